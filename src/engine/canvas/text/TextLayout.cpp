@@ -406,9 +406,24 @@ void TextLayout::BreakLines() {
 bool TextLayout::EndsInWidow(float limit) const {
     if (_lines.size() < 2 || !std::isfinite(limit)) return false;
     const int start = _lines.back().StartCharacter;
-    if (start <= 0 || start >= static_cast<int>(_characters.size())) return false;
+    const int count = static_cast<int>(_characters.size());
+    if (start <= 0 || start >= count) return false;
     const CharacterBox& before = _characters[start - 1];
-    return before.Codepoint != '\n' && !IsBlank(before) && _lines.back().Width < limit / 4;
+    if (before.Codepoint == '\n') return false;
+    if (!IsBlank(before)) return _lines.back().Width < limit / 4;
+    // A word alone under a line of several reads as a line of its own: in Vietnamese, whose words are written with
+    // spaces between their syllables, "cáo!" under "Không còn quảng" says "a fox!".
+    const int above = _lines[_lines.size() - 2].StartCharacter;
+    return IsOneWord(start, count) && !IsOneWord(above, start);
+}
+
+bool TextLayout::IsOneWord(int start, int end) const {
+    while (end > start && IsBlank(_characters[end - 1])) --end;
+    while (start < end && IsBlank(_characters[start])) ++start;
+    for (int index = start + 1; index < end; ++index) {
+        if (_characters[index].CanStartLine && IsBlank(_characters[index - 1])) return false;
+    }
+    return true;
 }
 
 void TextLayout::BreakLinesWithin(float limit) {
