@@ -75,13 +75,16 @@ std::string CouponReply(std::string_view text) {
 
 std::string SaveReply(std::string_view text) {
     const auto reply = Enterprise::UserEntityFormat::Of<Brisklane::BrskUser>().ReadReply(text);
-    if (reply.User)
-        return fmt::format("{}: a record of {} points, {} left out", reply.ResponseCode,
-                           std::static_pointer_cast<Brisklane::BrskUser>(reply.User)->HighScore,
-                           fmt::join(reply.LeftOut, ", "));
     if (!reply.Adjustment) return fmt::format("{}: no adjustment", reply.ResponseCode);
     return fmt::format("{}: {} {}", reply.ResponseCode, Json::OrEmpty(reply.Adjustment->Id),
                        Packs(Json::OrEmpty(reply.Adjustment->AdjustmentPacks)));
+}
+
+std::string RestoreReply(std::string_view text) {
+    const auto reply = Enterprise::UserEntityFormat::Of<Brisklane::BrskUser>().ReadReply(text);
+    if (!reply.User) return fmt::format("{}: no record", reply.ResponseCode);
+    return fmt::format("{}: {} left out, high score {}", reply.ResponseCode, fmt::join(reply.LeftOut, ", "),
+                       static_cast<const Brisklane::BrskUser&>(*reply.User).HighScore);
 }
 
 std::string Obstructions(std::string_view text) {
@@ -113,8 +116,8 @@ const Document Documents[] = {
      R"({"responseCode": 200, "aD": {"aId": "gift", "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 50},
         {"t": "CURRENCY", "v": "dynamite", "a": @}]}})",
      FieldForm::Whole32, R"(The entry "aD"."pRs"[1] was refused: "a": )", SaveReply, "200: gift bar-gold 50"},
-    {"a restored record's balance", R"({"responseCode": 409, "u": {"hS": 5000, "gBB": @}})", FieldForm::Whole32,
-     R"(The field "u"."gBB" was refused: )", SaveReply, "409: a record of 5000 points, gBB left out"},
+    {"a restored record's bars", R"({"responseCode": 409, "u": {"gBB": @, "hS": 12000}})", FieldForm::Whole32,
+     R"(The field "u"."gBB" was refused: )", RestoreReply, "409: gBB left out, high score 12000"},
     {"the screen's obstructions", R"({"orientation": "portrait", "obstructions": [{"x": 1, "width": 5},
         {"x": @, "width": 7}], "safeArea": {"top": 40}})",
      FieldForm::Whole32, R"(The value "obstructions"[1]."x" was refused: )", Obstructions,
