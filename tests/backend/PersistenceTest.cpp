@@ -83,7 +83,7 @@ TEST_F(PersistenceTest, ARecordThatHoldsNothingUsableIsKeptReportedAndToldOf) {
 }
 
 TEST_F(PersistenceTest, ABadOrNegativeFieldIsSetBackAndTheRestKept) {
-    // The same bounds hold a restored record: a number past them is set to the nearer one.
+    // A number past the bounds of the record, which hold a restored one too, is set to the nearer bound.
     const std::string broken =
         R"({"gBB":"plenty","dB":-4,"vB":2147483647,"m":0,"hS":9000,"cS":{"ys":{"uLs":[[99,2]]}},"uPD":{"vP":[],"vM":2}})";
     Preferences(PersistenceManagerBase::StoreName).Set("0", broken);
