@@ -26,7 +26,8 @@ public:
     /// The one that works: the first that was enabled unless another is set. Null when none is enabled.
     static EventSystem* Current();
     static void SetCurrent(EventSystem& system);
-    /// The topmost graphic that takes a touch at a screen point, or null.
+    /// The topmost graphic that takes a touch at a screen point, or null: a target, or a panel or veil that covers
+    /// what lies under it (`Graphic::SurfaceAlpha`). Every hit test of the screen's elements goes through here.
     static Graphic* Raycast(Vector2 screenPoint);
     /// All of them, topmost first.
     static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
