@@ -51,13 +51,10 @@ bool FiltersAllow(const Transform& element, Vector2 point, Camera* camera) {
     return allowed;
 }
 
-/// A surface veiled at least this much, as a dimmer is, hides what lies under it from the finger as from the eye.
-constexpr float VeilAlpha = 0.2f;
-
 /// A target takes the touches that land on it, and so does a panel or veil that covers what is under it, whatever
 /// its screen says, so that no tap reaches what a player sees covered.
 bool TakesTouches(const Graphic& graphic, float alpha) {
-    return graphic.RaycastTarget || graphic.SurfaceAlpha() * graphic.Tint().a * alpha >= VeilAlpha;
+    return graphic.RaycastTarget || graphic.SurfaceAlpha() * graphic.Tint().a * alpha >= EventSystem::VeilAlpha;
 }
 
 bool IsHit(const CanvasItem& item, Vector2 point) {

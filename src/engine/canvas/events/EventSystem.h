@@ -17,6 +17,9 @@ class Graphic;
 /// selection; fingers that are down then stay unnoticed until they come down again.
 class EventSystem : public Component {
 public:
+    /// A panel or veil drawn at least this opaque hides what lies under it from the finger as from the eye.
+    static constexpr float VeilAlpha = 0.2f;
+
     /// How far a finger moves before it drags, in inches.
     float DragThreshold = 0.06f;
     /// A tap that comes down within this many seconds of a release, and within the drag threshold of it, goes on the
