@@ -82,12 +82,8 @@ struct UserEntityFormat {
             .WithFieldsOf = [](const UserEntity& record, const UserEntity& source,
                                const std::vector<std::string>& keys) -> Record {
                 auto copy = std::make_shared<T>(static_cast<const T&>(record));
-                if (keys.empty()) return copy;
-                // The source is the game's own record, so its text reads back whole.
-                const Json::Value own = Json::Value::Parse(Json::Serialize(static_cast<const T&>(source)));
-                for (const Json::Value& member : own.Members())
-                    if (std::ranges::find(keys, member.Name()) != keys.end())
-                        Json::KeyTable<T>::Instance().ReadMember(member, copy.get());
+                for (const std::string& key : keys)
+                    Json::KeyTable<T>::Instance().CopyField(key, &static_cast<const T&>(source), copy.get());
                 return copy;
             },
         };
