@@ -75,7 +75,9 @@ TEST_F(PersistenceTest, ARecordThatHoldsNothingUsableIsKeptReportedAndToldOf) {
         EXPECT_EQ(Persistence().UserEntity()->GoldBarBalance, 100);
         ASSERT_TRUE(Persistence().Damage());
         EXPECT_TRUE(Persistence().Damage()->IsWhole);
-        EXPECT_THAT(Reports, ElementsAre(HasSubstr("unreadable")));
+        // Text that is no record at all is reported as the reader refuses it, and then where its copy is kept.
+        EXPECT_THAT(Reports, Contains(HasSubstr("The player record is unreadable and was kept under")));
+        EXPECT_THAT(Reports, Each(HasSubstr("The player record")));
         EXPECT_EQ(Preferences(PersistenceManagerBase::StoreName).GetString(Persistence().Damage()->KeptAs), broken);
     }
 }

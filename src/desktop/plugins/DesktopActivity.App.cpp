@@ -13,6 +13,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonValue.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 
 #include <filesystem>
@@ -101,7 +102,7 @@ std::string GridData() {
         try {
             CheckWeight(Configuration.Value());
             std::string document = Json::WithoutComments(Engine::Files::ReadText(Configuration.Value()).value_or(""));
-            Json::Value::Parse(document);
+            Json::ReadOutside<Json::Value>(document, "The configuration file");
             return ExpandRelativeDates(document, Engine::Clock::Now());
         } catch (const Engine::FormatError& error) {
             fmt::print(stderr, "The configuration {} is not read, and the bundled one is used: {}\n",
