@@ -13,6 +13,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Desktop {
 namespace {
@@ -37,12 +38,13 @@ struct AccountState {
 };
 
 void RestoreAccount(Engine::KeyValueStore& account) {
-    const auto copy = Engine::Files::ReadText(Engine::Files::DataFolder() / AccountCopyName);
-    if (!copy) return;
     try {
+        const auto copy = Engine::Files::ReadText(Engine::Files::DataFolder() / AccountCopyName,
+                                                  Enterprise::Outside::MaxDocumentBytes);
+        if (!copy) return;
         for (const auto& [key, value] : Json::Deserialize<std::map<std::string, std::string>>(*copy))
             account.Set(key, value);
-    } catch (const Engine::FormatError& error) {
+    } catch (const Engine::Error& error) {
         Engine::Log::Error(fmt::format("The copy of the store's account cannot be read: {}", error.what()));
     }
 }
