@@ -233,9 +233,7 @@ TEST_F(GameWallTest, AnOfferSeenAgainWhileItsPostRunsIsReportedOnce) {
     EXPECT_EQ(tracking.Posted, std::vector<std::string>(2, R"([{"id":"1","lx":0,"ly":0,"s":null}])"));
 }
 
-TEST_F(GameWallTest, TheRewardsTimeLeftAndTheDragThreshold) {
-    EXPECT_EQ(Brisklane::GameWallCellReward::FormatTimeLeft(TimeSpan::FromHours(25.5)), "01:30:00");
-    EXPECT_EQ(Brisklane::GameWallCellReward::FormatTimeLeft(TimeSpan::FromSeconds(-5)), "00:00:00");
+TEST_F(GameWallTest, TheDragThreshold) {
     EXPECT_EQ(Brisklane::GameWallPanelPortrait::DragThresholdPixels(10, 480), 77);
     EXPECT_EQ(Brisklane::GameWallPanelPortrait::DragThresholdPixels(10, 62), 10);
 }

@@ -145,6 +145,16 @@ auto PersistenceManagerBase::BackendRecord() const -> const Record& {
     return _backendStateManager->RestoredUserEntity();
 }
 
+auto PersistenceManagerBase::OfferedBackendRecord() const -> Record {
+    const Record& offered = BackendRecord();
+    if (!offered || RestoreLeftOut().empty()) return offered;
+    return _format.WithFieldsOf(*offered, *CurrentRecord(), RestoreLeftOut());
+}
+
+const std::vector<std::string>& PersistenceManagerBase::RestoreLeftOut() const {
+    return _backendStateManager->RestoreLeftOut();
+}
+
 void PersistenceManagerBase::ResetCurrentUser() {
     _userEntity = CreateRecord();
 }
@@ -246,7 +256,7 @@ void PersistenceManagerBase::CancelCloudRestore(bool continueCurrentState) {
 
 void PersistenceManagerBase::ApplyBackendRestore() {
     const bool isRemote = _backendStateManager->IsFromRemoteDevice();
-    _userEntity = BackendRecord();
+    _userEntity = OfferedBackendRecord();
     _onEntityRestored.Raise(_userEntity);
     OnBackendRestoreStateApplied.Raise(isRemote);
     ReportRestore(isRemote ? RestoreType::RestoredRemote : RestoreType::Restored, *_userEntity);

@@ -49,10 +49,11 @@ void RestoreAccount(Engine::KeyValueStore& account) {
     }
 }
 
+/// The account never empties once it holds anything: found empty beside a copy that is not, the save that held it was
+/// lost (damaged, or its file gone), and the copy is the account.
 Engine::KeyValueStore Account() {
     Engine::KeyValueStore account(StoreAccountName);
-    if (!std::exchange(Engine::Static<AccountState>().IsChecked, true) && Engine::KeyValueStore::DamagedCopy() &&
-        account.All().empty())
+    if (!std::exchange(Engine::Static<AccountState>().IsChecked, true) && account.All().empty())
         RestoreAccount(account);
     return account;
 }

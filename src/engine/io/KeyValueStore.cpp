@@ -58,15 +58,16 @@ public:
 
     void BeginFrame() { _inFrame = true; }
 
-    bool Commit() {
+    /// A commit that the disk refuses is put aside in the reserve unless it must be all or nothing, as an erase is.
+    bool Commit(bool keepsAside = true) {
         if (_changed.empty()) return TellSaved();
         // While the reserve holds writes it takes this commit's first, so that a kill between the commit and the
         // clearing leaves it holding what the database holds.
-        if (_reserve.Holds()) Keep();
+        if (_reserve.Holds() && keepsAside) Keep();
         try {
             Write();
         } catch (const IoError& error) {
-            Keep();
+            if (keepsAside) Keep();
             Refused(fmt::format("Could not save to {}: {}", _file.string(), error.what()));
             return false;
         }
@@ -95,6 +96,24 @@ public:
             Commit();
         else
             Keep();
+    }
+
+    bool EraseAllBut(std::string_view kept) {
+        if (!_isLoaded) Load();
+        // What waits in the reserve reaches the database first, so that it never comes back over the erase.
+        if (_reserve.Holds() && !Commit()) return false;
+        for (auto& [store, entries] : _stores) {
+            if (store == kept) continue;
+            for (const auto& [key, value] : std::exchange(entries, {})) MarkChanged(store, key);
+        }
+        if (!Commit(false)) return false;
+        try {
+            if (_database) _database->Compact();
+        } catch (const IoError& error) {
+            // The erase is committed; only the space that it freed still holds what it erased.
+            Log::Warning(fmt::format("Could not compact {}: {}", _file.string(), error.what()));
+        }
+        return true;
     }
 
     void Abandon() {
@@ -292,6 +311,10 @@ KeyValueStore::Step::Step() {
 
 KeyValueStore::Step::~Step() {
     LockedStorage()->EndStep();
+}
+
+bool KeyValueStore::EraseAllBut(std::string_view kept) {
+    return LockedStorage()->EraseAllBut(kept);
 }
 
 void KeyValueStore::Abandon() {

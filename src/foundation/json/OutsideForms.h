@@ -19,16 +19,6 @@ namespace Korvalen::Json {
 /// Where the reader is in the text, as keys and indexes (`"ext"."tLOEs"[0]`), for a report; empty outside a read.
 std::string ReadingPath();
 
-/// Puts a list's element, or a map's, on the reading path while it lives.
-struct ElementOnPath {
-    explicit ElementOnPath(std::size_t index);
-    /// The key must outlive it.
-    explicit ElementOnPath(std::string_view key);
-    ~ElementOnPath();
-    ElementOnPath(const ElementOnPath&) = delete;
-    ElementOnPath& operator=(const ElementOnPath&) = delete;
-};
-
 /// While one lives on this thread, a value that is refused outside every `Refusing` entry leaves its field at its
 /// default and is reported, in place of failing the whole document: outside its entries, a document's fields are
 /// sections and tuning, each with a default that the game can do with.
@@ -165,6 +155,45 @@ struct Refusing<std::shared_ptr<T>> {
         std::shared_ptr<T> record;
         Detail::KeepUnlessRefused(record, [&] { return Form<std::shared_ptr<T>>::Read(value); });
         return record;
+    }
+};
+
+/// A record from outside that takes the place of one the game has, such as a restored save, read field by field: a
+/// value refused anywhere within a field leaves that field out alone, reported and named in `LeftOut`, at its default
+/// until the reader fills it from the game's own record. Null reads as no record.
+template <KeyedRecord T>
+struct FieldByField {
+    std::shared_ptr<T> Record;
+    /// The keys of the record that the text held, in its order, the ones left out included.
+    std::vector<std::string> Keys;
+    std::vector<std::string> LeftOut;
+};
+
+template <KeyedRecord T>
+struct Form<FieldByField<T>> {
+    static void Write(Writer& writer, const FieldByField<T>& value) {
+        Form<std::shared_ptr<T>>::Write(writer, value.Record);
+    }
+    static FieldByField<T> Read(const Value& value) {
+        FieldByField<T> read;
+        if (value.IsNull()) return read;
+        const KeyTable<T>& keys = KeyTable<T>::Instance();
+        const std::vector<Value>& members = value.Members();
+        read.Record = std::make_shared<T>();
+        for (const Value& member : members) {
+            const ElementOnPath step(member.Name());
+            bool isKnown = false;
+            try {
+                const Detail::InEntry entry;
+                isKnown = keys.ReadMember(member, read.Record.get());
+            } catch (const Engine::FormatError& refused) {
+                Enterprise::Outside::Refuse(fmt::format("The field {}", ReadingPath()), refused);
+                read.LeftOut.push_back(member.Name());
+                isKnown = true;
+            }
+            if (isKnown) read.Keys.push_back(member.Name());
+        }
+        return read;
     }
 };
 

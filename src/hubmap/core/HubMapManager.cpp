@@ -53,7 +53,7 @@ struct ReadConfiguration {
 
 /// On a worker: a document that lists too many apps keeps the first.
 ReadConfiguration ParseConfiguration(std::string_view text) {
-    ReadConfiguration read{Json::Deserialize<std::shared_ptr<HubMapConfiguration>>(text)};
+    ReadConfiguration read{HubMapConfiguration::Read(text)};
     if (read.Configuration && read.Configuration->HubConfig) {
         read.Listed = read.Configuration->HubConfig->size();
         if (read.Listed > MaxEntries) read.Configuration->HubConfig->resize(MaxEntries);
@@ -143,8 +143,11 @@ Engine::Task<> HubMapManager::RestoreCachedHubConfigFromPrefs() {
         restored = (co_await Engine::RunOnWorker([cached = std::move(cached)] {
                        return ParseConfiguration(cached);
                    })).Report();
-    } catch (const Engine::Error&) {
+    } catch (const Engine::FormatError& refused) {
         // A copy that no longer reads, or weighs more than a document may, is no hub.
+        Outside::Refuse("The hub's kept document", refused);
+    } catch (const Engine::Error&) {
+        // Nor does any other failure.
     }
     if (restored && number > _documentTaken) {
         _documentTaken = number;
@@ -198,10 +201,11 @@ Engine::Task<> HubMapManager::ReadHubConfig(std::string text) {
             _activeHubConfig = received;
         }
         CacheHubConfigToPrefs(text);
-    } catch (const Outside::RefusedError& refused) {
+    } catch (const Engine::FormatError& refused) {
+        // A document that does not read changes nothing more.
         Outside::Refuse("The hub's document", refused);
     } catch (const Engine::Error&) {
-        // A document that does not read changes nothing more.
+        // Nor does any other failure.
     }
 }
 
@@ -386,7 +390,7 @@ std::optional<Engine::AudioMixerGroup> HubMapManager::GetEngineAudioSfxOutput() 
 
 void HubMapManager::OnEmbeddedPromotionConfigDownloaded(const std::string& text) {
     try {
-        if (auto received = Json::Deserialize<std::shared_ptr<EmbeddedPromotionConfiguration>>(text))
+        if (auto received = EmbeddedPromotionConfiguration::Read(text))
             _currentEmbeddedPromotionConfig = std::move(received);
         if (!_currentEmbeddedPromotionConfig || !_currentEmbeddedPromotionConfig->AdConfig) return;
         DownloadAndConvertWebpToTextureAsync(
@@ -394,8 +398,11 @@ void HubMapManager::OnEmbeddedPromotionConfigDownloaded(const std::string& text)
             [this](std::shared_ptr<Engine::Texture> texture, bool fromDisk, const std::string& url) {
                 OnEmbeddedPromotionTextureDownloaded(std::move(texture), fromDisk, url);
             });
-    } catch (const Engine::Error&) {
+    } catch (const Engine::FormatError& refused) {
         // An unreadable promotion keeps the one before.
+        Outside::Refuse("The hub's promotion", refused);
+    } catch (const Engine::Error&) {
+        // Nor does any other failure.
     }
 }
 

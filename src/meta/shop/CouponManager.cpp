@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/native/AppPlugin.h"
 
 #include <algorithm>
@@ -32,7 +33,13 @@ Engine::Task<Coupon> CouponRedeemWorker::Redeem(std::string code) const {
                                       Engine::ToBytes(Json::Serialize(body)));
     const Engine::Bytes answer = co_await request.StartCheckResponse();
 
-    Coupon coupon = Need(Json::Deserialize<std::optional<Coupon>>(Engine::AsText(answer)));
+    Coupon coupon;
+    try {
+        coupon = Coupon::Read(Engine::AsText(answer));
+    } catch (const Engine::FormatError& unreadable) {
+        Outside::Refuse("The coupon's answer", unreadable);
+        throw;
+    }
     if (coupon.ResponseCode == BadRequest || coupon.ResponseCode == NotFound) {
         throw CouponRefusedError("The coupon was refused with {}", coupon.ResponseCode);
     }

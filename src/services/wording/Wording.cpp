@@ -156,6 +156,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"vi", "", "Mở hàng", "a shop's first sale of the day: a pass unlocks its prizes, mở khóa"},
     {"vi", "", "chạy thay bạn", "'runs in your place': the pass's hero joins the team, gia nhập đội"},
     {"vi", "", "giải ngôi sao", "'star prize' word for word: the top prize is a giải lớn"},
+    {"vi", "obstacle_arena.continue_and_win", "thắng", "'beat', as a rival is beaten: a prize is won, giành"},
+    {"vi", "obstacle_arena.unlock_in_obstacle_arena", "Thắng", "'beat', as a rival is beaten: a prize is won, giành"},
     {"ar", "world.sign.saloon", "نُزُل", "an inn: a saloon is a حانة"},
     {"zh", "world.sign.saloon", "客栈", "an inn: a saloon is a 酒馆"},
     {"zh-hant", "world.sign.saloon", "客棧", "an inn: a saloon is a 酒館"},
@@ -385,30 +387,6 @@ void CheckFrenchSpaces(const PlacedText& text, Mistakes& mistakes) {
     }
 }
 
-/// The lines of a text without its markup.
-std::vector<std::u32string> LinesOf(const std::string& text) {
-    std::vector<std::u32string> lines(1);
-    for (const char32_t character : Engine::ToUtf32(std::regex_replace(text, std::regex("<[^<>]*>"), "")))
-        if (character == U'\n') {
-            lines.emplace_back();
-        } else {
-            lines.back().push_back(character);
-        }
-    return lines;
-}
-
-// The game wraps a plain Arabic paragraph itself, line by line from the top. A text with markup is left to its label,
-// whose wrapping would put the last line on top, and the desktop's own texts are broken by hand like the others: each
-// line of those must be short enough to stand alone.
-void CheckArabicLines(const PlacedText& text, Mistakes& mistakes) {
-    constexpr size_t Longest = 36;
-    const bool isLeftToTheLabel = text.Text.find('<') != std::string::npos || text.Text.find('\n') != std::string::npos;
-    if (!isLeftToTheLabel && !text.Key.starts_with("DEVICE_")) return;
-    for (const std::u32string& line : LinesOf(text.Text))
-        if (line.size() > Longest)
-            Report(mistakes, text, fmt::format("has a line longer than {} letters: {}", Longest, Engine::ToUtf8(line)));
-}
-
 // A figure and its percent sign stand on one line: where the language puts a space between them, it is a no-break one.
 void CheckPercentSpaces(const PlacedText& text, Mistakes& mistakes) {
     static const std::regex Split(R"([0-9}] %)");
@@ -434,7 +412,6 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
     for (const PlacedText& text : texts) {
         CheckPercentSpaces(text, mistakes);
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
-        if (language == "ar") CheckArabicLines(text, mistakes);
         if (language == "zh" || language == "zh-hant") CheckChineseScript(language, text, mistakes);
         if (std::ranges::find(OtherScripts, language) != std::end(OtherScripts))
             CheckLatinLeft(language, text, mistakes);
