@@ -377,7 +377,7 @@ TEST_F(KeyValueStoreTest, AnEraseKeepsOneStoreInOneCommitAndLeavesNothingErasedI
     ASSERT_TRUE(KeyValueStore::EraseAllBut("wallet"));
     EXPECT_EQ(StoreCommits::Counted(), 1);
     for (const char* suffix : {"", "-wal"}) {
-        const auto text = Files::ReadText(DataFolder() / fmt::format("stores.db{}", suffix));
+        const auto text = Files::ReadText(DataFolder() / fmt::format("stores.db{}", suffix), Files::AnySize);
         EXPECT_THAT(text.value_or(""), testing::Not(HasSubstr("the-players-own-"))) << suffix;
     }
     KeyValueStore::Abandon();
