@@ -5,6 +5,7 @@
 #include "data/ItemConfig.h"
 #include "engine/core/Log.h"
 #include "foundation/util/OutsideValues.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "player/ItemConfigEventManager.h"
@@ -24,11 +25,7 @@ constexpr const char* HashKey = "h";
 constexpr size_t MaxCacheFileBytes = 2 * Outside::MaxDocumentBytes;
 
 JSONNode ParseDocument(const std::string& text) {
-    try {
-        if (JSONNode document = JSON::Parse(text)) return document;
-    } catch (const Engine::FormatError&) {
-        // No better than a text without a document.
-    }
+    if (JSONNode document = Json::ReadOutside<JSONNode>(text, "The item table")) return document;
     throw Engine::FormatError("Invalid response body");
 }
 

@@ -75,13 +75,15 @@ TEST_F(PersistenceTest, ARecordThatHoldsNothingUsableIsKeptReportedAndToldOf) {
         EXPECT_EQ(Persistence().UserEntity()->GoldBarBalance, 100);
         ASSERT_TRUE(Persistence().Damage());
         EXPECT_TRUE(Persistence().Damage()->IsWhole);
-        EXPECT_THAT(Reports, ElementsAre(HasSubstr("unreadable")));
+        // Text that is no record at all is reported as the reader refuses it, and then where its copy is kept.
+        EXPECT_THAT(Reports, Contains(HasSubstr("The player record is unreadable and was kept under")));
+        EXPECT_THAT(Reports, Each(HasSubstr("The player record")));
         EXPECT_EQ(Preferences(PersistenceManagerBase::StoreName).GetString(Persistence().Damage()->KeptAs), broken);
     }
 }
 
 TEST_F(PersistenceTest, ABadOrNegativeFieldIsSetBackAndTheRestKept) {
-    // The same bounds hold a restored record: a number past them is set to the nearer one.
+    // A number past the bounds of the record, which hold a restored one too, is set to the nearer bound.
     const std::string broken =
         R"({"gBB":"plenty","dB":-4,"vB":2147483647,"m":0,"hS":9000,"cS":{"ys":{"uLs":[[99,2]]}},"uPD":{"vP":[],"vM":2}})";
     Preferences(PersistenceManagerBase::StoreName).Set("0", broken);

@@ -76,8 +76,8 @@ TEST_F(ShippedDataTest, EveryPackHasItsOwnIdAndAPrice) {
 
 TEST_F(ShippedDataTest, TheBundledDocumentReadsWithoutARefusal) {
     const ReportLog log;
-    Json::ReadOutside<std::shared_ptr<Config::GameBackendConfiguration>>(Text());
-    Json::ReadOutside<std::shared_ptr<Enterprise::CommonBackendConfiguration>>(Text());
+    Json::ReadOutside<std::shared_ptr<Config::GameBackendConfiguration>>(Text(), "The bundled configuration");
+    Json::ReadOutside<std::shared_ptr<Enterprise::CommonBackendConfiguration>>(Text(), "The bundled configuration");
     EXPECT_THAT(log.Messages, testing::IsEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/CurrencyTable.h"
 #include "foundation/util/OutsideValues.h"
@@ -238,6 +239,15 @@ TEST_F(PlayerStateTest, AnOlderVersionsProgressMigratesOnce) {
     Launch();
     EXPECT_EQ(Balance("bar-gold"), 200);
     EXPECT_EQ(Balance("dynamite"), 5);
+}
+
+TEST_F(PlayerStateTest, AnOlderVersionsProgressIsHeldToTheRecordsBounds) {
+    InstallOlderVersion();
+    ExtendedEnginePreferences().Set("LocalState.m", std::numeric_limits<int>::max());
+    Launch();
+    EXPECT_EQ(Persistence().UserEntity()->Multiplier, BrskUser::MaxMultiplier);
+    EXPECT_EQ(Persistence().UserEntity()->HighScore, 5'000'000'000);
+    EXPECT_TRUE(Enterprise::SavedDataDamage::Any());
 }
 
 TEST_F(PlayerStateTest, AnInterruptedMigrationIsRedone) {

@@ -56,10 +56,12 @@ struct UserEntityFormat {
         return {
             .Create = []() -> Record { return std::make_shared<T>(); },
             .Write = [](const UserEntity& record) { return Json::Serialize(static_cast<const T&>(record)); },
-            .Read = [](std::string_view json) -> Record { return Json::Deserialize<std::shared_ptr<T>>(json); },
+            .Read = [](std::string_view json) -> Record {
+                return Json::ReadOutside<std::shared_ptr<T>>(json, "The player record");
+            },
             .ReadReply =
                 [](std::string_view json) {
-                    auto reply = Json::ReadOutside<BackendUserEntity<T>>(json);
+                    auto reply = Json::ReadOutside<BackendUserEntity<T>>(json, "The backend's reply to a save");
                     std::vector<std::string> gameKeys;
                     std::ranges::copy_if(reply.User.Keys, std::back_inserter(gameKeys), [](const std::string& key) {
                         return !Json::KeyTable<UserEntity>::Instance().Has(key);

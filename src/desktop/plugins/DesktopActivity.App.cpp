@@ -13,6 +13,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonValue.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 
 #include <filesystem>
@@ -83,7 +84,7 @@ std::string WebQuery() {
 /// may once its dates are expanded.
 std::string Deliverable(std::string_view text) {
     std::string document = Json::WithoutComments(text);
-    Json::Value::Parse(document);
+    Json::ReadOutside<Json::Value>(document, "The configuration document");
     document = ExpandRelativeDates(document, Engine::Clock::Now());
     Enterprise::Outside::CheckWeight(document.size());
     return document;

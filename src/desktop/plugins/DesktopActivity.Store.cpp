@@ -14,6 +14,7 @@
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Desktop {
 namespace {
@@ -42,9 +43,12 @@ void RestoreAccount(Engine::KeyValueStore& account) {
         const auto copy = Engine::Files::ReadText(Engine::Files::DataFolder() / AccountCopyName,
                                                   Enterprise::Outside::MaxDocumentBytes);
         if (!copy) return;
-        for (const auto& [key, value] : Json::Deserialize<std::map<std::string, std::string>>(*copy))
+        using Copy = std::map<std::string, std::string>;
+        for (const auto& [key, value] : Json::ReadOutside<Copy>(*copy, "The copy of the store's account"))
             account.Set(key, value);
-    } catch (const Engine::Error& error) {
+    } catch (const Engine::FormatError&) {
+        // Reported: the account stands as it is.
+    } catch (const Engine::IoError& error) {
         Engine::Log::Error(fmt::format("The copy of the store's account cannot be read: {}", error.what()));
     }
 }
@@ -103,7 +107,7 @@ class Store {
 public:
     void LoadProducts(const std::string& productsJson) {
         JSONArray priced;
-        for (const JSONNode& product : JSON::Parse(productsJson).Childs()) {
+        for (const JSONNode& product : Json::ReadOutside<JSONNode>(productsJson, "The store's products").Childs()) {
             const std::string id = product["id"].Value();
             _removesAds[id] = product["rA"].AsBool();
             JSONClass entry;

@@ -184,7 +184,8 @@ void Files::AppendText(const Path& file, std::string_view text) {
 }
 
 void Files::WriteInPlace(const Path& file, size_t offset, std::span<const uint8_t> bytes) {
-    OpenFile output(file, O_WRONLY, true);
+    // Never through a link: what it overwrites must be the file that was named.
+    OpenFile output(file, O_WRONLY | O_NOFOLLOW, true);
     output.WriteAt(offset, AsText(bytes));
     output.Sync();
 }

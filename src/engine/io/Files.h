@@ -56,7 +56,8 @@ struct Files {
     static void WriteBytes(const Path& file, std::span<const uint8_t> bytes) { WriteText(file, AsText(bytes)); }
     static void AppendText(const Path& file, std::string_view text);
     /// Writes `bytes` over those at `offset` of a file that already holds them, and waits for the disk to have them.
-    /// It takes no new room, so it works on a full disk too. Throws IoError for bytes past the file's end.
+    /// It takes no new room, so it works on a full disk too. Throws IoError for bytes past the file's end, and for a
+    /// name that is a symbolic link.
     static void WriteInPlace(const Path& file, size_t offset, std::span<const uint8_t> bytes);
 
     static void CreateFolder(const Path& folder);

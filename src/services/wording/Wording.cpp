@@ -5,6 +5,7 @@
 #include "services/SupportedLanguages.h"
 
 #include <fmt/format.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <regex>
@@ -387,6 +388,38 @@ void CheckFrenchSpaces(const PlacedText& text, Mistakes& mistakes) {
     }
 }
 
+/// Vietnamese writes a word of several syllables with spaces between them, and a line that breaks between two of them
+/// leaves a syllable that reads as another word ("quảng / cáo!", "a fox!"). The game's words of several syllables join
+/// theirs with a no-break space, which a line breaks at only where the word would not fit on a line of its own.
+constexpr std::string_view VietnameseWords[] = {
+    "quảng cáo",   "sự kiện",   "nhân vật",      "phần quà",   "phần thưởng",     "mở khóa",     "miễn phí",
+    "kim cương",   "thuốc nổ",  "phương tiện",   "đấu trường", "giải đấu",        "dung nham",   "trang phục",
+    "cửa hàng",    "thử thách", "bảng xếp hạng", "xếp hạng",   "nhiệm vụ",        "thế giới",    "khu vườn",
+    "lượt chạy",   "ưu đãi",    "đặc biệt",      "két sắt",    "thỏi vàng",       "tiếp tục",    "bắt đầu",
+    "bỏ cuộc",     "nhân đôi",  "vô hạn",        "kỷ lục",     "người chơi",      "đối thủ",     "chiến lợi phẩm",
+    "linh kiện",   "bánh răng", "va chạm",       "nâng cấp",   "đường đua",       "hằng ngày",   "hằng tuần",
+    "ngẫu nhiên",  "trò chơi",  "tiến trình",    "cột mốc",    "chướng ngại vật", "chướng ngại", "nam châm",
+    "mũ bảo hiểm", "máy bay",   "vòng quay",     "lá bài",     "người hùng",      "đền cổ",      "kết nối",
+    "thiết bị",    "máy tính",  "điện thoại",    "hành tinh",  "sân khấu",        "nốt nhạc",    "bông tuyết",
+    "khủng long",  "dấu chân",  "hạt giống",     "tái chế",    "thời gian",       "cảnh sát",    "điệp viên",
+};
+
+void CheckVietnameseWords(const PlacedText& text, Mistakes& mistakes) {
+    const std::u32string lowered = Engine::ToUtf32(Engine::ToLower(text.Text));
+    const auto isLetter = [&](size_t at) {
+        return at < lowered.size() && u_isalpha(static_cast<UChar32>(lowered[at]));
+    };
+    for (const std::string_view word : VietnameseWords) {
+        const std::u32string letters = Engine::ToUtf32(word);
+        for (size_t at = lowered.find(letters); at != std::u32string::npos; at = lowered.find(letters, at + 1)) {
+            // Only the word itself, not a syllable of a longer one.
+            if ((at == 0 || !isLetter(at - 1)) && !isLetter(at + letters.size()))
+                Report(mistakes, text,
+                       fmt::format("breaks inside \"{}\": join its syllables with no-break spaces", word));
+        }
+    }
+}
+
 // A figure and its percent sign stand on one line: where the language puts a space between them, it is a no-break one.
 void CheckPercentSpaces(const PlacedText& text, Mistakes& mistakes) {
     static const std::regex Split(R"([0-9}] %)");
@@ -412,6 +445,7 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
     for (const PlacedText& text : texts) {
         CheckPercentSpaces(text, mistakes);
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
+        if (language == "vi") CheckVietnameseWords(text, mistakes);
         if (language == "zh" || language == "zh-hant") CheckChineseScript(language, text, mistakes);
         if (std::ranges::find(OtherScripts, language) != std::end(OtherScripts))
             CheckLatinLeft(language, text, mistakes);

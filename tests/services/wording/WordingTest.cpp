@@ -42,6 +42,11 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"tr", {{"world.sign.boss", "PATRON!"}, {"hud.boss", "PATRON"}}, 1},
         {"ru", {{"world.sign.go", "ГО!"}, {"world.sign.goal", "ГОЛ"}}, 1},
         {"vi", {{"world.sign.split", "NGÃ RẼ"}, {"world.sign.saloon", "QUÁN RƯỢU"}}, 1},
+        // Vietnamese joins the syllables of the game's words with no-break spaces, but leaves a syllable of another
+        // word alone.
+        {"vi", {{"any", "Không còn quảng cáo!"}, {"other", "Mở\u00A0khóa sự kiện"}}, 2},
+        {"vi", {{"any", "Không còn quảng\u00A0cáo!"}, {"other", "Mở\u00A0khóa sự\u00A0kiện"}}, 0},
+        {"vi", {{"any", "Nhặt dấu chân"}, {"other", "Xem video"}}, 1},
         // A prize is won, giành, where a rival is beaten, thắng.
         {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để thắng {0}!"}, {"any", "Thắng 3 lượt"}}, 1},
         {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để giành {0}!"}}, 0},

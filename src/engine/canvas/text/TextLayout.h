@@ -120,6 +120,8 @@ private:
     /// The letters from `start` to `end` hold no break between words.
     bool IsOneWord(int start, int end) const;
     int FindLineEnd(int start, float limit);
+    /// The character starts a word that a no-break space joins to the word before it.
+    bool JoinsWords(int index) const;
     void AddLine(int start, int end);
     void TruncateLines();
     void Place();
