@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
-#include "foundation/util/OutsideValues.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <filesystem>
 

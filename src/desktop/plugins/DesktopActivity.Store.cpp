@@ -13,8 +13,8 @@
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
-#include "foundation/util/OutsideValues.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Desktop {
 namespace {
