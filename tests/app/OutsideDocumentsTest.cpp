@@ -1,6 +1,7 @@
 #include "backend/coupons/Coupon.h"
 #include "backend/persistence/UserEntityFormat.h"
 #include "hubmap/core/HubMapConfiguration.h"
+#include "platform/native/DisplayObstructionsManager.h"
 #include "player/record/BrskUser.h"
 #include "support/EngineTest.h"
 #include "support/HostileForms.h"
@@ -86,6 +87,13 @@ std::string RestoreReply(std::string_view text) {
                        static_cast<const Brisklane::BrskUser&>(*reply.User).HighScore);
 }
 
+std::string Obstructions(std::string_view text) {
+    const auto info = Enterprise::DisplayObstructionsManager::ParseInfo(text);
+    std::vector<std::string> read;
+    for (const auto& each : info.Obstructions) read.push_back(fmt::format("{}+{}", each.X, each.Width));
+    return fmt::format("{}: {}, top {}", Json::OrEmpty(info.Orientation), fmt::join(read, ", "), info.SafeArea.Top);
+}
+
 // Each row's text is read by `Read` as the game reads it; `@` stands for the hostile value.
 const Document Documents[] = {
     {"the hub's plot", HubText("plotId"), FieldForm::Whole64, R"(The entry "hubConfig"[1] was refused: "plotId": )",
@@ -110,6 +118,10 @@ const Document Documents[] = {
      FieldForm::Whole32, R"(The entry "aD"."pRs"[1] was refused: "a": )", SaveReply, "200: gift bar-gold 50"},
     {"a restored record's bars", R"({"responseCode": 409, "u": {"gBB": @, "hS": 12000}})", FieldForm::Whole32,
      R"(The field "u"."gBB" was refused: )", RestoreReply, "409: gBB left out, high score 12000"},
+    {"the screen's obstructions", R"({"orientation": "portrait", "obstructions": [{"x": 1, "width": 5},
+        {"x": @, "width": 7}], "safeArea": {"top": 40}})",
+     FieldForm::Whole32, R"(The value "obstructions"[1]."x" was refused: )", Obstructions,
+     "portrait: 1+5, 0+7, top 40"},
 };
 
 class OutsideDocumentsTest : public EngineTest {

@@ -75,13 +75,15 @@ TEST_F(PersistenceTest, ARecordThatHoldsNothingUsableIsKeptReportedAndToldOf) {
         EXPECT_EQ(Persistence().UserEntity()->GoldBarBalance, 100);
         ASSERT_TRUE(Persistence().Damage());
         EXPECT_TRUE(Persistence().Damage()->IsWhole);
-        EXPECT_THAT(Reports, ElementsAre(HasSubstr("unreadable")));
+        // Text that is no record at all is reported as the reader refuses it, and then where its copy is kept.
+        EXPECT_THAT(Reports, Contains(HasSubstr("The player record is unreadable and was kept under")));
+        EXPECT_THAT(Reports, Each(HasSubstr("The player record")));
         EXPECT_EQ(Preferences(PersistenceManagerBase::StoreName).GetString(Persistence().Damage()->KeptAs), broken);
     }
 }
 
 TEST_F(PersistenceTest, ABadOrNegativeFieldIsSetBackAndTheRestKept) {
-    // The same bounds hold a restored record: a number past them is set to the nearer one.
+    // A number past the bounds of the record, which hold a restored one too, is set to the nearer bound.
     const std::string broken =
         R"({"gBB":"plenty","dB":-4,"vB":2147483647,"m":0,"hS":9000,"cS":{"ys":{"uLs":[[99,2]]}},"uPD":{"vP":[],"vM":2}})";
     Preferences(PersistenceManagerBase::StoreName).Set("0", broken);
@@ -211,6 +213,7 @@ TEST_F(PersistenceTest, ARestoredFieldThatCannotBeUsedKeepsTheDevicesAndARecordO
         {R"({"cS":{"ys":{"uLs":[[99,0,0,0]]}},"hS":12000})", {"cS"}, {100, 12000, 1, 0, 2}},
         {R"({"cS":{"ys":{"uLs":[[5,0,0,0]]}},"m":2147483647})", {"m"}, {100, 0, 4, 0, 5}},
         {R"({"m":0,"hS":12000})", {"m"}, {100, 12000, 4, 0, 0}},
+        {R"({"n":"Z\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301","hS":12000})", {"n"}, {100, 12000, 1, 0, 0}},
         {R"({"hS":12000,"gBB":[],"m":null,"vB":1.5})", {"gBB", "m", "vB"}, {777, 12000, 4, 2, 0}},
         // Nothing of this game's that it can use is no restore.
         {R"({"gBB":-1,"hS":"high"})", {}},

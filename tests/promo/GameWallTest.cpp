@@ -134,7 +134,8 @@ TEST_F(GameWallTest, ABadEntryOfTheWallsSectionLeavesTheRestOfTheWallAndTheBanne
             "o": [{"id": "1", "aId": "bad"}, {"id": 2, "aId": "a"}, {"id": 3, "aId": "b", "sTD": 5}, {"id": 4},
                   {"id": 5, "aId": ""}],
             "l": [{"pP": ["CP"], "mPs": 0.5}, {"pP": ["CP"], "mPs": 2147483648}, {"pP": ["CP"], "mPs": 3}]}},
-        "cD": {"pP": {"uB": {"aU": "https://brisklane.example/privacy", "dD": 10, "t": 1704067200000}}}})");
+        "cD": {"pP": {"uB": {"aU": "https://brisklane.example/privacy", "dD": 10, "t": 1704067200000}}}})",
+                                                                                         "The configuration");
     ASSERT_TRUE(document->PromoConfiguration && document->ComplianceData);
     EXPECT_EQ(document->ComplianceData->PrivacyPolicy->NotificationBannerConfiguration->DisplayDuration, 10);
     const auto& wall = document->PromoConfiguration->GameWallConfiguration;

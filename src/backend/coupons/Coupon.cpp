@@ -10,8 +10,12 @@ JSON_KEYS(Coupon) {
 }
 
 Coupon Coupon::Read(std::string_view text) {
-    auto coupon = Json::ReadOutside<std::optional<Coupon>>(text);
-    if (!coupon) throw Engine::FormatError("The coupon's answer is null");
+    auto coupon = Json::ReadOutside<std::optional<Coupon>>(text, "The coupon's answer");
+    if (!coupon) {
+        const Engine::FormatError none("The answer is null");
+        Outside::Refuse("The coupon's answer", none);
+        throw none;
+    }
     return std::move(*coupon);
 }
 

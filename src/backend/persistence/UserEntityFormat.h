@@ -56,10 +56,12 @@ struct UserEntityFormat {
         return {
             .Create = []() -> Record { return std::make_shared<T>(); },
             .Write = [](const UserEntity& record) { return Json::Serialize(static_cast<const T&>(record)); },
-            .Read = [](std::string_view json) -> Record { return Json::Deserialize<std::shared_ptr<T>>(json); },
+            .Read = [](std::string_view json) -> Record {
+                return Json::ReadOutside<std::shared_ptr<T>>(json, "The player record");
+            },
             .ReadReply =
                 [](std::string_view json) {
-                    auto reply = Json::ReadOutside<BackendUserEntity<T>>(json);
+                    auto reply = Json::ReadOutside<BackendUserEntity<T>>(json, "The backend's reply to a save");
                     std::vector<std::string> gameKeys;
                     std::ranges::copy_if(reply.User.Keys, std::back_inserter(gameKeys), [](const std::string& key) {
                         return !Json::KeyTable<UserEntity>::Instance().Has(key);
@@ -82,12 +84,8 @@ struct UserEntityFormat {
             .WithFieldsOf = [](const UserEntity& record, const UserEntity& source,
                                const std::vector<std::string>& keys) -> Record {
                 auto copy = std::make_shared<T>(static_cast<const T&>(record));
-                if (keys.empty()) return copy;
-                // The source is the game's own record, so its text reads back whole.
-                const Json::Value own = Json::Value::Parse(Json::Serialize(static_cast<const T&>(source)));
-                for (const Json::Value& member : own.Members())
-                    if (std::ranges::find(keys, member.Name()) != keys.end())
-                        Json::KeyTable<T>::Instance().ReadMember(member, copy.get());
+                for (const std::string& key : keys)
+                    Json::KeyTable<T>::Instance().CopyField(key, &static_cast<const T&>(source), copy.get());
                 return copy;
             },
         };

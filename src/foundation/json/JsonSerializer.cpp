@@ -114,6 +114,15 @@ bool KeyTableBase::ReadMember(const Value& member, void* record) const {
     return true;
 }
 
+bool KeyTableBase::CopyField(std::string_view key, const void* from, void* into) const {
+    const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return each->Key == key; });
+    if (entry == _entries.end()) return false;
+    Writer writer;
+    (*entry)->Write(writer, from);
+    (*entry)->Read(Value::Parse(writer.Text()), into);
+    return true;
+}
+
 void KeyTableBase::Lacks(std::string_view key) const {
     const OnPath step({.Key = key});
     Fail(key, Enterprise::Outside::RefusedError("the key is missing"));

@@ -94,6 +94,9 @@ public:
     bool Has(std::string_view key) const;
     /// Reads one member of an object into its field, as `Read` would, and gives false when the table lacks its key.
     bool ReadMember(const Value& member, void* record) const;
+    /// Sets the field under `key` of `into` to what it holds in `from`, two records of this table, through its form;
+    /// gives false when the table lacks the key.
+    bool CopyField(std::string_view key, const void* from, void* into) const;
 
 protected:
     struct Entry {

@@ -3,6 +3,13 @@
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
 
+namespace Korvalen::Engine {
+class TextAsset;
+}
+namespace Korvalen::Enterprise {
+class JSONNode;
+}
+
 /// JSON forms that hold a record's outside values to the rule of OutsideValues.h, where they are read:
 ///
 ///     keys.AddAs<Json::Amount>("a", &Deal::Amount);        // refuses a value below 0 or past the cap
@@ -33,13 +40,46 @@ private:
     OutsideDocument* _outer;
 };
 
-/// Reads a document that a server or a file from outside gives. It throws only for text that is no JSON, or that is
-/// no record at all.
+/// The one way in for a document from outside the game: the configuration, a stored preference or save, the hub's
+/// document, a server's reply, a native message, a file on the device. A value that cannot be used is refused and
+/// reported with its path, as above. Text that is no JSON, or no `T` at all, is reported as `what` ("The hub's
+/// document") refused, and thrown as a FormatError: the caller keeps what it had, and tells the player what a flow
+/// that needed it cannot do. `tools/scripts/check_outside.py` fails on any other reading of text outside this folder.
 template <class T>
-T ReadOutside(std::string_view text) {
-    const OutsideDocument outside;
-    return Deserialize<T>(text);
+T ReadOutside(std::string_view text, std::string_view what) {
+    try {
+        const OutsideDocument outside;
+        return Deserialize<T>(text);
+    } catch (const Engine::FormatError& refused) {
+        Enterprise::Outside::Refuse(what, refused);
+        throw;
+    }
 }
+
+/// A document read key by key, whose readers hold each value to the rule themselves (`Outside::Amount`). Text without
+/// an object or array gives null.
+template <>
+Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what);
+
+/// The parsed text itself, for a reader that only asks what a document holds.
+template <>
+struct Form<Value> {
+    static Value Read(const Value& value) { return value; }
+};
+
+namespace Detail {
+const std::string& ContentText(const Engine::TextAsset& file);
+} // namespace Detail
+
+/// Reads one of the game's own files, which does not come from outside: a mistake in it throws, and the content check
+/// finds it first.
+template <class T>
+T ReadContent(const Engine::TextAsset& file) {
+    return Deserialize<T>(Detail::ContentText(file));
+}
+
+template <>
+Enterprise::JSONNode ReadContent<Enterprise::JSONNode>(const Engine::TextAsset& file);
 
 /// An integer, or an optional one, that must be an amount, a price, a count or an interval.
 template <class T>

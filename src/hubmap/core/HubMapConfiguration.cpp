@@ -36,7 +36,7 @@ JSON_KEYS(HubMapConfiguration) {
 }
 
 std::shared_ptr<HubMapConfiguration> HubMapConfiguration::Read(std::string_view text) {
-    return Json::ReadOutside<std::shared_ptr<HubMapConfiguration>>(text);
+    return Json::ReadOutside<std::shared_ptr<HubMapConfiguration>>(text, "The hub's document");
 }
 
 JSON_KEYS(EmbeddedAdConfiguration) {
@@ -53,7 +53,7 @@ JSON_KEYS(EmbeddedPromotionConfiguration) {
 }
 
 std::shared_ptr<EmbeddedPromotionConfiguration> EmbeddedPromotionConfiguration::Read(std::string_view text) {
-    return Json::ReadOutside<std::shared_ptr<EmbeddedPromotionConfiguration>>(text);
+    return Json::ReadOutside<std::shared_ptr<EmbeddedPromotionConfiguration>>(text, "The hub's promotion");
 }
 
 EmbeddedPromotionType EmbeddedPromotionConfiguration::GetPromoType() const {

@@ -51,6 +51,17 @@ struct ReadConfiguration {
     }
 };
 
+/// Whether a document weighs no more than a document may; one that does is reported as `what` refused.
+bool WeighsWithinBound(std::string_view text, std::string_view what) {
+    try {
+        Outside::CheckWeight(text.size());
+        return true;
+    } catch (const Outside::RefusedError& refused) {
+        Outside::Refuse(what, refused);
+        return false;
+    }
+}
+
 /// On a worker: a document that lists too many apps keeps the first.
 ReadConfiguration ParseConfiguration(std::string_view text) {
     ReadConfiguration read{HubMapConfiguration::Read(text)};
@@ -139,15 +150,12 @@ Engine::Task<> HubMapManager::RestoreCachedHubConfigFromPrefs() {
     const int number = ++_documentsMet;
     std::shared_ptr<HubMapConfiguration> restored;
     try {
-        Outside::CheckWeight(cached.size());
-        restored = (co_await Engine::RunOnWorker([cached = std::move(cached)] {
-                       return ParseConfiguration(cached);
-                   })).Report();
-    } catch (const Engine::FormatError& refused) {
-        // A copy that no longer reads, or weighs more than a document may, is no hub.
-        Outside::Refuse("The hub's kept document", refused);
+        if (WeighsWithinBound(cached, "The hub's kept document"))
+            restored = (co_await Engine::RunOnWorker([cached = std::move(cached)] {
+                           return ParseConfiguration(cached);
+                       })).Report();
     } catch (const Engine::Error&) {
-        // Nor does any other failure.
+        // A copy that no longer reads, or weighs more than a document may, is no hub: it was reported.
     }
     if (restored && number > _documentTaken) {
         _documentTaken = number;
@@ -187,7 +195,7 @@ Engine::Task<> HubMapManager::ReadHubConfig(std::string text) {
             co_return;
         }
         // One that weighs too much is refused before it is copied, let alone read.
-        Outside::CheckWeight(text.size());
+        if (!WeighsWithinBound(text, "The hub's document")) co_return;
         std::shared_ptr<HubMapConfiguration> received =
             (co_await Engine::RunOnWorker([text] { return ParseConfiguration(text); })).Report();
         // A later document, or the end of the hub, was taken while this one was read.
@@ -201,11 +209,8 @@ Engine::Task<> HubMapManager::ReadHubConfig(std::string text) {
             _activeHubConfig = received;
         }
         CacheHubConfigToPrefs(text);
-    } catch (const Engine::FormatError& refused) {
-        // A document that does not read changes nothing more.
-        Outside::Refuse("The hub's document", refused);
     } catch (const Engine::Error&) {
-        // Nor does any other failure.
+        // A document that does not read, reported as it was read, changes nothing more.
     }
 }
 
@@ -398,11 +403,8 @@ void HubMapManager::OnEmbeddedPromotionConfigDownloaded(const std::string& text)
             [this](std::shared_ptr<Engine::Texture> texture, bool fromDisk, const std::string& url) {
                 OnEmbeddedPromotionTextureDownloaded(std::move(texture), fromDisk, url);
             });
-    } catch (const Engine::FormatError& refused) {
-        // An unreadable promotion keeps the one before.
-        Outside::Refuse("The hub's promotion", refused);
     } catch (const Engine::Error&) {
-        // Nor does any other failure.
+        // An unreadable promotion, reported as it was read, keeps the one before.
     }
 }
 

@@ -8,7 +8,6 @@
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
-#include "foundation/util/OutsideValues.h"
 #include "platform/native/AppPlugin.h"
 
 #include <algorithm>
@@ -33,13 +32,7 @@ Engine::Task<Coupon> CouponRedeemWorker::Redeem(std::string code) const {
                                       Engine::ToBytes(Json::Serialize(body)));
     const Engine::Bytes answer = co_await request.StartCheckResponse();
 
-    Coupon coupon;
-    try {
-        coupon = Coupon::Read(Engine::AsText(answer));
-    } catch (const Engine::FormatError& unreadable) {
-        Outside::Refuse("The coupon's answer", unreadable);
-        throw;
-    }
+    Coupon coupon = Coupon::Read(Engine::AsText(answer));
     if (coupon.ResponseCode == BadRequest || coupon.ResponseCode == NotFound) {
         throw CouponRefusedError("The coupon was refused with {}", coupon.ResponseCode);
     }

@@ -3,6 +3,7 @@
 #include "data/collection/YardUpgradeConfig.h"
 #include "data/common/CurrencyTable.h"
 #include "data/common/UserDifficulty.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
 
@@ -196,6 +197,11 @@ std::vector<std::string> BrskUser::SetBackOutOfBounds() {
         bound.Value = std::clamp(bound.Value, bound.Least, bound.Most);
         if (std::ranges::find(setBack, bound.Key) == setBack.end()) setBack.push_back(bound.Key);
     });
+    // The name travels with every race's upload, to screens that draw it under other names.
+    if (MultiplayerNickname && Engine::StacksMarks(*MultiplayerNickname)) {
+        MultiplayerNickname = Engine::WithMarksBounded(*MultiplayerNickname);
+        setBack.emplace_back("n");
+    }
     return setBack;
 }
 

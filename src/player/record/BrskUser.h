@@ -103,9 +103,9 @@ struct BrskUser : Enterprise::UserEntity {
     /// The key of the yards among the customization groups.
     static constexpr const char* YardGroupKey = "ys";
 
-    /// The one table of the bounds of the record's numbers, for the record stored on the device and for a restored
-    /// one alike: sets each number outside its bounds to the nearer bound (a balance overspent to 0), and gives the
-    /// keys of those fields (`gBB`, `cS.ys.uLs`), each once.
+    /// The one table of the bounds of the record's numbers and its name, for the record stored on the device and for a
+    /// restored one alike: sets each number outside its bounds to the nearer bound (a balance overspent to 0) and a
+    /// name's marks to as many as a letter takes, and gives the keys of those fields (`gBB`, `cS.ys.uLs`), each once.
     std::vector<std::string> SetBackOutOfBounds();
     /// The keys that `SetBackOutOfBounds` would give, leaving the record as it is.
     std::vector<std::string> OutOfBounds() const;

@@ -33,6 +33,17 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(LineStarts("おかしの宮殿を完成させると解放", 920), ElementsAre(0, 7))
         << "Japanese breaks between phrases";
     EXPECT_THAT(LineStarts("広告もなくなります", 520), ElementsAre(0, 5)) << "or inside one too long for the line";
+    // No word is left alone under a line of several: Vietnamese writes one with spaces between its syllables, and
+    // "cáo!" alone reads as "a fox!".
+    for (float width = 400; width <= 1600; width += 20) {
+        const std::vector<int> starts = LineStarts("Không còn quảng cáo!", width);
+        if (starts.size() == 2) EXPECT_THAT(starts, ElementsAre(0, 10)) << width;
+    }
+    EXPECT_THAT(LineStarts("Xin chào", 300), ElementsAre(0, 4)) << "but one word may stand under another";
+    EXPECT_THAT(LineStarts("Không còn quảng\u00A0cáo", 800), ElementsAre(0, 10))
+        << "a no-break space holds the syllables of a word together";
+    EXPECT_THAT(LineStarts("Quảng\u00A0cáo", 420), ElementsAre(0, 6))
+        << "and lets them apart before a syllable is split, where the word is too long for the line";
     EXPECT_THAT(LineStarts("가나다 라마바사", 450), ElementsAre(0, 4)) << "Korean breaks between words";
     EXPECT_THAT(LineStarts("가나다라마바사", 450), ElementsAre(0, 4)) << "or inside one too long for the line";
     EXPECT_THAT(LineStarts("WW", 10), ElementsAre(0, 1));

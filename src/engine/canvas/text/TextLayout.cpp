@@ -406,9 +406,24 @@ void TextLayout::BreakLines() {
 bool TextLayout::EndsInWidow(float limit) const {
     if (_lines.size() < 2 || !std::isfinite(limit)) return false;
     const int start = _lines.back().StartCharacter;
-    if (start <= 0 || start >= static_cast<int>(_characters.size())) return false;
+    const int count = static_cast<int>(_characters.size());
+    if (start <= 0 || start >= count) return false;
     const CharacterBox& before = _characters[start - 1];
-    return before.Codepoint != '\n' && !IsBlank(before) && _lines.back().Width < limit / 4;
+    if (before.Codepoint == '\n') return false;
+    if (!IsBlank(before)) return _lines.back().Width < limit / 4;
+    // A word alone under a line of several reads as a line of its own: in Vietnamese, whose words are written with
+    // spaces between their syllables, "cáo!" under "Không còn quảng" says "a fox!".
+    const int above = _lines[_lines.size() - 2].StartCharacter;
+    return IsOneWord(start, count) && !IsOneWord(above, start);
+}
+
+bool TextLayout::IsOneWord(int start, int end) const {
+    while (end > start && IsBlank(_characters[end - 1])) --end;
+    while (start < end && IsBlank(_characters[start])) ++start;
+    for (int index = start + 1; index < end; ++index) {
+        if (_characters[index].CanStartLine && IsBlank(_characters[index - 1])) return false;
+    }
+    return true;
 }
 
 void TextLayout::BreakLinesWithin(float limit) {
@@ -431,12 +446,16 @@ int TextLayout::FindLineEnd(int start, float limit) {
     const int count = static_cast<int>(_characters.size());
     int lastBreak = start;
     int lastPhrase = start;
+    int lastJoin = start;
     float phraseWidth = 0;
     float width = 0;
     for (int index = start; index < count; ++index) {
         const CharacterBox& character = _characters[index];
         if (character.Codepoint == '\n') {
             return index + 1;
+        }
+        if (width > 0 && index - start >= 2 && JoinsWords(index)) {
+            lastJoin = index;
         }
         if (character.CanStartLine && width > 0) {
             lastBreak = index;
@@ -449,11 +468,24 @@ int TextLayout::FindLineEnd(int start, float limit) {
             _splitsWord |= lastBreak == start;
             // A phrase that would leave the line less than half full is broken where the script allows.
             if (lastPhrase > start && phraseWidth >= limit / 2) return lastPhrase;
-            return lastBreak > start ? lastBreak : index;
+            if (lastBreak > start) return lastBreak;
+            // Words that a no-break space holds together, as Vietnamese holds the syllables of one word, come apart
+            // there before a word is split between two letters.
+            return lastJoin > start ? lastJoin : index;
         }
         width += character.Advance;
     }
     return count;
+}
+
+bool TextLayout::JoinsWords(int index) const {
+    constexpr char32_t NoBreakSpace = 0xA0;
+    const auto isLetter = [](const CharacterBox& character) {
+        const auto codepoint = static_cast<UChar32>(character.Codepoint);
+        return u_isalpha(codepoint) || (U_GET_GC_MASK(codepoint) & U_GC_M_MASK) != 0;
+    };
+    return _characters[index - 1].Codepoint == NoBreakSpace && isLetter(_characters[index]) &&
+           isLetter(_characters[index - 2]);
 }
 
 void TextLayout::AddLine(int start, int end) {

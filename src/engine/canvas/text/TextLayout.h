@@ -114,9 +114,14 @@ private:
     void Measure(float fontSize);
     void BreakLines();
     void BreakLinesWithin(float limit);
-    /// A last line of a few letters, left by a break inside a run of letters, as in Japanese.
+    /// A last line of a few letters, left by a break inside a run of letters, as in Japanese, or of one word under a
+    /// line of several.
     bool EndsInWidow(float limit) const;
+    /// The letters from `start` to `end` hold no break between words.
+    bool IsOneWord(int start, int end) const;
     int FindLineEnd(int start, float limit);
+    /// The character starts a word that a no-break space joins to the word before it.
+    bool JoinsWords(int index) const;
     void AddLine(int start, int end);
     void TruncateLines();
     void Place();
