@@ -250,6 +250,30 @@ TEST_F(PlayerStateTest, AnOlderVersionsProgressIsHeldToTheRecordsBounds) {
     EXPECT_TRUE(Enterprise::SavedDataDamage::Any());
 }
 
+TEST_F(PlayerStateTest, AnOlderVersionsBalancesAndYardsAreHeldToTheBoundsAtTheLaunchThatMovesThemIn) {
+    InstallOlderVersion();
+    ExtendedEnginePreferences legacy;
+    legacy.Set("UserState.CurrencyState",
+               R"({"accounts":[{"id":"bar-gold","balance":2147483647},{"id":"dynamite","balance":-50}]})");
+    legacy.Set("LocalState.cS", R"({"ys":{"u":[],"uLs":[[99,-3,2,1]]}})");
+    const auto yardLevels = [this] {
+        return (*Persistence().UserEntity()->CustomizationGroupsData->Find("ys"))->UpgradeLevels->at(0);
+    };
+
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), Enterprise::Outside::Cap);
+    EXPECT_EQ(Balance("dynamite"), 0);
+    EXPECT_THAT(yardLevels(), ElementsAre(5, 0, 2, 1));
+    EXPECT_EQ(Game->Customizations.GetCustomizationElementLevel(CustomizationType::Yard, 0, 0), 5);
+    EXPECT_TRUE(Enterprise::SavedDataDamage::Any());
+
+    // What was saved is sound: the next launch finds nothing to set back.
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), Enterprise::Outside::Cap);
+    EXPECT_THAT(yardLevels(), ElementsAre(5, 0, 2, 1));
+    EXPECT_FALSE(Persistence().Damage());
+}
+
 TEST_F(PlayerStateTest, AnInterruptedMigrationIsRedone) {
     InstallOlderVersion();
     Launch(false);
