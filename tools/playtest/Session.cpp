@@ -301,7 +301,7 @@ void Session::RememberClock() const {
     // The device's clock, which goes on whether or not the game's disk has space.
     const bool wasFull = Disk::IsFull();
     Disk::SetFull(false);
-    Files::WriteText(ClockFile(), Clock::UtcNow().ToString("o"));
+    Files::WriteText(ClockFile(), Clock::DeviceUtcNow().ToString("o"));
     Disk::SetFull(wasFull);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/StoreDatabase.h"
 
+#include <charconv>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -17,6 +18,10 @@ namespace {
 
 /// While the disk refuses writes, the end of a frame tries again only this often.
 constexpr int RetryFrames = 120;
+
+/// Where the latest moment of the game's clock is kept, as its ticks.
+constexpr const char* ClockStore = "clock";
+constexpr const char* LatestKey = "latest";
 
 /// Every store's entries, and which of them the database has yet to hear of.
 class Storage {
@@ -56,6 +61,7 @@ public:
 
     bool Commit() {
         if (_changed.empty()) return TellSaved();
+        KeepClock();
         try {
             Write();
         } catch (const IoError& error) {
@@ -86,6 +92,7 @@ public:
     }
 
     void Abandon() {
+        Clock::ForgetLatest();
         _changed.clear();
         _commitDue = false;
         _whenSaved.clear();
@@ -121,6 +128,30 @@ private:
             _damagedCopy = Replace(error);
         }
         _isLoaded = true;
+        RestoreClock();
+    }
+
+    /// Every commit carries the clock's latest moment, so that no stamp on the disk is later than the moment that a
+    /// relaunch hands back to the clock, and a clock turned back while the game was closed gives back no time.
+    void KeepClock() {
+        const std::string latest = std::to_string(Clock::Latest().Ticks());
+        std::string& kept = _stores[ClockStore][LatestKey];
+        if (kept == latest) return;
+        kept = latest;
+        MarkChanged(ClockStore, LatestKey);
+    }
+
+    void RestoreClock() {
+        const auto store = _stores.find(ClockStore);
+        if (store == _stores.end()) return;
+        const auto kept = store->second.find(LatestKey);
+        if (kept == store->second.end()) return;
+        int64_t ticks = 0;
+        const std::string& text = kept->second;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+        // A damaged entry is left for the next commit to write over.
+        if (error == std::errc() && end == text.data() + text.size() && ticks >= 0 && ticks <= DateTime::MaxTicks)
+            Clock::KeepAtLeast(DateTime::FromTicks(ticks, DateTimeKind::Utc));
     }
 
     StoreDatabase::Stores ReadUnwritable() {
