@@ -107,7 +107,7 @@ struct BrskUser : Enterprise::UserEntity {
         const char* CurrencyId;
         int BrskUser::* Field;
     };
-    /// The 13 currencies with a balance here, in the order in which their accounts are made.
+    /// Every currency with a balance here, in the order in which their accounts are made.
     static std::span<const BalanceField> BalanceFields();
 
     static constexpr int DefaultGoldBarBalance = 100;
