@@ -1,7 +1,7 @@
 # A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for a
-# video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs) gives exactly what
-# a control run with the clock left alone gives: time stands still while the device's clock is behind, and comes
-# back as it catches up. The seven-day calendar's days have a test of their own (sign-in-clock-back.sh).
+# video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault)
+# gives exactly what a control run with the clock left alone gives: time stands still while the device's clock is
+# behind, and goes on as it catches up. The seven-day calendar's days have a test of their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
 # The events whose pop-ups would take their turns on the way home are left out; floor is lava stays.
 sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
@@ -122,6 +122,58 @@ print lava-event.attempts
 SCRIPT
 }
 
+# Two metal vaults opened make the wooden one free for a video every four hours. Once its hours are over, the clock goes
+# BACK, which must not take it away again, the vault is opened, and the clock goes FORWARD.
+vault() {
+    local open='until dialog == VaultOpeningDialogState within 10
+seconds 2
+tap Confirm
+seconds 2
+tap Confirm
+seconds 2
+tap Confirm
+seconds 2
+if dialog == VaultOpeningDialogState then tap Confirm
+until dialog == none within 10
+seconds 1'
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 2
+tap Iap
+seconds 2
+drag 270 800 270 400
+seconds 3
+drag 270 800 270 400
+seconds 3
+drag 270 800 270 400
+seconds 3
+tap BuyVault
+seconds 2
+tap OpenNow
+$open
+tap BuyVault
+seconds 2
+tap OpenNow
+$open
+clock +241m
+seconds 2
+$1
+seconds 2
+print vaults.free
+tap FreeVaultForVideo
+until paused == true
+seconds 4
+tap Accept
+$open
+$2
+seconds 2
+print vaults.free
+clock +241m
+seconds 2
+print vaults.free
+SCRIPT
+}
+
 # Each case with the clock left alone, and then turned: both must print what the timer's rule says.
 cases=(
     "videos|-2h|-1m|button.UpgradeForVideo=no button.UpgradeForVideo=no button.UpgradeForVideo=no"
@@ -129,16 +181,18 @@ cases=(
         `" mission.easy.name=JumpOver mission.hard.name=OpenVaults mission.mystery.name=Helmets"
     "tickets|-5h|+5h|currency.obstacle-arena-ticket=0 currency.obstacle-arena-ticket=1"
     "lava|-5h|+5h|lava-event.attempts=0 lava-event.attempts=3"
+    "vault|-5h|+5h|vaults.free=yes vaults.free=no vaults.free=yes"
 )
 failed=0
 for entry in "${cases[@]}"; do
     IFS='|' read -r name back forward expected <<<"$entry"
     for turn in control turned; do
         rm -rf save
+        # A script that fails prints less than the rule asks for, and the next case still runs.
         if [[ $turn == control ]]; then
-            printed=$("$name" 'seconds 1' 'seconds 1')
+            printed=$("$name" 'seconds 1' 'seconds 1') || true
         else
-            printed=$("$name" "clock $back" "clock $forward")
+            printed=$("$name" "clock $back" "clock $forward") || true
         fi
         if [[ $(echo $printed) != "$expected" ]]; then
             echo "$name, $turn: $(echo $printed), where the rule gives $expected" >&2

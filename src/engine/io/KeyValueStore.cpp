@@ -134,6 +134,7 @@ private:
     /// Every commit carries the clock's latest moment, so that no stamp on the disk is later than the moment that a
     /// relaunch hands back to the clock, and a clock turned back while the game was closed gives back no time.
     void KeepClock() {
+        if (Clock::Latest() == DateTime::MinValue()) return;
         const std::string latest = std::to_string(Clock::Latest().Ticks());
         std::string& kept = _stores[ClockStore][LatestKey];
         if (kept == latest) return;

@@ -122,6 +122,7 @@ void Clock::Set(DateTime time) {
     clock->Wall = utc - DateTime::UnixEpoch();
     clock->Monotonic = monotonic;
     clock->IsStopped = true;
+    clock->Latest = 0;
 }
 
 void Clock::Advance(TimeSpan span) {

@@ -187,7 +187,8 @@ struct Clock {
     static TimeSpan UtcOffset() { return UtcOffset(UtcNow()); }
     static std::string ZoneName();
 
-    /// Stops the device's clock at that time; from then on it moves only when told to.
+    /// Stops the device's clock at that time, and starts the game's there afresh, as a test begins: from then on both
+    /// move only when told to.
     static void Set(DateTime time);
     /// Lets time pass.
     static void Advance(TimeSpan span);
