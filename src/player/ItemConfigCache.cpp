@@ -4,6 +4,7 @@
 #include "backend/net/RestCall.h"
 #include "data/ItemConfig.h"
 #include "engine/core/Log.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "player/ItemConfigEventManager.h"
@@ -21,11 +22,7 @@ constexpr const char* DataKey = "d";
 constexpr const char* HashKey = "h";
 
 JSONNode ParseDocument(const std::string& text) {
-    try {
-        if (JSONNode document = JSON::Parse(text)) return document;
-    } catch (const Engine::FormatError&) {
-        // No better than a text without a document.
-    }
+    if (JSONNode document = Json::ReadOutside<JSONNode>(text, "The item table")) return document;
     throw Engine::FormatError("Invalid response body");
 }
 

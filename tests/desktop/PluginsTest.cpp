@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/StoreCommits.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/logging/KvLog.h"
@@ -226,6 +227,40 @@ TEST_F(PluginsTest, ErasingTheSaveSparesPurchasesAndOtherFiles) {
     EXPECT_NE(AppPlugin::Uid(), uid);
     EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
     EXPECT_TRUE(Engine::Files::Exists(DataFolder() / "notes.txt"));
+}
+
+TEST_F(PluginsTest, AKillAtAnyMomentOfTheEraseKeepsThePurchases) {
+    OpenStore();
+    Buy("noads");
+    Frames();
+    // Killed before the erase's commit, the game is as it was; with no commit left to stop before, it is erased.
+    for (const int commit : {1, 2}) {
+        SCOPED_TRACE(commit);
+        const std::string uid = AppPlugin::Uid();
+        AppPlugin::BeginClearUserDataFlow();
+        Engine::KeyValueStore::Save();
+        EXPECT_EXIT(
+            {
+                Engine::StoreCommits::Mark();
+                Engine::StoreCommits::StopBefore(commit);
+                Tap(&Desktop::NativeCard::AcceptButton);
+            },
+            std::function<bool(int)>(commit == 1 ? std::function<bool(int)>(testing::KilledBySignal(SIGKILL))
+                                                 : testing::ExitedWithCode(0)),
+            "");
+        Engine::KeyValueStore::Abandon();
+        Relaunch();
+        EXPECT_EQ(AppPlugin::Uid() == uid, commit == 1);
+        EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
+        EXPECT_TRUE(Context::StorePlugin()->IsPaidUser());
+    }
+
+    // A save whose file is gone, as an erase cut short by an older build left it, takes the account's copy.
+    Engine::KeyValueStore::Abandon();
+    for (const char* name : {"stores.db", "stores.db-wal", "stores.db-shm"}) Engine::Files::Delete(DataFolder() / name);
+    Relaunch();
+    EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
+    EXPECT_TRUE(Context::StorePlugin()->IsPaidUser());
 }
 
 TEST_F(PluginsTest, TheAnalyticsFileIsCapped) {

@@ -4,9 +4,11 @@
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/ITappable.h"
 #include "engine/canvas/widgets/Selectable.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -158,15 +160,38 @@ std::string DigitPictures(const RectTransform& element) {
 }
 
 /// A label's text, or what a row of digit pictures shows.
+/// The text without the marks that say which way its lines read, which no one sees.
+std::string WithoutDirectionMarks(std::string text) {
+    const std::string mark = ToUtf8(std::u32string(1, RightToLeftMark));
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) text.erase(at, mark.size());
+    return text;
+}
+
 Reading ReadText(std::string_view path) {
     const std::vector<Ref<RectTransform>> elements = Elements();
     for (const Ref<RectTransform>& element : elements) {
         const Text* text = FindRunning<Text>(*element);
-        if (text && IsAt(*element, path)) return text->Content();
+        if (text && IsAt(*element, path)) return WithoutDirectionMarks(text->Content());
     }
     for (const Ref<RectTransform>& element : elements) {
         if (!IsAt(*element, path)) continue;
         if (std::string digits = DigitPictures(*element); !digits.empty()) return digits;
+    }
+    return std::nullopt;
+}
+
+/// The lines of the label at PATH as they are read, from the top, separated by " / ": each in its reading order, its
+/// Arabic letters in the forms that a text file holds, so that a script can hold a wrapped paragraph's order.
+Reading ReadLines(std::string_view path) {
+    for (const Ref<RectTransform>& element : Elements()) {
+        Text* found = FindRunning<Text>(*element);
+        if (!found || !IsAt(*element, path)) continue;
+        const TextLayout& layout = found->CurrentLayout();
+        std::string lines;
+        for (size_t line = 0; line < layout.Lines().size(); ++line) {
+            lines += (line > 0 ? " / " : "") + layout.LineAsRead(line);
+        }
+        return lines;
     }
     return std::nullopt;
 }
@@ -275,6 +300,7 @@ Reading ReadAlpha(std::string_view path) {
 const ButtonSource CanvasButtons(&ListButtons);
 const ElementLocator CanvasElements(&Locate, &NameCover);
 const Value ShownText("text.", &ReadText);
+const Value ReadLinesOf("lines.", &ReadLines);
 const Value ShownSprite("sprite.", &ReadSprite);
 const Value LetterSize("letters.", &ReadLetterSize);
 const Value ShownElement("shown.", &ReadShown);

@@ -3,6 +3,7 @@
 #include "backend/net/GzipHttp.h"
 #include "engine/core/Application.h"
 #include "engine/core/text/Unicode.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
 
@@ -28,7 +29,7 @@ JSONNode ParseResponseString(const std::string& text) {
     }
     JSONNode json;
     try {
-        json = JSON::Parse(text);
+        json = Json::ReadOutside<JSONNode>(text, "A server's reply");
     } catch (const Engine::Error&) {
         throw RestCallException("Invalid JSON response body");
     }

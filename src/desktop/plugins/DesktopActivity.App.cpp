@@ -6,12 +6,14 @@
 #include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/math/Random.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonValue.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 
 #include <filesystem>
@@ -100,7 +102,7 @@ std::string GridData() {
         try {
             CheckWeight(Configuration.Value());
             std::string document = Json::WithoutComments(Engine::Files::ReadText(Configuration.Value()).value_or(""));
-            Json::Value::Parse(document);
+            Json::ReadOutside<Json::Value>(document, "The configuration file");
             return ExpandRelativeDates(document, Engine::Clock::Now());
         } catch (const Engine::FormatError& error) {
             fmt::print(stderr, "The configuration {} is not read, and the bundled one is used: {}\n",
@@ -167,15 +169,15 @@ void ShowPage(const std::string& what) {
 }
 
 /// Ends the process without the pause path, which would save the game again. Only the game's own files are removed,
-/// since the data folder may be any folder of the user's; purchases stay, as they would with a store account.
+/// since the data folder may be any folder of the user's; purchases stay, as they would with a store account. The save
+/// is erased in one commit that keeps the account, so that a kill at any moment leaves the purchases: before it the
+/// whole game is there still, after it the erased one.
 [[noreturn]] void EraseSaveAndExit() {
-    const Engine::KeyValueStore::Entries purchases = Engine::KeyValueStore(StoreAccountName).All();
-    Engine::KeyValueStore::Abandon();
-    for (const char* name : {"stores.db", "stores.db-wal", "stores.db-shm", "analytics.jsonl", "analytics.old.jsonl"}) {
+    if (!Engine::KeyValueStore::EraseAllBut(StoreAccountName))
+        Engine::Log::Error("The disk refused the erase: the save is as it was");
+    for (const char* name : {"analytics.jsonl", "analytics.old.jsonl"}) {
         Engine::Files::Delete(Engine::Files::DataFolder() / name);
     }
-    for (const auto& [key, value] : purchases) Engine::KeyValueStore(StoreAccountName).Set(key, value);
-    Engine::KeyValueStore::SaveBeforeExit();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/json/OutsideForms.h"
 
 #include <filesystem>
 
@@ -93,7 +94,7 @@ void ShowHubPromotion() {
     const auto text = HubPromotionText();
     if (!text) return;
     try {
-        const auto offer = JSONNode::Parse(*text);
+        const auto offer = Json::ReadOutside<JSONNode>(*text, "The hub promotion's file");
         const std::string page = offer["embeddedAdConfig"]["actionUrl"].Value();
         if (!page.empty()) Engine::Application::OpenUrl(page);
     } catch (const Engine::Error&) {

@@ -13,6 +13,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Desktop {
 namespace {
@@ -40,17 +41,19 @@ void RestoreAccount(Engine::KeyValueStore& account) {
     const auto copy = Engine::Files::ReadText(Engine::Files::DataFolder() / AccountCopyName);
     if (!copy) return;
     try {
-        for (const auto& [key, value] : Json::Deserialize<std::map<std::string, std::string>>(*copy))
+        using Copy = std::map<std::string, std::string>;
+        for (const auto& [key, value] : Json::ReadOutside<Copy>(*copy, "The copy of the store's account"))
             account.Set(key, value);
-    } catch (const Engine::FormatError& error) {
-        Engine::Log::Error(fmt::format("The copy of the store's account cannot be read: {}", error.what()));
+    } catch (const Engine::FormatError&) {
+        // Reported: the account stands as it is.
     }
 }
 
+/// The account never empties once it holds anything: found empty beside a copy that is not, the save that held it was
+/// lost (damaged, or its file gone), and the copy is the account.
 Engine::KeyValueStore Account() {
     Engine::KeyValueStore account(StoreAccountName);
-    if (!std::exchange(Engine::Static<AccountState>().IsChecked, true) && Engine::KeyValueStore::DamagedCopy() &&
-        account.All().empty())
+    if (!std::exchange(Engine::Static<AccountState>().IsChecked, true) && account.All().empty())
         RestoreAccount(account);
     return account;
 }
@@ -100,7 +103,7 @@ class Store {
 public:
     void LoadProducts(const std::string& productsJson) {
         JSONArray priced;
-        for (const JSONNode& product : JSON::Parse(productsJson).Childs()) {
+        for (const JSONNode& product : Json::ReadOutside<JSONNode>(productsJson, "The store's products").Childs()) {
             const std::string id = product["id"].Value();
             _removesAds[id] = product["rA"].AsBool();
             JSONClass entry;

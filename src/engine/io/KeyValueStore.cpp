@@ -91,6 +91,22 @@ public:
         if (!_isFailing || --_framesUntilRetry <= 0) Commit();
     }
 
+    bool EraseAllBut(std::string_view kept) {
+        if (!_isLoaded) Load();
+        for (auto& [store, entries] : _stores) {
+            if (store == kept) continue;
+            for (const auto& [key, value] : std::exchange(entries, {})) MarkChanged(store, key);
+        }
+        if (!Commit()) return false;
+        try {
+            if (_database) _database->Compact();
+        } catch (const IoError& error) {
+            // The erase is committed; only the space that it freed still holds what it erased.
+            Log::Warning(fmt::format("Could not compact {}: {}", _file.string(), error.what()));
+        }
+        return true;
+    }
+
     void Abandon() {
         Clock::ForgetLatest();
         _changed.clear();
@@ -286,6 +302,10 @@ KeyValueStore::Step::Step() {
 
 KeyValueStore::Step::~Step() {
     LockedStorage()->EndStep();
+}
+
+bool KeyValueStore::EraseAllBut(std::string_view kept) {
+    return LockedStorage()->EraseAllBut(kept);
 }
 
 void KeyValueStore::Abandon() {

@@ -1,5 +1,6 @@
 #include "player/record/PersistenceManagerMigrationManager.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "backend/timing/AppTiming.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -58,6 +59,10 @@ void PersistenceManagerMigrationManager::MigrateFromLocalUserFields() {
 
     legacy.CopyProgressInto(*user);
     user->UserPersonalizationData = ReadPersonalization(*LegacyUserDataManager->LegacyUserDataLibrary);
+    // An older version's progress is held to the bounds of the record, as a save is when it is read.
+    for (const std::string& field : user->SetBackOutOfBounds())
+        Enterprise::SavedDataDamage::Report(fmt::format("the older version's \"{}\"", field),
+                                            "it lay outside its bounds");
     if (!legacy.CustomizationGroups.empty()) {
         CustomizationsManager->SetCustomizationGroups(legacy.CustomizationGroups);
         user->CustomizationGroupsData = CustomizationsManager->CreateCustomizationGroupsForPersistenceManager();

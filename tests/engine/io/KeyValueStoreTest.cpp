@@ -379,6 +379,25 @@ TEST_F(KeyValueStoreTest, ALaunchOnAFullDiskReadsACommitThatAKillLeftInTheLog) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("for writing")));
 }
 
+TEST_F(KeyValueStoreTest, AnEraseKeepsOneStoreInOneCommitAndLeavesNothingErasedInTheFile) {
+    const std::string secret = "the-players-own-" + std::string(4000, 's');
+    Items.Set("note", secret);
+    Wallet.Set("paid", "");
+    KeyValueStore::Save();
+    Items.Set("waiting", "1");
+
+    StoreCommits::Mark();
+    ASSERT_TRUE(KeyValueStore::EraseAllBut("wallet"));
+    EXPECT_EQ(StoreCommits::Counted(), 1);
+    for (const char* suffix : {"", "-wal"}) {
+        const auto text = Files::ReadText(DataFolder() / fmt::format("stores.db{}", suffix));
+        EXPECT_THAT(text.value_or(""), testing::Not(HasSubstr("the-players-own-"))) << suffix;
+    }
+    KeyValueStore::Abandon();
+    EXPECT_TRUE(Items.All().empty());
+    EXPECT_TRUE(Wallet.Has("paid"));
+}
+
 TEST_F(KeyValueStoreTest, ADamagedDatabaseIsSetAsideAndReplaced) {
     const std::string garbage(5000, 'x');
     Files::WriteText(DataFolder() / "stores.db", garbage);
