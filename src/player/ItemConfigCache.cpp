@@ -5,6 +5,7 @@
 #include "data/ItemConfig.h"
 #include "engine/core/Log.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "player/ItemConfigEventManager.h"
@@ -20,6 +21,8 @@ constexpr const char* LegacyCacheFile = "GridCache.json";
 constexpr const char* UrlKey = "u";
 constexpr const char* DataKey = "d";
 constexpr const char* HashKey = "h";
+/// A downloaded document, which the bound of a reply held, and what its cache file writes around it.
+constexpr size_t MaxCacheFileBytes = 2 * Outside::MaxDocumentBytes;
 
 JSONNode ParseDocument(const std::string& text) {
     if (JSONNode document = Json::ReadOutside<JSONNode>(text, "The item table")) return document;
@@ -88,7 +91,7 @@ std::shared_ptr<ItemConfig> ItemConfigCache::TryToGetCachedItems(const std::stri
 
 JSONNode ItemConfigCache::Load(const std::string& type) {
     JSONNode& file = _cachedItems[type];
-    if (!file) file = ParseDocument(Files::ReadText(GetFilePath(type)).value_or(""));
+    if (!file) file = ParseDocument(Files::ReadText(GetFilePath(type), MaxCacheFileBytes).value_or(""));
     return file;
 }
 

@@ -4,6 +4,7 @@
 #include "desktop/plugins/NativeMessages.h"
 #include "desktop/plugins/Reporting.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
@@ -16,6 +17,7 @@
 #include "foundation/json/JSONNode.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/startup/EnterpriseInitializer.h"
+#include "hubmap/core/HubMapPlugin.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/plugins/AdPlugins.h"
 #include "platform/native/plugins/AnalyticsPlugins.h"
@@ -96,6 +98,23 @@ TEST_F(PluginsTest, AMethodWithoutAnAnswerIsAnError) {
                  Engine::InvalidOperationError);
 }
 
+TEST_F(PluginsTest, LinesOfTheSettingsThatWerePassedOverAreToldOfOnceTheGameShows) {
+    const auto file = DataFolder() / "settings.conf";
+    Engine::Files::WriteText(file, "network=maybe\nzone=Not/AZone\n");
+    Desktop::Settings::Load(file);
+    Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.2f);
+    Frames(2);
+    EXPECT_TRUE(Engine::Scenes::FindAll<Desktop::NativeCard>().empty());
+
+    Context::LoadingScreenPlugin()->HideLoadingScreen();
+    Frames(2);
+    const auto cards = Engine::Scenes::FindAll<Desktop::NativeCard>();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.front()->Detail->Content(), "network=maybe\nzone=Not/AZone");
+    Tap(&Desktop::NativeCard::AcceptButton);
+    EXPECT_TRUE(Engine::Scenes::FindAll<Desktop::NativeCard>().empty());
+}
+
 TEST_F(PluginsTest, TheLoadingScreenShowsUntilItIsHidden) {
     Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.2f);
     EXPECT_TRUE(Engine::Scenes::Find("LoadingScreen"));
@@ -131,14 +150,60 @@ TEST_F(PluginsTest, OnlyAFrameThatChangesTheLoadingScreenIsDrawn) {
     EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "after it";
 }
 
+// What the game would refuse whole is passed over for the bundled document, at launch as later: a veteran keeps every
+// event. A document is weighed as the game is handed it, with its dates expanded.
 TEST_F(PluginsTest, TheConfigurationIsTheBundledOneOrTheFileOfASetting) {
     EXPECT_THAT(Context::GridPlugin()->LoadGridData(), HasSubstr(R"("ext")"));
-    Engine::Files::WriteText(DataFolder() / "grid.json", R"({"a": 1 // one
-})");
-    Desktop::Settings::Set("configuration", (DataFolder() / "grid.json").string());
-    EXPECT_EQ(Context::GridPlugin()->LoadGridData(), R"({"a":1})");
-    Engine::Files::WriteText(DataFolder() / "grid.json", "{malformed");
-    EXPECT_THAT(Context::GridPlugin()->LoadGridData(), HasSubstr(R"("ext")"));
+    const std::string bundled = Context::GridPlugin()->LoadGridData();
+
+    std::string dated = "[";
+    while (dated.size() < 2'097'000 - 12) dated += R"("cycle+1d",)";
+    dated += R"("cycle+1d"])";
+    const std::string padded = R"({"a":")" + std::string(2'097'000 - 8, 'x') + R"("})";
+    const struct {
+        std::string Name;
+        std::string File;
+        std::optional<std::string> Delivered;
+    } cases[] = {
+        {"comments", "{\"a\": 1 // one\n}", R"({"a":1})"},
+        {"just under the bound", padded, padded},
+        {"no JSON", "{malformed", std::nullopt},
+        {"empty", "", std::nullopt},
+        {"over the bound", padded + std::string(200, ' '), std::nullopt},
+        {"over the bound once its dates are expanded", dated, std::nullopt},
+    };
+    const auto file = DataFolder() / "grid.json";
+    Desktop::Settings::Set("configuration", (Engine::Files::WriteText(file, "{}"), file.string()));
+    for (const auto& [name, text, delivered] : cases) {
+        SCOPED_TRACE(name);
+        Engine::Files::WriteText(file, text);
+        const std::string data = Context::GridPlugin()->LoadGridData();
+        EXPECT_EQ(data, delivered.value_or(bundled));
+    }
+}
+
+// A document of the person at the desk is read no further than a document may weigh: a hub file of 300 MB costs
+// neither its weight in memory nor a long frame.
+TEST_F(PluginsTest, TheHubFileIsWeighedBeforeItIsReadWhole) {
+    const auto file = DataFolder() / "hub.json";
+    Engine::Files::WriteText(file, "{}");
+    std::filesystem::resize_file(file, std::size_t{300} << 20);
+    Desktop::Settings::Set("hub", file.string());
+    const auto object = Engine::SceneObject::Create(Enterprise::HubMapPlugin::ObjectName);
+    const auto plugin = object->AddComponent<Enterprise::HubMapPlugin>();
+    std::vector<std::string> heard;
+    plugin->OnHubConfigDownloaded.Add(
+        nullptr, [&](const std::string& text) { heard.push_back(fmt::format("{} bytes", text.size())); });
+    plugin->OnHubConfigDownloadFailed.Add(nullptr, [&] { heard.emplace_back("failed"); });
+    Context::StartSendingMessages();
+
+    plugin->RequestHubConfig();
+    Frames(2);
+    EXPECT_THAT(heard, ElementsAre("failed"));
+    Engine::Files::WriteText(file, R"({"hubConfig":{}})");
+    plugin->RequestHubConfig();
+    Frames(2);
+    EXPECT_THAT(heard, ElementsAre("failed", "16 bytes"));
 }
 
 TEST_F(PluginsTest, ARewardedAdFreezesTheGameAndPaysOnlyWhenWatched) {
@@ -294,7 +359,7 @@ TEST_F(PluginsTest, AnUncaughtErrorEndsTheProcessWithAReport) {
 
     const auto reports = Engine::Files::List(DataFolder() / "crashes");
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_THAT(*Engine::Files::ReadText(reports.front()), HasSubstr("opened the shop"));
+    EXPECT_THAT(*Engine::Files::ReadText(reports.front(), Engine::Files::AnySize), HasSubstr("opened the shop"));
 }
 
 } // namespace

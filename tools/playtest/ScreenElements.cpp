@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/drawing/CanvasItems.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
@@ -297,6 +298,46 @@ Reading ReadAlpha(std::string_view path) {
     return std::nullopt;
 }
 
+/// Whether the item is drawn at the point: on a camera that draws to the screen, inside its rectangle and what the
+/// masks above it leave.
+bool IsDrawnAt(const CanvasItem& item, Vector2 point) {
+    if (!item.Graphic || !item.Graphic->IsActiveAndEnabled() || (item.Clip && !item.Clip->Contains(point)))
+        return false;
+    if (item.Camera && (!item.Camera->IsActiveAndEnabled() || item.Camera->TargetTexture)) return false;
+    const RectTransform& rect = item.Graphic->RectTransform();
+    const std::optional<Vector2> local = rect.ScreenToLocalPoint(point, item.Camera);
+    return local && rect.LocalRect().Contains(*local);
+}
+
+/// "veiled": each button that a tap reaches where a panel or veil of another element is drawn over it, as "PATH under
+/// COVER; ...", or "none". The game's input lets such a surface take the touch; one that passes it on all the same
+/// (its canvas group lets touches through) shows a player a button under a veil that still takes a tap. A screen's
+/// swipe surface, which passes taps on by the rectangles of what lies over it, is left out.
+Reading ReadVeiled(std::string_view) {
+    std::vector<CanvasItem> items;
+    CollectCanvasItems(items);
+    std::string found;
+    for (const Button& button : ListButtons()) {
+        const Graphic* hit = EventSystem::Raycast(button.Position);
+        if (!hit) continue;
+        const Transform* target = nullptr;
+        for (const Transform* level = &hit->GetTransform(); level && !target; level = level->Parent().Get())
+            if (level->Path() == button.Path) target = level;
+        if (!target || FindRunning<Brisklane::ScreenSwipeController>(*target)) continue;
+        const auto at = std::ranges::find(items, hit, &CanvasItem::Graphic);
+        for (auto above = at == items.end() ? at : std::next(at); above != items.end(); ++above) {
+            const Graphic* cover = above->Graphic;
+            if (!IsDrawnAt(*above, button.Position)) continue;
+            if (cover->SurfaceAlpha() * cover->Tint().a * above->Alpha < EventSystem::VeilAlpha) continue;
+            const Transform& covering = cover->GetTransform();
+            if (covering.IsChildOf(*target) || target->IsChildOf(covering)) continue;
+            found += fmt::format("{}{} under {}", found.empty() ? "" : "; ", button.Path, covering.Path());
+            break;
+        }
+    }
+    return found.empty() ? "none" : found;
+}
+
 const ButtonSource CanvasButtons(&ListButtons);
 const ElementLocator CanvasElements(&Locate, &NameCover);
 const Value ShownText("text.", &ReadText);
@@ -309,6 +350,7 @@ const Value BottomEdge("bottom.", [](std::string_view path) { return ReadEdge(pa
 const Value LeftEdge("left.", [](std::string_view path) { return ReadEdge(path, Edge::Left); });
 const Value RightEdge("right.", [](std::string_view path) { return ReadEdge(path, Edge::Right); });
 const Value Alpha("alpha.", &ReadAlpha);
+const Value Veiled("veiled", &ReadVeiled);
 
 } // namespace
 } // namespace Korvalen::Playtest

@@ -22,11 +22,6 @@ std::optional<Engine::Bytes> BodyOf(const JSONNode& json) {
 
 JSONNode ParseResponseString(const std::string& text) {
     if (!StringUtils::HasText(text)) throw RestCallException(EmptyResponse);
-    try {
-        Outside::CheckWeight(text.size());
-    } catch (const Outside::RefusedError& refused) {
-        throw RestCallException("The response body was refused: {}", refused.what());
-    }
     JSONNode json;
     try {
         json = Json::ReadOutside<JSONNode>(text, "A server's reply");
@@ -55,7 +50,12 @@ Engine::Task<> RestCall::Execute() {
 void RestCall::PostExecute(const Engine::HttpResponse& response) {
     _error = response.Error;
     _responseHeaders = response.Headers;
-    _responseString = Engine::AsText(GzipHttp::DecodeBody(response));
+    try {
+        _responseString = Engine::AsText(GzipHttp::DecodeBody(response));
+    } catch (const Outside::RefusedError& refused) {
+        _error = fmt::format("The response body was refused: {}", refused.what());
+        _responseString.clear();
+    }
 }
 
 void RestCall::CheckForError() const {

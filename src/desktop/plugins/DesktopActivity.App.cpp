@@ -79,38 +79,35 @@ std::string WebQuery() {
                        Engine::Http::Escape(Language()));
 }
 
-/// Throws for a file that the game would refuse unread for its weight, before a byte of it is read.
-void CheckWeight(const std::filesystem::path& file) {
-    std::error_code failure;
-    const auto bytes = std::filesystem::file_size(file, failure);
-    if (failure) return;
-    try {
-        Enterprise::Outside::CheckWeight(bytes);
-    } catch (const Enterprise::Outside::RefusedError& refused) {
-        throw Engine::FormatError("{}", refused.what());
-    }
+/// A configuration text as the game is handed it: without its comments, and with its dates expanded. Throws where the
+/// game would refuse the whole of what it is handed: a text that is no JSON, or one that weighs more than a document
+/// may once its dates are expanded.
+std::string Deliverable(std::string_view text) {
+    std::string document = Json::WithoutComments(text);
+    Json::ReadOutside<Json::Value>(document, "The configuration document");
+    document = ExpandRelativeDates(document, Engine::Clock::Now());
+    Enterprise::Outside::CheckWeight(document.size());
+    return document;
 }
 
 /// The stored copy, as a phone's plugin would give it: the configuration file, or the bundled document when there is
-/// none. A file that is no JSON document, or weighs more than any document may, is reported and passed over, as the
-/// plugin keeps its last good download. Relative dates in either are expanded at each delivery, so that timed events
-/// are always current.
+/// none. A file that the game would refuse, or one too heavy to read, is reported and passed over for the bundled
+/// document, as the plugin keeps its last good download. Relative dates in either are expanded at each delivery, so
+/// that timed events are always current.
 std::string GridData() {
-    const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
-    const std::string text = bundled ? bundled->Text : "";
     if (!Configuration.Value().empty()) {
         try {
-            CheckWeight(Configuration.Value());
-            std::string document = Json::WithoutComments(Engine::Files::ReadText(Configuration.Value()).value_or(""));
-            Json::ReadOutside<Json::Value>(document, "The configuration file");
-            return ExpandRelativeDates(document, Engine::Clock::Now());
-        } catch (const Engine::FormatError& error) {
+            return Deliverable(
+                Engine::Files::ReadText(Configuration.Value(), Enterprise::Outside::MaxDocumentBytes).value_or(""));
+        } catch (const Engine::Error& error) {
             fmt::print(stderr, "The configuration {} is not read, and the bundled one is used: {}\n",
                        Configuration.Value(), error.what());
         }
     }
+    const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
+    const std::string text = bundled ? bundled->Text : "";
     try {
-        return ExpandRelativeDates(Json::WithoutComments(text), Engine::Clock::Now());
+        return Deliverable(text);
     } catch (const Engine::FormatError&) {
         // The game reports a document that it cannot read, and goes on.
         return text;

@@ -14,6 +14,7 @@
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Desktop {
 namespace {
@@ -38,14 +39,17 @@ struct AccountState {
 };
 
 void RestoreAccount(Engine::KeyValueStore& account) {
-    const auto copy = Engine::Files::ReadText(Engine::Files::DataFolder() / AccountCopyName);
-    if (!copy) return;
     try {
+        const auto copy = Engine::Files::ReadText(Engine::Files::DataFolder() / AccountCopyName,
+                                                  Enterprise::Outside::MaxDocumentBytes);
+        if (!copy) return;
         using Copy = std::map<std::string, std::string>;
         for (const auto& [key, value] : Json::ReadOutside<Copy>(*copy, "The copy of the store's account"))
             account.Set(key, value);
     } catch (const Engine::FormatError&) {
         // Reported: the account stands as it is.
+    } catch (const Engine::IoError& error) {
+        Engine::Log::Error(fmt::format("The copy of the store's account cannot be read: {}", error.what()));
     }
 }
 

@@ -24,7 +24,7 @@ std::shared_ptr<ManualNewsButtonHandler> ManualNewsButtonHandler::Create(std::st
 void ManualNewsButtonHandler::Read() {
     const std::lock_guard hold(_lock);
     try {
-        if (auto bytes = Engine::Files::ReadBytes(_buttonImgUrl); bytes && !bytes->empty())
+        if (auto bytes = Engine::Files::ReadBytes(_buttonImgUrl, MaxFileBytes); bytes && !bytes->empty())
             _buttonImageData = std::move(bytes);
     } catch (const std::exception&) {
         _buttonImageData.reset();

@@ -323,7 +323,8 @@ TEST_F(Texts, TheAtlasHasEveryPictureThatTheCodeNames) {
     const std::regex spriteName(R"re("(\w+_(UI_TEX|TEX_RGB))")re");
     int checked = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(TestsFolder() / "../src")) {
-        const std::string code = file.is_regular_file() ? Engine::Files::ReadText(file).value() : "";
+        const std::string code =
+            file.is_regular_file() ? Engine::Files::ReadText(file, Engine::Files::AnySize).value() : "";
         if (code.find("_TEX") == std::string::npos) continue;
         for (std::sregex_iterator name(code.begin(), code.end(), spriteName), end; name != end; ++name, ++checked) {
             EXPECT_TRUE(CanvasAtlas::Shared()->GetSprite(name->str(1))) << name->str() << " in " << file.path();

@@ -33,13 +33,18 @@ float NarrowToFit::NaturalWidth(Engine::Text& text) {
 void NarrowToFit::OnCreated() {
     _text = GetComponent<Engine::Text>();
     _element = GetComponent<Engine::RectTransform>();
+    OnParentChanged();
+}
+
+void NarrowToFit::OnParentChanged() {
+    _room = _element ? _element->ParentRect() : nullptr;
 }
 
 void NarrowToFit::OnLateFrame() {
     Engine::Text* text = _text.Get();
     Engine::RectTransform* element = _element.Get();
-    const Engine::RectTransform* room = element ? element->ParentRect() : nullptr;
-    if (!text || !room) return;
+    const Engine::RectTransform* room = _room.Get();
+    if (!text || !element || !room) return;
     const float width = room->Width();
     if (text->Content() == _fittedText && width == _fittedWidth) return;
     _fittedText = text->Content();

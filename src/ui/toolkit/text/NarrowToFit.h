@@ -27,6 +27,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnParentChanged() override;
     void OnLateFrame() override;
 
 private:
@@ -35,6 +36,7 @@ private:
     // Found once: every label of the world that has one looks at them in every frame.
     Engine::Ref<Engine::Text> _text;
     Engine::Ref<Engine::RectTransform> _element;
+    Engine::Ref<Engine::RectTransform> _room;
     Engine::TextLayout _word;
     std::string _fittedText;
     float _fittedWidth = -1;
