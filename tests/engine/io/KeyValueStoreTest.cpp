@@ -345,6 +345,34 @@ TEST_F(KeyValueStoreTest, WhatAFullDiskRefusesWaitsUntilThereIsSpace) {
     EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
+// Writes that a full disk refused, set aside for the next launch, never come back over an erase: one that the disk
+// refuses leaves the save as it was with them, and one that it takes commits them first.
+TEST_F(KeyValueStoreTest, AnEraseLeavesNoWritesSetAsideToComeBackOverIt) {
+    Wallet.Set("gold", "100");
+    Items.Set("hat", "red");
+    Frames();
+    {
+        const NoSpace full;
+        Items.Set("hat", "blue");
+        EXPECT_FALSE(KeyValueStore::Save());
+        EXPECT_FALSE(KeyValueStore::EraseAllBut("wallet"));
+        KeyValueStore::Abandon();
+    }
+    EXPECT_EQ(Items.Get("hat"), "blue");
+    EXPECT_EQ(Wallet.Get("gold"), "100");
+
+    {
+        const NoSpace full;
+        Items.Set("hat", "green");
+        EXPECT_FALSE(KeyValueStore::Save());
+    }
+    EXPECT_TRUE(KeyValueStore::EraseAllBut("wallet"));
+    KeyValueStore::Abandon();
+    EXPECT_FALSE(Items.Has("hat"));
+    EXPECT_EQ(Wallet.Get("gold"), "100");
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not save")));
+}
+
 // A phone may kill the game while its last commit lies only in the log beside the database; a launch on a full disk,
 // which cannot give the log its index in a shared file, still reads that commit.
 TEST_F(KeyValueStoreTest, ALaunchOnAFullDiskReadsACommitThatAKillLeftInTheLog) {

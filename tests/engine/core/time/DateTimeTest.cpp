@@ -135,8 +135,28 @@ TEST_F(DateTimeTest, SpansRoundTripAsText) {
          {TimeSpan(), TimeSpan(1, 2, 3, 4, 500), -TimeSpan(0, 0, 7), TimeSpan::MinValue(), TimeSpan::MaxValue()})
         EXPECT_EQ(TimeSpan::TryParse(span.ToString()), span) << span.ToString();
     EXPECT_EQ(TimeSpan(1, 2, 3, 4, 500).ToString(), "1.02:03:04.5000000");
-    EXPECT_EQ(TimeSpan(2, 3, 4).ToString("hh\\:mm"), "02:03");
     EXPECT_FALSE(TimeSpan::TryParse("1:60"));
+}
+
+// A pattern's largest unit counts the whole span: a countdown written with one never drops the days that it leaves
+// out ("05:59:54" for 29 h 59 m 54 s).
+TEST_F(DateTimeTest, SpanPatternsCountTheirLargestUnitWhole) {
+    struct Case {
+        TimeSpan Span;
+        const char* Pattern;
+        const char* Text;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {TimeSpan(2, 3, 4), "hh\\:mm", "02:03"},
+             {TimeSpan(29, 59, 54), "hh\\:mm\\:ss", "29:59:54"},
+             {TimeSpan(29, 59, 54), "d\\.hh\\:mm", "1.05:59"},
+             {TimeSpan(1, 5, 0, 0, 0), "'in' h 'h'", "in 29 h"},
+             {TimeSpan(2, 5, 0), "mm\\:ss", "125:00"},
+             {TimeSpan(0, 1, 30), "ss", "90"},
+             {-TimeSpan(29, 0, 0), "hh", "29"},
+             {TimeSpan(1, 2, 3, 4, 0), "", "1.02:03:04"},
+         })
+        EXPECT_EQ(c.Span.ToString(c.Pattern), c.Text) << c.Pattern;
 }
 
 } // namespace
