@@ -1,6 +1,6 @@
 # A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for a
 # video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault, the
-# game wall's gold and the prize wheel's videos) gives exactly what a control run with the clock left alone gives: time
+# game wall's gold, the prize wheel's videos and the daily contest's offer) gives exactly what a control run with the clock left alone gives: time
 # stands still while the device's clock is behind, and goes on as it catches up. The seven-day calendar's days have a
 # test of their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
@@ -255,6 +255,39 @@ print chest
 SCRIPT
 }
 
+# The daily contest, one offer a day from nine: played at noon, and its result taken with the clock BACK before nine,
+# and the clock goes FORWARD. The next offer opens at nine the next morning, not at once.
+contest() {
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap DailyContest
+until state == SurvivalSelectionState within 10
+seconds 2
+tap Buy
+until state == RunnerState within 30
+invulnerable
+autoplay 120 until race.finished == yes
+until state == SurvivalGameOverState within 15
+seconds 3
+$1
+tap Collect
+until state == HomeState within 10
+seconds 2
+$2
+seconds 3
+print contest.open
+clock +20h
+seconds 3
+print contest.open
+clock +2h
+seconds 3
+print contest.open
+SCRIPT
+}
+
 # Each case with the clock left alone, and then turned: both must print what the timer's rule says.
 cases=(
     "videos|-2h|-1m|button.UpgradeForVideo=no button.UpgradeForVideo=no button.UpgradeForVideo=no"
@@ -265,6 +298,7 @@ cases=(
     "vault|-5h|+5h|vaults.free=yes vaults.free=no vaults.free=yes"
     "wall|-5h|+5h|gamewall.reward=ready"
     "wheel|-5h|+5h|button.WatchVideo=no chest=none chest=none chest=shown"
+    "contest|-4h|+4h|contest.open=no contest.open=no contest.open=yes"
 )
 failed=0
 for entry in "${cases[@]}"; do
