@@ -1,7 +1,7 @@
-# A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for a
-# video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault, the
-# game wall's gold, the prize wheel's videos and the daily contest's offer) gives exactly what a control run with the
-# clock left alone gives: time stands still while the device's clock is behind, and goes on as it catches up. The
+# A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for
+# a video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
+# the game wall's gold, the prize wheel's videos and the daily contest's offer) gives exactly what a control run with
+# the clock left alone gives: time stands still while the device's clock is behind, and goes on as it catches up. The
 # seven-day calendar's days have a test of their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
 # The events whose pop-ups would take their turns on the way home are left out; floor is lava stays.
