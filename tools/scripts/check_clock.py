@@ -38,7 +38,8 @@ FILE_STAMP_READERS = {"src/data/common/WebImageHelper.cpp": "a picture cache's a
 
 MESSAGES = {
     "system": "reads the system's clock: read the time through Engine::Clock, which never goes back",
-    "device": "reads the device's clock, which its user may turn back: stamp and measure on Clock::UtcNow, Now or Today",
+    "device": "reads the device's clock, which its user may turn back: stamp and measure on Clock::UtcNow, Now or "
+              "Today",
     "mover": "moves the game's clock, which only the clock, the save and the playtest driver may do",
     "stamp": "reads a file's stamp, which the device's clock wrote: keep the moment in a store, on Clock::UtcNow",
 }
