@@ -56,7 +56,8 @@ set_root(ROOT)
 def directives(file):
     """Each preprocessor directive of a source with its line number, as the preprocessor reads it: the lines that a
     backslash continues joined to it, and comments left out."""
-    text = file.read_text(encoding="utf-8", errors="replace")
+    # A mark of UTF-8 at the start is no part of the first line, to the compiler as here.
+    text = file.read_text(encoding="utf-8-sig", errors="replace")
     if "/*" in text:
         text = re.sub(r"/\*.*?\*/", lambda comment: " " + "\n" * comment[0].count("\n"), text, flags=re.S)
     lines = text.split("\n")
