@@ -17,7 +17,7 @@ thread_local std::size_t OpenEntries = 0;
 /// The keys, or for a list's element its index, from the text's root to what is being read.
 struct Step {
     std::string_view Key;
-    std::size_t Index = 0;
+    std::optional<std::size_t> Index;
 };
 thread_local std::vector<Step> ReadingSteps;
 
@@ -90,6 +90,7 @@ void KeyTableBase::Read(const Value& object, void* record) const {
         // A refusal names the keys that lead to the value refused, so that its report says where it was.
         const OnPath step({.Key = key});
         try {
+            member.CheckMember();
             (*entry)->Read(member, record);
         } catch (const Engine::FormatError& error) {
             Fail(key, error);
@@ -107,6 +108,7 @@ bool KeyTableBase::ReadMember(const Value& member, void* record) const {
     const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return member.HasKey(each->Key); });
     if (entry == _entries.end()) return false;
     try {
+        member.CheckMember();
         (*entry)->Read(member, record);
     } catch (const Engine::FormatError& error) {
         Fail((*entry)->Key, error);
@@ -148,8 +150,9 @@ InEntry::~InEntry() {
 
 std::string ReadingPath() {
     std::string path;
+    // A key is written as a C++ literal would be, so that one from outside cannot break the report's line or quotes.
     for (const auto& [key, index] : ReadingSteps)
-        path += key.empty() ? fmt::format("[{}]", index) : fmt::format("{}\"{}\"", path.empty() ? "" : ".", key);
+        path += index ? fmt::format("[{}]", *index) : fmt::format("{}{:?}", path.empty() ? "" : ".", key);
     return path;
 }
 

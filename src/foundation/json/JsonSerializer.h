@@ -323,6 +323,7 @@ struct Form<Map> {
         for (const Value& member : value.Members()) {
             const ElementOnPath step(member.Name());
             try {
+                member.CheckMember();
                 map[member.Name()] = Form<Mapped>::Read(member);
             } catch (const Engine::FormatError& error) {
                 Detail::RefuseElement(member.Name(), error);

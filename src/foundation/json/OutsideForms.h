@@ -56,8 +56,9 @@ T ReadOutside(std::string_view text, std::string_view what) {
     }
 }
 
-/// A document read key by key, whose readers hold each value to the rule themselves (`Outside::Amount`). Text without
-/// an object or array gives null.
+/// A document read key by key, whose readers hold each value to the rule themselves (`Outside::Amount`). It is parsed
+/// as strictly as a typed one; a text that is no UTF-8 or a key written twice is left out and reported with its path.
+/// Empty text, or JSON without an object or array, gives null.
 template <>
 Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what);
 
@@ -168,8 +169,11 @@ struct Refusing<Map> {
         for (const Value& member : value.Members()) {
             const ElementOnPath step(member.Name());
             Mapped read{};
-            if (Detail::KeepUnlessRefused(read, [&] { return Form<Mapped>::Read(member); }))
-                map[member.Name()] = std::move(read);
+            const auto readMember = [&] {
+                member.CheckMember();
+                return Form<Mapped>::Read(member);
+            };
+            if (Detail::KeepUnlessRefused(read, readMember)) map[member.Name()] = std::move(read);
         }
         return map;
     }

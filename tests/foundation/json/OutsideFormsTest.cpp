@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// One field of each form, with defaults that no hostile value could read as.
 struct Entry {
@@ -180,9 +181,14 @@ TEST_F(OutsideFormsTest, TextThatIsNoDocumentIsReportedUnderItsNameAndThrown) {
         EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The lamp's answer was refused: "))) << text;
     }
     Log.Messages.clear();
-    EXPECT_THROW(ReadOutside<Enterprise::JSONNode>("{\"a\": ", "The tree"), Engine::FormatError);
-    EXPECT_FALSE(ReadOutside<Enterprise::JSONNode>("no tree", "The tree"));
-    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The tree was refused: ")));
+    for (const char* text : {"{\"a\": ", "no tree", "{\"a\": 1} tail", "{\"a\": nan}", "{\"a\": 1,}"}) {
+        Log.Messages.clear();
+        EXPECT_THROW(ReadOutside<Enterprise::JSONNode>(text, "The tree"), Engine::FormatError) << text;
+        EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The tree was refused: "))) << text;
+    }
+    Log.Messages.clear();
+    for (const char* text : {"", " \n", "5", "null"}) EXPECT_FALSE(ReadOutside<Enterprise::JSONNode>(text, "The tree"));
+    EXPECT_THAT(Log.Messages, IsEmpty());
 }
 
 TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
