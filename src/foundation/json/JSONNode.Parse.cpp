@@ -171,8 +171,9 @@ Enterprise::JSONNode TreeOf(const Value& value) {
         Enterprise::JSONClass object;
         for (const Value& member : value.Members()) {
             const ElementOnPath step(member.Name());
+            if (Detail::PassOverRepeated(member)) continue;
             const auto read = [&] {
-                member.CheckMember();
+                member.CheckName();
                 return TreeOf(member);
             };
             if (!member.Name().empty()) object.Add(member.Name(), Kept(read));
@@ -199,6 +200,7 @@ Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, st
     // Nothing at all is a document that was never stored or sent, not a damaged one.
     if (Engine::Trim(text).empty()) return {};
     try {
+        const OutsideDocument outside;
         const Value root = Value::Parse(text);
         // As the tree's own parser does, a text without an object or array gives no tree.
         if (!root.IsObject() && !root.IsArray()) return {};

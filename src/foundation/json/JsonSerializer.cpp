@@ -89,8 +89,8 @@ void KeyTableBase::Read(const Value& object, void* record) const {
         if (_hasRequired) met[entry - _entries.begin()] = true;
         // A refusal names the keys that lead to the value refused, so that its report says where it was.
         const OnPath step({.Key = key});
+        if (Detail::PassOverRepeated(member)) continue;
         try {
-            member.CheckMember();
             (*entry)->Read(member, record);
         } catch (const Engine::FormatError& error) {
             Fail(key, error);
@@ -107,8 +107,8 @@ bool KeyTableBase::Has(std::string_view key) const {
 bool KeyTableBase::ReadMember(const Value& member, void* record) const {
     const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return member.HasKey(each->Key); });
     if (entry == _entries.end()) return false;
+    if (Detail::PassOverRepeated(member)) return true;
     try {
-        member.CheckMember();
         (*entry)->Read(member, record);
     } catch (const Engine::FormatError& error) {
         Fail((*entry)->Key, error);
@@ -157,6 +157,18 @@ std::string ReadingPath() {
 }
 
 namespace Detail {
+
+bool PassOverRepeated(const Value& member) {
+    if (!member.IsRepeated()) return false;
+    const Enterprise::Outside::RefusedError repeated("the key appears twice in its object");
+    // A key written twice is no value of the wrong form: it costs no entry, and the first is read.
+    if (InnermostDocument) {
+        Enterprise::Outside::Refuse(fmt::format("The value {}", ReadingPath()), repeated);
+        return true;
+    }
+    Fail(member.Name(), repeated);
+    return true;
+}
 
 void RefuseElement(std::size_t index, const Engine::FormatError& error) {
     const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);

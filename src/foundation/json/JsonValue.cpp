@@ -222,9 +222,8 @@ const std::string& Value::AsScalarText() const {
     return _kind == Kind::String ? AsString() : _text;
 }
 
-void Value::CheckMember() const {
+void Value::CheckName() const {
     if (_isNameMalformed) throw Enterprise::Outside::RefusedError("the key {:?} is no UTF-8", _name.substr(0, 40));
-    if (_isNameRepeated) throw Enterprise::Outside::RefusedError("the key appears twice in its object");
 }
 
 const std::vector<Value>& Value::Elements() const {

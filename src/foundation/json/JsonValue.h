@@ -36,9 +36,10 @@ public:
     const std::string& Name() const { return _name; }
     /// True when the name was written exactly as `key`, without escape sequences.
     bool HasKey(std::string_view key) const { return !_isNameEscaped && _name == key; }
-    /// Throws a refusal when this member's name is no UTF-8, or is one that its object already gave: the first
-    /// member of a name is the one read.
-    void CheckMember() const;
+    /// Throws a refusal when this member's name is no UTF-8.
+    void CheckName() const;
+    /// Whether its object gave this member's name before: the first member of a name is the one read.
+    bool IsRepeated() const { return _isNameRepeated; }
 
 private:
     enum class Kind { Null, Bool, Number, String, Array, Object };

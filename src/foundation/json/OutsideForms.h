@@ -3,6 +3,9 @@
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
 
+#include <map>
+#include <vector>
+
 namespace Korvalen::Engine {
 class TextAsset;
 }
@@ -46,10 +49,27 @@ private:
 /// document") refused, and thrown as a FormatError: the caller keeps what it had, and tells the player what a flow
 /// that needed it cannot do. `tools/scripts/check_outside.py` fails on any other reading of text outside this folder.
 template <class T>
+struct Refusing;
+
+namespace Detail {
+template <class T>
+inline constexpr bool IsListOrMap = false;
+template <class T, class Allocator>
+inline constexpr bool IsListOrMap<std::vector<T, Allocator>> = true;
+template <class T, class Compare, class Allocator>
+inline constexpr bool IsListOrMap<std::map<std::string, T, Compare, Allocator>> = true;
+} // namespace Detail
+
+/// A document that is itself a list or a map (stored preferences, the installed apps, the wall's icons) has no field to
+/// keep its default: each of its elements is an entry, refused alone and reported.
+template <class T>
 T ReadOutside(std::string_view text, std::string_view what) {
     try {
         const OutsideDocument outside;
-        return Deserialize<T>(text);
+        if constexpr (Detail::IsListOrMap<T>)
+            return Refusing<T>::Read(Value::Parse(text));
+        else
+            return Deserialize<T>(text);
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);
         throw;
@@ -113,8 +133,6 @@ struct Id {
 };
 
 /// A list or map whose refused elements are dropped, each reported, or a shared record that becomes null when refused.
-template <class T>
-struct Refusing;
 
 namespace Detail {
 
@@ -168,9 +186,10 @@ struct Refusing<Map> {
         if (value.IsNull()) return map;
         for (const Value& member : value.Members()) {
             const ElementOnPath step(member.Name());
+            if (Detail::PassOverRepeated(member)) continue;
             Mapped read{};
             const auto readMember = [&] {
-                member.CheckMember();
+                member.CheckName();
                 return Form<Mapped>::Read(member);
             };
             if (Detail::KeepUnlessRefused(read, readMember)) map[member.Name()] = std::move(read);
