@@ -185,6 +185,22 @@ TEST_F(OutsideFormsTest, TextThatIsNoDocumentIsReportedUnderItsNameAndThrown) {
     EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The tree was refused: ")));
 }
 
+// Whatever way a document came in (a stored preference, a native call's answer, a file, a reply), the door weighs it
+// before a byte of it is read: one past a document's weight is refused whole, however well it reads.
+TEST_F(OutsideFormsTest, ADocumentHeavierThanTheBoundIsRefusedUnread) {
+    const auto padded = [](std::string text, size_t bytes) { return text + std::string(bytes - text.size(), ' '); };
+    const std::string within = padded(R"({"o": 5})", Enterprise::Outside::MaxDocumentBytes);
+    const std::string past = within + ' ';
+    EXPECT_EQ(ReadOutside<Document>(within, "The lamp's answer").Other, 5);
+    EXPECT_EQ(ReadOutside<Enterprise::JSONNode>(within, "The tree")["o"].AsInt(), 5);
+    EXPECT_TRUE(Log.Messages.empty());
+
+    EXPECT_THROW(ReadOutside<Document>(past, "The lamp's answer"), Engine::FormatError);
+    EXPECT_THROW(ReadOutside<Enterprise::JSONNode>(past, "The tree"), Engine::FormatError);
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The lamp's answer was refused: it weighs 2097153 bytes"),
+                                          HasSubstr("The tree was refused: it weighs 2097153 bytes")));
+}
+
 TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
     struct Reward {
         std::optional<int> Amount = 0;
