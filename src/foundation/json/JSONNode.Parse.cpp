@@ -200,7 +200,8 @@ Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, st
     // Nothing at all is a document that was never stored or sent, not a damaged one.
     if (Engine::Trim(text).empty()) return {};
     try {
-        const OutsideDocument outside;
+        Enterprise::Outside::CheckWeight(text.size());
+        const OutsideDocument outside(what);
         const Value root = Value::Parse(text);
         // As the tree's own parser does, a text without an object or array gives no tree.
         if (!root.IsObject() && !root.IsArray()) return {};
