@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* LockName = "brisklane.lock";
 /// The files of the save, which must be files that this user may read and write.
-constexpr const char* SaveFiles[] = {"stores.db", "stores.db-wal", "stores.db-shm"};
+constexpr const char* SaveFiles[] = {"stores.db", "stores.db-wal", "stores.db-shm", "stores.reserve"};
 
 [[noreturn]] void Refuse(const fs::path& folder, std::string_view why) {
     throw Engine::IoError("The data folder {} cannot be used: {}.", folder.string(), why);

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/DateTime.h"
+#include "engine/core/time/TimeZone.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Http.h"
@@ -58,8 +59,16 @@ const Setting Network("network", "on", "Whether the device has a network", &Sett
 const Setting DiskSpace("disk", "free",
                         "full: the disk has no space left, so that nothing the game saves or writes reaches it",
                         {"free", "full"});
-const Setting Zone("zone", "", "A time zone such as Europe/Oslo, in place of the desktop's");
-const Setting Scene("scene", "StartUp", "The first scene; empty for none");
+std::string CheckZone(std::string_view value) {
+    return value.empty() || IsTimeZone(value) ? "" : "must name a time zone such as Europe/Oslo";
+}
+
+std::string CheckScene(std::string_view value) {
+    return value.empty() || Assets::Exists(fmt::format("Scenes/{}", value)) ? "" : "must name a scene of the game";
+}
+
+const Setting Zone("zone", "", "A time zone such as Europe/Oslo, in place of the desktop's", &CheckZone);
+const Setting Scene("scene", "StartUp", "The first scene; empty for none", &CheckScene);
 const Setting DeveloperMenu("developer-menu", "on", "Whether a development build offers its developer menu",
                             &Setting::OnOff);
 #if BRISKLANE_DEVELOPMENT
@@ -79,7 +88,7 @@ std::optional<Bytes> ServeFromContent(std::string_view url) {
     const std::string_view path = url.substr(host.size(), url.find_first_of("?#", host.size()) - host.size());
     for (const std::filesystem::path& root : BuiltInContentRoots()) {
         try {
-            if (auto bytes = Files::ReadBytes(Files::Inside(root / "Web", path))) return bytes;
+            if (auto bytes = Files::ReadBytes(Files::Inside(root / "Web", path), Files::AnySize)) return bytes;
         } catch (const ArgumentError&) {
             return std::nullopt;
         }
@@ -108,8 +117,6 @@ void ApplyDeviceSettings() {
 
 void StartGame() {
     ClaimDataFolder();
-    if (!Scene.Value().empty() && !Assets::Exists("Scenes/" + Scene.Value()))
-        throw ArgumentError("The setting scene names no scene of the game: \"{}\"", Scene.Value());
     Application::Start(Scene.Value());
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/Settings.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/text/Parse.h"
 #include "engine/core/text/Unicode.h"
@@ -34,7 +35,22 @@ const Setting& Find(std::string_view key) {
 struct ChosenValues {
     std::mutex Mutex;
     std::map<std::string, std::string> ByKey;
+    std::vector<std::string> Skipped;
 };
+
+/// A settings file of this size is no settings file: some 40 settings fit in a few kilobytes.
+constexpr size_t MaxFileBytes = 1 << 20;
+
+std::string AsUtf8(std::string_view text) {
+    return Engine::ToUtf8(Engine::ToUtf32(text));
+}
+
+void Skip(std::string_view line, std::string_view where, std::string_view reason) {
+    Engine::Log::Warning(fmt::format("A line of the settings is passed over: {}: {}", where, reason));
+    auto& chosen = Engine::Static<ChosenValues>();
+    const std::scoped_lock lock(chosen.Mutex);
+    chosen.Skipped.push_back(AsUtf8(line));
+}
 
 } // namespace
 
@@ -98,13 +114,20 @@ void Settings::Set(std::string_view key, std::string_view value) {
 }
 
 void Settings::Assign(std::string_view assignment) {
+    // The message quotes the key, and the game takes every text for UTF-8.
+    if (AsUtf8(assignment) != assignment) throw ArgumentError("A setting is written in UTF-8.");
     const size_t equals = assignment.find('=');
     if (equals == std::string_view::npos) throw ArgumentError("A setting is written KEY=VALUE.");
     Set(Engine::Trim(assignment.substr(0, equals)), Engine::Trim(assignment.substr(equals + 1)));
 }
 
 void Settings::Load(const std::filesystem::path& file) {
-    std::string text = Engine::Files::ReadText(file).value_or("");
+    std::string text;
+    try {
+        text = Engine::Files::ReadText(file, MaxFileBytes).value_or("");
+    } catch (const Engine::IoError& error) {
+        return Skip(file.filename().string(), file.string(), error.what());
+    }
     // Some editors begin a UTF-8 file with a byte-order mark.
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     std::istringstream lines(text);
@@ -115,9 +138,15 @@ void Settings::Load(const std::filesystem::path& file) {
         try {
             Assign(text);
         } catch (const ArgumentError& error) {
-            throw ArgumentError("{}:{}: {}", file.string(), number, error.what());
+            Skip(text, fmt::format("{}:{}", file.string(), number), error.what());
         }
     }
+}
+
+std::vector<std::string> Settings::Skipped() {
+    auto& chosen = Engine::Static<ChosenValues>();
+    const std::scoped_lock lock(chosen.Mutex);
+    return chosen.Skipped;
 }
 
 std::string Settings::Describe() {

@@ -51,8 +51,13 @@ struct Settings {
     static void Set(std::string_view key, std::string_view value);
     /// Takes "KEY=VALUE".
     static void Assign(std::string_view assignment);
-    /// Reads one "KEY=VALUE" a line; lines that start with # are comments. A missing file is an empty one.
+    /// Reads the player's own file: one "KEY=VALUE" a line, where lines that start with # are comments and a missing
+    /// file is an empty one. A line that cannot be used is passed over, and its setting keeps the value it had; each
+    /// is logged with its reason, and kept for `Skipped`.
     static void Load(const std::filesystem::path& file);
+    /// The lines that loading passed over, as they stand in the file but for bytes that are no UTF-8, for a notice in
+    /// the game.
+    static std::vector<std::string> Skipped();
     /// The table that `--help` prints. It leaves out the values of keys that start with "signing".
     static std::string Describe();
 };

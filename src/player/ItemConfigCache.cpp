@@ -4,6 +4,8 @@
 #include "backend/net/RestCall.h"
 #include "data/ItemConfig.h"
 #include "engine/core/Log.h"
+#include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "player/ItemConfigEventManager.h"
@@ -19,13 +21,11 @@ constexpr const char* LegacyCacheFile = "GridCache.json";
 constexpr const char* UrlKey = "u";
 constexpr const char* DataKey = "d";
 constexpr const char* HashKey = "h";
+/// A downloaded document, which the bound of a reply held, and what its cache file writes around it.
+constexpr size_t MaxCacheFileBytes = 2 * Outside::MaxDocumentBytes;
 
 JSONNode ParseDocument(const std::string& text) {
-    try {
-        if (JSONNode document = JSON::Parse(text)) return document;
-    } catch (const Engine::FormatError&) {
-        // No better than a text without a document.
-    }
+    if (JSONNode document = Json::ReadOutside<JSONNode>(text, "The item table")) return document;
     throw Engine::FormatError("Invalid response body");
 }
 
@@ -91,7 +91,7 @@ std::shared_ptr<ItemConfig> ItemConfigCache::TryToGetCachedItems(const std::stri
 
 JSONNode ItemConfigCache::Load(const std::string& type) {
     JSONNode& file = _cachedItems[type];
-    if (!file) file = ParseDocument(Files::ReadText(GetFilePath(type)).value_or(""));
+    if (!file) file = ParseDocument(Files::ReadText(GetFilePath(type), MaxCacheFileBytes).value_or(""));
     return file;
 }
 

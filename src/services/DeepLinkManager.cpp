@@ -5,6 +5,7 @@
 #include "data/events/TokenEventsIdRepo.h"
 #include "engine/core/Enum.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/util/BuildConfig.h"
 #include "platform/native/NativePlatformContext.h"
@@ -18,7 +19,7 @@ namespace {
 /// None for a promotion that cannot be read: the app then simply opens.
 std::optional<std::string> EventIdOf(const std::string& promotion) {
     try {
-        return Json::Deserialize<Config::StoreEventPromotionData>(promotion).EventId;
+        return Json::ReadOutside<Config::StoreEventPromotionData>(promotion, "The store's promotion").EventId;
     } catch (const Engine::FormatError&) {
         return std::nullopt;
     }

@@ -22,7 +22,8 @@ std::string TimerTextHelper::GetDayText(int days) {
 }
 
 std::string TimerTextHelper::GetTimeText(TimeSpan span) {
-    return Engine::Format("{0}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
+    const int64_t hours = span.Ticks() / TimeSpan::TicksPerHour;
+    return Engine::Format("{0}:{1:D2}:{2:D2}", hours, span.Minutes(), span.Seconds());
 }
 
 std::string TimerTextHelper::GetTimeTextWithMiliseconds(TimeSpan span) {

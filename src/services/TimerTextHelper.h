@@ -14,7 +14,7 @@ struct TimerTextHelper {
     static std::string GetReducedFormattedTimerText(TimeSpan span);
     /// The day that has begun counts too: 1 gives "2 days".
     static std::string GetDayText(int days);
-    /// "3:00:05", without the days.
+    /// "3:00:05", or "27:00:05" where a day has passed: every hour counted, for a report rather than the player.
     static std::string GetTimeText(TimeSpan span);
     /// "01:02.500", without the hours; the fraction takes the language's decimal separator.
     static std::string GetTimeTextWithMiliseconds(TimeSpan span);

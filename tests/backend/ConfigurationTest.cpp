@@ -241,7 +241,7 @@ TEST_F(ConfigurationTest, QueuedItemDownloadsFallBackOnlyWhereTheyFail) {
                                           {Server().PutFile("3", "three"), hash}}));
 
     EXPECT_THAT(Heard, ElementsAre("one", "default", "two", "default"));
-    const std::string file = *Engine::Files::ReadText(cache.GetFilePath("Loot"));
+    const std::string file = *Engine::Files::ReadText(cache.GetFilePath("Loot"), Engine::Files::AnySize);
     EXPECT_EQ(file, fmt::format(R"({{"u":"{}","h":"{}","d":"two"}})", url, hash));
     EXPECT_EQ(UserPrefs::GetString(cache.GetFilePath("Loot")), CryptoUtils::ComputeSha256(file));
     EXPECT_EQ(Events("error")[0]["p5"].Value(), "Error downloading add-ons!");

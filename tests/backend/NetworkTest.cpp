@@ -5,6 +5,7 @@
 #include "backend/net/RestCall.h"
 #include "backend/persistence/UserPrefs.h"
 #include "foundation/util/OutsideValues.h"
+#include "foundation/util/io/Gzip.h"
 #include "support/BackendTest.h"
 #include "support/TrickleServer.h"
 
@@ -61,9 +62,28 @@ TEST_F(NetworkTest, FailuresSayWhatHappened) {
     }
     EXPECT_THAT([&] { CallFromAnotherThread(Server().PutFile("broken", "}")); },
                 ThrowsMessage<RestCallException>(StrEq("Invalid JSON response body")));
-    const std::string heavy = "[" + std::string(Outside::MaxDocumentBytes, ' ') + "]";
-    EXPECT_THAT([&] { CallFromAnotherThread(Server().PutFile("heavy", heavy)); },
-                ThrowsMessage<RestCallException>(HasSubstr("The response body was refused: it weighs 2097154 bytes")));
+}
+
+// Every reply is a document that the game reads whole: one heavier than a document may be ends as it arrives, and one
+// that would unpack to more is unpacked no further, so that neither costs its weight in memory or a long frame.
+TEST_F(NetworkTest, AReplyIsWeighedAsItArrivesAndAsItIsUnpacked) {
+    const std::string heavy = "[" + std::string(4 * Outside::MaxDocumentBytes, ' ') + "]";
+    const std::string url = Server().PutFile("heavy", heavy);
+    const Engine::HttpResponse response =
+        Await(Engine::Http::Send(GzipHttp::MakeRequest(url, "Agent", TimeSpan::FromSeconds(5), std::nullopt)));
+    EXPECT_EQ(response.Error, "Response too large");
+    EXPECT_LE(response.Body.size(), Outside::MaxDocumentBytes);
+    EXPECT_THAT([&] { Fetch(url); }, ThrowsMessage<HttpCallException>(HasSubstr("Response too large")));
+    EXPECT_THAT([&] { CallFromAnotherThread(url); }, ThrowsMessage<RestCallException>(HasSubstr("Response too large")));
+
+    const Engine::HttpResponse packed{.Headers = {{"Content-Encoding", "gzip"}},
+                                      .Body = Gzip::CompressBytes(ToBytes(heavy))};
+    ASSERT_LT(packed.Body.size(), Outside::MaxDocumentBytes);
+    EXPECT_THAT([&] { GzipHttp::DecodeBody(packed); },
+                ThrowsMessage<Outside::RefusedError>(HasSubstr("more than the 2097152 bytes")));
+    const Engine::HttpResponse within{.Headers = {{"Content-Encoding", "gzip"}},
+                                      .Body = Gzip::CompressBytes(ToBytes(heavy.substr(0, Outside::MaxDocumentBytes)))};
+    EXPECT_EQ(GzipHttp::DecodeBody(within).size(), Outside::MaxDocumentBytes);
 }
 
 TEST_F(NetworkTest, ACancelledRequestIsNoFailure) {
@@ -108,7 +128,7 @@ TEST_F(NetworkTest, ADownloadIsCachedAndExpiresAWeekAfterItsLastUse) {
     EXPECT_THAT(Engine::Files::List(DataFolder() / "kvremote"), IsEmpty());
 }
 
-TEST_F(NetworkTest, AFailedDownloadDoesNotStopTheQueue) {
+TEST_F(NetworkTest, AFailedDownloadStopsNoOther) {
     UserPrefs::SetString(DownloadManager::DownloadManagerPrefsKey, "not an index");
     DownloadManager downloads(UserPrefs::Preferences());
     const std::string missing = Server().BaseUrl() + "/files/missing";
@@ -116,6 +136,7 @@ TEST_F(NetworkTest, AFailedDownloadDoesNotStopTheQueue) {
 
     const auto failing = downloads.DownloadFileWithoutRead(missing);
     Await(downloads.DownloadFileWithoutRead(url));
+    ASSERT_TRUE(RunUntil([&] { return failing.IsDone(); }));
     EXPECT_THROW(failing.Result(), Engine::IoError);
     EXPECT_FALSE(downloads.IsFileCachedOnDisk(missing));
 
@@ -137,11 +158,16 @@ TEST_F(NetworkTest, AFileLargerThanItsPlaceTakesIsNeitherKeptNorRead) {
     EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, 2000), ToBytes(std::string(2000, 'x')));
 }
 
-TEST_F(NetworkTest, AFileThatTricklesIsAbandonedAtItsBoundAndHoldsUpNoOther) {
+// However many files trickle, those asked for after them come at once.
+TEST_F(NetworkTest, FilesThatTrickleAreAbandonedAtTheirBoundAndHoldUpNoOther) {
     const TrickleServer server;
     DownloadManager downloads(UserPrefs::Preferences());
     const TimeSpan bound = TimeSpan::FromSeconds(2);
     const auto started = std::chrono::steady_clock::now();
+    std::vector<Engine::Task<>> trickling;
+    for (int i = 0; i < 12; ++i)
+        trickling.push_back(
+            downloads.DownloadFileWithoutRead(server.Url(fmt::format("/slow{}", i)), false, {}, SIZE_MAX, bound));
     const auto slow = downloads.DownloadFileWithoutRead(server.Url("/slow"), false, {}, SIZE_MAX, bound);
     std::vector<Engine::Task<>> quick;
     for (int i = 0; i < 6; ++i)
@@ -150,10 +176,13 @@ TEST_F(NetworkTest, AFileThatTricklesIsAbandonedAtItsBoundAndHoldsUpNoOther) {
 
     ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(quick, &Engine::Task<>::IsDone); }));
     EXPECT_FALSE(slow.IsDone()) << "the others went ahead";
+    EXPECT_TRUE(std::ranges::none_of(trickling, &Engine::Task<>::IsDone)) << "the others went ahead";
     ASSERT_TRUE(RunUntil([&] { return slow.IsDone(); }));
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
     EXPECT_THROW(slow.Result(), Engine::IoError);
     EXPECT_FALSE(downloads.IsFileCachedOnDisk(server.Url("/slow")));
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(trickling, &Engine::Task<>::IsDone); }));
+    for (const auto& file : trickling) EXPECT_THROW(file.Result(), Engine::IoError);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(server.Url(fmt::format("/icon{}", i))),
                   ToBytes(TrickleServer::Body));

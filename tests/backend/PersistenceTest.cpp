@@ -2,6 +2,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/startup/LifecycleEventHandler.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/native/IPlayerIdProvider.h"
 #include "player/RemoteRestoreConflictManager.h"
 #include "support/BackendTest.h"
@@ -74,24 +75,31 @@ TEST_F(PersistenceTest, ARecordThatHoldsNothingUsableIsKeptReportedAndToldOf) {
         EXPECT_EQ(Persistence().UserEntity()->GoldBarBalance, 100);
         ASSERT_TRUE(Persistence().Damage());
         EXPECT_TRUE(Persistence().Damage()->IsWhole);
-        EXPECT_THAT(Reports, ElementsAre(HasSubstr("unreadable")));
+        // Text that is no record at all is reported as the reader refuses it, and then where its copy is kept.
+        EXPECT_THAT(Reports, Contains(HasSubstr("The player record is unreadable and was kept under")));
+        EXPECT_THAT(Reports, Each(HasSubstr("The player record")));
         EXPECT_EQ(Preferences(PersistenceManagerBase::StoreName).GetString(Persistence().Damage()->KeptAs), broken);
     }
 }
 
 TEST_F(PersistenceTest, ABadOrNegativeFieldIsSetBackAndTheRestKept) {
-    const std::string broken = R"({"gBB":"plenty","dB":-4,"hS":9000,"uPD":{"vP":[],"vM":2}})";
+    // A number past the bounds of the record, which hold a restored one too, is set to the nearer bound.
+    const std::string broken =
+        R"({"gBB":"plenty","dB":-4,"vB":2147483647,"m":0,"hS":9000,"cS":{"ys":{"uLs":[[99,2]]}},"uPD":{"vP":[],"vM":2}})";
     Preferences(PersistenceManagerBase::StoreName).Set("0", broken);
 
     const auto user = Persistence().UserEntity();
     EXPECT_EQ(user->GoldBarBalance, 100);
     EXPECT_EQ(user->DynamiteBalance, 0);
+    EXPECT_EQ(user->VaultBalance, Enterprise::Outside::Cap);
+    EXPECT_EQ(user->Multiplier, 1);
     EXPECT_EQ(user->HighScore, 9000);
+    EXPECT_THAT((*user->CustomizationGroupsData->Find("ys"))->UpgradeLevels, Optional(ElementsAre(ElementsAre(5, 2))));
     EXPECT_EQ(user->UserPersonalizationData.VaultsMissed, 2);
     ASSERT_TRUE(Persistence().Damage());
     EXPECT_FALSE(Persistence().Damage()->IsWhole);
-    EXPECT_THAT(Persistence().Damage()->Fields, ElementsAre("gBB", "vP", "dB"));
-    EXPECT_THAT(Reports, ElementsAre(HasSubstr("set back (gBB, vP, dB)")));
+    EXPECT_THAT(Persistence().Damage()->Fields, ElementsAre("gBB", "vP", "dB", "vB", "m", "cS.ys.uLs"));
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("set back (gBB, vP, dB, vB, m, cS.ys.uLs)")));
     EXPECT_THAT(Engine::KeyValueStore(PersistenceManagerBase::StoreName).All(),
                 Contains(testing::Pair(HasSubstr("UnreadableRecord"), broken)));
 
@@ -181,6 +189,69 @@ TEST_F(PersistenceTest, AConflictOffersTheBackendsRecordAndHoldsSavesUntilItIsTa
     EXPECT_EQ(Persistence().UserEntity()->HighScore, 5000);
 }
 
+TEST_F(PersistenceTest, ARestoredFieldThatCannotBeUsedKeepsTheDevicesAndARecordOfAnotherGameIsNotOffered) {
+    // The device's game, beside which each record is offered: 777 bars, a high score of 300, a multiplier of 4, 2
+    // vaults and the first yard at level 2.
+    const auto own = [](BrskUser& user) {
+        user.GoldBarBalance = 777;
+        user.HighScore = 300;
+        user.Multiplier = 4;
+        user.VaultBalance = 2;
+        (*user.CustomizationGroupsData)["ys"] = {.UpgradeLevels = std::vector<std::vector<int>>{{2, 1, 0, 0}}};
+    };
+    struct Case {
+        const char* Record;
+        std::vector<std::string> LeftOut; ///< Empty where nothing is offered.
+        /// What the player has once the record is taken: bars, high score, multiplier, vaults, the first yard's level
+        /// (0 where the record has no yards).
+        std::array<int64_t, 5> Taken{};
+    };
+    const Case cases[] = {
+        {R"({"gBB":"5000","hS":12000,"m":7})", {"gBB"}, {777, 12000, 7, 0, 0}},
+        {R"({"gBB":2147483647,"vB":2147483647,"hS":12000})", {"gBB", "vB"}, {777, 12000, 1, 2, 0}},
+        {R"({"hS":9223372036854775807,"gBB":5000})", {"hS"}, {5000, 300, 1, 0, 0}},
+        {R"({"cS":{"ys":{"uLs":[[99,0,0,0]]}},"hS":12000})", {"cS"}, {100, 12000, 1, 0, 2}},
+        {R"({"cS":{"ys":{"uLs":[[5,0,0,0]]}},"m":2147483647})", {"m"}, {100, 0, 4, 0, 5}},
+        {R"({"m":0,"hS":12000})", {"m"}, {100, 12000, 4, 0, 0}},
+        {R"({"n":"Z\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301","hS":12000})", {"n"}, {100, 12000, 1, 0, 0}},
+        {R"({"hS":12000,"gBB":[],"m":null,"vB":1.5})", {"gBB", "m", "vB"}, {777, 12000, 4, 2, 0}},
+        // Nothing of this game's that it can use is no restore.
+        {R"({"gBB":-1,"hS":"high"})", {}},
+        {R"({"level":12,"coins":5000,"fCT":1700000000000,"rId":"them"})", {}},
+        {R"("a record")", {}},
+    };
+    for (const auto& [record, leftOut, taken] : cases) {
+        SCOPED_TRACE(record);
+        Relaunch();
+        own(*Persistence().UserEntity());
+        Server().SetConflict(409, record);
+        Reports.clear();
+        Sync(300);
+
+        if (leftOut.empty()) {
+            EXPECT_EQ(Persistence().GetValidPendingRestoreTypes(), PersistenceType::None);
+            EXPECT_THAT(Reports, Contains(AnyOf(HasSubstr("not offered"), HasSubstr(R"("u" was refused)"))));
+            continue;
+        }
+        ASSERT_EQ(Persistence().GetValidPendingRestoreTypes(), PersistenceType::Backend);
+        EXPECT_EQ(Persistence().RestoreLeftOut(), leftOut);
+        EXPECT_THAT(Reports, Contains(HasSubstr("offered without the fields that could not be used")));
+        EXPECT_EQ(Persistence().RestoredKvBackendUserEntity()->GoldBarBalance, taken[0]) << "as the offer shows it";
+        Persistence().ApplyRestore(PersistenceType::Backend);
+        Settle();
+        Relaunch();
+
+        const BrskUser& user = *Persistence().UserEntity();
+        const auto* yards = user.CustomizationGroupsData->Find("ys");
+        const int yard =
+            yards && *yards && !(*yards)->UpgradeLevels->empty() ? (*yards)->UpgradeLevels->at(0).at(0) : 0;
+        EXPECT_THAT(
+            (std::array<int64_t, 5>{user.GoldBarBalance, user.HighScore, user.Multiplier, user.VaultBalance, yard}),
+            ElementsAreArray(taken));
+        EXPECT_FALSE(Persistence().Damage());
+    }
+}
+
 TEST_F(PersistenceTest, RefusingTheBackendsRecordOverwritesIt) {
     for (const int code : {406, 409}) {
         Server().SetConflict(code, R"({"hS":5000})");
@@ -201,6 +272,19 @@ TEST_F(PersistenceTest, AnAdjustmentIsGrantedOnce) {
     EXPECT_THAT(Sent(), ElementsAre("1", "1ADJUSTED", "2"));
     EXPECT_EQ(Events("rewards-adjust").size(), 1);
     EXPECT_EQ(Events("adjust-failed").size(), 1);
+}
+
+TEST_F(PersistenceTest, AnAdjustmentPaysThePacksThatItCanAndIsAnsweredEvenWhenItCanPayNone) {
+    GrantAdjustments();
+    Server().SetAdjustment(R"({"aId":"mixed","pRs":[{"t":"CURRENCY","v":"bar-gold","a":"10"},
+                                                   {"t":"CURRENCY","v":"dynamite","a":7}]})");
+    Sync(1);
+    Server().SetAdjustment(R"({"aId":"void","pRs":[{"t":"CURRENCY","v":"bar-gold","a":0.5}]})");
+    Sync(2);
+    EXPECT_THAT(Granted, ElementsAre(7));
+    EXPECT_THAT(Sent(), ElementsAre("1", "1ADJUSTED", "2", "2ADJUSTED"));
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr(R"(The entry "aD"."pRs"[0] was refused: "a": )"),
+                                     HasSubstr(R"(The entry "aD"."pRs"[0] was refused: "a": )")));
 }
 
 TEST_F(PersistenceTest, AnAdjustmentWaitsAcrossRestartsForSomebodyToGrantIt) {

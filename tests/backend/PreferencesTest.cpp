@@ -1,6 +1,7 @@
 #include "backend/persistence/MigrationPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
+#include "engine/assets/Assets.h"
 #include "support/BackendTest.h"
 
 namespace Korvalen {
@@ -10,8 +11,10 @@ using namespace testing;
 using PreferencesTest = BackendTest;
 
 MigrationPreferencesConfig ConfigWith(std::string_view entries, int version = 1) {
-    return MigrationPreferencesConfig::Parse(
-        fmt::format(R"({{"PreferencesNamespace":"test","VersionId":{},"MigrationList":[{}]}})", version, entries));
+    Engine::TextAsset content;
+    content.Text =
+        fmt::format(R"({{"PreferencesNamespace":"test","VersionId":{},"MigrationList":[{}]}})", version, entries);
+    return MigrationPreferencesConfig::Parse(content);
 }
 
 TEST_F(PreferencesTest, EveryKindOfValueSurvivesAKill) {

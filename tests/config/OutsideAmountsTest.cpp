@@ -129,7 +129,8 @@ TEST_F(OutsideAmountsTest, AValueOfAnotherFormCostsItsEntryOrItsFieldAlone) {
             const std::string section = WithHostile(each.Ext ? each.Ext : each.Ckv, form);
             const auto document = Json::ReadOutside<Document>(
                 fmt::format(R"({{"ext": {{"rC": {{"rRC": 30}}, "uGRs": true{}{}}}, "ckv": {{{}}}}})",
-                            each.Ext ? ", " : "", each.Ext ? section : "", each.Ext ? "" : section));
+                            each.Ext ? ", " : "", each.Ext ? section : "", each.Ext ? "" : section),
+                "The configuration");
             const std::string name = fmt::format("{} of {}", each.Name, form.Name);
             ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << name;
             EXPECT_TRUE(document->Ext->UploadGhostRuns) << name;

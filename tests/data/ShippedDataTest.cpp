@@ -15,6 +15,7 @@
 #include "engine/assets/Node.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/OutsideForms.h"
+#include "player/record/BrskUser.h"
 #include "promo/popups/MasterPopup.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
 #include "runner/world/UniverseConfig.h"
@@ -75,8 +76,8 @@ TEST_F(ShippedDataTest, EveryPackHasItsOwnIdAndAPrice) {
 
 TEST_F(ShippedDataTest, TheBundledDocumentReadsWithoutARefusal) {
     const ReportLog log;
-    Json::ReadOutside<std::shared_ptr<Config::GameBackendConfiguration>>(Text());
-    Json::ReadOutside<std::shared_ptr<Enterprise::CommonBackendConfiguration>>(Text());
+    Json::ReadOutside<std::shared_ptr<Config::GameBackendConfiguration>>(Text(), "The bundled configuration");
+    Json::ReadOutside<std::shared_ptr<Enterprise::CommonBackendConfiguration>>(Text(), "The bundled configuration");
     EXPECT_THAT(log.Messages, testing::IsEmpty());
 }
 
@@ -153,6 +154,19 @@ TEST_F(ShippedDataTest, EachYardCanBeBuiltAndLeadsToTheNext) {
         EXPECT_TRUE(Characters.TryGetById(yard.CharacterUnlockID));
     }
     EXPECT_LE(Defaults.YardUpgradeConfig->GetUpgradeTracksById("yard_orrin")[0].UpgradeConfig[1].UpgradeCost, 100);
+}
+
+// A saved multiplier past what every yard's steps give, or a level past a track's last, is taken for damage.
+TEST_F(ShippedDataTest, BuildingEveryYardKeepsTheRecordWithinItsBounds) {
+    int multiplier = BrskUser().Multiplier;
+    for (const YardUpgradeData& yard : Defaults.YardUpgradeConfig->UpgradeData) {
+        for (const YardUpgradeTrack& track : yard.UpgradeTracks) {
+            EXPECT_LE(track.UpgradeConfig.size(), MaxYardElementLevel) << yard.Id;
+            for (const YardUpgradeTrackConfig& step : track.UpgradeConfig) multiplier += step.Multiplier;
+        }
+    }
+    EXPECT_GT(multiplier, 100);
+    EXPECT_LE(multiplier, BrskUser::MaxMultiplier);
 }
 
 TEST_F(ShippedDataTest, EveryLootTableHasEnoughCurrenciesToFillItsPrize) {

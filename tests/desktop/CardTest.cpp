@@ -1,12 +1,13 @@
 #include "desktop/plugins/NativeCard.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/localization/L10n.h"
-#include "foundation/localization/LocalizationHelper.h"
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/localization/TextFiles.h"
-#include "foundation/util/StringUtils.h"
 #include "support/DesktopTest.h"
 
 namespace Korvalen {
@@ -22,36 +23,42 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }));
     }
 
-    static const Engine::Text& Body() {
+    static Engine::Text& Body() {
         const auto cards = Engine::Scenes::FindAll<Desktop::NativeCard>();
         EXPECT_EQ(cards.size(), 1);
         return *cards.front()->Body;
     }
 };
 
-// A notice long enough for two lines, in Arabic, that nobody has broken by hand: its first line is the start of the
-// sentence, as it is read.
-TEST_F(CardTest, AWrappedArabicNoticeStartsOnItsTopLine) {
-    Engine::Assets::AddFile("Localizations/en/Notice.texts",
-                            "T_NOTICE: On a phone the latest news from the makers of Brisklane would show here.\n");
-    Engine::Assets::AddFile("Localizations/ar/Notice.texts",
-                            "T_NOTICE: على الهاتف ستظهر هنا آخر الأخبار من صانعي Brisklane.\n");
+// Each of the desktop's texts in Arabic, as the body of a card at the phone's sizes and a tablet's, reads from its top
+// line down, each line from its right: a line too wide for the card leaves its last words, not its first, to the next
+// line. The help card's long first line used to put "لا" (not) alone under the rest, so that it said the opposite.
+TEST_F(CardTest, WrappedArabicNoticesReadFromTheirTopLine) {
     LoadLanguage("ar");
-    Desktop::NativeCard::ShowNotice("T_NOTICE");
-    Frames(3);
-    const std::string& shown = Body().Content();
-    ASSERT_NE(shown.find('\n'), std::string::npos) << shown;
-    const std::string top = shown.substr(0, shown.find('\n'));
-
-    const std::string raw = Enterprise::TextFiles::TextsOf("ar").at("T_NOTICE");
-    const std::vector<std::string> words = Enterprise::StringUtils::Split(raw, " ");
-    std::string start;
-    bool found = false;
-    for (const std::string& word : words) {
-        start += (start.empty() ? "" : " ") + word;
-        found = found || Enterprise::LocalizationHelper::FixArabic(start) == top;
+    int wrapped = 0;
+    for (const auto [width, height] : {std::pair(540, 960), std::pair(1080, 2400), std::pair(1200, 1500)}) {
+        Engine::Screen::SetSize(width, height);
+        for (const auto& [key, text] : Enterprise::TextFiles::TextsOf("ar")) {
+            if (!key.starts_with("DEVICE_")) continue;
+            Desktop::NativeCard::ShowNotice(key);
+            Frames(3);
+            const Engine::TextLayout& layout = Body().CurrentLayout();
+            std::string read;
+            for (size_t line = 0; line < layout.Lines().size(); ++line) {
+                read += (line > 0 ? " " : "") + layout.LineAsRead(line);
+            }
+            std::string spaced = text;
+            std::ranges::replace(spaced, '\n', ' ');
+            EXPECT_EQ(read, spaced) << key << " at " << width << "x" << height;
+            wrapped += layout.Lines().size() > static_cast<size_t>(std::ranges::count(text, '\n')) + 1;
+            const auto cards = Engine::Scenes::FindAll<Desktop::NativeCard>();
+            const Vector2 middle(cards.front()->AcceptButton->GetTransform().Position());
+            Engine::InputFeed::FingerDown(0, middle);
+            Engine::InputFeed::FingerUp(0, middle);
+            Frames(5);
+        }
     }
-    EXPECT_TRUE(found) << "the top line is not the start of " << raw;
+    EXPECT_GT(wrapped, 0) << "no card was narrow enough to wrap a line";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "desktop/plugins/NativeMessages.h"
 #include "desktop/plugins/Reporting.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
@@ -11,10 +12,12 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/StoreCommits.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/startup/EnterpriseInitializer.h"
+#include "hubmap/core/HubMapPlugin.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/plugins/AdPlugins.h"
 #include "platform/native/plugins/AnalyticsPlugins.h"
@@ -95,6 +98,23 @@ TEST_F(PluginsTest, AMethodWithoutAnAnswerIsAnError) {
                  Engine::InvalidOperationError);
 }
 
+TEST_F(PluginsTest, LinesOfTheSettingsThatWerePassedOverAreToldOfOnceTheGameShows) {
+    const auto file = DataFolder() / "settings.conf";
+    Engine::Files::WriteText(file, "network=maybe\nzone=Not/AZone\n");
+    Desktop::Settings::Load(file);
+    Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.2f);
+    Frames(2);
+    EXPECT_TRUE(Engine::Scenes::FindAll<Desktop::NativeCard>().empty());
+
+    Context::LoadingScreenPlugin()->HideLoadingScreen();
+    Frames(2);
+    const auto cards = Engine::Scenes::FindAll<Desktop::NativeCard>();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.front()->Detail->Content(), "network=maybe\nzone=Not/AZone");
+    Tap(&Desktop::NativeCard::AcceptButton);
+    EXPECT_TRUE(Engine::Scenes::FindAll<Desktop::NativeCard>().empty());
+}
+
 TEST_F(PluginsTest, TheLoadingScreenShowsUntilItIsHidden) {
     Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.2f);
     EXPECT_TRUE(Engine::Scenes::Find("LoadingScreen"));
@@ -130,14 +150,60 @@ TEST_F(PluginsTest, OnlyAFrameThatChangesTheLoadingScreenIsDrawn) {
     EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "after it";
 }
 
+// What the game would refuse whole is passed over for the bundled document, at launch as later: a veteran keeps every
+// event. A document is weighed as the game is handed it, with its dates expanded.
 TEST_F(PluginsTest, TheConfigurationIsTheBundledOneOrTheFileOfASetting) {
     EXPECT_THAT(Context::GridPlugin()->LoadGridData(), HasSubstr(R"("ext")"));
-    Engine::Files::WriteText(DataFolder() / "grid.json", R"({"a": 1 // one
-})");
-    Desktop::Settings::Set("configuration", (DataFolder() / "grid.json").string());
-    EXPECT_EQ(Context::GridPlugin()->LoadGridData(), R"({"a":1})");
-    Engine::Files::WriteText(DataFolder() / "grid.json", "{malformed");
-    EXPECT_THAT(Context::GridPlugin()->LoadGridData(), HasSubstr(R"("ext")"));
+    const std::string bundled = Context::GridPlugin()->LoadGridData();
+
+    std::string dated = "[";
+    while (dated.size() < 2'097'000 - 12) dated += R"("cycle+1d",)";
+    dated += R"("cycle+1d"])";
+    const std::string padded = R"({"a":")" + std::string(2'097'000 - 8, 'x') + R"("})";
+    const struct {
+        std::string Name;
+        std::string File;
+        std::optional<std::string> Delivered;
+    } cases[] = {
+        {"comments", "{\"a\": 1 // one\n}", R"({"a":1})"},
+        {"just under the bound", padded, padded},
+        {"no JSON", "{malformed", std::nullopt},
+        {"empty", "", std::nullopt},
+        {"over the bound", padded + std::string(200, ' '), std::nullopt},
+        {"over the bound once its dates are expanded", dated, std::nullopt},
+    };
+    const auto file = DataFolder() / "grid.json";
+    Desktop::Settings::Set("configuration", (Engine::Files::WriteText(file, "{}"), file.string()));
+    for (const auto& [name, text, delivered] : cases) {
+        SCOPED_TRACE(name);
+        Engine::Files::WriteText(file, text);
+        const std::string data = Context::GridPlugin()->LoadGridData();
+        EXPECT_EQ(data, delivered.value_or(bundled));
+    }
+}
+
+// A document of the person at the desk is read no further than a document may weigh: a hub file of 300 MB costs
+// neither its weight in memory nor a long frame.
+TEST_F(PluginsTest, TheHubFileIsWeighedBeforeItIsReadWhole) {
+    const auto file = DataFolder() / "hub.json";
+    Engine::Files::WriteText(file, "{}");
+    std::filesystem::resize_file(file, std::size_t{300} << 20);
+    Desktop::Settings::Set("hub", file.string());
+    const auto object = Engine::SceneObject::Create(Enterprise::HubMapPlugin::ObjectName);
+    const auto plugin = object->AddComponent<Enterprise::HubMapPlugin>();
+    std::vector<std::string> heard;
+    plugin->OnHubConfigDownloaded.Add(
+        nullptr, [&](const std::string& text) { heard.push_back(fmt::format("{} bytes", text.size())); });
+    plugin->OnHubConfigDownloadFailed.Add(nullptr, [&] { heard.emplace_back("failed"); });
+    Context::StartSendingMessages();
+
+    plugin->RequestHubConfig();
+    Frames(2);
+    EXPECT_THAT(heard, ElementsAre("failed"));
+    Engine::Files::WriteText(file, R"({"hubConfig":{}})");
+    plugin->RequestHubConfig();
+    Frames(2);
+    EXPECT_THAT(heard, ElementsAre("failed", "16 bytes"));
 }
 
 TEST_F(PluginsTest, ARewardedAdFreezesTheGameAndPaysOnlyWhenWatched) {
@@ -228,6 +294,40 @@ TEST_F(PluginsTest, ErasingTheSaveSparesPurchasesAndOtherFiles) {
     EXPECT_TRUE(Engine::Files::Exists(DataFolder() / "notes.txt"));
 }
 
+TEST_F(PluginsTest, AKillAtAnyMomentOfTheEraseKeepsThePurchases) {
+    OpenStore();
+    Buy("noads");
+    Frames();
+    // Killed before the erase's commit, the game is as it was; with no commit left to stop before, it is erased.
+    for (const int commit : {1, 2}) {
+        SCOPED_TRACE(commit);
+        const std::string uid = AppPlugin::Uid();
+        AppPlugin::BeginClearUserDataFlow();
+        Engine::KeyValueStore::Save();
+        EXPECT_EXIT(
+            {
+                Engine::StoreCommits::Mark();
+                Engine::StoreCommits::StopBefore(commit);
+                Tap(&Desktop::NativeCard::AcceptButton);
+            },
+            std::function<bool(int)>(commit == 1 ? std::function<bool(int)>(testing::KilledBySignal(SIGKILL))
+                                                 : testing::ExitedWithCode(0)),
+            "");
+        Engine::KeyValueStore::Abandon();
+        Relaunch();
+        EXPECT_EQ(AppPlugin::Uid() == uid, commit == 1);
+        EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
+        EXPECT_TRUE(Context::StorePlugin()->IsPaidUser());
+    }
+
+    // A save whose file is gone, as an erase cut short by an older build left it, takes the account's copy.
+    Engine::KeyValueStore::Abandon();
+    for (const char* name : {"stores.db", "stores.db-wal", "stores.db-shm"}) Engine::Files::Delete(DataFolder() / name);
+    Relaunch();
+    EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
+    EXPECT_TRUE(Context::StorePlugin()->IsPaidUser());
+}
+
 TEST_F(PluginsTest, TheAnalyticsFileIsCapped) {
     const std::string event = fmt::format(R"({{"gid":"g","eid":"e","data":"{}"}})", std::string(100'000, 'x'));
     for (int count = 0; count < 25; ++count) Context::BigQueryPlugin()->AddEvent(event);
@@ -259,7 +359,7 @@ TEST_F(PluginsTest, AnUncaughtErrorEndsTheProcessWithAReport) {
 
     const auto reports = Engine::Files::List(DataFolder() / "crashes");
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_THAT(*Engine::Files::ReadText(reports.front()), HasSubstr("opened the shop"));
+    EXPECT_THAT(*Engine::Files::ReadText(reports.front(), Engine::Files::AnySize), HasSubstr("opened the shop"));
 }
 
 } // namespace

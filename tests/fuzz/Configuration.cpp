@@ -12,7 +12,7 @@ namespace {
 template <class Root>
 void ReadBothWays(std::string_view text) {
     Fuzz::Refusing([&] { Json::Deserialize<std::shared_ptr<Root>>(text); });
-    Fuzz::Refusing([&] { Json::ReadOutside<std::shared_ptr<Root>>(text); });
+    Fuzz::Refusing([&] { Json::ReadOutside<std::shared_ptr<Root>>(text, "The configuration"); });
 }
 
 void Read(std::string_view text) {

@@ -18,6 +18,13 @@ BRISKLANE_FUZZ(data, size) {
     });
     // A record that was read is saved in a form that reads back.
     if (!written.empty()) format.Read(written);
-    Fuzz::Refusing([&] { format.ReadReply(text); });
+    // A restore offered from a reply keeps the device's own for what it leaves out.
+    Fuzz::Refusing([&] {
+        const auto reply = format.ReadReply(text);
+        if (!reply.User) return;
+        const auto offered = format.WithFieldsOf(*reply.User, *format.Create(), reply.LeftOut);
+        format.OutOfBounds(*offered);
+        format.Read(format.Write(*offered));
+    });
     return 0;
 }

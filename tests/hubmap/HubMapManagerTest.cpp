@@ -356,10 +356,15 @@ TEST_F(HubMapManagerTest, APictureLargerThanItsPlaceTakesIsNeitherKeptNorRead) {
     EXPECT_THROW(cached.Result(), Engine::IoError);
 }
 
-TEST_F(HubMapManagerTest, APictureThatTricklesIsAbandonedAtItsBoundAndHoldsUpNoOther) {
+// However many pictures trickle, those asked for after them come at once.
+TEST_F(HubMapManagerTest, PicturesThatTrickleAreAbandonedAtTheirBoundAndHoldUpNoOther) {
     const TrickleServer server;
     HubMapDownloadManager downloads(Prefs);
     const TimeSpan bound = TimeSpan::FromSeconds(2);
+    std::vector<Engine::Task<Engine::Bytes>> trickling;
+    for (int i = 0; i < 12; ++i)
+        trickling.push_back(downloads.DownloadFile(fmt::format("Slow {}", i),
+                                                   server.Url(fmt::format("/slow{}.webp", i)), {}, SIZE_MAX, bound));
     const auto slow = downloads.DownloadFile("Tumble Town", server.Url("/slow.webp"), {}, SIZE_MAX, bound);
     std::vector<Engine::Task<Engine::Bytes>> quick;
     for (const char* app : {"Sky Ferry", "River Market", "Lantern Bay", "Cloud Kite", "Comet Kart"})
@@ -368,8 +373,11 @@ TEST_F(HubMapManagerTest, APictureThatTricklesIsAbandonedAtItsBoundAndHoldsUpNoO
 
     ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(quick, &Engine::Task<Engine::Bytes>::IsDone); }));
     EXPECT_FALSE(slow.IsDone()) << "the others went ahead";
+    EXPECT_TRUE(std::ranges::none_of(trickling, &Engine::Task<Engine::Bytes>::IsDone)) << "the others went ahead";
     for (const auto& picture : quick) EXPECT_EQ(picture.Result(), Engine::ToBytes(TrickleServer::Body));
     ASSERT_TRUE(RunUntil([&] { return slow.IsDone(); }));
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(trickling, &Engine::Task<Engine::Bytes>::IsDone); }));
+    for (const auto& picture : trickling) EXPECT_THROW(picture.Result(), Engine::IoError);
     EXPECT_THROW(slow.Result(), Engine::IoError);
     EXPECT_FALSE(downloads.StoredDownloads().contains("Tumble Town"));
     EXPECT_EQ(downloads.StoredDownloads().size(), 5u);

@@ -1,3 +1,17 @@
 # docs/playtest.md has a row for every option, command, key and setting that the driver answers, and none for what it
-# does not know.
-"$BRISKLANE_BIN/playtest" --help | python3 "$(dirname "$0")/support/playtest-doc.py" "$(dirname "$0")/../../docs/playtest.md"
+# does not know; docs/architecture.md's tables of modes have the rows of every join that ModeJoins.h lists.
+root=$(dirname "$0")/../..
+"$BRISKLANE_BIN/playtest" --help | python3 "$root/tests/play/support/playtest-doc.py" "$root/docs/playtest.md"
+modes() { python3 "$root/tests/play/support/modes-documented.py" "$@"; }
+modes "$root/docs/architecture.md" "$root/src/app/joins/ModeJoins.h"
+
+# A join that the tables lack, and a row taken out of one of them, fail the check by their names.
+sed 's/JOIN(WeeklyRacingJoin)/JOIN(KiteFestivalJoin) JOIN(WeeklyRacingJoin)/' "$root/src/app/joins/ModeJoins.h" >joins.h
+grep -v '^| digging (' "$root/docs/architecture.md" >page.md
+if modes "$root/docs/architecture.md" joins.h 2>found.txt ||
+    modes page.md "$root/src/app/joins/ModeJoins.h" 2>>found.txt; then
+    echo "The tables' check passes a join without its rows." >&2
+    exit 1
+fi
+grep -q 'KiteFestivalJoin has 0 rows in the table "mode or event | code"' found.txt
+grep -q 'DiggingEventJoin has 0 rows in the table "mode or event | from home"' found.txt

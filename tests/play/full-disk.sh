@@ -1,6 +1,7 @@
 # A device with no space left: the game starts and plays on a disk that it cannot write, tells the player once that
 # progress cannot be saved until there is space, and keeps what it could not save. What a run earned while the disk
-# was full reaches it once there is space again; a kill while it is still full leaves the last whole save.
+# was full reaches it once there is space again, and a quit or a kill while it is still full keeps it too, in the room
+# that the save set aside while the disk had some.
 source "$(dirname "$0")/support/ways.bash"
 watched=(currency.bar-gold currency.dynamite)
 # A launch on the save folder `save` of the script on standard input, whose printed lines also go to FILE.
@@ -58,12 +59,12 @@ $arrive
 expect saves == waiting
 $(told notice.png)
 $greeted
-$(print_watched)
 $(run "" "")
 seconds 5
 expect dialog != NoSpaceDialogState
+$(print_watched)
 SCRIPT
-# Closed while the disk was still full: the save as it stood before the launch.
+# Closed while the disk was still full: what the run earned is kept all the same.
 finds launch.out
 
 echo "a first launch on a full disk: told, and the first run plays"
@@ -101,8 +102,8 @@ rm -rf save
 launch killed.out --profile veteran <<SCRIPT
 $arrive
 $greeted
-$(print_watched)
 $(run "disk full" "$(told notice-before-kill.png)")
+$(print_watched)
 kill
 SCRIPT
 finds killed.out

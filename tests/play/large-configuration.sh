@@ -33,7 +33,7 @@ events() { grep -E '^(token-event|lava-event|cascade-offer|sign-in)=' out.txt; }
 launch
 baseline=$(worst) offered=$(events)
 launch --set configuration=heavy.jsonc
-grep -q "The configuration heavy.jsonc is not read, and the bundled one is used: it weighs" out.txt
+grep -q "The configuration heavy.jsonc is not read, and the bundled one is used: .*holds more than the 2097152 bytes" out.txt
 heavy=$(worst)
 [[ $(events) == "$offered" ]] || { echo "the events changed"; exit 1; }
 launch --set configuration=within.jsonc

@@ -1,5 +1,6 @@
 # No balance goes below zero from what the backend sends: an adjustment takes at most what there is and says what it
-# took, one past the cap either way is refused, and a record of negative balances is no restore to offer.
+# took, one past the cap either way is refused, and a restored record's negative balance is left out: the device keeps
+# its own.
 rm -rf save server.log
 "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
 trap 'kill $!' EXIT
@@ -45,7 +46,13 @@ tap Settings
 tap Udid
 seconds 10
 tap Close
-seconds 3
-expect state != RestoreState
+seconds 2
+if state == CascadeOfferState then tap Close
+if state == ExtractionModeState then tap Close
+until state == RestoreState
+seconds 2
+tap ContinueOldGame
+tap ConfirmContinueOldGame
+until state == HomeState
 expect wallet.bar-gold == 0
 SCRIPT

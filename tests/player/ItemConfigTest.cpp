@@ -77,7 +77,7 @@ TEST_F(ItemConfigTest, AWrongHashIsRefusedAndKeepsTheOldTable) {
 
     EXPECT_THAT(Applied, ElementsAre("default", "spring"));
     EXPECT_EQ(Events("error").at(0)["p5"].Value(), "Failed downloading (Invalid hash)");
-    EXPECT_THAT(*Engine::Files::ReadText(Cache.GetFilePath(Loot)), HasSubstr("spring"));
+    EXPECT_THAT(*Engine::Files::ReadText(Cache.GetFilePath(Loot), Engine::Files::AnySize), HasSubstr("spring"));
 }
 
 TEST_F(ItemConfigTest, ATableThatArrivesDuringARunWaitsForItsEnd) {

@@ -1,4 +1,5 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/CurrencyTable.h"
 #include "foundation/util/OutsideValues.h"
@@ -112,8 +113,47 @@ TEST(BrskUser, EveryCurrencyHasABalanceSavedUnderItsOwnKeyAndSetBackFromBelowZer
     for (const auto& [id, field] : BrskUser::BalanceFields()) {
         BrskUser damaged;
         damaged.*field = -3;
-        EXPECT_THAT(damaged.ZeroNegatives(), SizeIs(1)) << id;
+        EXPECT_THAT(damaged.SetBackOutOfBounds(), SizeIs(1)) << id;
         EXPECT_EQ(damaged.*field, 0) << id << " stays below zero";
+    }
+}
+
+// A number that the record gains must join the one table of its bounds, which the save on the device and a restored
+// record share: below its least value and past its most, it is named. Only these are no amounts of the game's.
+TEST(BrskUser, EveryNumberOnTheRecordIsHeldToItsBounds) {
+    const std::set<std::string, std::less<>> unbounded = {"tS", "fCT", "lST", "mSIA"}; // flags, dates, minutes
+    std::vector<std::pair<std::string, std::string>> numbers; // its key within the record, and its JSON around @
+    const auto isNumber = [](const Json::Value& value) {
+        try {
+            value.AsInteger(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+            return true;
+        } catch (const Engine::FormatError&) {
+            return false;
+        }
+    };
+    const Json::Value fresh = Json::Value::Parse(Json::Serialize(BrskUser()));
+    for (const Json::Value& member : fresh.Members()) {
+        if (isNumber(member)) numbers.emplace_back(member.Name(), fmt::format(R"({{"{}":@}})", member.Name()));
+        if (member.Name() != "uPD") continue;
+        for (const Json::Value& inner : member.Members())
+            if (isNumber(inner))
+                numbers.emplace_back("uPD." + inner.Name(), fmt::format(R"({{"uPD":{{"{}":@}}}})", inner.Name()));
+    }
+    ASSERT_THAT(numbers, SizeIs(Gt(40)));
+    for (const auto& [key, around] : numbers) {
+        if (unbounded.contains(key)) continue;
+        for (const char* value : {"-1", "9223372036854775807", "2147483647"}) {
+            std::string text = around;
+            text.replace(text.find('@'), 1, value);
+            std::optional<BrskUser> record;
+            try {
+                record = Json::Deserialize<BrskUser>(text);
+            } catch (const Engine::FormatError&) {
+                continue; // past the field's size, which its form refuses already
+            }
+            EXPECT_THAT(record->OutOfBounds(), Contains(key)) << text;
+            break;
+        }
     }
 }
 
@@ -199,6 +239,39 @@ TEST_F(PlayerStateTest, AnOlderVersionsProgressMigratesOnce) {
     Launch();
     EXPECT_EQ(Balance("bar-gold"), 200);
     EXPECT_EQ(Balance("dynamite"), 5);
+}
+
+TEST_F(PlayerStateTest, AnOlderVersionsProgressIsHeldToTheRecordsBounds) {
+    InstallOlderVersion();
+    ExtendedEnginePreferences().Set("LocalState.m", std::numeric_limits<int>::max());
+    Launch();
+    EXPECT_EQ(Persistence().UserEntity()->Multiplier, BrskUser::MaxMultiplier);
+    EXPECT_EQ(Persistence().UserEntity()->HighScore, 5'000'000'000);
+    EXPECT_TRUE(Enterprise::SavedDataDamage::Any());
+}
+
+TEST_F(PlayerStateTest, AnOlderVersionsBalancesAndYardsAreHeldToTheBoundsAtTheLaunchThatMovesThemIn) {
+    InstallOlderVersion();
+    ExtendedEnginePreferences legacy;
+    legacy.Set("UserState.CurrencyState",
+               R"({"accounts":[{"id":"bar-gold","balance":2147483647},{"id":"dynamite","balance":-50}]})");
+    legacy.Set("LocalState.cS", R"({"ys":{"u":[],"uLs":[[99,-3,2,1]]}})");
+    const auto yardLevels = [this] {
+        return (*Persistence().UserEntity()->CustomizationGroupsData->Find("ys"))->UpgradeLevels->at(0);
+    };
+
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), Enterprise::Outside::Cap);
+    EXPECT_EQ(Balance("dynamite"), 0);
+    EXPECT_THAT(yardLevels(), ElementsAre(5, 0, 2, 1));
+    EXPECT_EQ(Game->Customizations.GetCustomizationElementLevel(CustomizationType::Yard, 0, 0), 5);
+    EXPECT_TRUE(Enterprise::SavedDataDamage::Any());
+
+    // What was saved is sound: the next launch finds nothing to set back.
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), Enterprise::Outside::Cap);
+    EXPECT_THAT(yardLevels(), ElementsAre(5, 0, 2, 1));
+    EXPECT_FALSE(Persistence().Damage());
 }
 
 TEST_F(PlayerStateTest, AnInterruptedMigrationIsRedone) {

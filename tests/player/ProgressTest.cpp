@@ -96,15 +96,18 @@ TEST_F(ProgressTest, TheSecondLongestOfFiveRunsRanksThePlayerForGood) {
 }
 
 TEST_F(ProgressTest, AFailingPackIsReportedAndTheBatchGoesOn) {
-    // With no collaborators, every pack that the manager knows fails.
+    // With no collaborators, every pack that the manager knows fails; one of a kind it does not know fails too.
     AdjustmentManager adjustments(Persistence());
     int saves = 0;
     const auto watch = Persistence().RegisterEntityEvents({.PreSave = [&](BrskUser&) { ++saves; }});
 
     adjustments.ParseAdjustments({});
-    adjustments.ParseAdjustments({{"UNLOCK", "nobody"}, {"SURPRISE", "x"}, {"CURRENCY", "bar-gold", 50}});
+    adjustments.ParseAdjustments({{"UNLOCK", "nobody"}, {"GIFT", "x"}, {"CURRENCY", "bar-gold", 50}});
 
-    EXPECT_THAT(Reports, ElementsAre(HasSubstr("nobody"), HasSubstr("bar-gold")));
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("nobody"),
+                                     HasSubstr("Type=GIFT, Value=x, Amount=0, IsConsumable=False]: "
+                                               "There is no such kind of pack"),
+                                     HasSubstr("bar-gold")));
     EXPECT_EQ(saves, 1);
 }
 

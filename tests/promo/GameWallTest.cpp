@@ -134,7 +134,8 @@ TEST_F(GameWallTest, ABadEntryOfTheWallsSectionLeavesTheRestOfTheWallAndTheBanne
             "o": [{"id": "1", "aId": "bad"}, {"id": 2, "aId": "a"}, {"id": 3, "aId": "b", "sTD": 5}, {"id": 4},
                   {"id": 5, "aId": ""}],
             "l": [{"pP": ["CP"], "mPs": 0.5}, {"pP": ["CP"], "mPs": 2147483648}, {"pP": ["CP"], "mPs": 3}]}},
-        "cD": {"pP": {"uB": {"aU": "https://brisklane.example/privacy", "dD": 10, "t": 1704067200000}}}})");
+        "cD": {"pP": {"uB": {"aU": "https://brisklane.example/privacy", "dD": 10, "t": 1704067200000}}}})",
+                                                                                         "The configuration");
     ASSERT_TRUE(document->PromoConfiguration && document->ComplianceData);
     EXPECT_EQ(document->ComplianceData->PrivacyPolicy->NotificationBannerConfiguration->DisplayDuration, 10);
     const auto& wall = document->PromoConfiguration->GameWallConfiguration;
@@ -233,9 +234,7 @@ TEST_F(GameWallTest, AnOfferSeenAgainWhileItsPostRunsIsReportedOnce) {
     EXPECT_EQ(tracking.Posted, std::vector<std::string>(2, R"([{"id":"1","lx":0,"ly":0,"s":null}])"));
 }
 
-TEST_F(GameWallTest, TheRewardsTimeLeftAndTheDragThreshold) {
-    EXPECT_EQ(Brisklane::GameWallCellReward::FormatTimeLeft(TimeSpan::FromHours(25.5)), "01:30:00");
-    EXPECT_EQ(Brisklane::GameWallCellReward::FormatTimeLeft(TimeSpan::FromSeconds(-5)), "00:00:00");
+TEST_F(GameWallTest, TheDragThreshold) {
     EXPECT_EQ(Brisklane::GameWallPanelPortrait::DragThresholdPixels(10, 480), 77);
     EXPECT_EQ(Brisklane::GameWallPanelPortrait::DragThresholdPixels(10, 62), 10);
 }

@@ -16,6 +16,8 @@ public:
     inline static const std::string Body = "pixels";
 
     TrickleServer() {
+        // Enough threads that the server never makes a client wait for another's slow answer.
+        _server.new_task_queue = [] { return new httplib::ThreadPool(64); };
         _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             if (!request.path.starts_with("/slow")) return response.set_content(Body, "image/png");
             response.set_chunked_content_provider("image/png", [this](size_t, httplib::DataSink& sink) {

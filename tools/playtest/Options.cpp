@@ -56,6 +56,8 @@ void Options::Apply(Desktop::CommandLine line) {
             Assignments.push_back("language=" + line.Value());
         else if (line.Take("--set"))
             Assignments.push_back(line.Value());
+        else if (line.Take("--settings"))
+            SettingsFile = line.Value();
         else if (line.Take("--render"))
             DrawsEveryFrame = true;
         else if (line.Take("--check-content"))
@@ -82,6 +84,7 @@ std::string Options::Help() {
   --profile NAME    start from a saved game in tests/profiles/
   --seed N          seeds every random source (without it: 1, and the route agent's own)
   --size WxH, --language CODE, --set KEY=VALUE
+  --settings FILE   KEY=VALUE lines, read as the game reads the player's settings file
   --render          draw every frame, not only for "shot"
   --check-content   load and check all content, then exit
 

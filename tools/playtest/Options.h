@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::string> Script;
     std::optional<std::string> DataFolder;
     std::optional<std::string> Profile;
+    /// A file read as the game reads the player's settings file, before the assignments.
+    std::optional<std::string> SettingsFile;
     /// Settings, each as KEY=VALUE.
     std::vector<std::string> Assignments;
     /// Without one, the game's sources take 1 and those with a seed of their own keep theirs.

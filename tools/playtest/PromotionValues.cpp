@@ -1,6 +1,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "playtest/Extensions.h"
 #include "promo/crosspromo/GameWallOffers.h"
+#include "services/TimerTextHelper.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/GameWallState.h"
 #include "ui/promo/GameWallCell.h"
@@ -18,7 +19,7 @@ GameWallState* Wall() {
 
 /// "gamewall.tiles" lists the ids of the offers on the open wall's tiles that show, in order, separated by commas;
 /// "gamewall.icons" counts the tiles whose own picture has arrived. "gamewall.reward" is "ready" while the wall's gold
-/// bars may be taken, or the time until they may as HH:MM:SS, and none without a wall to show them.
+/// bars may be taken, or the time until they may as the tile counts it down, and none without a wall to show them.
 Reading ReadGameWall(std::string_view key) {
     GameWallState* wall = Wall();
     if (!wall) return std::nullopt;
@@ -26,7 +27,7 @@ Reading ReadGameWall(std::string_view key) {
         TimeSpan left;
         if (wall->BrskGameWallHelper->IsRewardAvailable(left)) return "ready";
         if (left == TimeSpan::MaxValue()) return std::nullopt;
-        return GameWallCellReward::FormatTimeLeft(left);
+        return TimerTextHelper::GetFormattedTimerText(left);
     }
     const auto screen = wall->UiController();
     const auto panel = screen ? screen->Panel() : nullptr;

@@ -1,12 +1,15 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/drawing/CanvasItems.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/ITappable.h"
 #include "engine/canvas/widgets/Selectable.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -159,15 +162,38 @@ std::string DigitPictures(const RectTransform& element) {
 }
 
 /// A label's text, or what a row of digit pictures shows.
+/// The text without the marks that say which way its lines read, which no one sees.
+std::string WithoutDirectionMarks(std::string text) {
+    const std::string mark = ToUtf8(std::u32string(1, RightToLeftMark));
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) text.erase(at, mark.size());
+    return text;
+}
+
 Reading ReadText(std::string_view path) {
     const std::vector<Ref<RectTransform>> elements = Elements();
     for (const Ref<RectTransform>& element : elements) {
         const Text* text = FindRunning<Text>(*element);
-        if (text && IsAt(*element, path)) return text->Content();
+        if (text && IsAt(*element, path)) return WithoutDirectionMarks(text->Content());
     }
     for (const Ref<RectTransform>& element : elements) {
         if (!IsAt(*element, path)) continue;
         if (std::string digits = DigitPictures(*element); !digits.empty()) return digits;
+    }
+    return std::nullopt;
+}
+
+/// The lines of the label at PATH as they are read, from the top, separated by " / ": each in its reading order, its
+/// Arabic letters in the forms that a text file holds, so that a script can hold a wrapped paragraph's order.
+Reading ReadLines(std::string_view path) {
+    for (const Ref<RectTransform>& element : Elements()) {
+        Text* found = FindRunning<Text>(*element);
+        if (!found || !IsAt(*element, path)) continue;
+        const TextLayout& layout = found->CurrentLayout();
+        std::string lines;
+        for (size_t line = 0; line < layout.Lines().size(); ++line) {
+            lines += (line > 0 ? " / " : "") + layout.LineAsRead(line);
+        }
+        return lines;
     }
     return std::nullopt;
 }
@@ -276,9 +302,50 @@ Reading ReadAlpha(std::string_view path) {
     return std::nullopt;
 }
 
+/// Whether the item is drawn at the point: on a camera that draws to the screen, inside its rectangle and what the
+/// masks above it leave.
+bool IsDrawnAt(const CanvasItem& item, Vector2 point) {
+    if (!item.Graphic || !item.Graphic->IsActiveAndEnabled() || (item.Clip && !item.Clip->Contains(point)))
+        return false;
+    if (item.Camera && (!item.Camera->IsActiveAndEnabled() || item.Camera->TargetTexture)) return false;
+    const RectTransform& rect = item.Graphic->RectTransform();
+    const std::optional<Vector2> local = rect.ScreenToLocalPoint(point, item.Camera);
+    return local && rect.LocalRect().Contains(*local);
+}
+
+/// "veiled": each button that a tap reaches where a panel or veil of another element is drawn over it, as "PATH under
+/// COVER; ...", or "none". The game's input lets such a surface take the touch; one that passes it on all the same
+/// (its canvas group lets touches through) shows a player a button under a veil that still takes a tap. A screen's
+/// swipe surface, which passes taps on by the rectangles of what lies over it, is left out.
+Reading ReadVeiled(std::string_view) {
+    std::vector<CanvasItem> items;
+    CollectCanvasItems(items);
+    std::string found;
+    for (const Button& button : ListButtons()) {
+        const Graphic* hit = EventSystem::Raycast(button.Position);
+        if (!hit) continue;
+        const Transform* target = nullptr;
+        for (const Transform* level = &hit->GetTransform(); level && !target; level = level->Parent().Get())
+            if (level->Path() == button.Path) target = level;
+        if (!target || FindRunning<Brisklane::ScreenSwipeController>(*target)) continue;
+        const auto at = std::ranges::find(items, hit, &CanvasItem::Graphic);
+        for (auto above = at == items.end() ? at : std::next(at); above != items.end(); ++above) {
+            const Graphic* cover = above->Graphic;
+            if (!IsDrawnAt(*above, button.Position)) continue;
+            if (cover->SurfaceAlpha() * cover->Tint().a * above->Alpha < EventSystem::VeilAlpha) continue;
+            const Transform& covering = cover->GetTransform();
+            if (covering.IsChildOf(*target) || target->IsChildOf(covering)) continue;
+            found += fmt::format("{}{} under {}", found.empty() ? "" : "; ", button.Path, covering.Path());
+            break;
+        }
+    }
+    return found.empty() ? "none" : found;
+}
+
 const ButtonSource CanvasButtons(&ListButtons);
 const ElementLocator CanvasElements(&Locate, &NameCover);
 const Value ShownText("text.", &ReadText);
+const Value ReadLinesOf("lines.", &ReadLines);
 const Value ShownSprite("sprite.", &ReadSprite);
 const Value LetterSize("letters.", &ReadLetterSize);
 const Value ShownElement("shown.", &ReadShown);
@@ -287,6 +354,7 @@ const Value BottomEdge("bottom.", [](std::string_view path) { return ReadEdge(pa
 const Value LeftEdge("left.", [](std::string_view path) { return ReadEdge(path, Edge::Left); });
 const Value RightEdge("right.", [](std::string_view path) { return ReadEdge(path, Edge::Right); });
 const Value Alpha("alpha.", &ReadAlpha);
+const Value Veiled("veiled", &ReadVeiled);
 
 } // namespace
 } // namespace Korvalen::Playtest

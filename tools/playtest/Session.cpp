@@ -81,7 +81,7 @@ bool IsOutputWritten() {
 DateTime InitialTime() {
     const DateTime mondayNoon(2027, 1, 4, 12);
     const std::string chosen =
-        StartTime.Value().empty() ? Files::ReadText(ClockFile()).value_or("") : StartTime.Value();
+        StartTime.Value().empty() ? Files::ReadText(ClockFile(), Files::AnySize).value_or("") : StartTime.Value();
     return DateTime::TryParse(chosen).value_or(mondayNoon);
 }
 
@@ -139,6 +139,7 @@ Session::Session(const Options& options)
     if (options.DataFolder) Files::SetDataFolder(*options.DataFolder);
     // A script meets the game as a player does, unless it asks for the developer menu.
     Desktop::Settings::Set("developer-menu", "off");
+    if (options.SettingsFile) Desktop::Settings::Load(*options.SettingsFile);
     for (const std::string& assignment : options.Assignments) Desktop::Settings::Assign(assignment);
 
     Random::Seed(_seed, options.Seed.has_value());

@@ -134,11 +134,13 @@ std::string Misfit(Text& text) {
     }
     const auto& characters = layout.Characters();
     if (layout.VisibleCharacterCount() < static_cast<int>(characters.size())) why += " cut";
-    // A line that starts where the script allows no break has split a word, or a number, in two.
+    // A line that starts where the script allows no break has split a word, or a number, in two. A line of
+    // right-to-left text starts where it is read from, on its right.
+    const auto& order = layout.ReadingOrder();
     for (const TextLine& line : layout.Lines()) {
         const int start = line.StartCharacter;
         if (start <= 0 || start >= static_cast<int>(characters.size())) continue;
-        if (!characters[start].CanStartLine && characters[start - 1].Codepoint != '\n') {
+        if (!characters[order[start]].CanStartLine && characters[order[start - 1]].Codepoint != '\n') {
             why += fmt::format(" split at {}", start);
             break;
         }

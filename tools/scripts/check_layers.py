@@ -4,25 +4,114 @@ list of layers names every folder of src/ and none that is gone, and that the pa
 
 The game's folders are in the page's order too: one includes only those listed below it, but for the includes that
 tools/scripts/upward-includes.txt lists, a list that may only shrink. `--prune` drops its lines that are gone, and
-`--figures` counts how the game's folders include each other."""
+`--figures` counts how the game's folders include each other.
+
+An include is judged by the file that it names, found as the compiler finds it, whatever its brackets or spelling: one
+of src/ is held to the layers, and is written as its path from src/. `check_layers.py ROOT` checks another tree."""
 
 import argparse
 import collections
+import functools
+import os
 import re
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-SOURCES = ROOT / "src"
-ARCHITECTURE = ROOT / "docs" / "architecture.md"
-UPWARD = ROOT / "tools" / "scripts" / "upward-includes.txt"
 FRAMEWORK = {"foundation", "platform", "backend"}
 NOT_GAME = FRAMEWORK | {"engine", "desktop"}
-INCLUDE = re.compile(r'\s*#\s*include\s*([<"])(.+?)[>"]')
+# A directive that pulls in a file, and what follows it: `<name>`, `"name"` or a macro that stands for one of those.
+INCLUDE = re.compile(r"\s*#\s*(?:include|include_next|import)\b\s*(.*)")
+DEFINE = re.compile(r'\s*#\s*define\s+(\w+)\s+([<"].*)')
+NAMED = re.compile(r'([<"])(.+?)[>"]')
 DEVICE_HEADER = re.compile(r"SDL|GL/|GLES\d?/|EGL/")
 # An entry of the page's list of layers: its indent, and the folders that it names ("states/ dialogs/").
 FOLDERS = re.compile(r"( *)((?:\S+/ )*\S+/)(?: |$)")
 NAMESPACE = re.compile(r"^namespace (Korvalen::\w+)\b", re.MULTILINE)
+
+
+def set_root(root):
+    global ROOT, SOURCES, INCLUDE_PATH, ARCHITECTURE, UPWARD
+    ROOT = Path(root).resolve()
+    SOURCES = ROOT / "src"
+    # The folders that the build hands the compiler, in its order (cmake/Dependencies.cmake).
+    INCLUDE_PATH = [SOURCES, ROOT / "cmake"]
+    ARCHITECTURE = ROOT / "docs" / "architecture.md"
+    UPWARD = ROOT / "tools" / "scripts" / "upward-includes.txt"
+
+
+set_root(ROOT)
+
+
+@functools.cache
+def directives(file):
+    """Each preprocessor directive of a source with its line number, as the preprocessor reads it: the lines that a
+    backslash continues joined to it, and comments left out."""
+    text = file.read_text(encoding="utf-8")
+    if "/*" in text:
+        text = re.sub(r"/\*.*?\*/", lambda comment: " " + "\n" * comment[0].count("\n"), text, flags=re.S)
+    lines = text.split("\n")
+    found = []
+    for number, line in enumerate(lines):
+        if not line.lstrip().startswith("#"):
+            continue
+        start = number
+        while line.endswith("\\") and number + 1 < len(lines):
+            number += 1
+            line = line[:-1] + lines[number]
+        found.append((start + 1, line.split("//", 1)[0]))
+    return found
+
+
+def macros(files):
+    """What each macro of the sources that stands for a file's name expands to: `#define SHOWN <ui/Shown.h>`."""
+    found = {}
+    for file in files:
+        for _, line in directives(file):
+            if define := DEFINE.match(line):
+                found[define[1]] = define[2].strip()
+    return found
+
+
+class Include:
+    """An include as written, and the file of src/ that the compiler takes for it (`named`, from src/), if any."""
+
+    def __init__(self, file, number, written, is_system, named):
+        self.file, self.number, self.written, self.is_system, self.named = file, number, written, is_system, named
+
+
+@functools.cache
+def named_file(folder, written, is_system):
+    """The file of src/ that an include in FOLDER names, searched as the compiler searches: beside the including
+    file first for quotes, then the build's include folders. None where it names no file of src/."""
+    sources = f"{SOURCES}/"
+    for place in ([] if is_system else [folder]) + [str(path) for path in INCLUDE_PATH]:
+        path = os.path.normpath(os.path.join(place, written))
+        if path in project_files():
+            return path.removeprefix(sources) if path.startswith(sources) else None
+    return None
+
+
+@functools.cache
+def project_files():
+    """Every file that an include of src/ can name in the project, by its full path."""
+    return {os.path.normpath(path) for folder in INCLUDE_PATH for path in folder.rglob("*") if path.is_file()}
+
+
+def includes_of(file, expansions):
+    """Every include of a source, each with the file that it names; a macro's include through what it expands to."""
+    found = []
+    for number, line in directives(file):
+        include = INCLUDE.match(line)
+        if not include:
+            continue
+        argument = include[1].strip()
+        argument = expansions.get(argument, argument)
+        if written := NAMED.match(argument):
+            is_system = written[1] == "<"
+            named = named_file(os.path.dirname(file), written[2], is_system)
+            found.append(Include(file, number, written[2], is_system, named))
+    return found
 
 
 def layer_of(path):
@@ -30,14 +119,16 @@ def layer_of(path):
     return path.removeprefix("unbuilt/").split("/")[0]
 
 
-def violation(layer, header, is_system):
-    if is_system:
-        is_misplaced = DEVICE_HEADER.match(header) and layer not in ("engine", "desktop")
+def violation(layer, include):
+    if include.named is None:
+        if not include.is_system:
+            return "includes are rooted at src/"
+        is_misplaced = DEVICE_HEADER.match(include.written) and layer not in ("engine", "desktop")
         return "only engine and desktop may include SDL or GL" if is_misplaced else None
 
-    target = layer_of(header)
-    if not (SOURCES / header).is_file() or ".." in header:
-        return "includes are rooted at src/"
+    target = layer_of(include.named)
+    if include.written != include.named:
+        return f"includes are rooted at src/: this names {include.named}"
     if target == "desktop" and layer != "desktop":
         return "nothing may include desktop"
     if layer == "engine" and target != "engine":
@@ -47,12 +138,11 @@ def violation(layer, header, is_system):
     return None
 
 
-def violations_in(file):
+def violations_in(file, expansions):
     name = file.relative_to(SOURCES).as_posix()
-    for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
-        include = INCLUDE.match(line)
-        if include and (reason := violation(layer_of(name), include[2], include[1] == "<")):
-            yield f"src/{name}:{number}: {include[2]}: {reason}"
+    for include in includes_of(file, expansions):
+        if reason := violation(layer_of(name), include):
+            yield f"src/{name}:{include.number}: {include.written}: {reason}"
 
 
 def listed_entries():
@@ -80,17 +170,17 @@ def game_order():
 
 
 def game_includes(files):
-    """Every include of a game folder by another: (the including file, its line number, the header)."""
+    """Every include of a game folder by another: (the including file, its line number, the header from src/)."""
+    expansions = macros(files)
     for file in files:
         name = file.relative_to(SOURCES).as_posix()
         if layer_of(name) in NOT_GAME:
             continue
-        for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
-            include = INCLUDE.match(line)
-            if not include or include[1] == "<" or layer_of(include[2]) in NOT_GAME:
+        for include in includes_of(file, expansions):
+            if include.named is None or layer_of(include.named) in NOT_GAME:
                 continue
-            if layer_of(include[2]) != layer_of(name):
-                yield name, number, include[2]
+            if layer_of(include.named) != layer_of(name):
+                yield name, include.number, include.named
 
 
 def upward_includes(files, order):
@@ -196,7 +286,9 @@ def main():
     arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     arguments.add_argument("--figures", action="store_true", help="count how the game's folders include each other")
     arguments.add_argument("--prune", action="store_true", help="drop the upward includes that are gone from the list")
+    arguments.add_argument("root", nargs="?", default=ROOT, help="the tree to check (default: this one)")
     options = arguments.parse_args()
+    set_root(options.root)
     files = sorted(file for file in SOURCES.rglob("*") if file.suffix in (".h", ".cpp"))
     if options.figures:
         figures(files)
@@ -204,7 +296,8 @@ def main():
     if options.prune:
         prune(files)
         return 0
-    found = [message for file in files for message in violations_in(file)] + folder_mismatches()
+    expansions = macros(files)
+    found = [message for file in files for message in violations_in(file, expansions)] + folder_mismatches()
     found += unnamed_namespaces(files) + order_violations(files)
     print("\n".join(found) or f"The layers hold in {len(files)} files.")
     return 1 if found else 0

@@ -22,6 +22,8 @@ using BundleRecord = std::shared_ptr<AssetManager::Bundle>;
 using State = AssetManager::State;
 
 constexpr std::string_view StreamingAssetsFolder = "Streaming";
+/// The most that one downloaded asset may hold.
+constexpr size_t MaxDownloadBytes = std::size_t{64} << 20;
 /// A picture at an address is drawn on the screen at most: 1080x2400 pixels on a large phone. A server sends it, so
 /// it may not be SVG.
 constexpr Engine::PictureBound WebPictureBound{
@@ -133,7 +135,7 @@ void UpdateAssets() {
         const AssetRecord asset = all.AsyncQueueAssets.front();
         all.AsyncQueueAssets.pop_front();
         if (!asset->Type)
-            all.Active = {asset, Engine::Http::Start({.Url = asset->Name})};
+            all.Active = {asset, Engine::Http::Start({.Url = asset->Name, .MaxResponseBytes = MaxDownloadBytes})};
         else if (asset->Bundle && asset->Bundle->State != State::Loaded)
             AssetManager::AssetFailed(asset);
         else

@@ -1,7 +1,7 @@
 #include "backend/config/BackendConfigurationManager.h"
 
 #include "engine/core/Error.h"
-#include "foundation/json/JsonValue.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
@@ -36,7 +36,7 @@ struct ParseOutcome {
 /// Whether a text is a JSON document at all, whatever the record types make of it.
 std::shared_ptr<void> ReadDocument(std::string_view json) {
     if (!StringUtils::HasText(json)) throw Engine::FormatError("The configuration document is empty");
-    Json::Value::Parse(json);
+    Json::ReadOutside<Json::Value>(json, "The configuration document");
     return nullptr;
 }
 

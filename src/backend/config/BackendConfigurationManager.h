@@ -100,7 +100,7 @@ private:
 
     template <class T>
     static Parsed ParseType(std::string_view json) {
-        return Json::ReadOutside<std::shared_ptr<T>>(json);
+        return Json::ReadOutside<std::shared_ptr<T>>(json, "The configuration document");
     }
 
     bool IsRegistered(std::type_index type) const;

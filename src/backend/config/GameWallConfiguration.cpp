@@ -105,7 +105,7 @@ std::string MiniGameProperties::ToJson() const {
 }
 
 MiniGameProperties MiniGameProperties::FromJson(std::string_view json) {
-    const auto read = Json::Deserialize<MiniGamePropertiesJson>(json);
+    const auto read = Json::ReadOutside<MiniGamePropertiesJson>(json, "A mini game's properties");
     return {read.ShowNotification, read.UnlockLevel, read.UnlockCurrency, read.UnlockVideoAd};
 }
 

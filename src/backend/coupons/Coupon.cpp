@@ -1,12 +1,22 @@
 #include "backend/coupons/Coupon.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Enterprise {
 
 JSON_KEYS(Coupon) {
     keys.Add("responseCode", &Coupon::ResponseCode);
-    keys.Add("pRs", &Coupon::Rewards);
+    keys.AddAs<Json::Refusing>("pRs", &Coupon::Rewards);
+}
+
+Coupon Coupon::Read(std::string_view text) {
+    auto coupon = Json::ReadOutside<std::optional<Coupon>>(text, "The coupon's answer");
+    if (!coupon) {
+        const Engine::FormatError none("The answer is null");
+        Outside::Refuse("The coupon's answer", none);
+        throw none;
+    }
+    return std::move(*coupon);
 }
 
 } // namespace Korvalen::Enterprise

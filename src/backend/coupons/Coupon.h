@@ -15,6 +15,10 @@ struct Coupon {
     std::string Code;
 
     JSON_RECORD(Coupon);
+
+    /// Reads the backend's answer: a reward that cannot be used is refused alone, and reported. Throws a FormatError
+    /// for an answer that is no document, or none at all.
+    static Coupon Read(std::string_view text);
 };
 
 } // namespace Korvalen::Enterprise

@@ -93,7 +93,7 @@ std::optional<Engine::Bytes> DownloadManager::CheckAndLoadFileFromDisk(const std
     if (const auto size = std::filesystem::file_size(path, failure); failure || size > maxBytes) return std::nullopt;
     try {
         // No lock is needed: a download replaces its file in one step.
-        std::optional<Engine::Bytes> bytes = Files::ReadBytes(path);
+        std::optional<Engine::Bytes> bytes = Files::ReadBytes(path, maxBytes);
         RefreshExpiry(path);
         return bytes;
     } catch (const Engine::Error&) {
@@ -109,7 +109,6 @@ Engine::Task<> DownloadManager::DownloadFileWithoutRead(std::string url, bool fo
                                                         Engine::Cancellation cancellation, size_t maxBytes,
                                                         TimeSpan timeout) {
     if (url.empty()) co_return;
-    const auto turn = co_await _downloadQueue.Enter();
     // Even a cached file completes in a later frame, so callers never run inside their own request.
     co_await Engine::NextFrame();
     cancellation.ThrowIfCancelled();

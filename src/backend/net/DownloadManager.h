@@ -23,11 +23,11 @@ public:
     std::vector<ConfiguredAsset> ConfiguredAssets;
 };
 
-/// Downloads a few files at a time into a cache folder, so that one that comes slowly holds up no other. A file that
-/// has not been used for seven days is deleted at the next start.
+/// Downloads files into a cache folder, each as soon as it is asked for, so that however many come slowly they hold up
+/// no other: each is bounded by its own bytes and time. A file that has not been used for seven days is deleted at the
+/// next start.
 class DownloadManager : public IDownloadManager, public Engine::Trackable {
 public:
-    static constexpr int MaxNumOfConcurrentDownloads = 4;
     static constexpr const char* DefaultCacheDirName = "kvremote";
     static constexpr const char* DownloadManagerPrefsKey = "DownloadManager::StoredDownloads";
 
@@ -62,7 +62,6 @@ private:
     std::map<std::string, int64_t> _storedDownloads;
     /// The cache file of each address asked after.
     mutable std::map<std::string, std::string> _filePaths;
-    Engine::Semaphore _downloadQueue{MaxNumOfConcurrentDownloads};
 };
 
 } // namespace Korvalen::Enterprise

@@ -1,6 +1,7 @@
 #include "backend/net/GzipHttp.h"
 
 #include "engine/core/text/Unicode.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/Gzip.h"
 
 namespace Korvalen::Enterprise::GzipHttp {
@@ -10,6 +11,7 @@ Engine::HttpRequest MakeRequest(std::string url, std::string userAgent, TimeSpan
     Engine::HttpRequest request;
     request.Url = std::move(url);
     request.Timeout = TimeSpan::FromSeconds(std::trunc(timeout.TotalSeconds()));
+    request.MaxResponseBytes = Outside::MaxDocumentBytes;
     request.Headers = {{"Accept-Encoding", "gzip"}, {"User-Agent", std::move(userAgent)}};
     if (!body) return request;
 
@@ -23,11 +25,15 @@ Engine::HttpRequest MakeRequest(std::string url, std::string userAgent, TimeSpan
 }
 
 Engine::Bytes DecodeBody(const Engine::HttpResponse& response) {
+    Outside::CheckWeight(response.Body.size());
     const std::string encoding = response.Header("Content-Encoding").value_or("");
     if (!Engine::EqualsIgnoreCase(Engine::Trim(encoding), "gzip")) return response.Body;
     try {
-        return Gzip::DecompressBytes(response.Body);
-    } catch (const Engine::Error&) {
+        return Gzip::DecompressBytes(response.Body, Outside::MaxDocumentBytes);
+    } catch (const Engine::TooLargeError&) {
+        throw Outside::RefusedError("it weighs more than the {} bytes that a document may once unpacked",
+                                    Outside::MaxDocumentBytes);
+    } catch (const Engine::FormatError&) {
         return response.Body;
     }
 }

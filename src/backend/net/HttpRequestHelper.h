@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/net/ThreadedHttpRequest.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "platform/native/AppPlugin.h"
 
 /// Requests with the app's user agent and the usual time-out.
@@ -15,7 +15,7 @@ Engine::Task<T> Get(std::string url, Engine::Cancellation cancellation = {}) {
     const ThreadedHttpRequest request(url, AppPlugin::UserAgentName(), DefaultTimeOut);
     const Engine::Bytes response = co_await request.StartCheckResponse(cancellation);
     try {
-        co_return Json::Deserialize<T>(Engine::AsText(response));
+        co_return Json::ReadOutside<T>(Engine::AsText(response), "A server's reply");
     } catch (const Engine::FormatError&) {
         co_return T{};
     }

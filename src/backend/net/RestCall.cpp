@@ -3,6 +3,7 @@
 #include "backend/net/GzipHttp.h"
 #include "engine/core/Application.h"
 #include "engine/core/text/Unicode.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
 
@@ -21,14 +22,9 @@ std::optional<Engine::Bytes> BodyOf(const JSONNode& json) {
 
 JSONNode ParseResponseString(const std::string& text) {
     if (!StringUtils::HasText(text)) throw RestCallException(EmptyResponse);
-    try {
-        Outside::CheckWeight(text.size());
-    } catch (const Outside::RefusedError& refused) {
-        throw RestCallException("The response body was refused: {}", refused.what());
-    }
     JSONNode json;
     try {
-        json = JSON::Parse(text);
+        json = Json::ReadOutside<JSONNode>(text, "A server's reply");
     } catch (const Engine::Error&) {
         throw RestCallException("Invalid JSON response body");
     }
@@ -54,7 +50,12 @@ Engine::Task<> RestCall::Execute() {
 void RestCall::PostExecute(const Engine::HttpResponse& response) {
     _error = response.Error;
     _responseHeaders = response.Headers;
-    _responseString = Engine::AsText(GzipHttp::DecodeBody(response));
+    try {
+        _responseString = Engine::AsText(GzipHttp::DecodeBody(response));
+    } catch (const Outside::RefusedError& refused) {
+        _error = fmt::format("The response body was refused: {}", refused.what());
+        _responseString.clear();
+    }
 }
 
 void RestCall::CheckForError() const {

@@ -1,6 +1,7 @@
 #include "backend/net/ThreadedHttpRequest.h"
 
 #include "backend/net/GzipHttp.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Enterprise {
 namespace {
@@ -10,7 +11,12 @@ Engine::Task<Engine::Bytes> Execute(Engine::HttpRequest request, Engine::Cancell
     const Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request), cancellation);
     cancellation.ThrowIfCancelled();
 
-    Engine::Bytes data = GzipHttp::DecodeBody(response);
+    Engine::Bytes data;
+    try {
+        data = GzipHttp::DecodeBody(response);
+    } catch (const Outside::RefusedError& refused) {
+        throw HttpCallException("The response body was refused: {}", refused.what());
+    }
     if (!response.Succeeded()) throw HttpCallException(GzipHttp::DescribeError(response.Error, Engine::AsText(data)));
     if (response.Body.empty()) throw HttpCallException("Empty response body");
     co_return data;

@@ -1,6 +1,7 @@
 #include "backend/persistence/Adjuster.h"
 
 #include "backend/persistence/StoredJson.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/StringUtils.h"
 #include "platform/analytics/FrameworkBqEvents.h"
 
@@ -21,7 +22,8 @@ std::vector<T> GetPreferenceAsList(IPreferences& preferences, const std::string&
 
 JSON_KEYS(Adjustment) {
     keys.Add("aId", &Adjustment::Id);
-    keys.Add("pRs", &Adjustment::AdjustmentPacks);
+    // A pack that cannot be used is refused alone: the others are paid, and the adjustment is confirmed.
+    keys.AddAs<Json::Refusing>("pRs", &Adjustment::AdjustmentPacks);
 }
 
 Adjuster::Adjuster(IPreferences& preferences)

@@ -8,6 +8,8 @@
 #include "platform/native/AppPlugin.h"
 #include "platform/native/IPlayerIdProvider.h"
 
+#include <fmt/ranges.h>
+
 namespace Korvalen::Enterprise {
 namespace {
 
@@ -102,23 +104,43 @@ void BackendStateManager::OnReply(const UserEntityFormat::Reply& reply) {
     const int code = reply.ResponseCode;
     if (code == RejectedCode || code == RejectedForRemoteDeviceCode) {
         _lastSendingRejected = true;
-        _restoredUserEntity = IsFit(reply.User) ? reply.User : nullptr;
+        TakeRestoreOffer(reply);
         _isFromRemoteDevice = _restoredUserEntity && code == RejectedForRemoteDeviceCode;
     }
     FinishStateSending();
 
     const bool succeeded = code >= 200 && code <= 299;
-    if (succeeded && reply.Adjustment && _adjuster.ApplyAdjustment(*reply.Adjustment)) ApplyPendingAdjustments();
+    if (!succeeded || !reply.Adjustment || !_adjuster.ApplyAdjustment(*reply.Adjustment)) return;
+    // An adjustment that left nothing to pay, every pack refused, is still answered, so that it is not sent again.
+    if (_adjuster.PendingAdjustments.empty())
+        OnPendingAdjustmentsApplied.Raise();
+    else
+        ApplyPendingAdjustments();
 }
 
-bool BackendStateManager::IsFit(const std::shared_ptr<UserEntity>& record) const {
-    if (!record) return false;
-    const std::string problem = _format.Check(*record);
-    // A record that the game could not play is no restore to offer: it is taken for damaged, and reported.
-    if (!problem.empty())
-        KvLog::Report.NotifyException(
-            Engine::FormatError("The backend's record is damaged, and not offered: {}", problem));
-    return problem.empty();
+void BackendStateManager::TakeRestoreOffer(const UserEntityFormat::Reply& reply) {
+    ClearRestorePendingData();
+    if (!reply.User) return;
+    // A record that holds nothing of this game's would make a veteran a new player.
+    if (reply.GameKeys.empty())
+        return KvLog::Report.NotifyException(
+            Engine::FormatError("The backend's record holds no field of this game, and is not offered"));
+
+    std::vector<std::string> leftOut = reply.LeftOut;
+    for (const std::string& field : _format.OutOfBounds(*reply.User)) {
+        std::string key = field.substr(0, field.find('.'));
+        if (std::ranges::find(leftOut, key) == leftOut.end()) leftOut.push_back(std::move(key));
+    }
+    if (std::ranges::all_of(reply.GameKeys,
+                            [&](const std::string& key) { return std::ranges::find(leftOut, key) != leftOut.end(); }))
+        return KvLog::Report.NotifyException(Engine::FormatError(
+            "No field of the backend's record could be used ({}), and it is not offered", fmt::join(leftOut, ", ")));
+    if (!leftOut.empty())
+        KvLog::Report.NotifyException(Engine::FormatError(
+            "The backend's record is offered without the fields that could not be used ({}): the device's own are kept",
+            fmt::join(leftOut, ", ")));
+    _restoredUserEntity = reply.User;
+    _restoreLeftOut = std::move(leftOut);
 }
 
 void BackendStateManager::FinishStateSending() {
@@ -128,6 +150,7 @@ void BackendStateManager::FinishStateSending() {
 
 void BackendStateManager::ClearRestorePendingData() {
     _restoredUserEntity.reset();
+    _restoreLeftOut.clear();
     _isFromRemoteDevice = false;
 }
 

@@ -38,6 +38,8 @@ public:
 
     /// The backend's record while a restore is pending, and whether it belongs to another device's player id.
     const std::shared_ptr<UserEntity>& RestoredUserEntity() const { return _restoredUserEntity; }
+    /// The keys of the pending record's fields that could not be used: a restore keeps the device's own for them.
+    const std::vector<std::string>& RestoreLeftOut() const { return _restoreLeftOut; }
     bool IsFromRemoteDevice() const { return _isFromRemoteDevice; }
     void ClearRestorePendingData();
 
@@ -58,7 +60,7 @@ private:
     Engine::Task<> SendAsync(UpdateQuery query);
     Engine::Task<UserEntityFormat::Reply> Exchange(UpdateQuery query);
     void OnReply(const UserEntityFormat::Reply& reply);
-    bool IsFit(const std::shared_ptr<UserEntity>& record) const;
+    void TakeRestoreOffer(const UserEntityFormat::Reply& reply);
     void FinishStateSending();
     void ApplyPendingAdjustments();
 
@@ -77,6 +79,7 @@ private:
     std::optional<UpdateQuery> _delayedRequestData;
     bool _lastSendingRejected = false;
     std::shared_ptr<UserEntity> _restoredUserEntity;
+    std::vector<std::string> _restoreLeftOut;
     bool _isFromRemoteDevice = false;
 };
 

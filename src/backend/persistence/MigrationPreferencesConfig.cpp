@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Unicode.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/StringUtils.h"
 
 namespace Korvalen::Enterprise {
@@ -110,13 +110,14 @@ KeyTypes ValidateMigrationList(const std::vector<MigrationPreferenceJsonEntry>& 
 
 MigrationPreferencesConfig MigrationPreferencesConfig::Load() {
     const auto* file = Engine::Assets::Load<Engine::TextAsset>("migration_preferences_config");
-    return Parse(file ? file->Text : "");
+    if (file) return Parse(*file);
+    return Parse(Engine::TextAsset());
 }
 
-MigrationPreferencesConfig MigrationPreferencesConfig::Parse(std::string_view json) {
+MigrationPreferencesConfig MigrationPreferencesConfig::Parse(const Engine::TextAsset& content) {
     try {
-        if (!StringUtils::HasText(json)) throw FormatError("File is missing or empty");
-        const auto file = Json::Deserialize<std::optional<MigrationPreferencesConfigJson>>(json);
+        if (!StringUtils::HasText(content.Text)) throw FormatError("File is missing or empty");
+        const auto file = Json::ReadContent<std::optional<MigrationPreferencesConfigJson>>(content);
         if (!file) throw FormatError("Json is empty");
         if (!StringUtils::HasText(file->PreferencesNamespace))
             throw FormatError("PreferencesNamespace field is missing");

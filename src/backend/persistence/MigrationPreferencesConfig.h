@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace Korvalen::Engine {
+class TextAsset;
+}
+
 namespace Korvalen::Enterprise {
 
 enum class MigrationPreferenceType { Unknown, Bool, Int, Long, Float, Double, String, DateTime, TimeSpan };
@@ -20,7 +24,7 @@ struct MigrationPreferencesConfig {
 
     /// Reads content/migration_preferences_config.json.
     static MigrationPreferencesConfig Load();
-    static MigrationPreferencesConfig Parse(std::string_view json);
+    static MigrationPreferencesConfig Parse(const Engine::TextAsset& content);
 };
 
 } // namespace Korvalen::Enterprise

@@ -8,6 +8,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/JsonValue.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "foundation/util/StringUtils.h"
@@ -98,7 +99,7 @@ auto PersistenceManagerBase::ParseUserData(const std::string& text) -> Record {
         if (!StringUtils::HasText(text)) throw Engine::FormatError("The record is blank");
         const Json::FieldTolerance tolerance;
         Record record = _format.Read(text);
-        if (!record || Json::Value::Parse(text).Members().empty())
+        if (!record || Json::ReadOutside<Json::Value>(text, "The player record").Members().empty())
             throw Engine::FormatError("The record holds nothing: {}", text);
         std::vector<std::string> badFields = tolerance.BadFields();
         std::ranges::copy(_format.Mend(*record), std::back_inserter(badFields));
@@ -143,6 +144,16 @@ auto PersistenceManagerBase::CurrentRecord() const -> const Record& {
 
 auto PersistenceManagerBase::BackendRecord() const -> const Record& {
     return _backendStateManager->RestoredUserEntity();
+}
+
+auto PersistenceManagerBase::OfferedBackendRecord() const -> Record {
+    const Record& offered = BackendRecord();
+    if (!offered || RestoreLeftOut().empty()) return offered;
+    return _format.WithFieldsOf(*offered, *CurrentRecord(), RestoreLeftOut());
+}
+
+const std::vector<std::string>& PersistenceManagerBase::RestoreLeftOut() const {
+    return _backendStateManager->RestoreLeftOut();
 }
 
 void PersistenceManagerBase::ResetCurrentUser() {
@@ -246,7 +257,7 @@ void PersistenceManagerBase::CancelCloudRestore(bool continueCurrentState) {
 
 void PersistenceManagerBase::ApplyBackendRestore() {
     const bool isRemote = _backendStateManager->IsFromRemoteDevice();
-    _userEntity = BackendRecord();
+    _userEntity = OfferedBackendRecord();
     _onEntityRestored.Raise(_userEntity);
     OnBackendRestoreStateApplied.Raise(isRemote);
     ReportRestore(isRemote ? RestoreType::RestoredRemote : RestoreType::Restored, *_userEntity);

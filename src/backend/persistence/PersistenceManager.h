@@ -67,6 +67,9 @@ public:
     /// fresh installation and the player has not said whether to keep it.
     PersistenceType GetValidPendingRestoreTypes() const;
     void ApplyRestore(PersistenceType type);
+    /// The keys of the fields of the backend's pending record that could not be used, which a restore leaves as they
+    /// are on the device.
+    const std::vector<std::string>& RestoreLeftOut() const;
     /// Refusing a cloud restore starts a new record, unless `continueCurrentState` is set.
     void CancelRestore(PersistenceType type, bool continueCurrentState = false);
 
@@ -84,6 +87,8 @@ protected:
 
     const Record& CurrentRecord() const;
     const Record& BackendRecord() const;
+    /// The backend's record as a restore would take it: with the device's own fields where it left some out.
+    Record OfferedBackendRecord() const;
     Record CreateRecord() const;
 
     Event<Record> _onEntityCreated;
@@ -145,7 +150,9 @@ public:
     /// A restore or a reset replaces the whole record, so ask for it each time.
     std::shared_ptr<T> UserEntity() const { return std::static_pointer_cast<T>(CurrentRecord()); }
     /// The record that the backend offers instead of ours, or none.
-    std::shared_ptr<T> RestoredKvBackendUserEntity() const { return std::static_pointer_cast<T>(BackendRecord()); }
+    std::shared_ptr<T> RestoredKvBackendUserEntity() const {
+        return std::static_pointer_cast<T>(OfferedBackendRecord());
+    }
     /// A fresh record that is neither stored nor made current.
     std::shared_ptr<T> CreateNewUserEntity() const { return std::static_pointer_cast<T>(CreateRecord()); }
 

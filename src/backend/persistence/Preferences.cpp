@@ -2,6 +2,7 @@
 
 #include "engine/core/text/Format.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "platform/native/AndroidPluginManager.h"
 #include "platform/native/AppPlugin.h"
 
@@ -34,7 +35,7 @@ Preferences::Preferences(std::string name) : _name(std::move(name)) {
     Native().Call("init", {AndroidPluginManager::Instance().Activity()});
     const auto stored = Native().Call<std::optional<std::string>>("loadPreferences", {_name});
     try {
-        if (stored) _storedValues = Json::Deserialize<decltype(_storedValues)>(*stored);
+        if (stored) _storedValues = Json::ReadOutside<decltype(_storedValues)>(*stored, "The stored preferences");
     } catch (const Engine::FormatError&) {
         // Start empty. The values stay in the native store until they are overwritten.
     }

@@ -2,6 +2,7 @@
 
 #include "backend/persistence/MigrationPreferences.h"
 #include "engine/core/Error.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/StringUtils.h"
 
 #include <fmt/ranges.h>
@@ -93,7 +94,7 @@ void SetDateTime(const std::string& key, DateTime value) {
 JSONNode GetJson(const std::string& key, const JSONNode& defaultValue) {
     const std::string text = GetString(key);
     try {
-        const JSONNode parsed = JSON::Parse(text);
+        const JSONNode parsed = Json::ReadOutside<JSONNode>(text, fmt::format("The stored \"{}\"", key));
         return parsed ? parsed : defaultValue;
     } catch (const Engine::FormatError&) {
         return defaultValue;

@@ -8,6 +8,9 @@
 
 namespace Korvalen::Brisklane {
 
+/// The most steps in which a yard element is built, whatever its track holds: a saved level past it is damage.
+inline constexpr int MaxYardElementLevel = 5;
+
 /// One level of a yard element.
 struct YardUpgradeTrackConfig {
     int UpgradeCost = 0;

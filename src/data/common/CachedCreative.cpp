@@ -67,7 +67,7 @@ Engine::Task<> CachedCreative::ReadCachedFile() {
             return file;
         }
         try {
-            file.Bytes = Engine::Files::ReadBytes(path);
+            file.Bytes = Engine::Files::ReadBytes(path, Bound.MaxFileBytes);
         } catch (const Engine::IoError&) {
             // A file that cannot be read counts as absent.
         }

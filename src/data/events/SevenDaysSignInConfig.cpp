@@ -5,6 +5,7 @@
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/DateTime.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/json/OutsideForms.h"
 
 #include <string>
 
@@ -59,7 +60,7 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
     if (text.empty()) return std::nullopt;
     JSONNode json;
     try {
-        json = JSONNode::Parse(text);
+        json = Json::ReadOutside<JSONNode>(text, "The sign-in's stored state");
     } catch (const std::exception&) {
         return std::nullopt;
     }

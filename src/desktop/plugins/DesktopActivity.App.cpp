@@ -6,12 +6,14 @@
 #include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/math/Random.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonValue.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 
 #include <filesystem>
@@ -77,38 +79,35 @@ std::string WebQuery() {
                        Engine::Http::Escape(Language()));
 }
 
-/// Throws for a file that the game would refuse unread for its weight, before a byte of it is read.
-void CheckWeight(const std::filesystem::path& file) {
-    std::error_code failure;
-    const auto bytes = std::filesystem::file_size(file, failure);
-    if (failure) return;
-    try {
-        Enterprise::Outside::CheckWeight(bytes);
-    } catch (const Enterprise::Outside::RefusedError& refused) {
-        throw Engine::FormatError("{}", refused.what());
-    }
+/// A configuration text as the game is handed it: without its comments, and with its dates expanded. Throws where the
+/// game would refuse the whole of what it is handed: a text that is no JSON, or one that weighs more than a document
+/// may once its dates are expanded.
+std::string Deliverable(std::string_view text) {
+    std::string document = Json::WithoutComments(text);
+    Json::ReadOutside<Json::Value>(document, "The configuration document");
+    document = ExpandRelativeDates(document, Engine::Clock::Now());
+    Enterprise::Outside::CheckWeight(document.size());
+    return document;
 }
 
 /// The stored copy, as a phone's plugin would give it: the configuration file, or the bundled document when there is
-/// none. A file that is no JSON document, or weighs more than any document may, is reported and passed over, as the
-/// plugin keeps its last good download. Relative dates in either are expanded at each delivery, so that timed events
-/// are always current.
+/// none. A file that the game would refuse, or one too heavy to read, is reported and passed over for the bundled
+/// document, as the plugin keeps its last good download. Relative dates in either are expanded at each delivery, so
+/// that timed events are always current.
 std::string GridData() {
-    const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
-    const std::string text = bundled ? bundled->Text : "";
     if (!Configuration.Value().empty()) {
         try {
-            CheckWeight(Configuration.Value());
-            std::string document = Json::WithoutComments(Engine::Files::ReadText(Configuration.Value()).value_or(""));
-            Json::Value::Parse(document);
-            return ExpandRelativeDates(document, Engine::Clock::Now());
-        } catch (const Engine::FormatError& error) {
+            return Deliverable(
+                Engine::Files::ReadText(Configuration.Value(), Enterprise::Outside::MaxDocumentBytes).value_or(""));
+        } catch (const Engine::Error& error) {
             fmt::print(stderr, "The configuration {} is not read, and the bundled one is used: {}\n",
                        Configuration.Value(), error.what());
         }
     }
+    const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
+    const std::string text = bundled ? bundled->Text : "";
     try {
-        return ExpandRelativeDates(Json::WithoutComments(text), Engine::Clock::Now());
+        return Deliverable(text);
     } catch (const Engine::FormatError&) {
         // The game reports a document that it cannot read, and goes on.
         return text;
@@ -167,15 +166,15 @@ void ShowPage(const std::string& what) {
 }
 
 /// Ends the process without the pause path, which would save the game again. Only the game's own files are removed,
-/// since the data folder may be any folder of the user's; purchases stay, as they would with a store account.
+/// since the data folder may be any folder of the user's; purchases stay, as they would with a store account. The save
+/// is erased in one commit that keeps the account, so that a kill at any moment leaves the purchases: before it the
+/// whole game is there still, after it the erased one.
 [[noreturn]] void EraseSaveAndExit() {
-    const Engine::KeyValueStore::Entries purchases = Engine::KeyValueStore(StoreAccountName).All();
-    Engine::KeyValueStore::Abandon();
-    for (const char* name : {"stores.db", "stores.db-wal", "stores.db-shm", "analytics.jsonl", "analytics.old.jsonl"}) {
+    if (!Engine::KeyValueStore::EraseAllBut(StoreAccountName))
+        Engine::Log::Error("The disk refused the erase: the save is as it was");
+    for (const char* name : {"analytics.jsonl", "analytics.old.jsonl"}) {
         Engine::Files::Delete(Engine::Files::DataFolder() / name);
     }
-    for (const auto& [key, value] : purchases) Engine::KeyValueStore(StoreAccountName).Set(key, value);
-    Engine::KeyValueStore::SaveBeforeExit();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -1,5 +1,6 @@
 #include "desktop/plugins/DesktopActivity.h"
 
+#include "desktop/Settings.h"
 #include "desktop/plugins/LoadingScreen.h"
 #include "desktop/plugins/NativeCard.h"
 #include "desktop/plugins/NativeMessages.h"
@@ -8,6 +9,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Static.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/input/Screen.h"
 
 #include <optional>
@@ -95,6 +97,22 @@ LoadingScreen& TheLoadingScreen() {
     return Engine::Static<LoadingScreen>();
 }
 
+/// Once the game shows, the player who started it from an icon learns of the lines of the settings that were passed
+/// over, which only the log has told of so far.
+void TellOfSkippedSettings() {
+    constexpr size_t MostLinesShown = 4;
+    const std::vector<std::string> skipped = Settings::Skipped();
+    if (skipped.empty()) return;
+    std::string detail;
+    for (size_t i = 0; i < std::min(skipped.size(), MostLinesShown); ++i) detail += skipped[i] + '\n';
+    if (skipped.size() > MostLinesShown) detail += "...";
+    NativeCard::Show({.Template = "ListCard",
+                      .Title = "DEVICE_NOTICE",
+                      .Body = "DEVICE_SETTINGS_SKIPPED",
+                      .Detail = std::string(Engine::Trim(detail)),
+                      .Accept = "DEVICE_OK"});
+}
+
 } // namespace
 
 bool FrameNeedsDrawing() {
@@ -108,7 +126,10 @@ void DesktopActivity::AnswerLoadingScreen() {
     service.Answer("setProgress", [](Arguments call) { TheLoadingScreen().SetProgress(call.at(0).As<float>()); });
     service.Answer("setProgressText", [](Arguments call) { TheLoadingScreen().SetText(TextAt(call, 0)); });
     service.Answer("showPostLoadingDialog", [] { NativeMessages::Send("_OnPostLoadingDialogClosed"); });
-    service.Answer("hide", [] { TheLoadingScreen().Hide(); });
+    service.Answer("hide", [] {
+        TheLoadingScreen().Hide();
+        TellOfSkippedSettings();
+    });
 }
 
 } // namespace Korvalen::Desktop

@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 #include <cstdlib>
 #include <deque>
@@ -52,7 +53,7 @@ void AppendAnalytics(std::string_view line) {
 void AddEvents(Arguments envelopes) {
     for (const NativeValue& value : envelopes) {
         const auto bytes = value.As<Engine::Bytes>();
-        const JSONNode event = JSON::Parse(Engine::AsText(bytes));
+        const JSONNode event = Json::ReadOutside<JSONNode>(Engine::AsText(bytes), "An analytics event");
         ++Engine::Static<Reports>().EventCounts[event["gid"].Value() + "." + event["eid"].Value()];
         AppendAnalytics(Engine::AsText(bytes));
     }

@@ -5,8 +5,11 @@
 #include "desktop/plugins/NativeMessages.h"
 #include "engine/assets/ContentRoots.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <filesystem>
 
@@ -72,20 +75,31 @@ void ShowServicePage(std::string title, std::string body) {
 
 std::optional<std::string> ContentFile(const std::filesystem::path& name) {
     for (const std::filesystem::path& root : Engine::BuiltInContentRoots())
-        if (auto text = Engine::Files::ReadText(root / name)) return text;
+        if (auto text = Engine::Files::ReadText(root / name, Engine::Files::AnySize)) return text;
     return std::nullopt;
+}
+
+/// A document of the person at the desk, read no further than a document from outside may weigh: none where there is
+/// none, or where it cannot be read or weighs more, which is reported.
+std::optional<std::string> ReadDocument(const std::string& file) {
+    try {
+        return Engine::Files::ReadText(file, Enterprise::Outside::MaxDocumentBytes);
+    } catch (const Engine::IoError& error) {
+        Engine::Log::Warning(error.what());
+        return std::nullopt;
+    }
 }
 
 void SendHubConfig() {
     const std::string file = Hub.Value();
     const auto config = file.empty()        ? std::nullopt
                         : file == "bundled" ? ContentFile("Desktop/Hub.json")
-                                            : Engine::Files::ReadText(file);
+                                            : ReadDocument(file);
     NativeMessages::SendTo("HubMapPlugin", config ? "OnHubConfigLoaded" : "OnHubConfigFailed", config.value_or(""));
 }
 
 std::optional<std::string> HubPromotionText() {
-    return HubPromotion.Value().empty() ? std::nullopt : Engine::Files::ReadText(HubPromotion.Value());
+    return HubPromotion.Value().empty() ? std::nullopt : ReadDocument(HubPromotion.Value());
 }
 
 /// The banner offer's own page, as the phone's plugin would open it.
@@ -93,7 +107,7 @@ void ShowHubPromotion() {
     const auto text = HubPromotionText();
     if (!text) return;
     try {
-        const auto offer = JSONNode::Parse(*text);
+        const auto offer = Json::ReadOutside<JSONNode>(*text, "The hub promotion's file");
         const std::string page = offer["embeddedAdConfig"]["actionUrl"].Value();
         if (!page.empty()) Engine::Application::OpenUrl(page);
     } catch (const Engine::Error&) {

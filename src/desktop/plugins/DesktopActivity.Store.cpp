@@ -13,6 +13,8 @@
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Desktop {
 namespace {
@@ -37,20 +39,25 @@ struct AccountState {
 };
 
 void RestoreAccount(Engine::KeyValueStore& account) {
-    const auto copy = Engine::Files::ReadText(Engine::Files::DataFolder() / AccountCopyName);
-    if (!copy) return;
     try {
-        for (const auto& [key, value] : Json::Deserialize<std::map<std::string, std::string>>(*copy))
+        const auto copy = Engine::Files::ReadText(Engine::Files::DataFolder() / AccountCopyName,
+                                                  Enterprise::Outside::MaxDocumentBytes);
+        if (!copy) return;
+        using Copy = std::map<std::string, std::string>;
+        for (const auto& [key, value] : Json::ReadOutside<Copy>(*copy, "The copy of the store's account"))
             account.Set(key, value);
-    } catch (const Engine::FormatError& error) {
+    } catch (const Engine::FormatError&) {
+        // Reported: the account stands as it is.
+    } catch (const Engine::IoError& error) {
         Engine::Log::Error(fmt::format("The copy of the store's account cannot be read: {}", error.what()));
     }
 }
 
+/// The account never empties once it holds anything: found empty beside a copy that is not, the save that held it was
+/// lost (damaged, or its file gone), and the copy is the account.
 Engine::KeyValueStore Account() {
     Engine::KeyValueStore account(StoreAccountName);
-    if (!std::exchange(Engine::Static<AccountState>().IsChecked, true) && Engine::KeyValueStore::DamagedCopy() &&
-        account.All().empty())
+    if (!std::exchange(Engine::Static<AccountState>().IsChecked, true) && account.All().empty())
         RestoreAccount(account);
     return account;
 }
@@ -100,7 +107,7 @@ class Store {
 public:
     void LoadProducts(const std::string& productsJson) {
         JSONArray priced;
-        for (const JSONNode& product : JSON::Parse(productsJson).Childs()) {
+        for (const JSONNode& product : Json::ReadOutside<JSONNode>(productsJson, "The store's products").Childs()) {
             const std::string id = product["id"].Value();
             _removesAds[id] = product["rA"].AsBool();
             JSONClass entry;

@@ -30,8 +30,7 @@ bool IsLanguageLoaded() {
     return L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded();
 }
 
-// A label with a localiser of its own breaks a long Arabic text into lines that read from the top; the label alone
-// would put the last line on top, since shaped Arabic comes in drawing order.
+// A label with a localiser of its own shows the game's language in that language's font, once the game has one.
 void ShowText(Engine::Text& label, const std::string& key) {
     const auto localizer = label.GetComponent<Brisklane::Localizer>();
     if (localizer && IsLanguageLoaded()) return localizer->Localize(key);

@@ -74,9 +74,12 @@ std::string BrskRuntimeDebugHudController::ElapsedText(float seconds) {
 
 void BrskRuntimeDebugHudController::OnFrame() {
     if (!_initialized || !Owner().IsActiveInHierarchy()) return;
-    if (_currentTimeText) {
-        const std::string now = Clock::Now().ToString("dd-MM-yyyy HH:mm:ss");
-        if (_currentTimeText->Content() != now) _currentTimeText->SetContent(now);
+    // Written once a second, as it changes: a text made in every frame would allocate in every frame.
+    const DateTime now = Clock::Now();
+    const int64_t second = now.Ticks() / TimeSpan::TicksPerSecond;
+    if (_currentTimeText && second != _shownSecond) {
+        _shownSecond = second;
+        _currentTimeText->SetContent(now.ToString("dd-MM-yyyy HH:mm:ss"));
     }
     if (_elapsedTimeText) {
         const std::string elapsed = ElapsedText(Time::Now() - _startTime);

@@ -52,6 +52,8 @@ private:
     Ref<Engine::Text> _buildNumberText;
     Ref<Engine::Text> _restoreTypeText;
     float _startTime = 0;
+    /// The second of the clock that the time shown reads, for a text written only when it changes.
+    int64_t _shownSecond = -1;
     bool _initialized = false;
     Enterprise::IAppSession* _appSession = nullptr;
 };

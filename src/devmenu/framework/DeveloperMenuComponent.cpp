@@ -219,9 +219,11 @@ void DeveloperMenuUiComponent::BuildRenderers(DeveloperMenuPage& page) {
 }
 
 void DeveloperMenuUiComponent::OnUpdate() {
-    const auto renderers = _elements;
-    for (const auto& renderer : renderers)
+    // A renderer may rebuild the page, and so the list, as it updates: it walks a copy kept from frame to frame.
+    _updating.assign(_elements.begin(), _elements.end());
+    for (const auto& renderer : _updating)
         if (renderer) renderer->OnUpdate();
+    _updating.clear();
     // Nothing that the menu covers keeps the keyboard: a text field that a dialog focused under it takes neither the
     // letters typed nor the Enter that would confirm the dialog.
     EventSystem* events = EventSystem::Current();

@@ -191,6 +191,8 @@ private:
     void BuildRenderers(DeveloperMenuPage& page);
 
     std::vector<Ref<DeveloperMenuElementUiComponent>> _elements;
+    /// The renderers that this frame updates, in a list whose room is kept between frames.
+    std::vector<Ref<DeveloperMenuElementUiComponent>> _updating;
     std::weak_ptr<DeveloperMenuPage> _renderedPage;
 };
 

@@ -182,10 +182,16 @@ std::string RunnerDebugController::LevelBlockLine(const GameController& game) {
 void RunnerDebugController::OnUpdate() {
     if (!_gameController) return;
     const GameController& game = *_gameController;
-    const std::string line = LevelBlockLine(game);
-    if (CurrentLevelBlockText && CurrentLevelBlockText->Content() != line) {
-        Write(PreviousLevelBlockText, CurrentLevelBlockText->Content());
-        Write(CurrentLevelBlockText, line);
+    const LevelBlockBehaviour* behaviour = game.ActiveLevelBlockBehaviour.Get();
+    const LevelBlockWithLane* block = behaviour ? behaviour->LevelBlock : nullptr;
+    if (behaviour != _shownBehaviour || block != _shownBlock) {
+        _shownBehaviour = behaviour;
+        _shownBlock = block;
+        const std::string line = LevelBlockLine(game);
+        if (CurrentLevelBlockText && CurrentLevelBlockText->Content() != line) {
+            Write(PreviousLevelBlockText, CurrentLevelBlockText->Content());
+            Write(CurrentLevelBlockText, line);
+        }
     }
     if (CameraFollowPlayer* camera = game.CameraFollowPlayer.Get())
         Write(FovValue, General(camera->DebugGetCurrentFov()));

@@ -12,6 +12,8 @@ namespace Korvalen::Brisklane {
 
 class EventButton;
 class GameController;
+class LevelBlockBehaviour;
+class LevelBlockWithLane;
 
 /// The template of a side world's button on the runner debug panel.
 class RunnerDebugButtonController : public Engine::Component {
@@ -74,6 +76,10 @@ private:
     void ChangeColorOfSpeedButtons();
 
     Ref<GameController> _gameController;
+    /// The block whose line the panel shows, and the pooled object that lays it: the line is made again only when the
+    /// run moves on to another, so that the overlay allocates nothing in an ordinary frame.
+    const LevelBlockBehaviour* _shownBehaviour = nullptr;
+    const LevelBlockWithLane* _shownBlock = nullptr;
     std::vector<Ref<RunnerDebugButtonController>> _specialSideWorldButtons;
 };
 

@@ -54,6 +54,10 @@ constexpr ChapterRow ChapterTable[] = {
     {ChapterId::Diagnostics, "Diagnostics", 120, false, true},
 };
 
+bool IsOffered(const ChapterRow& row, Context context) {
+    return !row.RunnerOnly || context == Context::Runner;
+}
+
 BrskDeveloperMenuChapterDefinition MakeChapter(const ChapterRow& row) {
     BrskDeveloperMenuChapterDefinition::AvailabilityTest available;
     if (row.RunnerOnly) available = [](Context context) { return context == Context::Runner; };
@@ -105,7 +109,7 @@ std::vector<BrskDeveloperMenuChapterDefinition> BrskDeveloperMenuRegistry::GetCh
 std::vector<BrskDeveloperMenuChapterId> BrskDeveloperMenuRegistry::GetChapterIds(Context context) {
     std::vector<const ChapterRow*> rows;
     for (const ChapterRow& row : ChapterTable)
-        if (!row.RunnerOnly || context == Context::Runner) rows.push_back(&row);
+        if (IsOffered(row, context)) rows.push_back(&row);
     std::ranges::sort(rows, [](const ChapterRow* a, const ChapterRow* b) {
         return std::tuple(a->SortOrder, a->Id) < std::tuple(b->SortOrder, b->Id);
     });
@@ -113,6 +117,11 @@ std::vector<BrskDeveloperMenuChapterId> BrskDeveloperMenuRegistry::GetChapterIds
     ids.reserve(rows.size());
     for (const ChapterRow* row : rows) ids.push_back(row->Id);
     return ids;
+}
+
+bool BrskDeveloperMenuRegistry::OffersChapter(ChapterId id, Context context) {
+    const auto row = std::ranges::find(ChapterTable, id, &ChapterRow::Id);
+    return row != std::end(ChapterTable) && IsOffered(*row, context);
 }
 
 std::optional<BrskDeveloperMenuChapterDefinition> BrskDeveloperMenuRegistry::GetChapter(ChapterId id, Context context) {

@@ -70,8 +70,10 @@ struct BrskDeveloperMenuRegistry {
     static BrskDeveloperMenuContext GetCurrentContext();
     /// The chapters offered in the context, by sort order.
     static std::vector<BrskDeveloperMenuChapterDefinition> GetChapters(BrskDeveloperMenuContext context);
-    /// The ids of `GetChapters`, without making the chapters: cheap enough for every frame.
+    /// The ids of `GetChapters`, without making the chapters.
     static std::vector<BrskDeveloperMenuChapterId> GetChapterIds(BrskDeveloperMenuContext context);
+    /// Whether the context offers the chapter, without making anything: a page asks it in every frame.
+    static bool OffersChapter(BrskDeveloperMenuChapterId id, BrskDeveloperMenuContext context);
     static std::optional<BrskDeveloperMenuChapterDefinition> GetChapter(BrskDeveloperMenuChapterId id,
                                                                         BrskDeveloperMenuContext context);
     static bool UsesGroupedLayout(BrskDeveloperMenuChapterId id);

@@ -5,6 +5,7 @@
 #include "devmenu/shell/BrskDeveloperMenuState.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/time/Time.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -255,6 +256,27 @@ void BrskDebugPage::AddResetButton(const ItemPointer& item) {
         if (setter) setter(value);
         if (const auto page = weakPage.lock()) page->RequestRebuild();
     })->ObjectName = item->UniqueKey + ":reset";
+}
+
+bool BrskDebugPage::IsItemCheckDue() {
+    constexpr float ItemCheckSeconds = 0.25f;
+    const float now = Engine::Time::Unscaled();
+    if (now < _nextItemCheckTime) return false;
+    _nextItemCheckTime = now + ItemCheckSeconds;
+    return true;
+}
+
+bool BrskDebugPage::IsRefreshDue() {
+    constexpr float RefreshSeconds = 0.1f;
+    const float now = Engine::Time::Unscaled();
+    if (now < _nextRefreshTime) return false;
+    _nextRefreshTime = now + RefreshSeconds;
+    return true;
+}
+
+void BrskDebugPage::ResetPolling() {
+    _nextItemCheckTime = 0;
+    _nextRefreshTime = 0;
 }
 
 void BrskDebugPage::RefreshBindings() {

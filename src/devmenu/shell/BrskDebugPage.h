@@ -57,6 +57,12 @@ protected:
     /// Adds the item's elements; `spacerAfterChoice` follows a choice's grid with a spacer of its own.
     void RenderItem(const ItemPointer& item, bool spacerAfterChoice);
     void RefreshBindings();
+    /// Whether it is time to look again for items that came or went (four times a second), and to bring the bound
+    /// values up to date (ten times): both build the items' texts, which a page that did so in every frame allocates
+    /// in every frame, so that a measure taken with the menu open would read the menu. `ResetPolling` makes both due.
+    bool IsItemCheckDue();
+    bool IsRefreshDue();
+    void ResetPolling();
 
     std::vector<LabelBinding> _labelBindings;
     std::vector<ToggleBinding> _toggleBindings;
@@ -70,6 +76,9 @@ protected:
 private:
     void Press(const ItemPointer& item);
     void AddResetButton(const ItemPointer& item);
+
+    float _nextItemCheckTime = 0;
+    float _nextRefreshTime = 0;
 };
 
 } // namespace Korvalen::Brisklane

@@ -3,7 +3,6 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/shell/BrskDeveloperMenuInitializer.h"
 #include "devmenu/shell/BrskDeveloperMenuState.h"
-#include "engine/core/time/Time.h"
 
 namespace Korvalen::Brisklane {
 
@@ -13,8 +12,6 @@ using Id = BrskDeveloperMenuChapterId;
 
 namespace {
 
-constexpr float SignatureCheckSeconds = 0.25f;
-constexpr float BindingRefreshSeconds = 0.1f;
 constexpr const char* NotAvailable = "This chapter is not available in the current game state.";
 constexpr const char* NothingMigrated = "No actions have been migrated into this chapter yet.";
 
@@ -40,13 +37,12 @@ void BrskChapterDebugPage::Open() {
     const auto chapter = CurrentChapter(_chapterId);
     _itemSignature = ComputeSignature(chapter);
     CaptureSliderFirstValues(BuildItemsOf(chapter));
-    _nextSignatureCheckTime = 0;
-    _nextBindingRefreshTime = 0;
+    ResetPolling();
     RequestRebuild();
 }
 
 bool BrskChapterDebugPage::CanBuild() {
-    return CurrentChapter(_chapterId).has_value();
+    return Registry::OffersChapter(_chapterId, Registry::GetCurrentContext());
 }
 
 std::string
@@ -80,20 +76,19 @@ void BrskChapterDebugPage::Build() {
 }
 
 void BrskChapterDebugPage::Update() {
+    const bool isCheckDue = IsItemCheckDue();
+    const bool isRefreshDue = IsRefreshDue();
+    if (!isCheckDue && !isRefreshDue) return;
     const auto chapter = CurrentChapter(_chapterId);
     if (!chapter) return RequestRebuild();
-    const float now = Engine::Time::Unscaled();
-    if (now >= _nextSignatureCheckTime) {
-        _nextSignatureCheckTime = now + SignatureCheckSeconds;
+    if (isCheckDue) {
         std::string signature = ComputeSignature(chapter);
         if (signature != _itemSignature) {
             _itemSignature = std::move(signature);
             return RequestRebuild();
         }
     }
-    if (now < _nextBindingRefreshTime) return;
-    _nextBindingRefreshTime = now + BindingRefreshSeconds;
-    RefreshBindings();
+    if (isRefreshDue) RefreshBindings();
 }
 
 BrskGroupedChapterDebugPage::BrskGroupedChapterDebugPage(BrskDeveloperMenuChapterId chapterId, std::string pageTitle)
@@ -193,6 +188,7 @@ void BrskRootDebugPage::Open() {
     const BrskDeveloperMenuItems items = Registry::GetRootItems(_lastContext);
     _itemSignature = Signature(items, false);
     CaptureSliderFirstValues(items);
+    ResetPolling();
     RequestRebuild();
 }
 
@@ -254,15 +250,18 @@ void BrskRootDebugPage::Build() {
 
 void BrskRootDebugPage::Update() {
     const BrskDeveloperMenuContext context = Registry::GetCurrentContext();
-    std::string chapters = ChapterSignature(context);
-    std::string items = Signature(Registry::GetRootItems(context), false);
-    if (context != _lastContext || chapters != _chapterSignature || items != _itemSignature) {
-        _lastContext = context;
-        _chapterSignature = std::move(chapters);
-        _itemSignature = std::move(items);
-        return RequestRebuild();
+    // A change of screen shows its chapters at once; items that come or go within one are found at the next check.
+    if (context != _lastContext || IsItemCheckDue()) {
+        std::string chapters = ChapterSignature(context);
+        std::string items = Signature(Registry::GetRootItems(context), false);
+        if (context != _lastContext || chapters != _chapterSignature || items != _itemSignature) {
+            _lastContext = context;
+            _chapterSignature = std::move(chapters);
+            _itemSignature = std::move(items);
+            return RequestRebuild();
+        }
     }
-    RefreshBindings();
+    if (IsRefreshDue()) RefreshBindings();
 }
 
 std::shared_ptr<BrskChapterDebugPage>

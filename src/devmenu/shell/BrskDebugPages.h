@@ -26,8 +26,6 @@ protected:
     BrskDeveloperMenuChapterId _chapterId;
     std::string _pageTitle;
     std::string _itemSignature;
-    float _nextSignatureCheckTime = 0;
-    float _nextBindingRefreshTime = 0;
 };
 
 /// A chapter with many sections, one section at a time under a grid of section buttons.

@@ -1,6 +1,7 @@
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/core/text/Unicode.h"
 #include "flow/dialogs/BaseDialogState.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -44,7 +45,8 @@ Engine::Task<> ChooseNicknameDialogController::Focus() {
 }
 
 void ChooseNicknameDialogController::OnValueChange(const std::string& text) {
-    if (Engine::ToUtf16(text).size() > MaxNameLength)
+    // A letter under a pile of marks would draw over the names and the title around it, here and on every screen.
+    if (Engine::ToUtf16(text).size() > MaxNameLength || Engine::StacksMarks(text))
         Input->SetContentWithoutNotify(PreviousText);
     else
         PreviousText = text;

@@ -130,15 +130,19 @@ void EnterCouponDialogState::OnCouponConsumptionFailed() {
 
 bool EnterCouponDialogState::OnCouponConsumptionComplete(const Coupon& coupon) {
     const RewardList rewards = GiveCouponRewards(coupon);
-    const auto dialogs = BrskDialogStateManager::Instance();
-    if (!rewards.empty()) {
-        SharedEventsManager->AddCouponEvent(Need(BrskGameStateManager::Instance()->CurrentState()).Name(),
-                                            "enter-code");
-        dialogs->AutoOpenRewardDialog(std::make_shared<RewardData>(nullptr, rewards, false, false));
+    if (rewards.empty()) {
+        // The code was good, but nothing that it gives can be paid: the player hears so, as of a code that failed.
+        KvLog::Report.NotifyException(
+            Engine::FormatError("The coupon \"{}\" gave no reward that the game can pay", coupon.Code));
+        OnCouponConsumptionFailed();
+        return false;
     }
+    const auto dialogs = BrskDialogStateManager::Instance();
+    SharedEventsManager->AddCouponEvent(Need(BrskGameStateManager::Instance()->CurrentState()).Name(), "enter-code");
+    dialogs->AutoOpenRewardDialog(std::make_shared<RewardData>(nullptr, rewards, false, false));
     // The answer may come after the player has closed this dialog and opened another.
     dialogs->CheckAndCloseCurrentDialogIfPresent(this);
-    return !rewards.empty();
+    return true;
 }
 
 RewardList EnterCouponDialogState::GiveCouponRewards(const Coupon& coupon) {

@@ -32,7 +32,8 @@ Asset* AssetBundle::LoadAsset(const std::string& name) {
 
 BundleDownload::BundleDownload(std::string url, Hash128 version, uint32_t crc)
     : _url(std::move(url)), _version(version), _crc(crc) {
-    if (Http::IsWebUrl(_url) && !IsCached(_url, _version)) _transfer = Http::Start({.Url = _url});
+    if (Http::IsWebUrl(_url) && !IsCached(_url, _version))
+        _transfer = Http::Start({.Url = _url, .MaxResponseBytes = MaxBytes});
 }
 
 bool BundleDownload::IsCached(const std::string& url, Hash128 version) {
@@ -60,7 +61,7 @@ void BundleDownload::Finish() {
         _bundle = Open(Assets::Require<TextAsset>(_url).Text);
     } else if (!_transfer) {
         try {
-            _bundle = Open(Files::ReadText(cacheFile).value_or(""));
+            _bundle = Open(Files::ReadText(cacheFile, MaxBytes).value_or(""));
         } catch (const ContentError&) {
             // Or every retry would fail on the same damaged copy.
             Files::Delete(cacheFile);

@@ -30,6 +30,9 @@ private:
 /// folder under its URL and version, and taken from there the next time. Poll it on the main thread.
 class BundleDownload {
 public:
+    /// The most that a bundle, as it is downloaded or read back from its cache, may hold.
+    static constexpr size_t MaxBytes = std::size_t{64} << 20;
+
     /// A `crc` of 0 is not checked.
     BundleDownload(std::string url, Hash128 version, uint32_t crc);
 

@@ -51,7 +51,7 @@ ContentFile::ContentFile(std::string file, std::string text)
 
 const SourceFile& ContentFile::Source() {
     if (_hasText) return _source;
-    auto text = Files::ReadText(_location);
+    auto text = Files::ReadText(_location, Files::AnySize);
     if (!text) throw ContentError("{}: the file has gone", _source.File);
     _source.Text = *std::move(text);
     _hasText = true;

@@ -50,6 +50,11 @@ bool IsTraced() {
     return tracer && std::strtol(tracer + std::strlen("TracerPid:"), nullptr, 10) != 0;
 }
 
+/// Whether the file's name, without its folder, starts with `name`.
+bool IsNamed(std::string_view file, std::string_view name) {
+    return file.substr(file.rfind('/') + 1).starts_with(name);
+}
+
 /// A loaded program or library, as the loader maps it.
 struct LoadedObject {
     std::string File;
@@ -151,21 +156,23 @@ size_t LetLoadingPagesGo() {
     return given;
 }
 
-size_t LetLoadedCodeGo() {
+size_t LetLoadedCodeGo(std::string_view library) {
     // A debugger writes its breakpoints into the pages of the code: giving those back would lose them.
     if (IsTraced()) return 0;
     struct Walk {
+        std::string_view Library;
         bool IsProgram = true;
         size_t Given = 0;
-    } walk;
+    } walk{library};
     // Given back while the loader's list is walked, which holds off any library's unloading: a range that a library
     // has left could already hold something else.
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) {
             auto& walk = *static_cast<Walk*>(data);
             // The program comes first; the system's own virtual objects have no file to read their pages back from.
-            const bool hasFile = std::exchange(walk.IsProgram, false) || (info->dlpi_name && info->dlpi_name[0] == '/');
-            if (!hasFile) return 0;
+            const bool isProgram = std::exchange(walk.IsProgram, false);
+            const bool hasFile = isProgram || (info->dlpi_name && info->dlpi_name[0] == '/');
+            if (!hasFile || (!walk.Library.empty() && (isProgram || !IsNamed(info->dlpi_name, walk.Library)))) return 0;
             ForEachReadOnlyRange(*info,
                                  [&](uintptr_t start, uintptr_t end) { walk.Given += GiveBack(start, end - start); });
             return 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace Korvalen::Engine {
 
@@ -18,7 +19,8 @@ size_t LetLoadingPagesGo();
 /// Gives back the pages of every loaded program's and library's code and constants, which nothing writes. What runs
 /// all the time maps its few pages back at once, from the system's file cache; what ran once or runs now and then
 /// (loading, building a scene, a software renderer's compiler) would otherwise stay with the process ever after.
-/// Returns the bytes given back, whether or not they were in memory.
-size_t LetLoadedCodeGo();
+/// Returns the bytes given back, whether or not they were in memory. With `library` ("libexample"), only those of the
+/// libraries whose file's name starts with it.
+size_t LetLoadedCodeGo(std::string_view library = {});
 
 } // namespace Korvalen::Engine

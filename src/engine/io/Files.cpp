@@ -5,6 +5,7 @@
 #include "engine/io/Disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,8 +46,9 @@ fs::path MakeTemporaryFolder() {
 
 class OpenFile {
 public:
-    OpenFile(const fs::path& path, int flags) : _path(path) {
-        if ((flags & O_ACCMODE) != O_RDONLY && Disk::IsFull()) Fail("write", path, NoSpace());
+    /// `inPlace` is for writes that take no new room, which a full disk allows.
+    OpenFile(const fs::path& path, int flags, bool inPlace = false) : _path(path) {
+        if ((flags & O_ACCMODE) != O_RDONLY && Disk::IsFull() && !inPlace) Fail("write", path, NoSpace());
         _descriptor = open(path.c_str(), flags | O_CLOEXEC, 0644);
         if (_descriptor < 0) Fail("open", path);
     }
@@ -54,14 +56,18 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() {
+    /// Reads one byte past `maxBytes` at most, to tell a file of that size from a larger one.
+    std::string ReadAll(size_t maxBytes) {
         std::string text;
         char buffer[1 << 14];
-        while (const ssize_t count = read(_descriptor, buffer, sizeof buffer)) {
+        while (const ssize_t count = read(_descriptor, buffer, std::min(sizeof buffer, Room(text, maxBytes)))) {
             if (count > 0)
                 text.append(buffer, count);
             else if (errno != EINTR)
                 Fail("read", _path);
+            if (text.size() > maxBytes)
+                throw TooLargeError("Could not read {}: it holds more than the {} bytes that its reader takes",
+                                    _path.string(), maxBytes);
         }
         return text;
     }
@@ -76,11 +82,32 @@ public:
         }
     }
 
+    void WriteAt(size_t offset, std::string_view text) {
+        struct stat status{};
+        if (fstat(_descriptor, &status) != 0) Fail("write", _path);
+        if (offset + text.size() > static_cast<size_t>(status.st_size))
+            throw IoError("Could not write {} in place: it holds {} bytes, not {}", _path.string(), status.st_size,
+                          offset + text.size());
+        while (!text.empty()) {
+            const ssize_t count = pwrite(_descriptor, text.data(), text.size(), static_cast<off_t>(offset));
+            if (count >= 0) {
+                text.remove_prefix(count);
+                offset += count;
+            } else if (errno != EINTR) {
+                Fail("write", _path);
+            }
+        }
+    }
+
     void Sync() {
         if (fdatasync(_descriptor) != 0) Fail("write", _path);
     }
 
 private:
+    static size_t Room(const std::string& text, size_t maxBytes) {
+        return maxBytes == Files::AnySize ? maxBytes : maxBytes + 1 - text.size();
+    }
+
     fs::path _path;
     int _descriptor = -1;
 };
@@ -127,13 +154,13 @@ bool Files::Exists(const Path& path) {
     return fs::exists(path, ignored);
 }
 
-std::optional<std::string> Files::ReadText(const Path& file) {
+std::optional<std::string> Files::ReadText(const Path& file, size_t maxBytes) {
     if (!Exists(file)) return std::nullopt;
-    return OpenFile(file, O_RDONLY).ReadAll();
+    return OpenFile(file, O_RDONLY).ReadAll(maxBytes);
 }
 
-std::optional<Bytes> Files::ReadBytes(const Path& file) {
-    const auto text = ReadText(file);
+std::optional<Bytes> Files::ReadBytes(const Path& file, size_t maxBytes) {
+    const auto text = ReadText(file, maxBytes);
     return text ? std::optional(ToBytes(*text)) : std::nullopt;
 }
 
@@ -154,6 +181,13 @@ void Files::WriteText(const Path& file, std::string_view text) {
 void Files::AppendText(const Path& file, std::string_view text) {
     if (file.has_parent_path()) CreateFolder(file.parent_path());
     OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(text);
+}
+
+void Files::WriteInPlace(const Path& file, size_t offset, std::span<const uint8_t> bytes) {
+    // Never through a link: what it overwrites must be the file that was named.
+    OpenFile output(file, O_WRONLY | O_NOFOLLOW, true);
+    output.WriteAt(offset, AsText(bytes));
+    output.Sync();
 }
 
 void Files::CreateFolder(const Path& folder) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Error.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,9 +21,17 @@ inline std::string_view AsText(std::span<const uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+/// A file holds more than its reader takes; no more than that was read.
+struct TooLargeError : IoError {
+    using IoError::IoError;
+};
+
 /// Whole files, and the folders the game may write to. Usable from any thread. What cannot be done throws IoError.
 struct Files {
     using Path = std::filesystem::path;
+
+    /// For the game's own files, which no one else writes: every other file is read within a bound of its own.
+    static constexpr size_t AnySize = SIZE_MAX;
 
     /// Where saves and downloads live. Until one is set it is a fresh temporary folder that is removed afterwards, so a
     /// test can never touch a player's save.
@@ -35,15 +45,20 @@ struct Files {
     static Path Inside(const Path& folder, std::string_view name);
 
     static bool Exists(const Path& path);
-    /// None when the file does not exist.
-    static std::optional<std::string> ReadText(const Path& file);
-    static std::optional<Bytes> ReadBytes(const Path& file);
+    /// None when the file does not exist. One that holds more than `maxBytes` throws TooLargeError once that many
+    /// have come, and is read no further, however large it is.
+    static std::optional<std::string> ReadText(const Path& file, size_t maxBytes);
+    static std::optional<Bytes> ReadBytes(const Path& file, size_t maxBytes);
 
     /// Creates missing folders and replaces the file in one step: a kill leaves the old content or the new, never a
     /// mix.
     static void WriteText(const Path& file, std::string_view text);
     static void WriteBytes(const Path& file, std::span<const uint8_t> bytes) { WriteText(file, AsText(bytes)); }
     static void AppendText(const Path& file, std::string_view text);
+    /// Writes `bytes` over those at `offset` of a file that already holds them, and waits for the disk to have them.
+    /// It takes no new room, so it works on a full disk too. Throws IoError for bytes past the file's end, and for a
+    /// name that is a symbolic link.
+    static void WriteInPlace(const Path& file, size_t offset, std::span<const uint8_t> bytes);
 
     static void CreateFolder(const Path& folder);
     /// Removes a file, or a folder with all it holds. False when there was none.

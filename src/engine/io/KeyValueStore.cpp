@@ -6,6 +6,7 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/StoreDatabase.h"
+#include "engine/io/StoreReserve.h"
 
 #include <limits>
 #include <mutex>
@@ -35,7 +36,10 @@ public:
         return _stores[store];
     }
 
-    void MarkChanged(const std::string& store, std::string_view key) { _changed.emplace(store, key); }
+    void MarkChanged(const std::string& store, std::string_view key) {
+        _changed.emplace(store, key);
+        _isKept = false;
+    }
 
     /// Within a frame or a step, a commit is only noted: a tap, a message or an update that saves half way through
     /// would otherwise put half of what it does on the disk.
@@ -54,16 +58,22 @@ public:
 
     void BeginFrame() { _inFrame = true; }
 
-    bool Commit() {
+    /// A commit that the disk refuses is put aside in the reserve unless it must be all or nothing, as an erase is.
+    bool Commit(bool keepsAside = true) {
         if (_changed.empty()) return TellSaved();
+        // While the reserve holds writes it takes this commit's first, so that a kill between the commit and the
+        // clearing leaves it holding what the database holds.
+        if (_reserve.Holds() && keepsAside) Keep();
         try {
             Write();
         } catch (const IoError& error) {
+            if (keepsAside) Keep();
             Refused(fmt::format("Could not save to {}: {}", _file.string(), error.what()));
             return false;
         }
         _changed.clear();
         _isFailing = false;
+        if (_reserve.Holds()) _reserve.Clear();
         return TellSaved();
     }
 
@@ -82,7 +92,28 @@ public:
         _inFrame = false;
         if (_steps > 0) return;
         _commitDue = false;
-        if (!_isFailing || --_framesUntilRetry <= 0) Commit();
+        if (!_isFailing || --_framesUntilRetry <= 0)
+            Commit();
+        else
+            Keep();
+    }
+
+    bool EraseAllBut(std::string_view kept) {
+        if (!_isLoaded) Load();
+        // What waits in the reserve reaches the database first, so that it never comes back over the erase.
+        if (_reserve.Holds() && !Commit()) return false;
+        for (auto& [store, entries] : _stores) {
+            if (store == kept) continue;
+            for (const auto& [key, value] : std::exchange(entries, {})) MarkChanged(store, key);
+        }
+        if (!Commit(false)) return false;
+        try {
+            if (_database) _database->Compact();
+        } catch (const IoError& error) {
+            // The erase is committed; only the space that it freed still holds what it erased.
+            Log::Warning(fmt::format("Could not compact {}: {}", _file.string(), error.what()));
+        }
+        return true;
     }
 
     void Abandon() {
@@ -94,6 +125,7 @@ public:
         _isLoaded = false;
         _damagedCopy.reset();
         _isFailing = false;
+        _isKept = true;
     }
 
     std::optional<std::string> DamagedCopy() {
@@ -121,6 +153,27 @@ private:
             _damagedCopy = Replace(error);
         }
         _isLoaded = true;
+        TakeReserve();
+    }
+
+    /// What a full disk refused before the last quit or kill waits again, for the next commit.
+    void TakeReserve() {
+        for (StoreReserve::Write& write : _reserve.Open()) {
+            KeyValueStore::Entries& entries = _stores[write.Store];
+            if (write.Value)
+                entries[write.Key] = std::move(*write.Value);
+            else
+                entries.erase(write.Key);
+            MarkChanged(write.Store, write.Key);
+        }
+        _isKept = true;
+    }
+
+    /// Puts the waiting writes aside in the reserve, once for each change.
+    void Keep() {
+        if (std::exchange(_isKept, true)) return;
+        if (!_reserve.Keep(_stores, _changed) && !std::exchange(_isReserveShort, true))
+            Log::Warning("The writes that the disk refuses are not set aside: there is no room for them");
     }
 
     StoreDatabase::Stores ReadUnwritable() {
@@ -166,12 +219,16 @@ private:
 
     // Asked for at once, so that a temporary data folder is the older static and outlives the last commit.
     std::filesystem::path _file = Files::DataFolder() / "stores.db";
+    StoreReserve _reserve{Files::DataFolder() / "stores.reserve"};
     std::optional<StoreDatabase> _database;
     StoreDatabase::Stores _stores;
     StoreDatabase::Keys _changed;
     std::optional<std::string> _damagedCopy;
     bool _isLoaded = false;
     bool _isFailing = false;
+    /// Whether the reserve has been given the waiting writes as they stand.
+    bool _isKept = true;
+    bool _isReserveShort = false;
     int _framesUntilRetry = 0;
     int _steps = 0;
     bool _inFrame = false;
@@ -254,6 +311,10 @@ KeyValueStore::Step::Step() {
 
 KeyValueStore::Step::~Step() {
     LockedStorage()->EndStep();
+}
+
+bool KeyValueStore::EraseAllBut(std::string_view kept) {
+    return LockedStorage()->EraseAllBut(kept);
 }
 
 void KeyValueStore::Abandon() {

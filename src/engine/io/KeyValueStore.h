@@ -45,6 +45,11 @@ public:
     /// the disk is full. Reads go on, and the waiting writes are kept and tried again every two seconds or so until
     /// the disk takes them all at once; only a kill before then loses them.
     static bool CannotSave();
+    /// Empties every store but `kept` in one commit, with the writes that wait, so that a kill leaves either all of
+    /// them as they were or all of them erased; then compacts the database, so that nothing erased stays in the file.
+    /// Gives false where the disk refuses the commit: nothing is erased on the disk then, and the erase waits in
+    /// memory.
+    static bool EraseAllBut(std::string_view kept);
     /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
     static void Abandon();
     /// Where a damaged database was set aside when it was read, in place of which the stores began empty; none while

@@ -293,6 +293,10 @@ void StoreDatabase::Write(const Stores& stores, const Keys& keys) {
     }
 }
 
+void StoreDatabase::Compact() {
+    Execute("VACUUM; PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 void StoreDatabase::Execute(const char* sql) {
     Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
 }

@@ -33,6 +33,8 @@ public:
     Stores ReadAll();
     /// Makes the file agree with `stores` on these keys, for all of them or for none.
     void Write(const Stores& stores, const Keys& keys);
+    /// Rebuilds the file without the space that deleted rows leave, and empties the log into it.
+    void Compact();
 
 private:
     StoreDatabase(const std::string& name, int flags);

@@ -6,7 +6,7 @@
 #include "data/events/digging/ChestData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Error.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "meta/collection/CharacterManager.h"
 
 #include <charconv>
@@ -26,7 +26,7 @@ void DiggingEventManager::SetupEventData(Brisklane::DiggingEventConfig& config) 
 void DiggingEventManager::DeserializeLevels() {
     const auto* file = Engine::Assets::Load<Engine::TextAsset>(LevelsPath);
     if (!file) throw Engine::InvalidOperationError("The digging levels \"{}\" are missing", LevelsPath);
-    const auto levels = Json::Deserialize<Config::DiggingEventConfiguration>(file->Text);
+    const auto levels = Json::ReadContent<Config::DiggingEventConfiguration>(*file);
     _levels.clear();
     for (const auto& level : Json::OrEmpty(levels.Levels)) {
         _levels.push_back(std::make_shared<LevelData>(level.Width, level.Height, Json::OrEmpty(level.Data), false,

@@ -4,7 +4,7 @@
 #include "data/events/DiggingEventData.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +30,7 @@ void CheckDiggingEvents(std::vector<std::string>& mistakes) {
     }
     Config::DiggingEventConfiguration levels;
     try {
-        levels = Json::Deserialize<Config::DiggingEventConfiguration>(text->Text);
+        levels = Json::ReadContent<Config::DiggingEventConfiguration>(*text);
     } catch (const std::exception& error) {
         mistakes.push_back(fmt::format("{}:1: {}", file, error.what()));
         return;

@@ -9,6 +9,7 @@
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
@@ -311,7 +312,7 @@ std::vector<std::string> FloorIsLavaManager::GetList(const std::string& key) con
     const auto text = Preferences->GetStringOrNull(key);
     if (!text || text->empty()) return {};
     try {
-        return Json::Deserialize<std::vector<std::string>>(*text);
+        return Json::ReadOutside<std::vector<std::string>>(*text, fmt::format("The stored \"{}\"", key));
     } catch (const std::exception&) {
         return {}; // a damaged list reads as none rather than failing the event's start
     }

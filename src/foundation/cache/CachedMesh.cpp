@@ -16,7 +16,7 @@ CachedObject::CachedObject(const std::filesystem::path& cachePath, std::string u
       CacheFilePath(cachePath / CryptoUtils::Sha1(Url)) {}
 
 void CachedObject::Init() {
-    WebRequest = Engine::Http::Start({.Url = Url});
+    WebRequest = Engine::Http::Start({.Url = Url, .MaxResponseBytes = MaxBytes});
 }
 
 void CachedObject::ClearWebRequest() {

@@ -21,6 +21,8 @@ public:
 
     /// Seconds before a failed download is tried again.
     static constexpr float FailErrorTime = 0.5f;
+    /// The most that one download, or its file, may hold.
+    static constexpr size_t MaxBytes = std::size_t{64} << 20;
 
     /// It has been loaded, or its download has finished.
     bool Ready = false;

@@ -43,8 +43,8 @@ Engine::Task<> CreateCacheFolder() {
 Engine::Task<> Reload(std::string url) {
     const auto entry = std::make_shared<CachedMesh>(CachePath(), url);
     try {
-        const auto bytes =
-            co_await Engine::RunOnWorker([file = entry->CacheFilePath] { return Engine::Files::ReadBytes(file); });
+        const auto bytes = co_await Engine::RunOnWorker(
+            [file = entry->CacheFilePath] { return Engine::Files::ReadBytes(file, CachedObject::MaxBytes); });
         if (bytes && !entry->HasExpired()) entry->LoadMesh(*bytes);
     } catch (const Engine::IoError&) {
     } catch (const Engine::FormatError&) {

@@ -1,7 +1,9 @@
 #include "foundation/json/JSONNode.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Error.h"
 #include "engine/core/text/Unicode.h"
+#include "foundation/json/OutsideForms.h"
 
 #include <charconv>
 
@@ -143,3 +145,29 @@ JSONNode JSONNode::Parse(std::string_view text) {
 }
 
 } // namespace Korvalen::Enterprise
+
+namespace Korvalen::Json {
+
+template <>
+Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what) {
+    try {
+        return Enterprise::JSONNode::Parse(text);
+    } catch (const Engine::FormatError& refused) {
+        Enterprise::Outside::Refuse(what, refused);
+        throw;
+    }
+}
+
+template <>
+Enterprise::JSONNode ReadContent<Enterprise::JSONNode>(const Engine::TextAsset& file) {
+    return Enterprise::JSONNode::Parse(file.Text);
+}
+
+namespace Detail {
+
+const std::string& ContentText(const Engine::TextAsset& file) {
+    return file.Text;
+}
+
+} // namespace Detail
+} // namespace Korvalen::Json

@@ -99,6 +99,30 @@ void KeyTableBase::Read(const Value& object, void* record) const {
         if (!met[i] && _entries[i]->IsRequired()) Lacks(_entries[i]->Key);
 }
 
+bool KeyTableBase::Has(std::string_view key) const {
+    return std::ranges::any_of(_entries, [&](const auto& entry) { return entry->Key == key; });
+}
+
+bool KeyTableBase::ReadMember(const Value& member, void* record) const {
+    const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return member.HasKey(each->Key); });
+    if (entry == _entries.end()) return false;
+    try {
+        (*entry)->Read(member, record);
+    } catch (const Engine::FormatError& error) {
+        Fail((*entry)->Key, error);
+    }
+    return true;
+}
+
+bool KeyTableBase::CopyField(std::string_view key, const void* from, void* into) const {
+    const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return each->Key == key; });
+    if (entry == _entries.end()) return false;
+    Writer writer;
+    (*entry)->Write(writer, from);
+    (*entry)->Read(Value::Parse(writer.Text()), into);
+    return true;
+}
+
 void KeyTableBase::Lacks(std::string_view key) const {
     const OnPath step({.Key = key});
     Fail(key, Enterprise::Outside::RefusedError("the key is missing"));
@@ -128,6 +152,20 @@ std::string ReadingPath() {
         path += key.empty() ? fmt::format("[{}]", index) : fmt::format("{}\"{}\"", path.empty() ? "" : ".", key);
     return path;
 }
+
+namespace Detail {
+
+void RefuseElement(std::size_t index, const Engine::FormatError& error) {
+    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    throw refused ? refused->AtIndex(index) : Enterprise::Outside::RefusedError("{}", error.what()).AtIndex(index);
+}
+
+void RefuseElement(std::string_view key, const Engine::FormatError& error) {
+    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    throw refused ? refused->Within(key) : Enterprise::Outside::RefusedError("{}", error.what()).Within(key);
+}
+
+} // namespace Detail
 
 ElementOnPath::ElementOnPath(std::size_t index) {
     ReadingSteps.push_back({.Index = index});

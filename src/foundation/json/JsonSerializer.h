@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Error.h"
 #include "foundation/json/JsonRecord.h"
 #include "foundation/json/JsonValue.h"
 #include "foundation/json/JsonWriter.h"
@@ -33,6 +34,22 @@ namespace Korvalen::Json {
 /// How a type is written and read. Specialise it to give another type a JSON form.
 template <class T>
 struct Form;
+
+/// Puts a list's element, or a map's, on the reading path while it lives, so that a refusal within it names it.
+struct ElementOnPath {
+    explicit ElementOnPath(std::size_t index);
+    /// The key must outlive it.
+    explicit ElementOnPath(std::string_view key);
+    ~ElementOnPath();
+    ElementOnPath(const ElementOnPath&) = delete;
+    ElementOnPath& operator=(const ElementOnPath&) = delete;
+};
+
+namespace Detail {
+/// Throws `error` again as a refusal of the list's element at `index`, or the map's member `key`.
+[[noreturn]] void RefuseElement(std::size_t index, const Engine::FormatError& error);
+[[noreturn]] void RefuseElement(std::string_view key, const Engine::FormatError& error);
+} // namespace Detail
 
 template <class T>
 std::string Serialize(const T& value) {
@@ -73,6 +90,13 @@ class KeyTableBase {
 public:
     void Write(Writer& writer, const void* record) const;
     void Read(const Value& object, void* record) const;
+    /// Whether the table has `key`, its own or inherited.
+    bool Has(std::string_view key) const;
+    /// Reads one member of an object into its field, as `Read` would, and gives false when the table lacks its key.
+    bool ReadMember(const Value& member, void* record) const;
+    /// Sets the field under `key` of `into` to what it holds in `from`, two records of this table, through its form;
+    /// gives false when the table lacks the key.
+    bool CopyField(std::string_view key, const void* from, void* into) const;
 
 protected:
     struct Entry {
@@ -265,7 +289,16 @@ struct Form<std::vector<T>> {
     static std::vector<T> Read(const Value& value) {
         std::vector<T> list;
         if (value.IsNull()) return list;
-        for (const Value& element : value.Elements()) list.push_back(Form<T>::Read(element));
+        std::size_t index = 0;
+        for (const Value& element : value.Elements()) {
+            const ElementOnPath step(index);
+            try {
+                list.push_back(Form<T>::Read(element));
+            } catch (const Engine::FormatError& error) {
+                Detail::RefuseElement(index, error);
+            }
+            ++index;
+        }
         return list;
     }
 };
@@ -287,7 +320,14 @@ struct Form<Map> {
     static Map Read(const Value& value) {
         Map map;
         if (value.IsNull()) return map;
-        for (const Value& member : value.Members()) map[member.Name()] = Form<Mapped>::Read(member);
+        for (const Value& member : value.Members()) {
+            const ElementOnPath step(member.Name());
+            try {
+                map[member.Name()] = Form<Mapped>::Read(member);
+            } catch (const Engine::FormatError& error) {
+                Detail::RefuseElement(member.Name(), error);
+            }
+        }
         return map;
     }
 };

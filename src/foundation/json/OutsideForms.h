@@ -3,6 +3,13 @@
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
 
+namespace Korvalen::Engine {
+class TextAsset;
+}
+namespace Korvalen::Enterprise {
+class JSONNode;
+}
+
 /// JSON forms that hold a record's outside values to the rule of OutsideValues.h, where they are read:
 ///
 ///     keys.AddAs<Json::Amount>("a", &Deal::Amount);        // refuses a value below 0 or past the cap
@@ -19,16 +26,6 @@ namespace Korvalen::Json {
 /// Where the reader is in the text, as keys and indexes (`"ext"."tLOEs"[0]`), for a report; empty outside a read.
 std::string ReadingPath();
 
-/// Puts a list's element, or a map's, on the reading path while it lives.
-struct ElementOnPath {
-    explicit ElementOnPath(std::size_t index);
-    /// The key must outlive it.
-    explicit ElementOnPath(std::string_view key);
-    ~ElementOnPath();
-    ElementOnPath(const ElementOnPath&) = delete;
-    ElementOnPath& operator=(const ElementOnPath&) = delete;
-};
-
 /// While one lives on this thread, a value that is refused outside every `Refusing` entry leaves its field at its
 /// default and is reported, in place of failing the whole document: outside its entries, a document's fields are
 /// sections and tuning, each with a default that the game can do with.
@@ -43,13 +40,46 @@ private:
     OutsideDocument* _outer;
 };
 
-/// Reads a document that a server or a file from outside gives. It throws only for text that is no JSON, or that is
-/// no record at all.
+/// The one way in for a document from outside the game: the configuration, a stored preference or save, the hub's
+/// document, a server's reply, a native message, a file on the device. A value that cannot be used is refused and
+/// reported with its path, as above. Text that is no JSON, or no `T` at all, is reported as `what` ("The hub's
+/// document") refused, and thrown as a FormatError: the caller keeps what it had, and tells the player what a flow
+/// that needed it cannot do. `tools/scripts/check_outside.py` fails on any other reading of text outside this folder.
 template <class T>
-T ReadOutside(std::string_view text) {
-    const OutsideDocument outside;
-    return Deserialize<T>(text);
+T ReadOutside(std::string_view text, std::string_view what) {
+    try {
+        const OutsideDocument outside;
+        return Deserialize<T>(text);
+    } catch (const Engine::FormatError& refused) {
+        Enterprise::Outside::Refuse(what, refused);
+        throw;
+    }
 }
+
+/// A document read key by key, whose readers hold each value to the rule themselves (`Outside::Amount`). Text without
+/// an object or array gives null.
+template <>
+Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what);
+
+/// The parsed text itself, for a reader that only asks what a document holds.
+template <>
+struct Form<Value> {
+    static Value Read(const Value& value) { return value; }
+};
+
+namespace Detail {
+const std::string& ContentText(const Engine::TextAsset& file);
+} // namespace Detail
+
+/// Reads one of the game's own files, which does not come from outside: a mistake in it throws, and the content check
+/// finds it first.
+template <class T>
+T ReadContent(const Engine::TextAsset& file) {
+    return Deserialize<T>(Detail::ContentText(file));
+}
+
+template <>
+Enterprise::JSONNode ReadContent<Enterprise::JSONNode>(const Engine::TextAsset& file);
 
 /// An integer, or an optional one, that must be an amount, a price, a count or an interval.
 template <class T>
@@ -165,6 +195,45 @@ struct Refusing<std::shared_ptr<T>> {
         std::shared_ptr<T> record;
         Detail::KeepUnlessRefused(record, [&] { return Form<std::shared_ptr<T>>::Read(value); });
         return record;
+    }
+};
+
+/// A record from outside that takes the place of one the game has, such as a restored save, read field by field: a
+/// value refused anywhere within a field leaves that field out alone, reported and named in `LeftOut`, at its default
+/// until the reader fills it from the game's own record. Null reads as no record.
+template <KeyedRecord T>
+struct FieldByField {
+    std::shared_ptr<T> Record;
+    /// The keys of the record that the text held, in its order, the ones left out included.
+    std::vector<std::string> Keys;
+    std::vector<std::string> LeftOut;
+};
+
+template <KeyedRecord T>
+struct Form<FieldByField<T>> {
+    static void Write(Writer& writer, const FieldByField<T>& value) {
+        Form<std::shared_ptr<T>>::Write(writer, value.Record);
+    }
+    static FieldByField<T> Read(const Value& value) {
+        FieldByField<T> read;
+        if (value.IsNull()) return read;
+        const KeyTable<T>& keys = KeyTable<T>::Instance();
+        const std::vector<Value>& members = value.Members();
+        read.Record = std::make_shared<T>();
+        for (const Value& member : members) {
+            const ElementOnPath step(member.Name());
+            bool isKnown = false;
+            try {
+                const Detail::InEntry entry;
+                isKnown = keys.ReadMember(member, read.Record.get());
+            } catch (const Engine::FormatError& refused) {
+                Enterprise::Outside::Refuse(fmt::format("The field {}", ReadingPath()), refused);
+                read.LeftOut.push_back(member.Name());
+                isKnown = true;
+            }
+            if (isKnown) read.Keys.push_back(member.Name());
+        }
+        return read;
     }
 };
 

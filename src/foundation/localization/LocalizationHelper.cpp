@@ -72,6 +72,7 @@ public:
         ThrowOnFailure(status);
 
         std::u16string visual;
+        if (ubidi_getParaLevel(bidi.getAlias()) & 1) visual += static_cast<char16_t>(Engine::RightToLeftMark);
         for (int32_t run = 0; run < runs; ++run) {
             int32_t start = 0;
             int32_t length = 0;

@@ -15,8 +15,8 @@ std::string FormatText(const Engine::Culture& culture, std::string_view text, st
                        bool rightToLeftEnabled, bool switchSpecialBrackets,
                        std::span<const Engine::FormatArgument> arguments);
 
-/// Joins Arabic letters and puts each line into the order in which it is drawn, left to right; each vowel mark follows
-/// its letter, to be drawn on it.
+/// Joins Arabic letters and puts each line into the order in which it is drawn, left to right, led by
+/// `Engine::RightToLeftMark` where it reads right to left; each vowel mark follows its letter, to be drawn on it.
 /// Rich-text tags and placeholders stay whole, unless `switchSpecialBrackets` makes their brackets ordinary ones.
 std::string FixArabic(std::string_view text, bool switchSpecialBrackets = false);
 

@@ -7,9 +7,23 @@
 
 namespace Korvalen::Enterprise::Outside {
 
+namespace {
+
+/// How a step of the path joins what lies within it: a key takes a dot, an index none, and a reason a colon.
+std::string_view Joint(std::string_view inner) {
+    return inner.starts_with('"') ? "." : inner.starts_with('[') ? "" : ": ";
+}
+
+} // namespace
+
 RefusedError RefusedError::Within(std::string_view key) const {
     const std::string_view inner = what();
-    return RefusedError("\"{}\"{}{}", key, inner.starts_with('"') ? "." : ": ", inner);
+    return RefusedError("\"{}\"{}{}", key, Joint(inner), inner);
+}
+
+RefusedError RefusedError::AtIndex(std::size_t index) const {
+    const std::string_view inner = what();
+    return RefusedError("[{}]{}{}", index, Joint(inner), inner);
 }
 
 int Amount(std::int64_t value, std::string_view what) {

@@ -32,6 +32,8 @@ public:
 
     /// The same refusal, seen from one record further out: `key` leads to it.
     RefusedError Within(std::string_view key) const;
+    /// The same refusal, seen from the list that holds it at `index`.
+    RefusedError AtIndex(std::size_t index) const;
 };
 
 /// Gives `value` when it is an amount; otherwise throws a RefusedError that names `what`.

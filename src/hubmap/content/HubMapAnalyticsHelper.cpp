@@ -20,10 +20,13 @@ BigQueryEventBuilder PromotionEvent(std::string_view eventId, EmbeddedPromotionT
     return BigQueryEventBuilder::Create("embedded-promo", eventId).SetP1(Engine::EnumName(type)).SetP2(actionUrl);
 }
 
+/// What is read of a tracker's answer, which nobody reads.
+constexpr size_t TrackerReplyBytes = 64 << 10;
+
 Engine::Task<> SendTrackers(std::vector<std::string> urls) {
     for (std::string& url : urls) {
         // Whatever the answer, the next one follows: trackers are fire and forget.
-        co_await Engine::Http::Send({.Url = std::move(url), .Method = "GET"});
+        co_await Engine::Http::Send({.Url = std::move(url), .Method = "GET", .MaxResponseBytes = TrackerReplyBytes});
     }
 }
 

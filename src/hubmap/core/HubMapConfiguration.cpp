@@ -3,7 +3,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/render/Texture.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Enterprise {
 
@@ -18,20 +18,25 @@ DESCRIBE_ENUM(EmbeddedResolutionEnum, OpenedPromotion, PromotionSlideOut, NoInte
 DESCRIBE_ENUM(PromotionCloseType, AutomaticClose, ManualMinimizePan, ManualMinimizeX);
 DESCRIBE_ENUM(EmbeddedPromotionType, Invalid, Iap, CrossPromo, DirectDeal);
 
+// What names the building and where it stands refuses the entry alone; a building does without the rest.
 JSON_KEYS(HubEntryPointConfig) {
-    keys.Add("url", &HubEntryPointConfig::Url);
-    keys.Add("actionUrl", &HubEntryPointConfig::ActionUrl);
-    keys.Add("imptrackers", &HubEntryPointConfig::ImpTrackers);
-    keys.Add("clicktrackers", &HubEntryPointConfig::ClickTrackers);
+    keys.AddAs<Json::RefusingWhole>("url", &HubEntryPointConfig::Url);
+    keys.AddAs<Json::RefusingWhole>("actionUrl", &HubEntryPointConfig::ActionUrl);
+    keys.AddAs<Json::RefusingWhole>("imptrackers", &HubEntryPointConfig::ImpTrackers);
+    keys.AddAs<Json::RefusingWhole>("clicktrackers", &HubEntryPointConfig::ClickTrackers);
     keys.Add("plotId", &HubEntryPointConfig::PlotId);
-    keys.Add("zoomIn", &HubEntryPointConfig::ZoomIn);
+    keys.AddAs<Json::RefusingWhole>("zoomIn", &HubEntryPointConfig::ZoomIn);
     keys.Add("appId", &HubEntryPointConfig::AppId);
     keys.Add("appTitle", &HubEntryPointConfig::AppTitle);
 }
 
 JSON_KEYS(HubMapConfiguration) {
     keys.Add("showAdLabel", &HubMapConfiguration::ShowAdLabel);
-    keys.Add("hubConfig", &HubMapConfiguration::HubConfig);
+    keys.AddAs<Json::Refusing>("hubConfig", &HubMapConfiguration::HubConfig);
+}
+
+std::shared_ptr<HubMapConfiguration> HubMapConfiguration::Read(std::string_view text) {
+    return Json::ReadOutside<std::shared_ptr<HubMapConfiguration>>(text, "The hub's document");
 }
 
 JSON_KEYS(EmbeddedAdConfiguration) {
@@ -43,8 +48,12 @@ JSON_KEYS(EmbeddedAdConfiguration) {
 }
 
 JSON_KEYS(EmbeddedPromotionConfiguration) {
-    keys.Add("showCloseButtonAfter", &EmbeddedPromotionConfiguration::ShowCloseButtonAfter);
+    keys.AddAs<Json::Amount>("showCloseButtonAfter", &EmbeddedPromotionConfiguration::ShowCloseButtonAfter);
     keys.Add("embeddedAdConfig", &EmbeddedPromotionConfiguration::AdConfig);
+}
+
+std::shared_ptr<EmbeddedPromotionConfiguration> EmbeddedPromotionConfiguration::Read(std::string_view text) {
+    return Json::ReadOutside<std::shared_ptr<EmbeddedPromotionConfiguration>>(text, "The hub's promotion");
 }
 
 EmbeddedPromotionType EmbeddedPromotionConfiguration::GetPromoType() const {

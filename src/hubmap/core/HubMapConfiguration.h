@@ -35,6 +35,10 @@ struct HubMapConfiguration {
     /// Present, even empty, is one of the conditions of the hub's availability.
     Json::List<std::shared_ptr<HubEntryPointConfig>> HubConfig;
     JSON_RECORD(HubMapConfiguration);
+
+    /// Reads the document as the plugin delivers it: an entry that cannot be used is refused alone, and reported.
+    /// Throws a FormatError only for text that is no document; on any thread.
+    static std::shared_ptr<HubMapConfiguration> Read(std::string_view text);
 };
 
 struct EmbeddedAdConfiguration {
@@ -50,12 +54,16 @@ struct EmbeddedAdConfiguration {
 
 /// The one banner offer of a hub visit.
 struct EmbeddedPromotionConfiguration {
-    /// Seconds until the close button shows: 0 at once, below 0 never.
+    /// Seconds until the close button shows, 0 at once. A promotion that would hide it for good (a negative value,
+    /// one past the cap or of another form) is read as 0, and reported.
     int32_t ShowCloseButtonAfter = 0;
     std::shared_ptr<EmbeddedAdConfiguration> AdConfig;
     /// The decoded picture, set while the hub is open; never read from or written to JSON.
     std::shared_ptr<Engine::Texture> DownloadedTexture;
     JSON_RECORD(EmbeddedPromotionConfiguration);
+
+    /// Reads the promotion as the plugin delivers it; throws a FormatError only for text that is no document.
+    static std::shared_ptr<EmbeddedPromotionConfiguration> Read(std::string_view text);
 
     /// Requires `AdConfig`.
     EmbeddedPromotionType GetPromoType() const;

@@ -98,7 +98,7 @@ std::optional<Engine::Bytes> HubMapDownloadManager::CheckAndLoadFileFromDisk(con
     const std::scoped_lock guard(*lock);
     if (!IsFileCachedOnDisk(url) || !HasContent(path) || !IsWithin(path, maxBytes)) return std::nullopt;
     try {
-        std::optional<Engine::Bytes> bytes = Files::ReadBytes(path);
+        std::optional<Engine::Bytes> bytes = Files::ReadBytes(path, maxBytes);
         if (!bytes || bytes->empty()) return std::nullopt;
         return bytes;
     } catch (const Engine::Error&) {
@@ -115,34 +115,9 @@ Engine::Task<> HubMapDownloadManager::DownloadFileWithoutRead(std::string, bool,
 Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadFile(std::string uid, std::string url,
                                                                 Engine::Cancellation cancellation, size_t maxBytes,
                                                                 TimeSpan timeout) {
-    DownloadQuery query{std::move(uid), std::move(url), std::move(cancellation), maxBytes, timeout, {}};
-    Engine::Task<Engine::Bytes> result = query.TaskCompletionSource.GetTask();
-    _downloadQueue.push_back(std::move(query));
-    if (_activeConcurrentDownloads < MaxConcurrentDownloads) {
-        ++_activeConcurrentDownloads;
-        ProcessDownloadQueue();
-    }
-    return result;
-}
-
-Engine::Task<> HubMapDownloadManager::ProcessDownloadQueue() {
-    while (!_downloadQueue.empty()) {
-        DownloadQuery query = std::move(_downloadQueue.front());
-        _downloadQueue.pop_front();
-        try {
-            Engine::Bytes bytes =
-                co_await Download(query.Uid, query.Url, query.CancellationToken, query.MaxBytes, query.Timeout);
-            if (query.CancellationToken.IsCancelled())
-                query.TaskCompletionSource.Cancel();
-            else
-                query.TaskCompletionSource.SetResult(std::move(bytes));
-        } catch (const Engine::CancelledError&) {
-            query.TaskCompletionSource.Cancel();
-        } catch (...) {
-            query.TaskCompletionSource.SetError(std::current_exception());
-        }
-    }
-    --_activeConcurrentDownloads;
+    Engine::Bytes bytes = co_await Download(std::move(uid), std::move(url), cancellation, maxBytes, timeout);
+    cancellation.ThrowIfCancelled();
+    co_return bytes;
 }
 
 Engine::Task<Engine::Bytes> HubMapDownloadManager::Download(std::string uid, std::string url,
@@ -154,7 +129,7 @@ Engine::Task<Engine::Bytes> HubMapDownloadManager::Download(std::string uid, std
     const bool isEmbeddedPromotion = uid == EmbeddedPromotionUid;
     if (IsFileCachedOnDisk(url) && HasContent(path)) {
         if (!IsWithin(path, maxBytes)) throw Engine::IoError("The hub's picture {} is too large", path);
-        co_return co_await ReadFileAsync(path);
+        co_return co_await ReadFileAsync(path, maxBytes);
     }
 
     Engine::Bytes bytes = co_await DownloadData(url, cancellation, maxBytes, timeout);
@@ -187,10 +162,10 @@ Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadData(std::string url,
     co_return std::move(response.Body);
 }
 
-Engine::Task<Engine::Bytes> HubMapDownloadManager::ReadFileAsync(std::string path) {
-    co_return co_await Engine::RunOnWorker([path, lock = GetFileLock(path)] {
+Engine::Task<Engine::Bytes> HubMapDownloadManager::ReadFileAsync(std::string path, size_t maxBytes) {
+    co_return co_await Engine::RunOnWorker([path, maxBytes, lock = GetFileLock(path)] {
         const std::scoped_lock guard(*lock);
-        std::optional<Engine::Bytes> bytes = Files::ReadBytes(path);
+        std::optional<Engine::Bytes> bytes = Files::ReadBytes(path, maxBytes);
         if (!bytes) throw Engine::IoError("The hub's picture {} has gone", path);
         return std::move(*bytes);
     });

@@ -2,7 +2,6 @@
 
 #include "backend/net/IDownloadManager.h"
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,17 +13,16 @@ namespace Korvalen::Enterprise {
 
 class IPreferences;
 
-/// The hub's pictures, fetched a few at a time, so that one that comes slowly holds up no other, and kept in the cache
-/// folder without expiry: one picture per asset (an app's title) and the three newest banner pictures. A picture is
-/// replaced when its asset gets a new address. Main thread only; the files are read and written on workers, one at a
-/// time per file.
+/// The hub's pictures, each fetched as soon as it is asked for, so that however many come slowly they hold up no other,
+/// and kept in the cache folder without expiry: one picture per asset (an app's title) and the three newest banner
+/// pictures. A picture is replaced when its asset gets a new address. Main thread only; the files are read and written
+/// on workers, one at a time per file.
 class HubMapDownloadManager : public IDownloadManager, public Engine::Trackable {
 public:
     static constexpr const char* EmbeddedPromotionUid = "EmbeddedPromotion";
     static constexpr const char* StoredDownloadsKey = "HubMapDownloadManager::StoredDownloads";
     static constexpr const char* EmbeddedPromotionQueueKey = "HubMapDownloadManager::EmbeddedPromotionQueue";
     static constexpr size_t MaxEmbeddedPromotions = 3;
-    static constexpr int MaxConcurrentDownloads = 4;
 
     explicit HubMapDownloadManager(IPreferences& preferences);
 
@@ -43,9 +41,10 @@ public:
                                            Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX,
                                            TimeSpan timeout = TimeSpan::Zero()) override;
 
-    /// Queues a request behind the others and gives its bytes: those of the file when it is listed and not empty,
-    /// or else fetched and stored for `uid`. Throws for a file, stored or fetched, of more than `maxBytes`, and for a
-    /// fetch that takes longer than `timeout` (zero for no bound).
+    /// Gives the bytes of a picture, in a later frame: those of the file when it is listed and not empty, or else
+    /// fetched and stored for `uid`, at once and beside any other fetch, so that a slow one holds up none. Throws for a
+    /// file, stored or fetched, of more than `maxBytes`, and for a fetch that takes longer than `timeout` (zero for no
+    /// bound).
     Engine::Task<Engine::Bytes> DownloadFile(std::string uid, std::string url, Engine::Cancellation cancellation = {},
                                              size_t maxBytes = SIZE_MAX, TimeSpan timeout = TimeSpan::Zero());
     /// Deletes the asset's stored picture, or for the banner every stored banner picture.
@@ -56,23 +55,13 @@ public:
     const std::vector<std::string>& EmbeddedPromotionQueue() const { return _cachedEmbeddedPromotionUrls; }
 
 private:
-    struct DownloadQuery {
-        std::string Uid;
-        std::string Url;
-        Engine::Cancellation CancellationToken;
-        size_t MaxBytes = SIZE_MAX;
-        TimeSpan Timeout;
-        Engine::CompletionSource<Engine::Bytes> TaskCompletionSource;
-    };
-
     void CleanupMissingEmbeddedPromotionCacheEntries();
     std::shared_ptr<std::mutex> GetFileLock(const std::string& path);
-    Engine::Task<> ProcessDownloadQueue();
     Engine::Task<Engine::Bytes> Download(std::string uid, std::string url, Engine::Cancellation cancellation,
                                          size_t maxBytes, TimeSpan timeout);
     static Engine::Task<Engine::Bytes> DownloadData(std::string url, Engine::Cancellation cancellation, size_t maxBytes,
                                                     TimeSpan timeout);
-    Engine::Task<Engine::Bytes> ReadFileAsync(std::string path);
+    Engine::Task<Engine::Bytes> ReadFileAsync(std::string path, size_t maxBytes);
     Engine::Task<bool> WriteFileAsync(std::string path, Engine::Bytes bytes);
     void DeleteSavedData(const std::string& url);
     void DeleteEmbeddedPromotionSavedData(const std::string& url);
@@ -87,13 +76,10 @@ private:
     std::map<std::string, std::string> _storedDownloads;
     /// Oldest first.
     std::vector<std::string> _cachedEmbeddedPromotionUrls;
-    std::deque<DownloadQuery> _downloadQueue;
     std::mutex _fileLock;
     std::map<std::string, std::shared_ptr<std::mutex>> _fileLocks;
     IPreferences& _preferences;
     std::filesystem::path _cacheDirPath;
-    /// The queue's processors that run, each fetching one picture at a time.
-    int _activeConcurrentDownloads = 0;
 };
 
 } // namespace Korvalen::Enterprise

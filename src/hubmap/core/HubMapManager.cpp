@@ -51,9 +51,20 @@ struct ReadConfiguration {
     }
 };
 
+/// Whether a document weighs no more than a document may; one that does is reported as `what` refused.
+bool WeighsWithinBound(std::string_view text, std::string_view what) {
+    try {
+        Outside::CheckWeight(text.size());
+        return true;
+    } catch (const Outside::RefusedError& refused) {
+        Outside::Refuse(what, refused);
+        return false;
+    }
+}
+
 /// On a worker: a document that lists too many apps keeps the first.
 ReadConfiguration ParseConfiguration(std::string_view text) {
-    ReadConfiguration read{Json::Deserialize<std::shared_ptr<HubMapConfiguration>>(text)};
+    ReadConfiguration read{HubMapConfiguration::Read(text)};
     if (read.Configuration && read.Configuration->HubConfig) {
         read.Listed = read.Configuration->HubConfig->size();
         if (read.Listed > MaxEntries) read.Configuration->HubConfig->resize(MaxEntries);
@@ -139,12 +150,12 @@ Engine::Task<> HubMapManager::RestoreCachedHubConfigFromPrefs() {
     const int number = ++_documentsMet;
     std::shared_ptr<HubMapConfiguration> restored;
     try {
-        Outside::CheckWeight(cached.size());
-        restored = (co_await Engine::RunOnWorker([cached = std::move(cached)] {
-                       return ParseConfiguration(cached);
-                   })).Report();
+        if (WeighsWithinBound(cached, "The hub's kept document"))
+            restored = (co_await Engine::RunOnWorker([cached = std::move(cached)] {
+                           return ParseConfiguration(cached);
+                       })).Report();
     } catch (const Engine::Error&) {
-        // A copy that no longer reads, or weighs more than a document may, is no hub.
+        // A copy that no longer reads, or weighs more than a document may, is no hub: it was reported.
     }
     if (restored && number > _documentTaken) {
         _documentTaken = number;
@@ -184,7 +195,7 @@ Engine::Task<> HubMapManager::ReadHubConfig(std::string text) {
             co_return;
         }
         // One that weighs too much is refused before it is copied, let alone read.
-        Outside::CheckWeight(text.size());
+        if (!WeighsWithinBound(text, "The hub's document")) co_return;
         std::shared_ptr<HubMapConfiguration> received =
             (co_await Engine::RunOnWorker([text] { return ParseConfiguration(text); })).Report();
         // A later document, or the end of the hub, was taken while this one was read.
@@ -198,10 +209,8 @@ Engine::Task<> HubMapManager::ReadHubConfig(std::string text) {
             _activeHubConfig = received;
         }
         CacheHubConfigToPrefs(text);
-    } catch (const Outside::RefusedError& refused) {
-        Outside::Refuse("The hub's document", refused);
     } catch (const Engine::Error&) {
-        // A document that does not read changes nothing more.
+        // A document that does not read, reported as it was read, changes nothing more.
     }
 }
 
@@ -386,7 +395,7 @@ std::optional<Engine::AudioMixerGroup> HubMapManager::GetEngineAudioSfxOutput() 
 
 void HubMapManager::OnEmbeddedPromotionConfigDownloaded(const std::string& text) {
     try {
-        if (auto received = Json::Deserialize<std::shared_ptr<EmbeddedPromotionConfiguration>>(text))
+        if (auto received = EmbeddedPromotionConfiguration::Read(text))
             _currentEmbeddedPromotionConfig = std::move(received);
         if (!_currentEmbeddedPromotionConfig || !_currentEmbeddedPromotionConfig->AdConfig) return;
         DownloadAndConvertWebpToTextureAsync(
@@ -395,7 +404,7 @@ void HubMapManager::OnEmbeddedPromotionConfigDownloaded(const std::string& text)
                 OnEmbeddedPromotionTextureDownloaded(std::move(texture), fromDisk, url);
             });
     } catch (const Engine::Error&) {
-        // An unreadable promotion keeps the one before.
+        // An unreadable promotion, reported as it was read, keeps the one before.
     }
 }
 

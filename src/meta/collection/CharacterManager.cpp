@@ -1,6 +1,7 @@
 #include "meta/collection/CharacterManager.h"
 
 #include "character/model/CharacterInstance.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/core/time/Time.h"
 #include "foundation/localization/L10n.h"
 #include "meta/EventSources.h"
@@ -176,7 +177,8 @@ void CharacterManager::LockCharacterCustomization(const std::string& id) {
 }
 
 void CharacterManager::SetMultiplayerNickname(const std::string& name) {
-    PersistenceManager->UserEntity()->MultiplayerNickname = name;
+    // The name travels with every race's upload, to screens that draw it under other names.
+    PersistenceManager->UserEntity()->MultiplayerNickname = Engine::WithMarksBounded(name);
 }
 
 std::string CharacterManager::GetMultiplayerNickname() {

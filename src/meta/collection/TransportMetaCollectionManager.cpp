@@ -9,6 +9,7 @@
 #include "engine/core/math/Hash.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "meta/EventSources.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
@@ -256,7 +257,12 @@ void TransportMetaCollectionManager::SetEnterNumber(int number) {
 
 std::map<std::string, int> TransportMetaCollectionManager::WatchedVideosPerTransport() const {
     const std::string stored = Preferences->GetString(WatchedVideosKey);
-    return Json::Deserialize<std::map<std::string, int>>(stored.empty() ? "{}" : stored);
+    if (stored.empty()) return {};
+    try {
+        return Json::ReadOutside<std::map<std::string, int>>(stored, "The stored videos watched per ride");
+    } catch (const Engine::FormatError&) {
+        return {}; // a damaged count starts again, reported
+    }
 }
 
 int TransportMetaCollectionManager::HandleWatchVideoForTransport(const std::string& transportId) {

@@ -68,7 +68,7 @@ class YardManager : public Engine::Trackable,
                     public TutorialYards,
                     public ServiceYards {
 public:
-    static constexpr int MaxElementLevel = 5;
+    static constexpr int MaxElementLevel = MaxYardElementLevel;
     static constexpr std::string_view OrrinYardId = "yard_orrin";
     static constexpr std::string_view ComingSoonYardId = "coming_soon";
     static constexpr std::string_view RaceYardId = "yard_multiplayer";

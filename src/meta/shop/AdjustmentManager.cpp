@@ -35,8 +35,12 @@ void AdjustmentManager::ParseAdjustments(const std::vector<BackendRewardPack>& p
 
 void AdjustmentManager::Adjust(const BackendRewardPack& pack) {
     const std::string& value = Json::OrEmpty(pack.Value);
-    if (pack.Type == "CURRENCY") AdjustCurrency(value, pack.Amount);
-    if (pack.Type == "UNLOCK" || pack.Type == "ADDON") AdjustCharacter(value);
+    if (pack.Type == "CURRENCY")
+        AdjustCurrency(value, pack.Amount);
+    else if (pack.Type == "UNLOCK" || pack.Type == "ADDON")
+        AdjustCharacter(value);
+    else
+        throw Engine::ArgumentError("There is no such kind of pack");
 }
 
 void AdjustmentManager::AdjustCurrency(const std::string& currencyId, int amount) {
@@ -53,6 +57,7 @@ void AdjustmentManager::AdjustCurrency(const std::string& currencyId, int amount
 void AdjustmentManager::AdjustCharacter(const std::string& id) {
     const CharacterData* character = CharacterList->GetByIapId(id);
     if (!character) character = CharacterList->GetById(id);
+    if (!character) throw Engine::ArgumentError("There is no such character");
 
     const std::string& customizationId = character->Customization.Id;
     if (!CharacterManager->TryUnlockCharacterCustomization(customizationId)) return;

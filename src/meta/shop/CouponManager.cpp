@@ -32,7 +32,7 @@ Engine::Task<Coupon> CouponRedeemWorker::Redeem(std::string code) const {
                                       Engine::ToBytes(Json::Serialize(body)));
     const Engine::Bytes answer = co_await request.StartCheckResponse();
 
-    Coupon coupon = Need(Json::Deserialize<std::optional<Coupon>>(Engine::AsText(answer)));
+    Coupon coupon = Coupon::Read(Engine::AsText(answer));
     if (coupon.ResponseCode == BadRequest || coupon.ResponseCode == NotFound) {
         throw CouponRefusedError("The coupon was refused with {}", coupon.ResponseCode);
     }

@@ -4,6 +4,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "engine/core/Error.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/StaticRandom.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
@@ -64,7 +65,8 @@ std::shared_ptr<ObstacleArenaTournamentRewardSession> ObstacleArenaManager::GetT
     const std::string text = Preferences->GetString(TournamentRewardSessionKey);
     if (text.empty()) return nullptr;
     try {
-        return Json::Deserialize<std::shared_ptr<ObstacleArenaTournamentRewardSession>>(text);
+        return Json::ReadOutside<std::shared_ptr<ObstacleArenaTournamentRewardSession>>(
+            text, "The arena's stored reward session");
     } catch (const std::exception&) {
         // A damaged session is drawn again.
         return nullptr;

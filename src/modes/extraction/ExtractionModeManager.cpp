@@ -15,6 +15,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -419,7 +420,7 @@ void ExtractionModeManager::LoadSavedState() {
     _rewardStates.clear();
     const std::string stored = Preferences->GetString(RewardStateKey, "");
     if (stored.empty()) return;
-    const Enterprise::JSONNode states = Enterprise::JSONNode::Parse(stored);
+    const Enterprise::JSONNode states = Json::ReadOutside<Enterprise::JSONNode>(stored, "Extraction's stored rewards");
     for (const Enterprise::JSONNode& node : states.Childs()) {
         const ExtractionModeRewardState state = ExtractionModeRewardState::FromJson(node);
         if (!_rewardStates.emplace(state.CurrencyType, state).second)

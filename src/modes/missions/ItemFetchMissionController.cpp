@@ -3,6 +3,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "engine/core/math/Random.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "runner/placeables/pickups/EventPickups.h"
 
 namespace Korvalen::Brisklane {
@@ -98,7 +99,8 @@ void ItemFetchMissionController::RefreshMissionTypeProgress() {
         return;
     }
     try {
-        auto progress = Json::Deserialize<std::shared_ptr<ItemFetchProgressData>>(*stored);
+        auto progress =
+            Json::ReadOutside<std::shared_ptr<ItemFetchProgressData>>(*stored, "The item mission's progress");
         if (progress && progress->FetchProgressData) Progress = std::move(progress);
     } catch (const Engine::FormatError&) {
         // A damaged text leaves the progress as it was.

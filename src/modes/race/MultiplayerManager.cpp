@@ -6,6 +6,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/core/math/Random.h"
 #include "engine/io/Http.h"
 #include "foundation/localization/L10n.h"
@@ -296,8 +297,10 @@ void MultiplayerManager::SendMoves() {
     // Without a server the run is dropped: nobody would receive it.
     if (BackendHelper->ServerBaseUrl().empty()) return;
     const std::string url = PrepareUrl();
-    const JSONNode body = PrepareBody(PersistenceManager->UserEntity()->MultiplayerNickname.value_or(""), CurrentStage,
-                                      MovesRecording->RecordedMoves, MovesRecording->EndTime);
+    // A name saved before the nickname box bounded its marks goes out bounded, as every screen draws it.
+    const std::string name =
+        Engine::WithMarksBounded(PersistenceManager->UserEntity()->MultiplayerNickname.value_or(""));
+    const JSONNode body = PrepareBody(name, CurrentStage, MovesRecording->RecordedMoves, MovesRecording->EndTime);
     const std::string userAgent = AppPlugin::UserAgentName();
     const TimeSpan timeout = SendTimeout;
     _executor->Post([url, body, userAgent, timeout] {

@@ -140,7 +140,7 @@ std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingRewardLegacy(const
 
 std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ActiveWeeklyRacingConfig() const {
     if (!_activeWeeklyRacingConfig) {
-        const JSONNode json = JSON::Parse(UserPrefs::GetString(ActiveWeeklyRacingConfigKey));
+        const JSONNode json = UserPrefs::GetJson(ActiveWeeklyRacingConfigKey);
         _activeWeeklyRacingConfig = json ? std::make_shared<WeeklyRacingConfig>(json) : nullptr;
     }
     return *_activeWeeklyRacingConfig;
@@ -156,7 +156,7 @@ void WeeklyRacingManager::SetActiveWeeklyRacingConfig(std::shared_ptr<WeeklyRaci
 
 std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::RewardToClaim() const {
     if (!_rewardToClaim) {
-        const JSONNode json = JSON::Parse(UserPrefs::GetString(RewardToClaimKey));
+        const JSONNode json = UserPrefs::GetJson(RewardToClaimKey);
         _rewardToClaim = json ? std::make_shared<WeeklyRacingRewardClaim>(json) : nullptr;
         // A prize refused on reading is reported once: the claim is saved again without it.
         if (*_rewardToClaim && (*_rewardToClaim)->RefusedPrizes)
@@ -286,7 +286,7 @@ bool WeeklyRacingManager::IsTournamentPaid(const std::string& tournamentId) cons
 
 std::vector<std::string> WeeklyRacingManager::PaidTournaments() const {
     std::vector<std::string> ids;
-    for (const JSONNode& id : JSON::Parse(UserPrefs::GetString(PaidTournamentsKey)).Childs())
+    for (const JSONNode& id : UserPrefs::GetJson(PaidTournamentsKey).Childs())
         if (const auto text = id.Text()) ids.push_back(*text);
     return ids;
 }

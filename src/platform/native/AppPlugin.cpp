@@ -4,6 +4,7 @@
 #include "engine/core/Static.h"
 #include "engine/io/Http.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/StringUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AndroidPluginManager.h"
@@ -45,7 +46,8 @@ std::string Cached(std::string_view method, Keep keep = Keep::UnlessBlank) {
 std::optional<AppIds> ParseInstalledApps(const std::string& json) {
     try {
         AppIds ids;
-        for (auto& app : Json::Deserialize<std::vector<std::map<std::string, std::string>>>(json)) {
+        using Apps = std::vector<std::map<std::string, std::string>>;
+        for (auto& app : Json::ReadOutside<Apps>(json, "The installed apps")) {
             if (!app["id"].empty()) ids.insert(app["id"]);
         }
         return ids;

@@ -1,6 +1,7 @@
 #include "platform/native/DisplayObstructionsManager.h"
 
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/StringUtils.h"
 #include "platform/native/plugins/ScreenPlugins.h"
 
@@ -47,8 +48,9 @@ const DisplayObstructionsInfo& DisplayObstructionsManager::Info() {
 }
 
 DisplayObstructionsInfo DisplayObstructionsManager::ParseInfo(std::string_view infoJson) {
-    return StringUtils::HasText(infoJson) ? Json::Deserialize<DisplayObstructionsInfo>(infoJson)
-                                          : DisplayObstructionsInfo();
+    return StringUtils::HasText(infoJson)
+               ? Json::ReadOutside<DisplayObstructionsInfo>(infoJson, "The screen's obstructions")
+               : DisplayObstructionsInfo();
 }
 
 void DisplayObstructionsManager::ApplyInfoChange(const std::string& newInfo) {

@@ -1,7 +1,11 @@
 #include "player/record/BrskUser.h"
 
+#include "data/collection/YardUpgradeConfig.h"
 #include "data/common/CurrencyTable.h"
+#include "data/common/UserDifficulty.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <algorithm>
 
@@ -111,7 +115,21 @@ std::span<const BrskUser::BalanceField> BrskUser::BalanceFields() {
     return fields;
 }
 
-std::vector<std::string> BrskUser::ZeroNegatives() {
+namespace {
+
+/// A whole number of the record and the values that it may take.
+template <class Number>
+struct Bound {
+    std::string Key;
+    Number& Value;
+    Number Least = 0;
+    Number Most = Enterprise::Outside::Cap;
+};
+
+} // namespace
+
+template <class Visit>
+void BrskUser::VisitBounds(Visit visit) {
     const std::pair<const char*, int BrskUser::*> counts[] = {
         {"gBB", &BrskUser::GoldBarBalance},
         {"sB", &BrskUser::DiamondBalance},
@@ -127,42 +145,69 @@ std::vector<std::string> BrskUser::ZeroNegatives() {
         {"eCP1", &BrskUser::ExtractionCharacterPartType1},
         {"oATB", &BrskUser::ObstacleArenaTicketBalance},
         {"cPu", &BrskUser::NumOfPowerUpgrades},
+        {"cCu", &BrskUser::NumOfCharacterUnlocks},
+        {"nORWVC", &BrskUser::NumberOfRunsWhenVaultCompleted},
+        {"nOAR", &BrskUser::NumberOfAllRuns},
+        {"nOFR", &BrskUser::NumberOfFinishedRuns},
         {"hUM", &BrskUser::HighestUnlockedMilestone},
         {"lMPDVs", &BrskUser::LoopingMilestonePendingDiamondVaults},
-        {"m", &BrskUser::Multiplier},
+        {"nOTU", &BrskUser::NumberOfTransportUnlocks},
     };
+    for (const auto& [key, member] : counts) visit(Bound<int>{key, this->*member});
+    visit(Bound<int>{"m", Multiplier, 1, MaxMultiplier});
+
     const std::pair<const char*, int64_t BrskUser::*> scores[] = {
         {"hS", &BrskUser::HighScore},
         {"rPs", &BrskUser::RacePoints},
         {"wRPs", &BrskUser::WeeklyRacePoints},
         {"aS", &BrskUser::AccumulatedScore},
     };
-    std::vector<std::string> zeroed;
-    const auto zero = [&](const std::string& key, auto& value) {
-        if (value >= 0) return;
-        value = 0;
-        zeroed.push_back(key);
+    for (const auto& [key, member] : scores) visit(Bound<int64_t>{key, this->*member, 0, MaxScore});
+
+    const std::pair<const char*, int UserPersonalizationData::*> habits[] = {
+        {"sMFVs", &UserPersonalizationData::SaveMeForVideos},    {"sMDs", &UserPersonalizationData::SaveMeDynamites},
+        {"vP", &UserPersonalizationData::VaultsPicked},          {"vM", &UserPersonalizationData::VaultsMissed},
+        {"vOD", &UserPersonalizationData::VaultsOpenedDynamite}, {"vOF", &UserPersonalizationData::VaultsOpenedFree},
+        {"vOV", &UserPersonalizationData::VaultsOpenedVideo},    {"vOT", &UserPersonalizationData::VaultsOpenedTime},
+        {"vBP", &UserPersonalizationData::VaultsBoughtPremium},  {"vBN", &UserPersonalizationData::VaultsBoughtNormal},
     };
-    for (const auto& [key, member] : counts) zero(key, this->*member);
-    for (const auto& [key, member] : scores) zero(key, this->*member);
+    for (const auto& [key, member] : habits)
+        visit(Bound<int>{fmt::format("uPD.{}", key), UserPersonalizationData.*member});
+    visit(Bound<int>{"uPD.dR", UserPersonalizationData.DifficultyRanking, 0, static_cast<int>(UserDifficulty::Hard)});
+
     for (const std::string& type : KeysOf(CustomizationGroupsData)) {
         auto& group = *CustomizationGroupsData->Find(type);
         if (!group || !group->UpgradeLevels) continue;
+        // A yard's element is built in steps up to its last; the other kinds count their levels by their tuning.
+        const int most = type == YardGroupKey ? MaxYardElementLevel : Enterprise::Outside::Cap;
         for (std::vector<int>& levels : *group->UpgradeLevels) {
-            for (int& level : levels) zero(fmt::format("cS.{}.uLs", type), level);
+            for (int& level : levels) visit(Bound<int>{fmt::format("cS.{}.uLs", type), level, 0, most});
         }
     }
     for (const std::string& id : KeysOf(CurrencyAccountsById)) {
         auto& account = *CurrencyAccountsById->Find(id);
-        if (account) zero(fmt::format("cVs.{}", id), account->Balance);
+        if (account) visit(Bound<int64_t>{fmt::format("cVs.{}", id), account->Balance});
     }
-    return zeroed;
 }
 
-std::string BrskUser::Problem() const {
+std::vector<std::string> BrskUser::SetBackOutOfBounds() {
+    std::vector<std::string> setBack;
+    VisitBounds([&](auto bound) {
+        if (bound.Value >= bound.Least && bound.Value <= bound.Most) return;
+        bound.Value = std::clamp(bound.Value, bound.Least, bound.Most);
+        if (std::ranges::find(setBack, bound.Key) == setBack.end()) setBack.push_back(bound.Key);
+    });
+    // The name travels with every race's upload, to screens that draw it under other names.
+    if (MultiplayerNickname && Engine::StacksMarks(*MultiplayerNickname)) {
+        MultiplayerNickname = Engine::WithMarksBounded(*MultiplayerNickname);
+        setBack.emplace_back("n");
+    }
+    return setBack;
+}
+
+std::vector<std::string> BrskUser::OutOfBounds() const {
     BrskUser copy = *this;
-    const std::vector<std::string> negative = copy.ZeroNegatives();
-    return negative.empty() ? "" : fmt::format("\"{}\" is negative", negative.front());
+    return copy.SetBackOutOfBounds();
 }
 
 } // namespace Korvalen::Brisklane

@@ -96,18 +96,26 @@ struct BrskUser : Enterprise::UserEntity {
 
     BrskUser() = default;
 
-    /// What makes this record unfit to play, as a record from outside may be: a negative balance, score or level. Empty
-    /// when there is nothing.
-    std::string Problem() const;
-    /// Sets each negative balance, score and level to 0, and gives their keys.
-    std::vector<std::string> ZeroNegatives();
+    /// The most that the yards' steps can raise the multiplier to: the bundled tuning reaches 181.
+    static constexpr int MaxMultiplier = 1000;
+    /// The most that a score may be: far beyond any run or any number of runs, and far within 64 bits.
+    static constexpr int64_t MaxScore = 1'000'000'000'000;
+    /// The key of the yards among the customization groups.
+    static constexpr const char* YardGroupKey = "ys";
+
+    /// The one table of the bounds of the record's numbers and its name, for the record stored on the device and for a
+    /// restored one alike: sets each number outside its bounds to the nearer bound (a balance overspent to 0) and a
+    /// name's marks to as many as a letter takes, and gives the keys of those fields (`gBB`, `cS.ys.uLs`), each once.
+    std::vector<std::string> SetBackOutOfBounds();
+    /// The keys that `SetBackOutOfBounds` would give, leaving the record as it is.
+    std::vector<std::string> OutOfBounds() const;
 
     /// A currency whose balance the record keeps, and the field that keeps it.
     struct BalanceField {
         const char* CurrencyId;
         int BrskUser::* Field;
     };
-    /// The 13 currencies with a balance here, in the order in which their accounts are made.
+    /// Every currency with a balance here, in the order in which their accounts are made.
     static std::span<const BalanceField> BalanceFields();
 
     static constexpr int DefaultGoldBarBalance = 100;
@@ -123,6 +131,10 @@ struct BrskUser : Enterprise::UserEntity {
     static constexpr int DefaultExtractionCharacterPartType0 = 0;
     static constexpr int DefaultExtractionCharacterPartType1 = 0;
     static constexpr int DefaultObstacleArenaTicketBalance = 0;
+
+private:
+    template <class Visit>
+    void VisitBounds(Visit visit);
 };
 
 } // namespace Korvalen::Brisklane

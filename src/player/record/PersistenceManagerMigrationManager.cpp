@@ -1,5 +1,6 @@
 #include "player/record/PersistenceManagerMigrationManager.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "backend/timing/AppTiming.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -62,11 +63,30 @@ void PersistenceManagerMigrationManager::MigrateFromLocalUserFields() {
         CustomizationsManager->SetCustomizationGroups(legacy.CustomizationGroups);
         user->CustomizationGroupsData = CustomizationsManager->CreateCustomizationGroupsForPersistenceManager();
     }
+    // The levels of its yards are progress too: the collection is built again from what the bounds left of them.
+    if (HoldToBounds(*user) && !legacy.CustomizationGroups.empty())
+        CustomizationsManager->SetCustomizationGroups(
+            CustomizationsManager->CreateCustomizationGroupsFromPersistenceManager());
+}
+
+bool PersistenceManagerMigrationManager::HoldToBounds(BrskUser& user) {
+    // An older version's progress is held to the bounds of the record, as a save is when it is read, once all of it
+    // has moved in.
+    const std::vector<std::string> setBack = user.SetBackOutOfBounds();
+    for (const std::string& field : setBack)
+        Enterprise::SavedDataDamage::Report(fmt::format("the older version's \"{}\"", field),
+                                            "it lay outside its bounds");
+    return !setBack.empty();
 }
 
 void PersistenceManagerMigrationManager::MigrateFromManagers() {
     if (IsMigrationDone()) return;
-    PlayerBalances::CopyInto(*PersistenceManager->UserEntity(), *CurrencyManager->CurrencyState());
+    BrskUser& user = *PersistenceManager->UserEntity();
+    const CurrencyState& balances = *CurrencyManager->CurrencyState();
+    PlayerBalances::CopyInto(user, balances);
+    // The live balances are what the save copies into the record, so they are the ones set back.
+    if (HoldToBounds(user))
+        for (const auto& [id, field] : BrskUser::BalanceFields()) balances.GetAccount(id)->Balance = user.*field;
     // The record goes first: a kill in between then repeats the migration instead of losing it.
     PersistenceManager->Save(PersistenceType::Disk);
     MarkMigrationDone();

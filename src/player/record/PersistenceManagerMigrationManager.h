@@ -35,6 +35,8 @@ public:
 
 private:
     static void MarkMigrationDone();
+    /// Sets back what lies outside the record's bounds, reports each field, and gives whether there was any.
+    static bool HoldToBounds(BrskUser& user);
 };
 
 } // namespace Korvalen::Brisklane

@@ -4,6 +4,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/text/Unicode.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "foundation/threading/MainExecutor.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -65,7 +66,7 @@ void VideoAdManager::ShowVideoClip() {
 
 void VideoAdManager::OnRewardedAdClosed(const std::string& json) {
     if (!VideoClipCompletionCallback) return;
-    const JSONNode message = JSON::Parse(json);
+    const JSONNode message = Json::ReadOutside<JSONNode>(json, "The rewarded video's end");
     VideoClipCompletionCallback(
         {ParseResult(message["result"].Value()), message["reward"].AsBool(), message["adProvider"].Value()});
 }

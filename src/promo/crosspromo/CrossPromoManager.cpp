@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/PictureBound.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/plugins/PromotionPlugins.h"
@@ -151,9 +152,8 @@ Engine::Task<> CrossPromoManager::CacheOfferIcon(std::shared_ptr<GameWallOfferEx
 void CrossPromoManager::OnGameWallAdsLoaded(const std::string& json) {
     std::vector<std::shared_ptr<GameWallAd>> ads;
     try {
-        ads = Json::Deserialize<std::vector<std::shared_ptr<GameWallAd>>>(json);
-    } catch (const std::exception& failure) {
-        Engine::Log::Info(fmt::format("The game wall's icon ads do not read: {}", failure.what()));
+        ads = Json::ReadOutside<std::vector<std::shared_ptr<GameWallAd>>>(json, "The game wall's icon ads");
+    } catch (const Engine::FormatError&) {
         return;
     }
     _repository->SetAdOffers(ads);

@@ -12,6 +12,9 @@
 namespace Korvalen::Enterprise {
 namespace {
 
+/// What is read of a tracker's answer, which nobody reads.
+constexpr size_t ReplyBytes = 64 << 10;
+
 template <class Event>
 void PostEvent(const Event& event, std::string_view eventId) {
     BigQueryEventBuilder builder = BigQueryEventBuilder::Create("gamewall", eventId);
@@ -130,14 +133,15 @@ Engine::Task<> TrackingService::SendClickTrackingRequestAsync(std::string url) {
 }
 
 Engine::Task<> TrackingService::SendGetAsync(std::string url) {
-    co_await Engine::Http::Send({.Url = std::move(url), .Method = "GET"});
+    co_await Engine::Http::Send({.Url = std::move(url), .Method = "GET", .MaxResponseBytes = ReplyBytes});
 }
 
 Engine::Task<> TrackingService::SendPostAsync(std::string url, Engine::Bytes body) {
     co_await Engine::Http::Send({.Url = std::move(url),
                                  .Method = "POST",
                                  .Headers = {{"Content-Type", "application/json"}},
-                                 .Body = std::move(body)});
+                                 .Body = std::move(body),
+                                 .MaxResponseBytes = ReplyBytes});
 }
 
 } // namespace Korvalen::Enterprise

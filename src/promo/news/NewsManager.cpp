@@ -2,6 +2,7 @@
 
 #include "engine/core/Task.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "platform/native/plugins/PromotionPlugins.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::shared_ptr<ManualNewsButtonHandler> ManualNewsButtonHandler::Create(std::st
 void ManualNewsButtonHandler::Read() {
     const std::lock_guard hold(_lock);
     try {
-        if (auto bytes = Engine::Files::ReadBytes(_buttonImgUrl); bytes && !bytes->empty())
+        if (auto bytes = Engine::Files::ReadBytes(_buttonImgUrl, MaxFileBytes); bytes && !bytes->empty())
             _buttonImageData = std::move(bytes);
     } catch (const std::exception&) {
         _buttonImageData.reset();
@@ -67,8 +68,8 @@ void ManualNewsManager::OnButtonImpression() {
 void ManualNewsManager::OnManualNewsButtonUpdate(const std::string& buttonData) {
     ManualNewsData data;
     try {
-        data = Json::Deserialize<ManualNewsData>(buttonData);
-    } catch (const std::exception&) {
+        data = Json::ReadOutside<ManualNewsData>(buttonData, "The news button");
+    } catch (const Engine::FormatError&) {
         return;
     }
     const std::string image = Json::OrEmpty(data.Image);

@@ -24,13 +24,16 @@ struct ManualNewsData {
 /// Reads the news button's picture file on a worker, once. The main thread looks at the bytes only once it is done.
 class ManualNewsButtonHandler : public std::enable_shared_from_this<ManualNewsButtonHandler> {
 public:
+    /// A larger file is not read.
+    static constexpr size_t MaxFileBytes = 5'000'000;
+
     /// Starts reading the file.
     static std::shared_ptr<ManualNewsButtonHandler> Create(std::string buttonImgUrl);
     explicit ManualNewsButtonHandler(std::string buttonImgUrl) : _buttonImgUrl(std::move(buttonImgUrl)) {}
 
     const std::string& ButtonImgUrl() const { return _buttonImgUrl; }
     bool IsDone() const { return _done.load(); }
-    /// None when the file was missing, unreadable or empty.
+    /// None when the file was missing, unreadable, larger than `MaxFileBytes` or empty.
     const std::optional<Engine::Bytes>& ButtonImageData() const { return _buttonImageData; }
 
 private:

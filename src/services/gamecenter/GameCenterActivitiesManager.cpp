@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "services/DeepLinkManager.h"
 
 #include <utility>
@@ -13,7 +14,7 @@ namespace {
 
 std::optional<Config::GameCenterActivity> TryParseActivity(const std::string& json) {
     try {
-        return Json::Deserialize<std::optional<Config::GameCenterActivity>>(json);
+        return Json::ReadOutside<std::optional<Config::GameCenterActivity>>(json, "A game services activity");
     } catch (const Engine::FormatError&) {
         return std::nullopt;
     }

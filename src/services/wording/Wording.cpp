@@ -5,6 +5,7 @@
 #include "services/SupportedLanguages.h"
 
 #include <fmt/format.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <regex>
@@ -156,6 +157,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"vi", "", "Mở hàng", "a shop's first sale of the day: a pass unlocks its prizes, mở khóa"},
     {"vi", "", "chạy thay bạn", "'runs in your place': the pass's hero joins the team, gia nhập đội"},
     {"vi", "", "giải ngôi sao", "'star prize' word for word: the top prize is a giải lớn"},
+    {"vi", "obstacle_arena.continue_and_win", "thắng", "'beat', as a rival is beaten: a prize is won, giành"},
+    {"vi", "obstacle_arena.unlock_in_obstacle_arena", "Thắng", "'beat', as a rival is beaten: a prize is won, giành"},
     {"ar", "world.sign.saloon", "نُزُل", "an inn: a saloon is a حانة"},
     {"zh", "world.sign.saloon", "客栈", "an inn: a saloon is a 酒馆"},
     {"zh-hant", "world.sign.saloon", "客棧", "an inn: a saloon is a 酒館"},
@@ -385,28 +388,36 @@ void CheckFrenchSpaces(const PlacedText& text, Mistakes& mistakes) {
     }
 }
 
-/// The lines of a text without its markup.
-std::vector<std::u32string> LinesOf(const std::string& text) {
-    std::vector<std::u32string> lines(1);
-    for (const char32_t character : Engine::ToUtf32(std::regex_replace(text, std::regex("<[^<>]*>"), "")))
-        if (character == U'\n') {
-            lines.emplace_back();
-        } else {
-            lines.back().push_back(character);
-        }
-    return lines;
-}
+/// Vietnamese writes a word of several syllables with spaces between them, and a line that breaks between two of them
+/// leaves a syllable that reads as another word ("quảng / cáo!", "a fox!"). The game's words of several syllables join
+/// theirs with a no-break space, which a line breaks at only where the word would not fit on a line of its own.
+constexpr std::string_view VietnameseWords[] = {
+    "quảng cáo",   "sự kiện",   "nhân vật",      "phần quà",   "phần thưởng",     "mở khóa",     "miễn phí",
+    "kim cương",   "thuốc nổ",  "phương tiện",   "đấu trường", "giải đấu",        "dung nham",   "trang phục",
+    "cửa hàng",    "thử thách", "bảng xếp hạng", "xếp hạng",   "nhiệm vụ",        "thế giới",    "khu vườn",
+    "lượt chạy",   "ưu đãi",    "đặc biệt",      "két sắt",    "thỏi vàng",       "tiếp tục",    "bắt đầu",
+    "bỏ cuộc",     "nhân đôi",  "vô hạn",        "kỷ lục",     "người chơi",      "đối thủ",     "chiến lợi phẩm",
+    "linh kiện",   "bánh răng", "va chạm",       "nâng cấp",   "đường đua",       "hằng ngày",   "hằng tuần",
+    "ngẫu nhiên",  "trò chơi",  "tiến trình",    "cột mốc",    "chướng ngại vật", "chướng ngại", "nam châm",
+    "mũ bảo hiểm", "máy bay",   "vòng quay",     "lá bài",     "người hùng",      "đền cổ",      "kết nối",
+    "thiết bị",    "máy tính",  "điện thoại",    "hành tinh",  "sân khấu",        "nốt nhạc",    "bông tuyết",
+    "khủng long",  "dấu chân",  "hạt giống",     "tái chế",    "thời gian",       "cảnh sát",    "điệp viên",
+};
 
-// The game wraps a plain Arabic paragraph itself, line by line from the top. A text with markup is left to its label,
-// whose wrapping would put the last line on top, and the desktop's own texts are broken by hand like the others: each
-// line of those must be short enough to stand alone.
-void CheckArabicLines(const PlacedText& text, Mistakes& mistakes) {
-    constexpr size_t Longest = 36;
-    const bool isLeftToTheLabel = text.Text.find('<') != std::string::npos || text.Text.find('\n') != std::string::npos;
-    if (!isLeftToTheLabel && !text.Key.starts_with("DEVICE_")) return;
-    for (const std::u32string& line : LinesOf(text.Text))
-        if (line.size() > Longest)
-            Report(mistakes, text, fmt::format("has a line longer than {} letters: {}", Longest, Engine::ToUtf8(line)));
+void CheckVietnameseWords(const PlacedText& text, Mistakes& mistakes) {
+    const std::u32string lowered = Engine::ToUtf32(Engine::ToLower(text.Text));
+    const auto isLetter = [&](size_t at) {
+        return at < lowered.size() && u_isalpha(static_cast<UChar32>(lowered[at]));
+    };
+    for (const std::string_view word : VietnameseWords) {
+        const std::u32string letters = Engine::ToUtf32(word);
+        for (size_t at = lowered.find(letters); at != std::u32string::npos; at = lowered.find(letters, at + 1)) {
+            // Only the word itself, not a syllable of a longer one.
+            if ((at == 0 || !isLetter(at - 1)) && !isLetter(at + letters.size()))
+                Report(mistakes, text,
+                       fmt::format("breaks inside \"{}\": join its syllables with no-break spaces", word));
+        }
+    }
 }
 
 // A figure and its percent sign stand on one line: where the language puts a space between them, it is a no-break one.
@@ -434,7 +445,7 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
     for (const PlacedText& text : texts) {
         CheckPercentSpaces(text, mistakes);
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
-        if (language == "ar") CheckArabicLines(text, mistakes);
+        if (language == "vi") CheckVietnameseWords(text, mistakes);
         if (language == "zh" || language == "zh-hant") CheckChineseScript(language, text, mistakes);
         if (std::ranges::find(OtherScripts, language) != std::end(OtherScripts))
             CheckLatinLeft(language, text, mistakes);

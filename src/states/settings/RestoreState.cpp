@@ -110,7 +110,9 @@ void RestoreState::ShowUserComparison(const BrskUser& oldGame, const BrskUser& c
     const Vector3 outOfSight(999);
     const auto character = Character3DManager->LoadOrRepositionCharacter(
         LastUnlockedCharacter(oldGame, *CharacterManager), outOfSight, BotType::Race);
-    UiController()->SetData(SummaryOf(oldGame), SummaryOf(currentGame));
+    UiController()->SetData(SummaryOf(oldGame), SummaryOf(currentGame),
+                            _restoreTypePending == PersistenceType::Backend ? PersistenceManager->RestoreLeftOut()
+                                                                            : std::vector<std::string>());
     UiController()->CenterCharacterToWrapper(*character);
     UiController()->IntroTween->Play();
 
@@ -135,9 +137,9 @@ void RestoreState::OnAction(GameAction action, const Payload&) {
     switch (action) {
     case GameAction::BackButton: break;
     case GameAction::ContinueCurrentGame: AskToConfirm(UiController()->ContinueCurrentGame); break;
-    case GameAction::ContinueOldGame: AskToConfirm(UiController()->ContinueOldGame); break;
+    case GameAction::ContinueOldGame: AskToConfirm(UiController()->TakingOldGame()); break;
     case GameAction::CancelCurrentRestore: Reconsider(UiController()->ContinueCurrentGame); break;
-    case GameAction::CancelOldRestore: Reconsider(UiController()->ContinueOldGame); break;
+    case GameAction::CancelOldRestore: Reconsider(UiController()->TakingOldGame()); break;
     case GameAction::ConfirmContinueCurrentGame: KeepCurrentGame(); break;
     case GameAction::ConfirmContinueOldGame: TakeOldGame(); break;
     default: RejectAction(action);
@@ -167,7 +169,7 @@ void RestoreState::TakeOldGame() {
     PersistenceManager->ApplyRestore(_restoreTypePending);
     if (_restoreTypePending == PersistenceType::Cloud) RemoteRestoreConflictManager->ClearLocalStateSelection();
     Restore();
-    GoHomeAfter(UiController()->ContinueOldGame);
+    GoHomeAfter(UiController()->TakingOldGame());
 }
 
 void RestoreState::BeginRestore() {

@@ -15,7 +15,8 @@ namespace Korvalen::Brisklane {
 namespace {
 
 /// The button is a square of 160 units on home, some 180 pixels on a 1080x2400 screen.
-constexpr Engine::PictureBound Bound{.MaxSide = 1024, .MaxPixels = 1024 * 1024, .MaxFileBytes = 5'000'000};
+constexpr Engine::PictureBound Bound{
+    .MaxSide = 1024, .MaxPixels = 1024 * 1024, .MaxFileBytes = Enterprise::ManualNewsButtonHandler::MaxFileBytes};
 
 } // namespace
 

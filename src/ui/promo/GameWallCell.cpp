@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "promo/crosspromo/GameWallOffers.h"
+#include "services/TimerTextHelper.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "ui/promo/GameWallActionData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
@@ -245,15 +246,10 @@ void GameWallCellReward::CheckAndAdjustVisibility() {
     if (available)
         CurrencyAmount->SetContent(StringFormatHelper::FormatCurrencyAmountLong(RewardAmount));
     else
-        TimerText->SetContent(FormatTimeLeft(timeLeft));
+        TimerText->SetContent(TimerTextHelper::GetFormattedTimerText(timeLeft));
     RewardInactive->SetActive(!available);
     RewardActive->SetActive(available);
     Button->SetInteractable(available);
-}
-
-std::string GameWallCellReward::FormatTimeLeft(TimeSpan timeLeft) {
-    const TimeSpan left = std::max(timeLeft, TimeSpan::Zero());
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
 }
 
 } // namespace Korvalen::Brisklane

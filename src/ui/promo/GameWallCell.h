@@ -159,8 +159,6 @@ public:
     void OnUpdate() override { CheckAndAdjustVisibility(); }
     void ConsumeReward();
     void CheckAndAdjustVisibility();
-    /// "HH:MM:SS", whole days dropped.
-    static std::string FormatTimeLeft(TimeSpan timeLeft);
 };
 
 } // namespace Korvalen::Brisklane

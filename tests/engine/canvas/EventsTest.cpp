@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/InputField.h"
@@ -58,6 +59,32 @@ TEST_F(CanvasEvents, WhatIsDrawnLastIsHitFirst) {
     for (const auto& [children, expected] : cases) {
         Show(children);
         EXPECT_EQ(NameAt({500, 500}), expected) << children;
+    }
+}
+
+TEST_F(CanvasEvents, APanelOrVeilTakesTheTouchesThatItCoversWhateverItsScreenSays) {
+    Assets::AddFile("Kit.svg", R"(<svg>
+        <symbol id="Panel" viewBox="0 0 96 96" data-slice="42"><rect width="96" height="96" rx="30" fill="#fff"/></symbol>
+        <symbol id="Frame" viewBox="0 0 96 96" data-slice="42"><rect x="5" y="5" width="86" height="86" rx="32"
+            fill="none" stroke="#fff" stroke-width="10"/></symbol>
+        <symbol id="Hand" viewBox="0 0 96 96"><rect width="96" height="96" fill="#fff"/></symbol></svg>)");
+    const std::string under = "/Button: {TouchArea: }\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"/Veil: {Image: {Sprite: Kit/Panel, Color: 000000/0.45, RaycastTarget: false}}", "Veil"},
+        {"/Veil: {Image: {Color: 000000/0.3, RaycastTarget: false}}", "Veil"},
+        {"/Veil: {Image: {Sprite: Kit/Panel, Color: 000000/0.1, RaycastTarget: false}}", "Button"},
+        {"/Veil: {CanvasGroup: {Alpha: 0.3}, Image: {Sprite: Kit/Panel, Color: 000000/0.45, RaycastTarget: false}}",
+         "Button"},
+        {"/Veil: {CanvasGroup: {BlocksRaycasts: false}, Image: {Sprite: Kit/Panel, RaycastTarget: false}}", "Button"},
+        // A picture that waits for its sprite, a frame's hole, a pointing hand and letters show what lies under them.
+        {"/Waiting: {Image: {RaycastTarget: false}}", "Button"},
+        {"/Frame: {Image: {Sprite: Kit/Frame, RaycastTarget: false}}", "Button"},
+        {"/Hand: {Image: {Sprite: Kit/Hand, RaycastTarget: false}}", "Button"},
+        {"/Label: {Text: covered}", "Button"},
+    };
+    for (const auto& [cover, expected] : cases) {
+        Show(under + cover);
+        EXPECT_EQ(NameAt({500, 500}), expected) << cover;
     }
 }
 

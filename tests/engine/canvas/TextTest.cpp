@@ -1,5 +1,6 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/core/text/Unicode.h"
 
@@ -32,6 +33,17 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(LineStarts("おかしの宮殿を完成させると解放", 920), ElementsAre(0, 7))
         << "Japanese breaks between phrases";
     EXPECT_THAT(LineStarts("広告もなくなります", 520), ElementsAre(0, 5)) << "or inside one too long for the line";
+    // No word is left alone under a line of several: Vietnamese writes one with spaces between its syllables, and
+    // "cáo!" alone reads as "a fox!".
+    for (float width = 400; width <= 1600; width += 20) {
+        const std::vector<int> starts = LineStarts("Không còn quảng cáo!", width);
+        if (starts.size() == 2) EXPECT_THAT(starts, ElementsAre(0, 10)) << width;
+    }
+    EXPECT_THAT(LineStarts("Xin chào", 300), ElementsAre(0, 4)) << "but one word may stand under another";
+    EXPECT_THAT(LineStarts("Không còn quảng\u00A0cáo", 800), ElementsAre(0, 10))
+        << "a no-break space holds the syllables of a word together";
+    EXPECT_THAT(LineStarts("Quảng\u00A0cáo", 420), ElementsAre(0, 6))
+        << "and lets them apart before a syllable is split, where the word is too long for the line";
     EXPECT_THAT(LineStarts("가나다 라마바사", 450), ElementsAre(0, 4)) << "Korean breaks between words";
     EXPECT_THAT(LineStarts("가나다라마바사", 450), ElementsAre(0, 4)) << "or inside one too long for the line";
     EXPECT_THAT(LineStarts("WW", 10), ElementsAre(0, 1));
@@ -156,19 +168,103 @@ TEST_F(CanvasText, TextFromOutsideIsDrawnAsItWasWritten) {
     EXPECT_TRUE(text.CurrentLayout().Characters()[11].HasColor);
 }
 
-TEST_F(CanvasText, AWrappedNameFromOutsideStartsOnTheTopLine) {
-    Show("/A: {rect: center 150x400, Text: {Size: 40, BestFit: false}}");
+// A name from a server may stack marks without end on a letter; it keeps two on each, as many as a letter of any of
+// the game's languages carries, the marks of a letter written as one character counted too, and draws within its
+// line. The nickname box refuses a name that stacks more.
+TEST_F(CanvasText, ANameFromOutsideCarriesNoMoreMarksThanItsLineHasRoomFor) {
+    Show("/A: {rect: center 600x100, Text: {Size: 40, BestFit: false, Wrap: false}}");
     Text& text = Part<Text>("A");
-    text.SetPlainContent("زيد الحربي");
-    const TextLayout& layout = text.CurrentLayout();
-    ASSERT_EQ(layout.Lines().size(), 2);
-    std::u32string lines[2];
-    for (size_t index = 0; index < layout.Characters().size(); ++index) {
-        const bool second = static_cast<int>(index) >= layout.Lines()[1].StartCharacter;
-        if (layout.Characters()[index].Codepoint != '\n') lines[second] += layout.Characters()[index].Codepoint;
+    const auto repeated = [](std::string_view mark, int count) {
+        std::string marks;
+        for (int index = 0; index < count; ++index) marks += mark;
+        return marks;
+    };
+    const std::string acute = "\u0301";
+    struct Case {
+        std::string Written;
+        std::string_view Kept;
+        bool Stacks;
+    };
+    const Case cases[] = {
+        {"Z" + repeated(acute, 10'000), "\u0179\u0301", true},
+        {"Z" + repeated(acute, 15), "\u0179\u0301", true},
+        {"\u0179" + repeated(acute, 2), "\u0179\u0301", true},
+        {"Z" + repeated(acute, 2), "\u0179\u0301", false},
+        {"Nguy\u1EC5n Th\u1ECB", "Nguy\u1EC5n Th\u1ECB", false},
+        {"Nguye\u0302\u0303n", "Nguy\u1EC5n", false},
+        {"\u1EC7\u0301", "\u1EC7", true},
+        {"زيدَّ", "زيدَّ", false},
+        {"Zed", "Zed", false},
+    };
+    for (const auto& [written, kept, stacks] : cases) {
+        EXPECT_EQ(WithMarksBounded(written), kept) << written.substr(0, 12);
+        EXPECT_EQ(StacksMarks(written), stacks) << written.substr(0, 12);
     }
-    EXPECT_EQ(lines[0], U"\uFEAA\uFEF3\uFEAF");
-    EXPECT_EQ(lines[1], U"\uFEF2\uFE91\uFEAE\uFEA4\uFEDF\uFE8D");
+    const auto inkTop = [&](std::string_view name) {
+        text.SetPlainContent(name);
+        float top = std::numeric_limits<float>::lowest();
+        for (const CharacterBox& character : text.CurrentLayout().Characters()) {
+            if (character.Glyph) top = std::max(top, character.Max.y);
+        }
+        return top;
+    };
+    const float twoMarks = inkTop("Z" + repeated(acute, 2));
+    EXPECT_EQ(inkTop(cases[0].Written), twoMarks);
+    EXPECT_EQ(text.Content(), cases[0].Written) << "what it was given is kept as it came";
+    const TextLine& line = text.CurrentLayout().Lines().front();
+    EXPECT_LT(twoMarks, line.Top + line.Height / 2) << "clear of the middle of a line above, " << line.Top;
+}
+
+std::string Spaced(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
+// However narrow the line, a paragraph in Arabic is broken as it is read: its lines, read from the top, each from its
+// right, give the paragraph from its first word, also around a number, a Latin word, brackets, marks and a paragraph
+// of its own, and a run of Arabic inside a line of Latin letters.
+TEST_F(CanvasText, AWrappedRightToLeftParagraphIsBrokenAsItIsRead) {
+    const std::string_view paragraphs[] = {
+        "زيد الحربي",
+        "لا يمكن الوصول إلى مركز المساعدة\nمن هذا الحاسوب.",
+        "على الهاتف، ستظهر هنا آخر الأخبار من صانعي Brisklane.",
+        "اجمع 12.5 ألف قطعة (ذهب) قبل الغد",
+        "ابنِ بيتاً جميلاً هنا",
+        "Zed زيد الحربي من الرياض",
+        "Brisklane يعود قريباً إلى الهاتف",
+    };
+    for (const std::string_view paragraph : paragraphs) {
+        // From the width of the longest word on.
+        for (float width = 240; width <= 720; width += 40) {
+            TextLayout layout;
+            layout.Populate(InDrawingOrder(paragraph), {.FontSize = 40, .BestFit = false, .Extents = {width, 0}});
+            std::string read;
+            for (size_t line = 0; line < layout.Lines().size(); ++line) {
+                read += (line > 0 ? " " : "") + layout.LineAsRead(line);
+            }
+            EXPECT_EQ(read, Spaced(std::string(paragraph))) << "at " << width;
+            for (size_t line = 0; line < layout.Lines().size(); ++line) {
+                if (!ReadsRightToLeft(layout.LineAsRead(line))) continue;
+                const int start = layout.Lines()[line].StartCharacter;
+                const auto& order = layout.ReadingOrder();
+                const int end = line + 1 < layout.Lines().size() ? layout.Lines()[line + 1].StartCharacter
+                                                                 : static_cast<int>(order.size());
+                std::vector<float> inked;
+                for (int index = start; index < end; ++index) {
+                    const CharacterBox& character = layout.Characters()[order[index]];
+                    if (character.Glyph) inked.push_back(MiddleOf(character));
+                }
+                ASSERT_FALSE(inked.empty()) << paragraph;
+                EXPECT_EQ(inked.front(), std::ranges::max(inked))
+                    << "read from its right: " << paragraph << " at " << width;
+            }
+        }
+    }
+    TextLayout name;
+    name.Populate(InDrawingOrder("زيد الحربي"), {.FontSize = 40, .BestFit = false, .Extents = {150, 0}});
+    ASSERT_EQ(name.Lines().size(), 2);
+    EXPECT_EQ(name.LineAsRead(0), "زيد");
+    EXPECT_EQ(name.LineAsRead(1), "الحربي");
 }
 
 TEST_F(CanvasText, WhatThePlayerTypesIsShownJoinedWithTheCaretWhereTheNextLetterGoes) {
@@ -179,7 +275,7 @@ TEST_F(CanvasText, WhatThePlayerTypesIsShownJoinedWithTheCaretWhereTheNextLetter
     Text& label = Part<Text>("Field/Label");
     const auto caret = [&] { return Part("Field/Label/Caret").LocalPosition().x; };
     EXPECT_EQ(Part<InputField>("Field").Content(), "زيد <b>");
-    EXPECT_EQ(ToUtf32(label.ShownText()), U"<b> \uFEAA\uFEF3\uFEAF");
+    EXPECT_EQ(ToUtf32(label.ShownText()), U"\u200F<b> \uFEAA\uFEF3\uFEAF");
     EXPECT_LT(caret(), label.CurrentLayout().Characters().front().Pen.x) << "a name in Arabic goes on to the left";
     Part<InputField>("Field").SetContent("Zed");
     Frames(2);

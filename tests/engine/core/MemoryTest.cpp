@@ -82,6 +82,23 @@ TEST(MemoryTest, LoadedCodeGoesBackAndComesBackWhenItRunsAgain) {
     EXPECT_LT(strverscmp(first, second), 0);
 }
 
+TEST(MemoryTest, ANamedLibraryGivesBackItsCodeAlone) {
+    const auto* library = reinterpret_cast<const void*>(&crc32);
+    const auto* program = reinterpret_cast<const void*>(&Twice);
+    const auto* other = reinterpret_cast<const void*>(&strverscmp);
+    EXPECT_EQ(crc32(0, nullptr, 0), 0u);
+    char first[] = "item3", second[] = "item12";
+    EXPECT_LT(strverscmp(first, second), 0);
+    EXPECT_EQ(Doubling(4), 8);
+    ASSERT_TRUE(IsInMemory(library) && IsInMemory(program) && IsInMemory(other));
+
+    EXPECT_GT(LetLoadedCodeGo("libz"), 0u);
+    EXPECT_FALSE(IsInMemory(library));
+    EXPECT_TRUE(IsInMemory(program)) << "the program's own code stays";
+    EXPECT_TRUE(IsInMemory(other)) << "so does another library's";
+    EXPECT_EQ(LetLoadedCodeGo("libnothing-of-that-name"), 0u);
+}
+
 TEST(MemoryTest, UnderADebuggerTheCodeStays) {
     // The debugger's breakpoints live in the pages of the code. The test's own process is the debugger of a child.
     const pid_t child = fork();

@@ -277,8 +277,9 @@ struct NoSpace {
     ~NoSpace() { Disk::SetFull(false); }
 };
 
-// A run's gold and a grant that the disk refuses stay shown and waiting, and reach the disk together once it has space;
-// a kill before then keeps the last whole save. A launch on a full disk reads what it can and plays on.
+// A run's gold and a grant that the disk refuses stay shown and waiting, and reach the disk together once it has space.
+// A quit or a kill before then keeps them too, in room that the save set aside while the disk had some; only a first
+// launch on a full disk has none, and keeps what it had. A launch on a full disk reads what it can and plays on.
 TEST_F(KeyValueStoreTest, WhatAFullDiskRefusesWaitsUntilThereIsSpace) {
     struct Case {
         const char* Name;
@@ -296,8 +297,8 @@ TEST_F(KeyValueStoreTest, WhatAFullDiskRefusesWaitsUntilThereIsSpace) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(DataFolder() / fmt::format("stores.db{}", suffix));
+        for (const char* name : {"stores.db", "stores.db-wal", "stores.db-shm", "stores.reserve"})
+            std::filesystem::remove(DataFolder() / name);
         KeyValueStore::Abandon();
         if (test.HasSave) {
             Wallet.Set("gold", "100");
@@ -321,8 +322,18 @@ TEST_F(KeyValueStoreTest, WhatAFullDiskRefusesWaitsUntilThereIsSpace) {
             if (test.IsKilledWhileFull) KeyValueStore::Abandon();
         }
         if (test.IsKilledWhileFull) {
-            EXPECT_EQ(Wallet.Get("gold"), saved);
-            EXPECT_FALSE(Items.Has("grant"));
+            {
+                const NoSpace full;
+                EXPECT_EQ(Wallet.Get("gold"), test.HasSave ? "208" : saved);
+                EXPECT_EQ(Items.Has("grant"), test.HasSave);
+                EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("for writing")));
+                KeyValueStore::Abandon();
+            }
+            EXPECT_EQ(Wallet.Get("gold"), test.HasSave ? "208" : saved);
+            RunFor(1);
+            KeyValueStore::Abandon();
+            EXPECT_EQ(Wallet.Get("gold"), test.HasSave ? "208" : saved);
+            EXPECT_EQ(Items.Has("grant"), test.HasSave);
             continue;
         }
         RunFor(3);
@@ -355,6 +366,25 @@ TEST_F(KeyValueStoreTest, ALaunchOnAFullDiskReadsACommitThatAKillLeftInTheLog) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("for writing")));
 }
 
+TEST_F(KeyValueStoreTest, AnEraseKeepsOneStoreInOneCommitAndLeavesNothingErasedInTheFile) {
+    const std::string secret = "the-players-own-" + std::string(4000, 's');
+    Items.Set("note", secret);
+    Wallet.Set("paid", "");
+    KeyValueStore::Save();
+    Items.Set("waiting", "1");
+
+    StoreCommits::Mark();
+    ASSERT_TRUE(KeyValueStore::EraseAllBut("wallet"));
+    EXPECT_EQ(StoreCommits::Counted(), 1);
+    for (const char* suffix : {"", "-wal"}) {
+        const auto text = Files::ReadText(DataFolder() / fmt::format("stores.db{}", suffix), Files::AnySize);
+        EXPECT_THAT(text.value_or(""), testing::Not(HasSubstr("the-players-own-"))) << suffix;
+    }
+    KeyValueStore::Abandon();
+    EXPECT_TRUE(Items.All().empty());
+    EXPECT_TRUE(Wallet.Has("paid"));
+}
+
 TEST_F(KeyValueStoreTest, ADamagedDatabaseIsSetAsideAndReplaced) {
     const std::string garbage(5000, 'x');
     Files::WriteText(DataFolder() / "stores.db", garbage);
@@ -364,15 +394,28 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsSetAsideAndReplaced) {
     Wallet.Set("gold", "1");
     Restart();
     EXPECT_EQ(Wallet.Get("gold"), "1");
-    EXPECT_THAT(Files::List(DataFolder()), testing::Contains(testing::ResultOf(&Files::ReadText, garbage)));
+    EXPECT_THAT(Files::List(DataFolder()),
+                testing::Contains(testing::ResultOf(
+                    [](const Files::Path& file) { return Files::ReadText(file, Files::AnySize); }, garbage)));
 }
 
 TEST_F(KeyValueStoreTest, AFailedFileWriteLeavesTheOldFile) {
     const Files::Path file = DataFolder() / "deep" / "note.txt";
     Files::WriteText(file, "old");
     EXPECT_THROW((FullDisk(), Files::WriteText(file, "new")), IoError);
-    EXPECT_EQ(Files::ReadText(file), "old");
+    EXPECT_EQ(Files::ReadText(file, Files::AnySize), "old");
     EXPECT_THAT(Files::List(file.parent_path()), ElementsAre(file));
+}
+
+// A reader's bound holds however large the file is: an endless one is read no further than one byte past it.
+TEST_F(KeyValueStoreTest, AFileIsReadWithinItsReadersBound) {
+    const Files::Path file = DataFolder() / "document";
+    Files::WriteText(file, std::string(100'000, 'x'));
+    EXPECT_EQ(Files::ReadText(file, 100'000)->size(), 100'000);
+    EXPECT_THROW(Files::ReadText(file, 99'999), TooLargeError);
+    EXPECT_THROW(Files::ReadBytes(file, 0), TooLargeError);
+    EXPECT_EQ(Files::ReadText(DataFolder() / "none", 10), std::nullopt);
+    EXPECT_THROW(Files::ReadText("/dev/zero", 1 << 20), TooLargeError);
 }
 
 TEST(FilesTest, ANameFromOutsideCannotLeaveItsFolder) {

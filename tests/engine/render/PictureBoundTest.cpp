@@ -17,7 +17,7 @@ constexpr PictureBound Icon{.MaxSide = 1024, .MaxPixels = 1024 * 1024, .MaxFileB
 
 Bytes Png(const Bitmap& picture, const std::filesystem::path& file) {
     picture.SavePng(file.string());
-    return Files::ReadBytes(file).value();
+    return Files::ReadBytes(file, Files::AnySize).value();
 }
 
 Bytes Jpeg(int width, int height, const std::filesystem::path& file) {
@@ -26,7 +26,7 @@ Bytes Jpeg(int width, int height, const std::filesystem::path& file) {
                                                               width * 4, SDL_PIXELFORMAT_RGBA32);
     IMG_SaveJPG(surface, file.string().c_str(), 90);
     SDL_FreeSurface(surface);
-    return Files::ReadBytes(file).value();
+    return Files::ReadBytes(file, Files::AnySize).value();
 }
 
 TEST_F(PictureBoundTest, HeadersTellTheSizeOfEveryFormat) {

@@ -46,7 +46,7 @@ TEST_F(PngTest, ASavedPictureReadsBackAsItWas) {
     const Bitmap noise = Noise();
     const std::string file = (DataFolder() / "noise.png").string();
     noise.SavePng(file);
-    const std::optional<Bitmap> read = Bitmap::Decode(Files::ReadBytes(file).value());
+    const std::optional<Bitmap> read = Bitmap::Decode(Files::ReadBytes(file, Files::AnySize).value());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Pixels, noise.Pixels);
 }
@@ -63,7 +63,7 @@ TEST_F(PngTest, APictureThatTheDiskCannotHoldWholeIsAnError) {
 TEST_F(PngTest, WholePicturesDecodeAndDocumentsWithoutASizeDoNot) {
     const std::string file = (DataFolder() / "noise.png").string();
     Noise().SavePng(file);
-    const Bytes png = Files::ReadBytes(file).value();
+    const Bytes png = Files::ReadBytes(file, Files::AnySize).value();
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600">)"
                             R"(<rect width="800" height="600" fill="#4a8"/><circle cx="400" cy="300" r="200"/></svg>)";
     const auto bytes = [](std::string_view text) { return Bytes(text.begin(), text.end()); };

@@ -502,7 +502,7 @@ TEST_F(RenderingTest, ALinkedProgramIsKeptForTheNextOfItsSourceAndADamagedCopyIs
     ASSERT_TRUE(Files::Exists(file));
     EXPECT_TRUE(made()->WasLoaded());
 
-    const Bytes kept = Files::ReadBytes(file).value();
+    const Bytes kept = Files::ReadBytes(file, Files::AnySize).value();
     const std::vector<Bytes> damaged = {ToBytes("not a program"), Bytes(kept.begin(), kept.begin() + kept.size() / 2),
                                         Bytes(kept.begin(), kept.begin() + 2)};
     for (const Bytes& bytes : damaged) {

@@ -1,5 +1,7 @@
 #include "foundation/json/OutsideForms.h"
 
+#include "foundation/json/JSONNode.h"
+
 #include "support/EngineTest.h"
 #include "support/HostileForms.h"
 #include "support/ReportLog.h"
@@ -121,7 +123,7 @@ TEST_F(OutsideFormsTest, OutsideEveryEntryAnOutsideDocumentKeepsTheFieldsDefault
             const std::string name = fmt::format("{} for \"{}\"", form.Name, field.Key);
             EXPECT_THROW(Deserialize<Document>(text), Engine::FormatError) << name << ", read as a save would be";
 
-            const auto document = ReadOutside<Document>(text);
+            const auto document = ReadOutside<Document>(text, "The document");
             EXPECT_TRUE(field.IsDefault(document.Section)) << name;
             EXPECT_EQ(document.Other, 3) << name;
             EXPECT_EQ(field.Form == FieldForm::Whole32 ? document.Section.Amount : document.Section.Whole32, 5) << name;
@@ -134,7 +136,8 @@ TEST_F(OutsideFormsTest, OutsideEveryEntryAnOutsideDocumentKeepsTheFieldsDefault
 
 TEST_F(OutsideFormsTest, TheRefusalSaysWhatWasWrittenCutShortAndEscaped) {
     ReadOutside<Document>(
-        fmt::format(R"({{"s": {{"w": "\n{}", "a": 0.5, "b": null, "n": [1]}}}})", std::string(60, 'x')));
+        fmt::format(R"({{"s": {{"w": "\n{}", "a": 0.5, "b": null, "n": [1]}}}})", std::string(60, 'x')),
+        "The document");
     EXPECT_THAT(Log.Messages,
                 ElementsAre(HasSubstr(fmt::format(R"(expected a whole number, not "\n{}"...)", std::string(39, 'x'))),
                             HasSubstr("expected a whole number, not 0.5"),
@@ -146,6 +149,40 @@ TEST_F(OutsideFormsTest, AnEntryThatIsNoRecordIsDroppedAlone) {
     const auto document = Deserialize<Document>(R"({"e": [5, {"a": 1}, "x", null, []]})");
     EXPECT_EQ(document.Entries.size(), 2u) << "null is an empty record";
     EXPECT_EQ(Log.Messages.size(), 3u);
+}
+
+TEST_F(OutsideFormsTest, AReportNamesEveryIndexAndKeyOnTheWayToTheValue) {
+    struct Nested {
+        std::vector<std::vector<Entry>> Rows;
+        std::map<std::string, Entry> Named;
+        std::vector<Nested> Inner;
+        JSON_RECORD(Nested) {
+            keys.Add("r", &Nested::Rows);
+            keys.Add("m", &Nested::Named);
+            keys.AddAs<Json::Refusing>("i", &Nested::Inner);
+        }
+    };
+    const auto read = ReadOutside<Nested>(R"({"r": [[], [{"a": 1}, {"w": "x"}]], "m": {"k": {"b": 1}},
+        "i": [{}, {"r": [[{"a": 1}], [{}, {"a": -1}]]}]})",
+                                          "The document");
+    EXPECT_THAT(Log.Messages,
+                ElementsAre(HasSubstr(R"(The value "r"[1][1]."w" was refused: expected a whole number, not "x")"),
+                            HasSubstr(R"(The value "m"."k"."b" was refused: expected true or false, not 1)"),
+                            HasSubstr(R"(The entry "i"[1] was refused: "r"[1][1]."a": an amount is -1)")));
+    EXPECT_EQ(read.Rows.at(1).size(), 2u) << "outside every entry, the field keeps its default";
+    EXPECT_EQ(read.Inner.size(), 1u);
+}
+
+TEST_F(OutsideFormsTest, TextThatIsNoDocumentIsReportedUnderItsNameAndThrown) {
+    for (const char* text : {"", "{\"a\": ", "[1]", "nonsense"}) {
+        Log.Messages.clear();
+        EXPECT_THROW(ReadOutside<Document>(text, "The lamp's answer"), Engine::FormatError) << text;
+        EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The lamp's answer was refused: "))) << text;
+    }
+    Log.Messages.clear();
+    EXPECT_THROW(ReadOutside<Enterprise::JSONNode>("{\"a\": ", "The tree"), Engine::FormatError);
+    EXPECT_FALSE(ReadOutside<Enterprise::JSONNode>("no tree", "The tree"));
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The tree was refused: ")));
 }
 
 TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {

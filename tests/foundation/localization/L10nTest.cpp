@@ -68,20 +68,25 @@ TEST_F(L10nTest, AChosenLanguageOutlastsARestart) {
     EXPECT_EQ(L10n::GetText("T_HELLO"), "Hola");
 }
 
+// Each line that reads right to left is led by the mark that tells the layout so; one that starts in Latin letters
+// reads left to right.
 TEST_F(L10nTest, ArabicIsJoinedAndReorderedLineByLine) {
     const std::string shaped = "\uFE8F\uFE8E\uFE91";
+    const std::string leftward = "\u200F";
     Start("ar");
-    EXPECT_EQ(L10n::GetText("T_HELLO"), shaped);
+    EXPECT_EQ(L10n::GetText("T_HELLO"), leftward + shaped);
     EXPECT_EQ(L10n::GetText("T_HELLO", false), "باب");
-    EXPECT_EQ(LocalizationHelper::FixArabic("باب 12\n\n(باب)"), "12 " + shaped + "\n\n(" + shaped + ")");
-    EXPECT_EQ(LocalizationHelper::FixArabic("باب <b>باب</b> {0}"), "{0} <b>" + shaped + "</b> " + shaped);
+    EXPECT_EQ(LocalizationHelper::FixArabic("باب 12\n\n(باب)"),
+              leftward + "12 " + shaped + "\n\n" + leftward + "(" + shaped + ")");
+    EXPECT_EQ(LocalizationHelper::FixArabic("باب <b>باب</b> {0}"), leftward + "{0} <b>" + shaped + "</b> " + shaped);
+    EXPECT_EQ(LocalizationHelper::FixArabic("Go باب"), "Go " + shaped);
 }
 
 // "ابنِ", build, reads "ابن", son, without its kasra. A mark follows its letter in drawing order, to be drawn on it,
 // and a vowel follows the shadda, to be drawn on top of it.
 TEST_F(L10nTest, ArabicKeepsItsMarksEachAfterItsLetter) {
-    EXPECT_EQ(LocalizationHelper::FixArabic("ابنِ"), "\uFEE6\u0650\uFE91\uFE8D");
-    EXPECT_EQ(LocalizationHelper::FixArabic("تخطَّ 2"), "2 \uFEC2\u0651\u064E\uFEA8\uFE97");
+    EXPECT_EQ(LocalizationHelper::FixArabic("ابنِ"), "\u200F\uFEE6\u0650\uFE91\uFE8D");
+    EXPECT_EQ(LocalizationHelper::FixArabic("تخطَّ 2"), "\u200F2 \uFEC2\u0651\u064E\uFEA8\uFE97");
 }
 
 struct Label : BaseLocalizer {

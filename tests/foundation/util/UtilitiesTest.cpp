@@ -47,10 +47,10 @@ TEST_F(UtilitiesTest, DigestsAreTheStandardOnes) {
 TEST_F(UtilitiesTest, GzipRoundTripsAndRefusesBadOrHugeData) {
     const Engine::Bytes plain(100'000, 'x');
     const Engine::Bytes packed = Gzip::CompressBytes(plain);
-    EXPECT_EQ(Gzip::DecompressBytes(packed), plain);
-    EXPECT_THROW(Gzip::DecompressBytes(packed, 50'000), Engine::FormatError);
-    EXPECT_THROW(Gzip::DecompressBytes(std::span(packed).first(packed.size() - 4)), Engine::FormatError);
-    EXPECT_THROW(Gzip::DecompressBytes(plain), Engine::FormatError);
+    EXPECT_EQ(Gzip::DecompressBytes(packed, plain.size()), plain);
+    EXPECT_THROW(Gzip::DecompressBytes(packed, 50'000), Engine::TooLargeError);
+    EXPECT_THROW(Gzip::DecompressBytes(std::span(packed).first(packed.size() - 4), SIZE_MAX), Engine::FormatError);
+    EXPECT_THROW(Gzip::DecompressBytes(plain, SIZE_MAX), Engine::FormatError);
 }
 
 TEST_F(UtilitiesTest, SplitRespectsQuotesAndNestedBrackets) {

@@ -42,6 +42,14 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"tr", {{"world.sign.boss", "PATRON!"}, {"hud.boss", "PATRON"}}, 1},
         {"ru", {{"world.sign.go", "ГО!"}, {"world.sign.goal", "ГОЛ"}}, 1},
         {"vi", {{"world.sign.split", "NGÃ RẼ"}, {"world.sign.saloon", "QUÁN RƯỢU"}}, 1},
+        // Vietnamese joins the syllables of the game's words with no-break spaces, but leaves a syllable of another
+        // word alone.
+        {"vi", {{"any", "Không còn quảng cáo!"}, {"other", "Mở\u00A0khóa sự kiện"}}, 2},
+        {"vi", {{"any", "Không còn quảng\u00A0cáo!"}, {"other", "Mở\u00A0khóa sự\u00A0kiện"}}, 0},
+        {"vi", {{"any", "Nhặt dấu chân"}, {"other", "Xem video"}}, 1},
+        // A prize is won, giành, where a rival is beaten, thắng.
+        {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để thắng {0}!"}, {"any", "Thắng 3 lượt"}}, 1},
+        {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để giành {0}!"}}, 0},
         {"zh-hant", {{"world.sign.saloon", "西部客棧"}}, 1},
         {"ru", {{"world.sign.go", "СТАРТ"}}, 0},
         {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},
@@ -90,10 +98,6 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"es", {{"any", "Estás en el {0} % de los mejores"}, {"other", "Top {0}\u00A0%"}}, 1},
         {"it", {{"any", "Sei nel top {0}%"}}, 0},
         {"tr", {{"any", "İlk %{0} içindesin"}, {"other", "Fiyat 5 %"}}, 1},
-        // Arabic that the game does not wrap itself is broken by hand into short lines.
-        {"ar", {{"DEVICE_X", "هذا نص طويل جدًا لا يُكسر إلى أسطر قصيرة كما يجب"}}, 1},
-        {"ar", {{"DEVICE_X", "هذا نص طويل جدًا\nيُكسر إلى أسطر قصيرة كما يجب"}}, 0},
-        {"ar", {{"plain", "هذا نص طويل جدًا لا يُكسر إلى أسطر قصيرة كما يجب"}}, 0},
     };
     for (const auto& [language, texts, count] : cases) {
         std::vector<PlacedText> placed;

@@ -1,4 +1,7 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/text/Text.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "foundation/localization/LocalizationHelper.h"
 #include "runner/input/MainTouchController.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
@@ -130,6 +133,28 @@ TEST_F(Buttons, OnlyTheMarkedStretchOfATextIsALink) {
     EXPECT_THAT(Actions, ElementsAre());
     Tap({700, 500});
     EXPECT_THAT(Actions, ElementsAre(DialogAction::InfoLinkPressed));
+}
+
+// A link in Arabic that wraps is drawn line by line in an order of its own; each of its letters, and only those, still
+// opens it.
+TEST_F(Buttons, EveryLetterOfAWrappedRightToLeftLinkOpensIt) {
+    const std::string text = Enterprise::LocalizationHelper::FixArabic("اقرأ هنا <b>الشروط والأحكام الكاملة للعبة</b>");
+    Show(fmt::format(
+        R"(/Text: {{rect: center 300x400, Text: ["{}", 40], ClickableText: ["<b>", "</b>", InfoLinkPressed]}})", text));
+    const Engine::RectTransform& element = Part("Text");
+    const auto& characters = Part<Engine::Text>("Text").CurrentLayout().Characters();
+    ASSERT_GE(Part<Engine::Text>("Text").CurrentLayout().Lines().size(), 3);
+    int links = 0;
+    for (size_t index = 0; index < characters.size(); ++index) {
+        const Engine::CharacterBox character = characters[index];
+        if (character.IsMarkup || !character.Glyph || character.Advance <= 0) continue;
+        const Rect cell{character.Pen.x, character.Pen.y, character.Advance, character.FontSize / 2};
+        Tap(element.ToScreenRect(cell, Engine::Canvas::Of(element)->EventCamera()).Center());
+        const bool opened = !std::exchange(Actions, {}).empty();
+        EXPECT_EQ(opened, character.Bold) << index;
+        links += opened;
+    }
+    EXPECT_GT(links, 10);
 }
 
 TEST_F(Buttons, OnlyAQuickSidewaysDragIsASwipe) {

@@ -46,11 +46,13 @@ TEST_F(Texts, TimersShowTheirLargestUnits) {
     const std::tuple<TimeSpan, const char*, const char*> spans[] = {{{0, 0, -5}, "00:00", "00:00"},
                                                                     {{0, 59, 59}, "59:59", "59:59"},
                                                                     {{3, 4, 5}, "03:04:05", "03:04"},
+                                                                    {{29, 59, 54}, "2 days", "2 days"},
                                                                     {{1, 0, 0, 0}, "2 days", "2 days"}};
     for (const auto& [span, full, reduced] : spans) {
         EXPECT_EQ(TimerTextHelper::GetFormattedTimerText(span), full);
         EXPECT_EQ(TimerTextHelper::GetReducedFormattedTimerText(span), reduced);
     }
+    EXPECT_EQ(TimerTextHelper::GetTimeText({27, 0, 5}), "27:00:05");
 }
 
 TEST_F(Texts, DigitRowsShowJustTheNumber) {
@@ -234,16 +236,8 @@ TEST_F(Texts, ChineseAndJapaneseTextsBreakWhereTheirReadersExpect) {
     }
 }
 
-TEST_F(Texts, WrappedArabicKeepsItsFirstLineOnTop) {
-    Engine::Assets::AddFile("Localizations/en/Wrapping.texts", "test.wrapping: Hello, lovely world");
-    Engine::Assets::AddFile("Localizations/ar/Wrapping.texts", "test.wrapping: مرحبا بالعالم الجميل");
-    LoadLanguage("ar");
-    Show("/Label: {rect: center 150x600, Text: {Size: 40, BestFit: false}, Localizer: test.wrapping}");
-    const std::string& shown = Part<Engine::Text>("Label").Content();
-    EXPECT_EQ(shown.substr(0, shown.find('\n')), LocalizationHelper::FixArabic("مرحبا"));
-}
-
-// A name from the rankings or a document from the server may be of any length, and so may a word of it.
+// A name from the rankings or a document from the server may be of any length, and so may a word of it; and a word
+// that a tag makes bold stays bold on whichever line it falls.
 TEST_F(Texts, ArabicOfAnyLengthIsWrappedWithItsFirstLineOnTop) {
     Engine::Assets::AddFile("Localizations/en/Long.texts", "test.long: Hello, {0}");
     Engine::Assets::AddFile("Localizations/ar/Long.texts", "test.long: مرحبا {0}");
@@ -251,17 +245,22 @@ TEST_F(Texts, ArabicOfAnyLengthIsWrappedWithItsFirstLineOnTop) {
     Show("/Label: {rect: center 150x600, Text: {Size: 40, BestFit: false}, Localizer: test.long}");
     const auto lines = [this](const std::string& name) {
         Part<Localizer>("Label").Localize("test.long", name);
-        const std::string& shown = Part<Engine::Text>("Label").Content();
-        return std::pair(shown.substr(0, std::min<size_t>(shown.find('\n'), 40)), std::ranges::count(shown, '\n'));
+        const Engine::TextLayout& layout = Part<Engine::Text>("Label").CurrentLayout();
+        return std::pair(layout.LineAsRead(0), layout.Lines().size());
     };
     std::string word;
     for (int letter = 0; letter < 50'000; ++letter) word += "ب";
-    for (const std::string& name : {word, "<" + word, "<b " + word, word + " " + word}) {
-        const auto [first, breaks] = lines(name);
-        EXPECT_EQ(first, LocalizationHelper::FixArabic("مرحبا")) << name.substr(0, 4);
-        EXPECT_GE(breaks, 1) << name.substr(0, 4);
+    for (const std::string& name : {word, "<" + word, "<b " + word, word + " " + word, "<b>" + word + "</b>"}) {
+        const auto [first, count] = lines(name);
+        EXPECT_EQ(first, "مرحبا") << name.substr(0, 4);
+        EXPECT_GE(count, 2) << name.substr(0, 4);
     }
-    EXPECT_EQ(lines("<b>" + word + "</b>").second, 0) << "rich text is left to the label";
+    lines("<b>زيد</b> الحربي");
+    for (const Engine::CharacterBox& character : Part<Engine::Text>("Label").CurrentLayout().Characters()) {
+        const bool named =
+            std::u32string_view(U"\uFEAA\uFEF3\uFEAF").find(character.Codepoint) != std::u32string_view::npos;
+        if (!character.IsMarkup && named) EXPECT_TRUE(character.Bold);
+    }
 }
 
 // A name too long for its row ends in an ellipsis where it is read to its end, and is cut in its letters, not its tags.
@@ -283,7 +282,7 @@ TEST_F(Texts, ANameCutToFitEndsWhereItIsReadToItsEnd) {
             << shown;
     }
     const std::string arabic = cut("زيد الحربي زيد الحربي زيد الحربي");
-    EXPECT_TRUE(arabic.starts_with(ellipsis)) << arabic;
+    EXPECT_TRUE(arabic.starts_with("\u200F" + ellipsis)) << arabic;
     EXPECT_TRUE(label.Content().starts_with("زيد الحربي") && label.Content().ends_with(ellipsis));
     EXPECT_EQ(arabic, LocalizationHelper::FixArabic(label.Content())) << "read right to left and joined";
 }
@@ -324,7 +323,8 @@ TEST_F(Texts, TheAtlasHasEveryPictureThatTheCodeNames) {
     const std::regex spriteName(R"re("(\w+_(UI_TEX|TEX_RGB))")re");
     int checked = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(TestsFolder() / "../src")) {
-        const std::string code = file.is_regular_file() ? Engine::Files::ReadText(file).value() : "";
+        const std::string code =
+            file.is_regular_file() ? Engine::Files::ReadText(file, Engine::Files::AnySize).value() : "";
         if (code.find("_TEX") == std::string::npos) continue;
         for (std::sregex_iterator name(code.begin(), code.end(), spriteName), end; name != end; ++name, ++checked) {
             EXPECT_TRUE(CanvasAtlas::Shared()->GetSprite(name->str(1))) << name->str() << " in " << file.path();

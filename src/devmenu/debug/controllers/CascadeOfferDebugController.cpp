@@ -7,7 +7,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "events/cascade/CascadeOfferManager.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane {
 
@@ -53,7 +53,7 @@ Config::LiveOpsCascadeOffer CascadeOfferDebugController::GetCascadeOfferDealsPre
     const std::string& path = CascadeOfferDealsPresetsRepo::Presets().at(SelectedCascadeOfferDealsPreset);
     const Engine::TextAsset* text = Engine::Assets::Load<Engine::TextAsset>(path);
     if (!text) throw Engine::InvalidOperationError("No cascade offer deals at " + path);
-    return Json::Deserialize<Config::LiveOpsCascadeOffer>(text->Text);
+    return Json::ReadContent<Config::LiveOpsCascadeOffer>(*text);
 }
 
 Config::LiveOpsCascadeOffer CascadeOfferDebugController::GetCascadeOfferConfig() const {

@@ -4,7 +4,7 @@
 #include "devmenu/debug/controllers/RouletteProgressionDebugController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "player/currency/BrskCurrencyManager.h"
 
 #include <fmt/format.h>
@@ -30,7 +30,7 @@ std::optional<Record> Read(const std::string& path, std::vector<std::string>& mi
         return std::nullopt;
     }
     try {
-        return Json::Deserialize<Record>(text->Text);
+        return Json::ReadContent<Record>(*text);
     } catch (const std::exception& error) {
         mistakes.push_back(fmt::format("{}.json:1: {}", path, error.what()));
         return std::nullopt;

@@ -6,7 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
@@ -60,7 +60,7 @@ Config::RouletteProgressionBackendConfig RouletteProgressionDebugController::Get
     const std::string& path = DebugConfigurations().at(SelectedDebugConfiguration);
     const Engine::TextAsset* text = Engine::Assets::Load<Engine::TextAsset>(path);
     if (!text) throw Engine::InvalidOperationError("No roulette progression configuration at " + path);
-    return Json::Deserialize<Config::RouletteProgressionBackendConfig>(text->Text);
+    return Json::ReadContent<Config::RouletteProgressionBackendConfig>(*text);
 }
 
 void RouletteProgressionDebugController::Activate() {

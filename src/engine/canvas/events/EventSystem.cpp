@@ -51,9 +51,15 @@ bool FiltersAllow(const Transform& element, Vector2 point, Camera* camera) {
     return allowed;
 }
 
+/// A target takes the touches that land on it, and so does a panel or veil that covers what is under it, whatever
+/// its screen says, so that no tap reaches what a player sees covered.
+bool TakesTouches(const Graphic& graphic, float alpha) {
+    return graphic.RaycastTarget || graphic.SurfaceAlpha() * graphic.Tint().a * alpha >= EventSystem::VeilAlpha;
+}
+
 bool IsHit(const CanvasItem& item, Vector2 point) {
-    if (!item.Graphic || !item.Graphic->RaycastTarget || !item.GroupsTakeTouches || !item.CanvasTakesTouches)
-        return false;
+    if (!item.Graphic || !item.GroupsTakeTouches || !item.CanvasTakesTouches) return false;
+    if (!TakesTouches(*item.Graphic, item.Alpha)) return false;
     if (item.Camera && (!item.Camera->IsActiveAndEnabled() || item.Camera->TargetTexture)) return false;
     if (item.Clip && !item.Clip->Contains(point)) return false;
     const RectTransform& rect = item.Graphic->RectTransform();

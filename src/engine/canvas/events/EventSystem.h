@@ -17,6 +17,9 @@ class Graphic;
 /// selection; fingers that are down then stay unnoticed until they come down again.
 class EventSystem : public Component {
 public:
+    /// A panel or veil drawn at least this opaque hides what lies under it from the finger as from the eye.
+    static constexpr float VeilAlpha = 0.2f;
+
     /// How far a finger moves before it drags, in inches.
     float DragThreshold = 0.06f;
     /// A tap that comes down within this many seconds of a release, and within the drag threshold of it, goes on the
@@ -26,7 +29,8 @@ public:
     /// The one that works: the first that was enabled unless another is set. Null when none is enabled.
     static EventSystem* Current();
     static void SetCurrent(EventSystem& system);
-    /// The topmost graphic that takes a touch at a screen point, or null.
+    /// The topmost graphic that takes a touch at a screen point, or null: a target, or a panel or veil that covers
+    /// what lies under it (`Graphic::SurfaceAlpha`). Every hit test of the screen's elements goes through here.
     static Graphic* Raycast(Vector2 screenPoint);
     /// All of them, topmost first.
     static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);

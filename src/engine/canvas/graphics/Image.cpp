@@ -172,6 +172,12 @@ void Image::AddPart(UiMesh& mesh, const Rect& rect, const Rect& part) const {
     }
 }
 
+float Image::SurfaceAlpha() const {
+    const Engine::Sprite* sprite = MainSprite();
+    if (!sprite) return Color() == Engine::Color::White ? 0 : Color().a;
+    return IsSliced() ? Color().a * sprite->MiddleAlpha() : 0;
+}
+
 bool Image::IsSliced() const {
     const bool hasBorders = MainSprite() && MainSprite()->Border() != Vector4(0);
     return hasBorders && _type != ImageType::Simple && _type != ImageType::Tiled && !IsRadial();

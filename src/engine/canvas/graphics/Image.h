@@ -51,6 +51,8 @@ public:
 
     Engine::Sprite* MainSprite() const override;
     Vector2 SpriteScale() const override;
+    /// A rectangle of its colour, or a sliced sprite by the filling of its middle.
+    float SurfaceAlpha() const override;
     LayoutSizes Measure(Axis axis) override;
 
 protected:

@@ -49,6 +49,19 @@ Vector2 Sprite::Size() const {
     return texture ? Vector2(texture->Width(), texture->Height()) : Vector2(1);
 }
 
+float Sprite::MiddleAlpha() const {
+    if (_middleAlpha) return *_middleAlpha;
+    if (!_drawing) {
+        const Engine::Texture* texture = Texture();
+        return texture && texture->IsOpaque() ? 1 : 0;
+    }
+    // The drawing at its own size, which shows a slice's middle as a sliced image stretches it.
+    const Vector2 size = glm::clamp(glm::ceil(_drawing->Size), Vector2(1), Vector2(256));
+    const Bitmap picture = _drawing->Rasterise(static_cast<int>(size.x), static_cast<int>(size.y));
+    _middleAlpha = picture.At(picture.Width / 2, picture.Height / 2).A / 255.0f;
+    return *_middleAlpha;
+}
+
 Texture* Sprite::Texture() const {
     // Asked for at each use, which keeps it: a flag that is no longer shown is let go.
     if (!Source && !Glyph.empty()) return ColorGlyphs::Picture(GlyphFont, Glyph);

@@ -34,6 +34,9 @@ public:
     Vector2 Size() const;
     /// The edges that a sliced image does not stretch: left, bottom, right, top.
     Vector4 Border() const { return _drawing ? _drawing->Border : Vector4(0); }
+    /// How opaque the picture is at its middle, from 0 to 1: a panel's filling, or none for a frame's hole. A sprite
+    /// over a texture is taken as filled where the texture is opaque throughout.
+    float MiddleAlpha() const;
     /// Null for a drawing. A character's picture is valid until the end of the next frame.
     Engine::Texture* Texture() const;
     /// The part of `Texture` that is shown, from 0 to 1.
@@ -45,6 +48,7 @@ private:
     std::optional<SvgDrawing> _drawing;
     std::shared_ptr<Engine::Texture> _ownedTexture;
     mutable Engine::Texture* _portrait = nullptr;
+    mutable std::optional<float> _middleAlpha;
 };
 
 } // namespace Korvalen::Engine

@@ -3,7 +3,9 @@
 #include "engine/core/text/Unicode.h"
 
 #include <unicode/localpointer.h>
+#include <unicode/normalizer2.h>
 #include <unicode/ubidi.h>
+#include <unicode/uchar.h>
 #include <unicode/ushape.h>
 
 #include <algorithm>
@@ -27,12 +29,12 @@ std::u16string Joined(std::u16string text) {
     return shaped;
 }
 
-/// `direction` is a paragraph level: `UBIDI_DEFAULT_LTR` takes that of the first letter with one.
-std::u16string Reordered(const std::u16string& line, UBiDiLevel direction) {
+/// Each line starts from the direction of its first letter with one.
+std::u16string Reordered(const std::u16string& line) {
     const auto length = static_cast<int32_t>(line.size());
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUBiDiPointer bidi(ubidi_open());
-    ubidi_setPara(bidi.getAlias(), line.data(), length, direction, nullptr, &status);
+    ubidi_setPara(bidi.getAlias(), line.data(), length, UBIDI_DEFAULT_LTR, nullptr, &status);
     std::u16string visual(line.size() + 1, u'\0');
     // A mark keeps to its letter, so that it is drawn over that one and not over its neighbour.
     const int32_t written =
@@ -40,10 +42,54 @@ std::u16string Reordered(const std::u16string& line, UBiDiLevel direction) {
                              UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS | UBIDI_KEEP_BASE_COMBINING, &status);
     if (U_FAILURE(status)) return line;
     visual.resize(written);
+    if (ubidi_getParaLevel(bidi.getAlias()) & 1) visual.insert(visual.begin(), static_cast<char16_t>(RightToLeftMark));
     return visual;
 }
 
+/// The text with each letter's marks taken apart (as a "ệ" into an "e", its dot and its hat) or put back together.
+icu::UnicodeString Normalized(const icu::UnicodeString& text, bool composed) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer =
+        composed ? icu::Normalizer2::getNFCInstance(status) : icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) return text;
+    icu::UnicodeString normal = normalizer->normalize(text, status);
+    return U_SUCCESS(status) ? normal : text;
+}
+
+icu::UnicodeString Decomposed(std::string_view text) {
+    return Normalized(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size())), false);
+}
+
+/// One that takes no room of its own and is drawn on the letter before it.
+bool IsStackingMark(UChar32 codepoint) {
+    const int8_t type = u_charType(codepoint);
+    return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
+}
+
 } // namespace
+
+std::string WithMarksBounded(std::string_view text) {
+    const icu::UnicodeString apart = Decomposed(text);
+    icu::UnicodeString bounded;
+    int marks = 0;
+    for (int32_t index = 0; index < apart.length(); index = apart.moveIndex32(index, 1)) {
+        const UChar32 codepoint = apart.char32At(index);
+        marks = IsStackingMark(codepoint) ? marks + 1 : 0;
+        if (marks <= MostMarksOnALetter) bounded.append(codepoint);
+    }
+    std::string written;
+    return Normalized(bounded, true).toUTF8String(written);
+}
+
+bool StacksMarks(std::string_view text) {
+    const icu::UnicodeString apart = Decomposed(text);
+    int marks = 0;
+    for (int32_t index = 0; index < apart.length(); index = apart.moveIndex32(index, 1)) {
+        marks = IsStackingMark(apart.char32At(index)) ? marks + 1 : 0;
+        if (marks > MostMarksOnALetter) return true;
+    }
+    return false;
+}
 
 char16_t PlainMark(char16_t unit) {
     constexpr char16_t First = u'\uFE70', Last = u'\uFE7F', TailFragment = u'\uFE73';
@@ -62,20 +108,24 @@ std::string InDrawingOrder(std::string_view text) {
     std::u16string visual;
     for (size_t start = 0; start <= logical.size();) {
         const size_t end = std::min(logical.find(u'\n', start), logical.size());
-        visual += Reordered(Joined(logical.substr(start, end - start)), UBIDI_DEFAULT_LTR);
+        visual += Reordered(Joined(logical.substr(start, end - start)));
         if (end < logical.size()) visual += u'\n';
         start = end + 1;
     }
     return ToUtf8(visual);
 }
 
-std::string JoinedLetters(std::string_view text) {
-    return IsLeftToRightOnly(text) ? std::string(text) : ToUtf8(Joined(ToUtf16(text)));
-}
-
-std::string LineInDrawingOrder(std::string_view joinedLine, bool readsRightToLeft) {
-    if (IsLeftToRightOnly(joinedLine) && !readsRightToLeft) return std::string(joinedLine);
-    return ToUtf8(Reordered(ToUtf16(joinedLine), readsRightToLeft ? 1 : 0));
+std::u32string PlainLetters(std::u32string_view shaped) {
+    const std::u16string units = ToUtf16(ToUtf8(shaped));
+    const auto length = static_cast<int32_t>(units.size());
+    // A joined lam-alef comes apart into two letters.
+    std::u16string plain(2 * units.size() + 1, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t written = u_shapeArabic(units.data(), length, plain.data(), static_cast<int32_t>(plain.size()),
+                                          U_SHAPE_LETTERS_UNSHAPE | U_SHAPE_LENGTH_GROW_SHRINK, &status);
+    if (U_FAILURE(status)) return std::u32string(shaped);
+    plain.resize(written);
+    return ToUtf32(ToUtf8(plain));
 }
 
 bool ReadsRightToLeft(std::string_view text) {

@@ -5,17 +5,30 @@
 
 namespace Korvalen::Engine {
 
+/// Leads each line in drawing order that reads right to left. A line is laid out left to right as it stands, but one
+/// that holds letters of a right-to-left script is broken into lines as it is read, so the layout has to know which
+/// way it reads: a line without the mark reads left to right.
+inline constexpr char32_t RightToLeftMark = 0x200F;
+
 /// Text from outside, such as a player's name, as a label draws it: Arabic letters joined, their marks kept on them, as
 /// the game's own texts show them, and each line in the order in which its letters are drawn, left to
-/// right, each run of text in its own script's direction and the line in that of its first letter. Tags and brackets
-/// are letters like any other; the characters that only steer the direction are taken out once they have done so.
+/// right, each run of text in its own script's direction and the line in that of its first letter (and led by
+/// `RightToLeftMark` where that is right to left). Tags and brackets are letters like any other; the characters that
+/// only steer the direction are taken out once they have done so.
 std::string InDrawingOrder(std::string_view text);
 
-/// The steps of `InDrawingOrder` for a text that is broken into lines in between, so that its first words stand on the
-/// top line: its Arabic letters joined, in reading order; then one of its lines put into drawing order, in the
-/// direction of the whole text.
-std::string JoinedLetters(std::string_view text);
-std::string LineInDrawingOrder(std::string_view joinedLine, bool readsRightToLeft);
+/// The most marks that one letter of a text from outside carries over or under it, those of a letter written as one
+/// character counted too: as many as any language that the game shows puts on a letter (a vowel on a shadda, a tone
+/// on a hat), and as many as a line leaves room for.
+inline constexpr int MostMarksOnALetter = 2;
+/// A text from outside, composed, with every mark beyond `MostMarksOnALetter` on one letter left out, so that a name
+/// draws within its line whatever it stacks.
+std::string WithMarksBounded(std::string_view text);
+/// Whether any letter of the text carries more than `MostMarksOnALetter` marks.
+bool StacksMarks(std::string_view text);
+
+/// Shaped letters back in the forms that a text file holds, so that what a label shows can be read beside its text.
+std::u32string PlainLetters(std::u32string_view shaped);
 
 /// The Arabic shaper writes a mark in a form that stands alone, with room of its own: this gives the plain mark, which
 /// is drawn on its letter, and any other unit as it is.

@@ -1,5 +1,7 @@
 #include "engine/canvas/text/Markup.h"
 
+#include "engine/canvas/text/DrawingOrder.h"
+
 #include <unicode/utf8.h>
 
 #include <charconv>
@@ -132,6 +134,8 @@ void ReadMarkup(std::string_view text, const TextSettings& settings, std::vector
         character.ByteOffset = offset;
         character.IsMarkup = offset < tagEnd;
         character.Codepoint = NextCodepoint(text, offset);
+        // The mark that says which way a line in drawing order reads steers the layout, and is no letter.
+        character.IsMarkup |= character.Codepoint == RightToLeftMark;
         styles.Style(character);
     }
 }

@@ -58,33 +58,8 @@ TextSettings Text::Settings() const {
 const TextLayout& Text::CurrentLayout() {
     const TextSettings settings = Settings();
     if (!Assign(_laidOutWith, settings)) return _layout;
-    if (_plain && settings.Wrap && !IsLeftToRightOnly(_plainText)) {
-        LayOutInReadingOrder(settings);
-    } else {
-        _layout.Populate(_shown, settings);
-    }
+    _layout.Populate(_shown, settings);
     return _layout;
-}
-
-void Text::LayOutInReadingOrder(const TextSettings& settings) {
-    // Broken in drawing order, a name in Arabic would start on its last line; so it is broken as it is read, and
-    // each line is then ordered on its own, at the size that the breaking chose.
-    const std::string joined = JoinedLetters(_plainText);
-    _layout.Populate(joined, settings);
-    const bool leftward = ReadsRightToLeft(_plainText);
-    const std::vector<TextLine>& lines = _layout.Lines();
-    std::string drawn;
-    for (size_t index = 0; index < lines.size(); ++index) {
-        const size_t end = index + 1 < lines.size() ? lines[index + 1].StartByte : joined.size();
-        std::string_view line = std::string_view(joined).substr(lines[index].StartByte, end - lines[index].StartByte);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\n')) line.remove_suffix(1);
-        drawn += (index > 0 ? "\n" : "") + LineInDrawingOrder(line, leftward);
-    }
-    TextSettings atThatSize = settings;
-    atThatSize.FontSize = _layout.FontSizeUsed();
-    atThatSize.MaxSize = 0;
-    atThatSize.BestFit = false;
-    _layout.Populate(drawn, atThatSize);
 }
 
 float Text::PreferredWidth() {
@@ -106,7 +81,7 @@ LayoutSizes Text::Measure(Axis axis) {
 void Text::SetPlainContent(std::string_view text) {
     _plainText = text;
     SetPlain(true);
-    SetShownText(InDrawingOrder(text));
+    SetShownText(InDrawingOrder(WithMarksBounded(text)));
 }
 
 void Text::SetShownText(std::string_view text) {

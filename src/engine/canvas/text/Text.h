@@ -23,8 +23,8 @@ public:
         SetShownText(text);
     }
     /// For text that comes from outside, such as a player's name: shown as it was written, its tags as letters, and
-    /// joined and ordered by its own script whatever the language (`InDrawingOrder`). It lasts until the next
-    /// `SetContent`.
+    /// joined and ordered by its own script whatever the language (`InDrawingOrder`), with no letter carrying more
+    /// marks than a line has room for (`WithMarksBounded`). It lasts until the next `SetContent`.
     virtual void SetPlainContent(std::string_view text);
     bool IsPlain() const { return _plain; }
     /// What the letters spell in the order in which they are drawn, with the tags that it understands; for text from
@@ -79,7 +79,6 @@ private:
         }
     }
     void Invalidate();
-    void LayOutInReadingOrder(const TextSettings& settings);
     Vector2 MeasureAtFullSize(float width) const;
 
     std::string _shown;

@@ -1,16 +1,23 @@
 #include "engine/canvas/text/TextLayout.h"
 
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/Markup.h"
 #include "engine/core/Error.h"
+#include "engine/core/text/Unicode.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/bytestream.h>
+#include <unicode/localpointer.h>
+#include <unicode/normalizer2.h>
+#include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numeric>
 
 namespace Korvalen::Engine {
 namespace {
@@ -102,6 +109,67 @@ void PlaceMark(std::vector<CharacterBox>& characters, int lineStart, int index) 
     }
 }
 
+/// A character that the line breaker and the reordering see: a letter, a blank or an inline picture, but no tag.
+bool IsShown(const CharacterBox& character) {
+    return !character.IsMarkup || character.QuadAspect > 0;
+}
+
+UChar32 ShownAs(const CharacterBox& character) {
+    return character.IsMarkup ? ObjectReplacement : static_cast<UChar32>(character.Codepoint);
+}
+
+bool IsRightToLeft(const CharacterBox& character) {
+    const UCharDirection direction = u_charDirection(static_cast<UChar32>(character.Codepoint));
+    return IsShown(character) && (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC);
+}
+
+bool IsAnyMark(const CharacterBox& character) {
+    return !character.IsMarkup && (U_GET_GC_MASK(static_cast<UChar32>(character.Codepoint)) & U_GC_M_MASK) != 0;
+}
+
+/// The characters from `start` to `end` in pieces that move as one when a line is reordered: the tags before a
+/// shown character, the character, and the marks drawn on it. Each piece is given by its end.
+std::vector<int> Clusters(const std::vector<CharacterBox>& characters, int start, int end) {
+    std::vector<int> ends;
+    for (int index = start; index < end;) {
+        while (index < end && !IsShown(characters[index])) ++index;
+        if (index < end) ++index;
+        while (index < end && IsAnyMark(characters[index])) ++index;
+        ends.push_back(index);
+    }
+    // Tags after the last character go with it.
+    if (ends.size() > 1 && ends.back() > ends[ends.size() - 2] &&
+        std::none_of(characters.begin() + ends[ends.size() - 2], characters.begin() + ends.back(), IsShown)) {
+        ends.pop_back();
+        ends.back() = end;
+    }
+    return ends;
+}
+
+/// Puts the clusters ending at `ends` (from `start`) in the order that the bidirectional algorithm gives their levels,
+/// which turns drawing order into reading order and back. Returns the new place of each old character.
+std::vector<int> Reorder(std::vector<CharacterBox>& characters, std::vector<unsigned char>& levels, int start,
+                         const std::vector<int>& ends, const std::vector<UBiDiLevel>& clusterLevels) {
+    const auto count = static_cast<int32_t>(ends.size());
+    std::vector<int32_t> order(ends.size());
+    ubidi_reorderVisual(clusterLevels.data(), count, order.data());
+    const int end = ends.empty() ? start : ends.back();
+    std::vector<CharacterBox> moved;
+    std::vector<unsigned char> movedLevels;
+    std::vector<int> placeOf(end - start);
+    moved.reserve(end - start);
+    for (const int32_t cluster : order) {
+        for (int index = cluster > 0 ? ends[cluster - 1] : start; index < ends[cluster]; ++index) {
+            placeOf[index - start] = start + static_cast<int>(moved.size());
+            moved.push_back(characters[index]);
+            movedLevels.push_back(levels[index]);
+        }
+    }
+    std::ranges::copy(moved, characters.begin() + start);
+    std::ranges::copy(movedLevels, levels.begin() + start);
+    return placeOf;
+}
+
 float Limit(float extent) {
     return extent > 0 ? extent + Tolerance : std::numeric_limits<float>::infinity();
 }
@@ -110,32 +178,147 @@ float Limit(float extent) {
 
 void TextLayout::Populate(std::string_view text, const TextSettings& settings) {
     _settings = settings;
-    _byteCount = static_cast<int>(text.size());
     ReadMarkup(text, settings, _characters);
+    _levels.clear();
     if (settings.Wrap) {
+        PutInReadingOrder();
         MarkLineBreaks();
     }
     const float fontSize = settings.BestFit ? BestFittingSize() : settings.FontSize;
     Measure(fontSize);
     BreakLines();
     TruncateLines();
+    PutLinesInDrawingOrder();
     Place();
 }
 
 int TextLayout::CharacterAtByte(int byteOffset) const {
-    return static_cast<int>(std::ranges::lower_bound(_characters, byteOffset, {}, &CharacterBox::ByteOffset) -
-                            _characters.begin());
+    if (_levels.empty()) {
+        return static_cast<int>(std::ranges::lower_bound(_characters, byteOffset, {}, &CharacterBox::ByteOffset) -
+                                _characters.begin());
+    }
+    // Lines of right-to-left text are drawn in their own order, so the bytes are no longer in order.
+    int found = static_cast<int>(_characters.size());
+    for (int index = 0; index < static_cast<int>(_characters.size()); ++index) {
+        const int offset = _characters[index].ByteOffset;
+        if (offset >= byteOffset &&
+            (found == static_cast<int>(_characters.size()) || offset < _characters[found].ByteOffset)) {
+            found = index;
+        }
+    }
+    return found;
+}
+
+std::string TextLayout::LineAsRead(size_t line) const {
+    const int start = _lines.at(line).StartCharacter;
+    const int end = line + 1 < _lines.size() ? _lines[line + 1].StartCharacter : _visibleCount;
+    std::u32string letters;
+    for (int index = start; index < end; ++index) {
+        const int at = _readingOrder[index];
+        const CharacterBox& character = _characters[at];
+        if (character.IsMarkup || character.Codepoint == '\n') continue;
+        // A bracket is drawn facing the other way in a right-to-left run.
+        const bool mirrored = !_levels.empty() && (_levels[at] & 1);
+        letters += mirrored ? static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character.Codepoint)))
+                            : character.Codepoint;
+    }
+    // Marks in their canonical order: the layout draws a shadda under the vowel that sits on it.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* composed = icu::Normalizer2::getNFCInstance(status);
+    const std::string plain = ToUtf8(PlainLetters(letters));
+    std::string normal;
+    if (U_SUCCESS(status)) {
+        icu::StringByteSink<std::string> sink(&normal);
+        composed->normalizeUTF8(0, plain, sink, nullptr, status);
+    }
+    return std::string(Trim(U_SUCCESS(status) ? normal : plain));
+}
+
+bool TextLayout::PutInReadingOrder() {
+    bool any = false;
+    const int count = static_cast<int>(_characters.size());
+    for (int start = 0; start < count;) {
+        int end = start;
+        while (end < count && _characters[end].Codepoint != '\n') ++end;
+        any |= ReadParagraph(start, end);
+        start = end + 1;
+    }
+    if (!any) _levels.clear();
+    return any;
+}
+
+// A line in drawing order is read as the bidirectional algorithm would draw it if it were in reading order: the
+// reordering undoes itself, right-to-left runs read backwards and the runs in the line's direction.
+bool TextLayout::ReadParagraph(int start, int end) {
+    const auto first = _characters.begin() + start;
+    const auto last = _characters.begin() + end;
+    if (std::none_of(first, last, IsRightToLeft)) return false;
+    if (_levels.empty()) _levels.assign(_characters.size(), 0);
+    const UBiDiLevel direction =
+        std::any_of(first, last, [](const CharacterBox& character) { return character.Codepoint == RightToLeftMark; });
+
+    const std::vector<int> ends = Clusters(_characters, start, end);
+    std::u16string units;
+    std::vector<int32_t> unitOfCluster;
+    for (size_t cluster = 0; cluster < ends.size(); ++cluster) {
+        unitOfCluster.push_back(static_cast<int32_t>(units.size()));
+        for (int index = cluster > 0 ? ends[cluster - 1] : start; index < ends[cluster]; ++index) {
+            if (!IsShown(_characters[index])) continue;
+            const UChar32 codepoint = ShownAs(_characters[index]);
+            if (U_IS_BMP(codepoint)) {
+                units += static_cast<char16_t>(codepoint);
+            } else {
+                units += static_cast<char16_t>(U16_LEAD(codepoint));
+                units += static_cast<char16_t>(U16_TRAIL(codepoint));
+            }
+        }
+        // A cluster of tags alone stands in the text as an object, which takes the direction of its neighbours.
+        if (static_cast<int32_t>(units.size()) == unitOfCluster.back())
+            units += static_cast<char16_t>(ObjectReplacement);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUBiDiPointer bidi(ubidi_open());
+    ubidi_setPara(bidi.getAlias(), units.data(), static_cast<int32_t>(units.size()), direction, nullptr, &status);
+    const UBiDiLevel* unitLevels = ubidi_getLevels(bidi.getAlias(), &status);
+    if (U_FAILURE(status)) throw InvalidOperationError("A line of right-to-left text could not be reordered");
+    std::vector<UBiDiLevel> clusterLevels;
+    for (size_t cluster = 0; cluster < ends.size(); ++cluster) {
+        clusterLevels.push_back(unitLevels[unitOfCluster[cluster]]);
+        for (int index = cluster > 0 ? ends[cluster - 1] : start; index < ends[cluster]; ++index) {
+            _levels[index] = clusterLevels.back();
+        }
+    }
+    Reorder(_characters, _levels, start, ends, clusterLevels);
+    return true;
+}
+
+// Each line goes back into drawing order on its own, as the bidirectional algorithm orders a line; the blanks that
+// end it, which the line's width leaves out, stay at its end.
+void TextLayout::PutLinesInDrawingOrder() {
+    _readingOrder.resize(_characters.size());
+    std::iota(_readingOrder.begin(), _readingOrder.end(), 0);
+    if (_levels.empty()) return;
+    for (size_t line = 0; line < _lines.size(); ++line) {
+        const int start = _lines[line].StartCharacter;
+        int end = line + 1 < _lines.size() ? _lines[line + 1].StartCharacter : _visibleCount;
+        while (end > start && IsBlank(_characters[end - 1])) --end;
+        const std::vector<int> ends = Clusters(_characters, start, end);
+        if (ends.empty()) continue;
+        std::vector<UBiDiLevel> clusterLevels;
+        for (const int clusterEnd : ends) clusterLevels.push_back(_levels[clusterEnd - 1]);
+        const std::vector<int> placeOf = Reorder(_characters, _levels, start, ends, clusterLevels);
+        for (int index = start; index < end; ++index) _readingOrder[index] = placeOf[index - start];
+    }
 }
 
 void TextLayout::MarkLineBreaks() {
-    const auto isShown = [](const CharacterBox& character) { return !character.IsMarkup || character.QuadAspect > 0; };
-    const auto shownAs = [](const CharacterBox& character) {
-        return character.IsMarkup ? ObjectReplacement : static_cast<UChar32>(character.Codepoint);
-    };
     icu::UnicodeString shown;
     for (const CharacterBox& character : _characters) {
-        if (isShown(character)) {
-            shown.append(shownAs(character));
+        if (IsShown(character)) {
+            // The breaker reads a right-to-left line's brackets as they are written, not as they are drawn.
+            const UChar32 codepoint = ShownAs(character);
+            const bool drawnMirrored = !_levels.empty() && (_levels[&character - _characters.data()] & 1);
+            shown.append(drawnMirrored ? u_charMirror(codepoint) : codepoint);
         }
     }
     icu::BreakIterator& breaker = LineBreaker();
@@ -145,12 +328,12 @@ void TextLayout::MarkLineBreaks() {
     int offset = 0;
     char32_t previous = 0;
     for (CharacterBox& character : _characters) {
-        if (isShown(character)) {
+        if (IsShown(character)) {
             const bool insideKoreanWord = IsHangul(previous) && IsHangul(character.Codepoint);
             character.CanStartLine = breaker.isBoundary(offset);
             character.StartsPhrase =
                 character.CanStartLine && !insideKoreanWord && (!phrases || phrases->isBoundary(offset));
-            offset += U16_LENGTH(shownAs(character));
+            offset += U16_LENGTH(ShownAs(character));
             previous = character.Codepoint;
         }
     }
@@ -194,7 +377,13 @@ void TextLayout::Measure(float fontSize) {
     }
     for (size_t index = 1; index < _characters.size(); ++index) {
         CharacterBox& first = _characters[index - 1];
-        first.Advance += font.RoomBetween(first.Codepoint, _characters[index].Codepoint) * first.FontSize;
+        CharacterBox& second = _characters[index];
+        // Read backwards, the two are drawn the other way round.
+        if (!_levels.empty() && (_levels[index - 1] & 1) && (_levels[index] & 1)) {
+            second.Advance += font.RoomBetween(second.Codepoint, first.Codepoint) * second.FontSize;
+        } else {
+            first.Advance += font.RoomBetween(first.Codepoint, second.Codepoint) * first.FontSize;
+        }
     }
 }
 
@@ -217,9 +406,24 @@ void TextLayout::BreakLines() {
 bool TextLayout::EndsInWidow(float limit) const {
     if (_lines.size() < 2 || !std::isfinite(limit)) return false;
     const int start = _lines.back().StartCharacter;
-    if (start <= 0 || start >= static_cast<int>(_characters.size())) return false;
+    const int count = static_cast<int>(_characters.size());
+    if (start <= 0 || start >= count) return false;
     const CharacterBox& before = _characters[start - 1];
-    return before.Codepoint != '\n' && !IsBlank(before) && _lines.back().Width < limit / 4;
+    if (before.Codepoint == '\n') return false;
+    if (!IsBlank(before)) return _lines.back().Width < limit / 4;
+    // A word alone under a line of several reads as a line of its own: in Vietnamese, whose words are written with
+    // spaces between their syllables, "cáo!" under "Không còn quảng" says "a fox!".
+    const int above = _lines[_lines.size() - 2].StartCharacter;
+    return IsOneWord(start, count) && !IsOneWord(above, start);
+}
+
+bool TextLayout::IsOneWord(int start, int end) const {
+    while (end > start && IsBlank(_characters[end - 1])) --end;
+    while (start < end && IsBlank(_characters[start])) ++start;
+    for (int index = start + 1; index < end; ++index) {
+        if (_characters[index].CanStartLine && IsBlank(_characters[index - 1])) return false;
+    }
+    return true;
 }
 
 void TextLayout::BreakLinesWithin(float limit) {
@@ -242,12 +446,16 @@ int TextLayout::FindLineEnd(int start, float limit) {
     const int count = static_cast<int>(_characters.size());
     int lastBreak = start;
     int lastPhrase = start;
+    int lastJoin = start;
     float phraseWidth = 0;
     float width = 0;
     for (int index = start; index < count; ++index) {
         const CharacterBox& character = _characters[index];
         if (character.Codepoint == '\n') {
             return index + 1;
+        }
+        if (width > 0 && index - start >= 2 && JoinsWords(index)) {
+            lastJoin = index;
         }
         if (character.CanStartLine && width > 0) {
             lastBreak = index;
@@ -260,15 +468,28 @@ int TextLayout::FindLineEnd(int start, float limit) {
             _splitsWord |= lastBreak == start;
             // A phrase that would leave the line less than half full is broken where the script allows.
             if (lastPhrase > start && phraseWidth >= limit / 2) return lastPhrase;
-            return lastBreak > start ? lastBreak : index;
+            if (lastBreak > start) return lastBreak;
+            // Words that a no-break space holds together, as Vietnamese holds the syllables of one word, come apart
+            // there before a word is split between two letters.
+            return lastJoin > start ? lastJoin : index;
         }
         width += character.Advance;
     }
     return count;
 }
 
+bool TextLayout::JoinsWords(int index) const {
+    constexpr char32_t NoBreakSpace = 0xA0;
+    const auto isLetter = [](const CharacterBox& character) {
+        const auto codepoint = static_cast<UChar32>(character.Codepoint);
+        return u_isalpha(codepoint) || (U_GET_GC_MASK(codepoint) & U_GC_M_MASK) != 0;
+    };
+    return _characters[index - 1].Codepoint == NoBreakSpace && isLetter(_characters[index]) &&
+           isLetter(_characters[index - 2]);
+}
+
 void TextLayout::AddLine(int start, int end) {
-    TextLine line{.StartCharacter = start, .StartByte = start < end ? _characters[start].ByteOffset : _byteCount};
+    TextLine line{.StartCharacter = start};
     float pen = 0;
     float largest = 0;
     for (int index = start; index < end; ++index) {

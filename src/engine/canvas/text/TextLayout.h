@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Alignment.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -71,7 +72,6 @@ struct CharacterBox {
 
 struct TextLine {
     int StartCharacter = 0;
-    int StartByte = 0;
     float Top = 0;
     float Baseline = 0;
     float Height = 0;
@@ -80,7 +80,9 @@ struct TextLine {
 };
 
 /// Breaks UTF-8 text into lines and places its characters, without drawing. Right-to-left text must arrive shaped
-/// and in visual order. Reuse one to keep its storage.
+/// and in drawing order, each line that reads right to left led by `RightToLeftMark`; a line that holds right-to-left
+/// letters is broken as it is read, its first words on the top line, and each of its lines is then drawn in its own
+/// order. Reuse one to keep its storage.
 class TextLayout {
 public:
     void Populate(std::string_view text, const TextSettings& settings);
@@ -93,19 +95,33 @@ public:
     Vector2 Size() const { return _size; }
     /// The characters before this index are on lines that were not cut off.
     int VisibleCharacterCount() const { return _visibleCount; }
-    /// The index of the character that starts at or after a byte of the text.
+    /// The index of the first character that starts at or after a byte of the text.
     int CharacterAtByte(int byteOffset) const;
+    /// The indices of the characters in the order in which they are read. A line's are its own, so that the line
+    /// reads `ReadingOrder()[StartCharacter]` and on up to the next line's start.
+    const std::vector<int>& ReadingOrder() const { return _readingOrder; }
+    /// The letters of a line in the order in which they are read, without tags or the blanks at its ends, and with
+    /// joined Arabic letters in the forms that a text file holds, so that it can be compared with a text.
+    std::string LineAsRead(size_t line) const;
 
 private:
+    bool PutInReadingOrder();
+    bool ReadParagraph(int start, int end);
+    void PutLinesInDrawingOrder();
     void MarkLineBreaks();
     float BestFittingSize();
     bool FitsAt(float fontSize);
     void Measure(float fontSize);
     void BreakLines();
     void BreakLinesWithin(float limit);
-    /// A last line of a few letters, left by a break inside a run of letters, as in Japanese.
+    /// A last line of a few letters, left by a break inside a run of letters, as in Japanese, or of one word under a
+    /// line of several.
     bool EndsInWidow(float limit) const;
+    /// The letters from `start` to `end` hold no break between words.
+    bool IsOneWord(int start, int end) const;
     int FindLineEnd(int start, float limit);
+    /// The character starts a word that a no-break space joins to the word before it.
+    bool JoinsWords(int index) const;
     void AddLine(int start, int end);
     void TruncateLines();
     void Place();
@@ -115,11 +131,14 @@ private:
     TextSettings _settings;
     std::vector<CharacterBox> _characters;
     std::vector<TextLine> _lines;
+    std::vector<int> _readingOrder;
+    /// The embedding level of each character while the lines of right-to-left text are broken in reading order; empty
+    /// when no line holds any.
+    std::vector<unsigned char> _levels;
     Vector2 _size{0};
     float _fontSize = 0;
     /// The font's `LineGap`.
     float _lineGap = 0;
-    int _byteCount = 0;
     int _visibleCount = 0;
     bool _splitsWord = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/time/DateTime.h"
 
 #include "engine/core/time/Calendar.h"
+#include "engine/core/time/TimeZone.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
@@ -112,9 +113,23 @@ void Clock::SetZone(TimeSpan fixedOffset) {
                                                                 icu::UnicodeString::fromUTF8(name));
 }
 
-void Clock::SetZone(std::string_view name) {
+namespace {
+
+std::unique_ptr<icu::TimeZone> FindZone(std::string_view name) {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name)));
-    if (*zone == icu::TimeZone::getUnknown()) throw ArgumentError("There is no time zone \"{}\".", name);
+    if (*zone == icu::TimeZone::getUnknown()) return nullptr;
+    return zone;
+}
+
+} // namespace
+
+bool IsTimeZone(std::string_view name) {
+    return FindZone(name) != nullptr;
+}
+
+void Clock::SetZone(std::string_view name) {
+    std::unique_ptr<icu::TimeZone> zone = FindZone(name);
+    if (!zone) throw ArgumentError("There is no time zone \"{}\".", name);
     LockedClock()->Zone = std::move(zone);
 }
 

@@ -1,10 +1,12 @@
 #include "engine/render/gl/Gl.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Error.h"
 #include "engine/core/Memory.h"
 
 #include <SDL.h>
 
+#include <string_view>
 #include <utility>
 
 namespace Korvalen::Engine::Gl {
@@ -20,6 +22,7 @@ struct DeviceState {
     GLsync FrameDrawn = nullptr;
     bool IsSoftware = false;
     int FramesSinceCodeWentBack = 0;
+    size_t AssetsWhenCodeWentBack = 0;
 };
 
 // The code and constants of the program and its libraries that run only now and then: loading, building a scene, and
@@ -28,6 +31,8 @@ struct DeviceState {
 // stay with the process ever after. About two seconds: what runs in every frame maps its few pages back at once, and a
 // compiler that is still at work maps few of them back.
 constexpr int FramesBetweenGivingCodeBack = 120;
+// The library that the software renderer compiles with, which may have run in any frame, unseen by the game.
+constexpr std::string_view SoftwareCompiler = "libLLVM";
 
 DeviceState& State() {
     static DeviceState state;
@@ -134,7 +139,11 @@ void Device::CountFrame() {
     DeviceState& state = State();
     if (++state.FramesSinceCodeWentBack < FramesBetweenGivingCodeBack) return;
     state.FramesSinceCodeWentBack = 0;
-    LetLoadedCodeGo();
+    // The pages that every frame runs come back in the next one, a hitch in every 120th frame: only worth it once the
+    // game has loaded or made assets since, which is when what runs once has run. Otherwise only the compiler goes,
+    // which frames that compile nothing never touch.
+    const size_t assets = AssetStore::Instance().Count();
+    LetLoadedCodeGo(std::exchange(state.AssetsWhenCodeWentBack, assets) != assets ? "" : SoftwareCompiler);
 }
 
 Handle::Handle(Kind kind) : _kind(kind) {

@@ -113,7 +113,7 @@ bool Program::LoadBinary(const Files::Path& file) {
     // as the device lives: megabytes that a program read back from its binary never asks for.
     std::optional<Bytes> bytes;
     try {
-        bytes = Files::ReadBytes(file);
+        bytes = Files::ReadBytes(file, Files::AnySize);
     } catch (const IoError& error) {
         if (!std::exchange(Static<BinaryFailures>().IsTold, true)) Log::Warning(error.what());
     }

@@ -37,7 +37,7 @@ Engine::Bytes Drain(z_stream& stream, int (*step)(z_streamp, int), int flush, si
             throw Engine::FormatError("Invalid gzip data: {}", stream.msg ? stream.msg : zError(status));
         }
         output.insert(output.end(), buffer.data(), stream.next_out);
-        if (output.size() > sizeLimit) throw Engine::FormatError("The gzip data holds more than {} bytes", sizeLimit);
+        if (output.size() > sizeLimit) throw Engine::TooLargeError("The gzip data holds more than {} bytes", sizeLimit);
     }
     return output;
 }

@@ -2,6 +2,7 @@
 
 #include "data/ItemConfig.h"
 #include "data/common/DefaultGridConfig.h"
+#include "foundation/json/OutsideForms.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/WeightedDraw.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -41,7 +42,7 @@ void GachaRewardManager::UpdateItemConfig(const ItemConfig& config) {
 }
 
 void GachaRewardManager::UpdateItemConfigToDefault(const std::string&) {
-    ParseGachaLootConfig(JSON::Parse(Need(DefaultGridConfig->LuckyCardsConfig).Text));
+    ParseGachaLootConfig(Json::ReadContent<JSONNode>(Need(DefaultGridConfig->LuckyCardsConfig)));
 }
 
 void GachaRewardManager::ParseGachaLootConfig(const JSONNode& json) {

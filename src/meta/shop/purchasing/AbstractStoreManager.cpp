@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "meta/shop/purchasing/PurchasingManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "platform/native/plugins/StorePlugin.h"
@@ -45,7 +46,7 @@ void AbstractStoreManager::OnStoreDataLoad(const std::string& productsJson) {
 }
 
 void AbstractStoreManager::ReadBuyComplete(const std::string& message) {
-    const JSONNode json = JSON::Parse(message);
+    const JSONNode json = Json::ReadOutside<JSONNode>(message, "The store's completed purchase");
     // The transaction's id is what keeps a purchase from being delivered twice, so a completion without one is
     // refused, and the purchase waiting for it fails.
     if (json["transactionId"].Value().empty()) {
@@ -57,11 +58,11 @@ void AbstractStoreManager::ReadBuyComplete(const std::string& message) {
 }
 
 void AbstractStoreManager::ReadBuyPending(const std::string& message) {
-    OnBuyPending(JSON::Parse(message)["id"].Value());
+    OnBuyPending(Json::ReadOutside<JSONNode>(message, "The store's pending purchase")["id"].Value());
 }
 
 void AbstractStoreManager::ReadBuyFail(const std::string& message) {
-    const JSONNode failure = JSON::Parse(message)[0];
+    const JSONNode failure = Json::ReadOutside<JSONNode>(message, "The store's failed purchase")[0];
     OnBuyFail(failure.Key(), failure.Value());
 }
 

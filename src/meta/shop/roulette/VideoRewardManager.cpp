@@ -6,6 +6,7 @@
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "engine/core/math/Random.h"
+#include "foundation/json/OutsideForms.h"
 #include "meta/MetaDiggingEvent.h"
 #include "meta/MetaTokenEvent.h"
 #include "meta/collection/YardManager.h"
@@ -64,7 +65,7 @@ void VideoRewardManager::UpdateItemConfigToDefault(const std::string& itemId) {
         _currentPremiumVideoRewardConfig = DefaultGridConfig->PremiumVideoRewardConfig;
         PremiumJackpotVideoReward = DefaultGridConfig->PremiumJackpotVideoReward;
     } else if (itemId == MultipliersId) {
-        AppendMultipliers(JSON::Parse(Need(DefaultGridConfig->MultiplierLootConfig).Text));
+        AppendMultipliers(Json::ReadContent<JSONNode>(Need(DefaultGridConfig->MultiplierLootConfig)));
     }
 }
 

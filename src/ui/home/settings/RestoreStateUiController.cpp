@@ -13,6 +13,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "flow/states/StateControllerBehaviour.h"
+#include "foundation/localization/L10n.h"
 #include "platform/native/Publishing.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/Localizer.h"
@@ -43,7 +44,42 @@ DESCRIBE(RestoreStateUiController, StateControllerUiBehaviour) {
     REQUIRED(CurrentTextScore);
     REQUIRED(ContinueOldGame);
     REQUIRED(ContinueCurrentGame);
+    REQUIRED(ContinueOldGameLeftOut);
+    REQUIRED(LeftOutNote);
 }
+
+namespace {
+
+/// The part of the game, in the player's words, that each field of the record belongs to; any other is progress.
+std::string_view PartOf(std::string_view key) {
+    static constexpr std::pair<std::string_view, std::string_view> parts[] = {
+        {"gBB", "restore.part.gold_bars"}, {"sB", "restore.part.diamonds"},    {"dB", "restore.part.dynamite"},
+        {"ts", "restore.part.items"},      {"mB", "restore.part.items"},       {"hB", "restore.part.items"},
+        {"rB", "restore.part.items"},      {"vB", "restore.part.items"},       {"dBa", "restore.part.items"},
+        {"fILB", "restore.part.items"},    {"eCP0", "restore.part.items"},     {"eCP1", "restore.part.items"},
+        {"oATB", "restore.part.items"},    {"hS", "restore.part.scores"},      {"rPs", "restore.part.scores"},
+        {"wRPs", "restore.part.scores"},   {"aS", "restore.part.scores"},      {"m", "restore.part.multiplier"},
+        {"cS", "restore.part.collection"}, {"cCu", "restore.part.collection"}, {"nOTU", "restore.part.collection"},
+    };
+    const auto part = std::ranges::find(parts, key, &std::pair<std::string_view, std::string_view>::first);
+    return part == std::end(parts) ? "restore.part.progress" : part->second;
+}
+
+/// The parts that `leftOut` names, each once, in the language's own list.
+std::string PartsOf(const std::vector<std::string>& leftOut) {
+    std::vector<std::string_view> keys;
+    for (const std::string& field : leftOut)
+        if (const std::string_view part = PartOf(field); std::ranges::find(keys, part) == keys.end())
+            keys.push_back(part);
+    std::string list;
+    // Unshaped, since the note that holds them is shaped whole.
+    for (const std::string_view key : keys)
+        list += (list.empty() ? "" : Enterprise::L10n::GetText("restore.left_out.separator", false)) +
+                Enterprise::L10n::GetText(key, false);
+    return list;
+}
+
+} // namespace
 
 void RestoreStateUiController::OnCreated() {
     StateControllerUiBehaviour::OnCreated();
@@ -55,7 +91,8 @@ void RestoreStateUiController::Adjust3DCameraSize() {
     Camera3D->OrthographicSize = (1 - Math::Clamp(screen.x / screen.y, 0.4f, 0.9f)) * 2 + 1.7f;
 }
 
-void RestoreStateUiController::SetData(const RestoreGameViewData& oldGame, const RestoreGameViewData& currentGame) {
+void RestoreStateUiController::SetData(const RestoreGameViewData& oldGame, const RestoreGameViewData& currentGame,
+                                       const std::vector<std::string>& leftOut) {
     OldTextScore->SetContent(Engine::ToText(oldGame.Score, "N0", Engine::Culture::Current()));
     OldTextGoldBars->SetContent(StringFormatHelper::FormatCurrencyAmountShort(oldGame.GoldBars));
     OldTextDynamite->SetContent(StringFormatHelper::FormatCurrencyAmountShort(oldGame.Dynamite));
@@ -64,14 +101,17 @@ void RestoreStateUiController::SetData(const RestoreGameViewData& oldGame, const
     CurrentTextScore->SetContent(Engine::ToText(currentGame.Score, "N0", Engine::Culture::Current()));
 
     const bool isDesktop = Publishing::Group() == StoreGroup::GooglePlayPc;
-    ContinueOldGame.Warning->Localize(isDesktop ? "restore.confirm_lose_current.pc" : "restore.confirm_lose_current");
+    for (const Confirmation* old : {&ContinueOldGame, &ContinueOldGameLeftOut})
+        old->Warning->Localize(isDesktop ? "restore.confirm_lose_current.pc" : "restore.confirm_lose_current");
     ContinueCurrentGame.Warning->Localize(isDesktop ? "restore.confirm_lose_old.pc" : "restore.confirm_lose_old");
+    _hasLeftOut = !leftOut.empty();
+    if (_hasLeftOut) LeftOutNote->Localize(isDesktop ? "restore.left_out.pc" : "restore.left_out", PartsOf(leftOut));
     HideDialogs();
 }
 
 void RestoreStateUiController::HideDialogs() {
-    ContinueOldGame.Dialog->SetActive(false);
-    ContinueCurrentGame.Dialog->SetActive(false);
+    for (const Confirmation* confirmation : {&ContinueOldGame, &ContinueOldGameLeftOut, &ContinueCurrentGame})
+        confirmation->Dialog->SetActive(false);
     OldCharacterWrapper->Owner().SetActive(true);
 }
 

@@ -40,8 +40,16 @@ public:
     Ref<Engine::Text> CurrentTextScore;
     Confirmation ContinueOldGame;
     Confirmation ContinueCurrentGame;
+    /// The question whether to take a saved game of which some could not be used, and its note of what keeps this
+    /// device's values.
+    Confirmation ContinueOldGameLeftOut;
+    Ref<Localizer> LeftOutNote;
 
-    void SetData(const RestoreGameViewData& oldGame, const RestoreGameViewData& currentGame);
+    /// `leftOut` holds the keys of the saved record's fields that could not be used.
+    void SetData(const RestoreGameViewData& oldGame, const RestoreGameViewData& currentGame,
+                 const std::vector<std::string>& leftOut);
+    /// The question whether to take the saved game that `SetData` showed.
+    const Confirmation& TakingOldGame() const { return _hasLeftOut ? ContinueOldGameLeftOut : ContinueOldGame; }
     void HideDialogs();
     void ShowDialog(const Confirmation& confirmation);
     void CenterCharacterToWrapper(const CharacterInstance& character);
@@ -51,6 +59,8 @@ public:
 private:
     void OnCreated() override;
     void Adjust3DCameraSize();
+
+    bool _hasLeftOut = false;
 };
 
 } // namespace Korvalen::Brisklane

@@ -61,9 +61,6 @@ DESCRIBE(ChildSafeUiController, StateControllerUiBehaviour) {
     REQUIRED(EPrivacyPanel);
     REQUIRED(PrivoTitle);
     REQUIRED(EPrivacyTitle);
-    REQUIRED(PrivoTextLocalizer);
-    REQUIRED(EPrivacyLocalizer);
-    REQUIRED(CoppaLocalizer);
 }
 
 void ChildSafeUiController::OnCreated() {
@@ -72,12 +69,6 @@ void ChildSafeUiController::OnCreated() {
     CoppaButton->RegisterClick(GameAction::CoppaPrivacyPolicy);
     PrivoButton->RegisterClick(GameAction::PrivoPrivacyPolicy);
     ePrivacyButton->RegisterClick(GameAction::PrivacyPolicy);
-    if (!L10n::IsArabicLanguage()) return;
-    // These long texts wrap inside their panels, so they are shaped by the label and not beforehand.
-    for (const auto& localizer : {PrivoTextLocalizer, EPrivacyLocalizer, CoppaLocalizer}) {
-        localizer->Dynamic = true;
-        localizer->SetTextContent(L10n::GetText(localizer->Key, false));
-    }
 }
 
 void ChildSafeUiController::Init(SettingsCellType type) {

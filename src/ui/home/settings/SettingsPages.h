@@ -7,7 +7,6 @@ namespace Korvalen::Brisklane {
 
 class BaseSettingsUiController;
 class GameActionButton;
-class Localizer;
 class SettingsScrollViewController;
 
 /// A page behind the settings list that is a list itself, over the shared footer.
@@ -54,9 +53,6 @@ public:
     Ref<Engine::SceneObject> EPrivacyPanel;
     Ref<Engine::SceneObject> PrivoTitle;
     Ref<Engine::SceneObject> EPrivacyTitle;
-    Ref<Localizer> PrivoTextLocalizer;
-    Ref<Localizer> EPrivacyLocalizer;
-    Ref<Localizer> CoppaLocalizer;
 
     void Init(SettingsCellType type);
 

@@ -7,9 +7,9 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-int CharacterIndexOf(Engine::Text& text, const std::string& marker) {
+int ByteOf(const Engine::Text& text, const std::string& marker) {
     const size_t offset = text.ShownText().find(marker);
-    return offset == std::string::npos ? -1 : text.CurrentLayout().CharacterAtByte(static_cast<int>(offset));
+    return offset == std::string::npos ? -1 : static_cast<int>(offset);
 }
 
 /// A letter's ink is too small a target for a finger, so its whole place in the line counts.
@@ -40,8 +40,8 @@ void ClickableText::RegisterClick(DialogAction action, Payload data) {
 }
 
 void ClickableText::SetIndex() {
-    _clickableTextStartIndex = CharacterIndexOf(*Text, ClickableTextStartString);
-    _clickableTextEndIndex = CharacterIndexOf(*Text, ClickableTextEndString);
+    _clickableTextStartByte = ByteOf(*Text, ClickableTextStartString);
+    _clickableTextEndByte = ByteOf(*Text, ClickableTextEndString);
 }
 
 int ClickableText::GetIndexOfClick(Vector2 screenPoint, const Engine::Camera* camera) const {
@@ -55,10 +55,13 @@ int ClickableText::GetIndexOfClick(Vector2 screenPoint, const Engine::Camera* ca
 
 void ClickableText::OnPointerClick(Engine::PointerEvent& event) {
     if (!CanTriggerPointerClick()) return;
-    if (!_clickableTextStartIndex || !_clickableTextEndIndex) SetIndex();
+    if (!_clickableTextStartByte || !_clickableTextEndByte) SetIndex();
     event.Used = true;
     const int index = GetIndexOfClick(event.Position, event.PressCamera.Get());
-    if (index > *_clickableTextStartIndex && index < *_clickableTextEndIndex) FireActionClick();
+    if (index < 0) return;
+    // By where the letter stands in the text: a line that reads right to left is drawn in an order of its own.
+    const int byte = Text->CurrentLayout().Characters()[index].ByteOffset;
+    if (byte > *_clickableTextStartByte && byte < *_clickableTextEndByte) FireActionClick();
 }
 
 bool ClickableText::CanTriggerPointerClick() const {

@@ -35,9 +35,9 @@ protected:
     void OnCreated() override;
 
 private:
-    /// Of each marker's first character; -1 for a marker that the text lacks.
-    std::optional<int> _clickableTextStartIndex;
-    std::optional<int> _clickableTextEndIndex;
+    /// Of each marker's first byte in the shown text; -1 for a marker that the text lacks.
+    std::optional<int> _clickableTextStartByte;
+    std::optional<int> _clickableTextEndByte;
 };
 
 /// A link that calls back instead.

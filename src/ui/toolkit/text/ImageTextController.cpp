@@ -92,7 +92,9 @@ void TimeImageTextController::SetValue(TimeSpan span) {
     const auto write = [this](const Slots& slots, int& shown, int value, bool leadingZeros) {
         if (std::exchange(shown, value) != value) SetDigits(slots, value, leadingZeros);
     };
-    if (TimeMode == TimeTextMode::HourMinSec) write(HourDigits, _hours, span.Hours(), ShowLeadingZeros);
+    // Every hour counts: a clock that has passed a day shows it in its hours rather than drop it.
+    const auto hours = static_cast<int>(span.Ticks() / TimeSpan::TicksPerHour);
+    if (TimeMode == TimeTextMode::HourMinSec) write(HourDigits, _hours, hours, ShowLeadingZeros);
     write(MinuteDigits, _minutes, span.Minutes(), ShowLeadingZeros);
     write(SecondDigits, _seconds, span.Seconds(), ShowLeadingZeros);
     if (TimeMode == TimeTextMode::MinSecMilsec) write(MillisecondDigits, _milliseconds, span.Milliseconds(), true);

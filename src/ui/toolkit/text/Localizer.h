@@ -31,20 +31,10 @@ public:
     Ref<Engine::Text> GetText() const { return Text ? Text : GetComponent<Engine::Text>(); }
     std::string TextContent() const override { return GetText()->Content(); }
     void SetTextContent(std::string text) override;
-    void LocalizeWith(std::string_view key, std::span<const Engine::FormatArgument> arguments) override;
     void LocalizeFonts();
-    std::string ShapeArabic(std::string_view rawText) const;
 
 protected:
     void OnFirstFrame() override;
-
-private:
-    bool ShouldSwitchSpecialBrackets() const;
-    std::string FixWrappedArabicText(std::string text) const;
-    std::string RawArabicText() const;
-    std::vector<std::string> BreakIntoShapedLines(std::string_view rawText, const Engine::TextSettings& settings) const;
-
-    std::vector<Engine::FormatArgument> _lastLocalizationArgs;
 };
 
 /// Has another key in the Chinese Android store's build.

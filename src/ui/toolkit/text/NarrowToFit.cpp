@@ -32,12 +32,21 @@ float NarrowToFit::NaturalWidth(Engine::Text& text) {
     return widest;
 }
 
+void NarrowToFit::OnCreated() {
+    _text = GetComponent<Engine::Text>();
+    _element = GetComponent<Engine::RectTransform>();
+    OnParentChanged();
+}
+
+void NarrowToFit::OnParentChanged() {
+    _room = _element ? _element->ParentRect() : nullptr;
+}
+
 void NarrowToFit::OnLateFrame() {
-    Engine::Text* text = GetComponent<Engine::Text>().Get();
-    Engine::RectTransform* element = GetComponent<Engine::RectTransform>().Get();
-    const Ref<Engine::Transform> parent = element ? element->Parent() : nullptr;
-    const Engine::RectTransform* room = parent ? parent->GetComponent<Engine::RectTransform>().Get() : nullptr;
-    if (!text || !room) return;
+    Engine::Text* text = _text.Get();
+    Engine::RectTransform* element = _element.Get();
+    const Engine::RectTransform* room = _room.Get();
+    if (!text || !element || !room) return;
     const float width = room->Width();
     if (text->Content() == _fittedText && width == _fittedWidth) return;
     _fittedText = text->Content();

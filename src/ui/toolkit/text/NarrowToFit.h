@@ -6,8 +6,9 @@
 #include <string>
 
 namespace Korvalen::Engine {
+class RectTransform;
 class Text;
-}
+} // namespace Korvalen::Engine
 
 namespace Korvalen::Brisklane {
 
@@ -25,11 +26,17 @@ public:
     float Narrowing() const { return _narrowing; }
 
 protected:
+    void OnCreated() override;
+    void OnParentChanged() override;
     void OnLateFrame() override;
 
 private:
     float NaturalWidth(Engine::Text& text);
 
+    // Found once: every label of the world that has one looks at them in every frame.
+    Engine::Ref<Engine::Text> _text;
+    Engine::Ref<Engine::RectTransform> _element;
+    Engine::Ref<Engine::RectTransform> _room;
     Engine::TextLayout _word;
     std::string _fittedText;
     float _fittedWidth = -1;

@@ -1,5 +1,6 @@
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 
+#include "foundation/json/OutsideForms.h"
 #include "foundation/threading/MainExecutor.h"
 
 namespace Korvalen::Enterprise {
@@ -8,7 +9,7 @@ namespace {
 
 std::vector<JSONNode> ProductsOf(const std::string& json) {
     try {
-        return JSON::Parse(json).Childs();
+        return Json::ReadOutside<JSONNode>(json, "The store's products").Childs();
     } catch (const Engine::FormatError&) {
         return {};
     }

@@ -1,0 +1,157 @@
+#include "backend/coupons/Coupon.h"
+#include "backend/persistence/UserEntityFormat.h"
+#include "hubmap/core/HubMapConfiguration.h"
+#include "platform/native/DisplayObstructionsManager.h"
+#include "player/record/BrskUser.h"
+#include "support/EngineTest.h"
+#include "support/HostileForms.h"
+#include "support/ReportLog.h"
+
+#include <fmt/ranges.h>
+
+#include <map>
+
+namespace Korvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// What a reader keeps of a document, as text that a test can compare.
+using Reader = std::string (*)(std::string_view text);
+
+/// One document from outside as the game's own reader takes it, with one field written `@`: a value of a form that the
+/// field refuses is refused alone and reported where it lies, and the reader keeps what lies beside it.
+struct Document {
+    const char* Name;
+    std::string Text;
+    FieldForm Form;
+    /// The start of the report, which names the refused value's path with every index on the way.
+    const char* Report;
+    Reader Read;
+    /// What the reader keeps when the field is refused.
+    const char* Kept;
+};
+
+std::string Hub(std::string_view text) {
+    const auto hub = Enterprise::HubMapConfiguration::Read(text);
+    std::vector<std::string> entries;
+    for (const auto& entry : Json::OrEmpty(hub->HubConfig))
+        entries.push_back(
+            fmt::format("{}@{}{}", Json::OrEmpty(entry->AppTitle), entry->PlotId, entry->ZoomIn ? " zoomed" : ""));
+    return fmt::format("{}{}", fmt::join(entries, ", "), hub->ShowAdLabel ? " labelled" : "");
+}
+
+/// The hub's document with `hostile` written `@`, and its other fields as a server writes them.
+std::string HubText(const std::string& hostile) {
+    std::map<std::string, std::string> field = {{"showAdLabel", "true"},
+                                                {"appTitle", R"("Comet Kart")"},
+                                                {"plotId", "2"},
+                                                {"zoomIn", "true"},
+                                                {"url", R"("https://x.example/k.webp")"}};
+    field.at(hostile) = "@";
+    return fmt::format(R"({{"showAdLabel": {}, "hubConfig": [
+        {{"appTitle": "Sky Ferry", "appId": "sky", "plotId": 1, "zoomIn": true}},
+        {{"appTitle": {}, "appId": "kart", "plotId": {}, "zoomIn": {}, "url": {}}}]}})",
+                       field["showAdLabel"], field["appTitle"], field["plotId"], field["zoomIn"], field["url"]);
+}
+
+std::string Promotion(std::string_view text) {
+    const auto promotion = Enterprise::EmbeddedPromotionConfiguration::Read(text);
+    return fmt::format("close after {}, {}", promotion->ShowCloseButtonAfter,
+                       Json::OrEmpty(promotion->AdConfig ? promotion->AdConfig->ActionType : std::nullopt));
+}
+
+std::string Packs(const std::vector<Enterprise::BackendRewardPack>& packs) {
+    std::vector<std::string> read;
+    for (const auto& pack : packs) read.push_back(fmt::format("{} {}", Json::OrEmpty(pack.Value), pack.Amount));
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string CouponReply(std::string_view text) {
+    const Enterprise::Coupon coupon = Enterprise::Coupon::Read(text);
+    return fmt::format("{}: {}", coupon.ResponseCode, Packs(Json::OrEmpty(coupon.Rewards)));
+}
+
+std::string SaveReply(std::string_view text) {
+    const auto reply = Enterprise::UserEntityFormat::Of<Brisklane::BrskUser>().ReadReply(text);
+    if (!reply.Adjustment) return fmt::format("{}: no adjustment", reply.ResponseCode);
+    return fmt::format("{}: {} {}", reply.ResponseCode, Json::OrEmpty(reply.Adjustment->Id),
+                       Packs(Json::OrEmpty(reply.Adjustment->AdjustmentPacks)));
+}
+
+std::string RestoreReply(std::string_view text) {
+    const auto reply = Enterprise::UserEntityFormat::Of<Brisklane::BrskUser>().ReadReply(text);
+    if (!reply.User) return fmt::format("{}: no record", reply.ResponseCode);
+    return fmt::format("{}: {} left out, high score {}", reply.ResponseCode, fmt::join(reply.LeftOut, ", "),
+                       static_cast<const Brisklane::BrskUser&>(*reply.User).HighScore);
+}
+
+std::string Obstructions(std::string_view text) {
+    const auto info = Enterprise::DisplayObstructionsManager::ParseInfo(text);
+    std::vector<std::string> read;
+    for (const auto& each : info.Obstructions) read.push_back(fmt::format("{}+{}", each.X, each.Width));
+    return fmt::format("{}: {}, top {}", Json::OrEmpty(info.Orientation), fmt::join(read, ", "), info.SafeArea.Top);
+}
+
+// Each row's text is read by `Read` as the game reads it; `@` stands for the hostile value.
+const Document Documents[] = {
+    {"the hub's plot", HubText("plotId"), FieldForm::Whole64, R"(The entry "hubConfig"[1] was refused: "plotId": )",
+     Hub, "Sky Ferry@1 zoomed labelled"},
+    {"the hub's app title", HubText("appTitle"), FieldForm::Text,
+     R"(The entry "hubConfig"[1] was refused: "appTitle": )", Hub, "Sky Ferry@1 zoomed labelled"},
+    {"the hub's zoom", HubText("zoomIn"), FieldForm::Flag, R"(The entry "hubConfig"[1]."zoomIn" was refused: )", Hub,
+     "Sky Ferry@1 zoomed, Comet Kart@2 labelled"},
+    {"the hub's picture", HubText("url"), FieldForm::Text, R"(The entry "hubConfig"[1]."url" was refused: )", Hub,
+     "Sky Ferry@1 zoomed, Comet Kart@2 zoomed labelled"},
+    {"the hub's ad label", HubText("showAdLabel"), FieldForm::Flag, R"(The value "showAdLabel" was refused: )", Hub,
+     "Sky Ferry@1 zoomed, Comet Kart@2 zoomed"},
+    {"the hub promotion's close button",
+     R"({"showCloseButtonAfter": @, "embeddedAdConfig": {"actionType": "OPEN_STORE", "url": "https://x.example/b.webp"}})",
+     FieldForm::Amount, R"(The value "showCloseButtonAfter" was refused: )", Promotion, "close after 0, OPEN_STORE"},
+    {"a coupon's reward",
+     R"({"responseCode": 200, "pRs": [{"t": "CURRENCY", "v": "dynamite", "a": @}, {"t": "CURRENCY", "v": "diamond", "a": 5}]})",
+     FieldForm::Whole32, R"(The entry "pRs"[0] was refused: "a": )", CouponReply, "200: diamond 5"},
+    {"an adjustment's pack",
+     R"({"responseCode": 200, "aD": {"aId": "gift", "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 50},
+        {"t": "CURRENCY", "v": "dynamite", "a": @}]}})",
+     FieldForm::Whole32, R"(The entry "aD"."pRs"[1] was refused: "a": )", SaveReply, "200: gift bar-gold 50"},
+    {"a restored record's bars", R"({"responseCode": 409, "u": {"gBB": @, "hS": 12000}})", FieldForm::Whole32,
+     R"(The field "u"."gBB" was refused: )", RestoreReply, "409: gBB left out, high score 12000"},
+    {"the screen's obstructions", R"({"orientation": "portrait", "obstructions": [{"x": 1, "width": 5},
+        {"x": @, "width": 7}], "safeArea": {"top": 40}})",
+     FieldForm::Whole32, R"(The value "obstructions"[1]."x" was refused: )", Obstructions,
+     "portrait: 1+5, 0+7, top 40"},
+};
+
+class OutsideDocumentsTest : public EngineTest {
+protected:
+    ReportLog Log;
+};
+
+TEST_F(OutsideDocumentsTest, AHostileValueInAnyDocumentIsRefusedAloneAndReportedWithItsPath) {
+    for (const Document& document : Documents) {
+        for (const HostileForm& form : HostileTo(document.Form)) {
+            if (!form.Json) continue;
+            const std::string name = fmt::format("{} as {}", document.Name, form.Name);
+            Log.Messages.clear();
+            std::string kept;
+            const std::string text = WithHostile(document.Text, form);
+            EXPECT_NO_THROW(kept = document.Read(text)) << name;
+            EXPECT_EQ(kept, document.Kept) << name;
+            EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(document.Report))) << name;
+        }
+    }
+}
+
+TEST_F(OutsideDocumentsTest, TheHubPromotionNeverHidesItsCloseButtonForGood) {
+    for (const char* after : {"-1", "-5", "2147483647"}) {
+        Log.Messages.clear();
+        EXPECT_EQ(Promotion(fmt::format(R"({{"showCloseButtonAfter": {}}})", after)), "close after 0, ") << after;
+        EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("\"showCloseButtonAfter\" was refused"))) << after;
+    }
+    EXPECT_EQ(Promotion(R"({"showCloseButtonAfter": 3})"), "close after 3, ");
+}
+
+} // namespace
+} // namespace Korvalen

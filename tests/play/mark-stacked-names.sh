@@ -1,0 +1,65 @@
+# A name that stacks combining marks without limit draws within its line: a rankings name of Z and 10,000 marks, sent
+# by a server, keeps two of them on its Z, as many as a letter of any language carries, and runs into no row above it;
+# the nickname box takes no letter with more marks than that, so that no such name reaches the lobby's name tags or
+# a race's upload.
+source "$(dirname "$0")/support/races.bash"
+rm -rf player server.log
+BRISKLANE_RANKINGS_SECRET=rankings-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
+trap 'kill $!' EXIT
+until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
+post() {
+    python3 -c 'import sys, urllib.request as r
+r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"
+}
+play() { "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set signing.rankings=rankings-key "$@" -; }
+marks=$(python3 -c 'print("\u0301" * 15, end="")')
+two=$(python3 -c 'import unicodedata; print(unicodedata.normalize("NFC", "Z" + "\u0301" * 2), end="")')
+dialog=Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel
+
+play --profile veteran <<SCRIPT
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap PlayGame
+until dialog == ChooseNicknameDialogState within 3
+tap $dialog/Name
+type "Z$marks"
+expect text.$dialog/Name/Text == ""
+expect texts.unfit == none
+shot nickname.png
+type Zed
+key enter
+tap $dialog/Done
+until dialog == none within 3
+tap PlayGame
+until state == RaceConsumableSelectionState within 5
+expect text.Canvas/Tags/Player/Name == "Zed"
+tap Close
+until state == HomeState within 10
+SCRIPT
+
+post rankings "$(python3 -c 'import json, sys
+print(json.dumps([{"id": "p0", "n": "Mira_K", "cc": "GB", "ps": 3000, "wps": 900},
+                  {"id": "p1", "n": "Tomasz88", "cc": "DE", "ps": 2500, "wps": 800},
+                  {"id": "p2", "n": "Lulu", "cc": "FR", "ps": 2000, "wps": 750},
+                  {"id": "p3", "n": "Z" + "\u0301" * 10000, "cc": "SA", "ps": 1500, "wps": 720},
+                  {"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}]))' "$(requested_uid)")"
+for size in 540x960 1080x2400; do
+    play --size $size <<SCRIPT
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000
+tap Global
+expect rankings.rows == 5
+seconds 1
+shot rankings-$size.png
+expect texts.unfit == none
+expect texts.touching == none
+expect texts.shown has "| $two |"
+SCRIPT
+done

@@ -1,0 +1,58 @@
+"""Holds docs/architecture.md's two tables of modes and events to the joins that ModeJoins.h lists.
+
+Each join has one row in "Where each mode lives" (where its code, screens and content are) and one in the table of how
+it is reached and what it keeps, a row naming it in a code span (`RaceJoin`, or `src/app/joins/RaceJoin.cpp`); a row
+names no join that the list lacks. Arguments: the page, then ModeJoins.h.
+"""
+
+import re
+import sys
+
+HEADERS = ("| mode or event | code |", "| mode or event | from home |")
+
+
+def tables(page):
+    """The rows of each table under "## Where each mode lives", by the first cells of its header."""
+    section = re.search(r"^## Where each mode lives\n(.*?)(?=^## |\Z)", page, re.M | re.S)
+    if not section:
+        sys.exit('docs/architecture.md has no section "## Where each mode lives".')
+    lines = section.group(1).splitlines()
+    found = {}
+    for header in HEADERS:
+        start = next((number for number, line in enumerate(lines) if line.startswith(header)), None)
+        if start is None:
+            sys.exit(f'docs/architecture.md has no table "{header} ..." under "## Where each mode lives".')
+        rows = []
+        for line in lines[start + 2 :]:
+            if not line.startswith("|"):
+                break
+            rows.append(line)
+        found[header] = rows
+    return found
+
+
+def joins_named(row):
+    """The joins that a row names in its code spans: a span that is a join's name, or a path to its file."""
+    return {re.sub(r"^.*/|\.(cpp|h)$", "", span) for span in re.findall(r"`([^`]+)`", row)} & {
+        name for name in re.findall(r"\w+Join\b", row)
+    }
+
+
+def main():
+    page = open(sys.argv[1], encoding="utf-8").read()
+    listed = re.findall(r"\bJOIN\((\w+)\)", open(sys.argv[2], encoding="utf-8").read())
+    faults = []
+    for header, rows in tables(page).items():
+        table = header.split("|")[2].strip()
+        named = [joins_named(row) for row in rows]
+        for join in listed:
+            count = sum(join in names for names in named)
+            if count != 1:
+                faults.append(f'{join} has {count} rows in the table "mode or event | {table}", not one')
+        for join in sorted(set().union(*named) - set(listed)):
+            faults.append(f'the table "mode or event | {table}" names {join}, which ModeJoins.h does not list')
+    if faults:
+        sys.exit("docs/architecture.md's tables of modes do not match ModeJoins.h:\n  " + "\n  ".join(faults))
+
+
+main()

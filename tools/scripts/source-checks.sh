@@ -1,0 +1,13 @@
+# The checks that read the sources as a whole and take seconds, each a script of tools/scripts/ that fails with what
+# it found. A filtered ./test runs each as a step of its own; CI's layering step runs all of them. A new check is one
+# more name here. Source it from the project's root.
+source_checks=(check_layers.py check_enums.py check_text.py check_countdowns.py check_save.py check_outside.py
+    check_bounds.py)
+
+# run_source_checks: runs every check, even after one has failed; each that fails is added to failed_steps.
+run_source_checks() {
+    local check
+    for check in "${source_checks[@]}"; do
+        python3 "tools/scripts/$check" || failed_steps+=("$check")
+    done
+}
