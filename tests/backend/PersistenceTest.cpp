@@ -191,12 +191,13 @@ TEST_F(PersistenceTest, AConflictOffersTheBackendsRecordAndHoldsSavesUntilItIsTa
 
 TEST_F(PersistenceTest, ARestoredFieldThatCannotBeUsedKeepsTheDevicesAndARecordOfAnotherGameIsNotOffered) {
     // The device's game, beside which each record is offered: 777 bars, a high score of 300, a multiplier of 4, 2
-    // vaults and the first yard at level 2.
+    // vaults, the first yard at level 2 and the name Swift.
     const auto own = [](BrskUser& user) {
         user.GoldBarBalance = 777;
         user.HighScore = 300;
         user.Multiplier = 4;
         user.VaultBalance = 2;
+        user.MultiplayerNickname = "Swift";
         (*user.CustomizationGroupsData)["ys"] = {.UpgradeLevels = std::vector<std::vector<int>>{{2, 1, 0, 0}}};
     };
     struct Case {
@@ -206,6 +207,7 @@ TEST_F(PersistenceTest, ARestoredFieldThatCannotBeUsedKeepsTheDevicesAndARecordO
         /// (0 where the record has no yards).
         std::array<int64_t, 5> Taken{};
     };
+    const std::string longName = fmt::format(R"({{"n":"{}","hS":12000}})", std::string(10'000, 'Z'));
     const Case cases[] = {
         {R"({"gBB":"5000","hS":12000,"m":7})", {"gBB"}, {777, 12000, 7, 0, 0}},
         {R"({"gBB":2147483647,"vB":2147483647,"hS":12000})", {"gBB", "vB"}, {777, 12000, 1, 2, 0}},
@@ -214,6 +216,8 @@ TEST_F(PersistenceTest, ARestoredFieldThatCannotBeUsedKeepsTheDevicesAndARecordO
         {R"({"cS":{"ys":{"uLs":[[5,0,0,0]]}},"m":2147483647})", {"m"}, {100, 0, 4, 0, 5}},
         {R"({"m":0,"hS":12000})", {"m"}, {100, 12000, 4, 0, 0}},
         {R"({"n":"Z\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301","hS":12000})", {"n"}, {100, 12000, 1, 0, 0}},
+        {longName.c_str(), {"n"}, {100, 12000, 1, 0, 0}},
+        {R"({"n":"Bell\u0007\nLine","hS":12000})", {"n"}, {100, 12000, 1, 0, 0}},
         {R"({"hS":12000,"gBB":[],"m":null,"vB":1.5})", {"gBB", "m", "vB"}, {777, 12000, 4, 2, 0}},
         // Nothing of this game's that it can use is no restore.
         {R"({"gBB":-1,"hS":"high"})", {}},
@@ -248,6 +252,7 @@ TEST_F(PersistenceTest, ARestoredFieldThatCannotBeUsedKeepsTheDevicesAndARecordO
         EXPECT_THAT(
             (std::array<int64_t, 5>{user.GoldBarBalance, user.HighScore, user.Multiplier, user.VaultBalance, yard}),
             ElementsAreArray(taken));
+        if (std::ranges::find(leftOut, "n") != leftOut.end()) EXPECT_EQ(user.MultiplayerNickname, "Swift");
         EXPECT_FALSE(Persistence().Damage());
     }
 }

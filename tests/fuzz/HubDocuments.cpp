@@ -1,8 +1,8 @@
-// The documents that the hub and the game wall are handed by their native plugins: the hub's plots, its banner offer
-// and the wall's icon ads.
+// The documents that the hub and the game wall are handed by their native plugins, read through the game's own readers:
+// the hub's plots, its banner offer and the wall's icon ads.
 #include "Fuzz.h"
 #include "backend/config/GameWallConfiguration.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "hubmap/core/HubMapConfiguration.h"
 
 using namespace Korvalen;
@@ -10,14 +10,15 @@ using namespace Korvalen;
 BRISKLANE_FUZZ(data, size) {
     const std::string_view text = Fuzz::Text(data, size);
     Fuzz::Refusing([&] {
-        if (const auto hub = Json::Deserialize<std::shared_ptr<Enterprise::HubMapConfiguration>>(text))
-            Json::Deserialize<std::shared_ptr<Enterprise::HubMapConfiguration>>(Json::Serialize(hub));
+        if (const auto hub = Enterprise::HubMapConfiguration::Read(text))
+            Enterprise::HubMapConfiguration::Read(Json::Serialize(hub));
     });
-    Fuzz::Refusing([&] { Json::Deserialize<std::shared_ptr<Enterprise::EmbeddedPromotionConfiguration>>(text); });
+    Fuzz::Refusing([&] { Enterprise::EmbeddedPromotionConfiguration::Read(text); });
     Fuzz::Refusing([&] {
-        for (const auto& ad : Json::Deserialize<std::vector<std::shared_ptr<Enterprise::GameWallAd>>>(text))
+        using Ads = std::vector<std::shared_ptr<Enterprise::GameWallAd>>;
+        for (const auto& ad : Json::ReadOutside<Ads>(text, "The game wall's icon ads"))
             if (ad) ad->IconUrl();
     });
-    Fuzz::Refusing([&] { Json::Deserialize<std::shared_ptr<Enterprise::GameWallBEConfig>>(text); });
+    Fuzz::Refusing([&] { Json::ReadOutside<std::shared_ptr<Enterprise::GameWallBEConfig>>(text, "The game wall"); });
     return 0;
 }

@@ -1,6 +1,7 @@
 # A game wall icon that its server sends at one byte a second holds up no other: the wall's other offers show with
 # their icons at once, the slow one's offer waits off the wall as one whose icon failed does, and the game lets the
 # download go once it has taken 30 seconds. Back from the background, the game asks for it again, and then it comes.
+# However many icons trickle, the privacy banner's picture is asked for as soon as the launch wants it.
 rm -rf www server.log
 mkdir www
 python3 "$(dirname "$0")/support/hostile-pictures.py" pictures
@@ -42,3 +43,23 @@ for _ in $(seq 50); do grep -q "^dropped" server.log && break; sleep 0.1; done
 cat server.log
 grep -qE "^dropped /slow/tumble.png after (2[89]|3[0-4]) s$" server.log || { echo "the slow icon was not let go at 30 s"; exit 1; }
 [[ $(grep -c "^GET /slow/tumble.png$" server.log) == 2 ]] || { echo "the slow icon was not asked for again"; exit 1; }
+
+echo "every icon of the wall trickles: the privacy banner's picture is asked for all the same"
+for name in tumble2 pebble sky2 river2 lantern2; do cp pictures/good.png "www/$name.png"; done
+cp pictures/good.png www/banner.png
+sed -e "s|https://content.brisklane.example/GameWall/TumbleTown.svg|$server/slow/tumble2.png|" \
+    -e "s|https://content.brisklane.example/GameWall/SkyFerry.svg|$server/slow/sky2.png|" \
+    -e "s|https://content.brisklane.example/GameWall/RiverMarket.svg|$server/slow/river2.png|" \
+    -e "s|https://content.brisklane.example/GameWall/LanternBay.svg|$server/slow/lantern2.png|" \
+    -e "s|https://content.brisklane.example/GameWall/PebblePets.svg|$server/slow/pebble.png|" \
+    -e "s|https://content.brisklane.example/Banner/PrivacyPolicy.svg|$server/banner.png|" \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >banner.jsonc
+lines=$(wc -l <server.log)
+"$BRISKLANE_BIN/playtest" --set store-group=googleplay --set configuration=banner.jsonc - <<'SCRIPT'
+until state == HomeState within 30
+seconds 3
+SCRIPT
+asked=$(tail -n +$((lines + 1)) server.log)
+echo "$asked"
+[[ $(grep -c "^GET /slow/" <<<"$asked") == 5 ]] || { echo "the five icons were not all asked for"; exit 1; }
+grep -q "^GET /banner.png$" <<<"$asked" || { echo "the banner's picture waited for the slow icons"; exit 1; }

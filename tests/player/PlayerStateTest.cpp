@@ -4,6 +4,7 @@
 #include "data/common/CurrencyTable.h"
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/PlayerBalances.h"
+#include "player/record/Nickname.h"
 #include "support/BackendTest.h"
 #include "support/WiredPlayer.h"
 
@@ -115,6 +116,28 @@ TEST(BrskUser, EveryCurrencyHasABalanceSavedUnderItsOwnKeyAndSetBackFromBelowZer
         damaged.*field = -3;
         EXPECT_THAT(damaged.SetBackOutOfBounds(), SizeIs(1)) << id;
         EXPECT_EQ(damaged.*field, 0) << id << " stays below zero";
+    }
+}
+
+// A name from outside, a save's or a restore's, is held to what the nickname box takes.
+TEST(BrskUser, ANameIsHeldToWhatTheNicknameBoxTakes) {
+    const std::string longest(MaxNicknameLength, 'Z');
+    const struct {
+        std::string Name, Kept;
+    } cases[] = {
+        {"Swift", "Swift"},
+        {"Cafe\u0301 \u73a9\u5bb6", "Cafe\u0301 \u73a9\u5bb6"}, // as it was typed, its mark not composed
+        {std::string(10'000, 'Z'), longest},
+        {"Ab\ncd\x07\t\u0085e", "Abcde"},
+        {std::string(MaxNicknameLength - 1, 'Z') + "\U0001F600", longest.substr(1)}, // no half of a character
+    };
+    for (const auto& [name, kept] : cases) {
+        SCOPED_TRACE(name.substr(0, 40));
+        BrskUser record;
+        record.MultiplayerNickname = name;
+        const std::vector<std::string> setBack = record.SetBackOutOfBounds();
+        EXPECT_EQ(setBack, name == kept ? std::vector<std::string>() : std::vector<std::string>{"n"});
+        EXPECT_EQ(record.MultiplayerNickname, kept);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "flow/dialogs/CommonDialogState.h"
 #include "foundation/util/StringUtils.h"
 #include "meta/collection/CharacterManager.h"
+#include "player/record/Nickname.h"
 #include "ui/toolkit/buttons/InputFields.h"
 #include "ui/toolkit/screens/DialogController.h"
 
@@ -15,7 +16,6 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr size_t MaxNameLength = 18;
 constexpr const char* FallbackName = "Player1";
 
 } // namespace
@@ -46,7 +46,7 @@ Engine::Task<> ChooseNicknameDialogController::Focus() {
 
 void ChooseNicknameDialogController::OnValueChange(const std::string& text) {
     // A letter under a pile of marks would draw over the names and the title around it, here and on every screen.
-    if (Engine::ToUtf16(text).size() > MaxNameLength || Engine::StacksMarks(text))
+    if (Engine::ToUtf16(text).size() > MaxNicknameLength || Engine::StacksMarks(text))
         Input->SetContentWithoutNotify(PreviousText);
     else
         PreviousText = text;

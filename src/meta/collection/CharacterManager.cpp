@@ -1,7 +1,6 @@
 #include "meta/collection/CharacterManager.h"
 
 #include "character/model/CharacterInstance.h"
-#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/core/time/Time.h"
 #include "foundation/localization/L10n.h"
 #include "meta/EventSources.h"
@@ -14,6 +13,7 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/ComplianceManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "player/record/Nickname.h"
 #include "services/analytics/AnalyticsHelper.h"
 
 namespace Korvalen::Brisklane {
@@ -177,8 +177,8 @@ void CharacterManager::LockCharacterCustomization(const std::string& id) {
 }
 
 void CharacterManager::SetMultiplayerNickname(const std::string& name) {
-    // The name travels with every race's upload, to screens that draw it under other names.
-    PersistenceManager->UserEntity()->MultiplayerNickname = Engine::WithMarksBounded(name);
+    // The name travels with every race's upload, to screens that draw it beside and under other names.
+    PersistenceManager->UserEntity()->MultiplayerNickname = BoundedNickname(name);
 }
 
 std::string CharacterManager::GetMultiplayerNickname() {

@@ -3,9 +3,9 @@
 #include "data/collection/YardUpgradeConfig.h"
 #include "data/common/CurrencyTable.h"
 #include "data/common/UserDifficulty.h"
-#include "engine/canvas/text/DrawingOrder.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
+#include "player/record/Nickname.h"
 
 #include <algorithm>
 
@@ -197,10 +197,13 @@ std::vector<std::string> BrskUser::SetBackOutOfBounds() {
         bound.Value = std::clamp(bound.Value, bound.Least, bound.Most);
         if (std::ranges::find(setBack, bound.Key) == setBack.end()) setBack.push_back(bound.Key);
     });
-    // The name travels with every race's upload, to screens that draw it under other names.
-    if (MultiplayerNickname && Engine::StacksMarks(*MultiplayerNickname)) {
-        MultiplayerNickname = Engine::WithMarksBounded(*MultiplayerNickname);
-        setBack.emplace_back("n");
+    // The name travels with every race's upload, to screens that draw it beside and under other names.
+    if (MultiplayerNickname) {
+        std::string bounded = BoundedNickname(*MultiplayerNickname);
+        if (bounded != *MultiplayerNickname) {
+            MultiplayerNickname = std::move(bounded);
+            setBack.emplace_back("n");
+        }
     }
     return setBack;
 }

@@ -273,18 +273,29 @@ const PlacedText* Find(std::span<const PlacedText> texts, std::string_view key) 
     return found == texts.end() ? nullptr : &*found;
 }
 
+/// The text with each no-break space read as a space, as a reader reads it.
+std::string Spaced(std::string text) {
+    constexpr std::string_view NoBreakSpace = "\u00A0";
+    for (size_t at = text.find(NoBreakSpace); at != std::string::npos; at = text.find(NoBreakSpace, at))
+        text.replace(at, NoBreakSpace.size(), " ");
+    return text;
+}
+
 void CheckForms(std::string_view language, std::span<const PlacedText> texts, Mistakes& mistakes) {
     for (const auto& [formLanguage, key, form, why] : UnwantedForms) {
         if (formLanguage != language) continue;
         for (const PlacedText& text : texts) {
-            if ((key.empty() || text.Key == key) && text.Text.find(form) != std::string::npos)
+            if ((key.empty() || text.Key == key) && Spaced(text.Text).find(form) != std::string::npos)
                 Report(mistakes, text, fmt::format("holds \"{}\": {}", form, why));
         }
     }
     for (const auto& [wordLanguage, key, word] : WantedWords) {
         const PlacedText* text = wordLanguage == language ? Find(texts, key) : nullptr;
-        if (text && text->Text.find(word) == std::string::npos)
-            Report(mistakes, *text, fmt::format("lacks \"{}\"", word));
+        // A word that holds a no-break space asks for one; any other reads the same with either space.
+        const bool held =
+            text && (text->Text.find(word) != std::string::npos ||
+                     (Spaced(std::string(word)) == word && Spaced(text->Text).find(word) != std::string::npos));
+        if (text && !held) Report(mistakes, *text, fmt::format("lacks \"{}\"", word));
     }
 }
 
@@ -402,6 +413,13 @@ constexpr std::string_view VietnameseWords[] = {
     "mũ bảo hiểm", "máy bay",   "vòng quay",     "lá bài",     "người hùng",      "đền cổ",      "kết nối",
     "thiết bị",    "máy tính",  "điện thoại",    "hành tinh",  "sân khấu",        "nốt nhạc",    "bông tuyết",
     "khủng long",  "dấu chân",  "hạt giống",     "tái chế",    "thời gian",       "cảnh sát",    "điệp viên",
+    "ngôi sao",    "thị trấn",  "bạn bè",        "kho báu",    "hải tặc",         "hội chợ",     "lễ hội",
+    "thể thao",    "mùa hè",    "sân vận động",  "cung điện",  "thiên văn",       "bến cảng",    "bãi biển",
+    "nông trại",   "xe đạp",    "mô tô",         "cá mập",     "phượng hoàng",    "tia chớp",    "cầu vồng",
+    "dưa hấu",     "khởi đầu",  "âm thanh",      "cài đặt",    "quốc gia",        "trợ giúp",    "giấy phép",
+    "điều khoản",  "riêng tư",  "tài khoản",     "thành tích", "toàn cầu",        "khu vực",     "đối tác",
+    "hình ảnh",    "ứng dụng",  "bộ sưu tập",    "vật phẩm",   "điểm số",         "cơ hội",      "lối ra",
+    "bí ẩn",
 };
 
 void CheckVietnameseWords(const PlacedText& text, Mistakes& mistakes) {

@@ -47,6 +47,7 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"vi", {{"any", "Không còn quảng cáo!"}, {"other", "Mở\u00A0khóa sự kiện"}}, 2},
         {"vi", {{"any", "Không còn quảng\u00A0cáo!"}, {"other", "Mở\u00A0khóa sự\u00A0kiện"}}, 0},
         {"vi", {{"any", "Nhặt dấu chân"}, {"other", "Xem video"}}, 1},
+        {"vi", {{"any", "Vé Dung\u00A0Nham"}}, 1},
         // A prize is won, giành, where a rival is beaten, thắng.
         {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để thắng {0}!"}, {"any", "Thắng 3 lượt"}}, 1},
         {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để giành {0}!"}}, 0},
