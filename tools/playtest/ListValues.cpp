@@ -65,6 +65,8 @@ Reading ReadCut(std::string_view) {
                 const float hidden = std::max(sight.Covered, std::min(beyond / sight.Ink.height, 1.f));
                 if (hidden < std::max(HiddenShare, HiddenPixels / sight.Ink.height)) continue;
                 found += fmt::format("{}{}: {:.0f}%", found.empty() ? "" : "; ", cell->Path(), 100 * sight.Shown);
+                if (sight.Covered * sight.Ink.height >= beyond && !sight.CoverPath.empty())
+                    found += " under " + sight.CoverPath;
             }
         }
     }

@@ -38,6 +38,8 @@ constexpr int FrameLevels = 2;
 constexpr float FrameArea = 6;
 constexpr float FrameSide = 3;
 constexpr float FrameShareOfScreen = 0.6f;
+/// A label is measured against its frame as at least this many times as wide as it is high.
+constexpr float ShortestLine = 2;
 
 /// Drawn at least this opaque, a panel hides what lies under it.
 constexpr float Opaque = 0.95f;
@@ -48,6 +50,11 @@ constexpr float WholeScreen = 0.95f;
 constexpr float Clear = 0.05f;
 /// Points across and down the ink at which what covers it is looked for.
 constexpr int Across = 32, Down = 12;
+
+bool IsWholeScreen(const Rect& drawn) {
+    const Vector2 screen = Screen::Size();
+    return drawn.width >= WholeScreen * screen.x && drawn.height >= WholeScreen * screen.y;
+}
 
 bool IsWithin(const Transform& element, const Transform& ancestor) {
     for (const Transform* level = &element; level; level = level->Parent().Get()) {
@@ -295,8 +302,10 @@ bool LettersOnBoard(Text& text, const Canvas& sign, const Board& board) {
 /// The picture that frames a label: the nearest sliced one, on an element above it or beside one, that holds the
 /// label's middle and is not much larger than it, such as a count's bubble or a sign's plate.
 const RectTransform* FrameOf(const RectTransform& label, const Canvas& canvas) {
-    const Rect area = label.ToScreenRect(label.LocalRect(), canvas.EventCamera());
+    Rect area = label.ToScreenRect(label.LocalRect(), canvas.EventCamera());
     const Vector2 middle = area.Center();
+    // A short count, as "0", stands in a pill drawn for longer ones.
+    area.width = std::max(area.width, ShortestLine * area.height);
     const bool onScreen = canvas.Mode != RenderMode::World;
     const auto frameAt = [&](const Transform& element) -> const RectTransform* {
         const auto* rect = dynamic_cast<const RectTransform*>(&element);
@@ -321,6 +330,39 @@ const RectTransform* FrameOf(const RectTransform& label, const Canvas& canvas) {
         }
     }
     return nullptr;
+}
+
+/// How much of a rectangle on the screen lies inside the limit and the screen, and how much of that no cover hides: as
+/// shares of the whole, with the cover that hides the most.
+struct Cover {
+    float InLimit = 0, Seen = 0, Uncovered = 1;
+    std::string Path;
+};
+
+Cover SeenOf(const Rect& area, const std::vector<std::pair<Rect, const Graphic*>>& covers, const Rect& limit) {
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    int inLimit = 0, seen = 0;
+    std::map<const Graphic*, int> hidden;
+    for (int row = 0; row < Down; ++row) {
+        for (int column = 0; column < Across; ++column) {
+            const Vector2 point = area.Min() + area.Size() * Vector2((column + 0.5f) / Across, (row + 0.5f) / Down);
+            if (!limit.Contains(point) || !screen.Contains(point)) continue;
+            ++inLimit;
+            const auto cover =
+                std::ranges::find_if(covers, [&](const auto& each) { return each.first.Contains(point); });
+            if (cover == covers.end())
+                ++seen;
+            else
+                ++hidden[cover->second];
+        }
+    }
+    Cover found;
+    found.InLimit = static_cast<float>(inLimit) / (Across * Down);
+    found.Seen = static_cast<float>(seen) / (Across * Down);
+    found.Uncovered = inLimit > 0 ? static_cast<float>(seen) / static_cast<float>(inLimit) : 1;
+    const auto most = std::ranges::max_element(hidden, {}, [](const auto& each) { return each.second; });
+    if (most != hidden.end()) found.Path = most->first->GetTransform().Path();
+    return found;
 }
 
 } // namespace
@@ -384,6 +426,8 @@ Sight Sights::Of(const RectTransform& element, const Transform* apart) const {
         const RectTransform& part = graphic->RectTransform();
         const Rect rect = part.ToScreenRect(part.LocalRect(), canvas->Root().EventCamera());
         if (rect.width < 1 || rect.height < 1) continue;
+        // A shade that a row lays over the rest of the screen, as a tutorial's, is no part of the row's drawing.
+        if (IsWholeScreen(rect)) continue;
         low = glm::min(low, rect.Min());
         high = glm::max(high, rect.Max());
     }
@@ -406,9 +450,13 @@ Sight Sights::Measure(const RectTransform& element, const Canvas& canvas, Rect i
     }
     if (ink.width <= 0 || ink.height <= 0) return sight;
 
-    // The opaque panels drawn after the element, up to a screen's backdrop or a dialog's shade over it.
+    // The opaque panels drawn after the element, up to a screen's backdrop or a dialog's shade over it: over its ink,
+    // or over the frame behind it, but for the parts of the widget that the frame belongs to, such as a badge on a
+    // button's corner.
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
-    std::vector<std::pair<Rect, const Graphic*>> covers;
+    const bool framed = !sight.FramePath.empty();
+    const Transform* widget = framed ? FrameOf(element, canvas)->Parent().Get() : nullptr;
+    std::vector<std::pair<Rect, const Graphic*>> covers, frameCovers;
     bool reached = false;
     for (const CanvasItem& item : _items) {
         if (!item.Graphic) continue;
@@ -425,38 +473,35 @@ Sight Sights::Measure(const RectTransform& element, const Canvas& canvas, Rect i
         Rect drawn = rect.ToScreenRect(rect.LocalRect(), item.Camera);
         if (item.Clip) drawn = Intersection(drawn, *item.Clip);
         drawn = Intersection(drawn, screen);
-        if (drawn.width < 1 || drawn.height < 1 || !drawn.Overlaps(ink)) continue;
-        const bool whole = drawn.width >= WholeScreen * screen.width && drawn.height >= WholeScreen * screen.height;
+        const bool overInk = drawn.Overlaps(ink), overFrame = framed && drawn.Overlaps(sight.Frame);
+        if (drawn.width < 1 || drawn.height < 1 || !(overInk || overFrame)) continue;
+        const bool whole = IsWholeScreen(drawn);
         // Of another screen's canvas, such as one sliding in over this one, only a backdrop over all of it counts.
         if (!whole && item.Root != &canvas) continue;
-        if (alpha >= Opaque && (whole || IsPanel(*image))) covers.emplace_back(drawn, item.Graphic);
+        // A panel within a row's edges lies on the row, as a badge or a tutorial's copy of its button does; one that
+        // cuts a row reaches across an edge of it, as a header or a bar does.
+        const bool onRow =
+            !isText && drawn.x > ink.x && drawn.y > ink.y && drawn.Max().x < ink.Max().x && drawn.Max().y < ink.Max().y;
+        if (alpha >= Opaque && (whole || IsPanel(*image))) {
+            if (overInk && !onRow) covers.emplace_back(drawn, item.Graphic);
+            if (overFrame && !(widget && IsWithin(at, *widget))) frameCovers.emplace_back(drawn, item.Graphic);
+        }
         if (whole) {
             sight.Shaded = true;
             break;
         }
     }
 
-    int inLimit = 0, seen = 0;
-    std::map<const Graphic*, int> hidden;
-    for (int row = 0; row < Down; ++row) {
-        for (int column = 0; column < Across; ++column) {
-            const Vector2 point = ink.Min() + ink.Size() * Vector2((column + 0.5f) / Across, (row + 0.5f) / Down);
-            const bool inside = sight.Limit.Contains(point) && screen.Contains(point);
-            if (!inside) continue;
-            ++inLimit;
-            const auto cover =
-                std::ranges::find_if(covers, [&](const auto& each) { return each.first.Contains(point); });
-            if (cover == covers.end())
-                ++seen;
-            else
-                ++hidden[cover->second];
-        }
+    const Cover onInk = SeenOf(ink, covers, sight.Limit);
+    sight.Shown = onInk.Seen;
+    sight.Covered = onInk.InLimit - onInk.Seen;
+    sight.Uncovered = onInk.Uncovered;
+    sight.CoverPath = onInk.Path;
+    if (framed) {
+        const Cover onFrame = SeenOf(sight.Frame, frameCovers, sight.Limit);
+        sight.FrameUncovered = onFrame.Uncovered;
+        sight.FrameCoverPath = onFrame.Path;
     }
-    sight.Shown = static_cast<float>(seen) / (Across * Down);
-    sight.Covered = static_cast<float>(inLimit - seen) / (Across * Down);
-    sight.Uncovered = inLimit > 0 ? static_cast<float>(seen) / static_cast<float>(inLimit) : 1;
-    const auto most = std::ranges::max_element(hidden, {}, [](const auto& each) { return each.second; });
-    if (most != hidden.end()) sight.CoverPath = most->first->GetTransform().Path();
     return sight;
 }
 

@@ -28,6 +28,10 @@ struct Sight {
     Engine::Rect Frame;
     /// Whether a word in the world runs off the board that carries it, which may be rounder than its rectangle.
     bool OffFrame = false;
+    /// Of the frame inside the limit and the screen, the share that no opaque panel of another part of the screen,
+    /// drawn over the label, hides; and that panel.
+    float FrameUncovered = 1;
+    std::string FrameCoverPath;
     /// What cuts the drawing: the nearest mask above, or the screen; its top and bottom count only where `Rows`.
     Engine::Rect Limit;
     bool Rows = true;

@@ -198,6 +198,8 @@ std::string Outside(std::string_view what, const Rect& drawn, const Rect& limit,
 constexpr float FrameSlack = 2;
 /// The share of a label's letters that a panel drawn over it may hide, as a rim's corner may, before it reads as cut.
 constexpr float CoveredShare = 0.03f;
+/// And of the frame behind them, whose rounded corners and rim a neighbour's edge may overlap.
+constexpr float FrameCoveredShare = 0.1f;
 
 /// Why what a player sees of a label is not all of it, or empty: letters that run out past what cuts their drawing,
 /// letters that leave the picture that frames them, a frame that the screen or a mask cuts, and an opaque panel of
@@ -206,9 +208,11 @@ std::string NotInSight(const Sight& sight, bool inWorld, bool faded) {
     std::string why;
     const bool inked = sight.Ink.width > 0;
     if (sight.Pans) return why;
-    if (inked && !inWorld) why += Outside("", sight.Ink, sight.Limit, sight.Rows);
+    // Under a dialog's shade the screen behind waits where it stood, as a paused screen's buttons halfway in.
+    const bool placed = !inWorld && !sight.Shaded;
+    if (inked && placed) why += Outside("", sight.Ink, sight.Limit, sight.Rows);
     // In a list, letters past the end of its content lie where no scrolling brings them.
-    if (inked && !inWorld && !sight.Rows && why.empty()) why += Outside("", sight.Ink, sight.Reach, true);
+    if (inked && placed && !sight.Rows && why.empty()) why += Outside("", sight.Ink, sight.Reach, true);
     if (inked && !sight.FramePath.empty()) {
         const Rect& frame = sight.Frame;
         // On a sign the rectangle's height is only the room of a line, which accents pass; a word runs off its board
@@ -229,11 +233,18 @@ std::string NotInSight(const Sight& sight, bool inWorld, bool faded) {
                             height - sight.Ink.y, height - frame.Max().y, height - frame.y);
         }
     }
-    if (!sight.FramePath.empty() && !inWorld) why += Outside("frame ", sight.Frame, sight.Limit, sight.Rows);
+    if (!sight.FramePath.empty() && placed) {
+        const std::string cut = Outside("frame ", sight.Frame, sight.Limit, sight.Rows);
+        // Nor does scrolling bring a frame past its list's end into view.
+        why += cut.empty() && !sight.Rows ? Outside("frame ", sight.Frame, sight.Reach, true) : cut;
+    }
     // A list's rows that run under a panel are measured whole, as rows, by `lists.cut`.
     if (inked && !faded && !sight.Shaded && sight.Rows && sight.Uncovered < 1 - CoveredShare &&
         sight.Shown >= UnseenShare)
         why += fmt::format(" under {} {:.0f}%", sight.CoverPath, 100 * sight.Shown);
+    // A pill cut across by a panel reads as cut, however whole the letters on it are.
+    else if (inked && !faded && !sight.Shaded && sight.Rows && sight.FrameUncovered < 1 - FrameCoveredShare)
+        why += fmt::format(" frame under {} {:.0f}%", sight.FrameCoverPath, 100 * sight.FrameUncovered);
     return why;
 }
 
