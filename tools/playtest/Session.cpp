@@ -15,6 +15,7 @@
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/io/StoreCommits.h"
 #include "engine/render/Graphics.h"
 #include "foundation/threading/ThreadExecutor.h"
@@ -144,11 +145,18 @@ Session::Session(const Options& options)
 
     Random::Seed(_seed, options.Seed.has_value());
     Workers::SetLockstep(true);
-    Clock::Set(InitialTime());
+    const DateTime start = InitialTime();
+    Clock::Set(start);
     Clock::SetZone(TimeSpan::Zero());
     Desktop::ApplyDeviceSettings();
-    // The profile is made by a launch of its own, which claims the folder while it writes the save.
-    if (options.Profile) InstallProfile(*options.Profile);
+    // The profile is made by a launch of its own, which claims the folder while it writes the save. That launch played
+    // at its own time: its save, once read, would hold the game's clock at its latest moment, so the clock starts
+    // afresh from this launch's.
+    if (options.Profile) {
+        InstallProfile(*options.Profile);
+        KeyValueStore::CannotSave();
+        Clock::Set(start);
+    }
     Desktop::ClaimDataFolder();
     // A script counts commits from its mark-commits, so that the start-up's do not shift them. The device's clock runs
     // on through a kill before a commit, as through the script's own kill.
@@ -323,7 +331,7 @@ void Session::RememberClock() const {
     // The device's clock, which goes on whether or not the game's disk has space.
     const bool wasFull = Disk::IsFull();
     Disk::SetFull(false);
-    Files::WriteText(ClockFile(), Clock::UtcNow().ToString("o"));
+    Files::WriteText(ClockFile(), Clock::DeviceUtcNow().ToString("o"));
     Disk::SetFull(wasFull);
 }
 

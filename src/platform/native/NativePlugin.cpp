@@ -5,10 +5,17 @@
 #include "engine/core/text/Parse.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/logging/KvLog.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Enterprise {
 
 void NativePlugin::Deliver(std::string_view objectName, std::string_view method, const std::string& text) {
+    // Weighed here, once for every handler: what the platform hands over whole may be of any size.
+    try {
+        Outside::CheckWeight(text.size());
+    } catch (const Outside::RefusedError& refused) {
+        return Outside::Refuse(fmt::format("The native message {} of '{}'", method, objectName), refused);
+    }
     if (const auto target = Engine::Scenes::Find(objectName)) {
         for (const auto& plugin : target->GetComponents<NativePlugin>()) {
             const auto found = plugin->_handlers.find(method);

@@ -444,6 +444,27 @@ void CheckPercentSpaces(const PlacedText& text, Mistakes& mistakes) {
     if (std::regex_search(text.Text, Split)) Report(mistakes, text, "has a plain space between a figure and %");
 }
 
+// A line that reads from the right draws the signs between one of its words and a Latin word after the Latin one: an
+// option written "مع --help" shows "help--". After a Latin word ("Brisklane --help") they stay where they are written.
+void CheckSignsBeforeLatin(const PlacedText& text, Mistakes& mistakes) {
+    constexpr std::u32string_view Signs = U"-+#@/";
+    const std::u32string letters = Engine::ToUtf32(text.Text);
+    for (size_t at = 0; at < letters.size(); ++at) {
+        if (Signs.find(letters[at]) == Signs.npos || (at > 0 && Signs.find(letters[at - 1]) != Signs.npos)) continue;
+        size_t before = at;
+        while (before > 0 && u_isUWhiteSpace(static_cast<UChar32>(letters[before - 1]))) --before;
+        size_t after = at;
+        while (after < letters.size() && Signs.find(letters[after]) != Signs.npos) ++after;
+        const bool afterArabic =
+            before > 0 && before < at && letters[before - 1] >= U'\u0600' && letters[before - 1] <= U'\u06FF';
+        const bool latin =
+            after < letters.size() && letters[after] < 0x80 && u_isalpha(static_cast<UChar32>(letters[after]));
+        if (afterArabic && latin)
+            Report(mistakes, text,
+                   "puts a sign before a Latin word after an Arabic one: the line draws it after the Latin word");
+    }
+}
+
 void CheckEveryLanguage(Mistakes& mistakes) {
     for (const std::string_view language : SupportedLanguageCodes) {
         const std::vector<PlacedText> texts = Enterprise::TextFiles::PlacedTextsOf(language);
@@ -464,6 +485,7 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
         CheckPercentSpaces(text, mistakes);
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
         if (language == "vi") CheckVietnameseWords(text, mistakes);
+        if (language == "ar") CheckSignsBeforeLatin(text, mistakes);
         if (language == "zh" || language == "zh-hant") CheckChineseScript(language, text, mistakes);
         if (std::ranges::find(OtherScripts, language) != std::end(OtherScripts))
             CheckLatinLeft(language, text, mistakes);

@@ -1,5 +1,6 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
 #include "engine/input/Screen.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/AntiAddictionManager.h"
 #include "platform/native/AppPlugin.h"
@@ -102,6 +103,19 @@ TEST_F(NativeServicesTest, OnlyUsableFactsAreRemembered) {
 TEST_F(NativeServicesTest, AMalformedListOfAppsChangesNothing) {
     Message("_OnInstalledAppsChanged", R"([{"id":"a"},{"id":""},{"name":"b"},null])");
     Message("_OnInstalledAppsChanged", "[{");
+    EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a"));
+}
+
+// Weighed before any handler reads a byte of it: one past a document's weight is dropped whole, though it reads.
+TEST_F(NativeServicesTest, AMessageHeavierThanADocumentIsDropped) {
+    const auto padded = [](const std::string& apps, size_t bytes) {
+        return apps + std::string(bytes - apps.size(), ' ');
+    };
+    NativePlugin::Deliver("NativeInterface", "_OnInstalledAppsChanged",
+                          padded(R"([{"id":"a"}])", Enterprise::Outside::MaxDocumentBytes));
+    EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a"));
+    NativePlugin::Deliver("NativeInterface", "_OnInstalledAppsChanged",
+                          padded(R"([{"id":"b"}])", Enterprise::Outside::MaxDocumentBytes + 1));
     EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a"));
 }
 

@@ -85,6 +85,9 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         // A word that a text must hold, here a mark without which "build" reads "son".
         {"ar", {{"home.build", "ابن"}, {"game-over.build", "ابن"}}, 2},
         {"ar", {{"home.build", "ابنِ"}, {"game-over.build", "ابنِ"}}, 0},
+        // A line read from the right draws an option's dashes after it where an Arabic word stands before it.
+        {"ar", {{"any", "شغّل Brisklane مع --help لتراها."}}, 1},
+        {"ar", {{"any", "شغّل Brisklane --help لتراها."}, {"other", "-{0}٪"}}, 0},
         // One button reads alike wherever it stands.
         {"tr", {{"dailycontest.retry", "Tekrar"}, {"dialog.coupon.retry", "Tekrar dene"}}, 1},
         {"tr", {{"dailycontest.retry", "Tekrar dene"}, {"dialog.coupon.retry", "Tekrar dene"}}, 0},
