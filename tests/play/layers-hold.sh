@@ -68,3 +68,15 @@ mkdir -p sample/cmake
 printf '#include <states/home/HomeState.h>\n' >sample/cmake/Shared.h
 plant engine/Z.cpp '#include <Shared.h>'
 says cmake/Shared.h "an include of states/" "the engine includes nothing above it"
+
+# The list of upward includes may only shrink: a line that a branch adds to it lets no include through.
+rm -rf sample/src/engine/Z.cpp sample/cmake
+printf '# The upward includes.\n' >sample/tools/scripts/upward-includes.txt
+commit() { git -C sample -c user.name=Tester -c user.email=tester@example.com commit -qam "$1"; }
+git -C sample init -q -b main && git -C sample add -A && commit "The tree as main has it."
+git -C sample checkout -q -b feature
+plant player/Grown.h '#include "states/home/HomeState.h"'
+echo "src/player/Grown.h: states/home/HomeState.h" >>sample/tools/scripts/upward-includes.txt
+git -C sample add -A && commit "An upward include, listed."
+says src/player/Grown.h "an include of states/ that the branch lists" "player/ is below states/"
+says "tools/scripts/upward-includes.txt has gained src/player/Grown.h" "a line that the branch adds" "may only shrink"

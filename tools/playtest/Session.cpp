@@ -278,6 +278,11 @@ void Session::Screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path()) Files::CreateFolder(file.parent_path());
     _pendingScreenshot = [file] { Graphics::Screenshot().SavePng(file); };
     Frame();
+    // Every screen that a screenshot shows is held to the rule on veils, so that each set of screenshots sweeps its
+    // screens for a button that a tap reaches under a panel or veil of another element.
+    const Reading veiled = Value::Find("veiled")->Read("");
+    if (veiled && *veiled != "none")
+        throw Failure("{} shows a button that a tap reaches under a panel or veil: {}", file.string(), *veiled);
     if (ShotChecks.Value() == "off") return;
     std::string found;
     bool fails = false;

@@ -17,6 +17,7 @@ import collections
 import functools
 import os
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -267,9 +268,38 @@ def entry(name, header):
     return f"src/{name}: {header}"
 
 
+def git(*arguments):
+    """What git prints for the tree, or None where the tree is not a repository's root or git fails."""
+    try:
+        run = subprocess.run(["git", "-C", str(ROOT), *arguments], capture_output=True, text=True, check=False)
+    except FileNotFoundError:
+        return None
+    return run.stdout if run.returncode == 0 else None
+
+
+def listed_where_main_was():
+    """The list as it stood where this branch left main (or origin/main), or None where there is no such commit to
+    compare with, as in a tree that is not a repository."""
+    if (git("rev-parse", "--show-toplevel") or "").strip() != str(ROOT):
+        return None
+    for branch in ("main", "origin/main"):
+        if base := git("merge-base", "HEAD", branch):
+            text = git("show", f"{base.strip()}:{UPWARD.relative_to(ROOT).as_posix()}")
+            return None if text is None else {line for line in text.splitlines() if line.strip() and line[0] != "#"}
+    return None
+
+
+def grown_lines():
+    """The lines that the list has gained since the branch left main: the list may only shrink, so an upward include
+    that a line lets through counts as unlisted."""
+    before = listed_where_main_was()
+    return set() if before is None else set(listed_upward()) - before
+
+
 def order_violations(files):
     order = game_order()
-    listed = set(listed_upward())
+    grown = grown_lines()
+    listed = set(listed_upward()) - grown
     found = list(upward_includes(files, order))
     rank_name = {rank: folder for folder, rank in order.items()}
     unlisted = [
@@ -285,7 +315,12 @@ def order_violations(files):
         "(check_layers.py --prune)"
         for line in sorted(listed - present)
     ]
-    return unlisted + gone
+    added = [
+        f"tools/scripts/upward-includes.txt has gained {line} since this branch left main, but the list may only "
+        "shrink: find another way for the include instead"
+        for line in sorted(grown)
+    ]
+    return unlisted + gone + added
 
 
 def prune(files):

@@ -151,6 +151,7 @@ namespace Korvalen::Json {
 template <>
 Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what) {
     try {
+        Enterprise::Outside::CheckWeight(text.size());
         return Enterprise::JSONNode::Parse(text);
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);

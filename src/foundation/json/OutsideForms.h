@@ -31,24 +31,28 @@ std::string ReadingPath();
 /// sections and tuning, each with a default that the game can do with.
 class OutsideDocument {
 public:
-    OutsideDocument();
+    /// `what` names the document in the report of the refusals past the most that are reported one by one.
+    explicit OutsideDocument(std::string_view what);
     ~OutsideDocument();
     OutsideDocument(const OutsideDocument&) = delete;
     OutsideDocument& operator=(const OutsideDocument&) = delete;
 
 private:
     OutsideDocument* _outer;
+    Enterprise::Outside::OneDocument _reports;
 };
 
 /// The one way in for a document from outside the game: the configuration, a stored preference or save, the hub's
 /// document, a server's reply, a native message, a file on the device. A value that cannot be used is refused and
-/// reported with its path, as above. Text that is no JSON, or no `T` at all, is reported as `what` ("The hub's
-/// document") refused, and thrown as a FormatError: the caller keeps what it had, and tells the player what a flow
-/// that needed it cannot do. `tools/scripts/check_outside.py` fails on any other reading of text outside this folder.
+/// reported with its path, as above. Text that is no JSON, or no `T` at all, or that weighs more than a document may
+/// (`Outside::MaxDocumentBytes`, weighed before a byte of it is read), is reported as `what` ("The hub's document")
+/// refused, and thrown as a FormatError: the caller keeps what it had, and tells the player what a flow that needed it
+/// cannot do. `tools/scripts/check_outside.py` fails on any other reading of text outside this folder.
 template <class T>
 T ReadOutside(std::string_view text, std::string_view what) {
     try {
-        const OutsideDocument outside;
+        Enterprise::Outside::CheckWeight(text.size());
+        const OutsideDocument outside(what);
         return Deserialize<T>(text);
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);

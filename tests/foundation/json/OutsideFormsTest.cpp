@@ -185,6 +185,40 @@ TEST_F(OutsideFormsTest, TextThatIsNoDocumentIsReportedUnderItsNameAndThrown) {
     EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The tree was refused: ")));
 }
 
+// Whatever way a document came in (a stored preference, a native call's answer, a file, a reply), the door weighs it
+// before a byte of it is read: one past a document's weight is refused whole, however well it reads.
+TEST_F(OutsideFormsTest, ADocumentHeavierThanTheBoundIsRefusedUnread) {
+    const auto padded = [](std::string text, size_t bytes) { return text + std::string(bytes - text.size(), ' '); };
+    const std::string within = padded(R"({"o": 5})", Enterprise::Outside::MaxDocumentBytes);
+    const std::string past = within + ' ';
+    EXPECT_EQ(ReadOutside<Document>(within, "The lamp's answer").Other, 5);
+    EXPECT_EQ(ReadOutside<Enterprise::JSONNode>(within, "The tree")["o"].AsInt(), 5);
+    EXPECT_TRUE(Log.Messages.empty());
+
+    EXPECT_THROW(ReadOutside<Document>(past, "The lamp's answer"), Engine::FormatError);
+    EXPECT_THROW(ReadOutside<Enterprise::JSONNode>(past, "The tree"), Engine::FormatError);
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The lamp's answer was refused: it weighs 2097153 bytes"),
+                                          HasSubstr("The tree was refused: it weighs 2097153 bytes")));
+}
+
+// A document within its weight may still hold a million refused values: the first few are reported one by one, and
+// the rest in one report as the document ends, while every entry that reads is kept.
+TEST_F(OutsideFormsTest, ADocumentOfManyRefusalsReportsAFewAndCountsTheRest) {
+    std::string entries;
+    for (int i = 0; i < 1000; ++i) entries += R"({"a": -1},)";
+    const auto read = ReadOutside<Document>(R"({"e": [)" + entries + R"({"a": 5}], "o": "x"})", "The lamp's answer");
+    ASSERT_EQ(read.Entries.size(), 1u);
+    EXPECT_EQ(read.Entries[0].Amount, 5);
+    ASSERT_EQ(Log.Messages.size(), Enterprise::Outside::MostReportsOfADocument + 1u);
+    EXPECT_THAT(Log.Messages.front(), HasSubstr(R"(The entry "e"[0] was refused)"));
+    EXPECT_THAT(Log.Messages.back(), HasSubstr("The lamp's answer had 981 more values refused"));
+
+    // Each document counts its own.
+    Log.Messages.clear();
+    ReadOutside<Document>(R"({"e": [{"a": -1}]})", "The lamp's answer");
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(R"(The entry "e"[0] was refused)")));
+}
+
 TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
     struct Reward {
         std::optional<int> Amount = 0;
