@@ -10,6 +10,7 @@
 #include "engine/render/Bitmap.h"
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
+#include "playtest/Reading.h"
 
 #include <fmt/format.h>
 
@@ -150,6 +151,7 @@ std::string Misfit(Text& text) {
             break;
         }
     }
+    if (const std::string lines = Misread(text); !lines.empty()) why += " misread " + lines;
     return why;
 }
 
