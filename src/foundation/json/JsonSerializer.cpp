@@ -128,7 +128,8 @@ void KeyTableBase::Lacks(std::string_view key) const {
     Fail(key, Enterprise::Outside::RefusedError("the key is missing"));
 }
 
-OutsideDocument::OutsideDocument() : _outer(std::exchange(InnermostDocument, this)) {}
+OutsideDocument::OutsideDocument(std::string_view what)
+    : _outer(std::exchange(InnermostDocument, this)), _reports(what) {}
 
 OutsideDocument::~OutsideDocument() {
     InnermostDocument = _outer;

@@ -31,13 +31,15 @@ std::string ReadingPath();
 /// sections and tuning, each with a default that the game can do with.
 class OutsideDocument {
 public:
-    OutsideDocument();
+    /// `what` names the document in the report of the refusals past the most that are reported one by one.
+    explicit OutsideDocument(std::string_view what);
     ~OutsideDocument();
     OutsideDocument(const OutsideDocument&) = delete;
     OutsideDocument& operator=(const OutsideDocument&) = delete;
 
 private:
     OutsideDocument* _outer;
+    Enterprise::Outside::OneDocument _reports;
 };
 
 /// The one way in for a document from outside the game: the configuration, a stored preference or save, the hub's
@@ -50,7 +52,7 @@ template <class T>
 T ReadOutside(std::string_view text, std::string_view what) {
     try {
         Enterprise::Outside::CheckWeight(text.size());
-        const OutsideDocument outside;
+        const OutsideDocument outside(what);
         return Deserialize<T>(text);
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);

@@ -201,6 +201,24 @@ TEST_F(OutsideFormsTest, ADocumentHeavierThanTheBoundIsRefusedUnread) {
                                           HasSubstr("The tree was refused: it weighs 2097153 bytes")));
 }
 
+// A document within its weight may still hold a million refused values: the first few are reported one by one, and
+// the rest in one report as the document ends, while every entry that reads is kept.
+TEST_F(OutsideFormsTest, ADocumentOfManyRefusalsReportsAFewAndCountsTheRest) {
+    std::string entries;
+    for (int i = 0; i < 1000; ++i) entries += R"({"a": -1},)";
+    const auto read = ReadOutside<Document>(R"({"e": [)" + entries + R"({"a": 5}], "o": "x"})", "The lamp's answer");
+    ASSERT_EQ(read.Entries.size(), 1u);
+    EXPECT_EQ(read.Entries[0].Amount, 5);
+    ASSERT_EQ(Log.Messages.size(), Enterprise::Outside::MostReportsOfADocument + 1u);
+    EXPECT_THAT(Log.Messages.front(), HasSubstr(R"(The entry "e"[0] was refused)"));
+    EXPECT_THAT(Log.Messages.back(), HasSubstr("The lamp's answer had 981 more values refused"));
+
+    // Each document counts its own.
+    Log.Messages.clear();
+    ReadOutside<Document>(R"({"e": [{"a": -1}]})", "The lamp's answer");
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(R"(The entry "e"[0] was refused)")));
+}
+
 TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
     struct Reward {
         std::optional<int> Amount = 0;
