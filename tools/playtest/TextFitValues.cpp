@@ -10,6 +10,7 @@
 #include "engine/render/Bitmap.h"
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
+#include "playtest/Reading.h"
 #include "playtest/Sight.h"
 
 #include <fmt/format.h>
@@ -151,6 +152,7 @@ std::string Misfit(Text& text) {
             break;
         }
     }
+    if (const std::string lines = Misread(text); !lines.empty()) why += " misread " + lines;
     return why;
 }
 
