@@ -206,6 +206,19 @@ TEST_F(OutsideFormsTest, ATreeReadKeyByKeyIsParsedStrictlyAndLeavesOutWhatItCann
                             HasSubstr(R"(The entry "a\n\"b" was refused)"), HasSubstr(R"(The entry "" was refused)")));
 }
 
+TEST_F(OutsideFormsTest, ATreeThatTheGameWroteReadsBackThroughTheDoor) {
+    std::string every;
+    for (int character = 0; character < 0x20; ++character) every += static_cast<char>(character);
+    every += "\"\\\xC3\xA9";
+    Enterprise::JSONClass tree;
+    tree["name"] = every;
+    tree[every] = "key";
+    const auto read = ReadOutside<Enterprise::JSONNode>(tree.ToString(), "The tree");
+    EXPECT_EQ(read["name"].Value(), every);
+    EXPECT_EQ(read[every].Value(), "key");
+    EXPECT_THAT(Log.Messages, IsEmpty());
+}
+
 TEST_F(OutsideFormsTest, TextThatIsNoDocumentIsReportedUnderItsNameAndThrown) {
     for (const char* text : {"", "{\"a\": ", "[1]", "nonsense"}) {
         Log.Messages.clear();
