@@ -6,7 +6,8 @@ python3 "$root/tools/scripts/check_clock.py" "$root"
 python3 "$root/tools/scripts/check_clock.py" --objects "$BRISKLANE_BIN/.." "$root"
 
 rm -rf sample sample-build
-mkdir -p sample/src/engine/core/time sample/src/modes sample/src/meta sample/tools/playtest sample/tools/local_backend
+mkdir -p sample/src/engine/core/time sample/src/modes sample/src/meta sample/tools/playtest sample/tools/local_backend \
+    sample/src/foundation/threading sample/src/engine/anim
 cat >sample/src/engine/core/time/Clock.cpp <<'CPP'
 #include <chrono>
 long long Ticks() { return std::chrono::system_clock::now().time_since_epoch().count(); }
@@ -42,6 +43,12 @@ CPP
 cat >sample/tools/local_backend/Server.cpp <<'CPP'
 const auto now = std::chrono::system_clock::now();
 CPP
+# A delay is a span: where only spans are measured, the game's wall clock is not read either.
+cat >sample/src/foundation/threading/Looper.cpp <<'CPP'
+const DateTime due = Engine::Clock::UtcNow().AddSeconds(delay);
+const int64_t since = TimeUtils::CurrentTimeMillis() - posted;
+const TimeSpan kept = Engine::Clock::Monotonic() + delay;
+CPP
 if python3 "$root/tools/scripts/check_clock.py" sample 2>found.txt; then
     echo "The check misses a timer that reads the device's clock." >&2
     exit 1
@@ -51,11 +58,15 @@ for line in 2:system_clock 3:high_resolution_clock "4:time(" 5:gettimeofday 6:CL
     "17:Calendar::createInstance" "18:file_time_type::clock" "19:'now'" 20:ForgetLatest 22:last_write_time; do
     grep -qF "src/modes/Tickets.cpp:${line%%:*}: ${line#*:}" found.txt || { echo "Not found: $line" >&2 && exit 1; }
 done
-[[ $(wc -l <found.txt) == 18 ]] || { cat found.txt >&2 && echo "The check finds more than the sample's readers." >&2 &&
+for line in 1:Clock::UtcNow 2:TimeUtils::CurrentTimeMillis; do
+    grep -qF "src/foundation/threading/Looper.cpp:${line%%:*}: ${line#*:} reads the wall clock where only spans" \
+        found.txt || { echo "Not found: a span on $line" >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) == 20 ]] || { cat found.txt >&2 && echo "The check finds more than the sample's readers." >&2 &&
     exit 1; }
 
 # What only the compiled code shows: a clock's name made by a macro's arguments, a pointer to the device's reading
-# through an alias, and the C library's clock through a pointer.
+# through an alias, the C library's clock through a pointer, and the wall clock read by an animation through an alias.
 cat >sample/src/meta/Hidden.cpp <<'CPP'
 #include "engine/core/time/DateTime.h"
 #include <chrono>
@@ -75,8 +86,20 @@ std::time_t Seconds() {
 }
 } // namespace Korvalen
 CPP
+cat >sample/src/engine/anim/Fade.cpp <<'CPP'
+#include "engine/core/time/DateTime.h"
+#define JOIN(a, b) a##b
+namespace Korvalen {
+using Held = Engine::Clock;
+Engine::DateTime Started() {
+    auto reading = &Held::JOIN(Utc, Now);
+    return reading();
+}
+} // namespace Korvalen
+CPP
 python3 "$root/tools/scripts/check_clock.py" sample 2>&1 | grep -q Hidden.cpp && exit 1
-for source in src/engine/core/time/Clock.cpp src/meta/Hidden.cpp; do
+rm sample/src/foundation/threading/Looper.cpp
+for source in src/engine/core/time/Clock.cpp src/meta/Hidden.cpp src/engine/anim/Fade.cpp; do
     mkdir -p "sample-build/CMakeFiles/game.dir/$(dirname "$source")"
     clang++-19 -std=c++20 -I "$root/src" -c "sample/$source" -o "sample-build/CMakeFiles/game.dir/$source.o"
 done
@@ -87,4 +110,6 @@ fi
 for symbol in "std::chrono::_V2::system_clock::now()" "Korvalen::Engine::Clock::DeviceUtcNow()" "time"; do
     grep -qF "src/meta/Hidden.cpp: calls $symbol," found.txt || { echo "Not found: $symbol" >&2 && exit 1; }
 done
-[[ $(wc -l <found.txt) == 3 ]] || { cat found.txt >&2 && exit 1; }
+grep -qF "src/engine/anim/Fade.cpp: calls Korvalen::Engine::Clock::UtcNow(), which reads the wall clock where only" \
+    found.txt || { echo "Not found: a span on the wall clock in an animation" >&2 && exit 1; }
+[[ $(wc -l <found.txt) == 4 ]] || { cat found.txt >&2 && exit 1; }

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Names every place under src/ and tools/ that reads the device's wall clock other than the one clock,
-`Engine::Clock` (src/engine/core/time/Clock.cpp), or that moves the one clock from outside it.
+`Engine::Clock` (src/engine/core/time/Clock.cpp), or that moves the one clock from outside it, and every place that
+measures only spans (delays, time-outs, animations) which reads the wall clock at all.
 
 The game's clock never reads earlier than the latest moment that it has read, so that a device clock turned back gives
 back no cooldown, cap or day. A timer that reads the system's clock itself, or `Clock::DeviceUtcNow` and its kin,
-stamps its moments on a clock that its player may turn back. Only the playtest driver, which plays the device, reads
+stamps its moments on a clock that its player may turn back. A span is not a moment: the game's wall clock stands
+still while the device's is behind, so a delay measured on it waits until the device catches up. Only the playtest driver, which plays the device, reads
 the device's side, and only the local backend, which stands in for a server, keeps a clock of its own.
 
     check_clock.py [ROOT]                  reads the sources, a line at a time, before anything is built
@@ -35,6 +37,10 @@ CLOCK_MOVERS = {"src/engine/core/time/": "the one clock", "tools/playtest/": "th
 # a mesh fetched again sooner.
 FILE_STAMP_READERS = {"src/data/common/WebImageHelper.cpp": "a picture cache's age",
                       "src/foundation/cache/CachedMesh.cpp": "a mesh cache's age"}
+# Places whose work is spans alone, which measure them on the monotonic clock and read no wall clock.
+SPAN_PLACES = {"src/foundation/threading/": "delayed tasks", "src/engine/core/Task.cpp": "a routine's waits",
+               "src/engine/core/Loop.cpp": "the frame loop", "src/engine/anim/": "animations",
+               "src/ui/toolkit/tween/": "tweens", "src/engine/audio/": "sounds", "src/media/audio/": "sounds"}
 
 MESSAGES = {
     "system": "reads the system's clock: read the time through Engine::Clock, which never goes back",
@@ -42,6 +48,8 @@ MESSAGES = {
               "Today",
     "mover": "moves the game's clock, which only the clock, the save and the playtest driver may do",
     "stamp": "reads a file's stamp, which the device's clock wrote: keep the moment in a store, on Clock::UtcNow",
+    "span": "reads the wall clock where only spans are measured, which waits while the device's clock is behind: "
+            "measure the span on Clock::Monotonic",
 }
 READERS = {"system": SYSTEM_READERS, "device": DEVICE_READERS, "mover": CLOCK_MOVERS, "stamp": FILE_STAMP_READERS}
 
@@ -62,6 +70,9 @@ DEVICE = re.compile(r"\bDevice(?:Utc)?Now\b|\bDeviceUnixMilliseconds\b")
 MOVER = re.compile(r"\b(?:ForgetLatest|KeepAtLeast)\b|\bClock\s*::\s*(?:Set|Shift|Advance)\b")
 STAMP = re.compile(r"\blast_write_time\b|\bfile_clock\b|\bst_[amc]tim(?:e|espec)?\b")
 # SQLite's own readings of the present, in the text of a statement.
+# The game's wall clock, and the helpers that read it.
+WALL = re.compile(r"\b(?:Clock\s*::\s*(?:UtcNow|Now|Today|UnixMilliseconds)"
+                  r"|TimeUtils\s*::\s*(?:UtcNow|Now|Today|CurrentTimeMillis))\b")
 SQL_NOW = re.compile(r"'now'|\bcurrent_(?:timestamp|date|time)\b", re.I)
 
 
@@ -95,7 +106,12 @@ def read_sources():
             for number, (line, original) in enumerate(zip(without_comments(text).splitlines(), raw.splitlines()), 1):
                 found = [("system", m) for m in SYSTEM.finditer(line)] + [("device", m) for m in DEVICE.finditer(line)]
                 found += [("mover", m) for m in MOVER.finditer(line)] + [("stamp", m) for m in STAMP.finditer(line)]
+                if allowed(name, SPAN_PLACES):
+                    found += [("span", m) for m in WALL.finditer(line)]
                 for kind, match in found:
+                    if kind == "span":
+                        problems.append(f"{name}:{number}: {match.group(0).strip()} {MESSAGES[kind]}")
+                        continue
                     if kind == "system" and name == THE_CLOCK:
                         readers += 1
                     if not allowed(name, READERS[kind]):
@@ -117,6 +133,8 @@ SYSTEM_SYMBOLS = re.compile(
 DEVICE_SYMBOLS = re.compile(r"^Korvalen::Engine::Clock::Device\w*\(\)$")
 MOVER_SYMBOLS = re.compile(r"^Korvalen::Engine::Clock::(?:Set|Shift|Advance|ForgetLatest|KeepAtLeast)\(.*\)$")
 STAMP_SYMBOLS = re.compile(r"^std::filesystem::last_write_time\(.*")
+WALL_SYMBOLS = re.compile(r"^Korvalen::(?:Engine::Clock::(?:UtcNow|Now|Today|UnixMilliseconds)"
+                          r"|Enterprise::TimeUtils::(?:UtcNow|Now|Today|CurrentTimeMillis))\(\)$")
 # The processor's and the monotonic clocks are read with clock_gettime too, and a tool does so to time itself.
 TIMING_TOOLS = {"tools/playtest/": "the driver times its frames", "tools/policy-benchmark/": "a benchmark"}
 
@@ -140,6 +158,8 @@ def read_objects():
             path, _, symbol = line.partition(": ")
             symbol = symbol.split(None, 1)[-1].strip()
             name = built[path]
+            if allowed(name, SPAN_PLACES) and WALL_SYMBOLS.match(symbol):
+                problems.append(f"{name}: calls {symbol}, which {MESSAGES['span']}")
             for kind, pattern in (("system", SYSTEM_SYMBOLS), ("device", DEVICE_SYMBOLS), ("mover", MOVER_SYMBOLS),
                                   ("stamp", STAMP_SYMBOLS)):
                 if not pattern.match(symbol):
