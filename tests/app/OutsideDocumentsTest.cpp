@@ -1,5 +1,8 @@
+#include "backend/config/GameWallConfiguration.h"
 #include "backend/coupons/Coupon.h"
 #include "backend/persistence/UserEntityFormat.h"
+#include "config/records/ServiceRecords.h"
+#include "foundation/json/OutsideForms.h"
 #include "hubmap/core/HubMapConfiguration.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "player/record/BrskUser.h"
@@ -100,6 +103,25 @@ std::string Obstructions(std::string_view text) {
     return fmt::format("{}: {}, top {}", Json::OrEmpty(info.Orientation), fmt::join(read, ", "), info.SafeArea.Top);
 }
 
+std::string WallIcons(std::string_view text) {
+    std::vector<std::string> read;
+    for (const auto& ad : Json::ReadOutside<std::vector<std::shared_ptr<Enterprise::GameWallAd>>>(text, "The icons"))
+        read.push_back(ad ? ad->Id() + "=" + ad->Name() : "none");
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string StoredPreferences(std::string_view text) {
+    const auto stored = Json::ReadOutside<std::map<std::string, std::string>>(text, "The stored preferences");
+    std::vector<std::string> read;
+    for (const auto& [key, value] : stored) read.push_back(key + "=" + value);
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string StorePromotion(std::string_view text) {
+    const auto promotion = Json::ReadOutside<Brisklane::Config::StoreEventPromotionData>(text, "The promotion");
+    return "event " + Json::OrEmpty(promotion.EventId);
+}
+
 // Each row's text is read by `Read` as the game reads it; `@` stands for the hostile value.
 const Document Documents[] = {
     {"the hub's plot", HubText("plotId"), FieldForm::Whole64, R"(The entry "hubConfig"[1] was refused: "plotId": )",
@@ -133,6 +155,13 @@ const Document Documents[] = {
         {"x": @, "width": 7}], "safeArea": {"top": 40}})",
      FieldForm::Whole32, R"(The value "obstructions"[1]."x" was refused: )", Obstructions, "portrait: 1+5, 0+7, top 40",
      "3", R"("obstructions"[1]."x")"},
+    {"the game wall's icons",
+     R"([{"aId": "sky", "n": "Sky Ferry"}, {"aId": "kart", "n": @}, {"aId": "owl", "n": "Owl"}])", FieldForm::Text,
+     R"(The entry [1] was refused: "n": )", WallIcons, "sky=Sky Ferry, owl=Owl", R"("Comet Kart")", R"([1]."n")"},
+    {"a stored preference", R"({"sound": "on", "name": @, "zone": "Europe/Oslo"})", FieldForm::Text,
+     R"(The entry "name" was refused: )", StoredPreferences, "sound=on, zone=Europe/Oslo", R"("Zed")", R"("name")"},
+    {"the store's promotion", R"({"event-id": @})", FieldForm::Text, R"(The value "event-id" was refused: )",
+     StorePromotion, "event ", R"("lavaescape")", R"("event-id")"},
 };
 
 class OutsideDocumentsTest : public EngineTest {
