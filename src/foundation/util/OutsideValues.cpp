@@ -21,7 +21,7 @@ std::string_view Joint(std::string_view inner) {
 
 RefusedError RefusedError::Within(std::string_view key) const {
     const std::string_view inner = what();
-    return RefusedError("\"{}\"{}{}", key, Joint(inner), inner);
+    return RefusedError("{:?}{}{}", key, Joint(inner), inner);
 }
 
 RefusedError RefusedError::AtIndex(std::size_t index) const {
