@@ -2,7 +2,6 @@
 
 #include "foundation/game/BqLogger.h"
 #include "foundation/localization/L10n.h"
-#include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
@@ -15,7 +14,7 @@
 namespace Korvalen::Brisklane {
 
 RaceRankingsManager::RaceRankingsManager()
-    : LastRankingsRefreshDate(Enterprise::TimeUtils::Now()), _client(std::make_unique<RankingsClient>()) {}
+    : LastRankingsRefresh(Engine::Clock::Monotonic()), _client(std::make_unique<RankingsClient>()) {}
 
 RaceRankingsManager::~RaceRankingsManager() = default;
 
@@ -29,7 +28,7 @@ bool RaceRankingsManager::IsOnCooldown() {
         LastRankingsRefreshWeeklyRacePoints = points;
         return false;
     }
-    return Enterprise::TimeUtils::Now() - LastRankingsRefreshDate < TimeSpan::FromMinutes(cooldown);
+    return Engine::Clock::Monotonic() - LastRankingsRefresh < TimeSpan::FromMinutes(cooldown);
 }
 
 void RaceRankingsManager::GetRankings(bool force) {
@@ -43,7 +42,7 @@ void RaceRankingsManager::GetRankings(bool force) {
     _client->GetRankings({Guarded(this, [this] { OnGetCancel(); }),
                           Guarded(this, [this](const JSONNode& reply) { OnGetFinish(reply); }),
                           Guarded(this, [this](std::exception_ptr error) { OnGetError(error); })});
-    LastRankingsRefreshDate = Enterprise::TimeUtils::Now();
+    LastRankingsRefresh = Engine::Clock::Monotonic();
     _isLoading = true;
 }
 
