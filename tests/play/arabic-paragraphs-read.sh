@@ -12,6 +12,7 @@ expect texts.misread == none
 expect texts.unfit == none
 LOOK
 read -r -d '' close <<'CLOSE' || true
+if button.Card/Panel/Buttons/Decline == yes then print text.Card/Panel/Title
 if button.Card/Panel/Buttons/Decline == yes then tap Card/Panel/Buttons/Decline
 seconds 1
 if button.Card/Panel/Buttons/Accept == yes then tap Card/Panel/Buttons/Accept
@@ -23,7 +24,7 @@ until dialog == none within 5
 CLOSE
 
 for size in 540x960 1080x2400 1200x1500; do
-    width=${size%x*}
+    width=${size%x*} height=${size#*x}
     mkdir -p "$size"
     # The settings' rows that open something, on the list's first page and once it is scrolled to its end.
     play --set store-group=chinageneral >"$size/rows.txt" <<SCRIPT
@@ -33,7 +34,7 @@ until state == SettingsState
 seconds 1.5
 print state
 buttons
-drag $((width / 2)) $((width * 800 / 540)) $((width / 2)) $((width * 200 / 540))
+drag $((width / 2)) $((height * 800 / 960)) $((width / 2)) $((height * 200 / 960))
 seconds 2
 print dialog
 buttons
@@ -43,7 +44,7 @@ SCRIPT
     while read -r part x y; do
         if [[ $part == scrolled ]]; then
             # The list comes back to its top with the settings screen, so each row further down is scrolled to.
-            scroll="drag $((width / 2)) $((width * 800 / 540)) $((width / 2)) $((width * 200 / 540))"$'\nseconds 2\n'
+            scroll="drag $((width / 2)) $((height * 800 / 960)) $((width / 2)) $((height * 200 / 960))"$'\nseconds 2\n'
             continue
         fi
         shot=$((shot + 1))
@@ -51,7 +52,9 @@ SCRIPT
     done < <(awk '/^dialog=/ { print "scrolled"; next }
                   $1 == "ArrowSetting" { print "row", $3, $4 }' "$size/rows.txt")
     ((shot >= 8)) || { echo "Only $shot rows of the settings at $size" >&2 && exit 1; }
-    play --set store-group=chinageneral <<<"$script"
+    play --set store-group=chinageneral <<<"$script" | tee "$size/cards.txt"
+    # The one card that asks before it does something, the erase's, is among them.
+    grep -q '^text.Card/Panel/Title=' "$size/cards.txt" || { echo "No erase card at $size" >&2 && exit 1; }
 
     # The news' and the gallery's cards, the shop, the exit dialog and an event's rules.
     play --set store-group=googleplay --set news=on <<SCRIPT

@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
+#include "playtest/Reading.h"
 
 #include <fmt/format.h>
 #include <unicode/localpointer.h>
@@ -115,8 +116,8 @@ std::vector<std::u32string> Paragraphs(const TextLayout& layout, const std::vect
     return paragraphs;
 }
 
-/// The lines of a label that wraps a text holding right-to-left letters, each as a reader reads it, " / " between them,
-/// where they do not read from the top as the same text reads with no line too narrow for it; empty where they do.
+} // namespace
+
 std::string Misread(Text& text) {
     const TextLayout& layout = text.CurrentLayout();
     if (layout.Lines().size() < 2 || layout.VisibleCharacterCount() < static_cast<int>(layout.Characters().size()))
@@ -151,6 +152,8 @@ std::string Misread(Text& text) {
     }
     return lines;
 }
+
+namespace {
 
 /// "texts.misread": the labels drawn on the screen whose lines of right-to-left text, each read as its reader reads a
 /// line, do not read from the top as their text does on one line, as "PATH: LINES; ...", or "none". A paragraph in

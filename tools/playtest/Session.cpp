@@ -56,6 +56,16 @@ std::string CheckTime(std::string_view value) {
 }
 
 const Desktop::Setting StartTime("time", "", "When the virtual clock starts, in UTC", &CheckTime);
+const Desktop::Setting
+    ShotChecks("shot-checks", "fail",
+               "What a screenshot does with labels that do not show whole (texts.unfit) and rows "
+               "that a panel cuts (lists.cut): fail the playtest on the labels and note the rows in a "
+               "line of its output, note both, or nothing",
+               std::vector<std::string>{"fail", "note", "off"});
+
+/// What a player would see wrong in a screenshot, and whether it fails the playtest where `shot-checks` says `fail`:
+/// where a list comes to rest under a player's finger, a row may stand half under its bar.
+constexpr std::pair<std::string_view, bool> ShotCheckKeys[] = {{"texts.unfit", true}, {"lists.cut", false}};
 
 std::filesystem::path ClockFile() {
     return Files::DataFolder() / "playtest-clock.txt";
@@ -273,6 +283,17 @@ void Session::Screenshot(const std::filesystem::path& file) {
     const Reading veiled = Value::Find("veiled")->Read("");
     if (veiled && *veiled != "none")
         throw Failure("{} shows a button that a tap reaches under a panel or veil: {}", file.string(), *veiled);
+    if (ShotChecks.Value() == "off") return;
+    std::string found;
+    bool fails = false;
+    for (const auto& [key, failing] : ShotCheckKeys) {
+        const std::string reading = Value::Of(std::string(key));
+        if (reading == "none") continue;
+        found += fmt::format("{}{}={}", found.empty() ? "" : " | ", key, reading);
+        fails |= failing && ShotChecks.Value() == "fail";
+    }
+    if (fails) throw Failure("{} shows what a player would see wrong: {}", file.string(), found);
+    if (!found.empty()) fmt::print("unseen {}: {}\n", file.string(), found);
 }
 
 void Session::OnDraw() {

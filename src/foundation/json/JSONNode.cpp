@@ -227,12 +227,15 @@ int64_t JSONNode::AsLong() const {
     return Engine::TryParseLong(TextOrDefault("0")).value_or(0);
 }
 
+// JSON has no infinity and no NaN, and a number that no use can take must not come in as one.
 float JSONNode::AsFloat() const {
-    return Engine::TryParseFloat(TextOrDefault("0")).value_or(0);
+    const float number = Engine::TryParseFloat(TextOrDefault("0")).value_or(0);
+    return std::isfinite(number) ? number : 0;
 }
 
 double JSONNode::AsDouble() const {
-    return Engine::TryParseDouble(TextOrDefault("0")).value_or(0);
+    const double number = Engine::TryParseDouble(TextOrDefault("0")).value_or(0);
+    return std::isfinite(number) ? number : 0;
 }
 
 bool JSONNode::AsBool() const {

@@ -57,7 +57,8 @@ void NativePlugin::Relay(std::string method, Event<bool>& event) {
 
 void NativePlugin::Relay(std::string method, Event<int>& event) {
     Handle(std::move(method), [&event](const std::string& text) {
-        if (event.HasHandlers()) event.Raise(Engine::ParseInt(text));
+        // The numbers that the platform sends are sizes in pixels: one below 0 or past the cap is dropped.
+        if (event.HasHandlers()) event.Raise(Outside::Amount(Engine::ParseInt(text), "A size in pixels"));
     });
 }
 

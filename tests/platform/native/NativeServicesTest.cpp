@@ -86,6 +86,10 @@ TEST_F(NativeServicesTest, MessagesAreReadStrictly) {
     Message("_SetBannerAdHeight", "12.5");
     Message("_SetBannerAdHeight", "12");
     EXPECT_EQ(height, 12);
+    // A size is a count of pixels: one below 0 or past the cap is dropped too.
+    Message("_SetBannerAdHeight", "-90");
+    Message("_SetBannerAdHeight", "2147483647");
+    EXPECT_EQ(height, 12);
 }
 
 TEST_F(NativeServicesTest, OnlyUsableFactsAreRemembered) {
@@ -104,6 +108,9 @@ TEST_F(NativeServicesTest, AMalformedListOfAppsChangesNothing) {
     Message("_OnInstalledAppsChanged", R"([{"id":"a"},{"id":""},{"name":"b"},null])");
     Message("_OnInstalledAppsChanged", "[{");
     EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a"));
+    // An app that the list cannot read costs that app alone, and what the game does not ask of one costs nothing.
+    Message("_OnInstalledAppsChanged", R"([{"id":"a"},{"id":"c","version":3},{"id":7},{"id":"d"}])");
+    EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a", "c", "d"));
 }
 
 // Weighed before any handler reads a byte of it: one past a document's weight is dropped whole, though it reads.

@@ -51,6 +51,11 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         // A prize is won, giành, where a rival is beaten, thắng.
         {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để thắng {0}!"}, {"any", "Thắng 3 lượt"}}, 1},
         {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để giành {0}!"}}, 0},
+        // A runner to play is a nhân vật, and the player's name in the arena is a tên thi đấu.
+        {"vi",
+         {{"lava.select.title", "Chọn người chạy"}, {"obstacle_arena.your_name", "Tên đấu\u00A0trường của bạn"}},
+         2},
+        {"vi", {{"lava.select.title", "Chọn nhân\u00A0vật"}, {"obstacle_arena.your_name", "Tên thi đấu của bạn"}}, 0},
         {"zh-hant", {{"world.sign.saloon", "西部客棧"}}, 1},
         {"ru", {{"world.sign.go", "СТАРТ"}}, 0},
         {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},
