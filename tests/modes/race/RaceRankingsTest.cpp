@@ -7,7 +7,6 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
-#include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
