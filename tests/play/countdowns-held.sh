@@ -20,6 +20,8 @@ src/ui/D.cpp|const auto hours = &Engine::TimeSpan::Hours;|named
 src/ui/E.cpp|const int64_t hours = seconds / 3600 % 24;|named
 src/ui/F.cpp|const auto hours = (left.Ticks() / TimeSpan::TicksPerHour) % 24;|named
 tools/playtest/G.cpp|return std::to_string(left.Hours());|named
+src/ui/J.cpp|return fmt::format("{:02}", std::chrono::duration_cast<std::chrono::hours>(left).count() % 24);|named
+src/ui/K.cpp|const auto wholeHours = left.Ticks() / TimeSpan::TicksPerHour;\nreturn fmt::format("{:02}", wholeHours % 24);|named
 src/ui/H.cpp|const auto hours = left.Ticks() / TimeSpan::TicksPerHour;\nconst double total = left.TotalHours();|holds
 src/ui/I.cpp|// left.Hours() drops the days\n/* so does\n   seconds / 3600 % 24 */|holds
 CASES

@@ -50,6 +50,7 @@ player/T.h|%:include <states/home/HomeState.h>|player/ is below states/
 player/U.inl|#include <states/home/HomeState.h>|player/ is below states/
 engine/V.cpp|#include <../tools/playtest/Extensions.h>|includes are rooted at src/
 engine/W.cpp|#include </elsewhere/src/states/home/HomeState.h>|includes are rooted at src/
+player/BOM.h|\xef\xbb\xbf#include <states/home/HomeState.h>|player/ is below states/
 CASES
 
 # A link in src/ is read by the compiler as the file that it points to, whatever folder it stands in.

@@ -59,6 +59,9 @@ ways=(
     'using std::stoll;'
     'auto* number = &std::strtod;'
     '#define WATTS(text) std::stoi(text)'
+    # The content's YAML reader on what is no content.
+    'const auto tree = Engine::Node::Parse(reply, "The reply");'
+    'yaml_parser_set_input_string(&parser, bytes, size);'
     # A scanner of JSON's brackets and quotes by hand.
     "if (text[at] == '{' || text[at] == '\"') ++depth;"
 )

@@ -17,11 +17,12 @@ ALLOWED = {
     "src/ui/events/token/TokenEventRows.cpp": "the time of day at which a themed week's day starts and ends",
 }
 # Every way of reading the hours of a span's last day: the call, however it is spaced or broken over lines, a pointer
-# to the member, and the hours worked out by hand and taken modulo a day.
+# to the member, and the hours worked out by hand (or counted by std::chrono) and taken modulo a day.
 HOURS = re.compile(
     r"(?:\.|->)\s*Hours\s*\(\s*\)"
     r"|\bTimeSpan\s*::\s*Hours\b"
     r"|(?:\b3600|\bTicksPerHour|\bTotalHours\s*\(\s*\))\s*\)*\s*%\s*24\b"
+    r"|[Hh]ours\b[^;%]{0,40}?%\s*24\b"
 )
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 

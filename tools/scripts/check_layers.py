@@ -56,7 +56,8 @@ set_root(ROOT)
 def directives(file):
     """Each preprocessor directive of a source with its line number, as the preprocessor reads it: the lines that a
     backslash continues joined to it, and comments left out."""
-    text = file.read_text(encoding="utf-8")
+    # A mark of UTF-8 at the start is no part of the first line, to the compiler as here.
+    text = file.read_text(encoding="utf-8-sig", errors="replace")
     if "/*" in text:
         text = re.sub(r"/\*.*?\*/", lambda comment: " " + "\n" * comment[0].count("\n"), text, flags=re.S)
     lines = text.split("\n")
@@ -377,7 +378,7 @@ def folder_mismatches():
 def unnamed_namespaces(files):
     """The namespaces just below Korvalen; those inside them group a class's helpers and need no word on the page."""
     page = ARCHITECTURE.read_text(encoding="utf-8")
-    used = {name for file in files for name in NAMESPACE.findall(file.read_text(encoding="utf-8"))}
+    used = {name for file in files for name in NAMESPACE.findall(file.read_text(encoding="utf-8", errors="replace"))}
     unnamed = sorted(name for name in used if f"`{name}`" not in page)
     return [f"docs/architecture.md does not name the namespace {name}" for name in unnamed]
 

@@ -42,9 +42,9 @@ parsers = [
 ]
 
 # Another JSON library's headers, which an include names in quotes as well as in angle brackets.
-libraries = re.compile(r"^[ \t]*#[ \t]*include\s*[<\"](?:nlohmann|simdjson|yyjson|jansson|cjson|cJSON|json-c|json/|jsoncpp|"
-                       r"jsoncons|picojson|sajson|glaze|daw/json|boost/json|boost/property_tree/json|QJson|json\.h|json\.hpp)",
-                       re.M)
+libraries = re.compile(r"^[ \t]*#[ \t]*include\s*[<\"](?:nlohmann|simdjson|yyjson|jansson|cjson|cJSON|json-c|json/|"
+                       r"jsoncpp|jsoncons|picojson|sajson|glaze|daw/json|boost/json|boost/property_tree/json|QJson|"
+                       r"json\.h|json\.hpp)", re.M)
 
 # Each way of turning text into a number, a flag or a date by hand, allowed only in the files of text-readers.txt.
 numbers = [
@@ -55,6 +55,8 @@ numbers = [
     (r"\b(?:Try)?Parse(?:Int|Long|Float|Double|Bool)\b", "the engine's number parsers"),
     (r"\b(?:DateTime|TimeSpan)\s*::\s*(?:Try)?Parse(?:Exact)?\b", "a date parser"),
     (r"\b(?:i|w|wi)?stringstream\b|\bistream_iterator\b", "a stream that reads text"),
+    # The content's YAML reader takes the game's own files, which the content check has read first.
+    (r"\bNode\s*::\s*Parse\b|\byaml_parser_\w+", "the content's YAML reader"),
 ]
 
 # A file that looks for JSON's brackets beside its quotes is scanning documents by hand.

@@ -27,8 +27,15 @@ void WriteQuoted(std::string_view value, std::string& text) {
     text += '"';
     for (const char character : value) {
         const size_t escape = Escaped.find(character);
-        if (escape != Escaped.npos) text += '\\';
-        text += escape != Escaped.npos ? Letters[escape] : character;
+        if (escape != Escaped.npos) {
+            text += '\\';
+            text += Letters[escape];
+        } else if (static_cast<unsigned char>(character) < 0x20) {
+            // JSON takes no control character as it is: written raw, it would leave a text that no reader takes.
+            text += fmt::format("\\u{:04x}", static_cast<unsigned char>(character));
+        } else {
+            text += character;
+        }
     }
     text += '"';
 }

@@ -160,6 +160,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"vi", "obstacle_arena.continue_and_win", "thắng", "'beat', as a rival is beaten: a prize is won, giành"},
     {"vi", "obstacle_arena.unlock_in_obstacle_arena", "Thắng", "'beat', as a rival is beaten: a prize is won, giành"},
     {"vi", "", "người chạy", "'one who runs': a runner to play is a nhân vật, as the other texts say"},
+    {"vi", "agegate.privacy_policy", "Quyền riêng tư",
+     "'privacy' alone: the row opens the Chính sách quyền riêng tư, as the legal links call it"},
     {"vi", "", "Người chạy", "'one who runs': a runner to play is a nhân vật, as the other texts say"},
     {"vi", "obstacle_arena.your_name", "Tên đấu trường", "'the arena's name': a player's name there is a tên thi đấu"},
     {"vi", "customization.sports_league_pip", "Ngôi Sao", "'star', as Star Lumi is: Pip plays sports, thể thao"},

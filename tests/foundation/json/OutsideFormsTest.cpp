@@ -206,6 +206,19 @@ TEST_F(OutsideFormsTest, ATreeReadKeyByKeyIsParsedStrictlyAndLeavesOutWhatItCann
                             HasSubstr(R"(The entry "a\n\"b" was refused)"), HasSubstr(R"(The entry "" was refused)")));
 }
 
+TEST_F(OutsideFormsTest, ATreeThatTheGameWroteReadsBackThroughTheDoor) {
+    std::string every;
+    for (int character = 0; character < 0x20; ++character) every += static_cast<char>(character);
+    every += "\"\\\xC3\xA9";
+    Enterprise::JSONClass tree;
+    tree["name"] = every;
+    tree[every] = "key";
+    const auto read = ReadOutside<Enterprise::JSONNode>(tree.ToString(), "The tree");
+    EXPECT_EQ(read["name"].Value(), every);
+    EXPECT_EQ(read[every].Value(), "key");
+    EXPECT_THAT(Log.Messages, IsEmpty());
+}
+
 TEST_F(OutsideFormsTest, TextThatIsNoDocumentIsReportedUnderItsNameAndThrown) {
     for (const char* text : {"", "{\"a\": ", "[1]", "nonsense"}) {
         Log.Messages.clear();
@@ -250,6 +263,17 @@ TEST_F(OutsideFormsTest, ADocumentOfManyRefusalsReportsAFewAndCountsTheRest) {
     ASSERT_EQ(Log.Messages.size(), Enterprise::Outside::MostReportsOfADocument + 1u);
     EXPECT_THAT(Log.Messages.front(), HasSubstr(R"(The entry "e"[0] was refused)"));
     EXPECT_THAT(Log.Messages.back(), HasSubstr("The lamp's answer had 981 more values refused"));
+
+    // One that holds more refusals than any document the game is meant to read is refused whole, before its reader
+    // has spent seconds on them.
+    Log.Messages.clear();
+    entries.clear();
+    for (int i = 0; i < Enterprise::Outside::MostRefusalsOfADocument; ++i) entries += R"({"a": -1},)";
+    EXPECT_THROW(ReadOutside<Document>(R"({"e": [)" + entries + R"({"a": -1}], "o": 3})", "The lamp's answer"),
+                 Engine::FormatError);
+    ASSERT_EQ(Log.Messages.size(), Enterprise::Outside::MostReportsOfADocument + 1u);
+    EXPECT_THAT(Log.Messages.back(),
+                HasSubstr("The lamp's answer was refused: it holds more than 10000 values that cannot be used"));
 
     // Each document counts its own.
     Log.Messages.clear();

@@ -1,4 +1,5 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
+#include "backend/persistence/Preferences.h"
 #include "engine/input/Screen.h"
 #include "foundation/util/OutsideValues.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -124,6 +125,17 @@ TEST_F(NativeServicesTest, AMessageHeavierThanADocumentIsDropped) {
     NativePlugin::Deliver("NativeInterface", "_OnInstalledAppsChanged",
                           padded(R"([{"id":"b"}])", Enterprise::Outside::MaxDocumentBytes + 1));
     EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a"));
+}
+
+TEST_F(NativeServicesTest, OneStoredPreferenceOfAnotherFormCostsThatOneAlone) {
+    // A phone's store may hand back a number where the game wrote text; the rest of what it kept is still there.
+    Platform->Answers["getAppId"] = std::string("com.korvalen.test");
+    AndroidPluginManager::RegisterClass(Enterprise::Preferences::NativeClassName, Platform);
+    Platform->Answers["loadPreferences"] = std::string(R"({"sound": "on", "runs": 12, "name": "Zed"})");
+    Enterprise::Preferences stored("com.korvalen.test.stored");
+    EXPECT_EQ(stored.GetString("sound"), "on");
+    EXPECT_EQ(stored.GetString("name"), "Zed");
+    EXPECT_FALSE(stored.HasKey("runs"));
 }
 
 TEST_F(NativeServicesTest, ComplianceGatesSignInUntilThePreferencesChange) {

@@ -49,8 +49,10 @@ def cells(row):
 
 def main():
     page = open(sys.argv[1], encoding="utf-8").read()
-    # As the preprocessor reads the list: `JOIN( RaceJoin )` is a join too.
-    listed = re.findall(r"\bJOIN\s*\(\s*(\w+)\s*\)", open(sys.argv[2], encoding="utf-8").read())
+    # As the preprocessor reads the list: its lines joined, its comments gone, and `JOIN( RaceJoin )` a join too.
+    source = open(sys.argv[2], encoding="utf-8").read().replace("\\\n", "")
+    source = re.sub(r"/\*.*?\*/|//[^\n]*", " ", source, flags=re.S)
+    listed = re.findall(r"\bJOIN\s*\(\s*(\w+)\s*\)", source)
     faults = []
     for header, rows in tables(page).items():
         table = header.split("|")[2].strip()

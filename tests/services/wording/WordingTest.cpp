@@ -56,6 +56,9 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
          {{"lava.select.title", "Chọn người chạy"}, {"obstacle_arena.your_name", "Tên đấu\u00A0trường của bạn"}},
          2},
         {"vi", {{"lava.select.title", "Chọn nhân\u00A0vật"}, {"obstacle_arena.your_name", "Tên thi đấu của bạn"}}, 0},
+        // The settings' privacy row names the policy that it opens, as the legal links do.
+        {"vi", {{"agegate.privacy_policy", "Quyền riêng\u00A0tư"}}, 1},
+        {"vi", {{"agegate.privacy_policy", "Chính\u00A0sách quyền riêng\u00A0tư"}}, 0},
         {"zh-hant", {{"world.sign.saloon", "西部客棧"}}, 1},
         {"ru", {{"world.sign.go", "СТАРТ"}}, 0},
         {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},
