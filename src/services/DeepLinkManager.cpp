@@ -31,6 +31,10 @@ DESCRIBE_ENUM(DeepLinkType, None, OpenGame, PromoCode, TokenEvent, DiggingEvent,
               PurchaseCharacter, BuyLavaPassOffer, BuyRemoveAdsOffer, BuyInfiniteSaveMeOffer, ShopState, ObstacleArena,
               ExtractionMode);
 
+int DeepLinkManager::SecondsSinceEnteredFromDeepLink() const {
+    return static_cast<int>((Engine::Clock::Monotonic() - TimeEnteredFromDeepLink).TotalSeconds());
+}
+
 DeepLinkType DeepLinkManager::ParseEvent(std::string_view eventId) {
     using enum Brisklane::DeepLinkType;
     static constexpr std::pair<std::string_view, DeepLinkType> Destinations[] = {
@@ -71,7 +75,7 @@ DeepLinkType DeepLinkManager::CheckDeepLinkType() {
     if (type != DeepLinkType::None && type != CurrentPendingDeepLinkType &&
         CheckCurrentPendingOpenStoreEventTypeValidity()) {
         CurrentPendingDeepLinkType = type;
-        TimeEnteredFromDeepLink = Engine::Clock::UtcNow();
+        TimeEnteredFromDeepLink = Engine::Clock::Monotonic();
         if (type == DeepLinkType::TokenEvent) TokenEventManager->AddLiveopsFeatureAppEnterEvent(eventId);
     }
     if (CurrentPendingDeepLinkType == DeepLinkType::OpenGame) SetDeepLinkAsHandled(DeepLinkType::OpenGame);

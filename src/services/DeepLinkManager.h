@@ -57,7 +57,10 @@ public:
     Dep<Enterprise::IAppSession> AppSession;
 
     DeepLinkType CurrentPendingDeepLinkType = DeepLinkType::None;
-    DateTime TimeEnteredFromDeepLink = Engine::Clock::UtcNow();
+    /// When the pending link opened the app, on the monotonic clock.
+    TimeSpan TimeEnteredFromDeepLink = Engine::Clock::Monotonic();
+    /// Whole seconds since the pending link opened the app.
+    int SecondsSinceEnteredFromDeepLink() const;
     /// Raised once the destination of the pending link has opened, while it is still the pending one; the modes and
     /// events that a link leads to report it.
     Event<DeepLinkType> DeepLinkHandled;

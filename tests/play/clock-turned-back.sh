@@ -1,8 +1,9 @@
 # A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for
 # a video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
-# the game wall's gold, the prize wheel's videos and the daily contest's offer) gives exactly what a control run with
-# the clock left alone gives: time stands still while the device's clock is behind, and goes on as it catches up. The
-# seven-day calendar's days have a test of their own (sign-in-clock-back.sh).
+# the game wall's gold, the prize wheel's videos, the daily contest's offer, a day's rent, a pop-up's daily cap, and
+# the player's own end of the cascade offer, the token event and the digging event) gives exactly what a control run
+# with the clock left alone gives: time stands still while the device's clock is behind, and goes on as it catches up.
+# The seven-day calendar's days have a test of their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
 # The events whose pop-ups would take their turns on the way home are left out; floor is lava stays.
 sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
@@ -288,6 +289,89 @@ print contest.open
 SCRIPT
 }
 
+# An outfit rented by video for the rest of the day: rented with the clock BACK on the day before, and the clock goes
+# FORWARD. It is still on at home once the day that it was rented on is over on the device.
+rent() {
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 2
+tap 270 620
+until state == CharacterSelectionState
+seconds 2
+$(for ((step = 0; step < 14; step++)); do printf 'tap Right\nseconds 0.6\n'; done)
+$1
+tap WatchVideo
+seconds 3
+tap Accept
+until character.id == flower_nell
+$2
+seconds 3
+tap Close
+until state == HomeState
+seconds 3
+print character.id
+SCRIPT
+}
+
+# The mission dialog, which opens by itself on the way home once a day: shown with the clock BACK on the day before,
+# and the clock goes FORWARD. It waits for the next day. The seven-day calendar, the arena and the extraction event,
+# whose pop-ups come before it, are left out.
+popups() {
+    sed -e 's|"oABC": {"e": true|"oABC": {"e": false|' quiet.jsonc >popups.jsonc
+    local run='tap PlayGame
+until run.distance > 5
+tap Pause
+until dialog == GamePausedDialogState
+tap Buttons/GiveUp
+until state == GameOverState
+seconds 2
+tap Close
+until state == HomeState
+seconds 3'
+    play --profile veteran --set configuration=popups.jsonc <<SCRIPT
+until state == HomeState within 20
+seconds 2
+clock +20m
+seconds 1
+$1
+$run
+until dialog == MissionDialogState within 2
+tap Confirm
+until dialog == none
+$2
+$run
+seconds 2
+print dialog
+SCRIPT
+}
+
+# A player's own end of the cascade offer, the token event and the digging event: two days from the moment that the
+# event first reaches them, which a launch with the device's clock BACK must not move earlier. The first launch, at
+# noon, meets none of them; the second meets the event at the kept clock, or with the clock behind it, which then goes
+# FORWARD. The end is printed to the hour. The token event's window starts a day later than the bundled one's, so that
+# it is not the one that the veteran has already met.
+personal() {
+    local event=$1 time=$2 key=$3 turned=()
+    sed -e 's|"cOs": \[|"cOsOff": [|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"dEC": \[|"dECOff": [|' quiet.jsonc \
+        >without.jsonc
+    sed -e "s|\"${event}Off\": \[|\"$event\": [|" -e 's|"dID": [0-9]*|"dID": 2|g' \
+        -e 's|"t": "neon-rush", "sT": "cycle"|"t": "neon-rush", "sT": "cycle+1d"|' quiet.jsonc >with.jsonc
+    play --profile veteran --set configuration=without.jsonc --set "time=$time" <<<'seconds 5' >/dev/null
+    if [[ $4 == "clock -"* ]]; then
+        local back=${4#clock -}
+        turned=(--set "time=$(date -u -d "$time ${back%h} hours ago" +%Y-%m-%dT%H:%M:%SZ)")
+    fi
+    play --set configuration=with.jsonc "${turned[@]}" <<SCRIPT | cut -c1-$((${#key} + 14))
+seconds 5
+$5
+seconds 2
+print $key
+SCRIPT
+}
+cascade() { personal cOs 2027-01-05T12:00:00Z cascade-offer.end "$@"; }
+token() { personal tLOEs 2027-01-05T12:00:00Z token-event.end "$@"; }
+digging() { personal dEC 2027-01-19T12:00:00Z digging-event.end "$@"; }
+
 # Each case with the clock left alone, and then turned: both must print what the timer's rule says.
 cases=(
     "videos|-2h|-1m|button.UpgradeForVideo=no button.UpgradeForVideo=no button.UpgradeForVideo=no"
@@ -299,6 +383,11 @@ cases=(
     "wall|-5h|+5h|gamewall.reward=ready"
     "wheel|-5h|+5h|button.WatchVideo=no chest=none chest=none chest=shown"
     "contest|-4h|+4h|contest.open=no contest.open=no contest.open=yes"
+    "rent|-13h|+13h|character.id=flower_nell"
+    "popups|-25h|+25h|dialog=none"
+    "cascade|-5h|+5h|cascade-offer.end=2027-01-07T12"
+    "token|-5h|+5h|token-event.end=2027-01-07T12"
+    "digging|-5h|+5h|digging-event.end=2027-01-21T12"
 )
 failed=0
 for entry in "${cases[@]}"; do

@@ -88,8 +88,7 @@ public:
         links.DeepLinkHandled.Add(&links, [&links](DeepLinkType type) {
             if (type != DeepLinkType::DiggingEvent) return;
             DiggingEventBqEvents::AddLiveopsFeatureEventStartEvent(
-                *links.AppSession, (Engine::Clock::UtcNow() - links.TimeEnteredFromDeepLink).Seconds(),
-                Engine::EnumName(type));
+                *links.AppSession, links.SecondsSinceEnteredFromDeepLink(), Engine::EnumName(type));
         });
     }
 

@@ -53,6 +53,7 @@ void RunnerStateData::Reset(const RunSetup& setup, const ArenaStageSetup& arena)
 
     const DateTime now = Engine::Clock::UtcNow();
     TimeAtStart = now.ToUnixMilliseconds();
+    MonotonicAtStart = Engine::Clock::Monotonic();
     RunsSinceLastCoonChaseFinish = NumberOfAllRuns - NumberOfRunsOnLastCoonChaseFinish;
     TimeSinceLastCoonChaseFinish = static_cast<float>((now - TimeOnLastCoonChaseFinish).TotalMinutes());
     IsRunning = true;

@@ -200,6 +200,8 @@ public:
     bool IsRunning = false;
     /// Unix milliseconds.
     std::int64_t TimeAtStart = 0;
+    /// On the monotonic clock, for the run's lengths.
+    TimeSpan MonotonicAtStart;
     int RunsSinceLastCoonChaseFinish = 0;
     /// Minutes.
     float TimeSinceLastCoonChaseFinish = 0;

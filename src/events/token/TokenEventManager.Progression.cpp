@@ -361,11 +361,10 @@ void TokenEventManager::AddLiveopsFeatureAppEnterEvent(const std::string& eventI
 }
 
 void TokenEventManager::AddLiveopsFeatureDeeplinkStartEvent() {
-    const DateTime entered = DeepLinkManager ? DeepLinkManager->TimeEnteredFromDeepLink : Engine::Clock::UtcNow();
     BigQueryEventBuilder::Create("liveops-feature", "event-start", true)
         .SetP1(AppSession->IsFirstSession() ? "new-user" : "old-user")
         .SetP2("token-event")
-        .SetP3((Engine::Clock::UtcNow() - entered).Seconds())
+        .SetP3(DeepLinkManager ? DeepLinkManager->SecondsSinceEnteredFromDeepLink() : 0)
         .SetP5(DeepLinkManager ? Engine::EnumName(DeepLinkManager->CurrentPendingDeepLinkType) : "None")
         .Add();
 }

@@ -52,13 +52,17 @@ OneDocument::OneDocument(std::string_view what) : _what(what), _outer(std::excha
 
 OneDocument::~OneDocument() {
     InnermostDocument = _outer;
+    // A document refused whole is reported as such.
+    if (_refusals > MostRefusalsOfADocument) return;
     if (const int unreported = _refusals - MostReportsOfADocument; unreported > 0)
         KvLog::Report.NotifyException(
             Engine::FormatError("{} had {} more values refused, not reported one by one", _what, unreported));
 }
 
 bool OneDocument::TakesAnotherReport() {
-    return ++_refusals <= MostReportsOfADocument;
+    if (++_refusals > MostRefusalsOfADocument)
+        throw RefusedError("it holds more than {} values that cannot be used", MostRefusalsOfADocument);
+    return _refusals <= MostReportsOfADocument;
 }
 
 int AmountOr(std::int64_t value, int fallback, std::string_view entry) {

@@ -52,6 +52,9 @@ void Refuse(std::string_view entry, const std::exception& reason);
 /// A document of a million refused entries weighs no more than a document may, but as many reports would cost minutes
 /// and gigabytes: past these, a document's refusals are counted, and told of in one report as it ends.
 inline constexpr int MostReportsOfADocument = 20;
+/// Each refusal costs the reader some microseconds, and no document that the game is meant to read holds anywhere near
+/// this many values that it cannot use: past them the document is refused whole, and its reader keeps what it had.
+inline constexpr int MostRefusalsOfADocument = 10'000;
 
 /// While it lives, the refusals reported on this thread are those of the one document named `what`.
 class OneDocument {
@@ -61,7 +64,8 @@ public:
     OneDocument(const OneDocument&) = delete;
     OneDocument& operator=(const OneDocument&) = delete;
 
-    /// Whether a refusal is still reported one by one; counts it either way.
+    /// Whether a refusal is still reported one by one; counts it either way, and throws a RefusedError for the whole
+    /// document past `MostRefusalsOfADocument`.
     bool TakesAnotherReport();
 
 private:

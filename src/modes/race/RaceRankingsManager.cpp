@@ -4,7 +4,6 @@
 #include "foundation/game/BqLogger.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/util/OutsideValues.h"
-#include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
@@ -29,7 +28,7 @@ double Share(const JSONNode& value, std::string_view what) {
 } // namespace
 
 RaceRankingsManager::RaceRankingsManager()
-    : LastRankingsRefreshDate(Enterprise::TimeUtils::Now()), _client(std::make_unique<RankingsClient>()) {}
+    : LastRankingsRefresh(Engine::Clock::Monotonic()), _client(std::make_unique<RankingsClient>()) {}
 
 RaceRankingsManager::~RaceRankingsManager() = default;
 
@@ -43,7 +42,7 @@ bool RaceRankingsManager::IsOnCooldown() {
         LastRankingsRefreshWeeklyRacePoints = points;
         return false;
     }
-    return Enterprise::TimeUtils::Now() - LastRankingsRefreshDate < TimeSpan::FromMinutes(cooldown);
+    return Engine::Clock::Monotonic() - LastRankingsRefresh < TimeSpan::FromMinutes(cooldown);
 }
 
 void RaceRankingsManager::GetRankings(bool force) {
@@ -57,7 +56,7 @@ void RaceRankingsManager::GetRankings(bool force) {
     _client->GetRankings({Guarded(this, [this] { OnGetCancel(); }),
                           Guarded(this, [this](const JSONNode& reply) { OnGetFinish(reply); }),
                           Guarded(this, [this](std::exception_ptr error) { OnGetError(error); })});
-    LastRankingsRefreshDate = Enterprise::TimeUtils::Now();
+    LastRankingsRefresh = Engine::Clock::Monotonic();
     _isLoading = true;
 }
 

@@ -31,7 +31,8 @@ public:
     double GlobalPercentage = 0;
     double LocalPercentage = 0;
     double WeeklyPercentage = 0;
-    DateTime LastRankingsRefreshDate;
+    /// On the monotonic clock: the refresh's cooldown lasts only while the game runs.
+    TimeSpan LastRankingsRefresh;
     std::int64_t LastRankingsRefreshWeeklyRacePoints = 0;
 
     RaceRankingsManager();

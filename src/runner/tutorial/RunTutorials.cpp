@@ -4,7 +4,6 @@
 #include "data/run/IRunnerHud.h"
 #include "engine/core/time/Time.h"
 #include "flow/tutorial/TutorialHandHelper.h"
-#include "foundation/util/timers/TimeUtils.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "services/analytics/TutorialState.h"
@@ -141,7 +140,8 @@ void BossFightTutorialController::NextTutorialStep() {
 }
 
 void BossFightTutorialController::Report(TutorialState state) const {
-    AddAnalyticsEvent("tutorial-boss", TimeUtils::CurrentTimeMillis() - Run().TimeAtStart, state);
+    const TimeSpan sinceStart = Engine::Clock::Monotonic() - Run().MonotonicAtStart;
+    AddAnalyticsEvent("tutorial-boss", static_cast<int64_t>(sinceStart.TotalMilliseconds()), state);
 }
 
 } // namespace Korvalen::Brisklane

@@ -10,7 +10,6 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/PostLoadingDialogState.h"
 #include "foundation/json/JSONNode.h"
-#include "foundation/util/timers/TimeUtils.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
 #include "promo/ads/BannerAdManager.h"
@@ -175,12 +174,12 @@ void BrskAdManager::SetAdDurationsFromPrefs() {
 }
 
 void BrskAdManager::SetAdStartTime(AdType type) {
-    if (ScreenTime* time = ScreenTimeOf(type)) time->StartTime = TimeUtils::CurrentTimeMillis();
+    if (ScreenTime* time = ScreenTimeOf(type)) time->StartTime = Engine::Clock::Monotonic();
 }
 
 void BrskAdManager::SetAdDurationSum(AdType type) {
     if (ScreenTime* time = ScreenTimeOf(type)) {
-        time->DurationSum += TimeUtils::CurrentTimeMillis() - time->StartTime;
+        time->DurationSum += static_cast<int64_t>((Engine::Clock::Monotonic() - time->StartTime).TotalMilliseconds());
         UserPrefs::SetLong(time->Preference, time->DurationSum);
     }
     UserPrefs::Save();

@@ -78,7 +78,9 @@ public:
 private:
     struct ScreenTime {
         const char* Preference;
-        int64_t StartTime = 0;
+        /// On the monotonic clock.
+        TimeSpan StartTime;
+        /// Milliseconds.
         int64_t DurationSum = 0;
     };
 

@@ -17,8 +17,8 @@ constexpr const char* LastSessionStateNameKey = "LastSessionStateName";
 constexpr const char* LastSessionStateDurationKey = "LastSessionStateDuration";
 constexpr const char* StartUpScreen = "StartUp";
 
-int MillisecondsSince(DateTime time) {
-    return Math::ToInt((Engine::Clock::UtcNow() - time).TotalMilliseconds());
+int MillisecondsSince(TimeSpan time) {
+    return Math::ToInt((Engine::Clock::Monotonic() - time).TotalMilliseconds());
 }
 
 } // namespace
@@ -59,13 +59,13 @@ void AnalyticsHelper::DoScreenEnterAnalytics(const Json::Text& previousScreen, c
         .SetP5(lastAction)
         .Add();
 
-    _screenEnter = Engine::Clock::UtcNow();
+    _screenEnter = Engine::Clock::Monotonic();
     _earlierTimeOnScreen = 0;
     ScreenFPSCounter->ResetFPSCount();
 }
 
 void AnalyticsHelper::OnAppPause() {
-    _pauseEnter = Engine::Clock::UtcNow();
+    _pauseEnter = Engine::Clock::Monotonic();
     SetCurrentSessionScreenState();
 }
 
@@ -75,7 +75,7 @@ void AnalyticsHelper::OnAppResume() {
     const int withPause = *TimeOnCurrentScreen();
     const int pause = MillisecondsSince(*_pauseEnter);
     _earlierTimeOnScreen = pause < withPause ? withPause - pause : withPause;
-    _screenEnter = Engine::Clock::UtcNow();
+    _screenEnter = Engine::Clock::Monotonic();
     _pauseEnter.reset();
 }
 

@@ -59,10 +59,10 @@ private:
     void SetCurrentSessionScreenState();
     void ClearLastSessionScreenState();
 
-    /// When the screen was entered or last resumed, and the time spent on it before that.
-    std::optional<DateTime> _screenEnter;
+    /// When the screen was entered or last resumed, and the time spent on it before that, on the monotonic clock.
+    std::optional<TimeSpan> _screenEnter;
     int _earlierTimeOnScreen = 0;
-    std::optional<DateTime> _pauseEnter;
+    std::optional<TimeSpan> _pauseEnter;
 };
 
 } // namespace Korvalen::Brisklane

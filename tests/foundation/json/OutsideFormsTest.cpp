@@ -264,6 +264,17 @@ TEST_F(OutsideFormsTest, ADocumentOfManyRefusalsReportsAFewAndCountsTheRest) {
     EXPECT_THAT(Log.Messages.front(), HasSubstr(R"(The entry "e"[0] was refused)"));
     EXPECT_THAT(Log.Messages.back(), HasSubstr("The lamp's answer had 981 more values refused"));
 
+    // One that holds more refusals than any document the game is meant to read is refused whole, before its reader
+    // has spent seconds on them.
+    Log.Messages.clear();
+    entries.clear();
+    for (int i = 0; i < Enterprise::Outside::MostRefusalsOfADocument; ++i) entries += R"({"a": -1},)";
+    EXPECT_THROW(ReadOutside<Document>(R"({"e": [)" + entries + R"({"a": -1}], "o": 3})", "The lamp's answer"),
+                 Engine::FormatError);
+    ASSERT_EQ(Log.Messages.size(), Enterprise::Outside::MostReportsOfADocument + 1u);
+    EXPECT_THAT(Log.Messages.back(),
+                HasSubstr("The lamp's answer was refused: it holds more than 10000 values that cannot be used"));
+
     // Each document counts its own.
     Log.Messages.clear();
     ReadOutside<Document>(R"({"e": [{"a": -1}]})", "The lamp's answer");

@@ -7,7 +7,6 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
-#include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
@@ -127,8 +126,16 @@ TEST_F(RaceRankingsTest, TheCooldownHoldsOnlyWhileNothingChanged) {
     Configure(Tournament("w1", -1, 100), "null", 30);
     EXPECT_FALSE(Rankings.IsOnCooldown()) << "nothing is kept yet";
     Rankings.OnGetFinish(JSON::Parse(R"({"rM": {"WEEKLY": {"g": [{"id": "a", "n": "A", "ps": 1, "p": 1}]}}})"));
-    Rankings.LastRankingsRefreshDate = Enterprise::TimeUtils::Now();
+    Rankings.LastRankingsRefresh = Engine::Clock::Monotonic();
     EXPECT_TRUE(Rankings.IsOnCooldown());
+
+    // The cooldown is a span: the device's clock turned forward does not end it, nor turned back hold it.
+    Engine::Clock::Shift(TimeSpan::FromHours(5));
+    EXPECT_TRUE(Rankings.IsOnCooldown());
+    Engine::Clock::Shift(TimeSpan::FromHours(-10));
+    Pass(TimeSpan::FromMinutes(31));
+    EXPECT_FALSE(Rankings.IsOnCooldown());
+    Rankings.LastRankingsRefresh = Engine::Clock::Monotonic();
 
     Persistence().UserEntity()->WeeklyRacePoints += 5;
     EXPECT_FALSE(Rankings.IsOnCooldown()) << "new points end the cooldown";
@@ -137,7 +144,7 @@ TEST_F(RaceRankingsTest, TheCooldownHoldsOnlyWhileNothingChanged) {
     EXPECT_FALSE(Rankings.IsOnCooldown());
 
     Weekly.Enabled = false;
-    Rankings.LastRankingsRefreshDate = Enterprise::TimeUtils::Now();
+    Rankings.LastRankingsRefresh = Engine::Clock::Monotonic();
     EXPECT_FALSE(Rankings.IsOnCooldown()) << "without weekly racing every call fetches";
 }
 
