@@ -21,8 +21,6 @@ constexpr const char* LegacyCacheFile = "GridCache.json";
 constexpr const char* UrlKey = "u";
 constexpr const char* DataKey = "d";
 constexpr const char* HashKey = "h";
-/// A downloaded document, which the bound of a reply held, and what its cache file writes around it.
-constexpr size_t MaxCacheFileBytes = 2 * Outside::MaxDocumentBytes;
 
 JSONNode ParseDocument(const std::string& text) {
     if (JSONNode document = Json::ReadOutside<JSONNode>(text, "The item table")) return document;
@@ -41,7 +39,16 @@ JSONNode CheckAndSave(const std::string& text, const std::string& url, const std
     file[DataKey] = document;
     file[HashKey] = hash;
     try {
-        Files::WriteText(path, file.ToString());
+        // Read back, the file is a document from outside like any other: one that would weigh more than a document
+        // may is not kept, and the next launch downloads the table again.
+        const std::string written = file.ToString();
+        if (written.size() > Outside::MaxDocumentBytes) {
+            Files::Delete(path);
+            Engine::Log::Info(
+                fmt::format("The item table {} is not kept: with its address it weighs {} bytes", url, written.size()));
+        } else {
+            Files::WriteText(path, written);
+        }
     } catch (const Engine::IoError& error) {
         // On a full disk the document serves this launch from memory, and the next one downloads it again.
         Engine::Log::Warning(error.what());
@@ -91,7 +98,7 @@ std::shared_ptr<ItemConfig> ItemConfigCache::TryToGetCachedItems(const std::stri
 
 JSONNode ItemConfigCache::Load(const std::string& type) {
     JSONNode& file = _cachedItems[type];
-    if (!file) file = ParseDocument(Files::ReadText(GetFilePath(type), MaxCacheFileBytes).value_or(""));
+    if (!file) file = ParseDocument(Files::ReadText(GetFilePath(type), Outside::MaxDocumentBytes).value_or(""));
     return file;
 }
 

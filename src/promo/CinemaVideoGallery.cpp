@@ -3,9 +3,16 @@
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/net/IDownloadManager.h"
 #include "engine/core/Enum.h"
+#include "engine/render/PictureBound.h"
 #include "foundation/json/JsonSerializer.h"
 
 namespace Korvalen::Enterprise {
+namespace {
+
+/// A preview picture fills a third of the cinema's wall at most.
+constexpr size_t MaxPreviewBytes = 5'000'000;
+
+} // namespace
 
 DESCRIBE_ENUM(CinemaVideoPlacement, Top, Left, Right);
 
@@ -44,7 +51,7 @@ DateTime CinemaLocalConfiguration::LastOpenDayTime() const {
 
 Engine::Task<> CinemaVideoGalleryManager::DownloadFileAsync(std::string url) {
     try {
-        co_await _downloadManager.DownloadFileWithoutRead(url);
+        co_await _downloadManager.DownloadFileWithoutRead(url, false, {}, MaxPreviewBytes, Engine::PictureFetchTime);
     } catch (const Engine::CancelledError&) {
     } catch (const std::exception&) {
         _downloadFileRetryUrls.push_back(url);

@@ -1,5 +1,8 @@
+#include "backend/config/GameWallConfiguration.h"
 #include "backend/coupons/Coupon.h"
 #include "backend/persistence/UserEntityFormat.h"
+#include "config/records/ServiceRecords.h"
+#include "foundation/json/OutsideForms.h"
 #include "hubmap/core/HubMapConfiguration.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "player/record/BrskUser.h"
@@ -10,12 +13,14 @@
 #include <fmt/ranges.h>
 
 #include <map>
+#include <regex>
 
 namespace Korvalen {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// What a reader keeps of a document, as text that a test can compare.
 using Reader = std::string (*)(std::string_view text);
@@ -31,6 +36,10 @@ struct Document {
     Reader Read;
     /// What the reader keeps when the field is refused.
     const char* Kept;
+    /// A value that the field takes.
+    const char* Good;
+    /// The field's path in the document, every key and index on the way.
+    const char* Path;
 };
 
 std::string Hub(std::string_view text) {
@@ -94,34 +103,65 @@ std::string Obstructions(std::string_view text) {
     return fmt::format("{}: {}, top {}", Json::OrEmpty(info.Orientation), fmt::join(read, ", "), info.SafeArea.Top);
 }
 
+std::string WallIcons(std::string_view text) {
+    std::vector<std::string> read;
+    for (const auto& ad : Json::ReadOutside<std::vector<std::shared_ptr<Enterprise::GameWallAd>>>(text, "The icons"))
+        read.push_back(ad ? ad->Id() + "=" + ad->Name() : "none");
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string StoredPreferences(std::string_view text) {
+    const auto stored = Json::ReadOutside<std::map<std::string, std::string>>(text, "The stored preferences");
+    std::vector<std::string> read;
+    for (const auto& [key, value] : stored) read.push_back(key + "=" + value);
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string StorePromotion(std::string_view text) {
+    const auto promotion = Json::ReadOutside<Brisklane::Config::StoreEventPromotionData>(text, "The promotion");
+    return "event " + Json::OrEmpty(promotion.EventId);
+}
+
 // Each row's text is read by `Read` as the game reads it; `@` stands for the hostile value.
 const Document Documents[] = {
     {"the hub's plot", HubText("plotId"), FieldForm::Whole64, R"(The entry "hubConfig"[1] was refused: "plotId": )",
-     Hub, "Sky Ferry@1 zoomed labelled"},
+     Hub, "Sky Ferry@1 zoomed labelled", "2", R"("hubConfig"[1]."plotId")"},
     {"the hub's app title", HubText("appTitle"), FieldForm::Text,
-     R"(The entry "hubConfig"[1] was refused: "appTitle": )", Hub, "Sky Ferry@1 zoomed labelled"},
+     R"(The entry "hubConfig"[1] was refused: "appTitle": )", Hub, "Sky Ferry@1 zoomed labelled", R"("Comet Kart")",
+     R"("hubConfig"[1]."appTitle")"},
     {"the hub's zoom", HubText("zoomIn"), FieldForm::Flag, R"(The entry "hubConfig"[1]."zoomIn" was refused: )", Hub,
-     "Sky Ferry@1 zoomed, Comet Kart@2 labelled"},
+     "Sky Ferry@1 zoomed, Comet Kart@2 labelled", "true", R"("hubConfig"[1]."zoomIn")"},
     {"the hub's picture", HubText("url"), FieldForm::Text, R"(The entry "hubConfig"[1]."url" was refused: )", Hub,
-     "Sky Ferry@1 zoomed, Comet Kart@2 zoomed labelled"},
+     "Sky Ferry@1 zoomed, Comet Kart@2 zoomed labelled", R"("https://x.example/k.webp")", R"("hubConfig"[1]."url")"},
     {"the hub's ad label", HubText("showAdLabel"), FieldForm::Flag, R"(The value "showAdLabel" was refused: )", Hub,
-     "Sky Ferry@1 zoomed, Comet Kart@2 zoomed"},
+     "Sky Ferry@1 zoomed, Comet Kart@2 zoomed", "true", R"("showAdLabel")"},
     {"the hub promotion's close button",
      R"({"showCloseButtonAfter": @, "embeddedAdConfig": {"actionType": "OPEN_STORE", "url": "https://x.example/b.webp"}})",
-     FieldForm::Amount, R"(The value "showCloseButtonAfter" was refused: )", Promotion, "close after 0, OPEN_STORE"},
+     FieldForm::Amount, R"(The value "showCloseButtonAfter" was refused: )", Promotion, "close after 0, OPEN_STORE",
+     "3", R"("showCloseButtonAfter")"},
     {"a coupon's reward",
      R"({"responseCode": 200, "pRs": [{"t": "CURRENCY", "v": "dynamite", "a": @}, {"t": "CURRENCY", "v": "diamond", "a": 5}]})",
-     FieldForm::Whole32, R"(The entry "pRs"[0] was refused: "a": )", CouponReply, "200: diamond 5"},
+     FieldForm::Whole32, R"(The entry "pRs"[0] was refused: "a": )", CouponReply, "200: diamond 5", "5",
+     R"("pRs"[0]."a")"},
     {"an adjustment's pack",
      R"({"responseCode": 200, "aD": {"aId": "gift", "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 50},
         {"t": "CURRENCY", "v": "dynamite", "a": @}]}})",
-     FieldForm::Whole32, R"(The entry "aD"."pRs"[1] was refused: "a": )", SaveReply, "200: gift bar-gold 50"},
+     FieldForm::Whole32, R"(The entry "aD"."pRs"[1] was refused: "a": )", SaveReply, "200: gift bar-gold 50", "5",
+     R"("aD"."pRs"[1]."a")"},
     {"a restored record's bars", R"({"responseCode": 409, "u": {"gBB": @, "hS": 12000}})", FieldForm::Whole32,
-     R"(The field "u"."gBB" was refused: )", RestoreReply, "409: gBB left out, high score 12000"},
+     R"(The field "u"."gBB" was refused: )", RestoreReply, "409: gBB left out, high score 12000", "5000",
+     R"("u"."gBB")"},
     {"the screen's obstructions", R"({"orientation": "portrait", "obstructions": [{"x": 1, "width": 5},
         {"x": @, "width": 7}], "safeArea": {"top": 40}})",
-     FieldForm::Whole32, R"(The value "obstructions"[1]."x" was refused: )", Obstructions,
-     "portrait: 1+5, 0+7, top 40"},
+     FieldForm::Whole32, R"(The value "obstructions"[1]."x" was refused: )", Obstructions, "portrait: 1+5, 0+7, top 40",
+     "3", R"("obstructions"[1]."x")"},
+    {"the game wall's icons",
+     R"([{"aId": "sky", "n": "Sky Ferry"}, {"aId": "kart", "n": @}, {"aId": "owl", "n": "Owl"}])", FieldForm::Text,
+     R"(The entry [1] was refused: "n": )", WallIcons, "sky=Sky Ferry, owl=Owl", R"("Comet Kart")", R"([1]."n")"},
+    {"a stored preference", R"({"sound": "on", "name": @, "zone": "Europe/Oslo"})", FieldForm::Text,
+     R"(The entry "name" was refused: )", StoredPreferences, "sound=on, zone=Europe/Oslo", R"("Zed")", R"("name")"},
+    {"the store's promotion", R"({"event-id": @})", FieldForm::Text, R"(The value "event-id" was refused: )",
+     StorePromotion, "event ", R"("lavaescape")", R"("event-id")"},
 };
 
 class OutsideDocumentsTest : public EngineTest {
@@ -141,6 +181,55 @@ TEST_F(OutsideDocumentsTest, AHostileValueInAnyDocumentIsRefusedAloneAndReported
             EXPECT_EQ(kept, document.Kept) << name;
             EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(document.Report))) << name;
         }
+    }
+}
+
+/// What `read` keeps of `text`, or "refused" when the document is refused whole.
+std::string Outcome(Reader read, const std::string& text) {
+    try {
+        return read(text);
+    } catch (const Engine::FormatError&) {
+        return "refused";
+    }
+}
+
+// Forms of the document as a whole: a byte-order mark is read past; text after the document, a document nested
+// past all use, a comma too many and an infinity leave no document, said under its name; a key written twice is read
+// once, the first time, and said with its path.
+TEST_F(OutsideDocumentsTest, EveryDocumentIsReadWholeOrRefusedWholeAsItsTextDeserves) {
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    for (const Document& document : Documents) {
+        const std::string clean = WithHostile(document.Text, {"", document.Good, 0});
+        const std::string kept = Outcome(document.Read, clean);
+        ASSERT_NE(kept, "refused") << document.Name;
+
+        Log.Messages.clear();
+        EXPECT_EQ(Outcome(document.Read, "\xEF\xBB\xBF " + clean + "\n"), kept) << document.Name;
+        EXPECT_THAT(Log.Messages, IsEmpty()) << document.Name;
+
+        const std::pair<std::string, std::string> broken[] = {
+            {"text after it", clean + " x"},
+            {"a second document after it", clean + clean},
+            {"a bracket too many", clean + "]"},
+            {"a comma too many", WithHostile(document.Text, {"", std::string(document.Good) + ",", 0})},
+            {"nesting past all use", WithHostile(document.Text, {"", deep, 0})},
+            {"an infinity", WithHostile(document.Text, {"", "Infinity", 0})},
+            {"a stray byte outside a text", WithHostile(document.Text, {"", std::string(document.Good) + "\xFF", 0})},
+        };
+        for (const auto& [form, text] : broken) {
+            Log.Messages.clear();
+            EXPECT_EQ(Outcome(document.Read, text), "refused") << document.Name << " with " << form;
+            EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(" was refused: Invalid JSON")))
+                << document.Name << " with " << form;
+        }
+
+        Log.Messages.clear();
+        const std::string twice = std::regex_replace(document.Text, std::regex(R"(("[^"]*")\s*:\s*@)"),
+                                                     fmt::format("$1: {0}, $1: {0}", document.Good));
+        EXPECT_EQ(Outcome(document.Read, twice), kept) << document.Name << " with its key twice";
+        EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(
+                                      fmt::format("The value {} was refused: the key appears twice", document.Path))))
+            << document.Name << " with its key twice";
     }
 }
 

@@ -118,9 +118,9 @@ TEST_F(NetworkTest, ADownloadIsCachedAndExpiresAWeekAfterItsLastUse) {
         return std::make_unique<DownloadManager>(UserPrefs::Preferences());
     };
 
-    Await(startAfter(0)->DownloadFileWithoutRead(url));
-    Await(startAfter(6)->DownloadFileWithoutRead(url));
-    EXPECT_EQ(startAfter(6)->CheckAndLoadFileFromDisk(url), ToBytes("pixels"));
+    Await(startAfter(0)->DownloadFileWithoutRead(url, false, {}, SIZE_MAX, {}));
+    Await(startAfter(6)->DownloadFileWithoutRead(url, false, {}, SIZE_MAX, {}));
+    EXPECT_EQ(startAfter(6)->CheckAndLoadFileFromDisk(url, SIZE_MAX), ToBytes("pixels"));
     EXPECT_EQ(Server().Requests().size(), 1);
     EXPECT_TRUE(startAfter(6)->IsFileCachedOnDisk(url));
 
@@ -134,26 +134,26 @@ TEST_F(NetworkTest, AFailedDownloadStopsNoOther) {
     const std::string missing = Server().BaseUrl() + "/files/missing";
     const std::string url = Server().PutFile("icon", "pixels");
 
-    const auto failing = downloads.DownloadFileWithoutRead(missing);
-    Await(downloads.DownloadFileWithoutRead(url));
+    const auto failing = downloads.DownloadFileWithoutRead(missing, false, {}, SIZE_MAX, {});
+    Await(downloads.DownloadFileWithoutRead(url, false, {}, SIZE_MAX, {}));
     ASSERT_TRUE(RunUntil([&] { return failing.IsDone(); }));
     EXPECT_THROW(failing.Result(), Engine::IoError);
     EXPECT_FALSE(downloads.IsFileCachedOnDisk(missing));
 
     Engine::Files::Delete(downloads.GetFilePath(url));
-    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url), std::nullopt);
-    Await(downloads.DownloadFileWithoutRead(url));
-    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url), ToBytes("pixels"));
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, SIZE_MAX), std::nullopt);
+    Await(downloads.DownloadFileWithoutRead(url, false, {}, SIZE_MAX, {}));
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, SIZE_MAX), ToBytes("pixels"));
 }
 
 TEST_F(NetworkTest, AFileLargerThanItsPlaceTakesIsNeitherKeptNorRead) {
     DownloadManager downloads(UserPrefs::Preferences());
     const std::string url = Server().PutFile("icon", std::string(2000, 'x'));
-    EXPECT_THROW(Await(downloads.DownloadFileWithoutRead(url, false, {}, 1999)), Engine::IoError);
+    EXPECT_THROW(Await(downloads.DownloadFileWithoutRead(url, false, {}, 1999, {})), Engine::IoError);
     EXPECT_FALSE(downloads.IsFileCachedOnDisk(url));
 
     // One that an earlier version kept stays on disk unread.
-    Await(downloads.DownloadFileWithoutRead(url));
+    Await(downloads.DownloadFileWithoutRead(url, false, {}, SIZE_MAX, {}));
     EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, 1999), std::nullopt);
     EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, 2000), ToBytes(std::string(2000, 'x')));
 }
@@ -184,7 +184,7 @@ TEST_F(NetworkTest, FilesThatTrickleAreAbandonedAtTheirBoundAndHoldUpNoOther) {
     ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(trickling, &Engine::Task<>::IsDone); }));
     for (const auto& file : trickling) EXPECT_THROW(file.Result(), Engine::IoError);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(server.Url(fmt::format("/icon{}", i))),
+        EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(server.Url(fmt::format("/icon{}", i)), SIZE_MAX),
                   ToBytes(TrickleServer::Body));
 }
 
@@ -196,9 +196,9 @@ TEST_F(NetworkTest, ABuiltInFileNeedsNoNetwork) {
     DownloadManager downloads(UserPrefs::Preferences(), &configuration);
     Engine::Http::SetOnline(false);
 
-    Await(downloads.DownloadFileWithoutRead("https://cdn.test/icon"));
+    Await(downloads.DownloadFileWithoutRead("https://cdn.test/icon", false, {}, SIZE_MAX, {}));
 
-    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk("https://cdn.test/icon"), ToBytes("built in"));
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk("https://cdn.test/icon", SIZE_MAX), ToBytes("built in"));
 }
 
 } // namespace

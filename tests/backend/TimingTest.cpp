@@ -62,8 +62,12 @@ TEST_F(TimingTest, ASessionEndsAfterMoreThanThreeMinutesAway) {
     StayAway(Minutes(3) + TimeSpan::FromSeconds(1));
     EXPECT_EQ(session.PreviousSessionDuration(), Minutes(2));
     EXPECT_EQ(Events("new-session").at(1)["p4"].AsLong(), 120'000);
-    StayAway(Minutes(-1));
-
+    // A clock turned back while the game is away makes its time stand still: the session goes on.
+    StayAway(Minutes(-10));
+    StayAway(Minutes(3));
+    EXPECT_THAT(ids, ElementsAre(1));
+    EXPECT_EQ(session.SessionIdForCurrentDate(), 1);
+    StayAway(Minutes(10) + Minutes(3) + TimeSpan::FromSeconds(1));
     EXPECT_THAT(ids, ElementsAre(1, 2));
     EXPECT_EQ(session.SessionIdForCurrentDate(), 2);
 }

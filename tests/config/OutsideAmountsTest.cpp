@@ -127,10 +127,13 @@ TEST_F(OutsideAmountsTest, AValueOfAnotherFormCostsItsEntryOrItsFieldAlone) {
             if (!form.Json) continue;
             Log.Messages.clear();
             const std::string section = WithHostile(each.Ext ? each.Ext : each.Ckv, form);
-            const auto document = Json::ReadOutside<Document>(
-                fmt::format(R"({{"ext": {{"rC": {{"rRC": 30}}, "uGRs": true{}{}}}, "ckv": {{{}}}}})",
-                            each.Ext ? ", " : "", each.Ext ? section : "", each.Ext ? "" : section),
-                "The configuration");
+            // A section of the races' own stands in place of theirs, since a key written twice is refused.
+            const bool isRaces = section.starts_with(R"("rC")");
+            const auto document =
+                Json::ReadOutside<Document>(fmt::format(R"({{"ext": {{{}"uGRs": true{}{}}}, "ckv": {{{}}}}})",
+                                                        isRaces ? "" : R"("rC": {"rRC": 30}, )", each.Ext ? ", " : "",
+                                                        each.Ext ? section : "", each.Ext ? "" : section),
+                                            "The configuration");
             const std::string name = fmt::format("{} of {}", each.Name, form.Name);
             ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << name;
             EXPECT_TRUE(document->Ext->UploadGhostRuns) << name;

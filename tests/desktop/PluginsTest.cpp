@@ -100,7 +100,8 @@ TEST_F(PluginsTest, AMethodWithoutAnAnswerIsAnError) {
 
 TEST_F(PluginsTest, LinesOfTheSettingsThatWerePassedOverAreToldOfOnceTheGameShows) {
     const auto file = DataFolder() / "settings.conf";
-    Engine::Files::WriteText(file, "network=maybe\nzone=Not/AZone\n");
+    Engine::Files::WriteText(file, "network=maybe\ncolour=<size=300>BIG</size>\nname=" + std::string(3000, 'W') +
+                                       "\ntab=a\tb\x1b[31m\n");
     Desktop::Settings::Load(file);
     Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.2f);
     Frames(2);
@@ -110,7 +111,10 @@ TEST_F(PluginsTest, LinesOfTheSettingsThatWerePassedOverAreToldOfOnceTheGameShow
     Frames(2);
     const auto cards = Engine::Scenes::FindAll<Desktop::NativeCard>();
     ASSERT_EQ(cards.size(), 1);
-    EXPECT_EQ(cards.front()->Detail->Content(), "network=maybe\nzone=Not/AZone");
+    // Each line as it was written, its tags as letters, and cut to a line of the card.
+    EXPECT_TRUE(cards.front()->Detail->IsPlain());
+    EXPECT_EQ(cards.front()->Detail->Content(),
+              "network=maybe\ncolour=<size=300>BIG</s\u2026\nname=WWWWWWWWWWWWWWWWWW\u2026\ntab=a b [31m");
     Tap(&Desktop::NativeCard::AcceptButton);
     EXPECT_TRUE(Engine::Scenes::FindAll<Desktop::NativeCard>().empty());
 }

@@ -72,6 +72,13 @@ TEST_F(RelativeDatesTest, EverythingElseStaysAsItIs) {
     const char* json = R"({"sT": 1800000000000, "t": "cycle tour", "u": "cycle+", "n": "week+2", "e": "x\"cycle\""})";
     EXPECT_EQ(Expanded(json, DateTime(2027, 5, 5)), json);
     EXPECT_EQ(Expanded("[]", DateTime(2027, 5, 5)), "[]");
+    // A key that reads as a date or a placeholder names its field all the same.
+    const std::string millis = std::to_string(Millis(DateTime(2027, 5, 3)));
+    EXPECT_EQ(Expanded(R"({"week": "week", "day{day}" :1, "cycle+1d"
+        : 2})",
+                       DateTime(2027, 5, 5)),
+              R"({"week": )" + millis + R"(, "day{day}" :1, "cycle+1d"
+        : 2})");
 }
 
 TEST_F(RelativeDatesTest, AStringEndsAtItsFirstUnescapedQuoteAndOneLeftOpenStaysAsItIs) {

@@ -12,6 +12,7 @@
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
+#include "support/JsonFields.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -70,10 +71,17 @@ protected:
         manager.Init(nullptr);
     }
 
-    std::string Entry(const std::string& more = {}, const std::string& ladder = Ladder) {
-        return fmt::format(R"({{"id": "lava-escape", "iAPID": "lava_pass", "dID": 7, "aFAC": 3, "fCD": 2, "t": "LAVA",
-                                "sT": {}, "eT": {}, "fLMC": {}{}}})",
-                           Millis(WindowStart), Millis(WindowStart + TimeSpan::FromDays(21)), ladder, more);
+    std::string Entry(const JsonFields& more = {}, const std::string& ladder = Ladder) {
+        return JsonObject({{"id", R"("lava-escape")"},
+                           {"iAPID", R"("lava_pass")"},
+                           {"dID", "7"},
+                           {"aFAC", "3"},
+                           {"fCD", "2"},
+                           {"t", R"("LAVA")"},
+                           {"sT", std::to_string(Millis(WindowStart))},
+                           {"eT", std::to_string(Millis(WindowStart + TimeSpan::FromDays(21)))},
+                           {"fLMC", ladder}},
+                          more);
     }
 
     void Schedule(const std::string& entries) { Deliver(R"({"ckv": {"loe": {"lOFILEs": [)" + entries + "]}}}"); }
@@ -104,7 +112,7 @@ private:
 };
 
 TEST_F(FloorIsLavaManagerTest, AnEntryBecomesALadderOfRunningSumsEndingInTheTwoCharacters) {
-    Schedule(Entry(R"(, "fCD": 0, "t": "  relic ")"));
+    Schedule(Entry({{"fCD", "0"}, {"t", R"("  relic ")"}}));
     ASSERT_TRUE(Lava().Enabled());
     const auto event = Lava().FloorIsLavaConfig();
     std::vector<int> required;
@@ -132,10 +140,10 @@ TEST_F(FloorIsLavaManagerTest, ABrokenEntryIsNoEvent) {
             {"tRTU": 30, "fRT": "character", "fRA": "explorer_bodo", "sRT": "character", "sRA": "magma_ferro"}])";
     };
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"no pass id", Entry(R"(, "iAPID": "")")},
+        {"no pass id", Entry({{"iAPID", R"("")"}})},
         {"two rungs", Entry({}, twoRungs)},
-        {"no free attempt", Entry(R"(, "aFAC": 0)")},
-        {"no duration", Entry(R"(, "dID": 0)")},
+        {"no free attempt", Entry({{"aFAC", "0"}})},
+        {"no duration", Entry({{"dID", "0"}})},
         {"a reward without its value", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "",
                                                               "sRT": "diamond", "sRA": "1"})"))},
         {"an amount that is not a number", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "12x",
@@ -154,7 +162,7 @@ TEST_F(FloorIsLavaManagerTest, ABrokenEntryIsNoEvent) {
                                                    "sRA": "1"})"))},
         {"rungs that add up past the cap", Entry({}, withRung(R"({"tRTU": 999999999, "fRT": "bar-gold", "fRA": "1",
                                                                   "sRT": "diamond", "sRA": "1"})"))},
-        {"a negative count of runs", Entry(R"(, "rNOR": -1)")},
+        {"a negative count of runs", Entry({{"rNOR", "-1"}})},
         {"a last rung without characters", Entry({}, R"([
             {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
             {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
@@ -374,7 +382,7 @@ TEST_F(FloorIsLavaManagerTest, TheLastFreeRunCoolsDownNoLaterThanMidnight) {
 }
 
 TEST_F(FloorIsLavaManagerTest, TheBubbleWaitsForEnoughRunsAndThenADay) {
-    Schedule(Entry(R"(, "rNOR": 1)"));
+    Schedule(Entry({{"rNOR", "1"}}));
     EXPECT_FALSE(Lava().CanShowNewEventPopup()) << "no run since the vault tutorial yet";
     ++Persistence().UserEntity()->NumberOfAllRuns;
     ASSERT_TRUE(Lava().CanShowNewEventPopup());

@@ -193,7 +193,7 @@ TEST_F(HubMapManagerTest, ADocumentPastTheBoundIsRefusedUnreadAndTheLastOneStays
     Reply(ManyApps(10, Outside::MaxDocumentBytes));
     EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 3u);
     EXPECT_EQ(Prefs.GetString(HubMapManager::CachedHubConfigKey), TwoApps);
-    EXPECT_THAT(reports.Messages, ElementsAre(HasSubstr("The hub's document was refused: it weighs")));
+    EXPECT_THAT(reports.Messages, ElementsAre(HasSubstr("OnHubConfigLoaded of 'HubMapPlugin' was refused: it weighs")));
 
     // Within the bound, a document of very many apps keeps the first few, and says so; so does its copy.
     std::vector<std::string> warnings;
@@ -319,20 +319,20 @@ TEST_F(HubMapManagerTest, ListsAnAddressOnlyOnceItsFileIsWritten) {
     HubMapDownloadManager downloads(Prefs);
     const std::string url = server.Url("/sky.webp");
     Engine::Files::CreateFolder(downloads.GetFilePath(url)); // the file cannot be written
-    EXPECT_EQ(Await(downloads.DownloadFile("Sky Ferry", url)), PictureServer::Picture());
+    EXPECT_EQ(Await(downloads.DownloadFile("Sky Ferry", url, {}, SIZE_MAX, {})), PictureServer::Picture());
     EXPECT_FALSE(downloads.IsFileCachedOnDisk(url));
     std::filesystem::remove(downloads.GetFilePath(url));
-    Await(downloads.DownloadFile("Sky Ferry", url));
+    Await(downloads.DownloadFile("Sky Ferry", url, {}, SIZE_MAX, {}));
     EXPECT_TRUE(downloads.IsFileCachedOnDisk(url));
     EXPECT_EQ(server.Hits["/sky.webp"], 2);
 
     // A new address for the asset replaces the old picture.
-    Await(downloads.DownloadFile("Sky Ferry", server.Url("/sky2.webp")));
+    Await(downloads.DownloadFile("Sky Ferry", server.Url("/sky2.webp"), {}, SIZE_MAX, {}));
     EXPECT_EQ(downloads.StoredDownloads().at("Sky Ferry"), server.Url("/sky2.webp"));
     downloads.DeleteAssetCachedData("Sky Ferry");
     EXPECT_TRUE(downloads.StoredDownloads().empty());
 
-    const auto failed = downloads.DownloadFile("Sky Ferry", server.Url("/bad"));
+    const auto failed = downloads.DownloadFile("Sky Ferry", server.Url("/bad"), {}, SIZE_MAX, {});
     EXPECT_TRUE(RunUntil([&] { return failed.IsDone(); }));
     EXPECT_THROW(failed.Result(), Engine::IoError);
 }
@@ -342,16 +342,16 @@ TEST_F(HubMapManagerTest, APictureLargerThanItsPlaceTakesIsNeitherKeptNorRead) {
     HubMapDownloadManager downloads(Prefs);
     const std::string url = server.Url("/sky.webp");
     const size_t size = PictureServer::Picture().size();
-    const auto tooLarge = downloads.DownloadFile("Sky Ferry", url, {}, size - 1);
+    const auto tooLarge = downloads.DownloadFile("Sky Ferry", url, {}, size - 1, {});
     EXPECT_TRUE(RunUntil([&] { return tooLarge.IsDone(); }));
     EXPECT_THROW(tooLarge.Result(), Engine::IoError);
     EXPECT_FALSE(downloads.IsFileCachedOnDisk(url));
 
     // One kept before is not read.
-    Await(downloads.DownloadFile("Sky Ferry", url));
+    Await(downloads.DownloadFile("Sky Ferry", url, {}, SIZE_MAX, {}));
     EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, size - 1), std::nullopt);
     EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, size), PictureServer::Picture());
-    const auto cached = downloads.DownloadFile("Sky Ferry", url, {}, size - 1);
+    const auto cached = downloads.DownloadFile("Sky Ferry", url, {}, size - 1, {});
     EXPECT_TRUE(RunUntil([&] { return cached.IsDone(); }));
     EXPECT_THROW(cached.Result(), Engine::IoError);
 }
@@ -390,7 +390,7 @@ TEST_F(HubMapManagerTest, KeepsTheThreeNewestBannerPictures) {
     {
         HubMapDownloadManager downloads(Prefs);
         // One after another, the fourth pushes the oldest out.
-        for (int i = 0; i < 4; ++i) Await(downloads.DownloadFile("EmbeddedPromotion", urls[i]));
+        for (int i = 0; i < 4; ++i) Await(downloads.DownloadFile("EmbeddedPromotion", urls[i], {}, SIZE_MAX, {}));
         EXPECT_EQ(downloads.EmbeddedPromotionQueue(), (std::vector<std::string>{urls[1], urls[2], urls[3]}));
         EXPECT_FALSE(Engine::Files::Exists(downloads.GetFilePath(urls[0])));
         Engine::Files::Delete(downloads.GetFilePath(urls[2]));
@@ -404,7 +404,7 @@ TEST_F(HubMapManagerTest, KeepsTheThreeNewestBannerPictures) {
     HubMapDownloadManager restarted(Prefs);
     EXPECT_EQ(restarted.EmbeddedPromotionQueue(), (std::vector<std::string>{urls[2], urls[3], urls[4]}));
     EXPECT_FALSE(Engine::Files::Exists(restarted.GetFilePath(urls[0])));
-    EXPECT_THROW(restarted.DownloadFileWithoutRead(urls[0]), Engine::NotSupportedError);
+    EXPECT_THROW(restarted.DownloadFileWithoutRead(urls[0], false, {}, SIZE_MAX, {}), Engine::NotSupportedError);
 }
 
 TEST_F(HubMapManagerTest, TrackersGoOutInOrderWhateverTheAnswers) {

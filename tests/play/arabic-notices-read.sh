@@ -11,7 +11,7 @@ seconds 1.5
 tap $x $y
 until shown.Card/Panel/Words/Body == yes within 3
 seconds 1
-expect lines.Card/Panel/Words/Body == "لا يمكن الوصول إلى مركز / المساعدة / من هذا الحاسوب."
+expect lines.Card/Panel/Words/Body == "لا يمكن الوصول إلى مركز / المساعدة من هذا الحاسوب."
 expect texts.unfit == none
 shot help-ar-$size.png
 tap Accept

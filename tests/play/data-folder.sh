@@ -16,7 +16,7 @@ refused "stores.db is not a file" --data save
 refused "The data folder /proc/self cannot be used" --data /proc/self
 rm -rf save && mkdir -p folder
 refused "must name a file that exists" --set configuration=folder
-refused "names no scene" --set scene=Nowhere
+refused "The setting \"scene\" must name a scene of the game" --set scene=Nowhere
 
 # The first launch plays on while the second tries the same folder, even once the lock file is gone; the one that is
 # killed lets go of it.

@@ -17,8 +17,13 @@ refuses 'no setting "colour"' --set colour=red
 refuses 'WIDTHxHEIGHT' --set size=big
 
 mkdir -p config/brisklane
+# A line of the player's own file that cannot be used is passed over and said in the log, and the game starts; the
+# same typed with --set still refuses.
 printf '# mine\nnetwork = maybe\n' >config/brisklane/settings.conf
-refuses 'settings.conf:2: The setting "network" must be on or off'
+output=$(timeout --foreground --preserve-status --kill-after=60 4 "$game" 2>&1)
+[[ $output == *'passed over: '*'settings.conf:2: The setting "network" must be on or off'* ]] ||
+    { echo "The bad line was not told of: $output" && exit 1; }
+refuses 'The setting "network" must be on or off' --set network=maybe
 
 echo 'size=240x320' >config/brisklane/settings.conf
 timeout --foreground --preserve-status --kill-after=60 4 "$game"

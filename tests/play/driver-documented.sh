@@ -15,3 +15,17 @@ if modes "$root/docs/architecture.md" joins.h 2>found.txt ||
 fi
 grep -q 'KiteFestivalJoin has 0 rows in the table "mode or event | code"' found.txt
 grep -q 'DiggingEventJoin has 0 rows in the table "mode or event | from home"' found.txt
+
+# A join written as the preprocessor also reads it, and a row whose cells are left empty, fail it too.
+sed 's/JOIN(WeeklyRacingJoin)/JOIN( KiteFestivalJoin ) JOIN(WeeklyRacingJoin)/' "$root/src/app/joins/ModeJoins.h" >joins.h
+sed 's|JOIN(WeeklyRacingJoin)|JOIN(/* the kites */ SkyLanternJoin) JOIN(WeeklyRacingJoin)|' \
+    "$root/src/app/joins/ModeJoins.h" >commented.h
+sed 's/^| digging (`DiggingEventJoin`) |.*/| digging (`DiggingEventJoin`) | | | |/' "$root/docs/architecture.md" >page.md
+if modes "$root/docs/architecture.md" joins.h 2>found.txt || modes "$root/docs/architecture.md" commented.h 2>>found.txt ||
+    modes page.md "$root/src/app/joins/ModeJoins.h" 2>>found.txt; then
+    echo "The tables' check passes a join written with spaces or a comment, or a row without its cells." >&2
+    exit 1
+fi
+grep -q 'KiteFestivalJoin has 0 rows in the table "mode or event | code"' found.txt
+grep -q 'SkyLanternJoin has 0 rows in the table "mode or event | code"' found.txt
+grep -q 'a row of the table "mode or event | from home" leaves a cell out or empty: | digging' found.txt

@@ -39,7 +39,11 @@ under_dialog='until state == HomeState\nseconds 2\ntap OpenMultiplayerYard\nseco
 until dialog == ChooseNicknameDialogState within 3\nseconds 1.5\nexpect button.Buttons/Bottom/Go == no'
 fails_with 'covered by Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Dimmer' "$under_dialog\ntap Buttons/Bottom/Go" \
     --set scene=StartUp --profile veteran
-fails_with 'names no scene of the game: "Missing"' 'frames 5' --set scene=Missing
+# A scene that the game does not have is refused before the playtest starts, as a bad setting is.
+status=0
+output=$(play 'frames 5' --set scene=Missing) || status=$?
+[[ $status == 2 && $output == *'The setting "scene" must name a scene of the game'* ]] ||
+    { echo "Expected a missing scene to be refused with status 2, got status $status: $output" && exit 1; }
 
 rm -rf save shots
 play 'clock +1d\nkill\ndance' --data save

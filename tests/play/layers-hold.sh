@@ -1,5 +1,5 @@
-# Every include that names a file of src/ is held to the layers, whatever its brackets or spelling, and an include of
-# a file outside the project is left to the rule on SDL and GL; the whole tree holds.
+# Every include that names a file of src/ is held to the layers, whatever its brackets, spelling, macro or link, and an
+# include of a file outside the project is left to the rule on SDL and GL; the whole tree holds.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_layers.py"
 
@@ -11,14 +11,20 @@ for header in states/home/HomeState.h runner/GameController.h desktop/Launch.h u
 done
 plant() { mkdir -p "sample/src/$(dirname "$1")" && printf '%b\n' "$2" >"sample/src/$1"; }
 
+# says FILE WHAT SAID: what the check says of FILE (from the sample's root), which holds WHAT, is SAID or "holds".
+says() {
+    local found
+    found=$(python3 "$root/tools/scripts/check_layers.py" sample | grep -F "$1:" || true)
+    if [[ $3 == holds && -n $found ]] || [[ $3 != holds && $found != *"$3"* ]]; then
+        echo "$1 with $2: the check says \"${found:-nothing}\", not \"$3\"" >&2
+        exit 1
+    fi
+}
+
 # Each planted source, the include that it writes, and what the check must say of it: a reason, or "holds".
 while IFS='|' read -r source include said; do
     plant "$source" "$include"
-    found=$(python3 "$root/tools/scripts/check_layers.py" sample | grep -F "src/$source:" || true)
-    if [[ $said == holds && -n $found ]] || [[ $said != holds && $found != *"$said"* ]]; then
-        echo "src/$source with $include: the check says \"${found:-nothing}\", not \"$said\"" >&2
-        exit 1
-    fi
+    says "src/$source" "$include" "$said"
     rm "sample/src/$source"
 done <<'CASES'
 player/A.h|#include <states/home/HomeState.h>|player/ is below states/
@@ -36,4 +42,42 @@ player/L.h|#include <SDL2/SDL.h>|only engine and desktop may include SDL or GL
 player/M.h|#include "Nowhere.h"|includes are rooted at src/
 engine/N.cpp|#include <SDL2/SDL.h>\n#include <vector>\n#include <engine/core/Event.h>\n#include FT_FREETYPE_H|holds
 player/O.h|// #include <states/home/HomeState.h>\n/*\n#include <states/home/HomeState.h>\n*/|holds
+player/P.h|#define HOME HOME_HEADER\n#define HOME_HEADER <states/home/HomeState.h>\n#include HOME|player/ is below states/
+player/Q.h|#define OPENED <states\n#include OPENED/home/HomeState.h>|player/ is below states/
+player/R.h|#define STATE(name) <states/home/name.h>\n#include STATE(HomeState)|cannot follow
+player/S.h|#include HEADER_FROM_THE_BUILD|cannot follow
+player/T.h|%:include <states/home/HomeState.h>|player/ is below states/
+player/U.inl|#include <states/home/HomeState.h>|player/ is below states/
+engine/V.cpp|#include <../tools/playtest/Extensions.h>|includes are rooted at src/
+engine/W.cpp|#include </elsewhere/src/states/home/HomeState.h>|includes are rooted at src/
+player/BOM.h|\xef\xbb\xbf#include <states/home/HomeState.h>|player/ is below states/
 CASES
+
+# A link in src/ is read by the compiler as the file that it points to, whatever folder it stands in.
+ln -s ../states/home/HomeState.h sample/src/player/Home.h
+plant player/X.h '#include <player/Home.h>'
+says src/player/X.h "a link to states/" "player/ is below states/"
+says src/player/Home.h "a link" "is a symbolic link"
+rm sample/src/player/Home.h sample/src/player/X.h
+ln -s ../states sample/src/player/states
+plant player/Y.h '#include <player/states/home/HomeState.h>'
+says src/player/Y.h "a linked folder" "player/ is below states/"
+rm -r sample/src/player/states sample/src/player/Y.h
+
+# Every source is given the headers of cmake/ as well, the engine's among them.
+mkdir -p sample/cmake
+printf '#include <states/home/HomeState.h>\n' >sample/cmake/Shared.h
+plant engine/Z.cpp '#include <Shared.h>'
+says cmake/Shared.h "an include of states/" "the engine includes nothing above it"
+
+# The list of upward includes may only shrink: a line that a branch adds to it lets no include through.
+rm -rf sample/src/engine/Z.cpp sample/cmake
+printf '# The upward includes.\n' >sample/tools/scripts/upward-includes.txt
+commit() { git -C sample -c user.name=Tester -c user.email=tester@example.com commit -qam "$1"; }
+git -C sample init -q -b main && git -C sample add -A && commit "The tree as main has it."
+git -C sample checkout -q -b feature
+plant player/Grown.h '#include "states/home/HomeState.h"'
+echo "src/player/Grown.h: states/home/HomeState.h" >>sample/tools/scripts/upward-includes.txt
+git -C sample add -A && commit "An upward include, listed."
+says src/player/Grown.h "an include of states/ that the branch lists" "player/ is below states/"
+says "tools/scripts/upward-includes.txt has gained src/player/Grown.h" "a line that the branch adds" "may only shrink"

@@ -1,7 +1,8 @@
 # A name that stacks combining marks without limit draws within its line: a rankings name of Z and 10,000 marks, sent
-# by a server, keeps two of them on its Z, as many as a letter of any language carries, and runs into no row above it;
-# the nickname box takes no letter with more marks than that, so that no such name reaches the lobby's name tags or
-# a race's upload.
+# by a server, keeps two of them on its Z, as many as a letter of any language carries, and runs into no row above it,
+# nor do an Arabic or a Hebrew name under thousands of marks; the nickname box takes no letter with more marks than
+# that, nor one that the game's fonts cannot draw, so that no such name reaches the lobby's name tags or a race's
+# upload.
 source "$(dirname "$0")/support/races.bash"
 rm -rf player server.log
 BRISKLANE_RANKINGS_SECRET=rankings-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
@@ -26,6 +27,14 @@ until dialog == ChooseNicknameDialogState within 3
 tap $dialog/Name
 type "Z$marks"
 expect text.$dialog/Name/Text == ""
+# Letters that no font of the game has, which would stand as boxes on every screen that shows the name: Thai,
+# Devanagari, and emoji alone or in sequences.
+type "สมชาย"
+type "राम"
+type "👍🏽"
+type "👨‍👩‍👧"
+type "🇩🇪"
+expect text.$dialog/Name/Text == ""
 expect texts.unfit == none
 shot nickname.png
 type Zed
@@ -44,7 +53,9 @@ print(json.dumps([{"id": "p0", "n": "Mira_K", "cc": "GB", "ps": 3000, "wps": 900
                   {"id": "p1", "n": "Tomasz88", "cc": "DE", "ps": 2500, "wps": 800},
                   {"id": "p2", "n": "Lulu", "cc": "FR", "ps": 2000, "wps": 750},
                   {"id": "p3", "n": "Z" + "\u0301" * 10000, "cc": "SA", "ps": 1500, "wps": 720},
-                  {"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}]))' "$(requested_uid)")"
+                  {"id": "p4", "n": "مُحَمَّد" + "\u064b" * 2000, "cc": "SA", "ps": 1400, "wps": 710},
+                  {"id": "p5", "n": "זֵאבּ" + "\u05bc\u05c1" * 2000, "cc": "IL", "ps": 1300, "wps": 705},
+                  {"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}], ensure_ascii=False))' "$(requested_uid)")"
 for size in 540x960 1080x2400; do
     play --size $size <<SCRIPT
 until state == HomeState
@@ -55,7 +66,7 @@ tap LeaderBoardMenu
 until state == RankingsState within 5
 until rankings.loading == no within 3000
 tap Global
-expect rankings.rows == 5
+expect rankings.rows == 7
 seconds 1
 shot rankings-$size.png
 expect texts.unfit == none

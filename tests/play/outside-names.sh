@@ -23,7 +23,8 @@ with_number=$'42 \uFEAA\uFEF3\uFEAF'
 $(named '<color=red>Admin')
 until state == RaceConsumableSelectionState within 5
 expect text.Canvas/Tags/Player/Name == "<color=red>Admin"
-expect texts.shown has "<color=red>Admin"
+# In the lobby's first frame the opponents' tags still stand over the player's.
+until texts.shown has "<color=red>Admin" within 2
 seconds 6.5
 shot lobby-tagged.png
 until state == RunnerState within 8
@@ -76,7 +77,7 @@ for language in en ar; do
 $(named 'زيد الحربي')
 until state == RaceConsumableSelectionState within 5
 expect text.Canvas/Tags/Player/Name == "زيد الحربي"
-expect texts.shown has "$full_name"
+until texts.shown has "$full_name" within 2
 seconds 6.5
 shot lobby-arabic-$language.png
 SCRIPT

@@ -47,6 +47,8 @@ sed -e 's|"t": 1704067200000|"t": "day+13h"|' "$bundled" >banner.jsonc
 play --set configuration=banner.jsonc <<'SCRIPT'
 until state == HomeState within 30
 until events.notification-banner.show == 1 within 10
+# Once home's buttons have slid in.
+seconds 1
 shot banner.png
 until events.notification-banner.close == 1 within 15
 expect events.notification-banner.show == 1

@@ -21,6 +21,12 @@ desktop/plugins/A.cpp|Files::Delete(Files::DataFolder() / "stores.db");|names th
 desktop/plugins/B.cpp|Engine::KeyValueStore::Abandon();|drops the writes that wait for a commit
 states/C.cpp|KeyValueStore :: Abandon ();|drops the writes that wait for a commit
 desktop/D.cpp|Engine::StoreDatabase database(file);|opens the save's database itself
+desktop/F.cpp|#include <sqlite3.h>|opens the save's database itself
+services/G.cpp|sqlite3_open(path.c_str(), \&connection);|opens the save's database itself
+desktop/H.cpp|const auto file = Files::DataFolder() / ("stores" + std::string(".db"));|names the save's database file
+desktop/I.cpp|Files::Delete(Files::DataFolder() / "stores" ".db-wal");|names the save's database file
+app/J.cpp|const auto drop = \&Engine::KeyValueStore::Abandon;|drops the writes that wait for a commit
+app/K.cpp|constexpr const char* Title = "storesAndShops";|holds
 desktop/DataFolder.cpp|constexpr const char* SaveFiles[] = {"stores.db"};|holds
 engine/io/KeyValueStore.cpp|Abandon(); "stores.db";|holds
 desktop/E.cpp|// "stores.db" is named in a comment only|holds

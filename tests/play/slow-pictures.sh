@@ -44,14 +44,16 @@ cat server.log
 grep -qE "^dropped /slow/tumble.png after (2[89]|3[0-4]) s$" server.log || { echo "the slow icon was not let go at 30 s"; exit 1; }
 [[ $(grep -c "^GET /slow/tumble.png$" server.log) == 2 ]] || { echo "the slow icon was not asked for again"; exit 1; }
 
-echo "every icon of the wall trickles: the privacy banner's picture is asked for all the same"
-for name in tumble2 pebble sky2 river2 lantern2; do cp pictures/good.png "www/$name.png"; done
+echo "every picture of the launch but the banner's trickles or stalls: the privacy banner's picture is asked for all the same"
+for name in tumble2 pebble sky2 river2 lantern2 background header; do cp pictures/good.png "www/$name.png"; done
 cp pictures/good.png www/banner.png
 sed -e "s|https://content.brisklane.example/GameWall/TumbleTown.svg|$server/slow/tumble2.png|" \
-    -e "s|https://content.brisklane.example/GameWall/SkyFerry.svg|$server/slow/sky2.png|" \
+    -e "s|https://content.brisklane.example/GameWall/SkyFerry.svg|$server/stall/sky2.png|" \
     -e "s|https://content.brisklane.example/GameWall/RiverMarket.svg|$server/slow/river2.png|" \
-    -e "s|https://content.brisklane.example/GameWall/LanternBay.svg|$server/slow/lantern2.png|" \
+    -e "s|https://content.brisklane.example/GameWall/LanternBay.svg|$server/stall/lantern2.png|" \
     -e "s|https://content.brisklane.example/GameWall/PebblePets.svg|$server/slow/pebble.png|" \
+    -e "s|https://content.brisklane.example/SignIn/Background.svg|$server/stall/background.png|" \
+    -e "s|https://content.brisklane.example/SignIn/Header.svg|$server/slow/header.png|" \
     -e "s|https://content.brisklane.example/Banner/PrivacyPolicy.svg|$server/banner.png|" \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >banner.jsonc
 lines=$(wc -l <server.log)
@@ -61,5 +63,6 @@ seconds 3
 SCRIPT
 asked=$(tail -n +$((lines + 1)) server.log)
 echo "$asked"
-[[ $(grep -c "^GET /slow/" <<<"$asked") == 5 ]] || { echo "the five icons were not all asked for"; exit 1; }
+[[ $(grep -c "^GET /slow/\(tumble2\|river2\|pebble\)" <<<"$asked") == 3 ]] || { echo "the trickling icons were not all asked for"; exit 1; }
+[[ $(grep -c "^GET /stall/\(sky2\|lantern2\)" <<<"$asked") == 2 ]] || { echo "the stalling icons were not all asked for"; exit 1; }
 grep -q "^GET /banner.png$" <<<"$asked" || { echo "the banner's picture waited for the slow icons"; exit 1; }

@@ -3,8 +3,8 @@
 # boss's gate, signs and billboards, the race yard's start, extraction's exit, the survival run's water station, the
 # time trial's split gate and best time, the wild west's saloons, the skate park's sign, the hub's houses, home's chest
 # and a token week's gift box. Each is there, in the language's own words (not English left, nor a text key), its
-# letters drawn at least 0.75 of English's size and none of them cut (`texts.unfit`), and Arabic shaped to be drawn
-# from the right (`support/world-words.py`).
+# letters drawn at least 0.75 of English's size, none of them cut, and none past the board that carries them as the
+# camera sees it (`texts.unfit`), and Arabic shaped to be drawn from the right (`support/world-words.py`).
 source "$(dirname "$0")/support/at-once.bash"
 source "$(dirname "$0")/support/way-in.bash"
 bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"

@@ -1,6 +1,7 @@
 #include "engine/core/text/Unicode.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "player/ItemConfigCache.h"
 #include "player/ItemConfigEventManager.h"
@@ -131,6 +132,18 @@ TEST_F(ItemConfigTest, OnAFullDiskADownloadedTableServesTheLaunchFromMemory) {
 
     EXPECT_THAT(Applied, ElementsAre("default", "spring"));
     EXPECT_EQ(Server().Requests().size(), 1);
+    EXPECT_FALSE(Engine::Files::Exists(Cache.GetFilePath(Loot)));
+}
+
+// A table just within a reply's bound weighs more than a document may once its cache file writes its address and hash
+// around it: it serves the launch from memory, and no file is kept that the next launch would refuse.
+TEST_F(ItemConfigTest, ATableThatItsCacheFileWouldMakeTooHeavyIsNotKept) {
+    const std::string heavy =
+        fmt::format(R"({{"name":"heavy","pad":"{}"}})", std::string(Enterprise::Outside::MaxDocumentBytes - 40, 'x'));
+    Deliver(fmt::format(R"({{"cIsCs":[{{"t":"{}","u":"{}","sha":"{}"}}]}})", Loot,
+                        Server().PutFile("heavy.json", heavy), Engine::ToUpper(CryptoUtils::ComputeSha256(heavy))));
+    AwaitOutcomes(1);
+    EXPECT_THAT(Applied, ElementsAre("default", "heavy"));
     EXPECT_FALSE(Engine::Files::Exists(Cache.GetFilePath(Loot)));
 }
 

@@ -71,6 +71,9 @@ inline const std::vector<HostileForm>& HostileForms() {
         {"an array", "[500]", All},
         {"an object", "{\"a\": 500}", All},
         {"a number for a text", "500", Texts | 64},
+        {"a text that is no UTF-8", "\"Z\xFF\xFE\"", All},
+        {"an overlong slash", "\"\xC0\xAF\"", All},
+        {"an escaped lone surrogate", "\"\\udc00\"", All},
         {"a key left out", std::nullopt, 32},
     };
     return forms;

@@ -5,7 +5,7 @@
 #include "data/modes/BotRun.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/core/Error.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/kinematics/MoveActions.h"
@@ -83,7 +83,7 @@ struct RewardClaimBody {
 template <class T>
 std::optional<T> TryRead(const std::string& json) {
     try {
-        return Json::Deserialize<std::optional<T>>(json);
+        return Json::ReadOutside<std::optional<T>>(json, "A request");
     } catch (const Engine::FormatError&) {
         return std::nullopt;
     }

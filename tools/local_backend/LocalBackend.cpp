@@ -1,7 +1,7 @@
 #include "local_backend/LocalBackend.h"
 
 #include "engine/core/Error.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/io/CryptoUtils.h"
 
 #include <fmt/format.h>
@@ -35,7 +35,7 @@ struct Object {
 template <class T>
 std::optional<T> TryRead(const std::string& json) {
     try {
-        return Json::Deserialize<std::optional<T>>(json);
+        return Json::ReadOutside<std::optional<T>>(json, "A request");
     } catch (const Engine::FormatError&) {
         return std::nullopt;
     }

@@ -12,13 +12,19 @@ namespace {
 
 using namespace Brisklane;
 
-/// The chest at home while it shows, with a prop on its top.
-const DeliveryPackageController* ChestWithProp() {
+/// The chest at home while it shows.
+const DeliveryPackageController* ShownChest() {
     const auto states = BrskGameStateManager::Instance();
     const auto* home = states ? dynamic_cast<const BaseHomeState*>(states->CurrentState()) : nullptr;
     const auto logic = home ? home->LogicController() : nullptr;
     const DeliveryPackageController* chest = logic ? logic->DeliveryPackageController.Get() : nullptr;
-    if (!chest || !chest->Visible() || !chest->ChestProp->Owner().IsActiveInHierarchy()) return nullptr;
+    return chest && chest->Visible() ? chest : nullptr;
+}
+
+/// The chest at home while it shows, with a prop on its top.
+const DeliveryPackageController* ChestWithProp() {
+    const DeliveryPackageController* chest = ShownChest();
+    if (!chest || !chest->ChestProp->Owner().IsActiveInHierarchy()) return nullptr;
     return chest->ChestProp->GetMesh() ? chest : nullptr;
 }
 
@@ -28,6 +34,9 @@ float WidthOf(const Engine::Renderer& renderer) {
     const Engine::Mesh* mesh = meshRenderer ? meshRenderer->GetMesh() : nullptr;
     return mesh ? mesh->LocalBounds().Size().x * renderer.GetTransform().LocalScale().x : 0;
 }
+
+/// `chest`: "shown" while home offers the chest, whose video spins the prize wheel.
+const Value Chest("chest", [](std::string_view) -> Reading { return ShownChest() ? Reading("shown") : std::nullopt; });
 
 /// `chest.prop`: the mesh on the chest's top, or none; `chest.prop-width`: its width as a share of the chest's.
 const Value ChestProp("chest.", [](std::string_view key) -> Reading {

@@ -68,6 +68,8 @@ const Value Saves("saves", [](std::string_view) -> Reading {
     return Engine::KeyValueStore::CannotSave() ? "waiting" : "written";
 });
 const Value WallClock("clock", [](std::string_view) -> Reading { return Engine::Clock::Now().ToString("s"); });
+const Value DeviceClock("clock.device",
+                        [](std::string_view) -> Reading { return Engine::Clock::DeviceNow().ToString("s"); });
 const Value Commits("commits",
                     [](std::string_view) -> Reading { return std::to_string(Engine::StoreCommits::Counted()); });
 const Value Paused("paused",

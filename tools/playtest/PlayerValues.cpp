@@ -1,6 +1,6 @@
 #include "backend/persistence/Preferences.h"
 #include "backend/persistence/UserPrefs.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "player/UserDifficultyManager.h"
 #include "player/currency/PlayerBalances.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -17,12 +17,12 @@ Reading SavedRecord() {
 const Value Preference("pref.", [](std::string_view key) { return UserPrefs::GetStringOrNull(std::string(key)); });
 
 const Value RecordKey("record.", [](std::string_view key) -> Reading {
-    const JSONNode value = JSON::Parse(SavedRecord().value_or(""))[key];
+    const JSONNode value = Json::ReadOutside<JSONNode>(SavedRecord().value_or(""), "The saved record")[key];
     return value.IsObject() || value.IsArray() ? value.ToString() : value.Text();
 });
 
 const Value Balance("currency.", [](std::string_view id) -> Reading {
-    const auto user = Json::Deserialize<Brisklane::BrskUser>(SavedRecord().value_or("{}"));
+    const auto user = Json::ReadOutside<Brisklane::BrskUser>(SavedRecord().value_or("{}"), "The saved record");
     return std::to_string(Brisklane::PlayerBalances::ReadFrom(user)->GetBalance(id));
 });
 

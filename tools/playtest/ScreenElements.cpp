@@ -17,6 +17,7 @@
 #include "engine/render/WorldBend.h"
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
+#include "playtest/Sight.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/input/ScreenSwipeController.h"
 
@@ -266,8 +267,11 @@ Reading ReadShown(std::string_view path) {
         const Rect area = DrawnRect(*element);
         const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
         const bool isSized = area.width >= 1 && area.height >= 1;
-        return isSized && area.Overlaps(screen) && canvas.Root().IsBoardShown() && DrawsAnything(*element) ? "yes"
-                                                                                                           : "no";
+        if (!isSized || !area.Overlaps(screen) || !canvas.Root().IsBoardShown() || !DrawsAnything(*element))
+            return "no";
+        // Wholly under an opaque panel, or outside its list's view, nothing of it is seen.
+        const bool inWorld = canvas.Root().Mode == RenderMode::World;
+        return inWorld || Sights().Of(*element).Shown >= UnseenShare ? "yes" : "no";
     }
     return std::nullopt;
 }

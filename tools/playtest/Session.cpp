@@ -15,6 +15,7 @@
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/io/StoreCommits.h"
 #include "engine/render/Graphics.h"
 #include "foundation/threading/ThreadExecutor.h"
@@ -55,6 +56,16 @@ std::string CheckTime(std::string_view value) {
 }
 
 const Desktop::Setting StartTime("time", "", "When the virtual clock starts, in UTC", &CheckTime);
+const Desktop::Setting
+    ShotChecks("shot-checks", "fail",
+               "What a screenshot does with labels that do not show whole (texts.unfit) and rows "
+               "that a panel cuts (lists.cut): fail the playtest on the labels and note the rows in a "
+               "line of its output, note both, or nothing",
+               std::vector<std::string>{"fail", "note", "off"});
+
+/// What a player would see wrong in a screenshot, and whether it fails the playtest where `shot-checks` says `fail`:
+/// where a list comes to rest under a player's finger, a row may stand half under its bar.
+constexpr std::pair<std::string_view, bool> ShotCheckKeys[] = {{"texts.unfit", true}, {"lists.cut", false}};
 
 std::filesystem::path ClockFile() {
     return Files::DataFolder() / "playtest-clock.txt";
@@ -134,11 +145,18 @@ Session::Session(const Options& options)
 
     Random::Seed(_seed, options.Seed.has_value());
     Workers::SetLockstep(true);
-    Clock::Set(InitialTime());
+    const DateTime start = InitialTime();
+    Clock::Set(start);
     Clock::SetZone(TimeSpan::Zero());
     Desktop::ApplyDeviceSettings();
-    // The profile is made by a launch of its own, which claims the folder while it writes the save.
-    if (options.Profile) InstallProfile(*options.Profile);
+    // The profile is made by a launch of its own, which claims the folder while it writes the save. That launch played
+    // at its own time: its save, once read, would hold the game's clock at its latest moment, so the clock starts
+    // afresh from this launch's.
+    if (options.Profile) {
+        InstallProfile(*options.Profile);
+        KeyValueStore::CannotSave();
+        Clock::Set(start);
+    }
     Desktop::ClaimDataFolder();
     // A script counts commits from its mark-commits, so that the start-up's do not shift them. The device's clock runs
     // on through a kill before a commit, as through the script's own kill.
@@ -260,6 +278,22 @@ void Session::Screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path()) Files::CreateFolder(file.parent_path());
     _pendingScreenshot = [file] { Graphics::Screenshot().SavePng(file); };
     Frame();
+    // Every screen that a screenshot shows is held to the rule on veils, so that each set of screenshots sweeps its
+    // screens for a button that a tap reaches under a panel or veil of another element.
+    const Reading veiled = Value::Find("veiled")->Read("");
+    if (veiled && *veiled != "none")
+        throw Failure("{} shows a button that a tap reaches under a panel or veil: {}", file.string(), *veiled);
+    if (ShotChecks.Value() == "off") return;
+    std::string found;
+    bool fails = false;
+    for (const auto& [key, failing] : ShotCheckKeys) {
+        const std::string reading = Value::Of(std::string(key));
+        if (reading == "none") continue;
+        found += fmt::format("{}{}={}", found.empty() ? "" : " | ", key, reading);
+        fails |= failing && ShotChecks.Value() == "fail";
+    }
+    if (fails) throw Failure("{} shows what a player would see wrong: {}", file.string(), found);
+    if (!found.empty()) fmt::print("unseen {}: {}\n", file.string(), found);
 }
 
 void Session::OnDraw() {
@@ -302,7 +336,7 @@ void Session::RememberClock() const {
     // The device's clock, which goes on whether or not the game's disk has space.
     const bool wasFull = Disk::IsFull();
     Disk::SetFull(false);
-    Files::WriteText(ClockFile(), Clock::UtcNow().ToString("o"));
+    Files::WriteText(ClockFile(), Clock::DeviceUtcNow().ToString("o"));
     Disk::SetFull(wasFull);
 }
 

@@ -57,7 +57,8 @@ public:
     /// In the background time passes but no frames run.
     void SetInBackground(bool inBackground);
 
-    /// Draws the next frame into a PNG file.
+    /// Draws the next frame into a PNG file. Every screenshot is checked for what a player would see wrong in it
+    /// (`texts.unfit`, `lists.cut`): unless the setting `shot-checks` says otherwise, a finding fails the playtest.
     void Screenshot(const std::filesystem::path& file);
     FrameStatistics& Statistics() { return _statistics; }
     int64_t Seed() const { return _seed; }

@@ -4,6 +4,7 @@
 #include "engine/canvas/text/Text.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/json/OutsideForms.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
@@ -79,7 +80,7 @@ const Value Delivered("delivered", [](std::string_view) -> Reading {
     const auto saved =
         Preferences(PersistenceManagerBase::StoreName).GetStringOrNull(PersistenceManagerBase::OnlyUserId);
     int count = 0;
-    for (const JSONNode& item : JSON::Parse(saved.value_or("{}"))["rIs"].Childs())
+    for (const JSONNode& item : Json::ReadOutside<JSONNode>(saved.value_or(""), "The saved record")["rIs"].Childs())
         count += item.Value().starts_with("iap:");
     return std::to_string(count);
 });

@@ -10,6 +10,8 @@
 #include "engine/render/Bitmap.h"
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
+#include "playtest/Reading.h"
+#include "playtest/Sight.h"
 
 #include <fmt/format.h>
 
@@ -150,6 +152,7 @@ std::string Misfit(Text& text) {
             break;
         }
     }
+    if (const std::string lines = Misread(text); !lines.empty()) why += " misread " + lines;
     return why;
 }
 
@@ -159,21 +162,6 @@ constexpr float OverlapSlack = 2;
 /// such as a row or a card. Labels further apart, such as a dialog's and the screen's that it covers, are not
 /// compared.
 constexpr int NeighbourLevels = 3;
-
-/// The pixels that a label's letters cover, or an empty rectangle.
-Rect InkOnScreen(Text& text, const Canvas& canvas) {
-    const TextLayout& layout = text.CurrentLayout();
-    const auto& characters = layout.Characters();
-    Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
-    for (int i = 0; i < layout.VisibleCharacterCount() && i < static_cast<int>(characters.size()); ++i) {
-        const CharacterBox& box = characters[i];
-        if (!box.Glyph || box.IsMarkup || box.Max.x <= box.Min.x || box.Max.y <= box.Min.y) continue;
-        min = glm::min(min, box.Min);
-        max = glm::max(max, box.Max);
-    }
-    if (min.x > max.x) return {};
-    return text.RectTransform().ToScreenRect(Rect::FromCorners(min, max), canvas.EventCamera());
-}
 
 /// Whether the two elements stand within a few levels of one element that holds both.
 bool AreNeighbours(const Transform& a, const Transform& b) {
@@ -192,108 +180,103 @@ bool Overlap(const Rect& a, const Rect& b) {
     return high.x - low.x > OverlapSlack && high.y - low.y > OverlapSlack;
 }
 
-/// What cuts the drawing of an element: the rectangle of the nearest mask above it, or the screen. `rows` tells whether
-/// its top and bottom count too: a list scrolls its rows out at the top and bottom of its mask, or of the screen.
-Rect DrawingLimit(const Transform& element, const Canvas& canvas, bool& rows) {
-    rows = true;
-    for (const Transform* level = element.Parent().Get(); level; level = level->Parent().Get()) {
-        if (FindRunning<ScrollRect>(*level)) rows = false;
-        const auto* mask = dynamic_cast<const RectTransform*>(level);
-        if (!mask || !FindRunning<RectMask>(*level)) continue;
-        rows = false;
-        return mask->ToScreenRect(mask->LocalRect(), canvas.EventCamera());
-    }
-    return Rect::FromCorners({0, 0}, Screen::Size());
-}
-
 /// " clipped" with the spans of what runs out past the limit and of the limit, or empty; its rows count where `rows`.
-std::string Outside(std::string_view what, const Rect& drawn, const Rect& limit, bool screen) {
+std::string Outside(std::string_view what, const Rect& drawn, const Rect& limit, bool rows) {
     if (drawn.x < limit.x - OverlapSlack || drawn.Max().x > limit.Max().x + OverlapSlack) {
         return fmt::format(" {}clipped {:.0f}-{:.0f}/{:.0f}-{:.0f}", what, drawn.x, drawn.Max().x, limit.x,
                            limit.Max().x);
     }
-    if (screen && (drawn.y < limit.y - OverlapSlack || drawn.Max().y > limit.Max().y + OverlapSlack)) {
+    if (rows && (drawn.y < limit.y - OverlapSlack || drawn.Max().y > limit.Max().y + OverlapSlack)) {
         // Rows from the top, as a screenshot counts them.
         const float height = Screen::Size().y;
-        return fmt::format(" {}clipped rows {:.0f}-{:.0f}/0-{:.0f}", what, height - drawn.Max().y, height - drawn.y,
-                           height);
+        return fmt::format(" {}clipped rows {:.0f}-{:.0f}/{:.0f}-{:.0f}", what, height - drawn.Max().y,
+                           height - drawn.y, height - limit.Max().y, height - limit.y);
     }
     return {};
 }
 
-/// Why a label's letters run out past what cuts the drawing, the nearest mask above it or the screen, or empty. A word
-/// in the world goes out of view as the camera passes it.
-std::string Clipped(const Text& text, const Rect& ink, const Canvas& canvas) {
-    if (canvas.Mode == RenderMode::World) return {};
-    bool screen = false;
-    const Rect limit = DrawingLimit(text.RectTransform(), canvas, screen);
-    return Outside("", ink, limit, screen);
-}
+/// In pixels on the screen, and in a sign's units in the world: how far letters and their rim may stand out of what
+/// frames them before the eye sees them leave it.
+constexpr float FrameSlack = 2;
+/// The share of a label's letters that a panel drawn over it may hide, as a rim's corner may, before it reads as cut.
+constexpr float CoveredShare = 0.03f;
+/// And of the frame behind them, whose rounded corners and rim a neighbour's edge may overlap.
+constexpr float FrameCoveredShare = 0.1f;
 
-/// How many levels above a label its bubble may stand: a badge, a tooltip or a counter's plate.
-constexpr int BubbleLevels = 2;
-/// How much larger than the label's rectangle a picture may be to count as its bubble, and not as a panel, a card or a
-/// burst of rays behind it: in area, in each direction, and as a share of the screen's width.
-constexpr float BubbleArea = 6;
-constexpr float BubbleSide = 3;
-constexpr float BubbleShareOfScreen = 0.6f;
-
-/// Why the picture that a label sits on, its bubble, runs out past what cuts its drawing, or empty: a count's bubble
-/// cut by the screen's edge shows its letters whole on half a plate. The bubble is the nearest picture, on an element
-/// above the label or beside it, that holds the label's middle and is not much larger than it.
-std::string BubbleClipped(const Text& text, const Rect& area, const Canvas& canvas) {
-    if (canvas.Mode == RenderMode::World) return {};
-    const Vector2 middle = area.Center();
-    const auto bubbleAt = [&](const Transform& element) -> const RectTransform* {
-        const auto* rect = dynamic_cast<const RectTransform*>(&element);
-        const Image* image = rect ? FindRunning<Image>(element) : nullptr;
-        if (!image || image->Color().a <= 0 || !image->MainSprite()) return nullptr;
-        const Rect drawn = rect->ToScreenRect(rect->LocalRect(), canvas.EventCamera());
-        if (!drawn.Contains(middle) || drawn.width * drawn.height > BubbleArea * area.width * area.height ||
-            drawn.width > BubbleSide * area.width || drawn.height > BubbleSide * area.height ||
-            drawn.width > BubbleShareOfScreen * Screen::Size().x)
-            return nullptr;
-        return rect;
-    };
-    const Transform* level = &text.RectTransform();
-    for (int up = 0; up < BubbleLevels && level->Parent(); ++up) {
-        const Transform* child = level;
-        level = level->Parent().Get();
-        const RectTransform* bubble = bubbleAt(*level);
-        for (const Transform* beside : level->Children()) {
-            if (!bubble && beside != child && beside->Owner().IsActiveInHierarchy()) bubble = bubbleAt(*beside);
+/// Why what a player sees of a label is not all of it, or empty: letters that run out past what cuts their drawing,
+/// letters that leave the picture that frames them, a frame that the screen or a mask cuts, and an opaque panel of
+/// their screen drawn over part of them, unless a dialog's shade lies over them all.
+std::string NotInSight(const Sight& sight, bool inWorld, bool faded) {
+    std::string why;
+    const bool inked = sight.Ink.width > 0;
+    if (sight.Pans) return why;
+    // Under a dialog's shade the screen behind waits where it stood, as a paused screen's buttons halfway in.
+    const bool placed = !inWorld && !sight.Shaded;
+    if (inked && placed) why += Outside("", sight.Ink, sight.Limit, sight.Rows);
+    // In a list, letters past the end of its content lie where no scrolling brings them.
+    if (inked && placed && !sight.Rows && why.empty()) why += Outside("", sight.Ink, sight.Reach, true);
+    if (inked && !sight.FramePath.empty()) {
+        const Rect& frame = sight.Frame;
+        // On a sign the rectangle's height is only the room of a line, which accents pass; a word runs off its board
+        // sideways.
+        const bool across =
+            sight.OffFrame || sight.Ink.x < frame.x - FrameSlack || sight.Ink.Max().x > frame.Max().x + FrameSlack;
+        // Up and down, where a descender meets a plate's edge, the rim may lie on the frame's own border.
+        const Rect& letters = sight.Letters;
+        const bool upDown =
+            !inWorld && (letters.y < frame.y - FrameSlack || letters.Max().y > frame.Max().y + FrameSlack);
+        if (across) {
+            why += fmt::format(" leaves {} {:.0f}-{:.0f}/{:.0f}-{:.0f}", sight.FramePath, sight.Ink.x,
+                               sight.Ink.Max().x, frame.x, frame.Max().x);
+        } else if (upDown) {
+            const float height = Screen::Size().y;
+            why +=
+                fmt::format(" leaves {} rows {:.0f}-{:.0f}/{:.0f}-{:.0f}", sight.FramePath, height - sight.Ink.Max().y,
+                            height - sight.Ink.y, height - frame.Max().y, height - frame.y);
         }
-        if (!bubble) continue;
-        bool screen = false;
-        const Rect limit = DrawingLimit(*bubble, canvas, screen);
-        return Outside("bubble ", bubble->ToScreenRect(bubble->LocalRect(), canvas.EventCamera()), limit, screen);
     }
-    return {};
+    if (!sight.FramePath.empty() && placed) {
+        const std::string cut = Outside("frame ", sight.Frame, sight.Limit, sight.Rows);
+        // Nor does scrolling bring a frame past its list's end into view.
+        why += cut.empty() && !sight.Rows ? Outside("frame ", sight.Frame, sight.Reach, true) : cut;
+    }
+    // A list's rows that run under a panel are measured whole, as rows, by `lists.cut`.
+    if (inked && !faded && !sight.Shaded && sight.Rows && sight.Uncovered < 1 - CoveredShare &&
+        sight.Shown >= UnseenShare)
+        why += fmt::format(" under {} {:.0f}%", sight.CoverPath, 100 * sight.Shown);
+    // A pill cut across by a panel reads as cut, however whole the letters on it are.
+    else if (inked && !faded && !sight.Shaded && sight.Rows && sight.FrameUncovered < 1 - FrameCoveredShare)
+        why += fmt::format(" frame under {} {:.0f}%", sight.FrameCoverPath, 100 * sight.FrameUncovered);
+    return why;
 }
 
 /// The labels drawn on the screen now that do not show their text whole, as "PATH: REASON; ...", or "none". Two
 /// labels of one row or card whose letters run into each other are named too, the later with `over` the earlier, and
-/// so are letters that run out sideways past a mask or the screen (`clipped`).
+/// so is what a player sees cut of a label (`Sights`): letters past a mask, the screen or their list's end, letters
+/// that leave their frame, and letters under a panel.
 Reading ReadUnfit(std::string_view) {
     std::string found;
     const auto add = [&](const std::string& path, const std::string& why) {
         found += fmt::format("{}{}:{}", found.empty() ? "" : "; ", path, why);
     };
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    const Sights sights;
     for (const Canvas* canvas : Canvas::All()) {
         if (!canvas->IsRoot()) continue;
+        const bool inWorld = canvas->Mode == RenderMode::World;
         std::vector<std::pair<Text*, Rect>> inked;
         for (const Ref<Text>& text : canvas->GetComponentsInChildren<Text>()) {
             if (!text->IsActiveAndEnabled() || text->ShownText().empty() || text->Color().a <= 0) continue;
             const RectTransform& element = text->RectTransform();
             const Rect area = element.ToScreenRect(element.LocalRect(), canvas->EventCamera());
             if (area.width < 1 || area.height < 1 || !area.Overlaps(screen)) continue;
-            const Rect ink = InkOnScreen(*text, *canvas);
-            std::string why = Misfit(*text);
-            if (ink.width > 0) why += Clipped(*text, ink, *canvas);
-            why += BubbleClipped(*text, area, *canvas);
+            const Sight sight = sights.Of(*text);
+            // Nothing of a label wholly under a panel or out of its mask is seen, so nothing of it is wrong to see.
+            if (!inWorld && sight.Ink.width > 0 && sight.Shown < UnseenShare) continue;
+            const std::string why = Misfit(*text) + NotInSight(sight, inWorld, GroupAlpha(element) <= 0.01f);
             if (!why.empty()) add(element.Path(), why);
-            if (GroupAlpha(element) > 0.5f) inked.emplace_back(text.Get(), ink);
+            // Letters run into each other by their shapes: two rims may touch, as on a wheel's slices.
+            if (GroupAlpha(element) > 0.5f) inked.emplace_back(text.Get(), sight.Letters);
         }
         for (size_t later = 0; later < inked.size(); ++later) {
             const auto& [text, ink] = inked[later];
@@ -320,11 +303,12 @@ std::string DrawnLetters(Text& text) {
     return ToUtf8(letters);
 }
 
-/// The texts of the labels drawn on the screen now, from the top down and then from the left, separated by " | ", or
-/// "none": what a player reads there, so that a playtest can find two rows that say the same.
+/// The texts of the labels drawn on the screen now that a player can see, from the top down and then from the left,
+/// separated by " | ", or "none": what a player reads there, so that a playtest can find two rows that say the same.
 Reading ReadShown(std::string_view) {
     std::vector<std::pair<Vector2, std::string>> shown;
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    const Sights sights;
     for (const Canvas* canvas : Canvas::All()) {
         if (!canvas->IsRoot()) continue;
         for (const Ref<Text>& text : canvas->GetComponentsInChildren<Text>()) {
@@ -333,6 +317,7 @@ Reading ReadShown(std::string_view) {
             const Rect area = element.ToScreenRect(element.LocalRect(), canvas->EventCamera());
             if (area.width < 1 || area.height < 1 || !area.Overlaps(screen) || !canvas->IsBoardShown()) continue;
             if (GroupAlpha(element) <= 0.01f) continue;
+            if (sights.Of(*text).Shown < UnseenShare) continue;
             // From the top of the screen, in whole pixels, so that the labels of one row read from the left.
             const Vector2 place(area.Center().x, std::round(Screen::Size().y - area.Center().y));
             if (std::string letters = DrawnLetters(*text); !letters.empty()) shown.emplace_back(place, letters);

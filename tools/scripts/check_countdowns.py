@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Names each place of src/ outside the countdowns' helper that reads a span's hours of the day.
+"""Names each place of src/ and of the playtest driver outside the countdowns' helper that reads a span's hours of
+the day: the call, however spaced, a pointer to it, or the hours worked out by hand modulo a day.
 
 `TimeSpan::Hours()` is the hour within the span's last day, so a countdown or clock that prints it drops whole days
 ("05:59:54" with 29 h 59 m left). Every countdown goes through `TimerTextHelper` (src/services/), which shows the days
-as every other does; only a time of day, which never passes one, reads the hours itself, where ALLOWED names it.
+as every other does, and a span's own text counts its largest unit whole; only a time of day, which never passes one,
+reads the hours itself, where ALLOWED names it.
 `check_countdowns.py ROOT` checks another tree.
 """
 import pathlib
@@ -14,17 +16,28 @@ ALLOWED = {
     "src/services/TimerTextHelper.cpp": "the countdowns' helper",
     "src/ui/events/token/TokenEventRows.cpp": "the time of day at which a themed week's day starts and ends",
 }
-HOURS = re.compile(r"(?:\.|->)Hours\(\)")
+# Every way of reading the hours of a span's last day: the call, however it is spaced or broken over lines, a pointer
+# to the member, and the hours worked out by hand (or counted by std::chrono) and taken modulo a day.
+HOURS = re.compile(
+    r"(?:\.|->)\s*Hours\s*\(\s*\)"
+    r"|\bTimeSpan\s*::\s*Hours\b"
+    r"|(?:\b3600|\bTicksPerHour|\bTotalHours\s*\(\s*\))\s*\)*\s*%\s*24\b"
+    r"|[Hh]ours\b[^;%]{0,40}?%\s*24\b"
+)
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 
 root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
 found = []
-for path in sorted((root / "src").rglob("*")):
+# The playtest driver's keys too: a key that read the hours of the day would let a test pass what a player sees wrong.
+for path in sorted([*(root / "src").rglob("*"), *(root / "tools" / "playtest").rglob("*")]):
     name = path.relative_to(root).as_posix()
-    if path.suffix not in (".h", ".cpp") or name.startswith("src/engine/core/time/") or name in ALLOWED:
+    if not path.is_file() or name.startswith("src/engine/core/time/") or name in ALLOWED:
         continue
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        if HOURS.search(line.split("//", 1)[0]):
-            found.append(f"{name}:{number}: reads a span's hours of the day, which drop whole days: show a countdown "
-                         "through TimerTextHelper, or count the hours whole (Ticks() / TimeSpan::TicksPerHour)")
+    # A comment keeps its lines, so that what follows it keeps its line number.
+    text = COMMENT.sub(lambda comment: "\n" * comment[0].count("\n"), path.read_text(encoding="utf-8"))
+    for hours in HOURS.finditer(text):
+        number = text.count("\n", 0, hours.start()) + 1
+        found.append(f"{name}:{number}: reads a span's hours of the day, which drop whole days: show a countdown "
+                     "through TimerTextHelper, or count the hours whole (Ticks() / TimeSpan::TicksPerHour)")
 print("\n".join(found), file=sys.stderr)
 sys.exit(1 if found else 0)

@@ -6,14 +6,18 @@ The game's folders are in the page's order too: one includes only those listed b
 tools/scripts/upward-includes.txt lists, a list that may only shrink. `--prune` drops its lines that are gone, and
 `--figures` counts how the game's folders include each other.
 
-An include is judged by the file that it names, found as the compiler finds it, whatever its brackets or spelling: one
-of src/ is held to the layers, and is written as its path from src/. `check_layers.py ROOT` checks another tree."""
+An include is judged by the file that it names, found as the compiler finds it, whatever its brackets, spelling or
+macro, and through any symbolic link: one of src/ is held to the layers, and is written as its path from src/. Every
+file of src/ is read, whatever its suffix, and the headers of cmake/ that every source is given are held as the
+engine's. An include that the check cannot follow (a macro that it cannot expand, a path that climbs or starts at the
+root) fails. `check_layers.py ROOT` checks another tree."""
 
 import argparse
 import collections
 import functools
 import os
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -21,8 +25,13 @@ ROOT = Path(__file__).resolve().parents[2]
 FRAMEWORK = {"foundation", "platform", "backend"}
 NOT_GAME = FRAMEWORK | {"engine", "desktop"}
 # A directive that pulls in a file, and what follows it: `<name>`, `"name"` or a macro that stands for one of those.
-INCLUDE = re.compile(r"\s*#\s*(?:include|include_next|import)\b\s*(.*)")
-DEFINE = re.compile(r'\s*#\s*define\s+(\w+)\s+([<"].*)')
+# `%:` is the digraph of `#`.
+INCLUDE = re.compile(r"\s*(?:#|%:)\s*(?:include|include_next|import)\b\s*(.*)")
+# An object-like macro, and a function-like one (`#define HEADER(name) <ui/name.h>`), whose body the check cannot take.
+DEFINE = re.compile(r"\s*(?:#|%:)\s*define\s+(\w+)(\()?\s*(.*)")
+# The outside libraries' own macros for their headers, which no file of the project defines (`FT_FREETYPE_H`).
+LIBRARY_MACRO = re.compile(r"FT_\w+_H")
+TOKEN = re.compile(r"\b[A-Za-z_]\w*\b")
 NAMED = re.compile(r'([<"])(.+?)[>"]')
 DEVICE_HEADER = re.compile(r"SDL|GL/|GLES\d?/|EGL/")
 # An entry of the page's list of layers: its indent, and the folders that it names ("states/ dialogs/").
@@ -47,13 +56,14 @@ set_root(ROOT)
 def directives(file):
     """Each preprocessor directive of a source with its line number, as the preprocessor reads it: the lines that a
     backslash continues joined to it, and comments left out."""
-    text = file.read_text(encoding="utf-8")
+    # A mark of UTF-8 at the start is no part of the first line, to the compiler as here.
+    text = file.read_text(encoding="utf-8-sig", errors="replace")
     if "/*" in text:
         text = re.sub(r"/\*.*?\*/", lambda comment: " " + "\n" * comment[0].count("\n"), text, flags=re.S)
     lines = text.split("\n")
     found = []
     for number, line in enumerate(lines):
-        if not line.lstrip().startswith("#"):
+        if not line.lstrip().startswith(("#", "%:")):
             continue
         start = number
         while line.endswith("\\") and number + 1 < len(lines):
@@ -64,38 +74,78 @@ def directives(file):
 
 
 def macros(files):
-    """What each macro of the sources that stands for a file's name expands to: `#define SHOWN <ui/Shown.h>`."""
-    found = {}
+    """Every body that each object-like macro of the sources is given (`#define SHOWN <ui/Shown.h>`); a function-like
+    macro's body is None, as an include through it cannot be read."""
+    found = collections.defaultdict(set)
     for file in files:
         for _, line in directives(file):
             if define := DEFINE.match(line):
-                found[define[1]] = define[2].strip()
+                found[define[1]].add(None if define[2] else define[3].strip())
     return found
+
+
+def expansions_of(argument, expansions, depth=0):
+    """Every text that an include's argument may become once the project's macros in it are expanded, as far as
+    they go; None among them where a macro cannot be expanded."""
+    if argument[:1] in ('"', "<") or depth > 8:
+        return {argument}
+    token = next((token for token in TOKEN.finditer(argument) if token[0] in expansions), None)
+    if token is None:
+        return {argument}
+    found = set()
+    for body in expansions[token[0]]:
+        if body is None:
+            found.add(None)
+        else:
+            expanded = argument[: token.start()] + body + argument[token.end() :]
+            found |= expansions_of(expanded, expansions, depth + 1)
+    return found
+
+
+def header_name(text):
+    """The name that an expanded argument gives, as the preprocessor joins the tokens of `<` ... `>`, or None."""
+    if text is None:
+        return None
+    if text.startswith('"'):
+        return NAMED.match(text)
+    if text.startswith("<") and ">" in text:
+        return NAMED.match("<" + re.sub(r"\s+", "", text[1 : text.index(">")]) + ">")
+    return None
 
 
 class Include:
     """An include as written, and the file of src/ that the compiler takes for it (`named`, from src/), if any."""
 
-    def __init__(self, file, number, written, is_system, named):
+    def __init__(self, file, number, written, is_system, named, unread=None):
         self.file, self.number, self.written, self.is_system, self.named = file, number, written, is_system, named
+        # Why the check cannot say what file the include names, if it cannot.
+        self.unread = unread
 
 
 @functools.cache
 def named_file(folder, written, is_system):
     """The file of src/ that an include in FOLDER names, searched as the compiler searches: beside the including
-    file first for quotes, then the build's include folders. None where it names no file of src/."""
+    file first for quotes, then the build's include folders, through any link. None where it names no file of src/."""
     sources = f"{SOURCES}/"
     for place in ([] if is_system else [folder]) + [str(path) for path in INCLUDE_PATH]:
-        path = os.path.normpath(os.path.join(place, written))
-        if path in project_files():
+        path = os.path.join(place, written)
+        if os.path.isfile(path):
+            path = os.path.realpath(path)
             return path.removeprefix(sources) if path.startswith(sources) else None
     return None
 
 
-@functools.cache
-def project_files():
-    """Every file that an include of src/ can name in the project, by its full path."""
-    return {os.path.normpath(path) for folder in INCLUDE_PATH for path in folder.rglob("*") if path.is_file()}
+def checked_files():
+    """The files whose includes are held to the layers: all of src/, and the headers of cmake/, with the name by which
+    they are reported. A link is listed too, to be refused."""
+    found = [(file, file.relative_to(SOURCES).as_posix()) for file in SOURCES.rglob("*") if file.is_file() or file.is_symlink()]
+    found += [(file, f"../cmake/{file.name}") for file in (ROOT / "cmake").glob("*.h")]
+    return sorted(found)
+
+
+def layer_of_source(name):
+    """The headers of cmake/ are given to the engine's sources, so they are held as the engine is."""
+    return "engine" if name.startswith("../cmake/") else layer_of(name)
 
 
 def includes_of(file, expansions):
@@ -106,9 +156,17 @@ def includes_of(file, expansions):
         if not include:
             continue
         argument = include[1].strip()
-        argument = expansions.get(argument, argument)
-        if written := NAMED.match(argument):
+        for expanded in sorted(expansions_of(argument, expansions), key=str):
+            written = header_name(expanded)
+            if written is None:
+                if expanded is None or not LIBRARY_MACRO.fullmatch(expanded):
+                    found.append(Include(file, number, argument, False, None, "names its file in a way that the "
+                                         "layer check cannot follow: write the header's path from src/"))
+                continue
             is_system = written[1] == "<"
+            if os.path.isabs(written[2]) or ".." in Path(written[2]).parts:
+                found.append(Include(file, number, written[2], is_system, None, "includes are rooted at src/"))
+                continue
             named = named_file(os.path.dirname(file), written[2], is_system)
             found.append(Include(file, number, written[2], is_system, named))
     return found
@@ -120,6 +178,8 @@ def layer_of(path):
 
 
 def violation(layer, include):
+    if include.unread:
+        return include.unread
     if include.named is None:
         if not include.is_system:
             return "includes are rooted at src/"
@@ -138,11 +198,18 @@ def violation(layer, include):
     return None
 
 
-def violations_in(file, expansions):
-    name = file.relative_to(SOURCES).as_posix()
+def violations_in(file, name, expansions):
+    if file.is_symlink():
+        yield f"{shown(name)}: is a symbolic link, through which the layers cannot be told: move the file instead"
+        return
     for include in includes_of(file, expansions):
-        if reason := violation(layer_of(name), include):
-            yield f"src/{name}:{include.number}: {include.written}: {reason}"
+        if reason := violation(layer_of_source(name), include):
+            yield f"{shown(name)}:{include.number}: {include.written}: {reason}"
+
+
+def shown(name):
+    """A checked file's path from the project's root."""
+    return os.path.normpath(f"src/{name}")
 
 
 def listed_entries():
@@ -202,9 +269,38 @@ def entry(name, header):
     return f"src/{name}: {header}"
 
 
+def git(*arguments):
+    """What git prints for the tree, or None where the tree is not a repository's root or git fails."""
+    try:
+        run = subprocess.run(["git", "-C", str(ROOT), *arguments], capture_output=True, text=True, check=False)
+    except FileNotFoundError:
+        return None
+    return run.stdout if run.returncode == 0 else None
+
+
+def listed_where_main_was():
+    """The list as it stood where this branch left main (or origin/main), or None where there is no such commit to
+    compare with, as in a tree that is not a repository."""
+    if (git("rev-parse", "--show-toplevel") or "").strip() != str(ROOT):
+        return None
+    for branch in ("main", "origin/main"):
+        if base := git("merge-base", "HEAD", branch):
+            text = git("show", f"{base.strip()}:{UPWARD.relative_to(ROOT).as_posix()}")
+            return None if text is None else {line for line in text.splitlines() if line.strip() and line[0] != "#"}
+    return None
+
+
+def grown_lines():
+    """The lines that the list has gained since the branch left main: the list may only shrink, so an upward include
+    that a line lets through counts as unlisted."""
+    before = listed_where_main_was()
+    return set() if before is None else set(listed_upward()) - before
+
+
 def order_violations(files):
     order = game_order()
-    listed = set(listed_upward())
+    grown = grown_lines()
+    listed = set(listed_upward()) - grown
     found = list(upward_includes(files, order))
     rank_name = {rank: folder for folder, rank in order.items()}
     unlisted = [
@@ -220,7 +316,12 @@ def order_violations(files):
         "(check_layers.py --prune)"
         for line in sorted(listed - present)
     ]
-    return unlisted + gone
+    added = [
+        f"tools/scripts/upward-includes.txt has gained {line} since this branch left main, but the list may only "
+        "shrink: find another way for the include instead"
+        for line in sorted(grown)
+    ]
+    return unlisted + gone + added
 
 
 def prune(files):
@@ -277,7 +378,7 @@ def folder_mismatches():
 def unnamed_namespaces(files):
     """The namespaces just below Korvalen; those inside them group a class's helpers and need no word on the page."""
     page = ARCHITECTURE.read_text(encoding="utf-8")
-    used = {name for file in files for name in NAMESPACE.findall(file.read_text(encoding="utf-8"))}
+    used = {name for file in files for name in NAMESPACE.findall(file.read_text(encoding="utf-8", errors="replace"))}
     unnamed = sorted(name for name in used if f"`{name}`" not in page)
     return [f"docs/architecture.md does not name the namespace {name}" for name in unnamed]
 
@@ -289,15 +390,17 @@ def main():
     arguments.add_argument("root", nargs="?", default=ROOT, help="the tree to check (default: this one)")
     options = arguments.parse_args()
     set_root(options.root)
-    files = sorted(file for file in SOURCES.rglob("*") if file.suffix in (".h", ".cpp"))
+    checked = checked_files()
+    files = [file for file, name in checked if not name.startswith("../") and not file.is_symlink()]
     if options.figures:
         figures(files)
         return 0
     if options.prune:
         prune(files)
         return 0
-    expansions = macros(files)
-    found = [message for file in files for message in violations_in(file, expansions)] + folder_mismatches()
+    expansions = macros(file for file, _ in checked if not file.is_symlink())
+    found = [message for file, name in checked for message in violations_in(file, name, expansions)]
+    found += folder_mismatches()
     found += unnamed_namespaces(files) + order_violations(files)
     print("\n".join(found) or f"The layers hold in {len(files)} files.")
     return 1 if found else 0

@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-"""Names each place in the sources that reads text as JSON other than through the door of foundation/json/OutsideForms.h.
+"""Names each place in the sources that turns text into values other than through the door of
+foundation/json/OutsideForms.h, or than in a reader that text-readers.txt names.
 
 A document from outside the game (the configuration, a stored preference or save, the hub's document, a server's reply,
 a restore, a native message, a file on the device) is read through `Json::ReadOutside`, where a value that its field
 cannot take is refused alone and reported with its path; one of the game's own files through `Json::ReadContent`. A
 parser called anywhere else takes what a server, a damaged file or the phone gives as written, and fails whole, or
-silently, on one bad value. Only src/foundation/json/, where the door and the parsers live, may call them.
+silently, on one bad value. Only src/foundation/json/, where the door and the parsers live, may call them, and no
+other JSON library may be used at all.
+
+Text that is no JSON document (a number in a preference, a setting, a line of content) is turned into numbers by hand
+only in the files that text-readers.txt lists, each with what its text is and how its values are held: a new reader
+joins that list, where a review sees it, or uses the door. The sources of src/ and tools/ are read, macros included.
 """
 import pathlib
 import re
@@ -13,10 +19,14 @@ import sys
 
 root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
 door = pathlib.Path("src/foundation/json")
+listing = root / "tools/scripts/text-readers.txt"
+use = ("a document from outside is read through Json::ReadOutside, one of the game's own files through "
+       "Json::ReadContent (foundation/json/OutsideForms.h)")
 
-# Each way of turning text into values, with what to use in its place.
+# Each way of reading text as JSON, with its name. None is allowed outside the door's folder.
 parsers = [
     (r"\bDeserialize\s*<", "Json::Deserialize"),
+    (r"\bJson\s*::\s*Deserialize\b", "Json::Deserialize"),
     (r"\bValue\s*::\s*Parse\b", "Json::Value::Parse"),
     (r"\bJSONNode\s*::\s*Parse\b", "JSONNode::Parse"),
     (r"\bJSON\s*::\s*Parse\b", "JSON::Parse"),
@@ -24,35 +34,106 @@ parsers = [
     # A second name for the JSON namespaces would let a parser be called by it.
     (r"\bnamespace\s+\w+\s*=\s*[\w:]*\b(?:Json|JSON)\b", "a namespace alias of JSON"),
     (r"\busing\s+[\w:]*\bJson\s*::\s*Deserialize\b", "Json::Deserialize"),
+    # A macro may hide the call's name or its brackets; its body names the parser all the same.
+    (r"^[ \t]*#[ \t]*define\b[^\n]*\b(?:Deserialize|Parse|ReadContent)\b", "a macro around a parser"),
+    # Another JSON library, by its headers or its names.
+    (r"\b(?:nlohmann|simdjson|yyjson|jsoncons|picojson|sajson|glz)\s*::|\bboost\s*::\s*(?:json|property_tree)\b|"
+     r"\bcJSON_\w+|\bjson_(?:loads|tokener_parse\w*|object_get\w*)\b|\bQJson\w+", "another JSON library"),
 ]
 
-# Comments and string literals, raw ones included, hold no calls.
-noise = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+# Another JSON library's headers, which an include names in quotes as well as in angle brackets.
+libraries = re.compile(r"^[ \t]*#[ \t]*include\s*[<\"](?:nlohmann|simdjson|yyjson|jansson|cjson|cJSON|json-c|json/|"
+                       r"jsoncpp|jsoncons|picojson|sajson|glaze|daw/json|boost/json|boost/property_tree/json|QJson|"
+                       r"json\.h|json\.hpp)", re.M)
+
+# Each way of turning text into a number, a flag or a date by hand, allowed only in the files of text-readers.txt.
+numbers = [
+    (r"\bsto(?:i|l|ll|ul|ull|f|d|ld)\b", "std::sto*"),
+    (r"\bstrto(?:l|ll|ul|ull|f|d|ld|imax|umax)\b|\bato(?:i|l|ll|f)\b", "strto*/ato*"),
+    (r"\b\w*scanf\b", "scanf"),
+    (r"\bfrom_chars\b", "std::from_chars"),
+    (r"\b(?:Try)?Parse(?:Int|Long|Float|Double|Bool)\b", "the engine's number parsers"),
+    (r"\b(?:DateTime|TimeSpan)\s*::\s*(?:Try)?Parse(?:Exact)?\b", "a date parser"),
+    (r"\b(?:i|w|wi)?stringstream\b|\bistream_iterator\b", "a stream that reads text"),
+    # The content's YAML reader takes the game's own files, which the content check has read first.
+    (r"\bNode\s*::\s*Parse\b|\byaml_parser_\w+", "the content's YAML reader"),
+]
+
+# A file that looks for JSON's brackets beside its quotes is scanning documents by hand.
+scanner = (re.compile(r"'(?:\\\"|\")'"), re.compile(r"'[\[{]'"))
+
+# Comments and string literals, raw ones included, hold no calls; character literals are kept for the scanner's test.
+noise = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"', re.S)
+characters = re.compile(r"'(?:\\.|[^'\\\n])*'")
 
 
 def blank(match):
     return re.sub(r"[^\n]", " ", match.group(0))
 
 
-problems, doors = [], 0
-for pattern in ("*.h", "*.cpp"):
-    for path in sorted((root / "src").rglob(pattern)):
-        relative = path.relative_to(root)
-        text = noise.sub(blank, path.read_text(errors="ignore"))
-        if door in relative.parents:
-            continue
-        doors += len(re.findall(r"\bRead(?:Outside|Content)\s*<", text))
-        found = {}
-        for expression, name in parsers:
-            for match in re.finditer(expression, text):
-                found.setdefault(text.count("\n", 0, match.start()) + 1, name)
-        for line, name in sorted(found.items()):
-            problems.append(f"{relative}:{line}: reads text through {name}: a document from outside is read "
-                            f"through Json::ReadOutside, one of the game's own files through Json::ReadContent "
-                            f"(foundation/json/OutsideForms.h)")
+def uncommented(match):
+    return match.group(0) if match.group(0).startswith(("R", '"')) else blank(match)
 
+
+def listed():
+    """The files that text-readers.txt allows to read text by hand, each with its line there."""
+    allowed = {}
+    if not listing.exists():
+        return allowed
+    for number, line in enumerate(listing.read_text().splitlines(), 1):
+        if line.strip() and not line.startswith("#"):
+            path, _, why = line.partition(":")
+            if not why.strip():
+                problems.append(f"{listing.relative_to(root)}:{number}: says nothing of what {path} reads, or how")
+            allowed[path.strip()] = number
+    return allowed
+
+
+def sources():
+    for folder in ("src", "tools"):
+        for pattern in ("*.h", "*.cpp", "*.hpp", "*.cc", "*.inl"):
+            yield from (root / folder).rglob(pattern)
+
+
+problems, doors = [], 0
+allowed = listed()
+readers = set()
+for path in sorted(set(sources())):
+    relative = path.relative_to(root)
+    original = path.read_text(errors="ignore")
+    code = noise.sub(blank, original)
+    if door in relative.parents:
+        continue
+    text = characters.sub(blank, code)
+    doors += len(re.findall(r"\bRead(?:Outside|Content)\s*<", text))
+    found = {}
+    for expression, name in parsers:
+        for match in re.finditer(expression, text, re.M):
+            found.setdefault(text.count("\n", 0, match.start()) + 1, f"reads text through {name}: {use}")
+    for match in libraries.finditer(noise.sub(uncommented, original)):
+        found.setdefault(original.count("\n", 0, match.start()) + 1, f"reads text through another JSON library: {use}")
+    byHand = []
+    for expression, name in numbers:
+        byHand += [(match.start(), name) for match in re.finditer(expression, text, re.M)]
+    quote, bracket = (each.search(code) for each in scanner)
+    if quote and bracket:
+        byHand.append((min(quote.start(), bracket.start()), "a scan for JSON's quotes and brackets"))
+    if byHand:
+        readers.add(str(relative))
+    if byHand and str(relative) not in allowed:
+        for start, name in sorted(byHand):
+            found.setdefault(text.count("\n", 0, start) + 1,
+                             f"reads text by hand through {name}: {use}, and any other text by a reader that "
+                             f"{listing.relative_to(root)} names")
+    for line, problem in sorted(found.items()):
+        problems.append(f"{relative}:{line}: {problem}")
+
+for path, number in sorted(allowed.items()):
+    if path not in readers:
+        problems.append(f"{listing.relative_to(root)}:{number}: {path} reads no text by hand any more")
 if doors < 10:
     problems.append(f"only {doors} readings through the door were found in {root / 'src'}")
 if problems:
     sys.exit("\n".join(problems))
-print(f"Every reading of text in {root / 'src'} goes through the door: {doors} of them.")
+print(f"Every reading of text in {root} goes through the door ({doors} of them) or a listed reader "
+      f"({len(allowed)} of them).")

@@ -16,9 +16,11 @@ root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__)
 store = "src/engine/io/"
 claim = "src/desktop/DataFolder.cpp"
 ways = [
-    (re.compile(r'"stores\.db'), claim, "names the save's database file"),
-    (re.compile(r"\bKeyValueStore\s*::\s*Abandon\s*\("), None, "drops the writes that wait for a commit"),
-    (re.compile(r"\bStoreDatabase\b"), None, "opens the save's database itself"),
+    # The file's name in pieces ("stores" ".db", "stores" + ext) names it as well as whole.
+    (re.compile(r'"stores(\.|")'), claim, "names the save's database file"),
+    # Taken by its address, as well as called.
+    (re.compile(r"\bKeyValueStore\s*::\s*Abandon\b"), None, "drops the writes that wait for a commit"),
+    (re.compile(r"\bStoreDatabase\b|\bsqlite3_\w+|<sqlite3\.h>"), None, "opens the save's database itself"),
 ]
 
 problems = []

@@ -7,6 +7,12 @@ draws each line in its own order. The game's texts are joined and ordered once, 
 and a text from outside (a name) by `Text::SetPlainContent`, which also bounds the marks that a letter may carry.
 Code that shapes, reorders or breaks text on its own (a label that splits a long Arabic text into lines before it is
 laid out, say) puts a paragraph's first words below the rest, and only a reader of that script would see it.
+
+Once a game text is formatted, Arabic is in drawing order, so nothing may be put into it, joined to it or cut from it
+afterwards: a value replaced into a label's text lands on the wrong side of its words, and a name joined to it reads
+in the game's order, not its own. A value goes in as an argument or a fill of the localisation (`LocalizeFilled`), a
+part of a text is taken unshaped (`GetText(key, false)`) to go into another, and a name is cut by
+`SetContentCutToFit`, which cuts it as written and leaves the ellipsis to the layout's order.
 """
 import pathlib
 import re
@@ -28,6 +34,27 @@ declaring = ("src/engine/canvas/text/DrawingOrder.", "src/foundation/localizatio
 # Arabic would not be joined. A text field's own SetContent takes what the player types, and shows it as outside text.
 named = re.compile(r"(\w+)\s*(?:->|\.)\s*SetContent\(([^;]*(?:[Nn]ickname|PlayerName|\.Name\b|->Name\b)[^;]*)\)\s*;")
 
+# A label's shown text read back to be changed, cut or joined: for a game text it is already in drawing order.
+read_back = re.compile(r"(\w+)\s*(?:->|\.)\s*(?:Content|ShownText)\(\)\s*(?:\.(?:substr|replace|insert|append|erase|"
+                       r"resize)\b|\+)")
+stored = re.compile(r"std::string\s+(\w+)\s*=\s*(\w+)\s*(?:->|\.)\s*(?:Content|ShownText)\(\)\s*;")
+# A game text in drawing order joined to another text, or formatted into one.
+joined = re.compile(r"(?:\+\s*(?:\w+::)*GetText\((?P<a>(?:[^()]|\([^()]*\))*)\)|"
+                    r"(?:\w+::)*GetText\((?P<b>(?:[^()]|\([^()]*\))*)\)\s*\+|"
+                    r"fmt::format\([^;]*?(?:\w+::)*GetText\((?P<c>(?:[^()]|\([^()]*\))*)\))")
+# An ellipsis written by hand, where a cut text should have been cut by the one cutter.
+ellipsis = re.compile(r'"[^"\n]*(?:\.\.\.|\\u2026|\u2026)[^"\n]*"|\'(?:\\u2026|\u2026)\'')
+cutter = "src/ui/toolkit/text/CutToFit.cpp"
+# The files that may do so, each with what makes it sound.
+exempt = {
+    # A tag renamed in place: the drawing order keeps tags whole, and a name of a tag has no direction.
+    ("src/ui/toolkit/text/LocalizedWidgets.cpp", "read back"),
+    # The desktop's notice of the settings file's lines that it passed over: each line as written, cut to a length
+    # that the card's one line holds, then shown as a text from outside, which orders it whole.
+    ("src/desktop/plugins/DesktopActivity.LoadingScreen.cpp", "ellipsis"),
+}
+fields = ("Input", "Field", "Udid")
+
 problems, files = [], 0
 for path in sorted((root / "src").rglob("*")):
     if path.suffix not in (".h", ".cpp"):
@@ -43,6 +70,31 @@ for path in sorted((root / "src").rglob("*")):
         if not match.group(1).endswith(("Input", "Field")):
             problems.append(f"{name}: {match.group(1)} shows a name with SetContent: a text from outside is shown "
                             "with SetPlainContent (or SetContentCutToFit), which draws it as it was written")
+    # Only a source that gives a label its text can show an ellipsis; one in a log or an error is no one's business.
+    shows = re.search(r'#\s*include\s*"(?:engine/canvas/text/Text|ui/toolkit/text/\w+|desktop/plugins/NativeCard)\.h"',
+                      text) is not None
+    for line, code in enumerate(text.split("\n"), 1):
+        if name.startswith(layout):
+            continue
+        for match in stored.finditer(code):
+            if not match.group(2).endswith(fields) and (name, "read back") not in exempt:
+                problems.append(f"{name}:{line}: reads the text that {match.group(2)} shows back into "
+                                f"{match.group(1)}: a game text is in drawing order once shown, so fill it before "
+                                "(Localize's arguments, LocalizeFilled) and cut a name with SetContentCutToFit")
+        for match in read_back.finditer(code):
+            if not match.group(1).endswith(fields) and not code.strip().startswith("return") and \
+                    (name, "read back") not in exempt and not stored.search(code):
+                problems.append(f"{name}:{line}: works on the text that {match.group(1)} shows: a game text is in "
+                                "drawing order once shown, so fill it before it is formatted")
+        for match in joined.finditer(code):
+            call = next(group for group in match.groups() if group is not None)
+            if not re.search(r",\s*false\s*(?:,|$)", call):
+                problems.append(f"{name}:{line}: joins a game text that is already in drawing order to another: "
+                                "give the other as an argument, or take the part unshaped (GetText(key, false)) "
+                                "to go into a text that is formatted whole")
+        if name != cutter and shows and ellipsis.search(code) and (name, "ellipsis") not in exempt:
+            problems.append(f"{name}:{line}: writes an ellipsis by hand: a text is cut by SetContentCutToFit, "
+                            "which cuts it as written and draws it in its own order")
     for function, call, callers in ordering:
         if re.search(call, text) and name not in callers and not name.startswith(declaring):
             problems.append(f"{name}: calls {function}: a text is put into drawing order only where the game's "

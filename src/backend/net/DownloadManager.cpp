@@ -34,7 +34,7 @@ Engine::Task<Engine::Bytes> Fetch(std::string url, Engine::Cancellation cancella
             co_return std::move(*local);
         }
     Engine::HttpRequest request{.Url = url, .Timeout = timeout};
-    request.MaxResponseBytes = std::min(request.MaxResponseBytes, maxBytes);
+    request.MaxResponseBytes = maxBytes;
     Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request), cancellation);
     if (!response.Succeeded()) throw Engine::IoError(response.Error);
     co_return std::move(response.Body);

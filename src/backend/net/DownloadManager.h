@@ -38,12 +38,11 @@ public:
     static void SetLocalSource(LocalSource source);
 
     bool IsFileCachedOnDisk(const std::string& url) const override;
-    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes = SIZE_MAX) override;
+    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes) override;
     /// A configured asset, or a file that the local source serves.
     bool IsOwnFile(const std::string& url) const override;
-    Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
-                                           Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX,
-                                           TimeSpan timeout = TimeSpan::Zero()) override;
+    Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload, Engine::Cancellation cancellation,
+                                           size_t maxBytes, TimeSpan timeout) override;
 
     const std::string& GetFilePath(const std::string& url) const;
 

@@ -18,15 +18,15 @@ public:
     /// Answers from the index, without looking at the file.
     virtual bool IsFileCachedOnDisk(const std::string& url) const = 0;
     /// None for a file of more than `maxBytes`, which is not read.
-    virtual std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url,
-                                                                  size_t maxBytes = SIZE_MAX) = 0;
+    virtual std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes) = 0;
     /// Whether the file for this address is one of the game's own, which it ships, rather than what a server sends.
     virtual bool IsOwnFile(const std::string& url) const = 0;
     /// Done once the file is on disk; throws when it could not be fetched or written, holds more than `maxBytes`,
-    /// which are all that a download keeps in memory, or takes longer than `timeout` (zero for no bound).
-    virtual Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
-                                                   Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX,
-                                                   TimeSpan timeout = TimeSpan::Zero()) = 0;
+    /// which are all that a download keeps in memory, or takes longer than `timeout` (zero for no bound). Every caller
+    /// names both, for what a server sends may be of any size and come at any pace.
+    virtual Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload,
+                                                   Engine::Cancellation cancellation, size_t maxBytes,
+                                                   TimeSpan timeout) = 0;
 };
 
 } // namespace Korvalen::Enterprise

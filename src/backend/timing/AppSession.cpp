@@ -69,8 +69,7 @@ bool AppSession::OnAppStartOrResume() {
         _preferences.Set(DailySessionIdKey, 0);
     }
 
-    const bool clockWentBack = _pauseTime > now;
-    if (!clockWentBack && now - _pauseTime <= SessionResetPauseDuration) return false;
+    if (now - _pauseTime <= SessionResetPauseDuration) return false;
     CreateNewSession(_pauseTime, isNewDay);
     FireNewSessionEvent();
     return true;

@@ -74,7 +74,7 @@ Engine::Task<> WebImageHelper::RetrieveImage(std::string url, fs::path file, siz
         co_return;
     }
     Engine::HttpRequest request{.Url = RestCall::FixUrl(url), .Timeout = Engine::PictureFetchTime};
-    request.MaxResponseBytes = std::min(request.MaxResponseBytes, maxBytes);
+    request.MaxResponseBytes = maxBytes;
     const Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request));
     callback(response.Succeeded() && TryStore(file, response.Body));
 }

@@ -97,6 +97,17 @@ LoadingScreen& TheLoadingScreen() {
     return Engine::Static<LoadingScreen>();
 }
 
+/// A line of the settings as the card lists it: on one line of the card, with what would move the text about (a tab,
+/// an escape) shown as a space.
+std::string AsListed(std::string_view line) {
+    constexpr size_t MostLetters = 24;
+    std::u32string letters = Engine::ToUtf32(line);
+    const auto isControl = [](char32_t letter) { return letter < U' ' || (letter >= 0x7F && letter < 0xA0); };
+    std::ranges::replace_if(letters, isControl, U' ');
+    if (letters.size() > MostLetters) letters = letters.substr(0, MostLetters - 1) + U'\u2026';
+    return Engine::ToUtf8(letters);
+}
+
 /// Once the game shows, the player who started it from an icon learns of the lines of the settings that were passed
 /// over, which only the log has told of so far.
 void TellOfSkippedSettings() {
@@ -104,7 +115,7 @@ void TellOfSkippedSettings() {
     const std::vector<std::string> skipped = Settings::Skipped();
     if (skipped.empty()) return;
     std::string detail;
-    for (size_t i = 0; i < std::min(skipped.size(), MostLinesShown); ++i) detail += skipped[i] + '\n';
+    for (size_t i = 0; i < std::min(skipped.size(), MostLinesShown); ++i) detail += AsListed(skipped[i]) + '\n';
     if (skipped.size() > MostLinesShown) detail += "...";
     NativeCard::Show({.Template = "ListCard",
                       .Title = "DEVICE_NOTICE",

@@ -24,7 +24,7 @@ public:
         std::string Template = "Card";
         std::string Title;
         std::string Body;
-        /// Shown as it is, below the body.
+        /// Shown as it is, its tags as letters, below the body.
         std::string Detail;
         std::string Accept;
         /// Without this there is only one button.

@@ -206,8 +206,15 @@ std::string ExpandRelativeDates(std::string_view json, DateTime now) {
     for (size_t open = json.find('"'); open != std::string_view::npos; open = json.find('"', rest)) {
         const size_t close = ClosingQuote(json, open + 1);
         if (close == std::string_view::npos) break;
+        // A key is a string too, but names a field: one that reads as a date would leave no document behind.
+        const size_t after = json.find_first_not_of(" \t\r\n", close + 1);
+        const bool isKey = after != std::string_view::npos && json[after] == ':';
         expanded.append(json.substr(rest, open - rest));
-        ExpandString(json.substr(open + 1, close - open - 1), now, expanded);
+        if (isKey) {
+            expanded.append(json.substr(open, close + 1 - open));
+        } else {
+            ExpandString(json.substr(open + 1, close - open - 1), now, expanded);
+        }
         rest = close + 1;
     }
     expanded.append(json.substr(rest));

@@ -54,12 +54,7 @@ bool BrskDeveloperMenuRegistry::IsLiveOpsSectionActive(const std::string& sectio
 std::string BrskDeveloperMenuRegistry::FormatTimeLeft(DateTime endTime) {
     const TimeSpan left = endTime.ToUniversalTime() - Engine::Clock::UtcNow();
     if (left <= TimeSpan()) return "Expired";
-    const int64_t seconds = left.Ticks() / TimeSpan::TicksPerSecond;
-    const int64_t days = seconds / 86400;
-    const int64_t hours = seconds / 3600 % 24;
-    const int64_t minutes = seconds / 60 % 60;
-    if (days >= 1) return fmt::format("{}d {:02}h {:02}m", days, hours, minutes);
-    return fmt::format("{:02}h {:02}m {:02}s", hours, minutes, seconds % 60);
+    return left.ToString(left.Days() >= 1 ? "d'd' hh'h' mm'm'" : "hh'h' mm'm' ss's'");
 }
 
 std::string BrskDeveloperMenuRegistry::GetDoublerRouletteStatusLabel() {

@@ -78,10 +78,10 @@ void BrskChapterDebugPage::Build() {
 void BrskChapterDebugPage::Update() {
     const bool isCheckDue = IsItemCheckDue();
     const bool isRefreshDue = IsRefreshDue();
-    if (!isCheckDue && !isRefreshDue) return;
-    const auto chapter = CurrentChapter(_chapterId);
-    if (!chapter) return RequestRebuild();
     if (isCheckDue) {
+        // Only a check makes the chapter's items: a refresh reads the values of those that the page shows.
+        const auto chapter = CurrentChapter(_chapterId);
+        if (!chapter) return RequestRebuild();
         std::string signature = ComputeSignature(chapter);
         if (signature != _itemSignature) {
             _itemSignature = std::move(signature);

@@ -1,7 +1,7 @@
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/canvas/text/DrawingOrder.h"
+#include "engine/canvas/text/Font.h"
 #include "engine/core/text/Unicode.h"
 #include "flow/dialogs/BaseDialogState.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -45,8 +45,9 @@ Engine::Task<> ChooseNicknameDialogController::Focus() {
 }
 
 void ChooseNicknameDialogController::OnValueChange(const std::string& text) {
-    // A letter under a pile of marks would draw over the names and the title around it, here and on every screen.
-    if (Engine::ToUtf16(text).size() > MaxNicknameLength || Engine::StacksMarks(text))
+    // The box takes what the record keeps of a name, and no letter that no font of the game has, which would stand as
+    // a box wherever the name is shown.
+    if (BoundedNickname(text) != text || !Engine::Font::Default().CoversAll(text))
         Input->SetContentWithoutNotify(PreviousText);
     else
         PreviousText = text;

@@ -89,6 +89,7 @@ public:
     std::string_view Obstacle() const {
         if (_isAborted) return "Request aborted";
         if (!Http::IsWebUrl(_request.Url)) return "Only http and https addresses are allowed";
+        if (_request.MaxResponseBytes == 0) return "The request names no bound for its response";
         if (!Http::IsOnline()) return "No Internet connection";
         const auto isMalformed = [](const auto& header) { return HasLineBreak(header.first + header.second); };
         if (HasLineBreak(_request.Method) || std::ranges::any_of(_request.Headers, isMalformed))

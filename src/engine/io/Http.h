@@ -24,8 +24,8 @@ struct HttpRequest {
     std::optional<Bytes> Body;
     /// For the whole transfer, in real time. Zero means none, though a transfer that stalls still fails.
     TimeSpan Timeout;
-    /// A longer response is an error.
-    size_t MaxResponseBytes = 64 << 20;
+    /// The most that the response's body may hold: a longer one is an error, and so is a request that names none.
+    size_t MaxResponseBytes = 0;
 };
 
 struct HttpResponse {

@@ -8,6 +8,7 @@
 #include "engine/io/StoreDatabase.h"
 #include "engine/io/StoreReserve.h"
 
+#include <charconv>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -18,6 +19,10 @@ namespace {
 
 /// While the disk refuses writes, the end of a frame tries again only this often.
 constexpr int RetryFrames = 120;
+
+/// Where the latest moment of the game's clock is kept, as its ticks.
+constexpr const char* ClockStore = "clock";
+constexpr const char* LatestKey = "latest";
 
 /// Every store's entries, and which of them the database has yet to hear of.
 class Storage {
@@ -61,6 +66,7 @@ public:
     /// A commit that the disk refuses is put aside in the reserve unless it must be all or nothing, as an erase is.
     bool Commit(bool keepsAside = true) {
         if (_changed.empty()) return TellSaved();
+        KeepClock();
         // While the reserve holds writes it takes this commit's first, so that a kill between the commit and the
         // clearing leaves it holding what the database holds.
         if (_reserve.Holds() && keepsAside) Keep();
@@ -117,6 +123,7 @@ public:
     }
 
     void Abandon() {
+        Clock::ForgetLatest();
         _changed.clear();
         _commitDue = false;
         _whenSaved.clear();
@@ -154,6 +161,31 @@ private:
         }
         _isLoaded = true;
         TakeReserve();
+        RestoreClock();
+    }
+
+    /// Every commit carries the clock's latest moment, so that no stamp on the disk is later than the moment that a
+    /// relaunch hands back to the clock, and a clock turned back while the game was closed gives back no time.
+    void KeepClock() {
+        if (Clock::Latest() == DateTime::MinValue()) return;
+        const std::string latest = std::to_string(Clock::Latest().Ticks());
+        std::string& kept = _stores[ClockStore][LatestKey];
+        if (kept == latest) return;
+        kept = latest;
+        MarkChanged(ClockStore, LatestKey);
+    }
+
+    void RestoreClock() {
+        const auto store = _stores.find(ClockStore);
+        if (store == _stores.end()) return;
+        const auto kept = store->second.find(LatestKey);
+        if (kept == store->second.end()) return;
+        int64_t ticks = 0;
+        const std::string& text = kept->second;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+        // A damaged entry is left for the next commit to write over.
+        if (error == std::errc() && end == text.data() + text.size() && ticks >= 0 && ticks <= DateTime::MaxTicks)
+            Clock::KeepAtLeast(DateTime::FromTicks(ticks, DateTimeKind::Utc));
     }
 
     /// What a full disk refused before the last quit or kill waits again, for the next commit.

@@ -43,12 +43,15 @@ public:
     static void WhenSaved(std::function<void()> then);
     /// Whether the disk refused the last commit, or at launch the database could not be opened for writing, as when
     /// the disk is full. Reads go on, and the waiting writes are kept and tried again every two seconds or so until
-    /// the disk takes them all at once; only a kill before then loses them.
+    /// the disk takes them all at once. Meanwhile they are set aside in room that the save keeps beside it, which a
+    /// full disk still takes, so that a quit or a kill before then keeps them too; only a save that never had room
+    /// to set aside, first made on a full disk, loses them.
     static bool CannotSave();
     /// Empties every store but `kept` in one commit, with the writes that wait, so that a kill leaves either all of
     /// them as they were or all of them erased; then compacts the database, so that nothing erased stays in the file.
-    /// Gives false where the disk refuses the commit: nothing is erased on the disk then, and the erase waits in
-    /// memory.
+    /// Gives false where the disk refuses the commit, or the one before it that brings the database the writes set
+    /// aside for a full disk: nothing is erased on the disk then, and the erase waits in memory alone, never in that
+    /// room, so that a later launch does not erase what the player was told is kept.
     static bool EraseAllBut(std::string_view kept);
     /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
     static void Abandon();

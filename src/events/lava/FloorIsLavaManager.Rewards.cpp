@@ -164,9 +164,10 @@ void FloorIsLavaManager::SetUnclaimedRewards() {
     Totals loaded;
     for (size_t i = 0; i < ids.size(); ++i) {
         // A damaged amount leaves the snapshot as it was rather than failing the manager's start.
+        // An amount is one as much as any other the game keeps: none below 0, none past the cap, and no sum that wraps.
         const auto amount = Engine::TryParseInt(amounts[i]);
-        if (!amount) return;
-        loaded[ids[i]] += *amount;
+        if (!amount || !Outside::IsAmount(*amount)) return;
+        loaded[ids[i]] = Outside::Credit(loaded[ids[i]], *amount);
     }
     _unclaimedRewards = std::move(loaded);
 }

@@ -148,10 +148,64 @@ JSONNode JSONNode::Parse(std::string_view text) {
 
 namespace Korvalen::Json {
 
+namespace {
+
+/// The tree of a strictly parsed value. What a key-by-key reader could not tell from a value that is not there (a text
+/// that is no UTF-8, a key written twice) is reported with its path and left out; an empty text is left out too, as
+/// the tree's own parser leaves it.
+Enterprise::JSONNode TreeOf(const Value& value);
+
+/// The tree that `read` gives, or none when it is refused.
+template <class Read>
+Enterprise::JSONNode Kept(Read read) {
+    try {
+        return read();
+    } catch (const Engine::FormatError& refused) {
+        Enterprise::Outside::Refuse(fmt::format("The value {}", ReadingPath()), refused);
+        return {};
+    }
+}
+
+Enterprise::JSONNode TreeOf(const Value& value) {
+    if (value.IsObject()) {
+        Enterprise::JSONClass object;
+        for (const Value& member : value.Members()) {
+            const ElementOnPath step(member.Name());
+            if (Detail::PassOverRepeated(member)) continue;
+            const auto read = [&] {
+                member.CheckName();
+                return TreeOf(member);
+            };
+            if (!member.Name().empty()) object.Add(member.Name(), Kept(read));
+        }
+        return object;
+    }
+    if (value.IsArray()) {
+        Enterprise::JSONArray array;
+        std::size_t index = 0;
+        for (const Value& element : value.Elements()) {
+            const ElementOnPath step(index++);
+            array.Add(Kept([&] { return TreeOf(element); }));
+        }
+        return array;
+    }
+    const std::string& text = value.AsScalarText();
+    return text.empty() ? Enterprise::JSONNode() : Enterprise::JSONNode(text);
+}
+
+} // namespace
+
 template <>
 Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what) {
+    // Nothing at all is a document that was never stored or sent, not a damaged one.
+    if (Engine::Trim(text).empty()) return {};
     try {
-        return Enterprise::JSONNode::Parse(text);
+        Enterprise::Outside::CheckWeight(text.size());
+        const OutsideDocument outside(what);
+        const Value root = Value::Parse(text);
+        // As the tree's own parser does, a text without an object or array gives no tree.
+        if (!root.IsObject() && !root.IsArray()) return {};
+        return TreeOf(root);
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);
         throw;

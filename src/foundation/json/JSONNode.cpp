@@ -27,8 +27,15 @@ void WriteQuoted(std::string_view value, std::string& text) {
     text += '"';
     for (const char character : value) {
         const size_t escape = Escaped.find(character);
-        if (escape != Escaped.npos) text += '\\';
-        text += escape != Escaped.npos ? Letters[escape] : character;
+        if (escape != Escaped.npos) {
+            text += '\\';
+            text += Letters[escape];
+        } else if (static_cast<unsigned char>(character) < 0x20) {
+            // JSON takes no control character as it is: written raw, it would leave a text that no reader takes.
+            text += fmt::format("\\u{:04x}", static_cast<unsigned char>(character));
+        } else {
+            text += character;
+        }
     }
     text += '"';
 }
@@ -227,12 +234,15 @@ int64_t JSONNode::AsLong() const {
     return Engine::TryParseLong(TextOrDefault("0")).value_or(0);
 }
 
+// JSON has no infinity and no NaN, and a number that no use can take must not come in as one.
 float JSONNode::AsFloat() const {
-    return Engine::TryParseFloat(TextOrDefault("0")).value_or(0);
+    const float number = Engine::TryParseFloat(TextOrDefault("0")).value_or(0);
+    return std::isfinite(number) ? number : 0;
 }
 
 double JSONNode::AsDouble() const {
-    return Engine::TryParseDouble(TextOrDefault("0")).value_or(0);
+    const double number = Engine::TryParseDouble(TextOrDefault("0")).value_or(0);
+    return std::isfinite(number) ? number : 0;
 }
 
 bool JSONNode::AsBool() const {

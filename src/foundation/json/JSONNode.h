@@ -84,7 +84,8 @@ public:
     /// Takes out the child at a position and returns it; null when there is none.
     JSONNode Remove(int index);
 
-    /// The readers never throw: text that does not parse gives 0, false or the minimum date.
+    /// The readers never throw: text that does not parse gives 0, false or the minimum date, and so does a number
+    /// that is not finite.
     int32_t AsInt() const;
     int64_t AsLong() const;
     float AsFloat() const;

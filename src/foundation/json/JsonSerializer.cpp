@@ -17,7 +17,7 @@ thread_local std::size_t OpenEntries = 0;
 /// The keys, or for a list's element its index, from the text's root to what is being read.
 struct Step {
     std::string_view Key;
-    std::size_t Index = 0;
+    std::optional<std::size_t> Index;
 };
 thread_local std::vector<Step> ReadingSteps;
 
@@ -89,6 +89,7 @@ void KeyTableBase::Read(const Value& object, void* record) const {
         if (_hasRequired) met[entry - _entries.begin()] = true;
         // A refusal names the keys that lead to the value refused, so that its report says where it was.
         const OnPath step({.Key = key});
+        if (Detail::PassOverRepeated(member)) continue;
         try {
             (*entry)->Read(member, record);
         } catch (const Engine::FormatError& error) {
@@ -106,6 +107,7 @@ bool KeyTableBase::Has(std::string_view key) const {
 bool KeyTableBase::ReadMember(const Value& member, void* record) const {
     const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return member.HasKey(each->Key); });
     if (entry == _entries.end()) return false;
+    if (Detail::PassOverRepeated(member)) return true;
     try {
         (*entry)->Read(member, record);
     } catch (const Engine::FormatError& error) {
@@ -128,7 +130,8 @@ void KeyTableBase::Lacks(std::string_view key) const {
     Fail(key, Enterprise::Outside::RefusedError("the key is missing"));
 }
 
-OutsideDocument::OutsideDocument() : _outer(std::exchange(InnermostDocument, this)) {}
+OutsideDocument::OutsideDocument(std::string_view what)
+    : _outer(std::exchange(InnermostDocument, this)), _reports(what) {}
 
 OutsideDocument::~OutsideDocument() {
     InnermostDocument = _outer;
@@ -148,12 +151,25 @@ InEntry::~InEntry() {
 
 std::string ReadingPath() {
     std::string path;
+    // A key is written as a C++ literal would be, so that one from outside cannot break the report's line or quotes.
     for (const auto& [key, index] : ReadingSteps)
-        path += key.empty() ? fmt::format("[{}]", index) : fmt::format("{}\"{}\"", path.empty() ? "" : ".", key);
+        path += index ? fmt::format("[{}]", *index) : fmt::format("{}{:?}", path.empty() ? "" : ".", key);
     return path;
 }
 
 namespace Detail {
+
+bool PassOverRepeated(const Value& member) {
+    if (!member.IsRepeated()) return false;
+    const Enterprise::Outside::RefusedError repeated("the key appears twice in its object");
+    // A key written twice is no value of the wrong form: it costs no entry, and the first is read.
+    if (InnermostDocument) {
+        Enterprise::Outside::Refuse(fmt::format("The value {}", ReadingPath()), repeated);
+        return true;
+    }
+    Fail(member.Name(), repeated);
+    return true;
+}
 
 void RefuseElement(std::size_t index, const Engine::FormatError& error) {
     const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);

@@ -46,6 +46,9 @@ struct ElementOnPath {
 };
 
 namespace Detail {
+/// For a member whose object gave its name before, and which is on the reading path: in a document from outside it is
+/// reported and gives true, for the reader to pass it over; elsewhere it is a bad field, or a FormatError.
+bool PassOverRepeated(const Value& member);
 /// Throws `error` again as a refusal of the list's element at `index`, or the map's member `key`.
 [[noreturn]] void RefuseElement(std::size_t index, const Engine::FormatError& error);
 [[noreturn]] void RefuseElement(std::string_view key, const Engine::FormatError& error);
@@ -322,7 +325,9 @@ struct Form<Map> {
         if (value.IsNull()) return map;
         for (const Value& member : value.Members()) {
             const ElementOnPath step(member.Name());
+            if (Detail::PassOverRepeated(member)) continue;
             try {
+                member.CheckName();
                 map[member.Name()] = Form<Mapped>::Read(member);
             } catch (const Engine::FormatError& error) {
                 Detail::RefuseElement(member.Name(), error);

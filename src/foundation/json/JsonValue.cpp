@@ -10,6 +10,7 @@
 #include <rapidjson/writer.h>
 
 #include <charconv>
+#include <unordered_set>
 
 namespace Korvalen::Json {
 namespace {
@@ -19,6 +20,31 @@ constexpr unsigned StrictFlags = rapidjson::kParseNumbersAsStringsFlag;
 std::string_view WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     return text.starts_with(Mark) ? text.substr(Mark.size()) : text;
+}
+
+/// Whether `text` is well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates and
+/// nothing past U+10FFFF. The parser copies bytes as they come, and an escaped lone surrogate comes out as one.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                 : 0;
+        if (length == 0 || text.size() - at < length) return false;
+        unsigned low = 0x80, high = 0xBF;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
+        }
+        at += length;
+    }
+    return true;
 }
 
 template <unsigned Flags, class Handler>
@@ -57,9 +83,19 @@ public:
     bool Null() { return Add(Kind::Null, {}); }
     bool Bool(bool value) { return Add(Kind::Bool, value ? "true" : "false"); }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) { return Add(Kind::Number, {text, length}); }
-    bool String(const char* text, rapidjson::SizeType length, bool) { return Add(Kind::String, {text, length}); }
-    bool StartObject() { return Open(Kind::Object); }
-    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        Value& string = Fill(Kind::String, {text, length});
+        string._isTextMalformed = !IsUtf8(string._text);
+        return true;
+    }
+    bool StartObject() {
+        _names.emplace_back();
+        return Open(Kind::Object);
+    }
+    bool EndObject(rapidjson::SizeType) {
+        _names.pop_back();
+        return Close();
+    }
     bool StartArray() { return Open(Kind::Array); }
     bool EndArray(rapidjson::SizeType) { return Close(); }
 
@@ -67,6 +103,8 @@ public:
         Value& member = _open.back()->_children.emplace_back();
         member._name.assign(text, length);
         member._isNameEscaped = !_source.substr(0, _stream.Tell()).ends_with('"' + member._name + '"');
+        member._isNameMalformed = !IsUtf8(member._name);
+        member._isNameRepeated = !_names.back().insert(member._name).second;
         return true;
     }
 
@@ -77,10 +115,15 @@ private:
         return parent._kind == Kind::Object ? parent._children.back() : parent._children.emplace_back();
     }
 
-    bool Add(Kind kind, std::string_view text) {
+    Value& Fill(Kind kind, std::string_view text) {
         Value& value = NextSlot();
         value._kind = kind;
         value._text = text;
+        return value;
+    }
+
+    bool Add(Kind kind, std::string_view text) {
+        Fill(kind, text);
         return true;
     }
 
@@ -100,6 +143,8 @@ private:
     std::string_view _source;
     const rapidjson::MemoryStream& _stream;
     std::vector<Value*> _open;
+    /// The names met so far in each open object, innermost last.
+    std::vector<std::unordered_set<std::string>> _names;
 };
 
 Value Value::Parse(std::string_view text) {
@@ -163,7 +208,22 @@ double Value::AsDouble() const {
 
 const std::string& Value::AsString() const {
     Expect(Kind::String, "a string");
+    if (_isTextMalformed)
+        throw Enterprise::Outside::RefusedError("expected a text in UTF-8, not {:?}", _text.substr(0, 40));
     return _text;
+}
+
+const std::string& Value::AsScalarText() const {
+    if (_kind == Kind::Array || _kind == Kind::Object) Reject("a scalar");
+    if (_kind == Kind::Null) {
+        static const std::string null = "null";
+        return null;
+    }
+    return _kind == Kind::String ? AsString() : _text;
+}
+
+void Value::CheckName() const {
+    if (_isNameMalformed) throw Enterprise::Outside::RefusedError("the key {:?} is no UTF-8", _name.substr(0, 40));
 }
 
 const std::vector<Value>& Value::Elements() const {

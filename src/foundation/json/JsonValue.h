@@ -8,7 +8,8 @@
 namespace Korvalen::Json {
 
 /// One value of a strictly parsed JSON text, as the typed serializer reads it. Numbers keep their digits, so a 64-bit
-/// integer never passes through a double. Asking for the wrong kind throws a FormatError.
+/// integer never passes through a double. Asking for the wrong kind throws a FormatError, and so does asking for a text
+/// that is no UTF-8: such a value, like an object's key written twice, is refused where it is read, not by the parse.
 class Value {
 public:
     /// Arrays and objects nested deeper than this fail the parse.
@@ -18,11 +19,15 @@ public:
 
     bool IsNull() const { return _kind == Kind::Null; }
     bool IsString() const { return _kind == Kind::String; }
+    bool IsArray() const { return _kind == Kind::Array; }
+    bool IsObject() const { return _kind == Kind::Object; }
     bool AsBool() const;
     std::int64_t AsInteger(std::int64_t min, std::int64_t max) const;
     float AsFloat() const;
     double AsDouble() const;
     const std::string& AsString() const;
+    /// A scalar as it was written: a string's characters, a number's digits, or true, false or null.
+    const std::string& AsScalarText() const;
     const std::vector<Value>& Elements() const;
     /// The members of an object in the order of the text, repeated names included.
     const std::vector<Value>& Members() const;
@@ -31,6 +36,10 @@ public:
     const std::string& Name() const { return _name; }
     /// True when the name was written exactly as `key`, without escape sequences.
     bool HasKey(std::string_view key) const { return !_isNameEscaped && _name == key; }
+    /// Throws a refusal when this member's name is no UTF-8.
+    void CheckName() const;
+    /// Whether its object gave this member's name before: the first member of a name is the one read.
+    bool IsRepeated() const { return _isNameRepeated; }
 
 private:
     enum class Kind { Null, Bool, Number, String, Array, Object };
@@ -43,6 +52,9 @@ private:
 
     Kind _kind = Kind::Null;
     bool _isNameEscaped = false;
+    bool _isNameRepeated = false;
+    bool _isNameMalformed = false;
+    bool _isTextMalformed = false;
     std::string _name;
     std::string _text;
     std::vector<Value> _children;

@@ -3,6 +3,9 @@
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
 
+#include <map>
+#include <vector>
+
 namespace Korvalen::Engine {
 class TextAsset;
 }
@@ -31,33 +34,55 @@ std::string ReadingPath();
 /// sections and tuning, each with a default that the game can do with.
 class OutsideDocument {
 public:
-    OutsideDocument();
+    /// `what` names the document in the report of the refusals past the most that are reported one by one.
+    explicit OutsideDocument(std::string_view what);
     ~OutsideDocument();
     OutsideDocument(const OutsideDocument&) = delete;
     OutsideDocument& operator=(const OutsideDocument&) = delete;
 
 private:
     OutsideDocument* _outer;
+    Enterprise::Outside::OneDocument _reports;
 };
+
+template <class T>
+struct Refusing;
+
+namespace Detail {
+template <class T>
+inline constexpr bool IsListOrMap = false;
+template <class T, class Allocator>
+inline constexpr bool IsListOrMap<std::vector<T, Allocator>> = true;
+template <class T, class Compare, class Allocator>
+inline constexpr bool IsListOrMap<std::map<std::string, T, Compare, Allocator>> = true;
+} // namespace Detail
 
 /// The one way in for a document from outside the game: the configuration, a stored preference or save, the hub's
 /// document, a server's reply, a native message, a file on the device. A value that cannot be used is refused and
-/// reported with its path, as above. Text that is no JSON, or no `T` at all, is reported as `what` ("The hub's
-/// document") refused, and thrown as a FormatError: the caller keeps what it had, and tells the player what a flow
-/// that needed it cannot do. `tools/scripts/check_outside.py` fails on any other reading of text outside this folder.
+/// reported with its path, as above. Text that is no JSON, or no `T` at all, or that weighs more than a document may
+/// (`Outside::MaxDocumentBytes`, weighed before a byte of it is read), is reported as `what` ("The hub's document")
+/// refused, and thrown as a FormatError: the caller keeps what it had, and tells the player what a flow that needed it
+/// cannot do. A document that is itself a list or a map (stored preferences, the installed apps, the wall's icons) has
+/// no field to keep a default: each of its elements is an entry, refused alone. `tools/scripts/check_outside.py` fails
+/// on any other reading of text outside this folder.
 template <class T>
 T ReadOutside(std::string_view text, std::string_view what) {
     try {
-        const OutsideDocument outside;
-        return Deserialize<T>(text);
+        Enterprise::Outside::CheckWeight(text.size());
+        const OutsideDocument outside(what);
+        if constexpr (Detail::IsListOrMap<T>)
+            return Refusing<T>::Read(Value::Parse(text));
+        else
+            return Deserialize<T>(text);
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);
         throw;
     }
 }
 
-/// A document read key by key, whose readers hold each value to the rule themselves (`Outside::Amount`). Text without
-/// an object or array gives null.
+/// A document read key by key, whose readers hold each value to the rule themselves (`Outside::Amount`). It is parsed
+/// as strictly as a typed one; a text that is no UTF-8 or a key written twice is left out and reported with its path.
+/// Empty text, or JSON without an object or array, gives null.
 template <>
 Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what);
 
@@ -112,8 +137,6 @@ struct Id {
 };
 
 /// A list or map whose refused elements are dropped, each reported, or a shared record that becomes null when refused.
-template <class T>
-struct Refusing;
 
 namespace Detail {
 
@@ -167,9 +190,13 @@ struct Refusing<Map> {
         if (value.IsNull()) return map;
         for (const Value& member : value.Members()) {
             const ElementOnPath step(member.Name());
+            if (Detail::PassOverRepeated(member)) continue;
             Mapped read{};
-            if (Detail::KeepUnlessRefused(read, [&] { return Form<Mapped>::Read(member); }))
-                map[member.Name()] = std::move(read);
+            const auto readMember = [&] {
+                member.CheckName();
+                return Form<Mapped>::Read(member);
+            };
+            if (Detail::KeepUnlessRefused(read, readMember)) map[member.Name()] = std::move(read);
         }
         return map;
     }

@@ -27,6 +27,16 @@ void BaseLocalizer::LocalizeStatic() {
 }
 
 void BaseLocalizer::LocalizeWith(std::string_view key, std::span<const Engine::FormatArgument> arguments) {
+    LocalizeFromCode(key);
+    ShowText(arguments);
+}
+
+void BaseLocalizer::LocalizeFilled(std::string_view key, std::span<const LocalizationHelper::TextFill> fills) {
+    LocalizeFromCode(key);
+    ShowText({}, fills);
+}
+
+void BaseLocalizer::LocalizeFromCode(std::string_view key) {
     if (!Dynamic) {
         LocalizationLogger::Log(
             LocalizationLogger::Level::Error, "Localizer",
@@ -35,12 +45,12 @@ void BaseLocalizer::LocalizeWith(std::string_view key, std::span<const Engine::F
                         ObjectName()));
     }
     Key = key;
-    ShowText(arguments);
 }
 
-void BaseLocalizer::ShowText(std::span<const Engine::FormatArgument> arguments) {
-    std::string text =
-        L10n::LocalizationManagerInstance().GetText(Engine::Culture::Current(), Key, !DisableRightToLeft, arguments);
+void BaseLocalizer::ShowText(std::span<const Engine::FormatArgument> arguments,
+                             std::span<const LocalizationHelper::TextFill> fills) {
+    std::string text = L10n::LocalizationManagerInstance().GetText(Engine::Culture::Current(), Key, !DisableRightToLeft,
+                                                                   arguments, fills);
     ProcessText(text);
     SetTextContent(std::move(text));
 }

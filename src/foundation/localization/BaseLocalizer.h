@@ -3,6 +3,7 @@
 #include "engine/core/text/Format.h"
 #include "engine/scene/Component.h"
 #include "foundation/Enterprise.h"
+#include "foundation/localization/LocalizationHelper.h"
 
 namespace Korvalen::Enterprise {
 
@@ -31,13 +32,19 @@ public:
         LocalizeWith(key, list);
     }
     virtual void LocalizeWith(std::string_view key, std::span<const Engine::FormatArgument> arguments);
+    /// For a text with placeholders of its own ("[1]"): each is filled before the text is put into drawing order,
+    /// which is the only way to put a value into one of the game's texts.
+    void LocalizeFilled(std::string_view key, std::span<const LocalizationHelper::TextFill> fills);
 
 protected:
     void OnFirstFrame() override { LocalizeStatic(); }
     virtual void ProcessText(std::string& text);
 
 private:
-    void ShowText(std::span<const Engine::FormatArgument> arguments);
+    /// Takes the key, and complains where the localizer is not `Dynamic`.
+    void LocalizeFromCode(std::string_view key);
+    void ShowText(std::span<const Engine::FormatArgument> arguments,
+                  std::span<const LocalizationHelper::TextFill> fills = {});
 };
 
 } // namespace Korvalen::Enterprise

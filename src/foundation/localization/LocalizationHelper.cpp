@@ -135,10 +135,22 @@ private:
 
 } // namespace
 
+namespace {
+
+void Fill(std::string& text, const TextFill& fill) {
+    if (fill.Placeholder.empty()) return;
+    for (size_t at = text.find(fill.Placeholder); at != std::string::npos;
+         at = text.find(fill.Placeholder, at + fill.Value.size()))
+        text.replace(at, fill.Placeholder.size(), fill.Value);
+}
+
+} // namespace
+
 std::string FormatText(const Engine::Culture& culture, std::string_view text, std::string_view langCode,
                        bool rightToLeftEnabled, bool switchSpecialBrackets,
-                       std::span<const Engine::FormatArgument> arguments) {
+                       std::span<const Engine::FormatArgument> arguments, std::span<const TextFill> fills) {
     std::string formatted = arguments.empty() ? std::string(text) : Engine::FormatList(culture, text, arguments);
+    for (const TextFill& fill : fills) Fill(formatted, fill);
     return rightToLeftEnabled && langCode == "ar" ? FixArabic(formatted, switchSpecialBrackets) : formatted;
 }
 

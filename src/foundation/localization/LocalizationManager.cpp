@@ -92,7 +92,8 @@ Engine::Task<> LocalizationManager::ChangeOverriddenLanguageAsync(std::string la
 }
 
 std::string LocalizationManager::GetText(const Engine::Culture& culture, std::string_view key, bool rightToLeftEnabled,
-                                         std::span<const Engine::FormatArgument> arguments) const {
+                                         std::span<const Engine::FormatArgument> arguments,
+                                         std::span<const LocalizationHelper::TextFill> fills) const {
     Assert::State(
         _isLanguageLoaded,
         "Unable to get translation while the loading is still in progress!\nMake sure to await for async operations");
@@ -103,7 +104,8 @@ std::string LocalizationManager::GetText(const Engine::Culture& culture, std::st
 
     if (const std::string& text = _languageTranslations->Values[index->second]; !text.empty()) {
         const bool switchBrackets = SwitchSpecialBracketsInArabic || std::ranges::count(KeysWithRawBrackets, key) > 0;
-        return LocalizationHelper::FormatText(culture, text, _language, rightToLeftEnabled, switchBrackets, arguments);
+        return LocalizationHelper::FormatText(culture, text, _language, rightToLeftEnabled, switchBrackets, arguments,
+                                              fills);
     }
     if (IsLanguage(LanguageCodes::Default))
         return missing("Translation for key '{0}' not found. Skipping default as it's the same language");
@@ -111,7 +113,7 @@ std::string LocalizationManager::GetText(const Engine::Culture& culture, std::st
     const std::string& english = _defaultTranslations->Values[index->second];
     if (english.empty()) return missing("Default translation for key '{0}' not found");
     return LocalizationHelper::FormatText(culture, english, LanguageCodes::Default, rightToLeftEnabled, false,
-                                          arguments);
+                                          arguments, fills);
 }
 
 } // namespace Korvalen::Enterprise

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/text/Format.h"
+#include "foundation/localization/LocalizationHelper.h"
 #include "foundation/localization/LocalizationLoader.h"
 
 #include <unordered_map>
@@ -32,9 +33,11 @@ public:
     /// Also remembers the language for later launches.
     Engine::Task<> ChangeOverriddenLanguageAsync(std::string langCode);
 
-    /// A key without a text gives the key itself, followed by the arguments.
+    /// A key without a text gives the key itself, followed by the arguments. `fills` are put in before Arabic is
+    /// shaped (`LocalizationHelper::FormatText`).
     std::string GetText(const Engine::Culture& culture, std::string_view key, bool rightToLeftEnabled,
-                        std::span<const Engine::FormatArgument> arguments) const;
+                        std::span<const Engine::FormatArgument> arguments,
+                        std::span<const LocalizationHelper::TextFill> fills = {}) const;
 
 private:
     Engine::Task<> LoadLanguage(std::string language);

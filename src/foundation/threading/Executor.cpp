@@ -11,11 +11,11 @@ Executor::Executor(bool attachLooper) {
 }
 
 void Executor::Post(LooperAction action, double delay) {
-    Schedule(std::move(action), Engine::Clock::UtcNow().AddSeconds(delay));
+    Schedule(std::move(action), TimeSpan::FromSeconds(delay));
 }
 
-void Executor::Schedule(LooperAction action, DateTime time) {
-    Need(Looper).Schedule(std::move(action), time);
+void Executor::Schedule(LooperAction action, TimeSpan delay) {
+    Need(Looper).Schedule(std::move(action), delay);
 }
 
 } // namespace Korvalen::Enterprise

@@ -13,12 +13,12 @@ public:
     explicit Executor(bool attachLooper = true);
     virtual ~Executor() = default;
 
-    /// The delay is in seconds. Even without one the action runs in a later pass, never inside this call.
+    /// The delay is in seconds of the monotonic clock, which a device clock turned back or forward does not move. Even
+    /// without one the action runs in a later pass, never inside this call.
     void Post(LooperAction action, double delay = 0);
-    void Post(LooperAction action, DateTime time) { Schedule(std::move(action), time); }
 
 protected:
-    virtual void Schedule(LooperAction action, DateTime time);
+    virtual void Schedule(LooperAction action, TimeSpan delay);
 };
 
 } // namespace Korvalen::Enterprise

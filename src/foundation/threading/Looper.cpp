@@ -44,12 +44,12 @@ void Looper::ReleaseThreadInstance() {
     loopers.ByThread.erase(std::this_thread::get_id());
 }
 
-void Looper::Schedule(LooperAction action, DateTime when, bool atFrontQueue) {
+void Looper::Schedule(LooperAction action, TimeSpan delay, bool atFrontQueue) {
+    const TimeSpan due = Engine::Clock::Monotonic() + delay;
     const std::scoped_lock lock(_locker);
-    _taskQueue.insert(atFrontQueue ? _taskQueue.begin() : _taskQueue.end(),
-                      {std::move(action), when.ToUniversalTime()});
-    ThreadingSchema::Verbose(Tag, "Scheduled action {} of the queue to execute at {}",
-                             atFrontQueue ? "in front" : "in the back", when.ToString());
+    _taskQueue.insert(atFrontQueue ? _taskQueue.begin() : _taskQueue.end(), {std::move(action), due});
+    ThreadingSchema::Verbose(Tag, "Scheduled action {} of the queue to execute in {}",
+                             atFrontQueue ? "in front" : "in the back", delay.ToString());
 }
 
 int Looper::LoopOnce() {
@@ -67,15 +67,15 @@ int Looper::LoopOnce() {
 
 bool Looper::HasDueTasks() {
     const std::scoped_lock lock(_locker);
-    const DateTime now = Engine::Clock::UtcNow();
-    return std::ranges::any_of(_taskQueue, [&](const LooperTask& task) { return task.When <= now; });
+    const TimeSpan now = Engine::Clock::Monotonic();
+    return std::ranges::any_of(_taskQueue, [&](const LooperTask& task) { return task.Due <= now; });
 }
 
 void Looper::CollectReadyTasks() {
-    const DateTime now = Engine::Clock::UtcNow();
+    const TimeSpan now = Engine::Clock::Monotonic();
     for (auto next = _taskQueue.begin(); next != _taskQueue.end();) {
         const auto task = next++;
-        if (task->When <= now) _readyTasks.splice(_readyTasks.end(), _taskQueue, task);
+        if (task->Due <= now) _readyTasks.splice(_readyTasks.end(), _taskQueue, task);
     }
 }
 

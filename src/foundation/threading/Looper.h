@@ -43,8 +43,8 @@ public:
     /// For a thread that is about to end.
     static void ReleaseThreadInstance();
 
-    /// `when` is wall-clock time; unless it is marked as UTC it counts as local.
-    void Schedule(LooperAction action, DateTime when, bool atFrontQueue = false);
+    /// The task falls due once `delay` has passed on the monotonic clock, however the device's clock is turned.
+    void Schedule(LooperAction action, TimeSpan delay, bool atFrontQueue = false);
     /// Runs the tasks that are due, in the order they were posted, and returns their number. When one throws, the rest
     /// wait for the next pass.
     int LoopOnce();
@@ -56,7 +56,8 @@ public:
 private:
     struct LooperTask {
         LooperAction Action;
-        DateTime When;
+        /// On `Clock::Monotonic`.
+        TimeSpan Due;
     };
 
     void CollectReadyTasks();

@@ -10,9 +10,9 @@ constexpr std::string_view LooperTag = "EnumeratorLooper";
 
 } // namespace
 
-void EnumeratorLooper::Schedule(StepwiseRoutine routine, DateTime when) {
-    _taskQueue.emplace(when.ToUniversalTime(), std::move(routine));
-    ThreadingSchema::Verbose(LooperTag, "Scheduled enumerator to execute at {}", when.ToString());
+void EnumeratorLooper::Schedule(StepwiseRoutine routine, TimeSpan delay) {
+    _taskQueue.emplace(Engine::Clock::Monotonic() + delay, std::move(routine));
+    ThreadingSchema::Verbose(LooperTag, "Scheduled enumerator to execute in {}", delay.ToString());
 }
 
 bool EnumeratorLooper::LoopOnce() {
@@ -21,7 +21,7 @@ bool EnumeratorLooper::LoopOnce() {
             ThreadingSchema::Verbose(LooperTag, "Looper is out of tasks!");
             return false;
         }
-        if (_taskQueue.begin()->first > Engine::Clock::UtcNow()) return true;
+        if (_taskQueue.begin()->first > Engine::Clock::Monotonic()) return true;
         _currentTask = std::move(_taskQueue.extract(_taskQueue.begin()).mapped());
     }
 
@@ -34,11 +34,7 @@ bool EnumeratorLooper::LoopOnce() {
 }
 
 void RoutineExecutor::Post(StepwiseRoutine routine, double delay) {
-    Post(std::move(routine), Engine::Clock::UtcNow().AddSeconds(delay));
-}
-
-void RoutineExecutor::Post(StepwiseRoutine routine, DateTime time) {
-    _looper.Schedule(std::move(routine), time);
+    _looper.Schedule(std::move(routine), TimeSpan::FromSeconds(delay));
     if (_running.IsDone()) _running = _component->StartRoutine(Run());
 }
 

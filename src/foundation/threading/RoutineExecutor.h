@@ -14,12 +14,14 @@ using StepwiseRoutine = std::function<bool()>;
 /// Steps routines one after another, in the order of their due times. Main thread only.
 class EnumeratorLooper {
 public:
-    void Schedule(StepwiseRoutine routine, DateTime when);
+    /// The routine falls due once `delay` has passed on the monotonic clock, however the device's clock is turned.
+    void Schedule(StepwiseRoutine routine, TimeSpan delay);
     /// Takes one step if one is due; true while there is or will be more to do. A routine that throws is dropped.
     bool LoopOnce();
 
 private:
-    std::multimap<DateTime, StepwiseRoutine> _taskQueue;
+    /// By their due times on `Clock::Monotonic`.
+    std::multimap<TimeSpan, StepwiseRoutine> _taskQueue;
     StepwiseRoutine _currentTask;
 };
 
@@ -29,9 +31,8 @@ public:
     /// The steps are taken by a routine of `component`.
     explicit RoutineExecutor(Ref<Engine::Component> component) : _component(std::move(component)) {}
 
-    /// The delay is in seconds.
+    /// The delay is in seconds of the monotonic clock.
     void Post(StepwiseRoutine routine, double delay = 0);
-    void Post(StepwiseRoutine routine, DateTime time);
 
 private:
     Engine::Task<> Run();

@@ -82,8 +82,8 @@ void ThreadExecutor::WaitForPosted(std::chrono::milliseconds limit) {
     }
 }
 
-void ThreadExecutor::Schedule(LooperAction action, DateTime time) {
-    if (!IsQuit()) return Executor::Schedule(std::move(action), time);
+void ThreadExecutor::Schedule(LooperAction action, TimeSpan delay) {
+    if (!IsQuit()) return Executor::Schedule(std::move(action), delay);
     if (auto* logger = ThreadingSchema::Logger()) logger->Warning(Tag, "Posting action after executor is quit");
 }
 

@@ -30,7 +30,7 @@ public:
     static void WaitForPosted(std::chrono::milliseconds limit);
 
 private:
-    void Schedule(LooperAction action, DateTime time) override;
+    void Schedule(LooperAction action, TimeSpan delay) override;
     void Run(const std::stop_token& stop);
     void LoopOnceOrQuit();
 

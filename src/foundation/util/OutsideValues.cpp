@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Korvalen::Enterprise::Outside {
 
 namespace {
+
+thread_local OneDocument* InnermostDocument = nullptr;
 
 /// How a step of the path joins what lies within it: a key takes a dot, an index none, and a reason a colon.
 std::string_view Joint(std::string_view inner) {
@@ -18,7 +21,7 @@ std::string_view Joint(std::string_view inner) {
 
 RefusedError RefusedError::Within(std::string_view key) const {
     const std::string_view inner = what();
-    return RefusedError("\"{}\"{}{}", key, Joint(inner), inner);
+    return RefusedError("{:?}{}{}", key, Joint(inner), inner);
 }
 
 RefusedError RefusedError::AtIndex(std::size_t index) const {
@@ -41,7 +44,25 @@ void CheckWeight(std::size_t bytes) {
 }
 
 void Refuse(std::string_view entry, const std::exception& reason) {
+    if (InnermostDocument && !InnermostDocument->TakesAnotherReport()) return;
     KvLog::Report.NotifyException(Engine::FormatError("{} was refused: {}", entry, reason.what()));
+}
+
+OneDocument::OneDocument(std::string_view what) : _what(what), _outer(std::exchange(InnermostDocument, this)) {}
+
+OneDocument::~OneDocument() {
+    InnermostDocument = _outer;
+    // A document refused whole is reported as such.
+    if (_refusals > MostRefusalsOfADocument) return;
+    if (const int unreported = _refusals - MostReportsOfADocument; unreported > 0)
+        KvLog::Report.NotifyException(
+            Engine::FormatError("{} had {} more values refused, not reported one by one", _what, unreported));
+}
+
+bool OneDocument::TakesAnotherReport() {
+    if (++_refusals > MostRefusalsOfADocument)
+        throw RefusedError("it holds more than {} values that cannot be used", MostRefusalsOfADocument);
+    return _refusals <= MostReportsOfADocument;
 }
 
 int AmountOr(std::int64_t value, int fallback, std::string_view entry) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <string_view>
 
 /// The one rule for a value that a document, a server's reply or a saved record gives: an amount, price, count or
@@ -45,7 +46,33 @@ void Known(bool knows, std::string_view what, std::string_view id);
 void CheckWeight(std::size_t bytes);
 
 /// Reports `entry` as refused for `reason`, as a handled failure through the log hub; the game goes on without it.
+/// Within one document (`OneDocument`) only the first `MostReportsOfADocument` are reported one by one.
 void Refuse(std::string_view entry, const std::exception& reason);
+
+/// A document of a million refused entries weighs no more than a document may, but as many reports would cost minutes
+/// and gigabytes: past these, a document's refusals are counted, and told of in one report as it ends.
+inline constexpr int MostReportsOfADocument = 20;
+/// Each refusal costs the reader some microseconds, and no document that the game is meant to read holds anywhere near
+/// this many values that it cannot use: past them the document is refused whole, and its reader keeps what it had.
+inline constexpr int MostRefusalsOfADocument = 10'000;
+
+/// While it lives, the refusals reported on this thread are those of the one document named `what`.
+class OneDocument {
+public:
+    explicit OneDocument(std::string_view what);
+    ~OneDocument();
+    OneDocument(const OneDocument&) = delete;
+    OneDocument& operator=(const OneDocument&) = delete;
+
+    /// Whether a refusal is still reported one by one; counts it either way, and throws a RefusedError for the whole
+    /// document past `MostRefusalsOfADocument`.
+    bool TakesAnotherReport();
+
+private:
+    std::string _what;
+    int _refusals = 0;
+    OneDocument* _outer;
+};
 
 /// `value` when it is an amount; otherwise reports `entry` (the field, named by its keys) as refused and gives
 /// `fallback`, the default that an optional field keeps.

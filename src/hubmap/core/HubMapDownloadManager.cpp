@@ -154,7 +154,7 @@ Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadData(std::string url,
             co_return std::move(*local);
         }
     Engine::HttpRequest request{.Url = url, .Method = "GET", .Timeout = timeout};
-    request.MaxResponseBytes = std::min(request.MaxResponseBytes, maxBytes);
+    request.MaxResponseBytes = maxBytes;
     Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request), cancellation);
     cancellation.ThrowIfCancelled();
     if (!response.Error.empty()) throw Engine::IoError(response.Error);

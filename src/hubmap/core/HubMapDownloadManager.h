@@ -33,20 +33,19 @@ public:
     /// Whether an index lists the address; the file itself is not looked at.
     bool IsFileCachedOnDisk(const std::string& url) const override;
     /// None unless the address is listed and its file holds something.
-    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes = SIZE_MAX) override;
+    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes) override;
     /// A file that the local source serves.
     bool IsOwnFile(const std::string& url) const override;
     /// Not offered here: it always throws.
-    Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
-                                           Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX,
-                                           TimeSpan timeout = TimeSpan::Zero()) override;
+    Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload, Engine::Cancellation cancellation,
+                                           size_t maxBytes, TimeSpan timeout) override;
 
     /// Gives the bytes of a picture, in a later frame: those of the file when it is listed and not empty, or else
     /// fetched and stored for `uid`, at once and beside any other fetch, so that a slow one holds up none. Throws for a
     /// file, stored or fetched, of more than `maxBytes`, and for a fetch that takes longer than `timeout` (zero for no
     /// bound).
-    Engine::Task<Engine::Bytes> DownloadFile(std::string uid, std::string url, Engine::Cancellation cancellation = {},
-                                             size_t maxBytes = SIZE_MAX, TimeSpan timeout = TimeSpan::Zero());
+    Engine::Task<Engine::Bytes> DownloadFile(std::string uid, std::string url, Engine::Cancellation cancellation,
+                                             size_t maxBytes, TimeSpan timeout);
     /// Deletes the asset's stored picture, or for the banner every stored banner picture.
     void DeleteAssetCachedData(const std::string& assetUid);
 

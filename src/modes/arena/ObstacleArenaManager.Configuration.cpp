@@ -169,7 +169,7 @@ ObstacleArenaManager::ParseReward(const std::optional<ObstacleArenaRewardConfigu
         if (amount <= 0) {
             const auto parsed = Engine::TryParseInt(entry->Value);
             if (!parsed) throw Engine::ContentError("Invalid reward amount: {}", entry->Value);
-            amount = *parsed;
+            amount = Outside::Amount(*parsed, "The reward's amount");
         }
         return ParseCurrencyReward(entry->Value, amount, entry->Weight);
     }

@@ -56,13 +56,17 @@ float GetRunRanking(const std::vector<BotRun*>& runs, std::int64_t timeMs) {
 
 float AverageRanking(const std::optional<std::vector<std::string>>& rankings) {
     if (!rankings || rankings->empty()) return 0;
+    // The places are stored texts: one that is no finite number (a damaged one, "inf", "nan") is left out.
     double sum = 0;
+    std::size_t count = 0;
     for (const std::string& text : *rankings) {
         double value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) continue;
         sum += value;
+        ++count;
     }
-    return static_cast<float>(sum / static_cast<double>(rankings->size()));
+    return count == 0 ? 0 : static_cast<float>(sum / static_cast<double>(count));
 }
 
 std::vector<std::string> AppendRanking(std::vector<std::string> rankings, float ranking) {

@@ -1,7 +1,9 @@
 #include "modes/race/RaceRankingsManager.h"
 
+#include "engine/core/text/Parse.h"
 #include "foundation/game/BqLogger.h"
 #include "foundation/localization/L10n.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/WeeklyRacingManager.h"
@@ -13,6 +15,18 @@
 #include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
+namespace {
+
+/// A share of the players in percent, or 0, which shows none, for one that is not there or is no share.
+double Share(const JSONNode& value, std::string_view what) {
+    if (!value.Text()) return 0;
+    const double share = value.AsDouble();
+    if (share >= 0 && share <= 100) return share;
+    Enterprise::Outside::Refuse(what, Enterprise::Outside::RefusedError("{} is outside 0 to 100", share));
+    return 0;
+}
+
+} // namespace
 
 RaceRankingsManager::RaceRankingsManager()
     : LastRankingsRefreshDate(Enterprise::TimeUtils::Now()), _client(std::make_unique<RankingsClient>()) {}
@@ -83,11 +97,11 @@ std::vector<PlayerRanking> RaceRankingsManager::GetPlayerRankings(const JSONNode
 
     const JSONNode allTime = lists["ALL_TIME"];
     const JSONNode weekly = lists["WEEKLY"];
-    GlobalPercentage = allTime["gP"].Text() ? allTime["gP"].AsDouble() : 0;
+    GlobalPercentage = Share(allTime["gP"], "The rankings' all-time share");
     GetPlayerRankingsByType(allTime["g"], PlayerRankingType::Global);
-    LocalPercentage = allTime["cP"].Text() ? allTime["cP"].AsDouble() : 0;
+    LocalPercentage = Share(allTime["cP"], "The rankings' share in the country");
     GetPlayerRankingsByType(allTime["c"], PlayerRankingType::Local);
-    WeeklyPercentage = weekly["gP"].Text() ? weekly["gP"].AsDouble() : 0;
+    WeeklyPercentage = Share(weekly["gP"], "The rankings' weekly share");
     GetPlayerRankingsByType(weekly["g"], PlayerRankingType::Weekly);
     return _rankings;
 }
@@ -103,10 +117,14 @@ std::optional<PlayerRanking> RaceRankingsManager::GetPlayerRanking(const JSONNod
                                                                    PlayerRankingType type) const {
     try {
         if (!entry.IsObject()) throw Engine::FormatError("not an object");
+        // A place and its points are counts, shown however many digits they take: a text with more than the number,
+        // or one below 0, drops the entry.
         const auto number = [&entry](const char* key) {
             const auto text = entry[key].Text();
             if (!text) throw Engine::FormatError("no \"{}\"", key);
-            return std::stoll(*text);
+            const auto value = Engine::TryParseLong(*text);
+            if (!value || *value < 0) throw Enterprise::Outside::RefusedError("\"{}\" is {:?}, no count", key, *text);
+            return *value;
         };
         // Until a configuration names the player's backend id, the server knows the player by the id that each
         // request carries, as the settings screen shows it.

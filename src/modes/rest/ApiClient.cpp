@@ -1,14 +1,12 @@
 #include "modes/rest/ApiClient.h"
 
 #include "backend/net/RestCall.h"
-#include "engine/core/text/Unicode.h"
+#include "engine/core/text/Parse.h"
 #include "engine/io/Http.h"
 #include "foundation/threading/ThreadExecutor.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
-
-#include <charconv>
 
 namespace Korvalen::Brisklane {
 
@@ -18,11 +16,13 @@ constexpr int SleepBetweenPassesMs = 500;
 /// Replies at or above this code are refusals.
 constexpr int FirstErrorCode = 400;
 
+/// None for a reply without a code. A code that is no whole number is no answer: read as none, a refusal would pass
+/// for an answer.
 std::optional<int> ResponseCode(const JSONNode& reply) {
-    const std::string_view code = Engine::Trim(reply["responseCode"].Value());
-    int value = 0;
-    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), value);
-    if (code.empty() || error != std::errc() || end != code.data() + code.size()) return std::nullopt;
+    const auto code = reply["responseCode"].Text();
+    if (!code) return std::nullopt;
+    const auto value = Engine::TryParseInt(*code);
+    if (!value) throw Enterprise::RestCallException("The reply's code {:?} is no whole number", *code);
     return value;
 }
 

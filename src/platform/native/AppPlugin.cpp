@@ -43,12 +43,17 @@ std::string Cached(std::string_view method, Keep keep = Keep::UnlessBlank) {
     return answer.value_or("");
 }
 
+/// What the game asks of an installed app: its id, whatever else the platform tells of it.
+struct InstalledApp {
+    Json::Text Id;
+    JSON_RECORD(InstalledApp) { keys.Add("id", &InstalledApp::Id); }
+};
+
 std::optional<AppIds> ParseInstalledApps(const std::string& json) {
     try {
         AppIds ids;
-        using Apps = std::vector<std::map<std::string, std::string>>;
-        for (auto& app : Json::ReadOutside<Apps>(json, "The installed apps")) {
-            if (!app["id"].empty()) ids.insert(app["id"]);
+        for (const auto& app : Json::ReadOutside<std::vector<InstalledApp>>(json, "The installed apps")) {
+            if (!Json::OrEmpty(app.Id).empty()) ids.insert(*app.Id);
         }
         return ids;
     } catch (const Engine::FormatError&) {

@@ -5,10 +5,17 @@
 #include "engine/core/text/Parse.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/logging/KvLog.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Enterprise {
 
 void NativePlugin::Deliver(std::string_view objectName, std::string_view method, const std::string& text) {
+    // Weighed here, once for every handler: what the platform hands over whole may be of any size.
+    try {
+        Outside::CheckWeight(text.size());
+    } catch (const Outside::RefusedError& refused) {
+        return Outside::Refuse(fmt::format("The native message {} of '{}'", method, objectName), refused);
+    }
     if (const auto target = Engine::Scenes::Find(objectName)) {
         for (const auto& plugin : target->GetComponents<NativePlugin>()) {
             const auto found = plugin->_handlers.find(method);
@@ -50,7 +57,8 @@ void NativePlugin::Relay(std::string method, Event<bool>& event) {
 
 void NativePlugin::Relay(std::string method, Event<int>& event) {
     Handle(std::move(method), [&event](const std::string& text) {
-        if (event.HasHandlers()) event.Raise(Engine::ParseInt(text));
+        // The numbers that the platform sends are sizes in pixels: one below 0 or past the cap is dropped.
+        if (event.HasHandlers()) event.Raise(Outside::Amount(Engine::ParseInt(text), "A size in pixels"));
     });
 }
 

@@ -13,7 +13,8 @@ public:
     static constexpr const char* NativeInterface = "NativeInterface";
 
     /// For the host: hands one message to the plugins on the named object, on the main thread. A message that no
-    /// plugin handles is logged and dropped, and one that its handler refuses is reported and dropped.
+    /// plugin handles is logged and dropped, and one that its handler refuses, or that weighs more than a document
+    /// may (`Outside::MaxDocumentBytes`), is reported and dropped.
     static void Deliver(std::string_view objectName, std::string_view method, const std::string& text);
 
     /// The messages that this plugin handles.

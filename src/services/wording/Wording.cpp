@@ -159,6 +159,12 @@ constexpr Unwanted UnwantedForms[] = {
     {"vi", "", "giải ngôi sao", "'star prize' word for word: the top prize is a giải lớn"},
     {"vi", "obstacle_arena.continue_and_win", "thắng", "'beat', as a rival is beaten: a prize is won, giành"},
     {"vi", "obstacle_arena.unlock_in_obstacle_arena", "Thắng", "'beat', as a rival is beaten: a prize is won, giành"},
+    {"vi", "", "người chạy", "'one who runs': a runner to play is a nhân vật, as the other texts say"},
+    {"vi", "agegate.privacy_policy", "Quyền riêng tư",
+     "'privacy' alone: the row opens the Chính sách quyền riêng tư, as the legal links call it"},
+    {"vi", "", "Người chạy", "'one who runs': a runner to play is a nhân vật, as the other texts say"},
+    {"vi", "obstacle_arena.your_name", "Tên đấu trường", "'the arena's name': a player's name there is a tên thi đấu"},
+    {"vi", "customization.sports_league_pip", "Ngôi Sao", "'star', as Star Lumi is: Pip plays sports, thể thao"},
     {"ar", "world.sign.saloon", "نُزُل", "an inn: a saloon is a حانة"},
     {"zh", "world.sign.saloon", "客栈", "an inn: a saloon is a 酒馆"},
     {"zh-hant", "world.sign.saloon", "客棧", "an inn: a saloon is a 酒館"},
@@ -444,6 +450,27 @@ void CheckPercentSpaces(const PlacedText& text, Mistakes& mistakes) {
     if (std::regex_search(text.Text, Split)) Report(mistakes, text, "has a plain space between a figure and %");
 }
 
+// A line that reads from the right draws the signs between one of its words and a Latin word after the Latin one: an
+// option written "مع --help" shows "help--". After a Latin word ("Brisklane --help") they stay where they are written.
+void CheckSignsBeforeLatin(const PlacedText& text, Mistakes& mistakes) {
+    constexpr std::u32string_view Signs = U"-+#@/";
+    const std::u32string letters = Engine::ToUtf32(text.Text);
+    for (size_t at = 0; at < letters.size(); ++at) {
+        if (Signs.find(letters[at]) == Signs.npos || (at > 0 && Signs.find(letters[at - 1]) != Signs.npos)) continue;
+        size_t before = at;
+        while (before > 0 && u_isUWhiteSpace(static_cast<UChar32>(letters[before - 1]))) --before;
+        size_t after = at;
+        while (after < letters.size() && Signs.find(letters[after]) != Signs.npos) ++after;
+        const bool afterArabic =
+            before > 0 && before < at && letters[before - 1] >= U'\u0600' && letters[before - 1] <= U'\u06FF';
+        const bool latin =
+            after < letters.size() && letters[after] < 0x80 && u_isalpha(static_cast<UChar32>(letters[after]));
+        if (afterArabic && latin)
+            Report(mistakes, text,
+                   "puts a sign before a Latin word after an Arabic one: the line draws it after the Latin word");
+    }
+}
+
 void CheckEveryLanguage(Mistakes& mistakes) {
     for (const std::string_view language : SupportedLanguageCodes) {
         const std::vector<PlacedText> texts = Enterprise::TextFiles::PlacedTextsOf(language);
@@ -464,6 +491,7 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
         CheckPercentSpaces(text, mistakes);
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
         if (language == "vi") CheckVietnameseWords(text, mistakes);
+        if (language == "ar") CheckSignsBeforeLatin(text, mistakes);
         if (language == "zh" || language == "zh-hant") CheckChineseScript(language, text, mistakes);
         if (std::ranges::find(OtherScripts, language) != std::end(OtherScripts))
             CheckLatinLeft(language, text, mistakes);

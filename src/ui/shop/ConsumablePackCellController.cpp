@@ -38,7 +38,8 @@ constexpr IconScale IconScales[] = {
 std::string ChineseSuffix(const std::string& name) {
     const bool isWanted =
         Publishing::Group() == StoreGroup::ChinaAndroid && (L10n::IsLanguage("zh") || L10n::IsLanguage("zh-hant"));
-    return isWanted ? " " + L10n::GetText("360_iap." + name) : "";
+    // Only Chinese has the suffix, which nothing reorders.
+    return isWanted ? " " + L10n::GetText("360_iap." + name, false) : "";
 }
 
 } // namespace

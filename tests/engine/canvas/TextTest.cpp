@@ -200,8 +200,8 @@ TEST_F(CanvasText, ANameFromOutsideCarriesNoMoreMarksThanItsLineHasRoomFor) {
         EXPECT_EQ(WithMarksBounded(written), kept) << written.substr(0, 12);
         EXPECT_EQ(StacksMarks(written), stacks) << written.substr(0, 12);
     }
-    const auto inkTop = [&](std::string_view name) {
-        text.SetPlainContent(name);
+    const auto inkTop = [&](std::string_view name, bool plain = true) {
+        plain ? text.SetPlainContent(name) : text.SetContent(name);
         float top = std::numeric_limits<float>::lowest();
         for (const CharacterBox& character : text.CurrentLayout().Characters()) {
             if (character.Glyph) top = std::max(top, character.Max.y);
@@ -213,6 +213,15 @@ TEST_F(CanvasText, ANameFromOutsideCarriesNoMoreMarksThanItsLineHasRoomFor) {
     EXPECT_EQ(text.Content(), cases[0].Written) << "what it was given is kept as it came";
     const TextLine& line = text.CurrentLayout().Lines().front();
     EXPECT_LT(twoMarks, line.Top + line.Height / 2) << "clear of the middle of a line above, " << line.Top;
+
+    // The line itself holds a letter to as many, however the label was given its text: a name put into one of the
+    // game's own texts stacks no column either, and a letter written as one character counts its own marks.
+    const float twoApart = inkTop("Z" + repeated(acute, 2), false);
+    EXPECT_GT(twoApart, inkTop("Z" + acute, false)) << "both marks are drawn";
+    EXPECT_EQ(inkTop("Z" + repeated(acute, 10'000), false), twoApart);
+    EXPECT_EQ(inkTop("\u0179" + repeated(acute, 5), false), inkTop("\u0179" + acute, false));
+    EXPECT_EQ(inkTop("\u1EC7" + repeated(acute, 3), false), inkTop("\u1EC7", false));
+    EXPECT_LT(twoApart, line.Top + line.Height / 2);
 }
 
 std::string Spaced(std::string text) {

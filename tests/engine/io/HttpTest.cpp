@@ -11,6 +11,9 @@ namespace {
 
 using testing::HasSubstr;
 
+/// More than any reply of these tests.
+constexpr size_t Bound = 1 << 10;
+
 class HttpTest : public EngineTest {
 protected:
     HttpTest() {
@@ -51,14 +54,16 @@ private:
 
 TEST_F(HttpTest, CarriesHeadersAndBodiesBothWays) {
     const Bytes body = {0, 1, 255};
-    const HttpResponse response = Fetch({.Url = Url("/echo"), .Headers = {{"X-Sent", "hello"}}, .Body = body});
+    const HttpResponse response =
+        Fetch({.Url = Url("/echo"), .Headers = {{"X-Sent", "hello"}}, .Body = body, .MaxResponseBytes = 3});
     EXPECT_EQ(response.Error, "");
     EXPECT_EQ(response.Body, body);
     EXPECT_EQ(response.Header("x-seen"), "hello");
 }
 
 TEST_F(HttpTest, AnErrorStatusKeepsItsBody) {
-    const HttpResponse response = Fetch({.Url = Url("/echo?conflict=1"), .Body = ToBytes("theirs")});
+    const HttpResponse response =
+        Fetch({.Url = Url("/echo?conflict=1"), .Body = ToBytes("theirs"), .MaxResponseBytes = 6});
     EXPECT_EQ(response.Status, 409);
     EXPECT_EQ(response.Error, "HTTP/1.1 409 Conflict");
     EXPECT_EQ(response.Text(), "theirs");
@@ -66,11 +71,12 @@ TEST_F(HttpTest, AnErrorStatusKeepsItsBody) {
 
 TEST_F(HttpTest, FailuresAreResponses) {
     const std::pair<HttpRequest, const char*> cases[] = {
-        {{.Url = "file:///etc/hosts"}, "Only http"},
-        {{.Url = Url("/to-file")}, "protocol"},
-        {{.Url = Url("/echo"), .Headers = {{"A", "b\r\nC: d"}}}, "Malformed"},
+        {{.Url = "file:///etc/hosts", .MaxResponseBytes = Bound}, "Only http"},
+        {{.Url = Url("/to-file"), .MaxResponseBytes = Bound}, "protocol"},
+        {{.Url = Url("/echo"), .Headers = {{"A", "b\r\nC: d"}}, .MaxResponseBytes = Bound}, "Malformed"},
         {{.Url = Url("/echo"), .Body = Bytes(100), .MaxResponseBytes = 99}, "too large"},
-        {{.Url = Url("/hang"), .Timeout = TimeSpan::FromMilliseconds(30)}, "timeout"},
+        {{.Url = Url("/echo"), .Body = Bytes(1)}, "names no bound"},
+        {{.Url = Url("/hang"), .Timeout = TimeSpan::FromMilliseconds(30), .MaxResponseBytes = Bound}, "timeout"},
     };
     for (const auto& [request, error] : cases) {
         const HttpResponse response = Fetch(request);
@@ -78,15 +84,15 @@ TEST_F(HttpTest, FailuresAreResponses) {
         EXPECT_TRUE(response.IsNetworkError() && response.Body.empty()) << error;
     }
     Http::SetOnline(false);
-    EXPECT_EQ(Fetch({.Url = Url("/echo")}).Error, "No Internet connection");
+    EXPECT_EQ(Fetch({.Url = Url("/echo"), .MaxResponseBytes = Bound}).Error, "No Internet connection");
 }
 
 TEST_F(HttpTest, ARunningTransferCanBeCalledOff) {
     std::string error;
-    const auto transfer =
-        Http::Start({.Url = Url("/hang")}, [&](const HttpResponse& response) { error = response.Error; });
+    const auto transfer = Http::Start({.Url = Url("/hang"), .MaxResponseBytes = Bound},
+                                      [&](const HttpResponse& response) { error = response.Error; });
     const Cancellation cancellation;
-    const Task<HttpResponse> task = Http::Send({.Url = Url("/hang")}, cancellation);
+    const Task<HttpResponse> task = Http::Send({.Url = Url("/hang"), .MaxResponseBytes = Bound}, cancellation);
     Frames(3);
 
     transfer->Abort();

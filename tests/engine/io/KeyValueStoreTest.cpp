@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 #include "engine/core/text/Parse.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/StoreCommits.h"
@@ -74,6 +75,29 @@ TEST_F(KeyValueStoreTest, AFramesWritesAreKeptTogetherOrNotAtAll) {
     KeyValueStore::Abandon();
     EXPECT_EQ(Wallet.Get("gold"), "40");
     EXPECT_FALSE(Items.Has("old"));
+}
+
+TEST_F(KeyValueStoreTest, EachCommitKeepsTheClocksLatestMomentForTheNextLaunch) {
+    const DateTime start(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc);
+    Clock::Set(start);
+    Wallet.Set("stamp", Clock::UtcNow().ToString("o"));
+    Frames();
+    // Turned back while the game is closed: the relaunch reads on from where the stamp was made.
+    Clock::Shift(TimeSpan::FromHours(-5));
+    KeyValueStore::Abandon();
+    EXPECT_EQ(Wallet.Get("stamp"), start.ToString("o"));
+    EXPECT_EQ(Clock::UtcNow(), start);
+
+    // A moment that no commit carried is gone with the process, and so is every stamp that it could have made.
+    Clock::Shift(TimeSpan::FromHours(6));
+    EXPECT_EQ(Clock::UtcNow(), start + TimeSpan::FromHours(1));
+    StoreCommits::Mark();
+    Frames();
+    EXPECT_EQ(StoreCommits::Counted(), 0) << "the clock alone makes no commit";
+    Clock::Shift(TimeSpan::FromHours(-3));
+    KeyValueStore::Abandon();
+    EXPECT_EQ(Wallet.Get("stamp"), start.ToString("o"));
+    EXPECT_EQ(Clock::UtcNow(), start);
 }
 
 TEST_F(KeyValueStoreTest, AStepsSavesReachTheDiskTogetherWhenTheLastStepEnds) {
@@ -343,6 +367,34 @@ TEST_F(KeyValueStoreTest, WhatAFullDiskRefusesWaitsUntilThereIsSpace) {
         EXPECT_EQ(Items.Get("grant"), "helmet");
     }
     EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
+// Writes that a full disk refused, set aside for the next launch, never come back over an erase: one that the disk
+// refuses leaves the save as it was with them, and one that it takes commits them first.
+TEST_F(KeyValueStoreTest, AnEraseLeavesNoWritesSetAsideToComeBackOverIt) {
+    Wallet.Set("gold", "100");
+    Items.Set("hat", "red");
+    Frames();
+    {
+        const NoSpace full;
+        Items.Set("hat", "blue");
+        EXPECT_FALSE(KeyValueStore::Save());
+        EXPECT_FALSE(KeyValueStore::EraseAllBut("wallet"));
+        KeyValueStore::Abandon();
+    }
+    EXPECT_EQ(Items.Get("hat"), "blue");
+    EXPECT_EQ(Wallet.Get("gold"), "100");
+
+    {
+        const NoSpace full;
+        Items.Set("hat", "green");
+        EXPECT_FALSE(KeyValueStore::Save());
+    }
+    EXPECT_TRUE(KeyValueStore::EraseAllBut("wallet"));
+    KeyValueStore::Abandon();
+    EXPECT_FALSE(Items.Has("hat"));
+    EXPECT_EQ(Wallet.Get("gold"), "100");
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not save")));
 }
 
 // A phone may kill the game while its last commit lies only in the log beside the database; a launch on a full disk,

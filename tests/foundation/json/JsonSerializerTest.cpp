@@ -52,11 +52,12 @@ TEST(JsonSerializer, RoundTripsExactly) {
     EXPECT_EQ(Serialize(Deserialize<Lamp>(text)), text);
 }
 
-TEST(JsonSerializer, SkipsUnknownKeysAndKeepsTheLastOfARepeatedOne) {
-    const auto lamp = Deserialize<Lamp>(R"({"x":{"w":[{"w":1}]},"W":2,"\u0077":3,"st":[1],"s":7,"st":[2]})");
+TEST(JsonSerializer, SkipsUnknownKeysAndRefusesARepeatedOne) {
+    const auto lamp = Deserialize<Lamp>(R"({"x":{"w":[{"w":1}],"w":2},"W":2,"\u0077":3,"st":[1],"s":7})");
     EXPECT_EQ(lamp.Watts, 40);
     EXPECT_EQ(lamp.Serial, 7);
-    EXPECT_EQ(lamp.Steps, std::vector<int>{2});
+    EXPECT_EQ(lamp.Steps, std::vector<int>{1});
+    EXPECT_THROW(Deserialize<Lamp>(R"({"st":[1],"s":7,"st":[2]})"), Engine::FormatError);
 }
 
 TEST(JsonSerializer, NullIsNoRecord) {

@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// One field of each form, with defaults that no hostile value could read as.
 struct Entry {
@@ -173,6 +174,51 @@ TEST_F(OutsideFormsTest, AReportNamesEveryIndexAndKeyOnTheWayToTheValue) {
     EXPECT_EQ(read.Inner.size(), 1u);
 }
 
+TEST_F(OutsideFormsTest, ADocumentThatIsAListOrAMapRefusesEachElementAlone) {
+    const auto stored = ReadOutside<std::map<std::string, std::string>>(
+        R"({"name": "Zed", "level": 5, "bad": "\udc00", "sound": "on", "name": "Zoe"})", "The stored preferences");
+    EXPECT_EQ(stored, (std::map<std::string, std::string>{{"name", "Zed"}, {"sound", "on"}}));
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(R"(The entry "level" was refused: expected a string, not 5)"),
+                                          HasSubstr(R"(The entry "bad" was refused: expected a text in UTF-8)"),
+                                          HasSubstr(R"(The value "name" was refused: the key appears twice)")));
+    Log.Messages.clear();
+    const auto entries = ReadOutside<std::vector<Entry>>(R"([{"a": 1}, {"a": -1}, [], {"a": 2}])", "The entries");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].Amount, 2);
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(R"(The entry [1] was refused: "a": an amount is -1)"),
+                                          HasSubstr("The entry [2] was refused: expected an object, not an array")));
+}
+
+TEST_F(OutsideFormsTest, ATreeReadKeyByKeyIsParsedStrictlyAndLeavesOutWhatItCannotTell) {
+    const auto tree = ReadOutside<Enterprise::JSONNode>(
+        "\xEF\xBB\xBF{\"a\": [{\"n\": \"ok\"}, {\"n\": \"\xFF\", \"m\": 1, \"m\": 2, \"e\": \"\"}], \"\\n\\\"\": 3}",
+        "The tree");
+    EXPECT_EQ(tree.ToString(), R"({"a":[ {"n":"ok"}, {"m":"1"} ], "\n\"":"3"})");
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(R"(The value "a"[1]."n" was refused: expected a text in UTF-8)"),
+                                          HasSubstr(R"(The value "a"[1]."m" was refused: the key appears twice)")));
+    // A key from outside is written escaped in a report, so that it cannot end the report's line or its quotes.
+    Log.Messages.clear();
+    ReadOutside<Document>("{\"s\": {\"w\": 1}, \"o\": \"x\", \"e\": [{\"w\": true}]}", "The document");
+    ReadOutside<std::map<std::string, int>>("{\"a\\n\\\"b\": \"x\", \"\": true}", "The map");
+    EXPECT_THAT(Log.Messages,
+                ElementsAre(HasSubstr(R"(The value "o" was refused)"),
+                            HasSubstr(R"(The entry "e"[0] was refused: "w": expected a whole number)"),
+                            HasSubstr(R"(The entry "a\n\"b" was refused)"), HasSubstr(R"(The entry "" was refused)")));
+}
+
+TEST_F(OutsideFormsTest, ATreeThatTheGameWroteReadsBackThroughTheDoor) {
+    std::string every;
+    for (int character = 0; character < 0x20; ++character) every += static_cast<char>(character);
+    every += "\"\\\xC3\xA9";
+    Enterprise::JSONClass tree;
+    tree["name"] = every;
+    tree[every] = "key";
+    const auto read = ReadOutside<Enterprise::JSONNode>(tree.ToString(), "The tree");
+    EXPECT_EQ(read["name"].Value(), every);
+    EXPECT_EQ(read[every].Value(), "key");
+    EXPECT_THAT(Log.Messages, IsEmpty());
+}
+
 TEST_F(OutsideFormsTest, TextThatIsNoDocumentIsReportedUnderItsNameAndThrown) {
     for (const char* text : {"", "{\"a\": ", "[1]", "nonsense"}) {
         Log.Messages.clear();
@@ -180,9 +226,59 @@ TEST_F(OutsideFormsTest, TextThatIsNoDocumentIsReportedUnderItsNameAndThrown) {
         EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The lamp's answer was refused: "))) << text;
     }
     Log.Messages.clear();
-    EXPECT_THROW(ReadOutside<Enterprise::JSONNode>("{\"a\": ", "The tree"), Engine::FormatError);
-    EXPECT_FALSE(ReadOutside<Enterprise::JSONNode>("no tree", "The tree"));
-    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The tree was refused: ")));
+    for (const char* text : {"{\"a\": ", "no tree", "{\"a\": 1} tail", "{\"a\": nan}", "{\"a\": 1,}"}) {
+        Log.Messages.clear();
+        EXPECT_THROW(ReadOutside<Enterprise::JSONNode>(text, "The tree"), Engine::FormatError) << text;
+        EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The tree was refused: "))) << text;
+    }
+    Log.Messages.clear();
+    for (const char* text : {"", " \n", "5", "null"}) EXPECT_FALSE(ReadOutside<Enterprise::JSONNode>(text, "The tree"));
+    EXPECT_THAT(Log.Messages, IsEmpty());
+}
+
+// Whatever way a document came in (a stored preference, a native call's answer, a file, a reply), the door weighs it
+// before a byte of it is read: one past a document's weight is refused whole, however well it reads.
+TEST_F(OutsideFormsTest, ADocumentHeavierThanTheBoundIsRefusedUnread) {
+    const auto padded = [](std::string text, size_t bytes) { return text + std::string(bytes - text.size(), ' '); };
+    const std::string within = padded(R"({"o": 5})", Enterprise::Outside::MaxDocumentBytes);
+    const std::string past = within + ' ';
+    EXPECT_EQ(ReadOutside<Document>(within, "The lamp's answer").Other, 5);
+    EXPECT_EQ(ReadOutside<Enterprise::JSONNode>(within, "The tree")["o"].AsInt(), 5);
+    EXPECT_TRUE(Log.Messages.empty());
+
+    EXPECT_THROW(ReadOutside<Document>(past, "The lamp's answer"), Engine::FormatError);
+    EXPECT_THROW(ReadOutside<Enterprise::JSONNode>(past, "The tree"), Engine::FormatError);
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The lamp's answer was refused: it weighs 2097153 bytes"),
+                                          HasSubstr("The tree was refused: it weighs 2097153 bytes")));
+}
+
+// A document within its weight may still hold a million refused values: the first few are reported one by one, and
+// the rest in one report as the document ends, while every entry that reads is kept.
+TEST_F(OutsideFormsTest, ADocumentOfManyRefusalsReportsAFewAndCountsTheRest) {
+    std::string entries;
+    for (int i = 0; i < 1000; ++i) entries += R"({"a": -1},)";
+    const auto read = ReadOutside<Document>(R"({"e": [)" + entries + R"({"a": 5}], "o": "x"})", "The lamp's answer");
+    ASSERT_EQ(read.Entries.size(), 1u);
+    EXPECT_EQ(read.Entries[0].Amount, 5);
+    ASSERT_EQ(Log.Messages.size(), Enterprise::Outside::MostReportsOfADocument + 1u);
+    EXPECT_THAT(Log.Messages.front(), HasSubstr(R"(The entry "e"[0] was refused)"));
+    EXPECT_THAT(Log.Messages.back(), HasSubstr("The lamp's answer had 981 more values refused"));
+
+    // One that holds more refusals than any document the game is meant to read is refused whole, before its reader
+    // has spent seconds on them.
+    Log.Messages.clear();
+    entries.clear();
+    for (int i = 0; i < Enterprise::Outside::MostRefusalsOfADocument; ++i) entries += R"({"a": -1},)";
+    EXPECT_THROW(ReadOutside<Document>(R"({"e": [)" + entries + R"({"a": -1}], "o": 3})", "The lamp's answer"),
+                 Engine::FormatError);
+    ASSERT_EQ(Log.Messages.size(), Enterprise::Outside::MostReportsOfADocument + 1u);
+    EXPECT_THAT(Log.Messages.back(),
+                HasSubstr("The lamp's answer was refused: it holds more than 10000 values that cannot be used"));
+
+    // Each document counts its own.
+    Log.Messages.clear();
+    ReadOutside<Document>(R"({"e": [{"a": -1}]})", "The lamp's answer");
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(R"(The entry "e"[0] was refused)")));
 }
 
 TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {

@@ -14,9 +14,10 @@ protected:
 
     static void AddTexts() {
         Engine::Assets::AddFile("Localizations/en/Test.texts",
-                                "T_HELLO: HELLO there\nT_LEVEL: 'Level {0}'\nT_ONLY: Only {english}\n");
+                                "T_HELLO: HELLO there\nT_LEVEL: 'Level {0}'\nT_ONLY: Only {english}\n"
+                                "T_HOURS: from [1] to [2]!\n");
         Engine::Assets::AddFile("Localizations/es/Test.texts", "T_HELLO: Hola\nT_LEVEL: 'Nivel {0}'\nT_ONLY:\n");
-        Engine::Assets::AddFile("Localizations/ar/Test.texts", "T_HELLO: باب\n");
+        Engine::Assets::AddFile("Localizations/ar/Test.texts", "T_HELLO: باب\nT_HOURS: من [1] إلى [2]!\n");
     }
 
     static void Finish(const Engine::Task<>& task) {
@@ -94,6 +95,23 @@ struct Label : BaseLocalizer {
     void SetTextContent(std::string text) override { Shown = std::move(text); }
     std::string Shown = "T_HELLO";
 };
+
+// A text's own placeholders are filled before Arabic is put into drawing order: filled afterwards, the times land
+// among words already turned round, and the brackets about them are mirrored.
+TEST_F(L10nTest, PlaceholdersAreFilledBeforeTheTextIsOrdered) {
+    const std::array<LocalizationHelper::TextFill, 2> hours{{{"[1]", "9:05"}, {"[2]", "21:30"}}};
+    for (const auto& [language, filled] : {std::pair{"en", "from 9:05 to 21:30!"}, {"ar", "من 9:05 إلى 21:30!"}}) {
+        Start(language);
+        const auto label = Engine::SceneObject::Create("Label")->AddComponent<Label>();
+        label->Dynamic = true;
+        label->LocalizeFilled("T_HOURS", hours);
+        const std::string ordered = language == std::string("ar") ? LocalizationHelper::FixArabic(filled) : filled;
+        EXPECT_EQ(label->Shown, ordered) << language;
+        EXPECT_EQ(label->Key, "T_HOURS");
+        Restart();
+        AddTexts();
+    }
+}
 
 TEST_F(L10nTest, AStaticLocalizerTakesItsTextForTheKey) {
     Start("ja");

@@ -45,6 +45,41 @@ TEST_F(ExecutorsTest, TheLooperSurvivesAFailedTask) {
     EXPECT_EQ(Ran, "ab");
 }
 
+// A delay is a span: the device's clock turned back while a task waits does not hold it up until the device catches
+// up, and turned forward it does not bring the task on. Each looper is held to it: the main thread's, a worker's and
+// the routines'.
+TEST_F(ExecutorsTest, ADelayIsASpanThatTurningTheDevicesClockNeitherHoldsUpNorBringsOn) {
+    using namespace std::chrono_literals;
+    RoutineExecutor routines(Main);
+    ThreadExecutor worker("worker");
+    worker.SetSleepMillis(1);
+    std::atomic<int> workerRan = 0;
+    for (const double hours : {-5.0, 5.0}) {
+        SCOPED_TRACE(fmt::format("the clock turned by {} h", hours));
+        Ran.clear();
+        const int workerBefore = workerRan;
+        Main->Post(Note('m'), 2);
+        routines.Post(
+            [this] {
+                Ran += 'r';
+                return false;
+            },
+            2);
+        worker.Post([&] { ++workerRan; }, 2);
+        Engine::Clock::Shift(TimeSpan::FromHours(hours));
+
+        Engine::Clock::Advance(TimeSpan::FromSeconds(1.9));
+        Frames(3);
+        ThreadExecutor::WaitForPosted(1s);
+        EXPECT_EQ(Ran, "");
+        EXPECT_EQ(workerRan, workerBefore);
+
+        Engine::Clock::Advance(TimeSpan::FromSeconds(0.2));
+        EXPECT_TRUE(RunUntil([&] { return Ran.size() == 2 && workerRan == workerBefore + 1; }))
+            << Ran << " " << workerRan - workerBefore;
+    }
+}
+
 struct Counter : Engine::Trackable {
     void Tick() { ++*Ticks; }
     int* Ticks = nullptr;

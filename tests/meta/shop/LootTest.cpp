@@ -1,3 +1,4 @@
+#include "backend/persistence/UserPrefs.h"
 #include "data/ItemConfig.h"
 #include "data/common/DefaultGridConfig.h"
 #include "engine/assets/Assets.h"
@@ -8,6 +9,7 @@
 #include "meta/shop/gacha/GachaRewardManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/roulette/WheelLayout.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "meta/shop/vault/VaultOpenPriceCalculator.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
@@ -117,6 +119,28 @@ TEST_F(LootTest, TheShippedTablesFillEveryKindOfVaultWithoutRepeats) {
             if (type == VaultOpenType::Diamond) ASSERT_EQ(loot.front().first, Diamond);
         }
     }
+}
+
+TEST_F(LootTest, AStoredPreviewPaysOnlyWhatAVaultCouldGive) {
+    for (const char* id : {"QV_VAULT_LOOT", "QV_FREE_VAULT_LOOT", "QV_DIAMOND_VAULT_LOOT"})
+        Vaults.UpdateItemConfigToDefault(id);
+    // The previews are stored as the game writes them; a damaged save may hold anything in their place.
+    Enterprise::IPreferences& stored = UserPrefs::Preferences();
+    stored.Set("MetalVaultItemsKey", R"([{"t": "1", "a": "5"}, {"t": "99", "a": "5"}, {"t": "-1", "a": "5"},
+        {"t": "0", "a": "-3"}, {"t": "0", "a": "2147483647"}, {"t": "0x", "a": "1"}, {"t": "3"}])");
+    stored.Set("FreeVaultItemsKey", R"([{"t": "0", "a": "40"}])");
+    stored.Set("DiamondVaultItemsKey", R"([{"t": "2", "a": "1e9"}, {"t": "2.5", "a": "1"}])");
+    VaultInfoDialogManager previews;
+    previews.VaultManager = &Vaults;
+    previews.Init();
+    ASSERT_EQ(previews.MetalVaultItems.size(), 1u);
+    EXPECT_EQ(previews.MetalVaultItems[0].CurrencyType, Diamond);
+    EXPECT_EQ(previews.MetalVaultItems[0].Amount, 5);
+    ASSERT_EQ(previews.FreeVaultItems.size(), 1u);
+    EXPECT_EQ(previews.FreeVaultItems[0].Amount, 40);
+    // Nothing of the diamond vault's preview could be paid, so a fresh one is rolled.
+    EXPECT_EQ(previews.DiamondVaultItems.size(), 5u);
+    for (const VaultItem& item : previews.DiamondVaultItems) EXPECT_TRUE(Enterprise::Outside::IsAmount(item.Amount));
 }
 
 TEST_F(LootTest, TheFirstTwoMetalVaultsAreRigged) {

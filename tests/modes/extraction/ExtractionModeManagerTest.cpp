@@ -9,6 +9,7 @@
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
+#include "support/JsonFields.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -59,13 +60,18 @@ protected:
         Manager->Init(nullptr);
     }
 
-    static std::string Entry(const std::string& more = {}, std::string id = "extraction-heist",
+    static std::string Entry(const JsonFields& more = {}, std::string id = "extraction-heist",
                              DateTime start = Clock::Now() - TimeSpan::FromHours(1),
                              DateTime end = Clock::Now() + TimeSpan::FromDays(6)) {
-        return fmt::format(R"({{"eid": "{}", "sT": {}, "eT": {}, "tC": "police_orrin", "pO": [0, 1], "r": {},
-                                "gP": {{"m": "hybrid", "lG": [{{"sid": 1, "bn": 4, "rn": 2}},
-                                                              {{"sid": 3, "bn": 6, "rn": -1}}]}}{}}})",
-                           id, Millis(start), Millis(end), Tracks, more);
+        return JsonObject(
+            {{"eid", fmt::format(R"("{}")", id)},
+             {"sT", std::to_string(Millis(start))},
+             {"eT", std::to_string(Millis(end))},
+             {"tC", R"("police_orrin")"},
+             {"pO", "[0, 1]"},
+             {"r", Tracks},
+             {"gP", R"({"m": "hybrid", "lG": [{"sid": 1, "bn": 4, "rn": 2}, {"sid": 3, "bn": 6, "rn": -1}]})"}},
+            more);
     }
     void Schedule(const std::string& entries) { Deliver(R"({"ckv": {"loe": {"eM": [)" + entries + "]}}}"); }
 
@@ -102,23 +108,21 @@ TEST_F(ExtractionModeManagerTest, AnEntryBecomesTheEventWithItsTracksStagesAndLo
 }
 
 TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEventAndIsSaid) {
-    const std::string characterFirst =
-        R"(, "r": [[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "diamond"}]])";
     const struct {
         const char* Why;
         std::string Entry;
     } broken[] = {
         {"no look for its id", Entry({}, "extraction-elsewhere")},
-        {"an unknown trial character", Entry(R"(, "tC": "nobody")")},
-        {"a stage that does not exist", Entry(R"(, "gP": {"m": "hybrid", "lG": [{"sid": 4, "bn": 4, "rn": 2}]})")},
-        {"a stage twice", Entry(R"(, "gP": {"m": "hybrid", "lG": [{"sid": 1, "bn": 4}, {"sid": 1, "bn": 5}]})")},
-        {"fewer part types than tracks", Entry(R"(, "pO": [0])")},
-        {"a part type that is neither", Entry(R"(, "pO": [0, 2])")},
+        {"an unknown trial character", Entry({{"tC", R"("nobody")"}})},
+        {"a stage that does not exist", Entry({{"gP", R"({"m": "hybrid", "lG": [{"sid": 4, "bn": 4, "rn": 2}]})"}})},
+        {"a stage twice", Entry({{"gP", R"({"m": "hybrid", "lG": [{"sid": 1, "bn": 4}, {"sid": 1, "bn": 5}]})"}})},
+        {"fewer part types than tracks", Entry({{"pO", "[0]"}})},
+        {"a part type that is neither", Entry({{"pO", "[0, 2]"}})},
         {"a track that starts with a currency",
-         Entry(R"(, "pO": [0], "r": [[{"t": "CURRENCY", "v": "diamond"}, {"t": "ADDON", "v": "police_bodo"}]])")},
-        {"a track of its character alone", Entry(R"(, "pO": [0], "r": [[{"t": "ADDON", "v": "police_bodo"}]])")},
+         Entry({{"pO", "[0]"}, {"r", R"([[{"t": "CURRENCY", "v": "diamond"}, {"t": "ADDON", "v": "police_bodo"}]])"}})},
+        {"a track of its character alone", Entry({{"pO", "[0]"}, {"r", R"([[{"t": "ADDON", "v": "police_bodo"}]])"}})},
         {"an unknown currency",
-         Entry(R"(, "pO": [0], "r": [[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "pebbles"}]])")},
+         Entry({{"pO", "[0]"}, {"r", R"([[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "pebbles"}]])"}})},
     };
     for (const auto& entry : broken) {
         Schedule("");
@@ -130,7 +134,8 @@ TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEventAndIsSaid)
         EXPECT_THAT(Reports[0], testing::HasSubstr("The extraction event")) << entry.Why;
     }
     Schedule("");
-    Schedule(Entry(characterFirst + R"(, "pO": [1])"));
+    Schedule(
+        Entry({{"r", R"([[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "diamond"}]])"}, {"pO", "[1]"}}));
     EXPECT_TRUE(Manager->Enabled()) << "one track will do";
 }
 

@@ -65,6 +65,9 @@ TEST(BotRunSelectionTest, ARankingPlacesTheTimeAmongTheRunsAndTheHistoryKeepsSix
     EXPECT_EQ(history.front(), "0.1");
     EXPECT_FLOAT_EQ(AverageRanking(history), 0.35f);
     EXPECT_FLOAT_EQ(AverageRanking(std::nullopt), 0);
+    // A damaged stored place is left out, not read as 0 or as a number that makes every average one.
+    EXPECT_FLOAT_EQ(AverageRanking(std::vector<std::string>{"0.2", "inf", "nan", "0.4x", "", "0.4"}), 0.3f);
+    EXPECT_FLOAT_EQ(AverageRanking(std::vector<std::string>{"1e999"}), 0);
 }
 
 TEST(BotRunSelectionTest, TheContentCheckRefusesTracksThatBotsCouldNotDrawFrom) {

@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "engine/io/Http.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
@@ -101,6 +102,25 @@ TEST_F(RaceRankingsTest, AReplyIsSortedIntoItsListsAndABrokenEntryIsLeftOut) {
     EXPECT_DOUBLE_EQ(Rankings.GlobalPercentage, 12.5);
     EXPECT_DOUBLE_EQ(Rankings.LocalPercentage, 50);
     EXPECT_DOUBLE_EQ(Rankings.WeeklyPercentage, 3);
+}
+
+TEST_F(RaceRankingsTest, APlaceOrPointsThatAreNoCountLeaveTheirEntryOutAndAShareOutsideAHundredIsNone) {
+    // Each hostile entry stands between two sound ones; what is read of it must be nothing at all.
+    for (const char* points : {R"("12abc")", "-5", "1e3", "12.5", R"("")", "9223372036854775808", "true"}) {
+        const JSONNode reply =
+            Json::ReadOutside<JSONNode>(fmt::format(R"({{"rM": {{"ALL_TIME": {{"gP": 1e300, "cP": -4, "g": [
+                {{"id": "a", "n": "Ana", "ps": 90, "p": 1}}, {{"id": "x", "n": "X", "ps": {}, "p": 2}},
+                {{"id": "b", "n": "Ben", "ps": 7, "p": 3}}]}}, "WEEKLY": {{"gP": "Infinity"}}}}}})",
+                                                    points),
+                                        "The rankings");
+        Rankings.OnGetFinish(reply);
+        const auto global = Rankings.GetRankings(PlayerRankingType::Global);
+        ASSERT_EQ(global.size(), 2u) << points;
+        EXPECT_EQ(global[1].Name, "Ben") << points;
+        EXPECT_EQ(Rankings.GlobalPercentage, 0) << points;
+        EXPECT_EQ(Rankings.LocalPercentage, 0) << points;
+        EXPECT_EQ(Rankings.WeeklyPercentage, 0) << points;
+    }
 }
 
 TEST_F(RaceRankingsTest, TheCooldownHoldsOnlyWhileNothingChanged) {

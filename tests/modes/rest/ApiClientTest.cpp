@@ -60,7 +60,13 @@ TEST_F(ApiClientTest, AReplyCodeOfFourHundredOrMoreIsAnErrorAndAMissingOneASucce
         {R"({"responseCode": "406"})", false, "406 Not Acceptable"},
         {R"({"responseCode": "412"})", false, "412 Conflict: Version mismatch"},
         {R"({"responseCode": "400"})", false, "400 Refused"},
+        // A code that is no whole number is no answer, so that a refusal cannot pass for a claim confirmed.
+        {R"({"responseCode": 500.0})", false, R"(The reply's code "500.0" is no whole number)"},
+        {R"({"responseCode": "4e2"})", false, R"(The reply's code "4e2" is no whole number)"},
+        {R"({"responseCode": "409x"})", false, R"(The reply's code "409x" is no whole number)"},
+        {R"({"responseCode": [409]})", false, ""},
         {"not json", false, ""},
+        {R"({"responseCode": 200} and more)", false, ""},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].Body);
@@ -68,7 +74,7 @@ TEST_F(ApiClientTest, AReplyCodeOfFourHundredOrMoreIsAnErrorAndAMissingOneASucce
         Server().PutFile(name, cases[i].Body);
         const Outcome outcome = Get("/files/" + name);
         EXPECT_EQ(outcome.Reply.has_value(), cases[i].Succeeds);
-        if (cases[i].Succeeds || cases[i].Message.empty()) continue;
+        if (cases[i].Succeeds || cases[i].Message.empty() || !outcome.Error) continue;
         try {
             std::rethrow_exception(outcome.Error);
         } catch (const Enterprise::RestCallException& error) {

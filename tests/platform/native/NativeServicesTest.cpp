@@ -1,5 +1,7 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
+#include "backend/persistence/Preferences.h"
 #include "engine/input/Screen.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/AntiAddictionManager.h"
 #include "platform/native/AppPlugin.h"
@@ -85,6 +87,10 @@ TEST_F(NativeServicesTest, MessagesAreReadStrictly) {
     Message("_SetBannerAdHeight", "12.5");
     Message("_SetBannerAdHeight", "12");
     EXPECT_EQ(height, 12);
+    // A size is a count of pixels: one below 0 or past the cap is dropped too.
+    Message("_SetBannerAdHeight", "-90");
+    Message("_SetBannerAdHeight", "2147483647");
+    EXPECT_EQ(height, 12);
 }
 
 TEST_F(NativeServicesTest, OnlyUsableFactsAreRemembered) {
@@ -103,6 +109,33 @@ TEST_F(NativeServicesTest, AMalformedListOfAppsChangesNothing) {
     Message("_OnInstalledAppsChanged", R"([{"id":"a"},{"id":""},{"name":"b"},null])");
     Message("_OnInstalledAppsChanged", "[{");
     EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a"));
+    // An app that the list cannot read costs that app alone, and what the game does not ask of one costs nothing.
+    Message("_OnInstalledAppsChanged", R"([{"id":"a"},{"id":"c","version":3},{"id":7},{"id":"d"}])");
+    EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a", "c", "d"));
+}
+
+// Weighed before any handler reads a byte of it: one past a document's weight is dropped whole, though it reads.
+TEST_F(NativeServicesTest, AMessageHeavierThanADocumentIsDropped) {
+    const auto padded = [](const std::string& apps, size_t bytes) {
+        return apps + std::string(bytes - apps.size(), ' ');
+    };
+    NativePlugin::Deliver("NativeInterface", "_OnInstalledAppsChanged",
+                          padded(R"([{"id":"a"}])", Enterprise::Outside::MaxDocumentBytes));
+    EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a"));
+    NativePlugin::Deliver("NativeInterface", "_OnInstalledAppsChanged",
+                          padded(R"([{"id":"b"}])", Enterprise::Outside::MaxDocumentBytes + 1));
+    EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a"));
+}
+
+TEST_F(NativeServicesTest, OneStoredPreferenceOfAnotherFormCostsThatOneAlone) {
+    // A phone's store may hand back a number where the game wrote text; the rest of what it kept is still there.
+    Platform->Answers["getAppId"] = std::string("com.korvalen.test");
+    AndroidPluginManager::RegisterClass(Enterprise::Preferences::NativeClassName, Platform);
+    Platform->Answers["loadPreferences"] = std::string(R"({"sound": "on", "runs": 12, "name": "Zed"})");
+    Enterprise::Preferences stored("com.korvalen.test.stored");
+    EXPECT_EQ(stored.GetString("sound"), "on");
+    EXPECT_EQ(stored.GetString("name"), "Zed");
+    EXPECT_FALSE(stored.HasKey("runs"));
 }
 
 TEST_F(NativeServicesTest, ComplianceGatesSignInUntilThePreferencesChange) {

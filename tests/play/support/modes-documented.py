@@ -2,7 +2,8 @@
 
 Each join has one row in "Where each mode lives" (where its code, screens and content are) and one in the table of how
 it is reached and what it keeps, a row naming it in a code span (`RaceJoin`, or `src/app/joins/RaceJoin.cpp`); a row
-names no join that the list lacks. Arguments: the page, then ModeJoins.h.
+names no join that the list lacks, and every row fills each of its table's cells. Arguments: the page, then
+ModeJoins.h.
 """
 
 import re
@@ -38,12 +39,27 @@ def joins_named(row):
     }
 
 
+def cells(row):
+    """A row's cells, without the bars at its ends; a bar inside a code span is a cell's own."""
+    spans = []
+    hidden = re.sub(r"`[^`]*`", lambda span: spans.append(span[0]) or "\0", row.strip())
+    found = hidden.removeprefix("|").removesuffix("|").split("|")
+    return [re.sub("\0", lambda _: spans.pop(0), cell).strip() for cell in found]
+
+
 def main():
     page = open(sys.argv[1], encoding="utf-8").read()
-    listed = re.findall(r"\bJOIN\((\w+)\)", open(sys.argv[2], encoding="utf-8").read())
+    # As the preprocessor reads the list: its lines joined, its comments gone, and `JOIN( RaceJoin )` a join too.
+    source = open(sys.argv[2], encoding="utf-8").read().replace("\\\n", "")
+    source = re.sub(r"/\*.*?\*/|//[^\n]*", " ", source, flags=re.S)
+    listed = re.findall(r"\bJOIN\s*\(\s*(\w+)\s*\)", source)
     faults = []
     for header, rows in tables(page).items():
         table = header.split("|")[2].strip()
+        columns = len(cells(next(line for line in page.splitlines() if line.startswith(header))))
+        for row in rows:
+            if len(found := cells(row)) != columns or not all(found):
+                faults.append(f'a row of the table "mode or event | {table}" leaves a cell out or empty: {row[:60]}')
         named = [joins_named(row) for row in rows]
         for join in listed:
             count = sum(join in names for names in named)

@@ -1,10 +1,12 @@
 """A server of the pictures in a folder, as a slow one is: the first request for a path under /slow/ gets one byte a
-second for as long as the client listens, and every other request gets its file at once. It prints its port as
+second for as long as the client listens, the first for one under /stall/ gets its headers and then nothing at all,
+and every other request gets its file at once. It prints its port as
 "port N", each request as "GET PATH", and each trickle that the client gave up as "dropped PATH after S s".
 
     python3 trickle-server.py FOLDER"""
 import http.server
 import os
+import select
 import sys
 import threading
 import time
@@ -37,11 +39,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Type", "image/png")
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
-        if not self.path.startswith("/slow/") or self.path in trickled:
+        slow = self.path.startswith(("/slow/", "/stall/"))
+        if not slow or self.path in trickled:
             self.wfile.write(body)
             return
         trickled.add(self.path)
         started = time.monotonic()
+        if self.path.startswith("/stall/"):
+            self.wfile.flush()
+            # The client that lets go closes the connection, which then reads as ended.
+            select.select([self.connection], [], [], 120)
+            self.say(f"dropped {self.path} after {time.monotonic() - started:.0f} s")
+            return
         try:
             for byte in body:
                 self.wfile.write(bytes([byte]))

@@ -51,6 +51,14 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         // A prize is won, giành, where a rival is beaten, thắng.
         {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để thắng {0}!"}, {"any", "Thắng 3 lượt"}}, 1},
         {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để giành {0}!"}}, 0},
+        // A runner to play is a nhân vật, and the player's name in the arena is a tên thi đấu.
+        {"vi",
+         {{"lava.select.title", "Chọn người chạy"}, {"obstacle_arena.your_name", "Tên đấu\u00A0trường của bạn"}},
+         2},
+        {"vi", {{"lava.select.title", "Chọn nhân\u00A0vật"}, {"obstacle_arena.your_name", "Tên thi đấu của bạn"}}, 0},
+        // The settings' privacy row names the policy that it opens, as the legal links do.
+        {"vi", {{"agegate.privacy_policy", "Quyền riêng\u00A0tư"}}, 1},
+        {"vi", {{"agegate.privacy_policy", "Chính\u00A0sách quyền riêng\u00A0tư"}}, 0},
         {"zh-hant", {{"world.sign.saloon", "西部客棧"}}, 1},
         {"ru", {{"world.sign.go", "СТАРТ"}}, 0},
         {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},
@@ -85,6 +93,9 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         // A word that a text must hold, here a mark without which "build" reads "son".
         {"ar", {{"home.build", "ابن"}, {"game-over.build", "ابن"}}, 2},
         {"ar", {{"home.build", "ابنِ"}, {"game-over.build", "ابنِ"}}, 0},
+        // A line read from the right draws an option's dashes after it where an Arabic word stands before it.
+        {"ar", {{"any", "شغّل Brisklane مع --help لتراها."}}, 1},
+        {"ar", {{"any", "شغّل Brisklane --help لتراها."}, {"other", "-{0}٪"}}, 0},
         // One button reads alike wherever it stands.
         {"tr", {{"dailycontest.retry", "Tekrar"}, {"dialog.coupon.retry", "Tekrar dene"}}, 1},
         {"tr", {{"dailycontest.retry", "Tekrar dene"}, {"dialog.coupon.retry", "Tekrar dene"}}, 0},

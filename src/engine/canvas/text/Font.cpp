@@ -158,4 +158,11 @@ Font::Character Font::Search(char32_t character) const {
     return {&glyph, glyph.Advance};
 }
 
+bool Font::CoversAll(std::string_view text) {
+    return std::ranges::all_of(ToUtf32(text), [this](char32_t character) {
+        const auto codepoint = static_cast<UChar32>(character);
+        return u_iscntrl(codepoint) || u_isUWhiteSpace(codepoint) || Covers(character);
+    });
+}
+
 } // namespace Korvalen::Engine

@@ -57,6 +57,8 @@ public:
 
     const Character& Find(char32_t character);
     bool Covers(char32_t character) { return Find(character).Glyph->Index != 0; }
+    /// Whether every character of a UTF-8 text that shows anything has a glyph, so that none is drawn as a box.
+    bool CoversAll(std::string_view text);
     /// In ems, the room that `Pairs` puts after `first` where `second` follows it, or else what keeps their ink the
     /// face's `Gap` apart.
     float RoomBetween(char32_t first, char32_t second);

@@ -109,6 +109,26 @@ void PlaceMark(std::vector<CharacterBox>& characters, int lineStart, int index) 
     }
 }
 
+/// One that takes no room of its own and is drawn over or under the letter before it, whether the font has it or not.
+bool StacksOnItsLetter(const CharacterBox& character) {
+    const int8_t type = u_charType(static_cast<UChar32>(character.Codepoint));
+    return !character.IsMarkup && (type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK);
+}
+
+/// The marks that a letter written as one character carries already, as "ệ" does its dot and its hat.
+int MarksWithin(char32_t letter) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* apart = icu::Normalizer2::getNFDInstance(status);
+    icu::UnicodeString parts;
+    if (U_FAILURE(status) || !apart->getDecomposition(static_cast<UChar32>(letter), parts)) return 0;
+    int marks = 0;
+    for (int32_t index = 0; index < parts.length(); index = parts.moveIndex32(index, 1)) {
+        const int8_t type = u_charType(parts.char32At(index));
+        marks += type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
+    }
+    return marks;
+}
+
 /// A character that the line breaker and the reordering see: a letter, a blank or an inline picture, but no tag.
 bool IsShown(const CharacterBox& character) {
     return !character.IsMarkup || character.QuadAspect > 0;
@@ -375,6 +395,7 @@ void TextLayout::Measure(float fontSize) {
         character.Advance =
             (found.Advance + (character.Bold && found.Advance > 0 ? BoldSpacing : 0)) * character.FontSize;
     }
+    DropMarksBeyondALine();
     for (size_t index = 1; index < _characters.size(); ++index) {
         CharacterBox& first = _characters[index - 1];
         CharacterBox& second = _characters[index];
@@ -384,6 +405,28 @@ void TextLayout::Measure(float fontSize) {
         } else {
             first.Advance += font.RoomBetween(first.Codepoint, second.Codepoint) * first.FontSize;
         }
+    }
+}
+
+// Each mark goes on top of the one before it, so a letter under a pile of them would draw a column through the lines
+// above. Whatever a text holds, and wherever it comes from, a letter carries no more than a line has room for.
+void TextLayout::DropMarksBeyondALine() {
+    char32_t letter = 0;
+    int marks = 0;
+    for (CharacterBox& character : _characters) {
+        if (character.IsMarkup) continue;
+        if (!StacksOnItsLetter(character)) {
+            if (!IsInvisible(character)) {
+                letter = character.Codepoint;
+                marks = -1;
+            }
+            continue;
+        }
+        // Only a letter with marks after it is taken apart.
+        if (marks < 0) marks = MarksWithin(letter);
+        if (++marks <= MostMarksOnALetter) continue;
+        character.Glyph = nullptr;
+        character.Advance = 0;
     }
 }
 

@@ -112,6 +112,8 @@ private:
     float BestFittingSize();
     bool FitsAt(float fontSize);
     void Measure(float fontSize);
+    /// Leaves undrawn each mark beyond `MostMarksOnALetter` on one letter.
+    void DropMarksBeyondALine();
     void BreakLines();
     void BreakLinesWithin(float limit);
     /// A last line of a few letters, left by a break inside a run of letters, as in Japanese, or of one word under a

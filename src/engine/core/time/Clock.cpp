@@ -29,6 +29,8 @@ struct ClockState {
     TimeSpan Wall;
     TimeSpan Monotonic;
     bool IsStopped = false;
+    /// The ticks of the latest moment that the game's clock has read.
+    int64_t Latest = 0;
     std::unique_ptr<icu::TimeZone> Zone{icu::TimeZone::createDefault()};
 };
 
@@ -53,9 +55,36 @@ int64_t DeviceTicks() {
 
 } // namespace
 
-DateTime Clock::UtcNow() {
+DateTime Clock::DeviceUtcNow() {
     const int64_t ticks = std::clamp(DeviceTicks(), Calendar::EarliestClock().Ticks(), Calendar::LatestClock().Ticks());
     return DateTime::FromTicks(ticks, DateTimeKind::Utc);
+}
+
+DateTime Clock::DeviceNow() {
+    return DeviceUtcNow().ToLocalTime();
+}
+
+DateTime Clock::UtcNow() {
+    const int64_t device = DeviceUtcNow().Ticks();
+    const LockedClock clock;
+    clock->Latest = std::max(clock->Latest, device);
+    return DateTime::FromTicks(clock->Latest, DateTimeKind::Utc);
+}
+
+DateTime Clock::Latest() {
+    return DateTime::FromTicks(LockedClock()->Latest, DateTimeKind::Utc);
+}
+
+void Clock::KeepAtLeast(DateTime moment) {
+    // A saved moment off the device's calendar would hold the clock where no reading can follow it.
+    const int64_t ticks =
+        std::clamp(moment.Ticks(), Calendar::EarliestClock().Ticks(), Calendar::LatestClock().Ticks());
+    const LockedClock clock;
+    clock->Latest = std::max(clock->Latest, ticks);
+}
+
+void Clock::ForgetLatest() {
+    LockedClock()->Latest = 0;
 }
 
 bool Calendar::IsClockHeld() {
@@ -94,6 +123,7 @@ void Clock::Set(DateTime time) {
     clock->Wall = utc - DateTime::UnixEpoch();
     clock->Monotonic = monotonic;
     clock->IsStopped = true;
+    clock->Latest = 0;
 }
 
 void Clock::Advance(TimeSpan span) {

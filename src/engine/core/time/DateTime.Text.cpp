@@ -58,6 +58,16 @@ std::string Expand(std::string_view pattern, Field field) {
     return text;
 }
 
+/// The letters that a pattern expands, outside its quotes and escapes.
+std::string PatternLetters(std::string_view pattern) {
+    std::string letters;
+    Expand(pattern, [&letters](char letter, size_t count) -> std::optional<std::string> {
+        letters += letter;
+        return std::string(count, ' ');
+    });
+    return letters;
+}
+
 std::string OffsetText(DateTime time) {
     const TimeSpan offset = time.Kind() == DateTimeKind::Utc ? TimeSpan() : Clock::UtcOffset(time);
     return (offset < TimeSpan() ? "-" : "+") + offset.ToString("hh:mm");
@@ -161,15 +171,22 @@ DateTime ScanDate(Scanner& scanner) {
 
 std::string TimeSpan::ToString(std::string_view format) const {
     if (format.empty() || format == "c") {
-        return fmt::format("{}{}{}{}", _ticks < 0 ? "-" : "", Days() != 0 ? ToString("d.") : "", ToString("hh:mm:ss"),
+        return fmt::format("{}{}{}", _ticks < 0 ? "-" : "", ToString(Days() != 0 ? "d\\.hh:mm:ss" : "hh:mm:ss"),
                            _ticks % TicksPerSecond != 0 ? ToString(".fffffff") : "");
     }
-    return Expand(format, [this](char letter, size_t count) -> std::optional<std::string> {
+    // The largest unit of a pattern counts the span whole, so that "hh:mm" shows 29 hours as 29, never as the 5 of a
+    // day that the pattern leaves out.
+    const std::string letters = PatternLetters(format);
+    const auto has = [&letters](std::string_view units) { return letters.find_first_of(units) != std::string::npos; };
+    const auto part = [this](int64_t perUnit, int64_t ofNext, bool whole) {
+        return whole ? _ticks / perUnit : _ticks / perUnit % ofNext;
+    };
+    return Expand(format, [&](char letter, size_t count) -> std::optional<std::string> {
         switch (letter) {
         case 'd': return Padded(Days(), count);
-        case 'h': return Padded(Hours(), count);
-        case 'm': return Padded(Minutes(), count);
-        case 's': return Padded(Seconds(), count);
+        case 'h': return Padded(part(TicksPerHour, 24, !has("d")), count);
+        case 'm': return Padded(part(TicksPerMinute, 60, !has("dh")), count);
+        case 's': return Padded(part(TicksPerSecond, 60, !has("dhm")), count);
         case 'f': return Fraction(_ticks, count);
         default: return std::nullopt;
         }

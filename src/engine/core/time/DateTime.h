@@ -155,12 +155,30 @@ private:
     DateTimeKind _kind = DateTimeKind::Unspecified;
 };
 
-/// The device's wall clock and time zone. Usable from any thread.
+/// The game's wall clock, on the device's time zone, and the one reader of the device's clock. Usable from any thread.
+///
+/// `UtcNow` and all that derives from it never read earlier than the latest moment that they have read, which each
+/// commit of the key-value stores saves and the next launch hands back: a device clock turned back makes the game's
+/// time stand still until the device catches up, and one set forward counts as time passed. Every stamp, cooldown,
+/// cap, day and event window is measured on it. The device's own reading is for the device's side of a test alone.
 struct Clock {
     static DateTime UtcNow();
     static DateTime Now();
     static DateTime Today() { return Now().Date(); }
     static int64_t UnixMilliseconds() { return UtcNow().ToUnixMilliseconds(); }
+
+    /// What the device's clock reads now, which its user may turn back: for a test that plays the device.
+    static DateTime DeviceUtcNow();
+    static DateTime DeviceNow();
+    static int64_t DeviceUnixMilliseconds() { return DeviceUtcNow().ToUnixMilliseconds(); }
+
+    /// The latest moment that `UtcNow` has read, the earliest that it will read next; `MinValue` before any reading.
+    static DateTime Latest();
+    /// Makes `UtcNow` read no earlier than `moment` from now on, as a launch does with the moment that it saved.
+    static void KeepAtLeast(DateTime moment);
+    /// Forgets the latest moment, as the end of the process does.
+    static void ForgetLatest();
+
     /// Time that only moves forward, for stopwatches and time-outs. Advance moves it; Set and Shift do not.
     static TimeSpan Monotonic();
 
@@ -169,11 +187,12 @@ struct Clock {
     static TimeSpan UtcOffset() { return UtcOffset(UtcNow()); }
     static std::string ZoneName();
 
-    /// Stops the clock at that time; from then on it moves only when told to.
+    /// Stops the device's clock at that time, and starts the game's there afresh, as a test begins: from then on both
+    /// move only when told to.
     static void Set(DateTime time);
     /// Lets time pass.
     static void Advance(TimeSpan span);
-    /// Moves the wall clock alone, in either direction, as a user who changes the date does.
+    /// Moves the device's wall clock alone, in either direction, as a user who changes the date does.
     static void Shift(TimeSpan span);
     static void SetZone(TimeSpan fixedOffset);
     /// A zone with its daylight saving, such as "Europe/Oslo". Throws ArgumentError for an unknown one.

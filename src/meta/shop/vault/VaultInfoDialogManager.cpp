@@ -4,7 +4,9 @@
 #include "backend/persistence/UserPrefs.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Enum.h"
+#include "engine/core/text/Parse.h"
 #include "flow/dialogs/DialogAction.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/BrskBackendHelper.h"
@@ -98,11 +100,28 @@ VaultInfoDialogManager::Items& VaultInfoDialogManager::PreviewOf(VaultType vault
     return vaultType == VaultType::Wood ? FreeVaultItems : DiamondVaultItems;
 }
 
+namespace {
+
+/// A stored item of a preview, which the vault pays as it is: none, reported, for one that holds no currency of the
+/// game or no amount, as a damaged save may.
+std::optional<VaultItem> StoredItem(const JSONNode& entry, const char* key) {
+    const auto type = Engine::TryParseInt(entry["t"].Text().value_or(""));
+    const auto amount = Engine::TryParseInt(entry["a"].Text().value_or(""));
+    const bool isCurrency = type && *type >= static_cast<int>(CurrencyType::GoldBar) &&
+                            *type <= static_cast<int>(CurrencyType::ObstacleArenaTicket);
+    if (isCurrency && amount && Outside::IsAmount(*amount)) return VaultItem{static_cast<CurrencyType>(*type), *amount};
+    Outside::Refuse(fmt::format("An item of the stored \"{}\"", key),
+                    Outside::RefusedError("{} is no currency and amount", entry.ToString()));
+    return std::nullopt;
+}
+
+} // namespace
+
 void VaultInfoDialogManager::LoadCurrentVaultItems(VaultType vaultType) {
     Items& preview = PreviewOf(vaultType);
     preview.clear();
     for (const JSONNode& entry : UserPrefs::GetJson(KeyOf(vaultType)).Childs()) {
-        preview.push_back({static_cast<CurrencyType>(entry["t"].AsInt()), entry["a"].AsInt()});
+        if (const auto item = StoredItem(entry, KeyOf(vaultType))) preview.push_back(*item);
     }
     if (preview.empty()) Generate(vaultType);
 }

@@ -371,6 +371,17 @@ void FloorIsLavaProgressionScrollerController::JumpToRung(int dataIndex, float s
     // The rung above, one row nearer the top, stands where the offset says, and the rung itself under it.
     const float covered = CoveredShareOfView();
     const float offset = covered + ScrollerOffset * (1 - covered);
+    // Where the two do not fit under the panel, with the buttons that hang under the rung's prizes, as on a screen of
+    // 4:5, the rung itself stands right under the panel, so that the prizes that the player may take show whole.
+    const auto size = [this](int index) {
+        return GetScrollPositionForDataIndex(index, CellEdge::Far) -
+               GetScrollPositionForDataIndex(index, CellEdge::Near);
+    };
+    if (dataIndex > 0 && dataIndex < NumberOfCells() &&
+        size(dataIndex - 1) + Spacing + size(dataIndex) + PaddingBottom > ViewSize() * (1 - covered)) {
+        JumpToDataIndex(dataIndex, covered, 0, seconds, std::move(onComplete));
+        return;
+    }
     JumpToDataIndex(std::max(0, dataIndex - 1), offset, 0, seconds, std::move(onComplete));
 }
 

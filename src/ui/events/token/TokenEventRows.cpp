@@ -41,11 +41,6 @@ std::string TimeOfDayText(TimeSpan time) {
     return fmt::format("{}:{:02}", time.Hours(), time.Minutes());
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 } // namespace
 
 Engine::Sprite* SpriteOrNone(const std::shared_ptr<CachedSprite>& picture) {
@@ -209,20 +204,10 @@ void TokenEventDoubleUpView::SetData(const std::shared_ptr<BrskScrollerCellData>
 }
 
 void TokenEventDoubleUpView::SetDoubleUpDescriptionTimes(TimeSpan startTime, TimeSpan endTime) {
+    const std::string start = TimeOfDayText(startTime), end = TimeOfDayText(endTime);
+    const std::array<Enterprise::LocalizationHelper::TextFill, 2> times{{{"[1]", start}, {"[2]", end}}};
     DescriptionLocalizer->Dynamic = true;
-    DescriptionLocalizer->Localize(DescriptionKey);
-    std::string text = DescriptionText->Content();
-    ReplaceAll(text, "[1]", TimeOfDayText(startTime));
-    ReplaceAll(text, "[2]", TimeOfDayText(endTime));
-    DescriptionText->SetContent(text);
-    if (L10n::IsArabicLanguage()) FixArabic();
-}
-
-void TokenEventDoubleUpView::FixArabic() {
-    std::string text = DescriptionText->Content();
-    ReplaceAll(text, "]][[0", "[[0]]");
-    ReplaceAll(text, "][2!", "![2]");
-    DescriptionText->SetContent(text);
+    DescriptionLocalizer->LocalizeFilled(DescriptionKey, times);
 }
 
 DESCRIBE(LineTextIconData) {

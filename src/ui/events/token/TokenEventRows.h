@@ -124,10 +124,8 @@ public:
     Ref<Localizer> DescriptionLocalizer;
 
     void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
-    /// "[1]" and "[2]" become the times, as in 9:05.
+    /// "[1]" and "[2]" become the times, as in 9:05, before the text is put into drawing order.
     void SetDoubleUpDescriptionTimes(TimeSpan startTime, TimeSpan endTime);
-    /// Puts back in order the markers that shaping Arabic text turns round.
-    void FixArabic();
 };
 
 /// Where the logo and its caption go.

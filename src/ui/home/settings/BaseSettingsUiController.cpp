@@ -58,12 +58,13 @@ void BaseSettingsUiController::ShowFilingText() {
 }
 
 void BaseSettingsUiController::SetFooterTexts() {
-    GameTitleAndVersion->SetContent(GetAppVersion());
+    // The version is no game text, so the line is shown as written, ordered by its own letters.
+    GameTitleAndVersion->SetPlainContent(GetAppVersion());
     OthersText->Localize("settings.others");
 }
 
 std::string BaseSettingsUiController::GetAppVersion() {
-    return L10n::GetText("settings.app_name_long") + ' ' + AppPlugin::AppVersion();
+    return L10n::GetText("settings.app_name_long", false) + ' ' + AppPlugin::AppVersion();
 }
 
 } // namespace Korvalen::Brisklane

@@ -4,9 +4,12 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace Korvalen::Brisklane {
 
@@ -28,29 +31,45 @@ float Inward(float low, float high, float from, float to) {
     return move;
 }
 
+/// The span along `axis` of a rectangle of `rect`, on the screen's canvas.
+std::pair<float, float> Span(const Engine::RectTransform& rect, const Engine::Rect& local,
+                             const Engine::RectTransform& screen, int axis) {
+    float low = INFINITY, high = -INFINITY;
+    for (const Vector2& corner : {local.Min(), local.Max()}) {
+        const float at = screen.InverseTransformPoint(rect.TransformPoint(Vector3(corner, 0)))[axis];
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    return {low, high};
+}
+
 /// Where the element may stand, on the screen's canvas: the screen, narrowed sideways to the nearest mask above it,
-/// which cuts its drawing there. A list scrolls its rows out past its mask's top and bottom, so inside a mask `rows`
-/// turns false: the element scrolls out with its row, not sliding down it.
-Engine::Rect Room(const Engine::RectTransform& element, const Engine::RectTransform& screen, bool& rows) {
+/// which cuts its drawing there. A list scrolls its rows out past its mask's top and bottom, so inside a list it may
+/// stand anywhere up and down its content, which scrolling brings into view, but not past the content's ends, where
+/// nothing does: the element scrolls out with its row, not sliding down it.
+Engine::Rect Room(const Engine::RectTransform& element, const Engine::RectTransform& screen) {
     Engine::Rect room = screen.LocalRect();
-    rows = true;
+    bool masked = false;
     for (const Engine::Transform* level = element.Parent().Get(); level; level = level->Parent().Get()) {
-        const auto* mask = Engine::FindRunning<Engine::RectMask>(*level);
-        if (!mask) continue;
-        rows = false;
-        const Engine::RectTransform& rect = mask->RectTransform();
-        const Engine::Rect cut = mask->Padding.Shrink(rect.LocalRect());
-        float low = INFINITY, high = -INFINITY;
-        for (const Vector2& corner : {cut.Min(), cut.Max()}) {
-            const float x = screen.InverseTransformPoint(rect.TransformPoint(Vector3(corner, 0))).x;
-            low = std::min(low, x);
-            high = std::max(high, x);
+        const auto* mask = masked ? nullptr : Engine::FindRunning<Engine::RectMask>(*level);
+        if (mask) {
+            masked = true;
+            const Engine::RectTransform& rect = mask->RectTransform();
+            const auto [low, high] = Span(rect, mask->Padding.Shrink(rect.LocalRect()), screen, 0);
+            const float left = std::max(room.x, low), right = std::min(room.x + room.width, high);
+            if (right > left) {
+                room.x = left;
+                room.width = right - left;
+            }
         }
-        const float left = std::max(room.x, low), right = std::min(room.x + room.width, high);
-        if (right > left) {
-            room.x = left;
-            room.width = right - left;
-        }
+        const auto* list = Engine::FindRunning<Engine::ScrollRect>(*level);
+        if (!list || !list->Content) continue;
+        const Engine::RectTransform& view = list->ViewRect();
+        auto [low, high] = Span(view, view.LocalRect(), screen, 1);
+        const auto [top, bottom] = Span(*list->Content, list->Content->LocalRect(), screen, 1);
+        if (list->Vertical && bottom - top > high - low) std::tie(low, high) = std::pair(top, bottom);
+        room.y = low;
+        room.height = high - low;
         break;
     }
     return room;
@@ -73,10 +92,9 @@ void KeepOnScreen::OnLateFrame() {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    bool rows = true;
-    const Engine::Rect inside = Room(element, screen, rows);
+    const Engine::Rect inside = Room(element, screen);
     Vector2 shift(Inward(low.x, high.x, inside.x + Margin, inside.x + inside.width - Margin),
-                  rows ? Inward(low.y, high.y, inside.y + Margin, inside.y + inside.height - Margin) : 0);
+                  Inward(low.y, high.y, inside.y + Margin, inside.y + inside.height - Margin));
     // A pulse grows and shrinks the element about where it stands: it keeps the shift of its largest size, and so
     // stands still.
     for (int axis = 0; axis < 2; ++axis) {

@@ -4,11 +4,11 @@
 
 namespace Korvalen::Brisklane {
 
-/// Moves its element in where it would stand out past an edge of the screen, or sideways past the mask of the list it
-/// lies in, as far as shows it whole: a badge on a button by the screen's edge, a plate on a tile at a list's side, or
-/// a count's bubble on a narrow screen. It measures the element as drawn, at the
-/// scale that a pulse gives it, and leaves alone one that stands out further than its own size, such as a button's
-/// badge while the button slides in from off the screen.
+/// Moves its element in where it would stand out past an edge of the screen, sideways past the mask of the list it
+/// lies in, or past the end of that list's content, where no scrolling brings it into view, as far as shows it whole:
+/// a badge on a button by the screen's edge, a plate on a tile at a list's side, or a count's bubble at a ladder's
+/// foot. It measures the element as drawn, at the scale that a pulse gives it, and leaves alone one that stands out
+/// further than its own size, such as a button's badge while the button slides in from off the screen.
 class KeepOnScreen : public Engine::UiBehaviour {
 public:
     /// In canvas units: the room that it keeps from the edge.

@@ -2,9 +2,11 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/text/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Korvalen::Brisklane {
 
@@ -50,13 +52,18 @@ void NarrowToFit::OnLateFrame() {
     _fittedText = text->Content();
     _fittedWidth = width;
 
+    // The rim that an outline draws round the letters must fit across too: the letters have the room inside it.
+    const Engine::Outline* outline = GetComponent<Engine::Outline>().Get();
+    const float rim = outline && outline->IsEnabled() ? std::abs(outline->EffectDistance().x) : 0;
+    const float across = std::max(width - 2 * rim, 1.f);
     const float natural = NaturalWidth(*text);
-    _narrowing = natural > width && width > 0 ? std::clamp(width / natural, std::min(Narrowest, 1.f), 1.f) : 1.f;
+    _narrowing = natural > across ? std::clamp(across / natural, std::min(Narrowest, 1.f), 1.f) : 1.f;
     Vector3 scale = element->LocalScale();
     scale.x = _narrowing;
     element->SetLocalScale(scale);
-    // Filling the parent, the element is as much wider than it as the scale draws it narrower.
-    element->SetSizeDelta({width / _narrowing - width, element->SizeDelta().y});
+    // Filling that room, the element is as much wider than it as the scale draws it narrower, so that letters too wide
+    // even so shrink until they and their rim stand on the board.
+    element->SetSizeDelta({across / _narrowing - width, element->SizeDelta().y});
 }
 
 } // namespace Korvalen::Brisklane

@@ -4,6 +4,8 @@
 
 #include "support/EngineTest.h"
 
+#include <functional>
+
 namespace Korvalen::Engine {
 namespace {
 
@@ -65,7 +67,7 @@ TEST_F(DateTimeTest, AClockAtTheCalendarsEndsIsHeldWithinAYearOfThem) {
                           Case{DateTime(9999, 12, 31), latest}, Case{DateTime::MaxValue(), latest}}) {
         Clock::Set(c.Device);
         EXPECT_TRUE(Calendar::IsClockHeld()) << c.Device.ToString("o");
-        EXPECT_EQ(Clock::UtcNow(), c.Read) << c.Device.ToString("o");
+        EXPECT_EQ(Clock::DeviceUtcNow(), c.Read) << c.Device.ToString("o");
         // What the game reckons from now stays on the calendar, in any zone.
         for (int hours : {-12, 14}) {
             Clock::SetZone(TimeSpan::FromHours(hours));
@@ -80,7 +82,7 @@ TEST_F(DateTimeTest, AClockAtTheCalendarsEndsIsHeldWithinAYearOfThem) {
 
     Clock::Set(DateTime(2027, 1, 4, 12, 0, 0));
     EXPECT_FALSE(Calendar::IsClockHeld());
-    EXPECT_EQ(Clock::UtcNow(), DateTime(2027, 1, 4, 12, 0, 0));
+    EXPECT_EQ(Clock::DeviceUtcNow(), DateTime(2027, 1, 4, 12, 0, 0));
     EXPECT_EQ(earliest, DateTime(2, 1, 1));
     EXPECT_EQ(latest, DateTime(9998, 12, 31));
 }
@@ -116,9 +118,49 @@ TEST_F(DateTimeTest, TheClockFollowsItsZoneThroughDaylightSaving) {
     EXPECT_EQ(Clock::Now().ToUnixMilliseconds(), Clock::UnixMilliseconds());
 
     Clock::Shift(TimeSpan::FromDays(-1));
-    EXPECT_EQ(Clock::UtcNow(), DateTime(2024, 3, 30, 1, 30));
+    EXPECT_EQ(Clock::DeviceUtcNow(), DateTime(2024, 3, 30, 1, 30));
+    EXPECT_EQ(Clock::DeviceNow().Hour(), 2);
     EXPECT_EQ(Clock::Monotonic() - before, TimeSpan::FromHours(1));
     EXPECT_THROW(Clock::SetZone("Nowhere/Town"), ArgumentError);
+}
+
+TEST_F(DateTimeTest, TheGameClockNeverReadsEarlierThanTheLatestMomentItRead) {
+    // Each step moves the device's clock, and both readings are then this far from the start.
+    struct Step {
+        const char* Name;
+        std::function<void()> Move;
+        TimeSpan Device;
+        TimeSpan Game;
+    };
+    const DateTime start(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc);
+    const auto minutes = [](int count) { return TimeSpan::FromMinutes(count); };
+    const Step steps[] = {
+        {"two hours back", [&] { Clock::Shift(minutes(-120)); }, minutes(-120), minutes(0)},
+        {"a minute further back", [&] { Clock::Shift(minutes(-1)); }, minutes(-121), minutes(0)},
+        {"time passes behind", [&] { Clock::Advance(minutes(120)); }, minutes(-1), minutes(0)},
+        {"time catches up", [&] { Clock::Advance(minutes(31)); }, minutes(30), minutes(30)},
+        {"set forward, which counts as time passed", [&] { Clock::Shift(minutes(300)); }, minutes(330), minutes(330)},
+        {"back again", [&] { Clock::Shift(minutes(-300)); }, minutes(30), minutes(330)},
+        {"a saved moment later still", [&] { Clock::KeepAtLeast(start + minutes(480)); }, minutes(30), minutes(480)},
+        {"a saved moment earlier", [&] { Clock::KeepAtLeast(start); }, minutes(30), minutes(480)},
+        {"the process ends", [] { Clock::ForgetLatest(); }, minutes(30), minutes(30)},
+    };
+    Clock::SetZone(TimeSpan::FromHours(-10));
+    Clock::Set(start);
+    EXPECT_EQ(Clock::Latest(), DateTime::MinValue());
+    EXPECT_EQ(Clock::UtcNow(), start);
+    for (const Step& step : steps) {
+        step.Move();
+        EXPECT_EQ(Clock::DeviceUtcNow(), start + step.Device) << step.Name;
+        EXPECT_EQ(Clock::UtcNow(), start + step.Game) << step.Name;
+        EXPECT_EQ(Clock::Latest(), start + step.Game) << step.Name;
+        EXPECT_EQ(Clock::Now(), (start + step.Game).ToLocalTime()) << step.Name;
+        EXPECT_EQ(Clock::Today(), (start + step.Game).ToLocalTime().Date()) << step.Name;
+        EXPECT_EQ(Clock::UnixMilliseconds(), (start + step.Game).ToUnixMilliseconds()) << step.Name;
+    }
+    // A moment saved off the calendar holds the clock no further than a device's reading could reach.
+    Clock::KeepAtLeast(DateTime::MaxValue());
+    EXPECT_EQ(Clock::UtcNow(), Calendar::LatestClock());
 }
 
 TEST_F(DateTimeTest, ParsesOnlyWellFormedTimes) {
@@ -135,8 +177,28 @@ TEST_F(DateTimeTest, SpansRoundTripAsText) {
          {TimeSpan(), TimeSpan(1, 2, 3, 4, 500), -TimeSpan(0, 0, 7), TimeSpan::MinValue(), TimeSpan::MaxValue()})
         EXPECT_EQ(TimeSpan::TryParse(span.ToString()), span) << span.ToString();
     EXPECT_EQ(TimeSpan(1, 2, 3, 4, 500).ToString(), "1.02:03:04.5000000");
-    EXPECT_EQ(TimeSpan(2, 3, 4).ToString("hh\\:mm"), "02:03");
     EXPECT_FALSE(TimeSpan::TryParse("1:60"));
+}
+
+// A pattern's largest unit counts the whole span: a countdown written with one never drops the days that it leaves
+// out ("05:59:54" for 29 h 59 m 54 s).
+TEST_F(DateTimeTest, SpanPatternsCountTheirLargestUnitWhole) {
+    struct Case {
+        TimeSpan Span;
+        const char* Pattern;
+        const char* Text;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {TimeSpan(2, 3, 4), "hh\\:mm", "02:03"},
+             {TimeSpan(29, 59, 54), "hh\\:mm\\:ss", "29:59:54"},
+             {TimeSpan(29, 59, 54), "d\\.hh\\:mm", "1.05:59"},
+             {TimeSpan(1, 5, 0, 0, 0), "'in' h 'h'", "in 29 h"},
+             {TimeSpan(2, 5, 0), "mm\\:ss", "125:00"},
+             {TimeSpan(0, 1, 30), "ss", "90"},
+             {-TimeSpan(29, 0, 0), "hh", "29"},
+             {TimeSpan(1, 2, 3, 4, 0), "", "1.02:03:04"},
+         })
+        EXPECT_EQ(c.Span.ToString(c.Pattern), c.Text) << c.Pattern;
 }
 
 } // namespace

@@ -1,0 +1,115 @@
+# Nothing but the one clock reads the device's clock: a timer that did would stamp its moments on a clock that its
+# player may turn back. The check finds each way around it in the sources, passing over comments, texts and the clock
+# itself, and in the built objects finds what no reading of the text can: an alias, a macro, a function pointer.
+root=$(dirname "$0")/../..
+python3 "$root/tools/scripts/check_clock.py" "$root"
+python3 "$root/tools/scripts/check_clock.py" --objects "$BRISKLANE_BIN/.." "$root"
+
+rm -rf sample sample-build
+mkdir -p sample/src/engine/core/time sample/src/modes sample/src/meta sample/tools/playtest sample/tools/local_backend \
+    sample/src/foundation/threading sample/src/engine/anim
+cat >sample/src/engine/core/time/Clock.cpp <<'CPP'
+#include <chrono>
+long long Ticks() { return std::chrono::system_clock::now().time_since_epoch().count(); }
+CPP
+cat >sample/src/modes/Tickets.cpp <<'CPP'
+// The system_clock is not read in a comment, nor in "time(nullptr)".
+const auto a = std::chrono::system_clock::now();
+const auto b = std::chrono::high_resolution_clock::now();
+const std::time_t c = time(nullptr);
+gettimeofday(&d, nullptr);
+clock_gettime(CLOCK_REALTIME, &e);
+clock_gettime(CLOCK_MONOTONIC, &f);
+const UDate g = icu::Calendar::getNow();
+const DateTime h = Engine::Clock::DeviceUtcNow();
+const DateTime i = Engine::Clock::UtcNow();
+const int j = run.time();
+const std::time_t k = ::time(&stamp);
+clock_gettime(0, &l);
+using Wall = std::chrono::system_clock;
+#define DEVICE Engine::Clock::Device##UtcNow
+const auto m = &Clock::DeviceNow;
+std::unique_ptr<icu::Calendar> n(icu::Calendar::createInstance(status));
+const auto o = std::filesystem::file_time_type::clock::now();
+database.Run("UPDATE gifts SET taken = datetime('now')");
+Engine::Clock::ForgetLatest();
+float time() const;
+const auto p = fs::last_write_time(file);
+CPP
+cat >sample/tools/playtest/Device.cpp <<'CPP'
+const DateTime kept = Clock::DeviceUtcNow();
+Clock::Shift(TimeSpan::FromHours(-5));
+CPP
+cat >sample/tools/local_backend/Server.cpp <<'CPP'
+const auto now = std::chrono::system_clock::now();
+CPP
+# A delay is a span: where only spans are measured, the game's wall clock is not read either.
+cat >sample/src/foundation/threading/Looper.cpp <<'CPP'
+const DateTime due = Engine::Clock::UtcNow().AddSeconds(delay);
+const int64_t since = TimeUtils::CurrentTimeMillis() - posted;
+const TimeSpan kept = Engine::Clock::Monotonic() + delay;
+CPP
+if python3 "$root/tools/scripts/check_clock.py" sample 2>found.txt; then
+    echo "The check misses a timer that reads the device's clock." >&2
+    exit 1
+fi
+for line in 2:system_clock 3:high_resolution_clock "4:time(" 5:gettimeofday 6:CLOCK_REALTIME 8:getNow \
+    9:DeviceUtcNow 12:::time "13:clock_gettime" 14:system_clock 15:DeviceUtcNow 16:DeviceNow \
+    "17:Calendar::createInstance" "18:file_time_type::clock" "19:'now'" 20:ForgetLatest 22:last_write_time; do
+    grep -qF "src/modes/Tickets.cpp:${line%%:*}: ${line#*:}" found.txt || { echo "Not found: $line" >&2 && exit 1; }
+done
+for line in 1:Clock::UtcNow 2:TimeUtils::CurrentTimeMillis; do
+    grep -qF "src/foundation/threading/Looper.cpp:${line%%:*}: ${line#*:} reads the wall clock where only spans" \
+        found.txt || { echo "Not found: a span on $line" >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) == 20 ]] || { cat found.txt >&2 && echo "The check finds more than the sample's readers." >&2 &&
+    exit 1; }
+
+# What only the compiled code shows: a clock's name made by a macro's arguments, a pointer to the device's reading
+# through an alias, the C library's clock through a pointer, and the wall clock read by an animation through an alias.
+cat >sample/src/meta/Hidden.cpp <<'CPP'
+#include "engine/core/time/DateTime.h"
+#include <chrono>
+#include <ctime>
+#define JOIN(a, b) a##b
+using Wall = std::chrono::JOIN(system, _clock);
+long long Wallclock() { return Wall::now().time_since_epoch().count(); }
+namespace Korvalen {
+using Held = Engine::Clock;
+Engine::DateTime Read() {
+    auto reading = &Held::JOIN(Device, UtcNow);
+    return reading();
+}
+std::time_t Seconds() {
+    std::time_t (*reading)(std::time_t*) = &std::time;
+    return reading(nullptr);
+}
+} // namespace Korvalen
+CPP
+cat >sample/src/engine/anim/Fade.cpp <<'CPP'
+#include "engine/core/time/DateTime.h"
+#define JOIN(a, b) a##b
+namespace Korvalen {
+using Held = Engine::Clock;
+Engine::DateTime Started() {
+    auto reading = &Held::JOIN(Utc, Now);
+    return reading();
+}
+} // namespace Korvalen
+CPP
+python3 "$root/tools/scripts/check_clock.py" sample 2>&1 | grep -q Hidden.cpp && exit 1
+rm sample/src/foundation/threading/Looper.cpp
+for source in src/engine/core/time/Clock.cpp src/meta/Hidden.cpp src/engine/anim/Fade.cpp; do
+    mkdir -p "sample-build/CMakeFiles/game.dir/$(dirname "$source")"
+    clang++-19 -std=c++20 -I "$root/src" -c "sample/$source" -o "sample-build/CMakeFiles/game.dir/$source.o"
+done
+if python3 "$root/tools/scripts/check_clock.py" --objects sample-build sample 2>found.txt; then
+    echo "The check of the objects misses a reader that the text hides." >&2
+    exit 1
+fi
+for symbol in "std::chrono::_V2::system_clock::now()" "Korvalen::Engine::Clock::DeviceUtcNow()" "time"; do
+    grep -qF "src/meta/Hidden.cpp: calls $symbol," found.txt || { echo "Not found: $symbol" >&2 && exit 1; }
+done
+grep -qF "src/engine/anim/Fade.cpp: calls Korvalen::Engine::Clock::UtcNow(), which reads the wall clock where only" \
+    found.txt || { echo "Not found: a span on the wall clock in an animation" >&2 && exit 1; }
+[[ $(wc -l <found.txt) == 4 ]] || { cat found.txt >&2 && exit 1; }

@@ -1,0 +1,320 @@
+# A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for
+# a video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
+# the game wall's gold, the prize wheel's videos and the daily contest's offer) gives exactly what a control run with
+# the clock left alone gives: time stands still while the device's clock is behind, and goes on as it catches up. The
+# seven-day calendar's days have a test of their own (sign-in-clock-back.sh).
+source "$(dirname "$0")/support/ways.bash"
+# The events whose pop-ups would take their turns on the way home are left out; floor is lava stays.
+sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
+    -e 's|"7Dsir": \[|"7DsirOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >quiet.jsonc
+play() { "$BRISKLANE_BIN/playtest" --data save --set configuration=quiet.jsonc "$@" - | grep -v '^ '; }
+
+# Three videos half an hour apart reach the day's cap; then the clock goes BACK, and BACK again.
+videos() {
+    local video='tap UpgradeForVideo
+until dialog == CharacterUpgradeWatchVideoDialogState within 5
+tap AdCard/Panel/Buttons/Accept
+until dialog == none within 20
+seconds 1'
+    # The carousel's turn there and back shows the powers afresh.
+    local again='tap Right
+seconds 1
+tap Left
+seconds 2'
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 2
+tap 270 620
+until state == CharacterSelectionState
+seconds 2
+$video
+clock +31m
+$again
+$video
+clock +31m
+$again
+$video
+clock +31m
+$again
+print button.UpgradeForVideo
+$1
+$again
+print button.UpgradeForVideo
+$2
+$again
+print button.UpgradeForVideo
+SCRIPT
+}
+
+# The day's missions; the clock goes BACK before the game closes, and FORWARD after the relaunch.
+missions() {
+    local missions='print mission.easy.name
+print mission.hard.name
+print mission.mystery.name'
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 2
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 10
+$missions
+$1
+seconds 2
+SCRIPT
+    play <<SCRIPT
+until state == HomeState within 20
+seconds 2
+$2
+seconds 3
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 10
+$missions
+SCRIPT
+}
+
+# At the cap of free tickets, the arena's yard is entered with the clock BACK, both tickets are spent, and the clock
+# goes FORWARD: the next ticket comes an hour after the yard was entered.
+tickets() {
+    local yard='tap GoToOrrinsYard
+seconds 3
+tap ObstacleArena
+seconds 3'
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 2
+tap ObstacleArena
+until currency.obstacle-arena-ticket == 3 within 5
+spend obstacle-arena-ticket 1
+$yard
+$1
+$yard
+spend obstacle-arena-ticket 2
+$yard
+$2
+$yard
+print currency.obstacle-arena-ticket
+clock +61m
+seconds 3
+print currency.obstacle-arena-ticket
+SCRIPT
+}
+
+# The last of the three free runs is taken with the clock BACK, and the clock goes FORWARD: they come back two hours
+# after that run.
+lava() {
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 2
+tap OpenLavaProgression
+until state == FloorIsLavaProgressionState within 10
+seconds 2
+$lava_run
+$lava_run
+$1
+$lava_run
+$2
+seconds 2
+tap Start
+until state == FloorIsLavaCharacterSelectionState within 10
+seconds 2
+print lava-event.attempts
+clock +2h
+seconds 2
+print lava-event.attempts
+SCRIPT
+}
+
+# Two metal vaults opened make the wooden one free for a video every four hours. Once its hours are over, the clock goes
+# BACK, which must not take it away again, the vault is opened, and the clock goes FORWARD.
+vault() {
+    local open='until dialog == VaultOpeningDialogState within 10
+seconds 2
+tap Confirm
+seconds 2
+tap Confirm
+seconds 2
+tap Confirm
+seconds 2
+if dialog == VaultOpeningDialogState then tap Confirm
+until dialog == none within 10
+seconds 1'
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 2
+tap Iap
+seconds 2
+drag 270 800 270 400
+seconds 3
+drag 270 800 270 400
+seconds 3
+drag 270 800 270 400
+seconds 3
+tap BuyVault
+seconds 2
+tap OpenNow
+$open
+tap BuyVault
+seconds 2
+tap OpenNow
+$open
+clock +241m
+seconds 2
+$1
+seconds 2
+print vaults.free
+tap FreeVaultForVideo
+until paused == true
+seconds 4
+tap Accept
+$open
+$2
+seconds 2
+print vaults.free
+clock +241m
+seconds 2
+print vaults.free
+SCRIPT
+}
+
+# The game wall's gold bars, once in four hours: taken with the clock BACK, and the clock goes FORWARD. Three hours
+# later they still wait, and an hour after that they are ready.
+wall() {
+    play --profile veteran --set store-group=googleplay <<SCRIPT
+until state == HomeState within 30
+tap GameWall
+until state == GameWallState within 10
+until gamewall.reward == ready within 5
+$1
+tap Content/reward
+until dialog == RewardDialogState within 5
+until dialog == none within 8
+$2
+seconds 1
+if gamewall.reward == ready then print gamewall.reward
+clock +3h
+seconds 1
+if gamewall.reward == ready then print gamewall.reward
+clock +61m
+seconds 1
+print gamewall.reward
+SCRIPT
+}
+
+# The prize wheel's videos, five in four hours, which home counts from the first time that it looks after the last four
+# are over: they end in the shop, where the clock goes BACK, the five are watched at home, and the clock goes FORWARD.
+# Then none is offered, on the wheel or at home, until four hours after home looked.
+wheel() {
+    local video='until paused == true within 5
+seconds 4
+tap Accept
+until state == RouletteState within 10
+seconds 2
+tap Ok
+until dialog == RewardDialogState within 15
+seconds 1
+tap Close
+until dialog == none within 5
+seconds 2'
+    # The arena's introduction greets the player on the way home once its hours are over.
+    local home='seconds 3
+if state == ObstacleArenaIntroState then tap Close
+until state == HomeState within 10
+seconds 3'
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 3
+if dialog != none then key escape
+tap Iap
+until state == ShopState within 5
+clock +241m
+seconds 1
+$1
+tap Close
+$home
+tap 440 630
+$video
+tap WatchVideo
+$video
+tap WatchVideo
+$video
+tap WatchVideo
+$video
+tap WatchVideo
+$video
+print button.WatchVideo
+key escape
+$home
+$2
+seconds 3
+print chest
+clock +3h
+seconds 3
+print chest
+clock +61m
+seconds 3
+print chest
+SCRIPT
+}
+
+# The daily contest, one offer a day from nine: played at noon, and its result taken with the clock BACK before nine,
+# and the clock goes FORWARD. The next offer opens at nine the next morning, not at once.
+contest() {
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap DailyContest
+until state == SurvivalSelectionState within 10
+seconds 2
+tap Buy
+until state == RunnerState within 30
+invulnerable
+autoplay 120 until race.finished == yes
+until state == SurvivalGameOverState within 15
+seconds 3
+$1
+tap Collect
+until state == HomeState within 10
+seconds 2
+$2
+seconds 3
+print contest.open
+clock +20h
+seconds 3
+print contest.open
+clock +2h
+seconds 3
+print contest.open
+SCRIPT
+}
+
+# Each case with the clock left alone, and then turned: both must print what the timer's rule says.
+cases=(
+    "videos|-2h|-1m|button.UpgradeForVideo=no button.UpgradeForVideo=no button.UpgradeForVideo=no"
+    "missions|-50h|+50h|mission.easy.name=JumpOver mission.hard.name=OpenVaults mission.mystery.name=Helmets"`
+        `" mission.easy.name=JumpOver mission.hard.name=OpenVaults mission.mystery.name=Helmets"
+    "tickets|-5h|+5h|currency.obstacle-arena-ticket=0 currency.obstacle-arena-ticket=1"
+    "lava|-5h|+5h|lava-event.attempts=0 lava-event.attempts=3"
+    "vault|-5h|+5h|vaults.free=yes vaults.free=no vaults.free=yes"
+    "wall|-5h|+5h|gamewall.reward=ready"
+    "wheel|-5h|+5h|button.WatchVideo=no chest=none chest=none chest=shown"
+    "contest|-4h|+4h|contest.open=no contest.open=no contest.open=yes"
+)
+failed=0
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name back forward expected <<<"$entry"
+    for turn in control turned; do
+        rm -rf save
+        # A script that fails prints less than the rule asks for, and the next case still runs.
+        if [[ $turn == control ]]; then
+            printed=$("$name" 'seconds 1' 'seconds 1') || true
+        else
+            printed=$("$name" "clock $back" "clock $forward") || true
+        fi
+        if [[ $(echo $printed) != "$expected" ]]; then
+            echo "$name, $turn: $(echo $printed), where the rule gives $expected" >&2
+            failed=1
+        fi
+    done
+done
+exit "$failed"

@@ -1,0 +1,27 @@
+# The check of the sources names every way of reading a span's hours of the day, which drop the days of a countdown,
+# and passes the whole hours and what a comment says; the whole tree holds.
+root=$(dirname "$0")/../..
+python3 "$root/tools/scripts/check_countdowns.py"
+
+# Each planted source, what it writes, and whether the check names it.
+while IFS='|' read -r source code said; do
+    rm -rf sample && mkdir -p "sample/$(dirname "$source")"
+    printf '%b\n' "$code" >"sample/$source"
+    found=$(python3 "$root/tools/scripts/check_countdowns.py" sample 2>&1 || true)
+    if [[ $said == named && $found != "$source:"*"hours of the day"* ]] || [[ $said == holds && -n $found ]]; then
+        echo "$source with \"$code\": the check says \"${found:-nothing}\", where it should have $said it" >&2
+        exit 1
+    fi
+done <<'CASES'
+src/ui/A.cpp|return Format("{0:D2}", left.Hours());|named
+src/ui/B.cpp|return Format("{0:D2}", left . Hours ( ));|named
+src/ui/C.cpp|return Format("{0:D2}", left->\n    Hours());|named
+src/ui/D.cpp|const auto hours = &Engine::TimeSpan::Hours;|named
+src/ui/E.cpp|const int64_t hours = seconds / 3600 % 24;|named
+src/ui/F.cpp|const auto hours = (left.Ticks() / TimeSpan::TicksPerHour) % 24;|named
+tools/playtest/G.cpp|return std::to_string(left.Hours());|named
+src/ui/J.cpp|return fmt::format("{:02}", std::chrono::duration_cast<std::chrono::hours>(left).count() % 24);|named
+src/ui/K.cpp|const auto wholeHours = left.Ticks() / TimeSpan::TicksPerHour;\nreturn fmt::format("{:02}", wholeHours % 24);|named
+src/ui/H.cpp|const auto hours = left.Ticks() / TimeSpan::TicksPerHour;\nconst double total = left.TotalHours();|holds
+src/ui/I.cpp|// left.Hours() drops the days\n/* so does\n   seconds / 3600 % 24 */|holds
+CASES

@@ -1,0 +1,62 @@
+# However ./test ends, its last line names each step that failed, and it fails: ./test runs here on a tree of its own,
+# whose build, checks, ctest, compilers and tests are stand-ins that fail where FAIL names them.
+root=$(dirname "$0")/../..
+rm -rf sample
+mkdir -p sample/tools/scripts sample/src sample/tests sample/cmake sample/bin sample/build/dev/bin
+cp "$root/test" sample/
+printf '// BRISKLANE_DEVELOPMENT\n' >sample/src/Developer.cpp
+printf 'packages.txt\n' >sample/packages.txt
+
+cat >sample/tools/scripts/build.sh <<'EOF'
+fails() { [[ " $FAIL " == *" $1 "* ]]; }
+install_missing_packages() { ! fails packages; }
+configure() { ! fails "configure-$1"; }
+build() { configure "$1" && ! fails build; }
+EOF
+cat >sample/tools/scripts/source-checks.sh <<'EOF'
+run_source_checks() { fails layers && failed_steps+=(check_layers.py) || true; }
+EOF
+cat >sample/tools/scripts/programs-of-tests <<'EOF'
+import os, sys
+sys.exit(1) if "programs" in os.environ["FAIL"].split() else print("playtest")
+EOF
+stand_in() { printf '#!/bin/bash\nfails() { [[ " $FAIL " == *" $1 "* ]]; }\n%s\n' "$2" >"sample/$1" && chmod +x "sample/$1"; }
+stand_in bin/ctest 'if [[ $* == *--show-only* ]]; then fails no-tests && echo "Total Tests: 0" || echo "Total Tests: 1"
+else ! fails tests; fi'
+stand_in bin/clang-format-19 '! fails formatting'
+stand_in bin/ninja 'fails targets && exit 1; [[ $* == *targets* ]] && echo "CMakeFiles/game.dir/src/Developer.cpp.o: CXX"
+true'
+stand_in bin/cmake '! fails release'
+stand_in build/dev/bin/unit_tests '[[ $* == *list* ]] && { fails no-match || printf "Suite.\n  Case\n"; } && exit
+! fails unit'
+
+# What FAIL names, the filter (- for none), and the step that the last line must name.
+while IFS='|' read -r fail filter step; do
+    rm -f sample/build/dev/*-passed sample/build/dev/*-compiled
+    status=0
+    output=$(cd sample && FAIL=$fail PATH="$PWD/bin:$PATH" ./test ${filter#-} 2>&1) || status=$?
+    last=${output##*$'\n'}
+    if ((status == 0)) || [[ $last != "Failed steps: "*"$step"* ]]; then
+        printf 'With %s failing, ./test %s ends with status %s and "%s", which does not name %s:\n%s\n' \
+            "$fail" "$filter" "$status" "$last" "$step" "$output" >&2
+        exit 1
+    fi
+done <<'CASES'
+layers|Home|check_layers.py
+formatting|Home|formatting
+tests|Home|tests
+release|Home|release-compiles
+configure-release|Home|release-compiles
+targets|Home|release-compiles
+configure-dev|Home|configure
+build|Home|build
+packages|Home|packages
+programs|Home|choosing-tests
+no-tests unit|Home|unit-tests
+layers no-tests no-match|Home|check_layers.py unit-tests
+build|-|build
+tests|-|tests
+CASES
+
+# A run in which nothing fails ends as its tests do.
+(cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1)

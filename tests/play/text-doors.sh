@@ -1,0 +1,39 @@
+# A game text is filled, joined and cut only before it is put into drawing order, and a name is shown as written: the
+# check finds each way around those doors in the sources, and passes over the sound forms beside them.
+root=$(dirname "$0")/../..
+python3 "$root/tools/scripts/check_text.py" "$root"
+
+rm -rf sample
+mkdir -p sample/src/ui/rows sample/src/filler
+for i in $(seq 500); do : >"sample/src/filler/F$i.h"; done
+cat >sample/src/ui/rows/Rows.cpp <<'CPP'
+#include "engine/canvas/text/Text.h"
+std::string text = DescriptionText->Content();
+Label->SetContent(Title->Content() + " 2");
+Label->SetContent(Title->ShownText().substr(0, 4));
+Version->SetContent(L10n::GetText("settings.app_name_long") + ' ' + version);
+Tag->SetContent("@" + Enterprise::L10n::GetText("race.you"));
+Note->SetContent(fmt::format("{} {}", L10n::GetText("race.rank"), rank));
+Name->SetContent(shortened + "...");
+Name->SetContent(shortened + "\u2026");
+Tag->SetContent(player.Name);
+// What follows is sound.
+// std::string text = Title->Content();
+std::string typed = NameInput->Content();
+const bool same = Title->Content() == wanted;
+list += L10n::GetText("restore.left_out.separator", false) + L10n::GetText(key, false);
+Version->SetPlainContent(L10n::GetText("settings.app_name_long", false) + ' ' + version);
+CPP
+if python3 "$root/tools/scripts/check_text.py" sample 2>found.txt; then
+    echo "The check misses a text changed after it was put into drawing order." >&2
+    exit 1
+fi
+for line in "2:reads the text that DescriptionText" "3:works on the text that Title" "4:works on the text that Title" \
+    "5:joins a game text" "6:joins a game text" "7:joins a game text" "8:writes an ellipsis" "9:writes an ellipsis"; do
+    grep -qF "src/ui/rows/Rows.cpp:${line%%:*}: ${line#*:}" found.txt || { echo "Not found: $line" >&2 && exit 1; }
+done
+grep -qF "src/ui/rows/Rows.cpp: Tag shows a name with SetContent" found.txt || { echo "Not found: a name" >&2 && exit 1; }
+if grep -E "Rows.cpp:(1[1-9]|2[0-9]):" found.txt; then
+    echo "The check names a sound form." >&2
+    exit 1
+fi

@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Names every place under src/ and tools/ that reads the device's wall clock other than the one clock,
+`Engine::Clock` (src/engine/core/time/Clock.cpp), or that moves the one clock from outside it, and every place that
+measures only spans (delays, time-outs, animations) which reads the wall clock at all.
+
+The game's clock never reads earlier than the latest moment that it has read, so that a device clock turned back gives
+back no cooldown, cap or day. A timer that reads the system's clock itself, or `Clock::DeviceUtcNow` and its kin,
+stamps its moments on a clock that its player may turn back. A span is not a moment: the game's wall clock stands
+still while the device's is behind, so a delay measured on it waits until the device catches up. Only the playtest driver, which plays the device, reads
+the device's side, and only the local backend, which stands in for a server, keeps a clock of its own.
+
+    check_clock.py [ROOT]                  reads the sources, a line at a time, before anything is built
+    check_clock.py --objects BUILD [ROOT]  reads what the built objects call, which no alias, macro, function pointer
+                                           or second header can hide
+"""
+import pathlib
+import re
+import subprocess
+import sys
+
+arguments = sys.argv[1:]
+objects = None
+if arguments[:1] == ["--objects"]:
+    objects = pathlib.Path(arguments[1])
+    arguments = arguments[2:]
+root = pathlib.Path(arguments[0] if arguments else pathlib.Path(__file__).resolve().parents[2])
+
+THE_CLOCK = "src/engine/core/time/Clock.cpp"
+SUFFIXES = {".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".c", ".cc", ".cpp", ".cxx", ".m", ".mm"}
+
+# What each kind of reading may be done by, and why. A place ending in "/" is a folder.
+SYSTEM_READERS = {THE_CLOCK: "the one clock", "tools/local_backend/": "a server's own clock"}
+DEVICE_READERS = {"src/engine/core/time/": "the one clock", "tools/playtest/": "the driver plays the device"}
+CLOCK_MOVERS = {"src/engine/core/time/": "the one clock", "tools/playtest/": "the driver plays the device",
+                "src/engine/io/KeyValueStore.cpp": "the save carries the latest moment to the next launch"}
+# A cache's age by its file's own stamp rations nothing: a stamp written on a clock turned back only makes a picture or
+# a mesh fetched again sooner.
+FILE_STAMP_READERS = {"src/data/common/WebImageHelper.cpp": "a picture cache's age",
+                      "src/foundation/cache/CachedMesh.cpp": "a mesh cache's age"}
+# Places whose work is spans alone, which measure them on the monotonic clock and read no wall clock.
+SPAN_PLACES = {"src/foundation/threading/": "delayed tasks", "src/engine/core/Task.cpp": "a routine's waits",
+               "src/engine/core/Loop.cpp": "the frame loop", "src/engine/anim/": "animations",
+               "src/ui/toolkit/tween/": "tweens", "src/engine/audio/": "sounds", "src/media/audio/": "sounds"}
+
+MESSAGES = {
+    "system": "reads the system's clock: read the time through Engine::Clock, which never goes back",
+    "device": "reads the device's clock, which its user may turn back: stamp and measure on Clock::UtcNow, Now or "
+              "Today",
+    "mover": "moves the game's clock, which only the clock, the save and the playtest driver may do",
+    "stamp": "reads a file's stamp, which the device's clock wrote: keep the moment in a store, on Clock::UtcNow",
+    "span": "reads the wall clock where only spans are measured, which waits while the device's clock is behind: "
+            "measure the span on Clock::Monotonic",
+}
+READERS = {"system": SYSTEM_READERS, "device": DEVICE_READERS, "mover": CLOCK_MOVERS, "stamp": FILE_STAMP_READERS}
+
+# The system's wall clock: the standard library's clocks that follow it (libstdc++'s high-resolution clock is the
+# system clock, and a file's clock reads it too), C's and POSIX's calls, a system call by its number, and ICU's
+# readings of the present, its calendars included, which begin at it.
+SYSTEM = re.compile(
+    r"\b(?:system_clock|high_resolution_clock|utc_clock|tai_clock|gps_clock|gettimeofday|ftime"
+    r"|timespec_get|CLOCK_REALTIME\w*|CLOCK_TAI|getNow|ucal_getNow|ucal_open|GregorianCalendar"
+    r"|SYS_time|SYS_gettimeofday|SYS_clock_gettime|__NR_time|__NR_gettimeofday|__NR_clock_gettime)\b"
+    r"|\bfile_clock\s*::\s*now\b|\bfile_time_type\s*::\s*clock\b|\bCalendar\s*::\s*createInstance\b"
+    # clock_gettime but with a clock that only moves forward, or counts a processor's time.
+    r"|\bclock_gettime\b(?!\s*\(\s*CLOCK_(?:MONOTONIC|BOOTTIME|PROCESS_CPUTIME_ID|THREAD_CPUTIME_ID)\w*\s*,)"
+    # time(): qualified, as a call or a pointer, or called unqualified where no member or declaration of that name is.
+    r"|(?:\bstd\s*|(?<![\w)\]>]))::\s*time\b"
+    r"|(?:^|(?<=[^\w.:>\s])|(?<=\breturn)|(?<=\bco_return)|(?<=\bthrow))\s*time\s*\(")
+DEVICE = re.compile(r"\bDevice(?:Utc)?Now\b|\bDeviceUnixMilliseconds\b")
+MOVER = re.compile(r"\b(?:ForgetLatest|KeepAtLeast)\b|\bClock\s*::\s*(?:Set|Shift|Advance)\b")
+STAMP = re.compile(r"\blast_write_time\b|\bfile_clock\b|\bst_[amc]tim(?:e|espec)?\b")
+# SQLite's own readings of the present, in the text of a statement.
+# The game's wall clock, and the helpers that read it.
+WALL = re.compile(r"\b(?:Clock\s*::\s*(?:UtcNow|Now|Today|UnixMilliseconds)"
+                  r"|TimeUtils\s*::\s*(?:UtcNow|Now|Today|CurrentTimeMillis))\b")
+SQL_NOW = re.compile(r"'now'|\bcurrent_(?:timestamp|date|time)\b", re.I)
+
+
+def allowed(path, readers):
+    return any(path == place or (place.endswith("/") and path.startswith(place)) for place in readers)
+
+
+def without_comments(text):
+    """Blanks comments and string literals, keeping the lines where they were; `##` pastes its tokens together."""
+    def blank(match):
+        if match.group(0).startswith(("'", '"')):
+            return '""'
+        return re.sub(r"[^\n]", " ", match.group(0))
+    code = re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', blank, text, flags=re.S)
+    return re.sub(r"[ \t]*##[ \t]*", "", code)
+
+
+def strings_of(line):
+    return re.findall(r'"((?:\\.|[^"\\])*)"', line)
+
+
+def read_sources():
+    problems, readers = [], 0
+    for top in ("src", "tools"):
+        for path in sorted((root / top).rglob("*")):
+            if path.suffix not in SUFFIXES or not path.is_file():
+                continue
+            name = path.relative_to(root).as_posix()
+            text = path.read_text(encoding="utf-8", errors="ignore")
+            raw = re.sub(r"//[^\n]*|/\*.*?\*/", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=re.S)
+            for number, (line, original) in enumerate(zip(without_comments(text).splitlines(), raw.splitlines()), 1):
+                found = [("system", m) for m in SYSTEM.finditer(line)] + [("device", m) for m in DEVICE.finditer(line)]
+                found += [("mover", m) for m in MOVER.finditer(line)] + [("stamp", m) for m in STAMP.finditer(line)]
+                if allowed(name, SPAN_PLACES):
+                    found += [("span", m) for m in WALL.finditer(line)]
+                for kind, match in found:
+                    if kind == "span":
+                        problems.append(f"{name}:{number}: {match.group(0).strip()} {MESSAGES[kind]}")
+                        continue
+                    if kind == "system" and name == THE_CLOCK:
+                        readers += 1
+                    if not allowed(name, READERS[kind]):
+                        problems.append(f"{name}:{number}: {match.group(0).strip()} {MESSAGES[kind]}")
+                for literal in strings_of(original):
+                    for match in SQL_NOW.finditer(literal):
+                        problems.append(f"{name}:{number}: {match.group(0)} {MESSAGES['system']}")
+    if readers == 0:
+        problems.append(f"{THE_CLOCK} under {root} reads no system clock: the check looks in the wrong place")
+    return problems
+
+
+# What a built object calls, by its demangled name.
+SYSTEM_SYMBOLS = re.compile(
+    r"^(?:std::chrono::(?:_V2::)?(?:system_clock|high_resolution_clock|utc_clock|tai_clock|gps_clock)::now\(\)"
+    r"|std::(?:filesystem::|chrono::)?__file_clock::now\(\)|(?:time|gettimeofday|ftime|timespec_get|clock_gettime)"
+    r"(?:@.*)?|icu_\d+::Calendar::(?:getNow|createInstance)\(.*|icu_\d+::GregorianCalendar::GregorianCalendar\(.*"
+    r"|ucal_(?:getNow|open)_\d+)$")
+DEVICE_SYMBOLS = re.compile(r"^Korvalen::Engine::Clock::Device\w*\(\)$")
+MOVER_SYMBOLS = re.compile(r"^Korvalen::Engine::Clock::(?:Set|Shift|Advance|ForgetLatest|KeepAtLeast)\(.*\)$")
+STAMP_SYMBOLS = re.compile(r"^std::filesystem::last_write_time\(.*")
+WALL_SYMBOLS = re.compile(r"^Korvalen::(?:Engine::Clock::(?:UtcNow|Now|Today|UnixMilliseconds)"
+                          r"|Enterprise::TimeUtils::(?:UtcNow|Now|Today|CurrentTimeMillis))\(\)$")
+# The processor's and the monotonic clocks are read with clock_gettime too, and a tool does so to time itself.
+TIMING_TOOLS = {"tools/playtest/": "the driver times its frames", "tools/policy-benchmark/": "a benchmark"}
+
+
+def read_objects():
+    """Each object of the build whose source still stands, by that source's path under the root."""
+    built = {}
+    for target in (objects / "CMakeFiles").glob("*.dir"):
+        for path in target.rglob("*.o"):
+            source = path.relative_to(target).as_posix()[: -len(".o")]
+            if source.startswith(("src/", "tools/")) and (root / source).is_file():
+                built[str(path)] = source
+    if not built:
+        return [f"{objects} holds no objects of src/: build it first"]
+    problems, readers = [], 0
+    paths = sorted(built)
+    for start in range(0, len(paths), 200):
+        listed = subprocess.run(["nm", "-C", "-u", "-A", *paths[start:start + 200]], capture_output=True, text=True,
+                                check=True).stdout
+        for line in listed.splitlines():
+            path, _, symbol = line.partition(": ")
+            symbol = symbol.split(None, 1)[-1].strip()
+            name = built[path]
+            if allowed(name, SPAN_PLACES) and WALL_SYMBOLS.match(symbol):
+                problems.append(f"{name}: calls {symbol}, which {MESSAGES['span']}")
+            for kind, pattern in (("system", SYSTEM_SYMBOLS), ("device", DEVICE_SYMBOLS), ("mover", MOVER_SYMBOLS),
+                                  ("stamp", STAMP_SYMBOLS)):
+                if not pattern.match(symbol):
+                    continue
+                if kind == "system" and name == THE_CLOCK:
+                    readers += 1
+                timing = symbol.startswith("clock_gettime") and allowed(name, TIMING_TOOLS)
+                if not timing and not allowed(name, READERS[kind]):
+                    problems.append(f"{name}: calls {symbol}, which {MESSAGES[kind]}")
+    if readers == 0:
+        problems.append(f"The object of {THE_CLOCK} under {objects} calls no system clock: the check looks in the "
+                        "wrong place")
+    return sorted(set(problems))
+
+
+found = read_objects() if objects else read_sources()
+print("\n".join(found), file=sys.stderr)
+sys.exit(1 if found else 0)
