@@ -342,9 +342,9 @@ bool HomeState::CanPutPlayerToRunModeAutomatically() {
 }
 
 bool HomeState::TryOpenPopupsWithFrequencyInSeconds(double seconds) {
-    const DateTime now = Engine::Clock::UtcNow();
+    const TimeSpan now = Engine::Clock::Monotonic();
     if (now <= _nextHandlePopupsTime) return false;
-    _nextHandlePopupsTime = now.AddSeconds(seconds);
+    _nextHandlePopupsTime = now + TimeSpan::FromSeconds(seconds);
     return CanOpenPopups(this) && AutoOpenManager->TryAutoOpenStates(Name(), Name());
 }
 

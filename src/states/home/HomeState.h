@@ -203,7 +203,9 @@ private:
     bool _canShowYardUi = false;
     GameAction _pendingAutoOpenAction = GameAction::None;
     std::string _pendingAutoOpenTargetId;
-    DateTime _nextHandlePopupsTime;
+    /// On the monotonic clock: the pop-ups are looked at every so often while the game runs, however the device's clock
+    /// is turned.
+    TimeSpan _nextHandlePopupsTime;
 
     /// For analytics: the yards seen during this visit, and when the current one will count as seen.
     std::set<std::string> _impressions;
