@@ -16,6 +16,7 @@
 #include "engine/render/mesh/MeshData.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "hubmap/scene/HubMapUi.h"
+#include "playtest/CanvasGroups.h"
 
 #include <algorithm>
 #include <array>
@@ -435,7 +436,9 @@ Sight Sights::Of(const RectTransform& element, const Transform* apart) const {
     if (!canvas) return {};
     Vector2 low(INFINITY), high(-INFINITY);
     for (const Ref<Graphic>& graphic : element.GetComponentsInChildren<Graphic>()) {
-        if (!graphic->IsActiveAndEnabled() || graphic->Color().a <= 0) continue;
+        // A part that its canvas group fades out, as a tooltip waiting to pop up, draws nothing.
+        if (!graphic->IsActiveAndEnabled() || graphic->Color().a <= 0 || GroupAlpha(graphic->GetTransform()) < Clear)
+            continue;
         const RectTransform& part = graphic->RectTransform();
         const Rect rect = part.ToScreenRect(part.LocalRect(), canvas->Root().EventCamera());
         if (rect.width < 1 || rect.height < 1) continue;
