@@ -1,9 +1,10 @@
 # A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for
 # a video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
-# the game wall's gold, the prize wheel's videos, the daily contest's offer, a day's rent, a pop-up's daily cap, and
-# the player's own end of the cascade offer, the token event and the digging event) gives exactly what a control run
-# with the clock left alone gives: time stands still while the device's clock is behind, and goes on as it catches up.
-# The seven-day calendar's days have a test of their own (sign-in-clock-back.sh).
+# the game wall's gold, the prize wheel's videos, the daily contest's offer, the save-me video's several boosters, a
+# day's rent, a pop-up's daily cap, and the player's own end of the cascade offer, the token event and the digging
+# event) gives exactly what a control run with the clock left alone gives: time stands still while the device's clock
+# is behind, and goes on as it catches up. The seven-day calendar's days have a test of their own
+# (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
 # The events whose pop-ups would take their turns on the way home are left out; floor is lava stays.
 sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
@@ -345,6 +346,40 @@ print dialog
 SCRIPT
 }
 
+# The save-me video's several boosters, once a day: taken with the clock BACK on the day before, and the clock goes
+# FORWARD. The next run's save-me offers one booster until the next day.
+saveme() {
+    local section='"sMC": {"bC": {"mBC": ["helmet", "magnet", "doubleCoins"], "fMBC": ["helmet", "magnet", "plane"],'`
+        `' "sBF": [{"b": "helmet", "w": 50}, {"b": "magnet", "w": 50}]}},'
+    sed -e "s|^  \"ckv\": {|  \"ckv\": {$section|" quiet.jsonc >boosters.jsonc
+    local saveme='until state == RunnerState
+frames 2
+until dialog == SaveMeDialogState within 90
+seconds 3
+print shown.Content/Column/Panel/VideoWithBoosters/Boosters/Row/Plus'
+    play --profile veteran --set configuration=boosters.jsonc <<SCRIPT
+until state == HomeState within 20
+seconds 2
+tap PlayGame
+$saveme
+$1
+tap SaveMeWithWatchVideo
+until dialog == SaveMeWatchVideoDialogState
+tap Accept
+until dialog == none
+$2
+until state == GameOverState within 120
+seconds 2
+tap Close
+until state == HomeState
+seconds 3
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 8
+tap PlayGame
+$saveme
+SCRIPT
+}
+
 # A player's own end of the cascade offer, the token event and the digging event: two days from the moment that the
 # event first reaches them, which a launch with the device's clock BACK must not move earlier. The first launch, at
 # noon, meets none of them; the second meets the event at the kept clock, or with the clock behind it, which then goes
@@ -383,6 +418,8 @@ cases=(
     "wall|-5h|+5h|gamewall.reward=ready"
     "wheel|-5h|+5h|button.WatchVideo=no chest=none chest=none chest=shown"
     "contest|-4h|+4h|contest.open=no contest.open=no contest.open=yes"
+    "saveme|-13h|+13h|shown.Content/Column/Panel/VideoWithBoosters/Boosters/Row/Plus=yes"`
+        `" shown.Content/Column/Panel/VideoWithBoosters/Boosters/Row/Plus=none"
     "rent|-13h|+13h|character.id=flower_nell"
     "popups|-25h|+25h|dialog=none"
     "cascade|-5h|+5h|cascade-offer.end=2027-01-07T12"

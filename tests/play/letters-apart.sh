@@ -34,3 +34,23 @@ expect texts.shown has «Зажечь!»
 expect texts.touching == none
 SCRIPT
 done
+
+# A player who gives no name races as "Player1", whose "r" reached over to the flag of the "1" on the lobby's name
+# tag at a phone's smaller size.
+for size in 540x960 1080x2400; do
+    "$BRISKLANE_BIN/playtest" --profile veteran --size "$size" - <<SCRIPT
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap PlayGame
+until dialog == ChooseNicknameDialogState within 3
+tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Done
+until dialog == none within 3
+tap PlayGame
+until state == RaceConsumableSelectionState within 5
+seconds 2
+expect text.RaceConsumableSelection(Canvas_Race)/Canvas/Tags/Player/Name == Player1
+expect texts.touching == none
+SCRIPT
+done

@@ -17,23 +17,27 @@ Note->SetContent(fmt::format("{} {}", L10n::GetText("race.rank"), rank));
 Name->SetContent(shortened + "...");
 Name->SetContent(shortened + "\u2026");
 Tag->SetContent(player.Name);
+return L10n::IsArabicLanguage() ? price + " " + text : text + " " + price;
 // What follows is sound.
 // std::string text = Title->Content();
 std::string typed = NameInput->Content();
 const bool same = Title->Content() == wanted;
 list += L10n::GetText("restore.left_out.separator", false) + L10n::GetText(key, false);
 Version->SetPlainContent(L10n::GetText("settings.app_name_long", false) + ' ' + version);
+Button->SetContent(L10n::Ordered(L10n::GetText("builder.unlock_now", false) + " " + price));
+Row->GetTransform().SetSiblingIndex(L10n::IsArabicLanguage() ? 1 : 0);
 CPP
 if python3 "$root/tools/scripts/check_text.py" sample 2>found.txt; then
     echo "The check misses a text changed after it was put into drawing order." >&2
     exit 1
 fi
 for line in "2:reads the text that DescriptionText" "3:works on the text that Title" "4:works on the text that Title" \
-    "5:joins a game text" "6:joins a game text" "7:joins a game text" "8:writes an ellipsis" "9:writes an ellipsis"; do
+    "5:joins a game text" "6:joins a game text" "7:joins a game text" "8:writes an ellipsis" "9:writes an ellipsis" \
+    "11:orders the parts of a text by hand"; do
     grep -qF "src/ui/rows/Rows.cpp:${line%%:*}: ${line#*:}" found.txt || { echo "Not found: $line" >&2 && exit 1; }
 done
 grep -qF "src/ui/rows/Rows.cpp: Tag shows a name with SetContent" found.txt || { echo "Not found: a name" >&2 && exit 1; }
-if grep -E "Rows.cpp:(1[1-9]|2[0-9]):" found.txt; then
+if grep -E "Rows.cpp:(1[2-9]|2[0-9]):" found.txt; then
     echo "The check names a sound form." >&2
     exit 1
 fi

@@ -18,6 +18,7 @@
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
 #include "playtest/Sight.h"
+#include "playtest/Veils.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/input/ScreenSwipeController.h"
 
@@ -28,58 +29,14 @@ namespace {
 
 using namespace Engine;
 
-/// Fractions of an element at which a finger tries it, the middle first.
-constexpr Vector2 Probes[] = {{0.5f, 0.5f},   {0.5f, 0.85f},  {0.5f, 0.15f},  {0.15f, 0.5f}, {0.85f, 0.5f},
-                              {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}};
-
-/// The active elements of all enabled canvases.
-std::vector<Ref<RectTransform>> Elements() {
-    std::vector<Ref<RectTransform>> elements;
-    for (const Canvas* canvas : Canvas::All()) {
-        if (canvas->IsRoot())
-            std::ranges::move(canvas->GetComponentsInChildren<RectTransform>(), std::back_inserter(elements));
-    }
-    return elements;
-}
-
 bool IsAt(const Transform& element, std::string_view path) {
     return ("/" + element.Path()).ends_with(fmt::format("/{}", path));
-}
-
-/// A point on the screen, within the element or one of its graphics, that passes the test.
-std::optional<Vector2> FindPoint(const RectTransform& element, const std::function<bool(Vector2)>& test) {
-    const Camera* camera = Canvas::Of(element)->EventCamera();
-    for (const Ref<Graphic>& graphic : element.GetComponentsInChildren<Graphic>()) {
-        if (!graphic->RaycastTarget) continue;
-        const Rect area = graphic->RectTransform().ToScreenRect(graphic->RectTransform().LocalRect(), camera);
-        for (const Vector2& probe : Probes) {
-            const Vector2 point = area.Min() + area.Size() * probe;
-            if (Rect::FromCorners({0, 0}, Screen::Size()).Contains(point) && test(point)) return point;
-        }
-    }
-    return std::nullopt;
-}
-
-bool AcceptsTap(const RectTransform& element) {
-    if (const ITappable* tappable = FindRunning<ITappable>(element)) return tappable->AcceptsTap();
-    const Selectable* widget = FindRunning<Selectable>(element);
-    return FindRunning<IPointerClickHandler>(element) && (!widget || widget->IsInteractable());
-}
-
-/// Whether a tap there reaches the element, and no other button inside it.
-bool Reaches(Vector2 point, const RectTransform& element) {
-    const Graphic* hit = EventSystem::Raycast(point);
-    for (const Transform* level = hit ? &hit->GetTransform() : nullptr; level; level = level->Parent().Get()) {
-        if (level == &element) return true;
-        if (FindRunning<IPointerClickHandler>(*level) || FindRunning<ITappable>(*level)) break;
-    }
-    return false;
 }
 
 std::vector<Button> ListButtons() {
     std::vector<Button> buttons;
     if (!EventSystem::Current()) return buttons;
-    for (const Ref<RectTransform>& element : Elements()) {
+    for (const Ref<RectTransform>& element : ScreenElements()) {
         if (!AcceptsTap(*element)) continue;
         const ITappable* tappable = FindRunning<ITappable>(*element);
         if (const auto point = FindPoint(*element, [&](Vector2 each) { return Reaches(each, *element); })) {
@@ -124,7 +81,7 @@ std::optional<Vector2> FindOpenPoint(const RectTransform& element) {
 }
 
 std::optional<Vector2> Locate(std::string_view path) {
-    for (const Ref<RectTransform>& element : Elements()) {
+    for (const Ref<RectTransform>& element : ScreenElements()) {
         // A button that was not listed is not ready yet, or switched off.
         if (IsButton(*element) || !IsAt(*element, path)) continue;
         if (const auto point = FindOpenPoint(*element)) return point;
@@ -134,7 +91,7 @@ std::optional<Vector2> Locate(std::string_view path) {
 
 /// The path of what takes the touch at the middle of the element of that action or path, where something else does.
 std::optional<std::string> NameCover(std::string_view name) {
-    for (const Ref<RectTransform>& element : Elements()) {
+    for (const Ref<RectTransform>& element : ScreenElements()) {
         const ITappable* tappable = FindRunning<ITappable>(*element);
         if (!IsAt(*element, name) && !(tappable && tappable->TapAction() == name)) continue;
         const Rect area = element->ToScreenRect(element->LocalRect(), Canvas::Of(*element)->EventCamera());
@@ -170,7 +127,7 @@ std::string WithoutDirectionMarks(std::string text) {
 }
 
 Reading ReadText(std::string_view path) {
-    const std::vector<Ref<RectTransform>> elements = Elements();
+    const std::vector<Ref<RectTransform>> elements = ScreenElements();
     for (const Ref<RectTransform>& element : elements) {
         const Text* text = FindRunning<Text>(*element);
         if (text && IsAt(*element, path)) return WithoutDirectionMarks(text->Content());
@@ -185,7 +142,7 @@ Reading ReadText(std::string_view path) {
 /// The lines of the label at PATH as they are read, from the top, separated by " / ": each in its reading order, its
 /// Arabic letters in the forms that a text file holds, so that a script can hold a wrapped paragraph's order.
 Reading ReadLines(std::string_view path) {
-    for (const Ref<RectTransform>& element : Elements()) {
+    for (const Ref<RectTransform>& element : ScreenElements()) {
         Text* found = FindRunning<Text>(*element);
         if (!found || !IsAt(*element, path)) continue;
         const TextLayout& layout = found->CurrentLayout();
@@ -200,7 +157,7 @@ Reading ReadLines(std::string_view path) {
 
 /// The name of the sprite that an atlas's picture shows, or empty where it shows none.
 Reading ReadSprite(std::string_view path) {
-    for (const Ref<RectTransform>& element : Elements()) {
+    for (const Ref<RectTransform>& element : ScreenElements()) {
         if (!IsAt(*element, path)) continue;
         if (const auto* image = FindRunning<Brisklane::AtlasImage>(*element)) return image->SpriteName();
         // A picture that is no atlas's goes by its sprite's own name.
@@ -213,7 +170,7 @@ Reading ReadSprite(std::string_view path) {
 /// The size at which a label draws its letters, as a share of the size that it is given: below 1.00 where its text
 /// has had to shrink to fit its rectangle.
 Reading ReadLetterSize(std::string_view path) {
-    for (const Ref<RectTransform>& element : Elements()) {
+    for (const Ref<RectTransform>& element : ScreenElements()) {
         Text* text = FindRunning<Text>(*element);
         if (!text || !IsAt(*element, path)) continue;
         const float given = text->MaxSize() > 0 ? text->MaxSize() : text->FontSize();
@@ -261,7 +218,7 @@ bool DrawsAnything(const RectTransform& element) {
 /// the screen, faded out or with nothing in it drawn, or on a sign that is hidden; none when no active element is
 /// there.
 Reading ReadShown(std::string_view path) {
-    for (const Ref<RectTransform>& element : Elements()) {
+    for (const Ref<RectTransform>& element : ScreenElements()) {
         if (!IsAt(*element, path)) continue;
         const Canvas& canvas = *Canvas::Of(*element);
         const Rect area = DrawnRect(*element);
@@ -281,7 +238,7 @@ enum class Edge { Top, Bottom, Left, Right };
 /// The screen row of an element's upper or lower edge, or the column of its left or right one, in a screenshot's
 /// pixels counted from the top left.
 Reading ReadEdge(std::string_view path, Edge edge) {
-    for (const Ref<RectTransform>& element : Elements()) {
+    for (const Ref<RectTransform>& element : ScreenElements()) {
         if (!IsAt(*element, path)) continue;
         const Rect area = DrawnRect(*element);
         switch (edge) {
@@ -296,50 +253,10 @@ Reading ReadEdge(std::string_view path, Edge edge) {
 
 /// How opaque the element is drawn, from 0 to 1: the alphas of the enabled canvas groups on it and above it.
 Reading ReadAlpha(std::string_view path) {
-    for (const Ref<RectTransform>& element : Elements()) {
+    for (const Ref<RectTransform>& element : ScreenElements()) {
         if (IsAt(*element, path)) return fmt::format("{:.2f}", GroupAlpha(*element));
     }
     return std::nullopt;
-}
-
-/// Whether the item is drawn at the point: on a camera that draws to the screen, inside its rectangle and what the
-/// masks above it leave.
-bool IsDrawnAt(const CanvasItem& item, Vector2 point) {
-    if (!item.Graphic || !item.Graphic->IsActiveAndEnabled() || (item.Clip && !item.Clip->Contains(point)))
-        return false;
-    if (item.Camera && (!item.Camera->IsActiveAndEnabled() || item.Camera->TargetTexture)) return false;
-    const RectTransform& rect = item.Graphic->RectTransform();
-    const std::optional<Vector2> local = rect.ScreenToLocalPoint(point, item.Camera);
-    return local && rect.LocalRect().Contains(*local);
-}
-
-/// "veiled": each button that a tap reaches where a panel or veil of another element is drawn over it, as "PATH under
-/// COVER; ...", or "none". The game's input lets such a surface take the touch; one that passes it on all the same
-/// (its canvas group lets touches through) shows a player a button under a veil that still takes a tap. A screen's
-/// swipe surface, which passes taps on by the rectangles of what lies over it, is left out.
-Reading ReadVeiled(std::string_view) {
-    std::vector<CanvasItem> items;
-    CollectCanvasItems(items);
-    std::string found;
-    for (const Button& button : ListButtons()) {
-        const Graphic* hit = EventSystem::Raycast(button.Position);
-        if (!hit) continue;
-        const Transform* target = nullptr;
-        for (const Transform* level = &hit->GetTransform(); level && !target; level = level->Parent().Get())
-            if (level->Path() == button.Path) target = level;
-        if (!target || FindRunning<Brisklane::ScreenSwipeController>(*target)) continue;
-        const auto at = std::ranges::find(items, hit, &CanvasItem::Graphic);
-        for (auto above = at == items.end() ? at : std::next(at); above != items.end(); ++above) {
-            const Graphic* cover = above->Graphic;
-            if (!IsDrawnAt(*above, button.Position)) continue;
-            if (cover->SurfaceAlpha() * cover->Tint().a * above->Alpha < EventSystem::VeilAlpha) continue;
-            const Transform& covering = cover->GetTransform();
-            if (covering.IsChildOf(*target) || target->IsChildOf(covering)) continue;
-            found += fmt::format("{}{} under {}", found.empty() ? "" : "; ", button.Path, covering.Path());
-            break;
-        }
-    }
-    return found.empty() ? "none" : found;
 }
 
 const ButtonSource CanvasButtons(&ListButtons);
@@ -354,7 +271,7 @@ const Value BottomEdge("bottom.", [](std::string_view path) { return ReadEdge(pa
 const Value LeftEdge("left.", [](std::string_view path) { return ReadEdge(path, Edge::Left); });
 const Value RightEdge("right.", [](std::string_view path) { return ReadEdge(path, Edge::Right); });
 const Value Alpha("alpha.", &ReadAlpha);
-const Value Veiled("veiled", &ReadVeiled);
+const Value Veiled("veiled", [](std::string_view) -> Reading { return FindVeiledButtons(); });
 
 } // namespace
 } // namespace Korvalen::Playtest

@@ -22,6 +22,7 @@
 #include "playtest/Extensions.h"
 #include "playtest/Options.h"
 #include "playtest/Profile.h"
+#include "playtest/Veils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -282,9 +283,7 @@ void Session::Screenshot(const std::filesystem::path& file) {
     Frame();
     // Every screen that a screenshot shows is held to the rule on veils, so that each set of screenshots sweeps its
     // screens for a button that a tap reaches under a panel or veil of another element.
-    const Reading veiled = Value::Find("veiled")->Read("");
-    if (veiled && *veiled != "none")
-        throw Failure("{} shows a button that a tap reaches under a panel or veil: {}", file.string(), *veiled);
+    HoldToVeils(file);
     if (ShotChecks.Value() == "off") return;
     std::string found;
     bool fails = false;

@@ -11,7 +11,7 @@ laid out, say) puts a paragraph's first words below the rest, and only a reader 
 Once a game text is formatted, Arabic is in drawing order, so nothing may be put into it, joined to it or cut from it
 afterwards: a value replaced into a label's text lands on the wrong side of its words, and a name joined to it reads
 in the game's order, not its own. A value goes in as an argument or a fill of the localisation (`LocalizeFilled`), a
-part of a text is taken unshaped (`GetText(key, false)`) to go into another, and a name is cut by
+part of a text is taken unshaped (`GetText(key, false)`) to go into another, which `L10n::Ordered` orders whole, and a name is cut by
 `SetContentCutToFit`, which cuts it as written and leaves the ellipsis to the layout's order.
 """
 import pathlib
@@ -42,6 +42,8 @@ stored = re.compile(r"std::string\s+(\w+)\s*=\s*(\w+)\s*(?:->|\.)\s*(?:Content|S
 joined = re.compile(r"(?:\+\s*(?:\w+::)*GetText\((?P<a>(?:[^()]|\([^()]*\))*)\)|"
                     r"(?:\w+::)*GetText\((?P<b>(?:[^()]|\([^()]*\))*)\)\s*\+|"
                     r"fmt::format\([^;]*?(?:\w+::)*GetText\((?P<c>(?:[^()]|\([^()]*\))*)\))")
+# The parts of a text put in another order for Arabic by hand, where ordering the text whole puts each in its place.
+by_hand = re.compile(r"IsArabicLanguage\(\)\s*\?[^;]*(?:\+|fmt::format)")
 # An ellipsis written by hand, where a cut text should have been cut by the one cutter.
 ellipsis = re.compile(r'"[^"\n]*(?:\.\.\.|\\u2026|\u2026)[^"\n]*"|\'(?:\\u2026|\u2026)\'')
 cutter = "src/ui/toolkit/text/CutToFit.cpp"
@@ -92,6 +94,9 @@ for path in sorted((root / "src").rglob("*")):
                 problems.append(f"{name}:{line}: joins a game text that is already in drawing order to another: "
                                 "give the other as an argument, or take the part unshaped (GetText(key, false)) "
                                 "to go into a text that is formatted whole")
+        if by_hand.search(code):
+            problems.append(f"{name}:{line}: orders the parts of a text by hand for Arabic: write them in reading "
+                            "order, unshaped, and let L10n::Ordered put the text into drawing order whole")
         if name != cutter and shows and ellipsis.search(code) and (name, "ellipsis") not in exempt:
             problems.append(f"{name}:{line}: writes an ellipsis by hand: a text is cut by SetContentCutToFit, "
                             "which cuts it as written and draws it in its own order")

@@ -1,6 +1,7 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 
 #include "bots/policy/ObstacleArenaCollisionStack.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/util/BuildConfig.h"
@@ -34,7 +35,7 @@ namespace {
 
 template <class Kind>
 bool Is(const CollidableObject* collidable) {
-    return dynamic_cast<const Kind*>(collidable) != nullptr;
+    return Engine::CastTo<Kind>(collidable) != nullptr;
 }
 
 bool IsRamp(const CollidableObject* collidable) {
@@ -469,7 +470,7 @@ bool ObstacleArenaBotPathKinematics::TryGetRunnerPathRestrictedRampSupport(std::
 
 void ObstacleArenaBotPathKinematics::TryTriggerBouncyPadBounce(CollidableObject* groundCollidable,
                                                                const std::vector<CollidableObject*>& candidates) {
-    if (auto* pad = dynamic_cast<BouncyPad*>(groundCollidable)) return SetPendingRunnerPathBouncyPadBounce(pad);
+    if (auto* pad = Engine::CastTo<BouncyPad>(groundCollidable)) return SetPendingRunnerPathBouncyPadBounce(pad);
     BouncyPad* overlapping = nullptr;
     if (TryGetOverlappingBouncyPad(candidates, overlapping)) return SetPendingRunnerPathBouncyPadBounce(overlapping);
     ClearRunnerPathBouncyPadBounce(nullptr);
@@ -489,7 +490,7 @@ bool ObstacleArenaBotPathKinematics::TryGetOverlappingBouncyPad(const std::vecto
     const float maxZ =
         std::max(PreviousWorldSpacePosition.z, WorldSpacePosition.z) + extents.z + BouncyPadFootprintOverlapTolerance;
     for (CollidableObject* candidate : candidates) {
-        auto* found = dynamic_cast<BouncyPad*>(candidate);
+        auto* found = Engine::CastTo<BouncyPad>(candidate);
         if (!found || !CanTriggerBouncyPadByFootprint(*found, minX, maxX, minZ, maxZ)) continue;
         if (!CanStartRunnerPathBouncyPadBounceFromCurrentVerticalState()) return false;
         pad = found;

@@ -1,5 +1,6 @@
 #include "bots/policy/ObstacleArenaCollisionStack.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/route/RunnerPathObstaclePose.h"
@@ -62,12 +63,12 @@ int ObstacleArenaCollisionStack::Cache::NextQueryStamp() {
 bool ObstacleArenaCollisionStack::IsCollisionCandidate(const CollidableObject* collidable) {
     if (!collidable) return false;
     return HasFlag(collidable->CollisionConfig(), ObstacleCollisionConfig::Collision) ||
-           dynamic_cast<const BouncyPad*>(collidable);
+           Engine::CastTo<BouncyPad>(collidable);
 }
 
 bool ObstacleArenaCollisionStack::IsDynamicCollisionCandidate(const CollidableObject* collidable) {
-    const bool posed = dynamic_cast<const IRunnerPathDeterministicObstaclePose*>(collidable) &&
-                       !dynamic_cast<const BouncyPad*>(collidable);
+    const bool posed =
+        Engine::CastTo<IRunnerPathDeterministicObstaclePose>(collidable) && !Engine::CastTo<BouncyPad>(collidable);
     return posed || RunnerPathTimedObstacleSupport::IsUnstableTimedSupport(collidable);
 }
 
@@ -217,11 +218,11 @@ void ObstacleArenaCollisionStack::AddPlaceables(Cache& cache, const PlaceableLis
         const auto visited = std::ranges::lower_bound(_buildVisitedIds, placeable->InstanceId());
         if (visited != _buildVisitedIds.end() && *visited == placeable->InstanceId()) continue;
         _buildVisitedIds.insert(visited, placeable->InstanceId());
-        if (const auto* group = dynamic_cast<const ObstacleGroup*>(placeable.Get())) {
+        if (const auto* group = Engine::CastTo<ObstacleGroup>(placeable.Get())) {
             for (const Ref<PlaceableObject>& member : group->CollidableObjects) {
-                if (auto* collidable = dynamic_cast<CollidableObject*>(member.Get())) Consider(cache, collidable);
+                if (auto* collidable = Engine::CastTo<CollidableObject>(member.Get())) Consider(cache, collidable);
             }
-        } else if (auto* collidable = dynamic_cast<CollidableObject*>(placeable.Get())) {
+        } else if (auto* collidable = Engine::CastTo<CollidableObject>(placeable.Get())) {
             Consider(cache, collidable);
         }
     }

@@ -1,6 +1,7 @@
 #include "bots/policy/RunnerPathTimedObstacleSignatureSampler.h"
 
 #include "bots/agent/RunnerPathTimedObstacleSignatureDiagnostics.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
@@ -111,13 +112,13 @@ void AddTimedObstacleToCache(PlaceableObject* placeable, const LevelBlockBehavio
     const bool inBlock = OverlapsLevelBlockWindow(placeable, block);
     PlaceableObject* root = timed ? placeable : inheritedRoot;
     if (inBlock && root) {
-        if (auto* collidable = dynamic_cast<CollidableObject*>(placeable)) {
+        if (auto* collidable = Engine::CastTo<CollidableObject>(placeable)) {
             AddTimedCollidable(cache, collidable, root);
             Widen(PoseEntryOf(cache, root), placeable);
         }
-        if (!dynamic_cast<BouncyPad*>(root)) Widen(PoseEntryOf(cache, root), root);
+        if (!Engine::CastTo<BouncyPad>(root)) Widen(PoseEntryOf(cache, root), root);
     }
-    if (auto* group = dynamic_cast<ObstacleGroup*>(placeable)) {
+    if (auto* group = Engine::CastTo<ObstacleGroup>(placeable)) {
         for (const Ref<PlaceableObject>& member : group->CollidableObjects)
             AddTimedObstacleToCache(member.Get(), block, root, cache);
     }
@@ -245,7 +246,7 @@ void TracePose(const RunnerPathObstacleSampleContext& context, PlaceableObject& 
         !RunnerPathTrainingTraceContext::Current().EdgeTraceActive)
         return;
     std::string pose;
-    if (auto* diagnostics = dynamic_cast<IRunnerPathDeterministicObstaclePoseDiagnostics*>(&object)) {
+    if (auto* diagnostics = Engine::CastTo<IRunnerPathDeterministicObstaclePoseDiagnostics>(&object)) {
         pose = diagnostics->FormatRunnerPathPoseDiagnostics(context);
     } else {
         const Vector3 p = object.Position();
@@ -268,7 +269,7 @@ bool Apply(GameController* game, const RunnerPathObstacleSampleContext& context,
     const float windowEnd = std::max(from, to) + PoseWindowPadding;
 
     const auto pose = [&](const TimedPoseEntry& entry) {
-        auto* posed = dynamic_cast<IRunnerPathDeterministicObstaclePose*>(entry.PoseObject.Get());
+        auto* posed = Engine::CastTo<IRunnerPathDeterministicObstaclePose>(entry.PoseObject.Get());
         if (!posed) return;
         posed->TryApplyRunnerPathPose(context);
         TracePose(context, *entry.PoseObject);
@@ -320,8 +321,7 @@ bool DoesLevelBlockUseDeterministicObstaclePoses(const LevelBlockBehaviour* bloc
 }
 
 bool IsRunnerPathTimedObstacle(const PlaceableObject* placeable) {
-    return dynamic_cast<const IRunnerPathDeterministicObstaclePose*>(placeable) &&
-           !dynamic_cast<const BouncyPad*>(placeable);
+    return Engine::CastTo<IRunnerPathDeterministicObstaclePose>(placeable) && !Engine::CastTo<BouncyPad>(placeable);
 }
 
 bool IsTimedObstacle(const CollidableObject* collidable, const TimedObstacleCache& cache) {
@@ -329,8 +329,8 @@ bool IsTimedObstacle(const CollidableObject* collidable, const TimedObstacleCach
 }
 
 bool IsBlockingFrontEffect(const CollidableObject* collidable, Vector3 hitNormal) {
-    if (!collidable || dynamic_cast<const Hole*>(collidable) || dynamic_cast<const Ramp*>(collidable) ||
-        dynamic_cast<const JumpRamp*>(collidable) || dynamic_cast<const BouncyPad*>(collidable))
+    if (!collidable || Engine::CastTo<Hole>(collidable) || Engine::CastTo<Ramp>(collidable) ||
+        Engine::CastTo<JumpRamp>(collidable) || Engine::CastTo<BouncyPad>(collidable))
         return false;
     return hitNormal.y < FrontEffectMaxNormalY;
 }
@@ -477,7 +477,7 @@ RunnerPathTimedObstacleSignature GetSignature(GameController* game, AbstractChar
         const Vector3 normal = hit ? hit->Normal : Math::Zero;
         const bool blocking = hit && IsBlockingFrontEffect(object, normal);
         if (hit && timed && blocking) {
-            const auto* obstacle = dynamic_cast<const Obstacle*>(object);
+            const auto* obstacle = Engine::CastTo<Obstacle>(object);
             (obstacle && obstacle->IsDuckable() ? signature.DuckRequiredLaneMask : signature.BlockingLaneMask) |= bit;
         }
         if (diagnostics)

@@ -258,25 +258,16 @@ void BrskDebugPage::AddResetButton(const ItemPointer& item) {
     })->ObjectName = item->UniqueKey + ":reset";
 }
 
-bool BrskDebugPage::IsItemCheckDue() {
-    constexpr float ItemCheckSeconds = 0.25f;
+bool BrskDebugPage::IsPollDue() {
+    constexpr float PollSeconds = 0.25f;
     const float now = Engine::Time::Unscaled();
-    if (now < _nextItemCheckTime) return false;
-    _nextItemCheckTime = now + ItemCheckSeconds;
-    return true;
-}
-
-bool BrskDebugPage::IsRefreshDue() {
-    constexpr float RefreshSeconds = 0.1f;
-    const float now = Engine::Time::Unscaled();
-    if (now < _nextRefreshTime) return false;
-    _nextRefreshTime = now + RefreshSeconds;
+    if (now < _nextPollTime) return false;
+    _nextPollTime = now + PollSeconds;
     return true;
 }
 
 void BrskDebugPage::ResetPolling() {
-    _nextItemCheckTime = 0;
-    _nextRefreshTime = 0;
+    _nextPollTime = 0;
 }
 
 void BrskDebugPage::RefreshBindings() {

@@ -57,11 +57,11 @@ protected:
     /// Adds the item's elements; `spacerAfterChoice` follows a choice's grid with a spacer of its own.
     void RenderItem(const ItemPointer& item, bool spacerAfterChoice);
     void RefreshBindings();
-    /// Whether it is time to look again for items that came or went (four times a second), and to bring the bound
-    /// values up to date (ten times): both build the items' texts, which a page that did so in every frame allocates
-    /// in every frame, so that a measure taken with the menu open would read the menu. `ResetPolling` makes both due.
-    bool IsItemCheckDue();
-    bool IsRefreshDue();
+    /// Whether it is time, four times a second, to look again for items that came or went and to bring the bound
+    /// values up to date. Both build the items' texts, and so allocate: done in the same frames, they leave the page
+    /// allocating in few of them, so that a measure taken with the menu open reads the game and not the menu.
+    /// `ResetPolling` makes the next frame's poll due.
+    bool IsPollDue();
     void ResetPolling();
 
     std::vector<LabelBinding> _labelBindings;
@@ -77,8 +77,7 @@ private:
     void Press(const ItemPointer& item);
     void AddResetButton(const ItemPointer& item);
 
-    float _nextItemCheckTime = 0;
-    float _nextRefreshTime = 0;
+    float _nextPollTime = 0;
 };
 
 } // namespace Korvalen::Brisklane

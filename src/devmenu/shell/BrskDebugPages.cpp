@@ -76,19 +76,16 @@ void BrskChapterDebugPage::Build() {
 }
 
 void BrskChapterDebugPage::Update() {
-    const bool isCheckDue = IsItemCheckDue();
-    const bool isRefreshDue = IsRefreshDue();
-    if (isCheckDue) {
-        // Only a check makes the chapter's items: a refresh reads the values of those that the page shows.
-        const auto chapter = CurrentChapter(_chapterId);
-        if (!chapter) return RequestRebuild();
-        std::string signature = ComputeSignature(chapter);
-        if (signature != _itemSignature) {
-            _itemSignature = std::move(signature);
-            return RequestRebuild();
-        }
+    if (!IsPollDue()) return;
+    // The check makes the chapter's items; the refresh reads the values of those that the page shows.
+    const auto chapter = CurrentChapter(_chapterId);
+    if (!chapter) return RequestRebuild();
+    std::string signature = ComputeSignature(chapter);
+    if (signature != _itemSignature) {
+        _itemSignature = std::move(signature);
+        return RequestRebuild();
     }
-    if (isRefreshDue) RefreshBindings();
+    RefreshBindings();
 }
 
 BrskGroupedChapterDebugPage::BrskGroupedChapterDebugPage(BrskDeveloperMenuChapterId chapterId, std::string pageTitle)
@@ -251,7 +248,8 @@ void BrskRootDebugPage::Build() {
 void BrskRootDebugPage::Update() {
     const BrskDeveloperMenuContext context = Registry::GetCurrentContext();
     // A change of screen shows its chapters at once; items that come or go within one are found at the next check.
-    if (context != _lastContext || IsItemCheckDue()) {
+    const bool isPollDue = IsPollDue();
+    if (context != _lastContext || isPollDue) {
         std::string chapters = ChapterSignature(context);
         std::string items = Signature(Registry::GetRootItems(context), false);
         if (context != _lastContext || chapters != _chapterSignature || items != _itemSignature) {
@@ -261,7 +259,7 @@ void BrskRootDebugPage::Update() {
             return RequestRebuild();
         }
     }
-    if (IsRefreshDue()) RefreshBindings();
+    if (isPollDue) RefreshBindings();
 }
 
 std::shared_ptr<BrskChapterDebugPage>

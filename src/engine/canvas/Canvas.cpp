@@ -13,8 +13,6 @@
 #include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
-#include <typeinfo>
-#include <unordered_map>
 #include <utility>
 
 namespace Korvalen::Engine {
@@ -29,23 +27,7 @@ struct CanvasState {
     bool IsUpdating = false;
     /// Canvases added and destroyed, from 1 so that no version is ever 0.
     uint64_t Changes = 1;
-    /// Whether each class of component that a canvas has met is a scaler.
-    std::unordered_map<const std::type_info*, bool> IsScaler;
 };
-
-/// The canvas's running scaler, if it has one. Twice a frame for every canvas shown: a cast of each of its components
-/// compared the names of their classes on its way, and what it says of a class is kept.
-CanvasScaler* RunningScaler(const Canvas& canvas) {
-    auto& isScaler = Static<CanvasState>().IsScaler;
-    for (const auto& owned : canvas.Owner().Components()) {
-        Component& component = *owned;
-        if (!component.IsActiveAndEnabled()) continue;
-        const auto [known, isNew] = isScaler.try_emplace(&typeid(component));
-        if (isNew) known->second = dynamic_cast<CanvasScaler*>(&component) != nullptr;
-        if (known->second) return dynamic_cast<CanvasScaler*>(&component);
-    }
-    return nullptr;
-}
 
 void UpdateUntilSettled() {
     const std::vector<Canvas*>& canvases = Canvas::All();
@@ -53,7 +35,7 @@ void UpdateUntilSettled() {
         Canvas& canvas = *canvases[index];
         // A word on a hidden sign waits, at no cost, for its sign to show.
         if (!canvas.IsBoardShown()) continue;
-        if (CanvasScaler* scaler = RunningScaler(canvas)) scaler->Apply();
+        if (auto* scaler = FindRunning<CanvasScaler>(canvas.GetTransform())) scaler->Apply();
         canvas.FitToScreen();
     }
     for (int pass = 0; pass < MaxUpdatePasses; ++pass) {

@@ -129,7 +129,7 @@ private:
 template <class T>
 T* FindRunning(const Transform& element) {
     for (const auto& component : element.Owner().Components()) {
-        if (T* found = component->IsActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) {
+        if (T* found = component->IsActiveAndEnabled() ? CastTo<T>(component.get()) : nullptr) {
             return found;
         }
     }
@@ -141,7 +141,7 @@ template <class T, class Visitor>
 void ForEachRunning(const Transform& element, Visitor visit) {
     for (size_t index = 0; index < element.Owner().Components().size(); ++index) {
         Component* component = element.Owner().Components()[index].get();
-        if (T* found = component->IsActiveAndEnabled() ? dynamic_cast<T*>(component) : nullptr) {
+        if (T* found = component->IsActiveAndEnabled() ? CastTo<T>(component) : nullptr) {
             visit(*found);
         }
     }

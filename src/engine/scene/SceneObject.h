@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -92,11 +93,11 @@ private:
 
     template <class T>
     static bool Is(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        return IsA<T>(component);
     }
     template <class T>
     static Ref<T> Cast(Component* component) {
-        return dynamic_cast<T*>(component);
+        return CastTo<T>(component);
     }
     template <class T>
     static std::vector<Ref<T>> CastAll(const std::vector<Component*>& components) {

@@ -63,6 +63,16 @@ const Matrix4& Transform::LocalToWorld() const {
 }
 
 Matrix4 Transform::WorldToLocal() const {
+    // Placing a child in the world asks for its parent's, and the answer walks up to the root: a pose that stands
+    // still keeps its last one.
+    if (const uint32_t version = PoseVersion(); _worldToLocalVersion != version) {
+        _worldToLocal = InverseOfPose();
+        _worldToLocalVersion = version;
+    }
+    return _worldToLocal;
+}
+
+Matrix4 Transform::InverseOfPose() const {
     Vector3 shrink;
     for (int axis = 0; axis < 3; ++axis) shrink[axis] = std::abs(_scale[axis]) < 1e-9f ? 0 : 1 / _scale[axis];
     Matrix4 local = Math::Compose(Math::Zero, Math::Identity, shrink) * glm::mat4_cast(glm::conjugate(_rotation));

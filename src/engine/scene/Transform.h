@@ -96,6 +96,7 @@ private:
 
     void PoseChanged();
     void Invalidate();
+    Matrix4 InverseOfPose() const;
 
     // What a change of pose walks through lies together, on one line of memory where it can, apart from the world
     // matrix that only a read brings up to date: a frame that poses the figures invalidates every node below each.
@@ -108,6 +109,9 @@ private:
     Quaternion _rotation = Math::Identity;
     Vector3 _scale{1};
     mutable Matrix4 _world{1};
+    /// The last `WorldToLocal`, and the version of the pose that it was worked out for.
+    mutable Matrix4 _worldToLocal{1};
+    mutable uint32_t _worldToLocalVersion = 0;
 };
 
 } // namespace Korvalen::Engine

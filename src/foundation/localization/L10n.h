@@ -39,6 +39,13 @@ struct L10n {
 
     static std::string GetText(std::string_view key) { return GetText(key, true); }
 
+    /// A text made of parts taken unshaped (`GetText(key, false)`) and of values, shaped and put into drawing order
+    /// whole, as `GetText` does with one text: the one way to join texts, since parts joined once ordered keep the
+    /// game's order where each should take the whole line's.
+    static std::string Ordered(std::string_view text) {
+        return LocalizationHelper::FormatText(Engine::Culture::Current(), text, Language(), true, false, {});
+    }
+
     /// A bool after the key is the right-to-left switch; anything else is the first argument.
     template <class First, class... Args>
     static std::string GetText(std::string_view key, const First& first, const Args&... arguments) {

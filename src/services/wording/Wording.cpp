@@ -212,6 +212,9 @@ constexpr Wanted WantedWords[] = {
     {"pt", "extraction.title", "ferro\u2011velho"},
     {"vi", "customization.gymnast_lumi", "Dụng Cụ"},
     {"vi", "customization.biker_orrin", "Lái Mô Tô"},
+    // "Chướng ngại" alone is a hindrance; the thing in the way is a chướng ngại vật, as the missions say.
+    {"vi", "obstacle_arena.title", "chướng ngại vật"},
+    {"vi", "obstacle_arena.intro.title", "chướng ngại vật"},
 };
 
 /// Keys of one button or one name, which must read the same in every language, as they do in English.

@@ -18,16 +18,16 @@ namespace {
 
 constexpr std::string_view ShowDownloadButtonTrigger = "ShowDownloadButton";
 
+// Each is written in reading order and ordered whole, so that in Arabic the price and the bullets fall where a reader
+// looks for them: the price after the words, at the left, and each bullet before its line, at the right.
 std::string LocalizeAndAddPrice(std::string_view key, const std::string& price) {
-    const std::string text = L10n::GetText(key);
-    return L10n::IsArabicLanguage() ? price + " " + text : text + " " + price;
+    return L10n::Ordered(L10n::GetText(key, false) + " " + price);
 }
 
 std::string LocalizeMegaSaleCharactersAndWorlds() {
-    const std::string characters = L10n::GetText("iap.full_game_popup_basic_characters");
-    const std::string worlds = L10n::GetText("iap.full_game_shop_button_worlds");
-    return L10n::IsArabicLanguage() ? fmt::format("{} •\n{} •", characters, worlds)
-                                    : fmt::format("• {}\n• {}", characters, worlds);
+    const std::string characters = L10n::GetText("iap.full_game_popup_basic_characters", false);
+    const std::string worlds = L10n::GetText("iap.full_game_shop_button_worlds", false);
+    return L10n::Ordered(fmt::format("• {}\n• {}", characters, worlds));
 }
 
 void ShowPriceOrSpinner(Engine::Text& label, Engine::SceneObject& spinner, const std::string& text) {

@@ -3,6 +3,8 @@
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 namespace Korvalen::Engine {
 namespace {
 
@@ -98,6 +100,33 @@ TEST_F(SceneTest, ReparentingKeepsTheChosenPose) {
     child.SetParent(&Spawn("scale: 0")->GetTransform());
     EXPECT_EQ(child.LocalPosition(), Math::Zero);
     EXPECT_THROW(child.Parent()->SetParent(&child), ArgumentError);
+}
+
+TEST_F(SceneTest, TheWayBackFromTheWorldFollowsEveryChangeAbove) {
+    Transform& root = Spawn("position: [1, 0, 0]")->GetTransform();
+    Transform& middle = Spawn("{position: [0, 2, 0], rotation: [0, 90, 0]}", &root)->GetTransform();
+    Transform& leaf = Spawn("{position: [0, 0, 3], scale: 2}", &middle)->GetTransform();
+    Transform& elsewhere = Spawn("rotation: [90, 0, 0]")->GetTransform();
+    const std::function<void()> changes[] = {
+        [&] { root.SetLocalPosition({-4, 0, 1}); },
+        [&] { middle.SetLocalRotation(Math::Euler({10, 20, 30})); },
+        [&] { root.SetLocalScale({1, 3, 1}); },
+        [&] { leaf.SetLocalPosition({1, 1, 1}); },
+        [&] { middle.SetParent(&elsewhere, Keep::Local); },
+        [&] { elsewhere.SetLocalRotation(Math::Euler({0, 0, 45})); },
+        [&] { leaf.SetPosition({7, 8, 9}); },
+    };
+    const Vector3 point(3, -4, 5);
+    for (size_t step = 0; step <= std::size(changes); ++step) {
+        // Asked twice between changes, so that the second answer is the kept one.
+        for (int ask = 0; ask < 2; ++ask) {
+            EXPECT_LT(glm::distance(leaf.InverseTransformPoint(leaf.TransformPoint(point)), point), 1e-4f) << step;
+            EXPECT_LT(glm::distance(middle.InverseTransformPoint(leaf.Position()), leaf.LocalPosition()), 1e-4f)
+                << step;
+        }
+        if (step < std::size(changes)) changes[step]();
+    }
+    EXPECT_LT(glm::distance(leaf.Position(), {7, 8, 9}), 1e-4f);
 }
 
 TEST_F(SceneTest, ASceneReplacesAllButSurvivors) {

@@ -59,6 +59,11 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         // The settings' privacy row names the policy that it opens, as the legal links do.
         {"vi", {{"agegate.privacy_policy", "Quyền riêng\u00A0tư"}}, 1},
         {"vi", {{"agegate.privacy_policy", "Chính\u00A0sách quyền riêng\u00A0tư"}}, 0},
+        // The arena is one of obstacles, chướng ngại vật, where chướng ngại alone is a hindrance.
+        {"vi",
+         {{"obstacle_arena.title", "Đấu\u00A0trường chướng\u00A0ngại"},
+          {"obstacle_arena.intro.title", "Đấu\u00A0trường chướng\u00A0ngại\u00A0vật!"}},
+         1},
         {"zh-hant", {{"world.sign.saloon", "西部客棧"}}, 1},
         {"ru", {{"world.sign.go", "СТАРТ"}}, 0},
         {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},

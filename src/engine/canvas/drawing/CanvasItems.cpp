@@ -3,12 +3,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/core/Static.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace Korvalen::Engine {
 namespace {
@@ -19,34 +16,20 @@ Rect Intersection(const Rect& first, const Rect& second) {
 }
 
 /// The kinds of component that the collector looks for, as bits.
-enum Kind : uint8_t { OfCanvas = 1, OfGroup = 2, OfMask = 4, OfGraphic = 8, OfRenderer = 16, Asked = 128 };
+enum Kind : uint8_t { OfCanvas = 1, OfGroup = 2, OfMask = 4, OfGraphic = 8, OfRenderer = 16 };
 
-struct KindsOfClasses {
-    std::unordered_map<const std::type_info*, uint8_t> Kinds;
-};
-
-template <class T>
-uint8_t BitIf(const Component& component, Kind bit) {
-    return dynamic_cast<const T*>(&component) ? bit : 0;
-}
-
-/// Which of those kinds the component's class is of, asked once a class: a `dynamic_cast` that fails walks all the
-/// class's bases comparing their names, and most components of a screen are of none of the kinds.
+/// Which of those kinds the component's class is of.
 uint8_t KindsOf(const Component& component) {
-    uint8_t& kinds = Static<KindsOfClasses>().Kinds[&typeid(component)];
-    if (!kinds) {
-        kinds = Asked | BitIf<Canvas>(component, OfCanvas) | BitIf<CanvasGroup>(component, OfGroup) |
-                BitIf<RectMask>(component, OfMask) | BitIf<Graphic>(component, OfGraphic) |
-                BitIf<Renderer>(component, OfRenderer);
-    }
-    return kinds;
+    return (IsA<Canvas>(component) ? OfCanvas : 0) | (IsA<CanvasGroup>(component) ? OfGroup : 0) |
+           (IsA<RectMask>(component) ? OfMask : 0) | (IsA<Graphic>(component) ? OfGraphic : 0) |
+           (IsA<Renderer>(component) ? OfRenderer : 0);
 }
 
 /// As `FindRunning`, casting only the components whose class is of the kind.
 template <class T>
 T* FindRunningOf(const Transform& element, Kind kind) {
     for (const auto& component : element.Owner().Components()) {
-        if (component->IsActiveAndEnabled() && (KindsOf(*component) & kind)) return dynamic_cast<T*>(component.get());
+        if (component->IsActiveAndEnabled() && (KindsOf(*component) & kind)) return CastTo<T>(component.get());
     }
     return nullptr;
 }

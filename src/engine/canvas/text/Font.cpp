@@ -86,8 +86,9 @@ struct DefaultFont : Font {
             {.Pattern = "DejaVu Sans:bold", .Weight = 0.004f},
             {.Pattern = "Noto Sans CJK SC:bold", .Weight = 0.008f, .Gap = CjkGap},
         };
-        // Comfortaa's "!" stands so close that after a soft or hard sign the two read as "ы".
-        Pairs = {{"ь!", 0.14f}, {"Ь!", 0.14f}, {"ъ!", 0.14f}, {"Ъ!", 0.14f}};
+        // Comfortaa's "!" stands so close that after a soft or hard sign the two read as "ы"; Quicksand's "r" reaches
+        // over to the flag of a "1", as in the name that a player who gives none races under.
+        Pairs = {{"ь!", 0.14f}, {"Ь!", 0.14f}, {"ъ!", 0.14f}, {"Ъ!", 0.14f}, {"r1", 0.06f}};
     }
 };
 

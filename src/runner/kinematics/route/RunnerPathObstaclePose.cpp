@@ -1,6 +1,7 @@
 #include "runner/kinematics/route/RunnerPathObstaclePose.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/ClassName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -44,10 +45,10 @@ RunnerPathTimedObstacleTimeline Build(const RunnerPathObstacleSampleContext& con
 /// The obstacle of that class on the collidable or above it.
 template <class T>
 bool TryGetComponent(const CollidableObject* collidable, CollidableObject*& supportObject, std::string* supportType) {
-    Ref<T> found = dynamic_cast<T*>(const_cast<CollidableObject*>(collidable));
+    Ref<T> found = Engine::CastTo<T>(const_cast<CollidableObject*>(collidable));
     if (!found) found = collidable->GetComponentInParent<T>();
     if (!found) return false;
-    auto* asCollidable = dynamic_cast<CollidableObject*>(found.Get());
+    auto* asCollidable = Engine::CastTo<CollidableObject>(found.Get());
     supportObject = asCollidable ? asCollidable : const_cast<CollidableObject*>(collidable);
     if (supportType) *supportType = Engine::ClassName(typeid(*found));
     return true;
@@ -107,7 +108,7 @@ float RunnerPathTimedObstacleTimeline::GetForwardSign(const LevelBlockBehaviour*
 namespace RunnerPathTimedObstacleSupport {
 
 bool IsBouncyPad(const CollidableObject* collidable) {
-    return collidable && (dynamic_cast<const BouncyPad*>(collidable) || collidable->GetComponentInParent<BouncyPad>());
+    return collidable && (Engine::CastTo<BouncyPad>(collidable) || collidable->GetComponentInParent<BouncyPad>());
 }
 
 bool TryGetUnstableTimedSupport(const CollidableObject* collidable, CollidableObject*& supportObject,

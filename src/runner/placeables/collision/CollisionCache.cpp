@@ -1,5 +1,6 @@
 #include "runner/placeables/collision/CollisionCache.h"
 
+#include "engine/core/Cast.h"
 #include "runner/placeables/CollidableObject.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/placeables/collision/KvBoxCollider.h"
@@ -24,9 +25,9 @@ bool IsOutOfReach(const ColliderCache::Entry& entry, Vector3 center, float reach
 } // namespace
 
 void ForEachCollidable(PlaceableObject& placeable, const std::function<void(CollidableObject&)>& visit) {
-    if (const auto* group = dynamic_cast<const ObstacleGroup*>(&placeable)) {
+    if (const auto* group = Engine::CastTo<ObstacleGroup>(&placeable)) {
         for (const auto& member : group->CollidableObjects) ForEachCollidable(*member, visit);
-    } else if (auto* collidable = dynamic_cast<CollidableObject*>(&placeable)) {
+    } else if (auto* collidable = Engine::CastTo<CollidableObject>(&placeable)) {
         if (collidable->Owner().IsActiveInHierarchy()) visit(*collidable);
     }
 }

@@ -3,6 +3,7 @@
 #include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/core/Cast.h"
 #include "foundation/localization/L10n.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "modes/missions/TimerMissionControllers.h"
@@ -41,7 +42,7 @@ void RunnerMissionPanelController::StartRun(const RunnerStateData& run) {
 
     for (const auto& mission : run.CurrentMissions) {
         mission->OnActionCompleted.Add(this, [this](BaseMissionController* counted) { ShowProgress(*counted); });
-        if (auto* itemFetch = dynamic_cast<ItemFetchMissionController*>(mission.get())) {
+        if (auto* itemFetch = Engine::CastTo<ItemFetchMissionController>(mission.get())) {
             itemFetch->OnItemPickedUp.Add(this, [this](ItemFetchProgressData*, ItemFetchMissionController* counted) {
                 ShowProgress(*counted);
                 ItemPickedUpSting.Play();
@@ -55,7 +56,7 @@ void RunnerMissionPanelController::OnUpdate() {
     if (!_run) return;
     for (const auto& mission : _run->CurrentMissions) {
         mission->OnUpdate(GameTime::DeltaTime());
-        if (const auto* timed = dynamic_cast<TimerMissionController*>(mission.get()))
+        if (const auto* timed = Engine::CastTo<TimerMissionController>(mission.get()))
             UpdateTimerProgressBar(timed->CurrentAmount);
     }
 }
@@ -73,7 +74,7 @@ void RunnerMissionPanelController::EndRun() {
     if (!_run) return;
     for (const auto& mission : _run->CurrentMissions) {
         mission->OnActionCompleted.RemoveAll(this);
-        if (auto* itemFetch = dynamic_cast<ItemFetchMissionController*>(mission.get()))
+        if (auto* itemFetch = Engine::CastTo<ItemFetchMissionController>(mission.get()))
             itemFetch->OnItemPickedUp.RemoveAll(this);
     }
     _run = nullptr;

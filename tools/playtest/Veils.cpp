@@ -1,0 +1,111 @@
+#include "playtest/Veils.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/drawing/CanvasItems.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/widgets/ITappable.h"
+#include "engine/canvas/widgets/Selectable.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "playtest/Arguments.h"
+#include "ui/toolkit/input/ScreenSwipeController.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Korvalen::Playtest {
+
+using namespace Engine;
+
+namespace {
+
+/// Whether the item is drawn at the point: on a camera that draws to the screen, inside its rectangle and what the
+/// masks above it leave.
+bool IsDrawnAt(const CanvasItem& item, Vector2 point) {
+    if (!item.Graphic || !item.Graphic->IsActiveAndEnabled() || (item.Clip && !item.Clip->Contains(point)))
+        return false;
+    if (item.Camera && (!item.Camera->IsActiveAndEnabled() || item.Camera->TargetTexture)) return false;
+    const RectTransform& rect = item.Graphic->RectTransform();
+    const std::optional<Vector2> local = rect.ScreenToLocalPoint(point, item.Camera);
+    return local && rect.LocalRect().Contains(*local);
+}
+
+/// The panel or veil of another element drawn over the button at a spot where a tap still reaches the button, or null.
+const Transform* FindVeil(const std::vector<CanvasItem>& items, const RectTransform& button) {
+    const Transform* veil = nullptr;
+    FindPoint(button, [&](Vector2 point) {
+        if (!Reaches(point, button)) return false;
+        const auto at = std::ranges::find(items, EventSystem::Raycast(point), &CanvasItem::Graphic);
+        for (auto above = at == items.end() ? at : std::next(at); above != items.end() && !veil; ++above) {
+            const Graphic* cover = above->Graphic;
+            if (!IsDrawnAt(*above, point)) continue;
+            if (cover->SurfaceAlpha() * cover->Tint().a * above->Alpha < EventSystem::VeilAlpha) continue;
+            const Transform& covering = cover->GetTransform();
+            if (!covering.IsChildOf(button) && !button.IsChildOf(covering)) veil = &covering;
+        }
+        return veil != nullptr;
+    });
+    return veil;
+}
+
+} // namespace
+
+std::vector<Ref<RectTransform>> ScreenElements() {
+    std::vector<Ref<RectTransform>> elements;
+    for (const Canvas* canvas : Canvas::All()) {
+        if (canvas->IsRoot())
+            std::ranges::move(canvas->GetComponentsInChildren<RectTransform>(), std::back_inserter(elements));
+    }
+    return elements;
+}
+
+bool AcceptsTap(const RectTransform& element) {
+    if (const ITappable* tappable = FindRunning<ITappable>(element)) return tappable->AcceptsTap();
+    const Selectable* widget = FindRunning<Selectable>(element);
+    return FindRunning<IPointerClickHandler>(element) && (!widget || widget->IsInteractable());
+}
+
+std::optional<Vector2> FindPoint(const RectTransform& element, const std::function<bool(Vector2)>& test) {
+    const Camera* camera = Canvas::Of(element)->EventCamera();
+    for (const Ref<Graphic>& graphic : element.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->RaycastTarget) continue;
+        const Rect area = graphic->RectTransform().ToScreenRect(graphic->RectTransform().LocalRect(), camera);
+        for (const Vector2& probe : Probes) {
+            const Vector2 point = area.Min() + area.Size() * probe;
+            if (Rect::FromCorners({0, 0}, Screen::Size()).Contains(point) && test(point)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Reaches(Vector2 point, const RectTransform& element) {
+    const Graphic* hit = EventSystem::Raycast(point);
+    for (const Transform* level = hit ? &hit->GetTransform() : nullptr; level; level = level->Parent().Get()) {
+        if (level == &element) return true;
+        if (FindRunning<IPointerClickHandler>(*level) || FindRunning<ITappable>(*level)) break;
+    }
+    return false;
+}
+
+std::string FindVeiledButtons() {
+    std::string found;
+    if (!EventSystem::Current()) return "none";
+    std::vector<CanvasItem> items;
+    CollectCanvasItems(items);
+    for (const Ref<RectTransform>& element : ScreenElements()) {
+        // A screen's swipe surface passes taps on by the rectangles of what lies over it.
+        if (!AcceptsTap(*element) || FindRunning<Brisklane::ScreenSwipeController>(*element)) continue;
+        if (const Transform* cover = FindVeil(items, *element))
+            found += fmt::format("{}{} under {}", found.empty() ? "" : "; ", element->Path(), cover->Path());
+    }
+    return found.empty() ? "none" : found;
+}
+
+void HoldToVeils(const std::filesystem::path& shot) {
+    const std::string veiled = FindVeiledButtons();
+    if (veiled != "none")
+        throw Failure("{} shows a button that a tap reaches under a panel or veil: {}", shot.string(), veiled);
+}
+
+} // namespace Korvalen::Playtest
