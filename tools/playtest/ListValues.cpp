@@ -1,10 +1,14 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/events/PointerEvent.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/widgets/ITappable.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/canvas/widgets/Selectable.h"
 #include "engine/input/Screen.h"
+#include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
 #include "playtest/Sight.h"
 
@@ -20,19 +24,34 @@ namespace {
 
 using namespace Engine;
 
-/// What a panel may hide of a row before the row reads as cut: the edge of a picture with room around its drawing, or
-/// the shadow of a bar, hides a little of many.
-constexpr float HiddenShare = 0.1f;
-constexpr float HiddenPixels = 8;
+/// A row of a list, or a button, that a player sees cut, with what its sight reads.
+struct Cut {
+    const RectTransform* Element;
+    Sight Seen;
+    float Hidden;
+};
+
+std::string Named(const std::vector<Cut>& cuts) {
+    std::string found;
+    for (const auto& [element, sight, hidden] : cuts) {
+        found += fmt::format("{}{}: {:.0f}%", found.empty() ? "" : "; ", element->Path(), 100 * sight.Shown);
+        // Named under a panel where the panel hides more of it than the content's end does.
+        if (sight.Covered >= hidden - 0.001f && !sight.CoverPath.empty()) found += " under " + sight.CoverPath;
+    }
+    return found.empty() ? "none" : found;
+}
+
+bool IsReadable(const Canvas& canvas) {
+    return canvas.IsRoot() && canvas.Mode != RenderMode::World && canvas.IsBoardShown();
+}
 
 /// The rows of the lists on the screen now that an opaque panel drawn over the list, such as a header or a bar, cuts
-/// across, or that run out past the end of the list's content: "PATH: N%" for each, with the share of the row that
-/// shows beside it, or "none". A row that runs out at the view's own edge is not named: it shows that the list goes on.
-Reading ReadCut(std::string_view) {
-    std::string found;
-    const Sights sights;
+/// across, or that run out past the end of the list's content. A row that runs out at the view's own edge is not
+/// named: it shows that the list goes on.
+std::vector<Cut> CutRows(const Sights& sights) {
+    std::vector<Cut> cuts;
     for (const Canvas* canvas : Canvas::All()) {
-        if (!canvas->IsRoot() || canvas->Mode == RenderMode::World || !canvas->IsBoardShown()) continue;
+        if (!IsReadable(*canvas)) continue;
         for (const Ref<ScrollRect>& list : canvas->GetComponentsInChildren<ScrollRect>()) {
             if (!list->IsActiveAndEnabled() || !list->Vertical || !list->Content) continue;
             const RectTransform& view = list->ViewRect();
@@ -56,24 +75,53 @@ Reading ReadCut(std::string_view) {
             // A list's own pictures do not cut its rows: a row's shadow may lie on the next.
             for (const RectTransform* cell : rows) {
                 const Sight sight = sights.Of(*cell, &list->GetTransform());
-                // Under a dialog's shade, or another screen such as a tutorial's backdrop, the list is not there to
-                // be read.
-                if (sight.Ink.height < 1 || sight.Shown <= 0 || sight.Shaded) continue;
-                // What runs out past the content's end, where no scrolling brings it, is cut as a panel cuts it.
-                const float beyond =
-                    std::max(0.f, sight.Reach.y - sight.Ink.y) + std::max(0.f, sight.Ink.Max().y - sight.Reach.Max().y);
-                const float hidden = std::max(sight.Covered, std::min(beyond / sight.Ink.height, 1.f));
-                if (hidden < std::max(HiddenShare, HiddenPixels / sight.Ink.height)) continue;
-                found += fmt::format("{}{}: {:.0f}%", found.empty() ? "" : "; ", cell->Path(), 100 * sight.Shown);
-                if (sight.Covered * sight.Ink.height >= beyond && !sight.CoverPath.empty())
-                    found += " under " + sight.CoverPath;
+                if (const float hidden = CutShare(sight); hidden > 0) cuts.push_back({cell, sight, hidden});
             }
         }
     }
-    return found.empty() ? "none" : found;
+    return cuts;
+}
+
+/// Whether a tap on the element would press it now.
+bool IsPressable(const RectTransform& element) {
+    if (const ITappable* tappable = FindRunning<ITappable>(element)) return tappable->AcceptsTap();
+    const Selectable* widget = FindRunning<Selectable>(element);
+    return FindRunning<IPointerClickHandler>(element) && (!widget || widget->IsInteractable());
+}
+
+/// The buttons on the screen now whose faces an opaque panel of their screen cuts; in a list, those that its own
+/// pictures cut are left to its rows.
+std::vector<Cut> CutButtons(const Sights& sights) {
+    std::vector<Cut> cuts;
+    for (const Canvas* canvas : Canvas::All()) {
+        if (!IsReadable(*canvas)) continue;
+        for (const Ref<RectTransform>& element : canvas->GetComponentsInChildren<RectTransform>()) {
+            if (!element->Owner().IsActiveInHierarchy() || !IsPressable(*element) || GroupAlpha(*element) <= 0.5f)
+                continue;
+            const Ref<ScrollRect> list = element->GetComponentInParent<ScrollRect>();
+            const Sight sight = sights.Of(*element, list ? &list->GetTransform() : nullptr);
+            if (const float hidden = CutShare(sight); hidden > 0) cuts.push_back({element.Get(), sight, hidden});
+        }
+    }
+    return cuts;
+}
+
+/// "lists.cut": every row that `CutRows` finds, as "PATH: N%" with the share of the row that shows beside it and the
+/// panel that cuts it, or "none", whether or not the player has moved its list.
+Reading ReadCut(std::string_view) {
+    return Named(CutRows(Sights()));
+}
+
+/// "panels.cut": the buttons whose faces an opaque panel cuts where no scrolling of the player's put them, outside a
+/// list or in one that rests where its screen set it, as "PATH: N%" with the share that shows, or "none".
+Reading ReadPanelCut(std::string_view) {
+    std::vector<Cut> found = CutButtons(Sights());
+    std::erase_if(found, [](const Cut& button) { return !IsHeldToCovers(button.Seen); });
+    return Named(found);
 }
 
 const Value Cut("lists.cut", &ReadCut);
+const Value PanelCut("panels.cut", &ReadPanelCut);
 
 } // namespace
 } // namespace Korvalen::Playtest

@@ -59,14 +59,16 @@ std::string CheckTime(std::string_view value) {
 const Desktop::Setting StartTime("time", "", "When the virtual clock starts, in UTC", &CheckTime);
 const Desktop::Setting
     ShotChecks("shot-checks", "fail",
-               "What a screenshot does with labels that do not show whole (texts.unfit) and rows "
-               "that a panel cuts (lists.cut): fail the playtest on the labels and note the rows in a "
-               "line of its output, note both, or nothing",
+               "What a screenshot does with labels that do not show whole (texts.unfit), buttons that a "
+               "panel cuts where no scrolling put them (panels.cut) and rows that a panel cuts (lists.cut): "
+               "fail the playtest on the labels and note the rest in a line of its output, note all, or nothing",
                std::vector<std::string>{"fail", "note", "off"});
 
 /// What a player would see wrong in a screenshot, and whether it fails the playtest where `shot-checks` says `fail`:
-/// where a list comes to rest under a player's finger, a row may stand half under its bar.
-constexpr std::pair<std::string_view, bool> ShotCheckKeys[] = {{"texts.unfit", true}, {"lists.cut", false}};
+/// where a list comes to rest under a player's finger, a row may stand half under its bar. A button that a panel cuts
+/// is noted until every set of screenshots has been swept clean of them.
+constexpr std::pair<std::string_view, bool> ShotCheckKeys[] = {
+    {"texts.unfit", true}, {"panels.cut", false}, {"lists.cut", false}};
 
 std::filesystem::path ClockFile() {
     return Files::DataFolder() / "playtest-clock.txt";

@@ -16,6 +16,7 @@
 #include "engine/render/mesh/MeshData.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "hubmap/scene/HubMapUi.h"
+#include "playtest/CanvasGroups.h"
 
 #include <algorithm>
 #include <array>
@@ -115,6 +116,19 @@ Rect ScrollReach(const Transform& element, const Canvas& canvas, const Rect& lim
     }
     return limit;
 }
+
+/// Whether the nearest list above the element has been moved by the player.
+bool IsScrolled(const Transform& element) {
+    for (const Transform* level = element.Parent().Get(); level; level = level->Parent().Get()) {
+        if (const ScrollRect* list = FindRunning<ScrollRect>(*level)) return list->IsMovedByPlayer();
+    }
+    return false;
+}
+
+/// What a panel may hide of a row or a button before it reads as cut: the edge of a picture with room around its
+/// drawing, or the shadow of a bar, hides a little of many.
+constexpr float HiddenShare = 0.1f;
+constexpr float HiddenPixels = 8;
 
 /// The rectangle of the label's letters in its own space, or an empty one where it draws no letters.
 Rect Letters(Text& text) {
@@ -422,7 +436,9 @@ Sight Sights::Of(const RectTransform& element, const Transform* apart) const {
     if (!canvas) return {};
     Vector2 low(INFINITY), high(-INFINITY);
     for (const Ref<Graphic>& graphic : element.GetComponentsInChildren<Graphic>()) {
-        if (!graphic->IsActiveAndEnabled() || graphic->Color().a <= 0) continue;
+        // A part that its canvas group fades out, as a tooltip waiting to pop up, draws nothing.
+        if (!graphic->IsActiveAndEnabled() || graphic->Color().a <= 0 || GroupAlpha(graphic->GetTransform()) < Clear)
+            continue;
         const RectTransform& part = graphic->RectTransform();
         const Rect rect = part.ToScreenRect(part.LocalRect(), canvas->Root().EventCamera());
         if (rect.width < 1 || rect.height < 1) continue;
@@ -440,6 +456,7 @@ Sight Sights::Measure(const RectTransform& element, const Canvas& canvas, Rect i
     sight.Ink = ink;
     sight.Limit = DrawingLimit(element, canvas, sight.Rows);
     sight.Reach = ScrollReach(element, canvas, sight.Limit);
+    sight.Scrolled = IsScrolled(element);
     for (const Transform* level = &element; level && !sight.Pans; level = level->Parent().Get())
         sight.Pans = FindRunning<Enterprise::HubMapUiFollowWorldObject>(*level) != nullptr;
     if (isText) {
@@ -503,6 +520,16 @@ Sight Sights::Measure(const RectTransform& element, const Canvas& canvas, Rect i
         sight.FrameCoverPath = onFrame.Path;
     }
     return sight;
+}
+
+float CutShare(const Sight& sight) {
+    if (sight.Ink.height < 1 || sight.Shown <= 0 || sight.Shaded) return 0;
+    // What runs out past the content's end, where no scrolling brings it, is cut as a panel cuts it.
+    const float beyond = sight.Rows ? 0
+                                    : std::max(0.f, sight.Reach.y - sight.Ink.y) +
+                                          std::max(0.f, sight.Ink.Max().y - sight.Reach.Max().y);
+    const float hidden = std::max(sight.Covered, std::min(beyond / sight.Ink.height, 1.f));
+    return hidden < std::max(HiddenShare, HiddenPixels / sight.Ink.height) ? 0 : hidden;
 }
 
 } // namespace Korvalen::Playtest

@@ -51,10 +51,26 @@ struct Sight {
     bool Pans = false;
     /// Whether a dialog's shade or another screen lies over the element: what it shows there is not there to be read.
     bool Shaded = false;
+    /// Whether it lies in a list that the player has moved: such a list may come to rest with a row under its header,
+    /// where one that rests as its screen set it shows what the screen sets out to show.
+    bool Scrolled = false;
 };
 
 /// Less than this share of an element in sight is none: it lies wholly under a panel or outside its list's view.
 constexpr float UnseenShare = 0.02f;
+
+/// Of what the element draws, the share that an opaque panel cuts, or in a list that runs out past the end of its
+/// content, where no scrolling shows it; 0 where that is too little to read as cut, a tenth and 8 pixels, where
+/// nothing of it is seen, or where a dialog's shade lies over it. Every check of what cuts a row or a button goes by
+/// it.
+float CutShare(const Sight& sight);
+
+/// Whether a panel that cuts the element is wrong to see whatever the player does: it lies outside a list, or in one
+/// that rests where its screen set it, and follows no place in the world that the player pans. In a list that the
+/// player has moved, a row may rest under a header. Every check of what a panel cuts goes by it.
+inline bool IsHeldToCovers(const Sight& sight) {
+    return !sight.Pans && (sight.Rows || !sight.Scrolled);
+}
 
 /// Looks at the screen as it was drawn last: one of these for a whole reading, so that all its elements are measured
 /// against the same drawing order. Every check of what a label or a row shows goes by it.

@@ -260,5 +260,25 @@ TEST_F(CanvasEvents, AListTakesTheFingerFromItsButtonCoastsAndSpringsBack) {
     EXPECT_EQ(OnScreen("List/Content").y, 0);
 }
 
+TEST_F(CanvasEvents, AListKnowsWhetherThePlayerHasMovedItSinceItOpened) {
+    Show("/List: {ScrollRect: Content, /Content: {rect: top *x3000, TouchArea: }}");
+    ScrollRect& list = Part<ScrollRect>("List");
+    // Where the screen sets it, and where it coasts, the list still rests as it opened.
+    list.SetVerticalNormalizedPosition(0.5f);
+    list.Velocity.y = 2000;
+    RunFor(0.5f);
+    EXPECT_FALSE(list.IsMovedByPlayer());
+
+    Press({500, 100});
+    for (float y = 120; y <= 300; y += 20) Move({500, y});
+    Lift({500, 300});
+    EXPECT_TRUE(list.IsMovedByPlayer());
+
+    // Opened afresh, it rests again.
+    list.Owner().SetActive(false);
+    list.Owner().SetActive(true);
+    EXPECT_FALSE(list.IsMovedByPlayer());
+}
+
 } // namespace
 } // namespace Korvalen::Engine

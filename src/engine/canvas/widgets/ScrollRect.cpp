@@ -85,6 +85,7 @@ void ScrollRect::OnDrag(PointerEvent& event) {
     position -= overshoot;
     if (Movement == MovementType::Elastic)
         position += Vector2(Stretch(overshoot.x, ViewRect().Width()), Stretch(overshoot.y, ViewRect().Height()));
+    _isMovedByPlayer = true;
     MoveContentTo(position);
 }
 
@@ -97,6 +98,7 @@ void ScrollRect::OnScroll(PointerEvent& event) {
     const Vector2 notches = event.ScrollDelta;
     const Vector2 movement = (Vertical ? -notches : Vector2(notches.y - notches.x, 0)) * ScrollSensitivity;
     StopMovement();
+    _isMovedByPlayer = true;
     MoveContentTo(Content->ShownAnchoredPosition() + movement - Overshoot(movement));
 }
 
@@ -112,6 +114,7 @@ void ScrollRect::OnDeactivated() {
     if (HorizontalScrollbar) HorizontalScrollbar->ValueChanged.RemoveAll(this);
     if (VerticalScrollbar) VerticalScrollbar->ValueChanged.RemoveAll(this);
     _isDragging = false;
+    _isMovedByPlayer = false;
     StopMovement();
 }
 

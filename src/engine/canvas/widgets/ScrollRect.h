@@ -45,6 +45,9 @@ public:
 
     void StopMovement() { Velocity = Vector2(0); }
     bool IsDragging() const { return _isDragging; }
+    /// Whether a drag or the wheel has moved the content since the list was switched on: until then it rests where its
+    /// screen set it, and a row that it shows cut is cut as the screen opens.
+    bool IsMovedByPlayer() const { return _isMovedByPlayer; }
     Engine::RectTransform& ViewRect() const;
 
     void OnPotentialDrag(PointerEvent&) override { StopMovement(); }
@@ -69,6 +72,7 @@ private:
     void UpdateScrollbar(Scrollbar& scrollbar, Axis axis) const;
 
     bool _isDragging = false;
+    bool _isMovedByPlayer = false;
     int _dragPointer = 0;
     Vector2 _dragStartPoint{0};
     Vector2 _dragStartContent{0};

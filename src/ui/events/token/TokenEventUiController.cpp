@@ -352,7 +352,9 @@ Engine::Task<> TokenEventUiController::TryScrollToProgressionRow() {
     if (GoButtonPanel->IsActiveSelf()) {
         const float covered = GoButtonPanel->GetComponent<Engine::RectTransform>()->Height();
         const float end = list.GetScrollPositionForDataIndex(index, RecyclingList::CellEdge::Far);
-        if (end - (list.ViewSize() - covered) > top) stopAt = top + ProgressionRowHeading;
+        // The heading is as much smaller as a wide screen draws the row.
+        if (end - (list.ViewSize() - covered) > top)
+            stopAt = top + ProgressionRowHeading * Scroller->ScaleOf(list, index);
     }
     stopAt = std::clamp(stopAt, 0.0f, list.ScrollSize());
     const float current = list.ScrollPosition();
