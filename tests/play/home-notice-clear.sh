@@ -33,7 +33,8 @@ boxes = {}
 for line in sys.argv[1].splitlines():
     key, _, value = line.partition("=")
     side, _, path = key.partition(".")
-    if value != "none":
+    # A screenshot's own notes (panels.cut, lists.cut) come among the printed boxes.
+    if side in ("left", "top", "right", "bottom") and value != "none":
         boxes.setdefault(path, {})[side] = int(value)
 notice = [box for path, box in boxes.items() if path.endswith(("Notice/Banner", "Notice/Banner/Close"))]
 assert len(notice) == 2, boxes
