@@ -1,10 +1,10 @@
 # A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for
 # a video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
 # the game wall's gold, the prize wheel's videos, the daily contest's offer, the save-me video's several boosters, a
-# day's rent, a pop-up's daily cap, and the player's own end of the cascade offer, the token event and the digging
-# event) gives exactly what a control run with the clock left alone gives: time stands still while the device's clock
-# is behind, and goes on as it catches up. The seven-day calendar's days have a test of their own
-# (sign-in-clock-back.sh).
+# day's rent, a pop-up's daily cap, the player's own end of the cascade offer, the token event and the digging event,
+# and the end of the extraction event's week) gives exactly what a control run with the clock left alone gives: time
+# stands still while the device's clock is behind, and goes on as it catches up. The seven-day calendar's days have a
+# test of their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
 # The events whose pop-ups would take their turns on the way home are left out; floor is lava stays.
 sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
@@ -407,6 +407,28 @@ cascade() { personal cOs 2027-01-05T12:00:00Z cascade-offer.end "$@"; }
 token() { personal tLOEs 2027-01-05T12:00:00Z token-event.end "$@"; }
 digging() { personal dEC 2027-01-19T12:00:00Z digging-event.end "$@"; }
 
+# The extraction event's week: it ends at midnight on Sunday while the player is at home, and then the clock goes BACK
+# into its last hours, which must not open it again, and FORWARD. It stays over.
+extraction() {
+    # The week from 2027-01-04 is written out, so that no fetch of the document during the case moves it on.
+    local week='"sT": 1799020800000, "eT": 1799625600000'
+    sed -e 's|"eMOff": \[|"eM": [|' -e "s|\"sT\": \"week\", \"eT\": \"week+7d\"|$week|" quiet.jsonc >extraction.jsonc
+    play --profile veteran --set configuration=extraction.jsonc --set time=2027-01-10T23:00:00Z <<SCRIPT
+until state == HomeState within 20
+seconds 2
+print extraction
+clock +2h
+seconds 2
+print extraction
+$1
+seconds 2
+print extraction
+$2
+seconds 2
+print extraction
+SCRIPT
+}
+
 # Each case with the clock left alone, and then turned: both must print what the timer's rule says.
 cases=(
     "videos|-2h|-1m|button.UpgradeForVideo=no button.UpgradeForVideo=no button.UpgradeForVideo=no"
@@ -425,6 +447,7 @@ cases=(
     "cascade|-5h|+5h|cascade-offer.end=2027-01-07T12"
     "token|-5h|+5h|token-event.end=2027-01-07T12"
     "digging|-5h|+5h|digging-event.end=2027-01-21T12"
+    "extraction|-90m|+90m|extraction=extraction-heist extraction=none extraction=none extraction=none"
 )
 failed=0
 for entry in "${cases[@]}"; do
