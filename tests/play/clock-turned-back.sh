@@ -2,9 +2,9 @@
 # a video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
 # the game wall's gold, the prize wheel's videos, the daily contest's offer, the save-me video's several boosters, a
 # day's rent, a pop-up's daily cap, the player's own end of the cascade offer, the token event and the digging event,
-# and the end of the extraction event's week) gives exactly what a control run with the clock left alone gives: time
-# stands still while the device's clock is behind, and goes on as it catches up. The seven-day calendar's days have a
-# test of their own (sign-in-clock-back.sh).
+# and the ends of the extraction event's week and of the weekly race) gives exactly what a control run with the clock
+# left alone gives: time stands still while the device's clock is behind, and goes on as it catches up. The seven-day
+# calendar's days have a test of their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
 # The events whose pop-ups would take their turns on the way home are left out; floor is lava stays.
 sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
@@ -429,6 +429,29 @@ print extraction
 SCRIPT
 }
 
+# The weekly race: this week's ends at midnight on Sunday while the player is at home, and the next one's begins; then
+# the clock goes BACK into the last hours of this week's, which must not bring it back, and FORWARD.
+race() {
+    local this='"id": "week-0", "sD": 1799020800000, "eD": 1799625600000'
+    local next='"id": "week-1", "sD": 1799625600000, "eD": 1800230400000'
+    sed -e "s|\"id\": \"week-{week}\", \"sD\": \"week\", \"eD\": \"week+7d\"|$this|" \
+        -e "s|\"id\": \"week-{week+1}\", \"sD\": \"week+7d\", \"eD\": \"week+14d\"|$next|" quiet.jsonc >race.jsonc
+    play --profile veteran --set configuration=race.jsonc --set time=2027-01-10T23:00:00Z <<SCRIPT
+until state == HomeState within 20
+seconds 2
+print weekly.tournament
+clock +2h
+seconds 2
+print weekly.tournament
+$1
+seconds 2
+print weekly.tournament
+$2
+seconds 2
+print weekly.tournament
+SCRIPT
+}
+
 # Each case with the clock left alone, and then turned: both must print what the timer's rule says.
 cases=(
     "videos|-2h|-1m|button.UpgradeForVideo=no button.UpgradeForVideo=no button.UpgradeForVideo=no"
@@ -448,6 +471,7 @@ cases=(
     "token|-5h|+5h|token-event.end=2027-01-07T12"
     "digging|-5h|+5h|digging-event.end=2027-01-21T12"
     "extraction|-90m|+90m|extraction=extraction-heist extraction=none extraction=none extraction=none"
+    "race|-90m|+90m|weekly.tournament=week-0 weekly.tournament=week-1 weekly.tournament=week-1 weekly.tournament=week-1"
 )
 failed=0
 for entry in "${cases[@]}"; do
