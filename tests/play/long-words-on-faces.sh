@@ -3,6 +3,7 @@
 # contest's video retries in Portuguese, and home's ask for a ride on its pill in Russian and Vietnamese, at both of the
 # phone's sizes. Each word keeps to its face, rim and all, clear of the button beside it, as every screenshot checks.
 source "$(dirname "$0")/support/at-once.bash"
+source "$(dirname "$0")/support/gone-wrong.bash"
 
 faces() {
     local size=$1 language=$3
@@ -42,23 +43,9 @@ SCRIPT
 }
 # An arena tournament gone wrong: once the ticket's continues are spent, the crashed map offers a video's retry.
 retry() {
-    local crash='place Roadblock 1 25
-until run.crashed == yes within 10
-until dialog == SaveMeDialogState within 20
-seconds 1.5'
+    local crash=$arena_crash
     "$BRISKLANE_BIN/playtest" --profile veteran --size "$1" --language "$3" - <<SCRIPT
-until state == HomeState within 20
-seconds 2
-tap ObstacleArena
-seconds 3
-tap PlayGame
-until state == RunnerState within 40
-seconds 4
-$crash
-tap Continue
-until dialog == none within 5
-seconds 2
-$crash
+$arena_second_crash
 tap Continue
 until dialog == none within 5
 seconds 2
@@ -75,22 +62,10 @@ shot retry-$3-$1.png
 SCRIPT
 }
 # A survival run that thirst ends in seconds, failed: its retry for a video.
-sed -e 's|"gE": {|"gE": {"sHD": {"stage1": 8, "stage2": 8, "stage3": 8},|' \
-    -e 's|"survivor": {"pIDs": 5,|"survivor": {"pIDs": 6,|' \
-    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >thirsty.jsonc
+thirsty_configuration "$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
 survival() {
     "$BRISKLANE_BIN/playtest" --profile veteran --size "$1" --language "$3" --set configuration=thirsty.jsonc - <<SCRIPT
-until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap DailyContest
-until state == SurvivalSelectionState
-seconds 1
-tap Buy
-until state == RunnerState within 15
-until state == SurvivalGameOverState within 60
-seconds 3
+$survival_failed
 shot survival-$3-$1.png
 SCRIPT
 }

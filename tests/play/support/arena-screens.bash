@@ -1,5 +1,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/at-once.bash"
 source "$(dirname "${BASH_SOURCE[0]}")/arena-greetings.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/gone-wrong.bash"
 
 # Screenshots of the arena's screens and dialogs, for looking at: `arena_screens SIZE [OPTION...]` plays a new player's
 # way to the arena (the locked button, the introduction, the yard), a veteran's whole tournament (the lobby's outro,
@@ -13,10 +14,7 @@ arena_screens() {
     language=$(sed -n 's/.*--language \([^ ]*\).*/\1/p' <<<"$*")
     [[ -z $language ]] || folder=$folder-$language
     local greetings=$arena_greetings
-    local crash='place Roadblock 1 25
-until run.crashed == yes within 10
-until dialog == SaveMeDialogState within 20
-seconds 1.5'
+    local crash=$arena_crash
     rm -rf "$folder" && mkdir "$folder"
     (
         cd "$folder"
@@ -102,18 +100,7 @@ until state == HomeState within 20
 SCRIPT
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran "$@" - <<SCRIPT
 # A tournament gone wrong: continues for a ticket and a video, the crashed map with each, leaving, no tickets.
-until state == HomeState within 20
-seconds 2
-tap ObstacleArena
-seconds 3
-tap PlayGame
-until state == RunnerState within 40
-seconds 4
-$crash
-tap Continue
-until dialog == none within 5
-seconds 2
-$crash
+$arena_second_crash
 shot 20-ticket-continue.png
 tap Continue
 until dialog == none within 5

@@ -1,4 +1,5 @@
 source "$(dirname "${BASH_SOURCE[0]}")/at-once.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/gone-wrong.bash"
 
 # Screenshots of the daily contest's and the extraction event's screens, from home's buttons, for looking at:
 # `contest_screens SIZE [OPTION...]` takes the contest button open and counting down, the survival panel, the lobby, a
@@ -100,21 +101,9 @@ seconds 5
 shot 16-extraction-caught.png
 SCRIPT
         # A survival run that thirst ends in seconds, failed: the retries for a video, then for dynamite.
-        sed -e 's|"gE": {|"gE": {"sHD": {"stage1": 8, "stage2": 8, "stage3": 8},|' \
-            -e 's|"survivor": {"pIDs": 5,|"survivor": {"pIDs": 6,|' \
-            "$bundled" >thirsty.jsonc
-        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set configuration=thirsty.jsonc "$@" - <<'SCRIPT'
-until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap DailyContest
-until state == SurvivalSelectionState
-seconds 1
-tap Buy
-until state == RunnerState within 15
-until state == SurvivalGameOverState within 60
-seconds 3
+        thirsty_configuration "$bundled"
+        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set configuration=thirsty.jsonc "$@" - <<SCRIPT
+$survival_failed
 shot 17-survival-failed.png
 tap PlayGame
 until dialog == DailyContestWatchVideoDialogState within 5
