@@ -38,10 +38,15 @@ named = re.compile(r"(\w+)\s*(?:->|\.)\s*SetContent\(([^;]*(?:[Nn]ickname|Player
 read_back = re.compile(r"(\w+)\s*(?:->|\.)\s*(?:Content|ShownText)\(\)\s*(?:\.(?:substr|replace|insert|append|erase|"
                        r"resize)\b|\+)")
 stored = re.compile(r"std::string\s+(\w+)\s*=\s*(\w+)\s*(?:->|\.)\s*(?:Content|ShownText)\(\)\s*;")
-# A game text in drawing order joined to another text, or formatted into one.
-joined = re.compile(r"(?:\+\s*(?:\w+::)*GetText\((?P<a>(?:[^()]|\([^()]*\))*)\)|"
-                    r"(?:\w+::)*GetText\((?P<b>(?:[^()]|\([^()]*\))*)\)\s*\+|"
-                    r"fmt::format\([^;]*?(?:\w+::)*GetText\((?P<c>(?:[^()]|\([^()]*\))*)\))")
+# A game text in drawing order joined to another text, or formatted into one, by any of the formatters.
+formatter = r"(?:(?:fmt|std)::format|(?:Engine::)?Format|fmt::to_string|std::to_string)\("
+joined = re.compile(r"(?:\+=?\s*(?:\w+::)*(?:GetText|Ordered)\((?P<a>(?:[^()]|\([^()]*\))*)\)|"
+                    r"(?:\w+::)*(?:GetText|Ordered)\((?P<b>(?:[^()]|\([^()]*\))*)\)\)*\s*(?:\+|\.\s*append\b)|"
+                    rf"{formatter}[^;]*?(?:\w+::)*(?:GetText|Ordered)\((?P<c>(?:[^()]|\([^()]*\))*)\))")
+# A game text kept in drawing order, in a variable or a field, to be joined to another later: the text of a label, or
+# a text put into drawing order whole.
+kept = re.compile(r"(?:\b(?:std::string|auto)\s*&?\s*|[.>])(\w+)\s*=\s*(?:\w+::)*(?:GetText\((?P<call>(?:[^()]|"
+                  r"\([^()]*\))*)\)|Ordered\((?:[^()]|\([^()]*\))*\))\s*;")
 # The parts of a text put in another order for Arabic by hand, where ordering the text whole puts each in its place.
 by_hand = re.compile(r"IsArabicLanguage\(\)\s*\?[^;]*(?:\+|fmt::format)")
 # An ellipsis written by hand, where a cut text should have been cut by the one cutter.
@@ -75,6 +80,8 @@ for path in sorted((root / "src").rglob("*")):
     # Only a source that gives a label its text can show an ellipsis; one in a log or an error is no one's business.
     shows = re.search(r'#\s*include\s*"(?:engine/canvas/text/Text|ui/toolkit/text/\w+|desktop/plugins/NativeCard)\.h"',
                       text) is not None
+    kept_names = {match.group(1) for match in kept.finditer(text)
+                  if match.group("call") is None or not re.search(r",\s*false\s*(?:,|$)", match.group("call"))}
     for line, code in enumerate(text.split("\n"), 1):
         if name.startswith(layout):
             continue
@@ -88,6 +95,16 @@ for path in sorted((root / "src").rglob("*")):
                     (name, "read back") not in exempt and not stored.search(code):
                 problems.append(f"{name}:{line}: works on the text that {match.group(1)} shows: a game text is in "
                                 "drawing order once shown, so fill it before it is formatted")
+        for shaped in kept_names:
+            if re.search(rf"(?<![\w.])(?:\w+(?:->|\.))?{shaped}\s*(?:\+(?!\+)|\.\s*(?:append|insert|replace|substr)\b)|"
+                         rf"(?:\+=?|\bappend\s*\()\s*(?:\w+(?:->|\.))?{shaped}\b|"
+                         rf"{formatter}[^;]*,\s*(?:\w+(?:->|\.))?{shaped}\s*[,)]", code):
+                problems.append(f"{name}:{line}: joins {shaped}, a game text already in drawing order, to another: "
+                                "take its parts unshaped (GetText(key, false)) and order the whole (L10n::Ordered), "
+                                "or give the other as an argument")
+            if re.search(rf"\bCollate\s*\([^;]*\b{shaped}\b", code):
+                problems.append(f"{name}:{line}: sorts by {shaped}, a game text in drawing order, in which Arabic "
+                                "reads backwards: collate the text as written (GetText(key, false))")
         for match in joined.finditer(code):
             call = next(group for group in match.groups() if group is not None)
             if not re.search(r",\s*false\s*(?:,|$)", call):
