@@ -72,3 +72,18 @@ if grep -E "Parts.cpp:(1[4-9]):" found.txt; then
     echo "The check names a sound form." >&2
     exit 1
 fi
+
+# A text measured or drawn by a font's glyphs, outside the layout.
+mkdir -p sample/src/ui/signs
+printf '#include "engine/canvas/text/Typeface.h"\n' >sample/src/ui/signs/Measured.cpp
+printf 'for (char32_t c : word) width += Engine::Font::Default().Find(c).Advance;\n' >sample/src/ui/signs/ByHand.cpp
+printf '#include "engine/canvas/text/Font.h"\nconst bool shows = Engine::Font::Default().CoversAll(name);\n' \
+    >sample/src/ui/signs/Sound.cpp
+python3 "$root/tools/scripts/check_text.py" sample 2>found.txt || true
+for source in Measured ByHand; do
+    grep -qF "src/ui/signs/$source.cpp: reaches a font's glyphs" found.txt || { echo "Not found: $source" >&2 && exit 1; }
+done
+if grep -F "Sound.cpp" found.txt; then
+    echo "The check names a sound form." >&2
+    exit 1
+fi
