@@ -49,7 +49,8 @@ TEST_F(Veils, AButtonThatATapReachesUnderAPanelOrVeilIsNamed) {
         {"/Bar: {rect: center 400x100 at 0 -160, " + passes + ", Image: {Color: 203040}}", "none"},
         // A frame veils by its rim and not by its hole: its rim crosses the button at a quarter of the way in from
         // each side, where a finger may press it.
-        {"/Veil: {rect: center 300x300, " + passes + ", Image: {Sprite: Kit/Frame, Color: 000000, RaycastTarget: false}}",
+        {"/Veil: {rect: center 300x300, " + passes +
+             ", Image: {Sprite: Kit/Frame, Color: 000000, RaycastTarget: false}}",
          "Play under Veil"},
         // A panel filled only a sliver of the way across draws nothing over the button's spots beyond it.
         {"/Bar: {" + passes + ", Image: {Sprite: Kit/Panel, Type: Filled, FillAmount: 0.02, Color: 203040}}", "none"},

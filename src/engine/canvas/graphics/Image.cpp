@@ -202,8 +202,8 @@ float Image::SurfaceAlpha(Vector2 local) const {
         else if (to < high[axis] * fit)
             spot[axis] = size[axis] - to / fit;
         else
-            spot[axis] = low[axis] + (size[axis] - low[axis] - high[axis]) * ((from - low[axis] * fit) /
-                                                                             std::max(middle, 1e-6f));
+            spot[axis] = low[axis] +
+                         (size[axis] - low[axis] - high[axis]) * ((from - low[axis] * fit) / std::max(middle, 1e-6f));
     }
     return Color().a * sprite->AlphaAt(spot / glm::max(size, Vector2(1e-6f)));
 }

@@ -94,7 +94,8 @@ void CountrySelectUiController::SetData(std::string_view countryCode) {
     std::vector<std::pair<std::string, std::shared_ptr<CountryCellData>>> named;
     for (const std::string& code : Countries) {
         const std::string key = "country.plain." + code;
-        CountryCellData& row = *named.emplace_back(L10n::GetText(key, false), std::make_shared<CountryCellData>()).second;
+        CountryCellData& row =
+            *named.emplace_back(L10n::GetText(key, false), std::make_shared<CountryCellData>()).second;
         row.CountryName = L10n::GetText(key);
         row.CountryCode = code;
         row.IsSelected = code == countryCode;
