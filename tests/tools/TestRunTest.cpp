@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,31 +7,32 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-/// Runs this program on the tests that FILTER names, disabled ones too; its exit status.
-int RunTests(const std::string& filter) {
+/// Set in a run of this program that the test below starts, to the way in which that run's test ends the process.
+constexpr const char* EndingVariable = "BRISKLANE_TEST_ENDS_THE_PROCESS";
+
+/// Runs this program on the test below alone, which then ends the process as HOW says; the run's exit status.
+int RunEndingBy(const std::string& how) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-    return std::system(
-        (program + " --gtest_also_run_disabled_tests --gtest_filter=" + filter + " >/dev/null 2>&1").c_str());
+    return std::system(fmt::format("{}={} {} --gtest_filter=TestRun.FailsWhereATestEndsTheProcess >/dev/null 2>&1",
+                                   EndingVariable, how, program)
+                           .c_str());
 }
 
 } // namespace
 
 // Code under test that ends the process, as quitting the game may, keeps the tests after it from running.
-TEST(TestRun, DISABLED_EndsTheProcess) {
-    std::exit(EXIT_SUCCESS);
-}
-
-TEST(TestRun, DISABLED_EndsTheProcessQuickly) {
-    std::quick_exit(EXIT_SUCCESS);
-}
-
 TEST(TestRun, FailsWhereATestEndsTheProcess) {
-    EXPECT_NE(RunTests("TestRun.DISABLED_EndsTheProcess"), 0);
-    EXPECT_NE(RunTests("TestRun.DISABLED_EndsTheProcessQuickly"), 0);
+    if (const char* how = std::getenv(EndingVariable)) {
+        if (std::string_view(how) == "quickly") std::quick_exit(EXIT_SUCCESS);
+        std::exit(EXIT_SUCCESS);
+    }
+    EXPECT_NE(RunEndingBy("exit"), 0);
+    EXPECT_NE(RunEndingBy("quickly"), 0);
 }
 
 // ctest runs the tests folder by folder (--folder), so a test whose file lies in no folder that the build registers
