@@ -45,12 +45,15 @@ rm -rf sources && mkdir -p sources/modes/kites sources/modes/race
 printf 'class KiteRun final : public RaceLikeRun {};\nclass KiteRunState final : public RunModeState {};\n' \
     >sources/modes/kites/KiteRun.h
 cp "$root/src/modes/race/RaceRun.h" sources/modes/race/
+mkdir -p sources/app/joins
+printf 'class KiteSprintRun final : public RunMode {};\n' >sources/app/joins/KiteJoin.cpp
 if modes "$root/docs/architecture.md" "$root/src/app/joins/ModeJoins.h" sources 2>found.txt; then
     echo "The tables' check passes a kind of run that the table of kinds lacks." >&2
     exit 1
 fi
 grep -q 'names neither `modes/kites/KiteRun` nor `KiteRun`' found.txt
 grep -q 'does not name `KiteRunState`' found.txt
+grep -q 'names neither `app/joins/KiteJoin` nor `KiteSprintRun`' found.txt
 
 # A name that a page keeps after the code has lost it fails the check, and the start of a name passes as one.
 rm -rf project && mkdir -p project/docs project/src
