@@ -4,8 +4,10 @@
 # the project no longer has, or a path or link that leads nowhere.
 root=$(dirname "$0")/../..
 "$BRISKLANE_BIN/playtest" --help | python3 "$root/tests/play/support/playtest-doc.py" "$root/docs/playtest.md"
-modes() { python3 "$root/tests/play/support/modes-documented.py" "$1" "$2" "${3:-$root/src}"; }
-modes "$root/docs/architecture.md" "$root/src/app/joins/ModeJoins.h"
+# The cases below that plant joins and rows read an empty tree for the kinds of run, which costs nothing to read.
+rm -rf no-sources && mkdir no-sources
+modes() { python3 "$root/tests/play/support/modes-documented.py" "$1" "$2" "${3:-no-sources}"; }
+modes "$root/docs/architecture.md" "$root/src/app/joins/ModeJoins.h" "$root/src"
 python3 "$root/tests/play/support/names-documented.py" "$root"
 
 # A join that the tables lack, and a row taken out of one of them, fail the check by their names.

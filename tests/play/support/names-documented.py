@@ -28,7 +28,8 @@ def words():
     found = set()
     files = [ROOT / "CMakeLists.txt", *(file for place in PLACES for file in (ROOT / place).rglob("*"))]
     for file in files:
-        if file.is_file() and "seeds" not in file.parts:
+        # The fuzzers' seeds and the trained policies are data, not names.
+        if file.is_file() and "seeds" not in file.parts and file.suffix != ".policy":
             found.update(re.findall(r"\w+", file.read_text(encoding="utf-8", errors="ignore")))
             found.add(file.stem)
     return found
