@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -73,6 +74,14 @@ bool IsPanel(const Image& image) {
     const bool sliced =
         image.Type() == ImageType::Sliced || (image.Type() == ImageType::Automatic && sprite->Border() != Vector4(0));
     return sliced && (image.Type() != ImageType::Filled || image.FillAmount() >= 1);
+}
+
+/// Whether a picture hides what lies under the whole of its rectangle: a panel, or a texture that is opaque throughout,
+/// such as a camera's picture of a scene or a photograph.
+bool HidesItsRectangle(const Graphic& graphic) {
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) return IsPanel(*image);
+    const auto* picture = dynamic_cast<const RawImage*>(&graphic);
+    return picture && picture->Texture() && picture->Texture()->IsOpaque();
 }
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -483,10 +492,14 @@ Sight Sights::Measure(const RectTransform& element, const Canvas& canvas, Rect i
             continue;
         }
         if (!reached || item.Root->Mode == RenderMode::World || (apart && IsWithin(at, *apart))) continue;
-        const auto* image = dynamic_cast<const Image*>(item.Graphic);
-        const float alpha = item.Alpha * item.Graphic->Color().a;
-        if (!image || alpha < Clear || !image->IsActiveAndEnabled()) continue;
-        const RectTransform& rect = image->RectTransform();
+        const Graphic* picture = item.Graphic;
+        const float alpha = item.Alpha * picture->Color().a;
+        // A texture that lets what is under it show through, as a camera's picture of characters over the screen does,
+        // hides nothing and belongs to no other screen.
+        const bool drawsPicture = dynamic_cast<const Image*>(picture) ||
+                                  (dynamic_cast<const RawImage*>(picture) && HidesItsRectangle(*picture));
+        if (!drawsPicture || alpha < Clear || !picture->IsActiveAndEnabled()) continue;
+        const RectTransform& rect = picture->RectTransform();
         Rect drawn = rect.ToScreenRect(rect.LocalRect(), item.Camera);
         if (item.Clip) drawn = Intersection(drawn, *item.Clip);
         drawn = Intersection(drawn, screen);
@@ -499,7 +512,7 @@ Sight Sights::Measure(const RectTransform& element, const Canvas& canvas, Rect i
         // cuts a row reaches across an edge of it, as a header or a bar does.
         const bool onRow =
             !isText && drawn.x > ink.x && drawn.y > ink.y && drawn.Max().x < ink.Max().x && drawn.Max().y < ink.Max().y;
-        if (alpha >= Opaque && (whole || IsPanel(*image))) {
+        if (alpha >= Opaque && (whole || HidesItsRectangle(*picture))) {
             if (overInk && !onRow) covers.emplace_back(drawn, item.Graphic);
             if (overFrame && !(widget && IsWithin(at, *widget))) frameCovers.emplace_back(drawn, item.Graphic);
         }
