@@ -53,10 +53,18 @@ build|Home|build
 packages|Home|packages
 programs|Home|choosing-tests
 no-tests unit|Home|unit-tests
-layers no-tests no-match|Home|check_layers.py unit-tests
+layers no-tests no-match|Home|check_layers.py choosing-tests
 build|-|build
 tests|-|tests
 CASES
 
 # A run in which nothing fails ends as its tests do.
 (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1)
+
+# A source moved into the tree with an older time of its own, once a run has passed, still has its formatting checked.
+printf '// Moved.\n' >Moved.cpp && touch -d 2000-01-01 Moved.cpp && mv Moved.cpp sample/src/
+stand_in bin/clang-format-19 '[[ $* != *src/Moved.cpp* ]]'
+if (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1); then
+    echo "./test leaves out of its formatting check a source moved in with an older time." >&2
+    exit 1
+fi

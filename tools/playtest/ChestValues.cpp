@@ -1,4 +1,5 @@
-// What home's video chest shows on top of itself.
+// What home's video chest shows on top of itself, and the colours that it wears.
+#include "engine/render/Renderer.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "flow/BrskGameStateManager.h"
@@ -38,8 +39,17 @@ float WidthOf(const Engine::Renderer& renderer) {
 /// `chest`: "shown" while home offers the chest, whose video spins the prize wheel.
 const Value Chest("chest", [](std::string_view) -> Reading { return ShownChest() ? Reading("shown") : std::nullopt; });
 
-/// `chest.prop`: the mesh on the chest's top, or none; `chest.prop-width`: its width as a share of the chest's.
+/// The colours that the chest wears for the wheel's event: doubled, premium or plain.
+Reading LookOf(const DeliveryPackageController& chest) {
+    const Engine::Material* material = chest.ChestMeshRenderer->SharedMaterial();
+    if (material == chest.DoubledMaterial) return "doubled";
+    return material == chest.PremiumMaterial ? "premium" : "plain";
+}
+
+/// `chest.prop`: the mesh on the chest's top, or none; `chest.prop-width`: its width as a share of the chest's;
+/// `chest.look`: the colours that the chest wears while a wheel's event runs.
 const Value ChestProp("chest.", [](std::string_view key) -> Reading {
+    if (key == "look") return ShownChest() ? LookOf(*ShownChest()) : std::nullopt;
     const DeliveryPackageController* chest = ChestWithProp();
     if (key != "prop" && key != "prop-width") throw Engine::ArgumentError("There is no key chest.{}", key);
     if (!chest) return std::nullopt;
