@@ -153,10 +153,17 @@ InEntry::~InEntry() {
 } // namespace Detail
 
 std::string ReadingPath() {
+    // A key is written as a C++ literal would be, so that one from outside cannot break the report's line or quotes,
+    // and cut short as a value is, so that a key of a megabyte makes no report of one.
+    constexpr std::size_t Shown = 40;
     std::string path;
-    // A key is written as a C++ literal would be, so that one from outside cannot break the report's line or quotes.
-    for (const auto& [key, index] : ReadingSteps)
-        path += index ? fmt::format("[{}]", *index) : fmt::format("{}{:?}", path.empty() ? "" : ".", key);
+    for (const auto& [key, index] : ReadingSteps) {
+        if (index) {
+            path += fmt::format("[{}]", *index);
+            continue;
+        }
+        path += fmt::format("{}{:?}{}", path.empty() ? "" : ".", key.substr(0, Shown), key.size() > Shown ? "..." : "");
+    }
     return path;
 }
 

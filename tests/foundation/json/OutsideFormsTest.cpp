@@ -175,6 +175,15 @@ TEST_F(OutsideFormsTest, AReportNamesEveryIndexAndKeyOnTheWayToTheValue) {
     EXPECT_EQ(read.Inner.size(), 1u);
 }
 
+// A key from outside may be as long as a document: a report names it cut short, as it does a value.
+TEST_F(OutsideFormsTest, AReportCutsALongKeyShort) {
+    const std::string key = "k" + std::string(100'000, 'e');
+    ReadOutside<std::map<std::string, int>>(fmt::format(R"({{"{}": "x", "ok": 1}})", key), "The map");
+    ASSERT_EQ(Log.Messages.size(), 1u);
+    EXPECT_THAT(Log.Messages[0], HasSubstr(fmt::format(R"(The entry "k{}"... was refused)", std::string(39, 'e'))));
+    EXPECT_LT(Log.Messages[0].size(), 200u);
+}
+
 TEST_F(OutsideFormsTest, ADocumentThatIsAListOrAMapRefusesEachElementAlone) {
     const auto stored = ReadOutside<std::map<std::string, std::string>>(
         R"({"name": "Zed", "level": 5, "bad": "\udc00", "sound": "on", "name": "Zoe"})", "The stored preferences");
