@@ -16,6 +16,11 @@ while IFS= read -r -d '' file; do
         faults+=("$name is a playtest that ctest does not run")
     fi
 done < <(find "$tests/play" -type f -print0)
+# Each folder of the fuzzers' seeds is replayed by the fuzzer of its name.
+for seeds in "$tests"/fuzz/seeds/*/; do
+    name=$(basename "$seeds")
+    [[ -f $tests/fuzz/$name.cpp ]] || faults+=("fuzz/seeds/$name/ names no fuzzer (fuzz/$name.cpp), so nothing replays it")
+done
 if ((${#faults[@]})); then
     printf '%s\n' "${faults[@]}" >&2
     exit 1
