@@ -1,16 +1,14 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/canvas/events/PointerEvent.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
-#include "engine/canvas/widgets/ITappable.h"
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "engine/canvas/widgets/Selectable.h"
 #include "engine/input/Screen.h"
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
 #include "playtest/Sight.h"
+#include "playtest/Veils.h"
 
 #include <fmt/format.h>
 
@@ -82,13 +80,6 @@ std::vector<Cut> CutRows(const Sights& sights) {
     return cuts;
 }
 
-/// Whether a tap on the element would press it now.
-bool IsPressable(const RectTransform& element) {
-    if (const ITappable* tappable = FindRunning<ITappable>(element)) return tappable->AcceptsTap();
-    const Selectable* widget = FindRunning<Selectable>(element);
-    return FindRunning<IPointerClickHandler>(element) && (!widget || widget->IsInteractable());
-}
-
 /// The buttons on the screen now whose faces an opaque panel of their screen cuts; in a list, those that its own
 /// pictures cut are left to its rows.
 std::vector<Cut> CutButtons(const Sights& sights) {
@@ -96,7 +87,7 @@ std::vector<Cut> CutButtons(const Sights& sights) {
     for (const Canvas* canvas : Canvas::All()) {
         if (!IsReadable(*canvas)) continue;
         for (const Ref<RectTransform>& element : canvas->GetComponentsInChildren<RectTransform>()) {
-            if (!element->Owner().IsActiveInHierarchy() || !IsPressable(*element) || GroupAlpha(*element) <= 0.5f)
+            if (!element->Owner().IsActiveInHierarchy() || !AcceptsTap(*element) || GroupAlpha(*element) <= 0.5f)
                 continue;
             const Ref<ScrollRect> list = element->GetComponentInParent<ScrollRect>();
             const Sight sight = sights.Of(*element, list ? &list->GetTransform() : nullptr);
