@@ -78,6 +78,15 @@ TEST_F(ShotChecks, AListAtRestUnderABandFailsTheScreenshot) {
     }
 }
 
+TEST_F(ShotChecks, AButtonOutsideAListThatABubbleCoversIsNoted) {
+    // A bubble that a button opens over its neighbour for a moment.
+    Show("/Play: {rect: center 400x200, Image: {Sprite: Kit/Panel}, TouchArea: , Button: }\n"
+         "/Bubble: {rect: center 400x200 at 0 -120, Image: {Sprite: Kit/Panel, Color: 203040}}");
+    const ShotFindings found = LookAtShot();
+    EXPECT_EQ(found.Failing, "");
+    EXPECT_EQ(WithoutRoot(found.Noted), "panels.cut=Play: 58% under Bubble");
+}
+
 TEST_F(ShotChecks, AListThatThePlayerMovedOnlyNotesItsRowUnderABand) {
     const ShotFindings found = Look("/Band: {rect: bottom *x400, Image: {Color: 203040}}", true);
     ASSERT_TRUE(Part<ScrollRect>("List").IsMovedByPlayer());

@@ -62,8 +62,8 @@ const Desktop::Setting
     ShotChecks("shot-checks", "fail",
                "What a screenshot does with labels that do not show whole (texts.unfit), buttons that a "
                "panel cuts where no scrolling put them (panels.cut) and rows that a panel cuts (lists.cut): "
-               "fail the playtest on the labels and the buttons and note the rows in a line of its output, note all, "
-               "or nothing",
+               "fail the playtest on the labels and the buttons in lists and note the rest in a line of its output, "
+               "note all, or nothing",
                std::vector<std::string>{"fail", "note", "off"});
 
 std::filesystem::path ClockFile() {

@@ -5,25 +5,22 @@
 #include <fmt/format.h>
 
 #include <string_view>
-#include <utility>
 
 namespace Korvalen::Playtest {
 namespace {
 
-/// Every key that a screenshot reads, and whether a finding fails it.
-constexpr std::pair<std::string_view, bool> ShotCheckKeys[] = {
-    {"texts.unfit", true}, {"panels.cut", true}, {"lists.cut", false}};
+void Add(std::string& into, std::string_view key, const std::string& reading) {
+    if (reading != "none") into += fmt::format("{}{}={}", into.empty() ? "" : " | ", key, reading);
+}
 
 } // namespace
 
 ShotFindings LookAtShot() {
     ShotFindings found;
-    for (const auto& [key, failing] : ShotCheckKeys) {
-        const std::string reading = Value::Of(key);
-        if (reading == "none") continue;
-        std::string& into = failing ? found.Failing : found.Noted;
-        into += fmt::format("{}{}={}", into.empty() ? "" : " | ", key, reading);
-    }
+    Add(found.Failing, "texts.unfit", Value::Of("texts.unfit"));
+    Add(found.Failing, "panels.cut", FindCutButtons(true));
+    Add(found.Noted, "panels.cut", FindCutButtons(false));
+    Add(found.Noted, "lists.cut", Value::Of("lists.cut"));
     return found;
 }
 
