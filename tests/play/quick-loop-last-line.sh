@@ -53,7 +53,7 @@ build|Home|build
 packages|Home|packages
 programs|Home|choosing-tests
 no-tests unit|Home|unit-tests
-layers no-tests no-match|Home|check_layers.py unit-tests
+layers no-tests no-match|Home|check_layers.py choosing-tests
 build|-|build
 tests|-|tests
 CASES
