@@ -285,7 +285,8 @@ void Session::Screenshot(const std::filesystem::path& file) {
     const std::string found = failing + (failing.empty() || noted.empty() ? "" : " | ") + noted;
     if (!failing.empty() && ShotChecks.Value() == "fail")
         throw Failure("{} shows what a player would see wrong: {}", file.string(), found);
-    if (!found.empty()) fmt::print("unseen {}: {}\n", file.string(), found);
+    // By its whole path: the sets of screenshots give the same name to a screen in the folder of each size.
+    if (!found.empty()) fmt::print("unseen {}: {}\n", std::filesystem::absolute(file).string(), found);
 }
 
 void Session::OnDraw() {
