@@ -6,6 +6,7 @@
 #include "desktop/Settings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/Files.h"
@@ -425,7 +426,7 @@ TEST_F(HubMapManagerTest, AHubSoundReplacesItsNamesakeAndThePoolGrowsWithTheCrow
     auto* clip = &Engine::Assets::Require<Engine::AudioClip>("Audio/Hub/Click");
     const auto town = Engine::SceneObject::Create("Town");
     HubMapAudioManager audio(&town->GetTransform(), town, {});
-    const auto& backend = dynamic_cast<HubMapEngineAudioBackend&>(*HubMapAudioManager::Backend());
+    const auto& backend = Engine::Need(Engine::CastTo<HubMapEngineAudioBackend>(HubMapAudioManager::Backend()));
     std::vector<HubMapAudioEventData> sounds(12);
     for (size_t i = 0; i < sounds.size(); ++i) {
         sounds[i].Name = fmt::format("Sound{}", i);

@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Cast.h"
 #include "engine/input/Screen.h"
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
@@ -62,7 +63,7 @@ std::vector<Cut> CutRows(const Sights& sights) {
             std::vector<const RectTransform*> rows;
             const auto gather = [&](const auto& self, const Transform& parent, int depth) -> void {
                 for (const Transform* child : parent.Children()) {
-                    const auto* cell = dynamic_cast<const RectTransform*>(child);
+                    const auto* cell = Engine::CastTo<const RectTransform>(child);
                     if (!cell || !child->Owner().IsActiveInHierarchy()) continue;
                     const Rect drawn = cell->ToScreenRect(cell->LocalRect(), canvas->EventCamera());
                     if (drawn.height > shown.height && depth < 2)

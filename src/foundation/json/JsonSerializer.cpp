@@ -1,5 +1,6 @@
 #include "foundation/json/JsonSerializer.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/Error.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
@@ -74,7 +75,7 @@ void Fail(std::string_view key, const Engine::FormatError& error) {
         return;
     }
     // Any value that its form cannot take is refused, for the entry that holds it to drop.
-    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    const auto* refused = Engine::CastTo<const Enterprise::Outside::RefusedError>(&error);
     throw refused ? refused->Within(key) : Enterprise::Outside::RefusedError("{}", error.what()).Within(key);
 }
 
@@ -172,12 +173,12 @@ bool PassOverRepeated(const Value& member) {
 }
 
 void RefuseElement(std::size_t index, const Engine::FormatError& error) {
-    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    const auto* refused = Engine::CastTo<const Enterprise::Outside::RefusedError>(&error);
     throw refused ? refused->AtIndex(index) : Enterprise::Outside::RefusedError("{}", error.what()).AtIndex(index);
 }
 
 void RefuseElement(std::string_view key, const Engine::FormatError& error) {
-    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    const auto* refused = Engine::CastTo<const Enterprise::Outside::RefusedError>(&error);
     throw refused ? refused->Within(key) : Enterprise::Outside::RefusedError("{}", error.what()).Within(key);
 }
 

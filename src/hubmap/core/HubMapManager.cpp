@@ -4,6 +4,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/timing/AppSession.h"
 #include "backend/timing/AppTiming.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
@@ -386,7 +387,7 @@ std::string HubMapManager::Localize(const std::string& key) {
 
 std::optional<Engine::AudioMixerGroup> HubMapManager::GetEngineAudioSfxOutput() {
     HubMapManager* hub = Instance();
-    auto* audioHost = hub ? dynamic_cast<IHubMapEngineAudioHost*>(&hub->_host) : nullptr;
+    auto* audioHost = hub ? Engine::CastTo<IHubMapEngineAudioHost>(&hub->_host) : nullptr;
     if (!audioHost)
         throw Engine::InvalidOperationError(
             "GetEngineAudioSfxOutput: the hub's host does not implement IHubMapEngineAudioHost");

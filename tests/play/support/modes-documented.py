@@ -3,7 +3,7 @@ kinds of run to the rules and states that src/ holds.
 
 Each join has one row in "Where each mode lives" (where its code, screens and content are) and one in the table of how
 it is reached and what it keeps, a row naming it in a code span (`RaceJoin`, or `src/app/joins/RaceJoin.cpp`); a row
-names no join that the list lacks, and every row fills each of its table's cells. In "Kinds of run", every header that
+names no join that the list lacks, and every row fills each of its table's cells. In "Kinds of run", every source that
 declares rules of a kind of run (a class on `RunMode`, at any remove) is named in the column of rules, by its path from
 src/ or its class, and every state of a kind (on `RunModeState`) in its table. Arguments: the page, ModeJoins.h, and
 src/.
@@ -72,9 +72,11 @@ def kinds_faults(page, sources):
 
     rules, everything = spans(1), spans(1) | spans(2)
     bases = {}
-    for header in pathlib.Path(sources).rglob("*.h"):
-        for name, base in DERIVED.findall(header.read_text(encoding="utf-8", errors="replace")):
-            bases[name] = (base.split("::")[-1], header.relative_to(sources).with_suffix("").as_posix())
+    for source in sorted(pathlib.Path(sources).rglob("*")):
+        if source.suffix not in (".h", ".cpp"):
+            continue
+        for name, base in DERIVED.findall(source.read_text(encoding="utf-8", errors="replace")):
+            bases.setdefault(name, (base.split("::")[-1], source.relative_to(sources).with_suffix("").as_posix()))
 
     def derives(name, root):
         seen = set()
