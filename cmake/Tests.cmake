@@ -28,7 +28,7 @@ if(BRISKLANE_SANITIZE)
         LSAN_OPTIONS=print_suppressions=0:suppressions=${PROJECT_SOURCE_DIR}/cmake/sanitizer-leaks.txt)
 endif()
 if(BRISKLANE_SANITIZE_THREADS)
-    find_program(SYMBOLIZER NAMES llvm-symbolizer-19 llvm-symbolizer REQUIRED)
+    find_program(SYMBOLIZER NAMES llvm-symbolizer-19 llvm-symbolizer addr2line REQUIRED)
     list(APPEND test_environment
         TSAN_OPTIONS=external_symbolizer_path=${SYMBOLIZER}:report_signal_unsafe=0:history_size=4:print_suppressions=0:suppressions=${PROJECT_SOURCE_DIR}/cmake/sanitizer-threads.txt)
 endif()
