@@ -97,7 +97,8 @@ Engine::DateTime Started() {
 }
 } // namespace Korvalen
 CPP
-python3 "$root/tools/scripts/check_clock.py" sample 2>&1 | grep -q Hidden.cpp && exit 1
+python3 "$root/tools/scripts/check_clock.py" sample >found.txt 2>&1 || { cat found.txt >&2 && exit 1; }
+grep -q Hidden.cpp found.txt && exit 1
 rm sample/src/foundation/threading/Looper.cpp
 for source in src/engine/core/time/Clock.cpp src/meta/Hidden.cpp src/engine/anim/Fade.cpp; do
     mkdir -p "sample-build/CMakeFiles/game.dir/$(dirname "$source")"
