@@ -1,7 +1,8 @@
 # A command that can fail a shell playtest is heard wherever it runs: the check of the playtests names each way that a
 # script lets the driver's status go (a declaration, an argument, a pipe that stops early, a function as a condition,
-# a background job never waited for, a forgiven failure, a test that passes on empty output), and the list of the
-# places where a form is meant holds their counts exactly. The sound forms beside them pass.
+# a background job never waited for, a forgiven failure, a test that passes on empty output, a script that turns -e
+# or pipefail off), and the list of the places where a form is meant holds their counts exactly. The sound forms
+# beside them pass.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_statuses.py" "$root"
 
@@ -39,6 +40,8 @@ launch home "print state" || true
 cat <<PLAY >day.play
 $(launch home "print state")
 PLAY
+set +e
+set +o pipefail
 SH
 cat >sample/tests/play/sound.sh <<'SH'
 source "$(dirname "$0")/support/launch.bash"
@@ -69,14 +72,14 @@ if python3 "$root/tools/scripts/check_statuses.py" sample 2>found.txt; then
     exit 1
 fi
 for line in 4:declaration 5:declaration 7:argument 8:argument 9:argument 10:pipe 11:pipe 12:condition 13:condition \
-    14:background 15:condition 15:forgiven 16:empty 17:argument; do
+    14:background 15:condition 15:forgiven 16:empty 17:argument 20:unset 21:unset; do
     grep -qF "tests/play/forms.sh:${line%%:*}: ${line#*:}" found.txt ||
         { cat found.txt >&2 && echo "Not found: line ${line%%:*}, ${line#*:}" >&2 && exit 1; }
 done
 grep -qF "meant-statuses.txt: tests/play/gone.sh holds 0 of the form pipe, not 2" found.txt ||
     { echo "Not found: a listed place that holds fewer" >&2 && exit 1; }
 grep -qE "sound.sh|meant.sh" found.txt && { cat found.txt >&2 && echo "A sound or listed form is named." >&2 && exit 1; }
-[[ $(wc -l <found.txt) == 15 ]] || { cat found.txt >&2 && echo "The check names more than the sample's forms." >&2 &&
+[[ $(wc -l <found.txt) == 17 ]] || { cat found.txt >&2 && echo "The check names more than the sample's forms." >&2 &&
     exit 1; }
 
 # One more forgiven failure in a listed place, beyond its count, names every one there.

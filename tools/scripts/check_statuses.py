@@ -8,7 +8,8 @@ is lost in a declaration (`local x=$(...)` returns the status of `local`), in a 
 argument of another command, a test or a here-string (only a plain `x=$(...)` hands the status on), in a pipe into
 `grep -q` or `head` (which stop reading and leave a writer's end unheard, or turn it into a broken pipe that the
 script then forgives), in a function called as the condition of an `if`, `while`, `until`, `!`, `&&` or `||` (bash
-turns `set -e` off in all of its body), in a background job whose status no `wait PID` reads, and behind a `|| true`.
+turns `set -e` off in all of its body), in a background job whose status no `wait PID` reads, behind a `|| true`,
+and after a `set +e` or `set +o pipefail` that takes back what every playtest runs under.
 A test of a substitution that passes on empty output (`!=`, `-ne`, `-lt`, `-le`, `-z`) passes on a reader that found
 nothing at all. The places where a form is meant are listed, with the reason, in tools/scripts/meant-statuses.txt as
 "PATH FORM COUNT REASON": the check fails on a place that holds more of a form than its count, and on one that holds
@@ -36,6 +37,8 @@ FORMS = {
     "forgiven": "`|| true` forgives every failure, a crash of the driver with it: test for the status that is meant",
     "empty": "a test that passes on empty output passes on a reader that found nothing: assign the value first and "
              "check it is there",
+    "unset": "a script that turns off -e or pipefail, which every playtest runs under, lets every failure after it "
+             "go: test the status that is meant where it is meant",
 }
 
 # The words that start a command which can fail a playtest, before any function of the scripts is counted.
@@ -241,6 +244,8 @@ def forms_in(piece, bodies, failing, failing_words):
         if runs_failing(piece[:match.start()], failing_words):
             found.append("forgiven")
             break
+    if re.search(r"(?:^|[;&|{(]|\bthen|\bdo)\s*set\s+(?:\+[a-z]*e|\+o\s+(?:errexit|pipefail))\b", piece, re.M):
+        found.append("unset")
     # Where the test finds the fault (`if [[ $(...) != x ]]; then fail`), empty output fails as it should; where it is
     # the assertion itself (a statement, or before `||`), empty output passes it.
     for match in EMPTY_TEST.finditer(piece):
