@@ -77,10 +77,11 @@ bool IsPanel(const Image& image) {
     return sliced && (image.Type() != ImageType::Filled || image.FillAmount() >= 1);
 }
 
-/// Whether a picture hides what lies under the whole of its rectangle: a panel, or a texture that is opaque throughout,
-/// such as a camera's picture of a scene or a photograph.
+/// Whether a picture hides what lies under the whole of its rectangle: a panel, but not a frame, whose hole shows what
+/// lies in it, or a texture that is opaque throughout, such as a camera's picture of a scene or a photograph.
 bool HidesItsRectangle(const Graphic& graphic) {
-    if (const auto* image = Engine::CastTo<const Image>(&graphic)) return IsPanel(*image);
+    if (const auto* image = Engine::CastTo<const Image>(&graphic))
+        return IsPanel(*image) && (!image->MainSprite() || image->MainSprite()->MiddleAlpha() >= Clear);
     const auto* picture = Engine::CastTo<const RawImage>(&graphic);
     return picture && picture->Texture() && picture->Texture()->IsOpaque();
 }
