@@ -12,6 +12,8 @@
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
 #include "playtest/Sight.h"
+#include "playtest/Veils.h"
+#include "ui/toolkit/input/ScreenSwipeController.h"
 
 #include <fmt/format.h>
 
@@ -83,13 +85,6 @@ std::vector<Cut> CutRows(const Sights& sights) {
     return cuts;
 }
 
-/// Whether a tap on the element would press it now.
-bool IsPressable(const RectTransform& element) {
-    if (const ITappable* tappable = FindRunning<ITappable>(element)) return tappable->AcceptsTap();
-    const Selectable* widget = FindRunning<Selectable>(element);
-    return FindRunning<IPointerClickHandler>(element) && (!widget || widget->IsInteractable());
-}
-
 /// The buttons on the screen now whose faces an opaque panel of their screen cuts; in a list, those that its own
 /// pictures cut are left to its rows.
 std::vector<Cut> CutButtons(const Sights& sights) {
@@ -97,7 +92,9 @@ std::vector<Cut> CutButtons(const Sights& sights) {
     for (const Canvas* canvas : Canvas::All()) {
         if (!IsReadable(*canvas)) continue;
         for (const Ref<RectTransform>& element : canvas->GetComponentsInChildren<RectTransform>()) {
-            if (!element->Owner().IsActiveInHierarchy() || !IsPressable(*element) || GroupAlpha(*element) <= 0.5f)
+            // A screen's swipe surface passes a tap on by the rectangles of what lies over it: nothing cuts it.
+            if (!element->Owner().IsActiveInHierarchy() || !AcceptsTap(*element) || GroupAlpha(*element) <= 0.5f ||
+                FindRunning<Brisklane::ScreenSwipeController>(*element))
                 continue;
             const Ref<ScrollRect> list = element->GetComponentInParent<ScrollRect>();
             const Sight sight = sights.Of(*element, list ? &list->GetTransform() : nullptr);
