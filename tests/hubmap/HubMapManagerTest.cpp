@@ -206,8 +206,9 @@ TEST_F(HubMapManagerTest, ADocumentPastTheBoundIsRefusedUnreadAndTheLastOneStays
     Create();
     EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 32u);
     Engine::Log::RemoveListener(listener);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("lists 20000 apps, and only the first 32 are kept"),
-                                      HasSubstr("lists 20000 apps, and only the first 32 are kept")));
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("lists 20000 entries at \"hubConfig\", and only the first 32 are read"),
+                            HasSubstr("lists 20000 entries at \"hubConfig\", and only the first 32 are read")));
 }
 
 TEST_F(HubMapManagerTest, ADocumentIsReadOffTheMainThreadAndOnlyTheLastOneCounts) {

@@ -1,24 +1,22 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/canvas/events/PointerEvent.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
-#include "engine/canvas/widgets/ITappable.h"
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "engine/canvas/widgets/Selectable.h"
 #include "engine/core/Cast.h"
 #include "engine/input/Screen.h"
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
+#include "playtest/ShotChecks.h"
 #include "playtest/Sight.h"
 #include "playtest/Veils.h"
-#include "ui/toolkit/input/ScreenSwipeController.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,9 +90,7 @@ std::vector<Cut> CutButtons(const Sights& sights) {
     for (const Canvas* canvas : Canvas::All()) {
         if (!IsReadable(*canvas)) continue;
         for (const Ref<RectTransform>& element : canvas->GetComponentsInChildren<RectTransform>()) {
-            // A screen's swipe surface passes a tap on by the rectangles of what lies over it: nothing cuts it.
-            if (!element->Owner().IsActiveInHierarchy() || !AcceptsTap(*element) || GroupAlpha(*element) <= 0.5f ||
-                FindRunning<Brisklane::ScreenSwipeController>(*element))
+            if (!element->Owner().IsActiveInHierarchy() || !IsSeenButton(*element) || GroupAlpha(*element) <= 0.5f)
                 continue;
             const Ref<ScrollRect> list = element->GetComponentInParent<ScrollRect>();
             const Sight sight = sights.Of(*element, list ? &list->GetTransform() : nullptr);
@@ -110,16 +106,29 @@ Reading ReadCut(std::string_view) {
     return Named(CutRows(Sights()));
 }
 
-/// "panels.cut": the buttons whose faces an opaque panel cuts where no scrolling of the player's put them, outside a
-/// list or in one that rests where its screen set it, as "PATH: N%" with the share that shows, or "none".
-Reading ReadPanelCut(std::string_view) {
+/// The buttons whose faces an opaque panel cuts where no scrolling of the player's put them, outside a list or in one
+/// that rests where its screen set it; of those in lists, or of the others.
+std::vector<Cut> HeldButtons(std::optional<bool> inLists) {
     std::vector<Cut> found = CutButtons(Sights());
-    std::erase_if(found, [](const Cut& button) { return !IsHeldToCovers(button.Seen); });
-    return Named(found);
+    std::erase_if(found, [&](const Cut& button) {
+        return !IsHeldToCovers(button.Seen) ||
+               (inLists && *inLists != static_cast<bool>(button.Element->GetComponentInParent<ScrollRect>()));
+    });
+    return found;
+}
+
+/// "panels.cut": every button that `HeldButtons` finds, as "PATH: N%" with the share that shows, or "none".
+Reading ReadPanelCut(std::string_view) {
+    return Named(HeldButtons(std::nullopt));
 }
 
 const Value Cut("lists.cut", &ReadCut);
 const Value PanelCut("panels.cut", &ReadPanelCut);
 
 } // namespace
+
+std::string FindCutButtons(bool inLists) {
+    return Named(HeldButtons(inLists));
+}
+
 } // namespace Korvalen::Playtest
