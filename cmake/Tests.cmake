@@ -7,7 +7,9 @@ list(FILTER support_sources INCLUDE REGEX "^tests/support/")
 
 find_package(GTest REQUIRED)
 brisklane_add_program(unit_tests ${test_sources} tools/local_backend/LocalBackend.cpp
-    tools/local_backend/LocalBackend.Races.cpp tools/playtest/Veils.cpp)
+    tools/local_backend/LocalBackend.Races.cpp tools/playtest/Veils.cpp tools/playtest/Sight.cpp
+    tools/playtest/ListValues.cpp tools/playtest/TextFitValues.cpp tools/playtest/ReadingValues.cpp
+    tools/playtest/ShotChecks.cpp tools/playtest/Extensions.cpp)
 target_include_directories(unit_tests PRIVATE tests tools)
 target_link_libraries(unit_tests PRIVATE GTest::gmock PkgConfig::HttpServer)
 target_precompile_headers(unit_tests PRIVATE <Precompiled.h> <gtest/gtest.h> <gmock/gmock.h>)
@@ -41,15 +43,19 @@ function(brisklane_add_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")
 endfunction()
 
-# A process for each folder of tests/: one for each test would cost more than the tests themselves.
+# A process for each folder of tests/ with a source of its own: one for each test would cost more than the tests
+# themselves. A test that no folder's run takes (one in tests/support/) fails TestRun.EveryTestLiesInAFolderThatRuns.
 set(test_folders ${test_sources})
-list(FILTER test_folders INCLUDE REGEX "^tests/.+/[^/]*Test\\.cpp$")
+list(FILTER test_folders INCLUDE REGEX "^tests/.+/[^/]*\\.cpp$")
 list(FILTER test_folders EXCLUDE REGEX "^tests/support/")
 list(TRANSFORM test_folders REPLACE "^tests/(.+)/[^/]*$" "\\1")
 list(REMOVE_DUPLICATES test_folders)
 foreach(folder IN LISTS test_folders)
     brisklane_add_test(unit/${folder} unit_tests --folder=${folder})
 endforeach()
+list(JOIN test_folders "," joined_test_folders)
+set_source_files_properties(tests/tools/TestRunTest.cpp PROPERTIES COMPILE_DEFINITIONS
+    "BRISKLANE_TEST_FOLDERS=\"${joined_test_folders}\"")
 
 brisklane_add_test(content playtest --check-content)
 

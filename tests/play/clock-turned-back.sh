@@ -2,9 +2,11 @@
 # a video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
 # the game wall's gold, the prize wheel's videos, the daily contest's offer, the save-me video's several boosters, a
 # day's rent, a pop-up's daily cap, the player's own end of the cascade offer, the token event and the digging event,
-# and the ends of the extraction event's week and of the weekly race) gives exactly what a control run with the clock
-# left alone gives: time stands still while the device's clock is behind, and goes on as it catches up. The seven-day
-# calendar's days have a test of their own (sign-in-clock-back.sh).
+# the ends of the extraction event's week and of the weekly race, floor is lava's bubble of a new event, the vaults'
+# previews, the doubler's and the premium wheel's events, the window of the video chest's videos across a relaunch, and
+# the minutes since the robber chase) gives exactly what a control run with the clock left alone gives: time stands
+# still while the device's clock is behind, and goes on as it catches up. The seven-day calendar's days have a test of
+# their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
 # The events whose pop-ups would take their turns on the way home are left out; floor is lava stays.
 sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
@@ -201,11 +203,9 @@ print gamewall.reward
 SCRIPT
 }
 
-# The prize wheel's videos, five in four hours, which home counts from the first time that it looks after the last four
-# are over: they end in the shop, where the clock goes BACK, the five are watched at home, and the clock goes FORWARD.
-# Then none is offered, on the wheel or at home, until four hours after home looked.
-wheel() {
-    local video='until paused == true within 5
+# A video from the wheel's chest at home or from the wheel itself, watched and spun; and the way home from the wheel,
+# where the arena's introduction greets the player once its hours are over.
+wheel_video='until paused == true within 5
 seconds 4
 tap Accept
 until state == RouletteState within 10
@@ -216,11 +216,15 @@ seconds 1
 tap Close
 until dialog == none within 5
 seconds 2'
-    # The arena's introduction greets the player on the way home once its hours are over.
-    local home='seconds 3
+wheel_home='seconds 3
 if state == ObstacleArenaIntroState then tap Close
 until state == HomeState within 10
 seconds 3'
+
+# The prize wheel's videos, five in four hours, which home counts from the first time that it looks after the last four
+# are over: they end in the shop, where the clock goes BACK, the five are watched at home, and the clock goes FORWARD.
+# Then none is offered, on the wheel or at home, until four hours after home looked.
+wheel() {
     play --profile veteran <<SCRIPT
 until state == HomeState within 20
 seconds 3
@@ -231,20 +235,20 @@ clock +241m
 seconds 1
 $1
 tap Close
-$home
+$wheel_home
 tap 440 630
-$video
+$wheel_video
 tap WatchVideo
-$video
+$wheel_video
 tap WatchVideo
-$video
+$wheel_video
 tap WatchVideo
-$video
+$wheel_video
 tap WatchVideo
-$video
+$wheel_video
 print button.WatchVideo
 key escape
-$home
+$wheel_home
 $2
 seconds 3
 print chest
@@ -452,6 +456,195 @@ print weekly.tournament
 SCRIPT
 }
 
+# Home's way out to the shop and back, where home looks again at what it offers. The arena's introduction and the
+# missions greet the player on the way home once their hours are over.
+to_shop='tap Iap
+until state == ShopState within 5
+seconds 1'
+from_shop='tap Close
+seconds 1
+if state == ObstacleArenaIntroState then tap Close
+if dialog == MissionDialogState then tap Confirm
+until state == HomeState within 10
+until dialog == none within 10'
+
+# Floor is lava's bubble over its button tells of a new event once a day until the player opens the event. It is shown
+# at launch, and the event's screen, which opens by itself when the player first comes home, is closed again. The
+# player is away two days, comes home with the clock BACK a day, and goes again; the clock goes FORWARD, and home waits
+# for the next day. The arena, whose introduction would come first, is left out, and the event's dates are written
+# out, so that its entry is one that the veteran has not met.
+bubble() {
+    sed -e 's|"oABC": {"e": true|"oABC": {"e": false|' \
+        -e 's|"sT": "cycle", "eT": "cycle+28d", "dID": 21|"sT": 1799020800000, "eT": 1801353600000, "dID": 21|' \
+        quiet.jsonc >bubble.jsonc
+    local bubble='frames 10
+print shown.Lava/Bubble/Panel/New'
+    play --profile veteran --set configuration=bubble.jsonc <<SCRIPT
+until state == HomeState within 20
+$bubble
+$to_shop
+tap Close
+until state == FloorIsLavaProgressionState within 5
+seconds 2
+tap Close
+until state == HomeState within 5
+seconds 4
+$to_shop
+clock +49h
+seconds 1
+$1
+$from_shop
+$bubble
+seconds 4
+$to_shop
+$2
+$from_shop
+$bubble
+seconds 4
+$to_shop
+clock +24h
+$from_shop
+$bubble
+SCRIPT
+}
+
+# The vaults' previews are rolled again when home finds them four hours old. The player comes home after nine hours
+# with the clock BACK, and again after it goes FORWARD; the previews are rolled once, and again four hours later.
+preview() {
+    play --profile veteran <<SCRIPT | awk -F= 'NR > 1 { print "preview=" ($2 == last ? "kept" : "rolled") } { last = $2 }'
+until state == HomeState within 20
+seconds 2
+print preview.diamond
+$to_shop
+clock +9h
+seconds 1
+$1
+$from_shop
+print preview.diamond
+$to_shop
+$2
+seconds 1
+$from_shop
+print preview.diamond
+$to_shop
+clock +4h
+seconds 1
+$from_shop
+print preview.diamond
+SCRIPT
+}
+
+# The doubler's event (two days) and the premium wheel's (one day), which the video chest wears at home, end at
+# midnight while the player is at home; the clock goes BACK into their last hours, which must not open them again, and
+# FORWARD.
+wheel_event() {
+    local icon='"iU": "https://content.brisklane.example/Roulette/' event
+    if [[ $3 == doubler ]]; then
+        event='"dREs": [{"sT": 1799020800000, "eT": 1799193600000}]'
+    else
+        event='"rEs": [{"sT": 1799107200000, "eT": 1799193600000, "fS": false, "cs": ['`
+            `"{\"id\": \"police_lumi\", \"p\": 400, $icon"'police_lumi.svg"}, '`
+            `"{\"id\": \"police_bodo\", \"p\": 600, $icon"'police_bodo.svg"}]}]'
+    fi
+    sed -e "s|^    // Off for as long as they are absent: roulette events (\"rEs\", \"dREs\").|    , $event|" \
+        quiet.jsonc >wheel-event.jsonc
+    play --profile veteran --set configuration=wheel-event.jsonc --set time=2027-01-05T23:00:00Z <<SCRIPT
+until state == HomeState within 20
+seconds 3
+if dialog != none then key escape
+seconds 2
+print chest.look
+clock +2h
+seconds 2
+print chest.look
+$1
+seconds 2
+print chest.look
+$2
+seconds 2
+print chest.look
+SCRIPT
+}
+doubler() { wheel_event "$1" "$2" doubler; }
+premium() { wheel_event "$1" "$2" premium; }
+
+# The video chest's five videos in a window of four hours, which opens when home first looks after the last is over:
+# all five are watched, and the game is closed in the shop ten hours later. It is launched again with the clock BACK
+# five hours, the next five are watched, and the clock goes FORWARD: none is offered until four hours after the second
+# launch.
+window() {
+    local five
+    five="tap 440 630
+$wheel_video
+$(for ((watched = 1; watched < 5; watched++)); do printf 'tap WatchVideo\n%s\n' "$wheel_video"; done)
+key escape
+$wheel_home
+print chest" turned=()
+    [[ $1 == "clock -5h" ]] && turned=(--set time=2027-01-04T17:00:00Z)
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 3
+if dialog != none then key escape
+$five
+$to_shop
+clock +10h
+seconds 1
+SCRIPT
+    play "${turned[@]}" <<SCRIPT
+until state == HomeState within 20
+seconds 3
+if dialog != none then key escape
+if state == ObstacleArenaIntroState then tap Close
+until state == HomeState within 10
+seconds 3
+$five
+$2
+seconds 3
+print chest
+clock +250m
+seconds 3
+print chest
+SCRIPT
+}
+
+# A run that meets the robber chase ends with the clock BACK, and the clock goes FORWARD: the next run counts the
+# minutes since then from the moment that the chase's run ended, not from the clock that was behind.
+chase() {
+    play --profile veteran <<SCRIPT
+until state == HomeState within 20
+seconds 2
+rare-world chase
+tap PlayGame
+until run.distance > 5
+invulnerable
+until track.block == Orrin1_ToChase within 90
+rare-world off
+# From any lane, into the middle one, where the subway is.
+swipe left
+seconds 0.4
+swipe left
+seconds 0.4
+swipe right
+until world == chasesideworld within 20
+$1
+tap Pause
+until dialog == GamePausedDialogState
+tap Buttons/GiveUp
+until state == GameOverState within 30
+seconds 2
+tap Close
+until state == HomeState within 10
+seconds 3
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 10
+$2
+seconds 2
+tap PlayGame
+until run.distance > 5
+print chase.minutes
+SCRIPT
+}
+
 # Each case with the clock left alone, and then turned: both must print what the timer's rule says.
 cases=(
     "videos|-2h|-1m|button.UpgradeForVideo=no button.UpgradeForVideo=no button.UpgradeForVideo=no"
@@ -472,6 +665,13 @@ cases=(
     "digging|-5h|+5h|digging-event.end=2027-01-21T12"
     "extraction|-90m|+90m|extraction=extraction-heist extraction=none extraction=none extraction=none"
     "race|-90m|+90m|weekly.tournament=week-0 weekly.tournament=week-1 weekly.tournament=week-1 weekly.tournament=week-1"
+    "bubble|-25h|+25h|shown.Lava/Bubble/Panel/New=yes shown.Lava/Bubble/Panel/New=yes"`
+        `" shown.Lava/Bubble/Panel/New=none shown.Lava/Bubble/Panel/New=yes"
+    "preview|-5h|+5h|preview=rolled preview=kept preview=rolled"
+    "doubler|-90m|+90m|chest.look=doubled chest.look=plain chest.look=plain chest.look=plain"
+    "premium|-90m|+90m|chest.look=premium chest.look=plain chest.look=plain chest.look=plain"
+    "window|-5h|+5h|chest=none chest=none chest=none chest=shown"
+    "chase|-25h|+25h|chase.minutes=0"
 )
 failed=0
 for entry in "${cases[@]}"; do

@@ -114,3 +114,20 @@ until state == CountrySelectState
 seconds 1.5
 shot countries-fr.png
 SCRIPT
+
+# The countries stand in the order in which the device's language sorts their names as written: in Arabic the list
+# begins with Iceland's, where names compared as they are drawn, from their last letters, put Myanmar's first.
+"$BRISKLANE_BIN/playtest" --profile veteran --set country-selector=on --language ar - <<SCRIPT
+until state == HomeState
+tap Settings
+until state == SettingsState
+seconds 1.5
+tap CountrySelect
+until state == CountrySelectState
+seconds 1.5
+shot countries-ar.png
+tap 270 136
+until state == SettingsState
+seconds 1.5
+expect lines.$list/Country/Card/Value == آيسلندا
+SCRIPT

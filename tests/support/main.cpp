@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace {
 
 /// A filter for the tests whose files lie directly in that folder of tests/.
@@ -26,6 +28,18 @@ std::string FilterForFolder(const std::string& folder) {
         }
     }
     return filter;
+}
+
+/// Set once every test has run: a test that ends the process before then (code under test that calls exit) must not
+/// pass for the tests that it kept from running. A child that a test forks, a death test's among them, ends as it
+/// will.
+bool TestsFinished = false;
+pid_t TestsProcess = 0;
+
+void FailIfEndedEarly() {
+    if (TestsFinished || getpid() != TestsProcess || !GTEST_FLAG_GET(internal_run_death_test).empty()) return;
+    std::fputs("The process ended inside a test, before the tests had all run.\n", stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
@@ -45,7 +59,11 @@ int main(int argc, char** argv) {
         GTEST_FLAG_SET(filter, filter);
     }
 
+    TestsProcess = getpid();
+    std::atexit(FailIfEndedEarly);
+    std::at_quick_exit(FailIfEndedEarly);
     const int status = RUN_ALL_TESTS();
+    TestsFinished = true;
     Korvalen::Engine::Loop::Shutdown();
     // As closing the game's window does: the software renderer's threads stop here, before the exit handlers take the
     // driver down under them.

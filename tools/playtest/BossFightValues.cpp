@@ -7,6 +7,8 @@
 #include "runner/world/bossfight/TruckPlane.h"
 #include "runner/world/generation/RareEventSelector.h"
 
+#include <cmath>
+
 namespace Korvalen::Playtest {
 namespace {
 
@@ -56,6 +58,14 @@ Reading ReadFight(std::string_view key) {
     if (key == "hits") return std::to_string(game->RunnerStateData->FightHitCount);
     throw Engine::ArgumentError("There is no key fight.{}", key);
 }
+
+/// `chase.minutes`: the whole minutes since a run that met a rare world (the robber chase or the boss fight) last
+/// ended, as the current or last run counted them at its start, which decides whether the next rare world is due.
+const Value ChaseMinutes("chase.minutes", [](std::string_view) -> Reading {
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !game->RunnerStateData) return std::nullopt;
+    return fmt::format("{:.0f}", std::floor(game->RunnerStateData->TimeSinceLastCoonChaseFinish));
+});
 
 const Value Boss("boss.", &ReadBoss,
                  {"stage", "health", "rig", "won", "truck-won", "door", "bombs-dropped", "bombs-shot", "landing",

@@ -20,15 +20,16 @@ using namespace Engine;
 
 namespace {
 
-/// Whether the item is drawn at the point: on a camera that draws to the screen, inside its rectangle and what the
-/// masks above it leave.
-bool IsDrawnAt(const CanvasItem& item, Vector2 point) {
+/// Where in its rectangle the item is drawn at the point, or none: on a camera that draws to the screen, inside its
+/// rectangle and what the masks above it leave.
+std::optional<Vector2> DrawnAt(const CanvasItem& item, Vector2 point) {
     if (!item.Graphic || !item.Graphic->IsActiveAndEnabled() || (item.Clip && !item.Clip->Contains(point)))
-        return false;
-    if (item.Camera && (!item.Camera->IsActiveAndEnabled() || item.Camera->TargetTexture)) return false;
+        return std::nullopt;
+    if (item.Camera && (!item.Camera->IsActiveAndEnabled() || item.Camera->TargetTexture)) return std::nullopt;
     const RectTransform& rect = item.Graphic->RectTransform();
     const std::optional<Vector2> local = rect.ScreenToLocalPoint(point, item.Camera);
-    return local && rect.LocalRect().Contains(*local);
+    if (!local || !rect.LocalRect().Contains(*local)) return std::nullopt;
+    return local;
 }
 
 /// The panel or veil of another element drawn over the button at a spot where a tap still reaches the button, or null.
@@ -39,8 +40,9 @@ const Transform* FindVeil(const std::vector<CanvasItem>& items, const RectTransf
         const auto at = std::ranges::find(items, EventSystem::Raycast(point), &CanvasItem::Graphic);
         for (auto above = at == items.end() ? at : std::next(at); above != items.end() && !veil; ++above) {
             const Graphic* cover = above->Graphic;
-            if (!IsDrawnAt(*above, point)) continue;
-            if (cover->SurfaceAlpha() * cover->Tint().a * above->Alpha < EventSystem::VeilAlpha) continue;
+            const std::optional<Vector2> local = DrawnAt(*above, point);
+            if (!local) continue;
+            if (cover->SurfaceAlpha(*local) * cover->Tint().a * above->Alpha < EventSystem::VeilAlpha) continue;
             const Transform& covering = cover->GetTransform();
             if (!covering.IsChildOf(button) && !button.IsChildOf(covering)) veil = &covering;
         }
@@ -64,6 +66,10 @@ bool AcceptsTap(const RectTransform& element) {
     if (const ITappable* tappable = FindRunning<ITappable>(element)) return tappable->AcceptsTap();
     const Selectable* widget = FindRunning<Selectable>(element);
     return FindRunning<IPointerClickHandler>(element) && (!widget || widget->IsInteractable());
+}
+
+bool IsSeenButton(const RectTransform& element) {
+    return AcceptsTap(element) && !FindRunning<Brisklane::ScreenSwipeController>(element);
 }
 
 std::optional<Vector2> FindPoint(const RectTransform& element, const std::function<bool(Vector2)>& test) {
@@ -95,7 +101,7 @@ std::string FindVeiledButtons() {
     CollectCanvasItems(items);
     for (const Ref<RectTransform>& element : ScreenElements()) {
         // A screen's swipe surface passes taps on by the rectangles of what lies over it.
-        if (!AcceptsTap(*element) || FindRunning<Brisklane::ScreenSwipeController>(*element)) continue;
+        if (!IsSeenButton(*element)) continue;
         if (const Transform* cover = FindVeil(items, *element))
             found += fmt::format("{}{} under {}", found.empty() ? "" : "; ", element->Path(), cover->Path());
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Names each place of src/ and of the playtest driver outside the countdowns' helper that reads a span's hours of
-the day: the call, however spaced, a pointer to it, or the hours worked out by hand modulo a day.
+the day: the call, however spaced, a pointer to it, the hours worked out by hand modulo a day, a span cut down to
+what is left of its last day in any unit, or a span shown as a time of day.
 
 `TimeSpan::Hours()` is the hour within the span's last day, so a countdown or clock that prints it drops whole days
 ("05:59:54" with 29 h 59 m left). Every countdown goes through `TimerTextHelper` (src/services/), which shows the days
@@ -17,12 +18,20 @@ ALLOWED = {
     "src/ui/events/token/TokenEventRows.cpp": "the time of day at which a themed week's day starts and ends",
 }
 # Every way of reading the hours of a span's last day: the call, however it is spaced or broken over lines, a pointer
-# to the member, and the hours worked out by hand (or counted by std::chrono) and taken modulo a day.
+# to the member, and the hours worked out by hand (or counted by std::chrono) and taken modulo a day, in place too.
+# A span cut down to what is left of its last day, in any unit, drops the days just as well; so does a span shown as a
+# time of day (a date at the span's distance from the epoch, or std::chrono's clock fields and its "%H" and "%T").
+DAY = r"(?:\(?\s*(?:TimeSpan\s*::\s*)?TicksPerDay\b|86'?400(?:'?000)?\b|1'?440\b|\(\s*24\s*\*[^;%)]*\))"
 HOURS = re.compile(
     r"(?:\.|->)\s*Hours\s*\(\s*\)"
     r"|\bTimeSpan\s*::\s*Hours\b"
-    r"|(?:\b3600|\bTicksPerHour|\bTotalHours\s*\(\s*\))\s*\)*\s*%\s*24\b"
-    r"|[Hh]ours\b[^;%]{0,40}?%\s*24\b"
+    r"|(?:\b3600|\bTicksPerHour|\bTotalHours\s*\(\s*\))\s*\)*\s*%=?\s*24\b"
+    r"|[Hh]ours\b[^;%]{0,40}?%=?\s*24\b"
+    rf"|%=?\s*{DAY}"
+    r"|\bDateTime\s*(?:\(\s*\)|\{\s*\}|::\s*MinValue\s*\(\s*\))\s*\+"
+    r"|\bDateTime\s*(?:::\s*FromTicks\s*)?[({]\s*[\w.>-]*?(?:\.|->)\s*Ticks\s*\(\s*\)\s*[)}]"
+    r"|\bhh_mm_ss\b"
+    r'|"[^"\n]*\{[^}"\n]*:[^}"\n]*%[HIT][^"\n]*"'
 )
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 

@@ -7,10 +7,15 @@ tools/scripts/upward-includes.txt lists, a list that may only shrink. `--prune` 
 `--figures` counts how the game's folders include each other.
 
 An include is judged by the file that it names, found as the compiler finds it, whatever its brackets, spelling or
-macro, and through any symbolic link: one of src/ is held to the layers, and is written as its path from src/. Every
-file of src/ is read, whatever its suffix, and the headers of cmake/ that every source is given are held as the
-engine's. An include that the check cannot follow (a macro that it cannot expand, a path that climbs or starts at the
-root) fails. `check_layers.py ROOT` checks another tree."""
+macro, and through any symbolic link, and so is the file that a `__has_include` asks for: one of src/ is held to the
+layers, and is written as its path from src/. Every file of src/ is read, whatever its suffix, and the headers of
+cmake/ that every source is given are held as the engine's. An include that the check cannot follow (a macro that it
+cannot expand, a path that climbs or starts at the root) fails, and so does one of src/ that only another program's
+include folder (tools/, tests/) finds, or that names a file of src/ that is not there, as a header written at build
+time would. The build's own files are read for the folders that it hands the compiler, the headers that it puts
+before every source of a target and the sources that it compiles: a folder or a source outside those that the check
+reads, and a header of src/ given to every source, fail it. `check_layers.py ROOT` checks another
+tree."""
 
 import argparse
 import collections
@@ -27,6 +32,8 @@ NOT_GAME = FRAMEWORK | {"engine", "desktop"}
 # A directive that pulls in a file, and what follows it: `<name>`, `"name"` or a macro that stands for one of those.
 # `%:` is the digraph of `#`.
 INCLUDE = re.compile(r"\s*(?:#|%:)\s*(?:include|include_next|import)\b\s*(.*)")
+# The operand of `__has_include`, which names a file as an include does.
+HAS_INCLUDE = re.compile(r"\b__has_include(?:_next)?\s*\(\s*((?:<[^>]*>|\"[^\"]*\"|[^)]*?))\s*\)")
 # An object-like macro, and a function-like one (`#define HEADER(name) <ui/name.h>`), whose body the check cannot take.
 DEFINE = re.compile(r"\s*(?:#|%:)\s*define\s+(\w+)(\()?\s*(.*)")
 # The outside libraries' own macros for their headers, which no file of the project defines (`FT_FREETYPE_H`).
@@ -39,12 +46,33 @@ FOLDERS = re.compile(r"( *)((?:\S+/ )*\S+/)(?: |$)")
 NAMESPACE = re.compile(r"^namespace (Korvalen::\w+)\b", re.MULTILINE)
 
 
+# The folders of the project that the build may hand the compiler: src/ and cmake/ to every source, and the others only
+# to the tools' and the tests' programs, whose own sources the layers do not hold.
+GIVEN_TO_EVERY_SOURCE = ("src", "cmake")
+GIVEN_TO_PROGRAMS = ("tools", "tests", "tests/fuzz")
+# The folders whose sources the build may compile: the game's, and the tools' and tests' programs'.
+COMPILED = ("src", "tools", "tests")
+# A call of the build's files that hands targets include folders, and the arguments that are no folder.
+INCLUDE_FOLDERS = re.compile(r"\b(target_include_directories|include_directories)\s*\(([^)]*)\)", re.I)
+NOT_A_FOLDER = {"PRIVATE", "PUBLIC", "INTERFACE", "SYSTEM", "BEFORE", "AFTER"}
+# A folder that an outside library's package names (`${Curl_INCLUDE_DIRS}`), which holds no file of the project.
+LIBRARY_FOLDER = re.compile(r"\$\{\w+_INCLUDE_DIRS?\}")
+PROJECT_FOLDER = re.compile(r"^\$\{(?:PROJECT_SOURCE_DIR|CMAKE_SOURCE_DIR|CMAKE_CURRENT_SOURCE_DIR)\}/?")
+# A header that the build puts before every source of a target: a precompiled one, or one forced in (`-include`,
+# `-imacros`).
+GIVEN_HEADERS = re.compile(r"\btarget_precompile_headers\s*\(([^)]*)\)", re.I)
+FORCED_HEADER = re.compile(r"(?:^|[\s\"(;])-(?:include|imacros)(?:\"?\s*\"?)([^\s\")]+)")
+# A source or a glob of sources that the build compiles, as the build's files write it.
+COMPILED_SOURCE = re.compile(r"(?<![\w/.*${}-])([\w/.*${}-]+\.(?:cpp|cc|cxx|c|mm?))(?![\w$\\])")
+
+
 def set_root(root):
-    global ROOT, SOURCES, INCLUDE_PATH, ARCHITECTURE, UPWARD
+    global ROOT, SOURCES, INCLUDE_PATH, OTHER_INCLUDE_PATH, ARCHITECTURE, UPWARD
     ROOT = Path(root).resolve()
     SOURCES = ROOT / "src"
-    # The folders that the build hands the compiler, in its order (cmake/Dependencies.cmake).
-    INCLUDE_PATH = [SOURCES, ROOT / "cmake"]
+    # The folders that the build hands every source, in its order (cmake/Dependencies.cmake).
+    INCLUDE_PATH = [ROOT / folder for folder in GIVEN_TO_EVERY_SOURCE]
+    OTHER_INCLUDE_PATH = [ROOT / folder for folder in GIVEN_TO_PROGRAMS]
     ARCHITECTURE = ROOT / "docs" / "architecture.md"
     UPWARD = ROOT / "tools" / "scripts" / "upward-includes.txt"
 
@@ -135,12 +163,75 @@ def named_file(folder, written, is_system):
     return None
 
 
+def found_elsewhere(written):
+    """The file of the project that only the include folders of the tools' and tests' programs hold, from the root."""
+    for place in OTHER_INCLUDE_PATH:
+        path = place / written
+        if path.is_file():
+            return path.resolve().relative_to(ROOT).as_posix() if path.resolve().is_relative_to(ROOT) else None
+    return None
+
+
+def is_cmake_header(file):
+    """A file of cmake/ that an include can reach: all but the build's scripts and lists."""
+    if file.suffix in (".cmake", ".txt") or not file.is_file():
+        return False
+    with open(file, "rb") as text:
+        return text.read(2) != b"#!"
+
+
 def checked_files():
-    """The files whose includes are held to the layers: all of src/, and the headers of cmake/, with the name by which
-    they are reported. A link is listed too, to be refused."""
-    found = [(file, file.relative_to(SOURCES).as_posix()) for file in SOURCES.rglob("*") if file.is_file() or file.is_symlink()]
-    found += [(file, f"../cmake/{file.name}") for file in (ROOT / "cmake").glob("*.h")]
+    """The files whose includes are held to the layers: all of src/, and the headers of cmake/ at any depth, with the
+    name by which they are reported. A link is listed too, to be refused."""
+    found = [(file, file.relative_to(SOURCES).as_posix()) for file in SOURCES.rglob("*")
+             if file.is_file() or file.is_symlink()]
+    cmake = ROOT / "cmake"
+    found += [(file, f"../cmake/{file.relative_to(cmake).as_posix()}") for file in cmake.rglob("*")
+              if is_cmake_header(file)]
     return sorted(found)
+
+
+def build_files():
+    return [file for file in [ROOT / "CMakeLists.txt", *sorted((ROOT / "cmake").rglob("*.cmake"))] if file.is_file()]
+
+
+def build_mismatches():
+    """The folders that the build hands the compiler and the sources that it compiles, where the check reads neither:
+    a folder of the project beyond the known ones, one written at build time, and a source outside src/, tools/ and
+    tests/."""
+    known = set(GIVEN_TO_EVERY_SOURCE + GIVEN_TO_PROGRAMS)
+    found = []
+    for file in build_files():
+        text = re.sub(r"#[^\n]*", "", file.read_text(encoding="utf-8", errors="replace"))
+        where = file.relative_to(ROOT).as_posix()
+
+        def line(match, where=where, text=text):
+            return f"{where}:{text.count(chr(10), 0, match.start()) + 1}"
+
+        for call in INCLUDE_FOLDERS.finditer(text):
+            words = [word.strip('"') for word in call[2].split()]
+            for word in words[1:] if call[1].lower().startswith("target_") else words:
+                if word.upper() in NOT_A_FOLDER or LIBRARY_FOLDER.fullmatch(word):
+                    continue
+                folder = PROJECT_FOLDER.sub("", word).rstrip("/")
+                if "$" in folder or os.path.isabs(folder):
+                    found.append(f"{line(call)}: the build hands the compiler {word}, a folder that the layer check "
+                                 "cannot read: a header written at build time, or from outside, is held to no layer")
+                elif folder not in known:
+                    found.append(f"{line(call)}: the build hands the compiler {folder}/, which the layer check does "
+                                 "not know: keep the game's headers in src/")
+        given = [(call, name) for call in GIVEN_HEADERS.finditer(text)
+                 for name in re.findall(r"[<\"]([^>\"]+)[>\"]", call[1])]
+        given += [(forced, forced[1].strip("<>")) for forced in FORCED_HEADER.finditer(text)]
+        for call, header in given:
+            if found_in := named_file(str(SOURCES), header, True):
+                found.append(f"{line(call)}: the build puts {found_in} before every source of a target, which the "
+                             "layers cannot hold: only the headers of cmake/ are given to every source")
+        for source in COMPILED_SOURCE.finditer(text):
+            if PROJECT_FOLDER.sub("", source[1]).split("/")[0] not in COMPILED:
+                found.append(f"{line(source)}: the build compiles {source[1]}, outside src/, tools/ and tests/, whose "
+                             "includes the layer check does not read: move it into src/")
+    return found
 
 
 def layer_of_source(name):
@@ -148,27 +239,45 @@ def layer_of_source(name):
     return "engine" if name.startswith("../cmake/") else layer_of(name)
 
 
+def named_arguments(line):
+    """What a directive names a file by: an include's argument, and the operand of each `__has_include` in it."""
+    if include := INCLUDE.match(line):
+        return [include[1].strip()]
+    return [operand[1].strip() for operand in HAS_INCLUDE.finditer(line)] if "__has_include" in line else []
+
+
 def includes_of(file, expansions):
     """Every include of a source, each with the file that it names; a macro's include through what it expands to."""
     found = []
     for number, line in directives(file):
-        include = INCLUDE.match(line)
-        if not include:
+        for argument in named_arguments(line):
+            found += arguments_named(file, number, argument, expansions)
+    return found
+
+
+def arguments_named(file, number, argument, expansions):
+    """The includes that one argument of a directive may stand for."""
+    found = []
+    for expanded in sorted(expansions_of(argument, expansions), key=str):
+        written = header_name(expanded)
+        if written is None:
+            if expanded is None or not LIBRARY_MACRO.fullmatch(expanded):
+                found.append(Include(file, number, argument, False, None, "names its file in a way that the "
+                                     "layer check cannot follow: write the header's path from src/"))
             continue
-        argument = include[1].strip()
-        for expanded in sorted(expansions_of(argument, expansions), key=str):
-            written = header_name(expanded)
-            if written is None:
-                if expanded is None or not LIBRARY_MACRO.fullmatch(expanded):
-                    found.append(Include(file, number, argument, False, None, "names its file in a way that the "
-                                         "layer check cannot follow: write the header's path from src/"))
-                continue
-            is_system = written[1] == "<"
-            if os.path.isabs(written[2]) or ".." in Path(written[2]).parts:
-                found.append(Include(file, number, written[2], is_system, None, "includes are rooted at src/"))
-                continue
-            named = named_file(os.path.dirname(file), written[2], is_system)
-            found.append(Include(file, number, written[2], is_system, named))
+        is_system = written[1] == "<"
+        if os.path.isabs(written[2]) or ".." in Path(written[2]).parts:
+            found.append(Include(file, number, written[2], is_system, None, "includes are rooted at src/"))
+            continue
+        named = named_file(os.path.dirname(file), written[2], is_system)
+        unread = None
+        if named is None and (elsewhere := found_elsewhere(written[2])):
+            unread = (f"is found in {elsewhere} only through the include folder of another program, which the "
+                      "game's build lacks: src/ includes nothing of tools/ or tests/")
+        elif named is None and is_system and (SOURCES / Path(written[2]).parts[0]).is_dir():
+            unread = ("names no file of src/: a header that the build would write there is held to no layer, so "
+                      "keep the file in src/ or name another")
+        found.append(Include(file, number, written[2], is_system, named, unread))
     return found
 
 
@@ -400,7 +509,7 @@ def main():
         return 0
     expansions = macros(file for file, _ in checked if not file.is_symlink())
     found = [message for file, name in checked for message in violations_in(file, name, expansions)]
-    found += folder_mismatches()
+    found += folder_mismatches() + build_mismatches()
     found += unnamed_namespaces(files) + order_violations(files)
     print("\n".join(found) or f"The layers hold in {len(files)} files.")
     return 1 if found else 0

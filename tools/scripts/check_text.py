@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Names every source that breaks text into lines or puts it into drawing order outside the text layout's doors, and
-every label that shows a player's name as the game's own text.
+"""Names every source that breaks text into lines, puts it into drawing order or measures it by a font's glyphs outside
+the text layout's doors, and every label that shows a player's name as the game's own text.
 
 A label's text reaches the screen through `Engine::TextLayout`, which breaks each paragraph as it is read and then
 draws each line in its own order. The game's texts are joined and ordered once, by the localisation's `FormatText`,
@@ -9,8 +9,8 @@ Code that shapes, reorders or breaks text on its own (a label that splits a long
 laid out, say) puts a paragraph's first words below the rest, and only a reader of that script would see it.
 
 Once a game text is formatted, Arabic is in drawing order, so nothing may be put into it, joined to it or cut from it
-afterwards: a value replaced into a label's text lands on the wrong side of its words, and a name joined to it reads
-in the game's order, not its own. A value goes in as an argument or a fill of the localisation (`LocalizeFilled`), a
+afterwards, however long it was kept first: a value replaced into a label's text lands on the wrong side of its words,
+a name joined to it reads in the game's order, not its own, and a list sorted by it sorts Arabic from its last letters. A value goes in as an argument or a fill of the localisation (`LocalizeFilled`), a
 part of a text is taken unshaped (`GetText(key, false)`) to go into another, which `L10n::Ordered` orders whole, and a name is cut by
 `SetContentCutToFit`, which cuts it as written and leaves the ellipsis to the layout's order.
 """
@@ -29,6 +29,12 @@ ordering = [
     ("FixArabic", r"LocalizationHelper::FixArabic\s*\(", {"src/foundation/localization/LocalizationHelper.cpp"}),
     ("InDrawingOrder", r"\bInDrawingOrder\s*\(", {"src/engine/canvas/text/Text.cpp"}),
 ]
+# A font's glyphs, which only the layout measures and places and the painter draws: a source that reaches them itself
+# measures or draws a text without the layout's breaks, order, shaping and fallbacks.
+glyphs = re.compile(r'#\s*include\s*[<"](?:engine/canvas/text/Typeface\.h|ft2build\.h|freetype/[\w/]+\.h|hb\.h|'
+                    r'harfbuzz/[\w/]+\.h)[>"]|\bFT_(?:Load|Get|Set|Render)_\w+\s*\(|'
+                    r'\bFont\s*::\s*Default\s*\(\s*\)\s*\.\s*(?:Find|RoomBetween)\s*\(')
+painters = ("src/engine/canvas/drawing/CanvasPainter.cpp", "src/engine/canvas/drawing/PictureCache.cpp")
 declaring = ("src/engine/canvas/text/DrawingOrder.", "src/foundation/localization/LocalizationHelper.")
 # A label given a player's name as game text: its tags would style it, its marks would stack without end, and its
 # Arabic would not be joined. A text field's own SetContent takes what the player types, and shows it as outside text.
@@ -38,10 +44,15 @@ named = re.compile(r"(\w+)\s*(?:->|\.)\s*SetContent\(([^;]*(?:[Nn]ickname|Player
 read_back = re.compile(r"(\w+)\s*(?:->|\.)\s*(?:Content|ShownText)\(\)\s*(?:\.(?:substr|replace|insert|append|erase|"
                        r"resize)\b|\+)")
 stored = re.compile(r"std::string\s+(\w+)\s*=\s*(\w+)\s*(?:->|\.)\s*(?:Content|ShownText)\(\)\s*;")
-# A game text in drawing order joined to another text, or formatted into one.
-joined = re.compile(r"(?:\+\s*(?:\w+::)*GetText\((?P<a>(?:[^()]|\([^()]*\))*)\)|"
-                    r"(?:\w+::)*GetText\((?P<b>(?:[^()]|\([^()]*\))*)\)\s*\+|"
-                    r"fmt::format\([^;]*?(?:\w+::)*GetText\((?P<c>(?:[^()]|\([^()]*\))*)\))")
+# A game text in drawing order joined to another text, or formatted into one, by any of the formatters.
+formatter = r"(?:(?:fmt|std)::format|(?:Engine::)?Format|fmt::to_string|std::to_string)\("
+joined = re.compile(r"(?:\+=?\s*(?:\w+::)*(?:GetText|Ordered)\((?P<a>(?:[^()]|\([^()]*\))*)\)|"
+                    r"(?:\w+::)*(?:GetText|Ordered)\((?P<b>(?:[^()]|\([^()]*\))*)\)\)*\s*(?:\+|\.\s*append\b)|"
+                    rf"{formatter}[^;]*?(?:\w+::)*(?:GetText|Ordered)\((?P<c>(?:[^()]|\([^()]*\))*)\))")
+# A game text kept in drawing order, in a variable or a field, to be joined to another later: the text of a label, or
+# a text put into drawing order whole.
+kept = re.compile(r"(?:\b(?:std::string|auto)\s*&?\s*|[.>])(\w+)\s*=\s*(?:\w+::)*(?:GetText\((?P<call>(?:[^()]|"
+                  r"\([^()]*\))*)\)|Ordered\((?:[^()]|\([^()]*\))*\))\s*;")
 # The parts of a text put in another order for Arabic by hand, where ordering the text whole puts each in its place.
 by_hand = re.compile(r"IsArabicLanguage\(\)\s*\?[^;]*(?:\+|fmt::format)")
 # An ellipsis written by hand, where a cut text should have been cut by the one cutter.
@@ -75,6 +86,8 @@ for path in sorted((root / "src").rglob("*")):
     # Only a source that gives a label its text can show an ellipsis; one in a log or an error is no one's business.
     shows = re.search(r'#\s*include\s*"(?:engine/canvas/text/Text|ui/toolkit/text/\w+|desktop/plugins/NativeCard)\.h"',
                       text) is not None
+    kept_names = {match.group(1) for match in kept.finditer(text)
+                  if match.group("call") is None or not re.search(r",\s*false\s*(?:,|$)", match.group("call"))}
     for line, code in enumerate(text.split("\n"), 1):
         if name.startswith(layout):
             continue
@@ -88,6 +101,16 @@ for path in sorted((root / "src").rglob("*")):
                     (name, "read back") not in exempt and not stored.search(code):
                 problems.append(f"{name}:{line}: works on the text that {match.group(1)} shows: a game text is in "
                                 "drawing order once shown, so fill it before it is formatted")
+        for shaped in kept_names:
+            if re.search(rf"(?<![\w.])(?:\w+(?:->|\.))?{shaped}\s*(?:\+(?!\+)|\.\s*(?:append|insert|replace|substr)\b)|"
+                         rf"(?:\+=?|\bappend\s*\()\s*(?:\w+(?:->|\.))?{shaped}\b|"
+                         rf"{formatter}[^;]*,\s*(?:\w+(?:->|\.))?{shaped}\s*[,)]", code):
+                problems.append(f"{name}:{line}: joins {shaped}, a game text already in drawing order, to another: "
+                                "take its parts unshaped (GetText(key, false)) and order the whole (L10n::Ordered), "
+                                "or give the other as an argument")
+            if re.search(rf"\bCollate\s*\([^;]*\b{shaped}\b", code):
+                problems.append(f"{name}:{line}: sorts by {shaped}, a game text in drawing order, in which Arabic "
+                                "reads backwards: collate the text as written (GetText(key, false))")
         for match in joined.finditer(code):
             call = next(group for group in match.groups() if group is not None)
             if not re.search(r",\s*false\s*(?:,|$)", call):
@@ -100,6 +123,9 @@ for path in sorted((root / "src").rglob("*")):
         if name != cutter and shows and ellipsis.search(code) and (name, "ellipsis") not in exempt:
             problems.append(f"{name}:{line}: writes an ellipsis by hand: a text is cut by SetContentCutToFit, "
                             "which cuts it as written and draws it in its own order")
+    if not name.startswith(layout) and name not in painters and glyphs.search(text):
+        problems.append(f"{name}: reaches a font's glyphs: a text is measured and drawn by Engine::TextLayout alone "
+                        "(a Text's layout, or a TextLayout of its settings), which breaks, orders and shapes it")
     for function, call, callers in ordering:
         if re.search(call, text) and name not in callers and not name.startswith(declaring):
             problems.append(f"{name}: calls {function}: a text is put into drawing order only where the game's "

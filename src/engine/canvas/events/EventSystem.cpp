@@ -53,19 +53,18 @@ bool FiltersAllow(const Transform& element, Vector2 point, Camera* camera) {
 
 /// A target takes the touches that land on it, and so does a panel or veil that covers what is under it, whatever
 /// its screen says, so that no tap reaches what a player sees covered.
-bool TakesTouches(const Graphic& graphic, float alpha) {
-    return graphic.RaycastTarget || graphic.SurfaceAlpha() * graphic.Tint().a * alpha >= EventSystem::VeilAlpha;
+bool TakesTouches(const Graphic& graphic, Vector2 local, float alpha) {
+    return graphic.RaycastTarget || graphic.SurfaceAlpha(local) * graphic.Tint().a * alpha >= EventSystem::VeilAlpha;
 }
 
 bool IsHit(const CanvasItem& item, Vector2 point) {
     if (!item.Graphic || !item.GroupsTakeTouches || !item.CanvasTakesTouches) return false;
-    if (!TakesTouches(*item.Graphic, item.Alpha)) return false;
     if (item.Camera && (!item.Camera->IsActiveAndEnabled() || item.Camera->TargetTexture)) return false;
     if (item.Clip && !item.Clip->Contains(point)) return false;
     const RectTransform& rect = item.Graphic->RectTransform();
     const std::optional<Vector2> local = rect.ScreenToLocalPoint(point, item.Camera);
-    return local && item.Graphic->TouchMargin.Grow(rect.LocalRect()).Contains(*local) &&
-           FiltersAllow(rect, point, item.Camera);
+    return local && TakesTouches(*item.Graphic, *local, item.Alpha) &&
+           item.Graphic->TouchMargin.Grow(rect.LocalRect()).Contains(*local) && FiltersAllow(rect, point, item.Camera);
 }
 
 /// Where the element's first graphic stands in the drawing order, or none when nothing of it is drawn.

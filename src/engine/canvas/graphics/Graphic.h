@@ -53,9 +53,9 @@ public:
     virtual Texture* MainTexture() const { return nullptr; }
     /// Canvas units that one unit of the sprite covers, so that it can be rasterised sharply.
     virtual Vector2 SpriteScale() const { return Vector2(1); }
-    /// How much of what lies under it it hides across its whole rectangle, from 0 to 1, before tints and groups: a
-    /// panel's, a card's or a veil's colour; 0 for letters, a picture and a frame with a hole.
-    virtual float SurfaceAlpha() const { return 0; }
+    /// How much of what lies under it it hides at a point of its rectangle (local units), from 0 to 1, before tints
+    /// and groups: a panel's, a card's or a veil's colour, a frame's rim; 0 for letters, a picture and a frame's hole.
+    virtual float SurfaceAlpha(Vector2 local) const { return 0; }
 
     virtual void SetVerticesDirty();
     void SetLayoutDirty();

@@ -172,10 +172,40 @@ void Image::AddPart(UiMesh& mesh, const Rect& rect, const Rect& part) const {
     }
 }
 
-float Image::SurfaceAlpha() const {
+float Image::SurfaceAlpha(Vector2 local) const {
     const Engine::Sprite* sprite = MainSprite();
     if (!sprite) return Color() == Engine::Color::White ? 0 : Color().a;
-    return IsSliced() ? Color().a * sprite->MiddleAlpha() : 0;
+    if (!IsSliced()) return 0;
+    // The part that the mesh fills, and the point in it as the slices stretch the sprite over it.
+    const bool mirrored = RectTransform().MirrorsChildren();
+    Engine::FillMethod method = _fillMethod;
+    if (mirrored && method == FillMethod::LeftToRight)
+        method = FillMethod::RightToLeft;
+    else if (mirrored && method == FillMethod::RightToLeft)
+        method = FillMethod::LeftToRight;
+    const Rect rect = DrawnRect();
+    Vector2 at = local;
+    if (mirrored && _pointsAlongReading) at.x = rect.x * 2 + rect.width - at.x;
+    const Rect unit = FilledPart(method, _type == ImageType::Filled ? _fillAmount : 1);
+    const Rect part = Rect::FromCorners(rect.Min() + rect.Size() * unit.Min(), rect.Min() + rect.Size() * unit.Max());
+    if (!part.Contains(at)) return 0;
+    const float scale = UnitScale() * _sliceScale;
+    const Vector4 border = sprite->Border();
+    const float fit = scale * BorderFit(part.Size(), border * scale);
+    const Vector2 low(border.x, border.y), high(border.z, border.w), size = sprite->Size();
+    Vector2 spot;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = at[axis] - part.Min()[axis], to = part.Max()[axis] - at[axis];
+        const float middle = part.Size()[axis] - (low[axis] + high[axis]) * fit;
+        if (from < low[axis] * fit)
+            spot[axis] = from / fit;
+        else if (to < high[axis] * fit)
+            spot[axis] = size[axis] - to / fit;
+        else
+            spot[axis] = low[axis] +
+                         (size[axis] - low[axis] - high[axis]) * ((from - low[axis] * fit) / std::max(middle, 1e-6f));
+    }
+    return Color().a * sprite->AlphaAt(spot / glm::max(size, Vector2(1e-6f)));
 }
 
 bool Image::IsSliced() const {

@@ -51,8 +51,8 @@ public:
 
     Engine::Sprite* MainSprite() const override;
     Vector2 SpriteScale() const override;
-    /// A rectangle of its colour, or a sliced sprite by the filling of its middle.
-    float SurfaceAlpha() const override;
+    /// A rectangle of its colour, or a sliced sprite by what it draws at the point: a frame by its rim, not its hole.
+    float SurfaceAlpha(Vector2 local) const override;
     LayoutSizes Measure(Axis axis) override;
 
 protected:

@@ -4,6 +4,8 @@
 #include "engine/canvas/text/ColorGlyphs.h"
 #include "engine/render/Portraits.h"
 
+#include <algorithm>
+
 namespace Korvalen::Engine {
 namespace {
 
@@ -60,6 +62,22 @@ float Sprite::MiddleAlpha() const {
     const Bitmap picture = _drawing->Rasterise(static_cast<int>(size.x), static_cast<int>(size.y));
     _middleAlpha = picture.At(picture.Width / 2, picture.Height / 2).A / 255.0f;
     return *_middleAlpha;
+}
+
+float Sprite::AlphaAt(Vector2 at) const {
+    if (!_drawing) return MiddleAlpha();
+    if (_alphas.empty()) {
+        // Small: it answers where a touch lands, not how the picture looks.
+        const Vector2 size = glm::clamp(glm::ceil(_drawing->Size), Vector2(1), Vector2(128));
+        const Bitmap picture = _drawing->Rasterise(static_cast<int>(size.x), static_cast<int>(size.y));
+        _alphaWidth = picture.Width;
+        _alphas.reserve(picture.Pixels.size());
+        for (const auto& pixel : picture.Pixels) _alphas.push_back(pixel.A);
+    }
+    const int height = static_cast<int>(_alphas.size()) / _alphaWidth;
+    const int x = std::clamp(static_cast<int>(at.x * _alphaWidth), 0, _alphaWidth - 1);
+    const int y = std::clamp(static_cast<int>((1 - at.y) * height), 0, height - 1);
+    return _alphas[static_cast<size_t>(y) * _alphaWidth + x] / 255.0f;
 }
 
 Texture* Sprite::Texture() const {

@@ -4,8 +4,10 @@
 #include "engine/canvas/sprites/SvgDrawing.h"
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Korvalen::Engine {
 
@@ -37,6 +39,9 @@ public:
     /// How opaque the picture is at its middle, from 0 to 1: a panel's filling, or none for a frame's hole. A sprite
     /// over a texture is taken as filled where the texture is opaque throughout.
     float MiddleAlpha() const;
+    /// How opaque the picture is at a point of it, from (0, 0) at its bottom left to (1, 1) at its top right: a
+    /// frame's rim, but not its hole. A drawing is rasterised for it once, small; a texture reads as `MiddleAlpha`.
+    float AlphaAt(Vector2 at) const;
     /// Null for a drawing. A character's picture is valid until the end of the next frame.
     Engine::Texture* Texture() const;
     /// The part of `Texture` that is shown, from 0 to 1.
@@ -49,6 +54,9 @@ private:
     std::shared_ptr<Engine::Texture> _ownedTexture;
     mutable Engine::Texture* _portrait = nullptr;
     mutable std::optional<float> _middleAlpha;
+    /// The drawing's alpha, row by row from the top, once asked for.
+    mutable std::vector<uint8_t> _alphas;
+    mutable int _alphaWidth = 0;
 };
 
 } // namespace Korvalen::Engine

@@ -89,18 +89,24 @@ size_t CountrySelectUiController::IndexOf(std::string_view countryCode) const {
 }
 
 void CountrySelectUiController::SetData(std::string_view countryCode) {
-    std::vector<std::shared_ptr<CountryCellData>> rows;
+    // Each row with its name as written, which is what is sorted: the shown name is in drawing order, in which an
+    // Arabic name reads from its last letter.
+    std::vector<std::pair<std::string, std::shared_ptr<CountryCellData>>> named;
     for (const std::string& code : Countries) {
-        CountryCellData& row = *rows.emplace_back(std::make_shared<CountryCellData>());
-        row.CountryName = L10n::GetText("country.plain." + code);
+        const std::string key = "country.plain." + code;
+        CountryCellData& row =
+            *named.emplace_back(L10n::GetText(key, false), std::make_shared<CountryCellData>()).second;
+        row.CountryName = L10n::GetText(key);
         row.CountryCode = code;
         row.IsSelected = code == countryCode;
     }
     // Equal names keep the order of the codes.
-    std::ranges::sort(rows, [&](const auto& a, const auto& b) {
-        if (const int order = Engine::Collate(a->CountryName, b->CountryName)) return order < 0;
-        return IndexOf(a->CountryCode) < IndexOf(b->CountryCode);
+    std::ranges::sort(named, [&](const auto& a, const auto& b) {
+        if (const int order = Engine::Collate(a.first, b.first)) return order < 0;
+        return IndexOf(a.second->CountryCode) < IndexOf(b.second->CountryCode);
     });
+    std::vector<std::shared_ptr<CountryCellData>> rows;
+    for (auto& [name, row] : named) rows.push_back(std::move(row));
 
     const auto selected = std::ranges::find(rows, true, &CountryCellData::IsSelected);
     ScrollViewController->Show({rows.begin(), rows.end()}, true);
