@@ -25,19 +25,20 @@ tap LeaderBoardMenu
 until state == RankingsState within 5
 until rankings.loading == no within 3000
 SCRIPT
+uid=$(requested_uid)
 python3 -c 'import json, sys
 names = ["Mira_K", "Tomasz88", "Lulu", "kenji.run", "NoraJ", "Rafa_BR", "sunnyside", "Ayla", "Giulio", "Linnea"]
 countries = ["GB", "DE", "FR", "JP", "BR", "US", "IT", "SE"]
 players = [{"id": f"p{i}", "n": f"{names[i % 10]}{i}", "cc": countries[i % 8], "ps": 10**7 - i, "wps": 2 * (10**6 - i)}
            for i in range(8000)]
 print(json.dumps(players + [{"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 0, "wps": 2 * (10**6 - 149) + 1}]))' \
-    "$(requested_uid)" >players.json
+    "$uid" >players.json
 post rankings players.json
 
 # Short drags, each once the list has come to rest, until the row of RANK is drawn.
 down_to() { for _ in $(seq 80); do echo "if rankings.last-drawn < $1 then drag 270 700 270 500"; echo "seconds 0.5"; done; }
 for size in 540x960 1200x1500; do
-    output=$(rankings --size $size <<SCRIPT
+    rankings --size $size <<SCRIPT >"stats-$size.txt" || { cat "stats-$size.txt" && exit 1; }
 until state == HomeState
 seconds 2
 tap OpenMultiplayerYard
@@ -67,7 +68,7 @@ tap Global
 expect rankings.rows == 200
 expect rankings.first-drawn == 1
 SCRIPT
-    )
+    output=$(<"stats-$size.txt")
     echo "$output"
     # The frame that lists the rankings, and the memory of the launch to its peak, against those of home before it.
     python3 -c 'import json, sys
