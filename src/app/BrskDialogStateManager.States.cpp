@@ -32,6 +32,7 @@
 #include "dialogs/shop/VaultOpeningDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/Cast.h"
 #include "flow/dialogs/LoadingSpinnerDialogState.h"
 #include "flow/dialogs/PostLoadingDialogState.h"
 
@@ -105,8 +106,8 @@ BaseDialogState& BrskDialogStateManager::CreateRewardDialog() {
 }
 
 void BrskDialogStateManager::OnNativeDialogCancel() {
-    if (auto* native = dynamic_cast<NativeDialogState*>(CurrentState())) native->OnCancel();
-    if (auto* video = dynamic_cast<WatchVideoDialogState*>(CurrentState())) video->OnCancel();
+    if (auto* native = Engine::CastTo<NativeDialogState>(CurrentState())) native->OnCancel();
+    if (auto* video = Engine::CastTo<WatchVideoDialogState>(CurrentState())) video->OnCancel();
 }
 
 } // namespace Korvalen::Brisklane

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "backend/timing/AppSession.h"
 #include "dialogs/video/WatchVideoDialogState.h"
+#include "engine/core/Cast.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
@@ -46,7 +47,7 @@ Ref<BrskGameStateManager>& TheInstance() {
 
 template <class... Candidates, class State>
 bool IsAnyOf(const State* state) {
-    return (dynamic_cast<const Candidates*>(state) || ...);
+    return (Engine::CastTo<const Candidates>(state) || ...);
 }
 
 void LeaveTheForeground() {
@@ -104,7 +105,7 @@ bool BrskGameStateManager::FireAction(GameAction action, Payload data) {
     DialogStateThatTriggeredAction = NameOfPreviousScreen(nullptr);
     // Until the end of the frame that finished a change, `StateChanging` stays set, though the new state is current.
     if (Flags().IsActionBlocked && !Flags().IsUpdateBlocked && !Flags().StateChangingInternal && !ActionProcessing) {
-        if (auto* overlay = dynamic_cast<OverlayState*>(_currentState);
+        if (auto* overlay = Engine::CastTo<OverlayState>(_currentState);
             overlay && overlay->HoldUntilArrived(action, data))
             return true;
     }
@@ -125,7 +126,7 @@ bool BrskGameStateManager::OnBackPress() {
 bool BrskGameStateManager::ChangeState(Dep<BaseGameState> newState, Payload data) {
     // A screen that offered a rewarded video stays until the video's answer is taken, so that what it pays goes to
     // the offer watched for and not to whatever screen came next. A screen that leaves by itself asks again later.
-    const auto* video = dynamic_cast<const WatchVideoDialogState*>(BrskDialogStateManager->CurrentState());
+    const auto* video = Engine::CastTo<const WatchVideoDialogState>(BrskDialogStateManager->CurrentState());
     if (newState && newState.Get() != _currentState && video && video->HoldsScreen()) return false;
     if (newState && _currentState) {
         std::string breadcrumb = fmt::format("Change State -> {} to {}", _currentState->Name(), newState->Name());

@@ -1,6 +1,7 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/BrskGameStateManager.h"
@@ -90,8 +91,8 @@ void BrskDialogStateManager::OnUpdate() {
 
 void BrskDialogStateManager::RememberWhereShown(BaseDialogState*, const Payload&) {
     // Only dialogs drawn on a screen: a native dialog or a loading cover has none of its own.
-    const bool isOnScreen = dynamic_cast<const TemplateDialogState*>(CurrentState()) ||
-                            dynamic_cast<const DialogStateSupport*>(CurrentState());
+    const bool isOnScreen = Engine::CastTo<const TemplateDialogState>(CurrentState()) ||
+                            Engine::CastTo<const DialogStateSupport>(CurrentState());
     const BaseGameState* screen = BrskGameStateManager->InclusiveCurrentState();
     const bool hasRoot = screen && screen->RegisteredUiController && screen->RegisteredUiController->DialogRoot;
     _shownOver = isOnScreen && hasRoot ? screen : nullptr;

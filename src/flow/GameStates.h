@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Payload.h"
 #include "flow/GameAction.h"
@@ -98,7 +99,7 @@ struct GameStates {
     template <class State>
     State* Joined() const {
         for (const JoinedState& joined : JoinedStates)
-            if (auto* state = dynamic_cast<State*>(joined.State)) return state;
+            if (auto* state = Engine::CastTo<State>(joined.State)) return state;
         throw std::logic_error("no join made this screen");
     }
 };

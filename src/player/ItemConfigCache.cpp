@@ -27,6 +27,15 @@ JSONNode ParseDocument(const std::string& text) {
     throw Engine::FormatError("Invalid response body");
 }
 
+bool ReadsBack(const std::string& file) {
+    try {
+        Json::ReadOutside<JSONNode>(file, "The item table's file");
+        return true;
+    } catch (const Engine::FormatError&) {
+        return false;
+    }
+}
+
 /// Checks a downloaded text and writes its cache file, whose content it gives.
 JSONNode CheckAndSave(const std::string& text, const std::string& url, const std::string& backendHash,
                       const Files::Path& path) {
@@ -39,13 +48,17 @@ JSONNode CheckAndSave(const std::string& text, const std::string& url, const std
     file[DataKey] = document;
     file[HashKey] = hash;
     try {
-        // Read back, the file is a document from outside like any other: one that would weigh more than a document
-        // may is not kept, and the next launch downloads the table again.
+        // Read back, the file is a document from outside like any other: one that the next launch would refuse, once
+        // its address and hash are written around the table (heavier than a document may be, or nested one level past
+        // what a document may be), is not kept, and the next launch downloads the table again.
         const std::string written = file.ToString();
         if (written.size() > Outside::MaxDocumentBytes) {
             Files::Delete(path);
             Engine::Log::Info(
                 fmt::format("The item table {} is not kept: with its address it weighs {} bytes", url, written.size()));
+        } else if (!ReadsBack(written)) {
+            Files::Delete(path);
+            Engine::Log::Info(fmt::format("The item table {} is not kept: its file would not read back", url));
         } else {
             Files::WriteText(path, written);
         }

@@ -3,6 +3,7 @@
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "data/run/IRunnerHud.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Error.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Time.h"
@@ -35,7 +36,7 @@ constexpr float HeadStartClearDistance = 50;
 } // namespace
 
 EndlessRunState& EndlessRunState::Of(const GameController& game) {
-    auto* endless = dynamic_cast<EndlessRunState*>(&game.ModeState());
+    auto* endless = Engine::CastTo<EndlessRunState>(&game.ModeState());
     if (!endless) throw Engine::InvalidOperationError("The run is not an endless run");
     return *endless;
 }
@@ -148,7 +149,7 @@ void EndlessRunState::OnRobberFightStart() {
     GameController& game = _game;
     game.CharacterAnimationController->OnFightStart();
     _racoonChaseWorldController =
-        dynamic_cast<RacoonChaseWorldController*>(game.ActiveLevelBlockBehaviour->WorldConfig->DefaultWorldController);
+        Engine::CastTo<RacoonChaseWorldController>(game.ActiveLevelBlockBehaviour->WorldConfig->DefaultWorldController);
     if (_racoonChaseWorldController) _racoonChaseWorldController->OnRobberFightStart();
     game.RunnerTutorialController->TryToPauseForHammerTutorial();
 }

@@ -1,6 +1,7 @@
 #include "runner/GamePhysicsController.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/CollidableObject.h"
 #include "runner/placeables/ObstacleGroup.h"
@@ -11,17 +12,17 @@ namespace {
 
 /// The part of a placeable that the runner would hit first, or none.
 const CollidableObject* SolidPartOf(const PlaceableObject& placeable) {
-    const auto* group = dynamic_cast<const ObstacleGroup*>(&placeable);
-    if (!group) return dynamic_cast<const CollidableObject*>(&placeable);
+    const auto* group = Engine::CastTo<const ObstacleGroup>(&placeable);
+    if (!group) return Engine::CastTo<const CollidableObject>(&placeable);
     for (const auto& member : group->CollidableObjects) {
-        const auto* part = dynamic_cast<const CollidableObject*>(member.Get());
+        const auto* part = Engine::CastTo<const CollidableObject>(member.Get());
         if (part && HasFlag(part->CollisionConfig(), ObstacleCollisionConfig::Collision)) return part;
     }
     return nullptr;
 }
 
 bool IsOrContains(const PlaceableObject& placeable, const PlaceableObject& part) {
-    const auto* group = dynamic_cast<const ObstacleGroup*>(&placeable);
+    const auto* group = Engine::CastTo<const ObstacleGroup>(&placeable);
     if (!group) return &placeable == &part;
     return std::ranges::any_of(group->CollidableObjects, [&](const auto& member) { return member == &part; });
 }

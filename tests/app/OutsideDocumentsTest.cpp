@@ -12,6 +12,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 
@@ -216,6 +217,28 @@ TEST_F(OutsideDocumentsTest, EveryDocumentIsReadWholeOrRefusedWholeAsItsTextDese
             {"an infinity", WithHostile(document.Text, {"", "Infinity", 0})},
             {"a stray byte outside a text", WithHostile(document.Text, {"", std::string(document.Good) + "\xFF", 0})},
         };
+        // A document cut short where its hostile value begins, as a transfer or a write that stopped would leave it.
+        const std::string cut = document.Text.substr(0, document.Text.find('@')) + document.Good;
+        // Lists around the value, to the parser's bound counted from the document's root, and one past it.
+        const std::string_view before = std::string_view(document.Text).substr(0, document.Text.find('@'));
+        const std::size_t depth = std::ranges::count_if(before, [](char c) { return c == '[' || c == '{'; }) -
+                                  std::ranges::count_if(before, [](char c) { return c == ']' || c == '}'; });
+        const auto nested = [&](std::size_t levels) {
+            return WithHostile(document.Text,
+                               {"", std::string(levels, '[') + document.Good + std::string(levels, ']'), 0});
+        };
+        const std::string pastTheBound = nested(Json::Value::MaxDepth - depth + 1);
+        Log.Messages.clear();
+        EXPECT_NE(Outcome(document.Read, nested(Json::Value::MaxDepth - depth)), "refused")
+            << document.Name << " nested to the bound";
+        EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(document.Report))) << document.Name << " nested to the bound";
+        for (const auto& [form, text] : {std::pair<std::string, std::string>{"an end mid-way", cut},
+                                         {"nesting one past the bound", pastTheBound}}) {
+            Log.Messages.clear();
+            EXPECT_EQ(Outcome(document.Read, text), "refused") << document.Name << " with " << form;
+            EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(" was refused: Invalid JSON")))
+                << document.Name << " with " << form;
+        }
         for (const auto& [form, text] : broken) {
             Log.Messages.clear();
             EXPECT_EQ(Outcome(document.Read, text), "refused") << document.Name << " with " << form;

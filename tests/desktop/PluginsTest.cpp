@@ -7,6 +7,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Application.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
@@ -139,7 +140,7 @@ TEST_F(PluginsTest, OnlyAFrameThatChangesTheLoadingScreenIsDrawn) {
     EXPECT_FALSE(Desktop::FrameNeedsDrawing()) << "the bar fills in steps";
     Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.3f);
     EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "a step further";
-    dynamic_cast<Enterprise::LoadingScreenPlugin&>(*Context::LoadingScreenPlugin())
+    Engine::Need(Engine::CastTo<Enterprise::LoadingScreenPlugin>(&*Context::LoadingScreenPlugin()))
         .SetLoadingScreenProgressText("Loading", 0, 0);
     EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "a new text";
     EXPECT_FALSE(Desktop::FrameNeedsDrawing());

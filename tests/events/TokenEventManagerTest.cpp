@@ -4,6 +4,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/TokenEventDealDefaults.h"
 #include "data/events/TokenEventsIdRepo.h"
+#include "engine/core/Cast.h"
 #include "events/token/TokenEventCharacters.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
@@ -431,8 +432,8 @@ TEST_F(TokenEventManagerTest, AChanceOrHoursOfDoubleTokensNoneCanMeanAreSaidAndT
 class BrokenLadderTest : public TokenEventManagerTest {
 protected:
     BrokenLadderTest() {
-        const ProgressionTokenEventData& carnival = dynamic_cast<const ProgressionTokenEventData&>(
-            *Defaults.TokenEventsDataConfig->GetTokenEventData("carnival"));
+        const ProgressionTokenEventData& carnival = Engine::Need(Engine::CastTo<const ProgressionTokenEventData>(
+            &(*Defaults.TokenEventsDataConfig->GetTokenEventData("carnival"))));
         Ladder.Id = "test-ladder";
         Ladder.TokenId = "ladder_token";
         Ladder.Type = ProgressionTokenEventType::FestiveFun;

@@ -6,6 +6,7 @@
 #include "desktop/Settings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/Files.h"
@@ -205,8 +206,9 @@ TEST_F(HubMapManagerTest, ADocumentPastTheBoundIsRefusedUnreadAndTheLastOneStays
     Create();
     EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 32u);
     Engine::Log::RemoveListener(listener);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("lists 20000 apps, and only the first 32 are kept"),
-                                      HasSubstr("lists 20000 apps, and only the first 32 are kept")));
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("lists 20000 entries at \"hubConfig\", and only the first 32 are read"),
+                            HasSubstr("lists 20000 entries at \"hubConfig\", and only the first 32 are read")));
 }
 
 TEST_F(HubMapManagerTest, ADocumentIsReadOffTheMainThreadAndOnlyTheLastOneCounts) {
@@ -425,7 +427,7 @@ TEST_F(HubMapManagerTest, AHubSoundReplacesItsNamesakeAndThePoolGrowsWithTheCrow
     auto* clip = &Engine::Assets::Require<Engine::AudioClip>("Audio/Hub/Click");
     const auto town = Engine::SceneObject::Create("Town");
     HubMapAudioManager audio(&town->GetTransform(), town, {});
-    const auto& backend = dynamic_cast<HubMapEngineAudioBackend&>(*HubMapAudioManager::Backend());
+    const auto& backend = Engine::Need(Engine::CastTo<HubMapEngineAudioBackend>(HubMapAudioManager::Backend()));
     std::vector<HubMapAudioEventData> sounds(12);
     for (size_t i = 0; i < sounds.size(); ++i) {
         sounds[i].Name = fmt::format("Sound{}", i);

@@ -1,5 +1,5 @@
-# Every file and reply in the sources is read within a bound of its own, and the check finds each way around one,
-# however it is written, while what only looks like one passes.
+# Every file and reply in the sources is read within a bound of its own, and every list of a document by a form that
+# holds one; the check finds each way around one, however it is written, while what only looks like one passes.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_bounds.py" "$root"
 
@@ -16,7 +16,10 @@ auto reply = co_await Http::Send({.Url = url, .MaxResponseBytes = ReplyBytes});
 std::FILE* output = std::fopen(file.c_str(), "wb");
 _stream.open(path);
 auto lines = ReadLines(reader.read(bytes));
+if (Json::ReadOutside<Json::Value>(text, "A record").Members().empty()) return;
 CPP
+# A page's own elements are no document's.
+echo 'for (const auto& element : page.Elements()) Draw(element);' >sample/src/game/Page.cpp
 # Each way around a bound, one to a file, named by the line that must be found.
 ways=(
     'auto text = Files::ReadText(file, Files::AnySize);'
@@ -35,6 +38,8 @@ ways=(
     'void* bytes = SDL_LoadFile(path.c_str(), &size);'
     'CURL* handle = curl_easy_init();'
     'httplib::Client client(host);'
+    'for (const Json::Value& element : value.Elements()) list.push_back(Form<T>::Read(element));'
+    'const Json::Value& first = document.Members().front();'
 )
 for i in "${!ways[@]}"; do
     printf '#include "game/Lamp.h"\n\n%s\n' "${ways[i]}" >"sample/src/game/Way$i.cpp"

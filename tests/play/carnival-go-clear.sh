@@ -1,5 +1,5 @@
 # The carnival's screen opens with its prize bar in sight under the header and its "More tickets" button clear of the
-# Go that floats over the bottom of the list, on a tall phone, a short one and the two tablet shapes.
+# Go under the list, on a tall phone, a short one and the two tablet shapes.
 row=ReskinnableWorldProgressionRow/Panel
 fails=0
 for size in 1080x2400 540x960 1536x2048 1200x1500; do
@@ -12,7 +12,7 @@ seconds 2
 print bottom.DP_TokenEvent/Layout/Top
 print top.$row/Bar
 print bottom.$row/Buttons/Video
-print top.DP_TokenEvent/Go/Button
+print top.DP_TokenEvent/Layout/Go/Button
 SCRIPT
     )
     read -r header bar tickets go <<<"$(sed -n 's/^[a-z]*\.[^=]*=//p' <<<"$edges" | tr '\n' ' ')"

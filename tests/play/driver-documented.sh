@@ -1,11 +1,13 @@
 # docs/playtest.md has a row for every option, command, key and setting that the driver answers, and none for what it
 # does not know; docs/architecture.md's tables of modes have the rows of every join that ModeJoins.h lists, and its table
 # of kinds of run names the rules and the state of every kind that src/ holds; and no page names a type or function that
-# the project no longer has.
+# the project no longer has, or a path or link that leads nowhere.
 root=$(dirname "$0")/../..
 "$BRISKLANE_BIN/playtest" --help | python3 "$root/tests/play/support/playtest-doc.py" "$root/docs/playtest.md"
-modes() { python3 "$root/tests/play/support/modes-documented.py" "$1" "$2" "${3:-$root/src}"; }
-modes "$root/docs/architecture.md" "$root/src/app/joins/ModeJoins.h"
+# The cases below that plant joins and rows read an empty tree for the kinds of run, which costs nothing to read.
+rm -rf no-sources && mkdir no-sources
+modes() { python3 "$root/tests/play/support/modes-documented.py" "$1" "$2" "${3:-no-sources}"; }
+modes "$root/docs/architecture.md" "$root/src/app/joins/ModeJoins.h" "$root/src"
 python3 "$root/tests/play/support/names-documented.py" "$root"
 
 # A join that the tables lack, and a row taken out of one of them, fail the check by their names.
@@ -55,13 +57,20 @@ grep -q 'names neither `modes/kites/KiteRun` nor `KiteRun`' found.txt
 grep -q 'does not name `KiteRunState`' found.txt
 grep -q 'names neither `app/joins/KiteJoin` nor `KiteSprintRun`' found.txt
 
-# A name that a page keeps after the code has lost it fails the check, and the start of a name passes as one.
+# A name, a path or a link that a page keeps after the project has lost it fails the check; the start of a name, a
+# placeholder and a path without its suffix pass.
 rm -rf project && mkdir -p project/docs project/src
 printf 'struct Record {\n    void SetBackOutOfBounds();\n};\n' >project/src/Record.h
-printf 'Its bounds (`SetBackOutOfBounds`, `SetBack*`, `TheRecord`), then (`ZeroNegatives`).\n' >project/docs/page.md
+cat >project/docs/page.md <<'PAGE'
+Its bounds (`SetBackOutOfBounds`, `SetBack*`, `TheRecord`), then (`ZeroNegatives`).
+In `src/Record.h`, `src/Record`, `src/NAME.cpp` and `src/`, then `src/player/Record.h`; see [the record](page.md).
+The [old page](gone.md).
+PAGE
 if python3 "$root/tests/play/support/names-documented.py" project 2>found.txt; then
-    echo "The names' check passes a page that names what the code does not have." >&2
+    echo "The names' check passes a page that names what the project does not have." >&2
     exit 1
 fi
 grep -q 'docs/page.md:1: `ZeroNegatives` is named nowhere' found.txt
-(($(grep -c 'named nowhere' found.txt) == 1))
+grep -q 'docs/page.md:2: `src/player/Record.h` is no file or folder' found.txt
+grep -q 'docs/page.md:3: the link to gone.md leads nowhere' found.txt
+(($(grep -c 'docs/page.md' found.txt) == 3))

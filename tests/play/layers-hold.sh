@@ -97,6 +97,11 @@ target_include_directories(game PRIVATE "${PROJECT_BINARY_DIR}/generated")|a fol
 brisklane_glob(extra_sources lib/*.cpp)|the build compiles lib/*.cpp, outside src/
 target_sources(game PRIVATE ${PROJECT_SOURCE_DIR}/extras/Thing.cpp)|the build compiles
 list(FILTER sources EXCLUDE REGEX "^src/desktop/main\\.cpp$")|holds
+target_precompile_headers(game PRIVATE <Precompiled.h> <gtest/gtest.h>)|holds
+target_precompile_headers(game PRIVATE <states/home/HomeState.h>)|puts states/home/HomeState.h before every source
+target_compile_options(game PRIVATE -include runner/GameController.h)|puts runner/GameController.h before every source
+add_compile_options("-includeruner/GameController.h" "-include" "ui/Panel.h")|puts ui/Panel.h before every source
+add_compile_options(-imacros states/home/HomeState.h)|puts states/home/HomeState.h before every source
 CASES
 
 # The list of upward includes may only shrink: a line that a branch adds to it lets no include through.

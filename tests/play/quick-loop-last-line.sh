@@ -60,3 +60,25 @@ CASES
 
 # A run in which nothing fails ends as its tests do.
 (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1)
+
+# A source moved into the tree with an older time of its own, once a run has passed, still has its formatting checked.
+printf '// Moved.\n' >Moved.cpp && touch -d 2000-01-01 Moved.cpp && mv Moved.cpp sample/src/
+stand_in bin/clang-format-19 '[[ $* != *src/Moved.cpp* ]]'
+if (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1); then
+    echo "./test leaves out of its formatting check a source moved in with an older time." >&2
+    exit 1
+fi
+
+# A header that tells the builds apart is compiled as the release compiles it, in each source that includes it.
+rm -f sample/build/dev/*-compiled
+printf '#include "Developer.h"\n' >sample/src/User.cpp
+printf '// BRISKLANE_DEVELOPMENT\n' >sample/src/Developer.h
+stand_in bin/clang-format-19 'true'
+stand_in bin/ninja '[[ $* == *targets* ]] && printf "%s.o: CXX\n" CMakeFiles/game.dir/src/Developer.cpp CMakeFiles/game.dir/src/User.cpp
+true'
+# The release fails to compile the source that includes the header, as it would where the header breaks it.
+stand_in bin/cmake '[[ $* != *src/User.cpp.o* ]]'
+if (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1); then
+    echo "./test compiles as the release does no source that includes a changed header that tells the builds apart." >&2
+    exit 1
+fi

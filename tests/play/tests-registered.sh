@@ -1,5 +1,6 @@
 # Every playtest script is one that ctest runs, and every other file of tests/play/ is a helper that a test names: a
-# script with another suffix, or a helper that nothing takes, would pass every run without ever being run itself.
+# script with another suffix, or a helper that nothing takes, would pass every run without ever being run itself. So
+# too every check of the sources is one that the quick loop and CI run.
 tests=$(cd "$(dirname "$0")/.." && pwd)
 registered=$(ctest --test-dir "$BRISKLANE_BIN/.." --show-only=json-v1 |
     python3 -c 'import json, sys; print("\n".join(" ".join(test["command"]) for test in json.load(sys.stdin)["tests"]))')
@@ -15,7 +16,25 @@ while IFS= read -r -d '' file; do
         faults+=("$name is a playtest that ctest does not run")
     fi
 done < <(find "$tests/play" -type f -print0)
+# Each folder of the fuzzers' seeds is replayed by the fuzzer of its name.
+for seeds in "$tests"/fuzz/seeds/*/; do
+    name=$(basename "$seeds")
+    [[ -f $tests/fuzz/$name.cpp ]] || faults+=("fuzz/seeds/$name/ names no fuzzer (fuzz/$name.cpp), so nothing replays it")
+done
 if ((${#faults[@]})); then
     printf '%s\n' "${faults[@]}" >&2
+    exit 1
+fi
+
+# A check of tools/scripts/ that tools/scripts/source-checks.sh does not list fails the checks' run, which names it.
+rm -rf checks && mkdir -p checks/tools/scripts
+cp "$tests/../tools/scripts/source-checks.sh" checks/tools/scripts/
+for check in $(source checks/tools/scripts/source-checks.sh && echo "${source_checks[@]}") check_planted.py; do
+    printf 'pass\n' >"checks/tools/scripts/$check"
+done
+found=$(cd checks && source tools/scripts/source-checks.sh && failed_steps=() && run_source_checks 2>&1 &&
+    echo "failed: ${failed_steps[*]}")
+if [[ $found != *"does not list check_planted.py"*"failed: source-checks.sh" ]]; then
+    echo "A check that source-checks.sh does not list passes unrun: $found" >&2
     exit 1
 fi

@@ -1,6 +1,7 @@
 #include "engine/core/text/Unicode.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
+#include "foundation/json/JsonValue.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "player/ItemConfigCache.h"
@@ -135,16 +136,25 @@ TEST_F(ItemConfigTest, OnAFullDiskADownloadedTableServesTheLaunchFromMemory) {
     EXPECT_FALSE(Engine::Files::Exists(Cache.GetFilePath(Loot)));
 }
 
-// A table just within a reply's bound weighs more than a document may once its cache file writes its address and hash
-// around it: it serves the launch from memory, and no file is kept that the next launch would refuse.
-TEST_F(ItemConfigTest, ATableThatItsCacheFileWouldMakeTooHeavyIsNotKept) {
-    const std::string heavy =
-        fmt::format(R"({{"name":"heavy","pad":"{}"}})", std::string(Enterprise::Outside::MaxDocumentBytes - 40, 'x'));
-    Deliver(fmt::format(R"({{"cIsCs":[{{"t":"{}","u":"{}","sha":"{}"}}]}})", Loot,
-                        Server().PutFile("heavy.json", heavy), Engine::ToUpper(CryptoUtils::ComputeSha256(heavy))));
-    AwaitOutcomes(1);
-    EXPECT_THAT(Applied, ElementsAre("default", "heavy"));
-    EXPECT_FALSE(Engine::Files::Exists(Cache.GetFilePath(Loot)));
+// A table just within a reply's bounds weighs more than a document may, or is nested one level deeper than a document
+// may be, once its cache file writes its address and hash around it: it serves the launch from memory, and no file is
+// kept that the next launch would refuse.
+TEST_F(ItemConfigTest, ATableThatItsCacheFileWouldMakeTooHeavyOrTooDeepIsNotKept) {
+    const std::size_t depth = Json::Value::MaxDepth - 1;
+    const std::pair<std::string, std::string> tables[] = {
+        {"heavy",
+         fmt::format(R"({{"name":"heavy","pad":"{}"}})", std::string(Enterprise::Outside::MaxDocumentBytes - 40, 'x'))},
+        {"deep", fmt::format(R"({{"name":"deep","pad":{}1{}}})", std::string(depth, '['), std::string(depth, ']'))},
+    };
+    int outcomes = 0;
+    for (const auto& [name, table] : tables) {
+        Deliver(fmt::format(R"({{"cIsCs":[{{"t":"{}","u":"{}","sha":"{}"}}]}})", Loot,
+                            Server().PutFile(name + ".json", table),
+                            Engine::ToUpper(CryptoUtils::ComputeSha256(table))));
+        AwaitOutcomes(++outcomes);
+        EXPECT_EQ(Applied.back(), name);
+        EXPECT_FALSE(Engine::Files::Exists(Cache.GetFilePath(Loot))) << name;
+    }
 }
 
 TEST_F(ItemConfigTest, AFailedDownloadIsRetriedOnTwoResumes) {

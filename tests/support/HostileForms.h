@@ -47,6 +47,7 @@ constexpr unsigned All = AnyNumber | Texts | 64;
 /// Every hostile form, once. Readers take those that their field's form refuses (`HostileTo`).
 inline const std::vector<HostileForm>& HostileForms() {
     using namespace HostileFormsDetail;
+    static const std::string fourHundredDigits = "1" + std::string(400, '0');
     static const std::vector<HostileForm> forms = {
         {"a number in a string", "\"500\"", AnyNumber | 64},
         {"an empty string", "\"\"", AnyNumber | 32 | 64},
@@ -56,6 +57,9 @@ inline const std::vector<HostileForm>& HostileForms() {
         {"negative zero", "-0.0", Numbers | Texts | 64},
         {"1e300", "1e300", All},
         {"-1e300", "-1e300", All},
+        {"past every double", "1e999", All},
+        {"past every double by its digits", fourHundredDigits, All},
+        {"negative zero as a whole number", "-0", Texts | 64},
         {"true", "true", AnyNumber | Texts},
         {"false", "false", AnyNumber | Texts},
         {"null", "null", AnyNumber | 32 | 64},

@@ -1,3 +1,4 @@
+#include "engine/core/Cast.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
@@ -134,13 +135,14 @@ std::vector<int> LanesAtArrival(const Obstacle& obstacle, float seconds, float l
 
 /// Kickers, pads, corkscrews and half pipes throw the runner over what stands behind them.
 bool IsLauncher(const Obstacle& obstacle) {
-    return dynamic_cast<const JumpRamp*>(&obstacle) || dynamic_cast<const BouncyPad*>(&obstacle) ||
-           dynamic_cast<const CorkscrewRamp*>(&obstacle) || dynamic_cast<const HalfPipe*>(&obstacle);
+    return Engine::CastTo<const JumpRamp>(&obstacle) || Engine::CastTo<const BouncyPad>(&obstacle) ||
+           Engine::CastTo<const CorkscrewRamp>(&obstacle) || Engine::CastTo<const HalfPipe>(&obstacle);
 }
 
 /// What the runner passes through or under: a pipe over the whole road, and a goal whose posts stand beside it.
 bool IsOverhead(const Obstacle& obstacle) {
-    return dynamic_cast<const FullPipe*>(&obstacle) || (dynamic_cast<const Goal*>(&obstacle) && !obstacle.IsDuckable());
+    return Engine::CastTo<const FullPipe>(&obstacle) ||
+           (Engine::CastTo<const Goal>(&obstacle) && !obstacle.IsDuckable());
 }
 
 void See(const Obstacle& obstacle, float distance, LaneView& view, bool isOwnLane,
@@ -148,8 +150,8 @@ void See(const Obstacle& obstacle, float distance, LaneView& view, bool isOwnLan
     const float floor = std::max(runner.GroundWorldSpacePosition.y, 0.0f);
     const float height = obstacle.GetTransform().Position().y + obstacle.ObstacleSize.y - floor;
     const bool isLauncher = IsLauncher(obstacle);
-    const bool isRamp = dynamic_cast<const Ramp*>(&obstacle) != nullptr || isLauncher;
-    const bool isHole = dynamic_cast<const Hole*>(&obstacle) != nullptr;
+    const bool isRamp = Engine::CastTo<const Ramp>(&obstacle) != nullptr || isLauncher;
+    const bool isHole = Engine::CastTo<const Hole>(&obstacle) != nullptr;
     if (floor > HighestJumpable && std::abs(height) < 0.1f && obstacle.ObstacleSize.z > 2)
         view.Roofs[distance] = distance + obstacle.ObstacleSize.z;
     if (height < 0.1f && !isHole && !isLauncher) return;

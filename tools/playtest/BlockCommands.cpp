@@ -1,3 +1,4 @@
+#include "engine/core/Cast.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/world/WorldConfig.h"
@@ -11,7 +12,7 @@ namespace {
 using namespace Brisklane;
 
 bool IsWanted(const LevelBlockItem& item, const std::vector<std::string>& names) {
-    const auto* block = dynamic_cast<const LevelBlockBase*>(item.ItemValue);
+    const auto* block = Engine::CastTo<const LevelBlockBase>(item.ItemValue);
     return block && std::ranges::any_of(
                         names, [&](const std::string& name) { return block->Name.find(name) != std::string::npos; });
 }

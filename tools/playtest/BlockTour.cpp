@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "data/run/RunnerConfiguration.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Loop.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
@@ -103,7 +104,7 @@ BlockTour& Tour() {
 }
 
 bool IsNamedLike(const LevelBlockItem& item, const std::vector<std::string>& words) {
-    const auto* block = dynamic_cast<const LevelBlockBase*>(item.ItemValue);
+    const auto* block = Engine::CastTo<const LevelBlockBase>(item.ItemValue);
     return words.empty() || (block && std::ranges::any_of(words, [&](const std::string& word) {
                                  return block->Name.find(word) != std::string::npos;
                              }));
@@ -113,10 +114,10 @@ bool IsNamedLike(const LevelBlockItem& item, const std::vector<std::string>& wor
 /// flights are toured with the `power-up` cheat.
 void OfferNoPlanes(const std::vector<LevelBlockItem>& items, int planeHashId) {
     for (const LevelBlockItem& item : items) {
-        auto* block = dynamic_cast<LevelBlockWithLane*>(item.ItemValue);
+        auto* block = Engine::CastTo<LevelBlockWithLane>(item.ItemValue);
         if (!block) continue;
         for (const auto& proxy : block->Placeables2) {
-            if (auto* point = dynamic_cast<SpawnPointProxyReference*>(proxy.get()))
+            if (auto* point = Engine::CastTo<SpawnPointProxyReference>(proxy.get()))
                 std::erase_if(point->Items, [&](const auto& choice) { return choice.SpawnHashID == planeHashId; });
         }
     }
@@ -138,7 +139,7 @@ void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& 
     std::ranges::copy(entry.SpecialLevelBlockItems.SelectionItems, std::back_inserter(drawn));
     for (const LevelBlockItem& item : drawn) {
         if (!IsNamedLike(item, words)) continue;
-        auto* block = dynamic_cast<LevelBlockWithLane*>(item.ItemValue);
+        auto* block = Engine::CastTo<LevelBlockWithLane>(item.ItemValue);
         std::vector<LevelBlockWithLane*> successors;
         if (block) std::swap(successors, block->Sucessors);
         if (successors.empty()) items.push_back(item);
@@ -152,7 +153,7 @@ void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& 
     if (items.empty()) return;
     // The ways out to other worlds are toured in those worlds' own tests.
     for (const LevelBlockItem& item : items) {
-        const auto* block = dynamic_cast<LevelBlockWithLane*>(item.ItemValue);
+        const auto* block = Engine::CastTo<LevelBlockWithLane>(item.ItemValue);
         if (!block) continue;
         const BlockTour::Stop stop{block->Name, stage.PlayerSpeed};
         if (!std::ranges::count(tour.Stops, stop)) tour.Stops.push_back(stop);
@@ -173,7 +174,7 @@ void LayOutFlights(WorldConfig& world, BlockTour& tour, const std::vector<std::s
         LayOut(stage, tour, words, Length::Unchanged);
         if (!stage.LevelBlock() || !tour.Speeds.contains(&stage)) continue;
         for (const LevelBlockItem& item : stage.LevelBlock()->LevelBlockItems.SelectionItems) {
-            if (const auto* block = dynamic_cast<const LevelBlockWithLane*>(item.ItemValue))
+            if (const auto* block = Engine::CastTo<const LevelBlockWithLane>(item.ItemValue))
                 tour.Flights[block] = stage.PlayerSpeed;
         }
     }

@@ -1,4 +1,5 @@
 // What home's video chest shows on top of itself, and the colours that it wears.
+#include "engine/core/Cast.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/mesh/MeshRenderer.h"
@@ -16,7 +17,7 @@ using namespace Brisklane;
 /// The chest at home while it shows.
 const DeliveryPackageController* ShownChest() {
     const auto states = BrskGameStateManager::Instance();
-    const auto* home = states ? dynamic_cast<const BaseHomeState*>(states->CurrentState()) : nullptr;
+    const auto* home = states ? Engine::CastTo<const BaseHomeState>(states->CurrentState()) : nullptr;
     const auto logic = home ? home->LogicController() : nullptr;
     const DeliveryPackageController* chest = logic ? logic->DeliveryPackageController.Get() : nullptr;
     return chest && chest->Visible() ? chest : nullptr;
@@ -31,7 +32,7 @@ const DeliveryPackageController* ChestWithProp() {
 
 /// Width across the chest's own x axis of what a renderer draws, in the chest's units.
 float WidthOf(const Engine::Renderer& renderer) {
-    const auto* meshRenderer = dynamic_cast<const Engine::MeshRenderer*>(&renderer);
+    const auto* meshRenderer = Engine::CastTo<const Engine::MeshRenderer>(&renderer);
     const Engine::Mesh* mesh = meshRenderer ? meshRenderer->GetMesh() : nullptr;
     return mesh ? mesh->LocalBounds().Size().x * renderer.GetTransform().LocalScale().x : 0;
 }

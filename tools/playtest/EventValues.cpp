@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "character/model/CharacterInstance.h"
 #include "data/events/digging/LevelData.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/scene/Layers.h"
@@ -135,7 +136,7 @@ Reading ReadDiggingEvent(std::string_view key) {
     if (key == "finished") return digging->IsFinished() ? "yes" : "no";
     if (key == "busy") {
         const auto states = BrskGameStateManager::Instance();
-        const auto* board = states ? dynamic_cast<const DiggingEventState*>(states->CurrentState()) : nullptr;
+        const auto* board = states ? Engine::CastTo<const DiggingEventState>(states->CurrentState()) : nullptr;
         return board && !board->CanInteract() ? "yes" : "no";
     }
     const auto level = digging->GetCurrentLevelData();

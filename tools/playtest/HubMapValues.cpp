@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -60,7 +61,7 @@ Reading ReadHub(std::string_view key) {
     HubMapController* town = Town();
     if (key == "available") return HubMapManager::IsHubAvailable() ? "yes" : "no";
     if (key.starts_with("sound.")) {
-        const auto* backend = dynamic_cast<const HubMapEngineAudioBackend*>(HubMapAudioManager::Backend());
+        const auto* backend = Engine::CastTo<const HubMapEngineAudioBackend>(HubMapAudioManager::Backend());
         if (!backend) return "0";
         const auto playing = std::ranges::count_if(backend->ActiveEvents(), [&](const auto& sound) {
             return sound && sound->EventName() == key.substr(6) && sound->Source().IsPlaying();
@@ -91,12 +92,12 @@ Reading ReadHub(std::string_view key) {
     if (key == "banner") return Engine::EnumName(town->Ui->EmbeddedPromotion->VisibilityState());
     if (key == "banner.close") return town->Ui->EmbeddedPromotion->IsCloseButtonShown() ? "shown" : "hidden";
     if (key.starts_with("built.")) {
-        auto* house = dynamic_cast<HubMapBuildingEntryPoint*>(Building(*town, key.substr(6)));
+        auto* house = Engine::CastTo<HubMapBuildingEntryPoint>(Building(*town, key.substr(6)));
         if (!house) return std::nullopt;
         return house->IsBuilt() ? "built" : "unbuilt";
     }
     if (key.starts_with("billboard.")) {
-        auto* house = dynamic_cast<HubMapBuildingEntryPoint*>(Building(*town, key.substr(10)));
+        auto* house = Engine::CastTo<HubMapBuildingEntryPoint>(Building(*town, key.substr(10)));
         const Engine::Texture* picture =
             house ? house->BillboardRenderer->Properties.GetTexture(Engine::PropertyId("_MainTex")) : nullptr;
         if (!picture) return std::nullopt;

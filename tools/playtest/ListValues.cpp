@@ -1,21 +1,22 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/canvas/events/PointerEvent.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
-#include "engine/canvas/widgets/ITappable.h"
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "engine/canvas/widgets/Selectable.h"
+#include "engine/core/Cast.h"
 #include "engine/input/Screen.h"
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
+#include "playtest/ShotChecks.h"
 #include "playtest/Sight.h"
+#include "playtest/Veils.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ std::vector<Cut> CutRows(const Sights& sights) {
             std::vector<const RectTransform*> rows;
             const auto gather = [&](const auto& self, const Transform& parent, int depth) -> void {
                 for (const Transform* child : parent.Children()) {
-                    const auto* cell = dynamic_cast<const RectTransform*>(child);
+                    const auto* cell = Engine::CastTo<const RectTransform>(child);
                     if (!cell || !child->Owner().IsActiveInHierarchy()) continue;
                     const Rect drawn = cell->ToScreenRect(cell->LocalRect(), canvas->EventCamera());
                     if (drawn.height > shown.height && depth < 2)
@@ -82,13 +83,6 @@ std::vector<Cut> CutRows(const Sights& sights) {
     return cuts;
 }
 
-/// Whether a tap on the element would press it now.
-bool IsPressable(const RectTransform& element) {
-    if (const ITappable* tappable = FindRunning<ITappable>(element)) return tappable->AcceptsTap();
-    const Selectable* widget = FindRunning<Selectable>(element);
-    return FindRunning<IPointerClickHandler>(element) && (!widget || widget->IsInteractable());
-}
-
 /// The buttons on the screen now whose faces an opaque panel of their screen cuts; in a list, those that its own
 /// pictures cut are left to its rows.
 std::vector<Cut> CutButtons(const Sights& sights) {
@@ -96,7 +90,7 @@ std::vector<Cut> CutButtons(const Sights& sights) {
     for (const Canvas* canvas : Canvas::All()) {
         if (!IsReadable(*canvas)) continue;
         for (const Ref<RectTransform>& element : canvas->GetComponentsInChildren<RectTransform>()) {
-            if (!element->Owner().IsActiveInHierarchy() || !IsPressable(*element) || GroupAlpha(*element) <= 0.5f)
+            if (!element->Owner().IsActiveInHierarchy() || !IsSeenButton(*element) || GroupAlpha(*element) <= 0.5f)
                 continue;
             const Ref<ScrollRect> list = element->GetComponentInParent<ScrollRect>();
             const Sight sight = sights.Of(*element, list ? &list->GetTransform() : nullptr);
@@ -112,16 +106,29 @@ Reading ReadCut(std::string_view) {
     return Named(CutRows(Sights()));
 }
 
-/// "panels.cut": the buttons whose faces an opaque panel cuts where no scrolling of the player's put them, outside a
-/// list or in one that rests where its screen set it, as "PATH: N%" with the share that shows, or "none".
-Reading ReadPanelCut(std::string_view) {
+/// The buttons whose faces an opaque panel cuts where no scrolling of the player's put them, outside a list or in one
+/// that rests where its screen set it; of those in lists, or of the others.
+std::vector<Cut> HeldButtons(std::optional<bool> inLists) {
     std::vector<Cut> found = CutButtons(Sights());
-    std::erase_if(found, [](const Cut& button) { return !IsHeldToCovers(button.Seen); });
-    return Named(found);
+    std::erase_if(found, [&](const Cut& button) {
+        return !IsHeldToCovers(button.Seen) ||
+               (inLists && *inLists != static_cast<bool>(button.Element->GetComponentInParent<ScrollRect>()));
+    });
+    return found;
+}
+
+/// "panels.cut": every button that `HeldButtons` finds, as "PATH: N%" with the share that shows, or "none".
+Reading ReadPanelCut(std::string_view) {
+    return Named(HeldButtons(std::nullopt));
 }
 
 const Value Cut("lists.cut", &ReadCut);
 const Value PanelCut("panels.cut", &ReadPanelCut);
 
 } // namespace
+
+std::string FindCutButtons(bool inLists) {
+    return Named(HeldButtons(inLists));
+}
+
 } // namespace Korvalen::Playtest

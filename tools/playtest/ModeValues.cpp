@@ -2,6 +2,7 @@
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/Services.h"
@@ -30,7 +31,7 @@ Reading ReadExtraction(std::string_view key) {
     ExtractionModeManager* extraction = JoinedManager<ExtractionModeManager>();
     const auto game = GameController::Instance();
     const auto* generator =
-        game ? dynamic_cast<ExtractionModeWorldGenerator*>(game->SpecialModeWorldGenerator()) : nullptr;
+        game ? Engine::CastTo<ExtractionModeWorldGenerator>(game->SpecialModeWorldGenerator()) : nullptr;
     if (key == "stage" || key == "progress") {
         if (!generator) return std::nullopt;
         if (key == "stage") return std::to_string(static_cast<int>(generator->PlayerCurrentStage()));

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/input/Screen.h"
 #include "flow/tutorial/HelperHandController.h"
@@ -88,7 +89,7 @@ const Value HandFits("hand.fits", [](std::string_view) -> Reading {
                area.Max().y <= screen.Max().y + 1;
     };
     const auto drawn = CoveredRect(*hand->Hand);
-    const auto* target = dynamic_cast<const Engine::RectTransform*>(hand->Data.Target.Get());
+    const auto* target = Engine::CastTo<const Engine::RectTransform>(hand->Data.Target.Get());
     // The target by its own rectangle, which a glow around a button may well leave. One of no size that draws is a
     // group, whose middle is not where its parts stand: the fingertip lies on what it draws.
     const auto aimedAt = [&] {

@@ -5,6 +5,7 @@
 #include "character/model/CharacterRigController.h"
 #include "character/model/CharacterRimLightController.h"
 #include "data/run/GameTime.h"
+#include "engine/core/Cast.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Portraits.h"
@@ -54,9 +55,9 @@ ThroughWatch& Through() {
 
 /// What a bot may not pass: solid, not a way up, and not a bar that it slides under.
 bool Blocks(const CollidableObject& object, bool isSliding) {
-    const auto* obstacle = dynamic_cast<const Obstacle*>(&object);
+    const auto* obstacle = Engine::CastTo<const Obstacle>(&object);
     return obstacle && obstacle->CollisionConfig() != ObstacleCollisionConfig::Trigger &&
-           !dynamic_cast<const Ramp*>(obstacle) && !(isSliding && obstacle->IsDuckable());
+           !Engine::CastTo<const Ramp>(obstacle) && !(isSliding && obstacle->IsDuckable());
 }
 
 /// Sweeps each running bot's body, at its feet and at its chest unless it slides, from where it was a frame ago.
@@ -152,7 +153,7 @@ const Value Race("race.", [](std::string_view key) -> Reading {
     if (key == "health") return fmt::format("{:.1f}", race.CurrentHealth);
     if (key == "checkpoints") return std::to_string(race.NumberOfSurvivalCheckpointPassed);
     if (key == "obtained") {
-        const auto* survival = dynamic_cast<const SurvivalOfferData*>(race.CurrentOfferData.get());
+        const auto* survival = Engine::CastTo<const SurvivalOfferData>(race.CurrentOfferData.get());
         return survival ? std::optional(std::to_string(survival->ObtainedRewards.size())) : std::nullopt;
     }
     const Ref<GameController> game = GameController::Instance();
@@ -176,7 +177,7 @@ const Value Race("race.", [](std::string_view key) -> Reading {
 Reading ReadLobby(std::string_view key) {
     const auto states = BrskGameStateManager::Instance();
     if (key != "racers" || !states) return std::nullopt;
-    const auto* state = dynamic_cast<const ConsumableSelectionState*>(states->CurrentState());
+    const auto* state = Engine::CastTo<const ConsumableSelectionState>(states->CurrentState());
     const Ref<RaceUiController> screen = state ? state->UiController() : nullptr;
     if (!screen || !screen->BuilderCamera || !screen->BuilderCamera->Camera) return std::nullopt;
     const Engine::Camera& camera = *screen->BuilderCamera->Camera;

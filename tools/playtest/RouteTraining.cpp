@@ -6,6 +6,7 @@
 #include "bots/policy/RunnerPathPolicyText.h"
 #include "data/run/RunnerEntryData.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "flow/BrskGameStateManager.h"
@@ -45,7 +46,7 @@ void NarrowArenaTo(const std::string& name, int speed, LevelBlockWithLane*& bloc
             if (!stage.LevelBlock() || Math::RoundToInt(stage.PlayerSpeed) != speed) continue;
             auto& items = stage.LevelBlock()->LevelBlockItems.SelectionItems;
             for (const auto& item : items) {
-                auto* candidate = dynamic_cast<LevelBlockWithLane*>(item.ItemValue);
+                auto* candidate = Engine::CastTo<LevelBlockWithLane>(item.ItemValue);
                 if (!candidate || candidate->Name != name) continue;
                 block = candidate;
                 const LevelBlockItem kept = item;

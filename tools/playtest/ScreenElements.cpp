@@ -9,6 +9,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/ITappable.h"
 #include "engine/canvas/widgets/Selectable.h"
+#include "engine/core/Cast.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -49,8 +50,8 @@ std::vector<Button> ListButtons() {
 /// Whether the element carries a button, also one that is switched off.
 bool IsButton(const RectTransform& element) {
     return std::ranges::any_of(element.Owner().Components(), [](const auto& component) {
-        return dynamic_cast<const ITappable*>(component.get()) ||
-               dynamic_cast<const IPointerClickHandler*>(component.get());
+        return Engine::CastTo<const ITappable>(component.get()) ||
+               Engine::CastTo<const IPointerClickHandler>(component.get());
     });
 }
 

@@ -22,6 +22,7 @@
 #include "playtest/Extensions.h"
 #include "playtest/Options.h"
 #include "playtest/Profile.h"
+#include "playtest/ShotChecks.h"
 #include "playtest/Veils.h"
 
 #include <algorithm>
@@ -61,14 +62,9 @@ const Desktop::Setting
     ShotChecks("shot-checks", "fail",
                "What a screenshot does with labels that do not show whole (texts.unfit), buttons that a "
                "panel cuts where no scrolling put them (panels.cut) and rows that a panel cuts (lists.cut): "
-               "fail the playtest on the labels and note the rest in a line of its output, note all, or nothing",
+               "fail the playtest on the labels and the buttons in lists and note the rest in a line of its output, "
+               "note all, or nothing",
                std::vector<std::string>{"fail", "note", "off"});
-
-/// What a player would see wrong in a screenshot, and whether it fails the playtest where `shot-checks` says `fail`:
-/// where a list comes to rest under a player's finger, a row may stand half under its bar. A button that a panel cuts
-/// is noted until every set of screenshots has been swept clean of them.
-constexpr std::pair<std::string_view, bool> ShotCheckKeys[] = {
-    {"texts.unfit", true}, {"panels.cut", false}, {"lists.cut", false}};
 
 std::filesystem::path ClockFile() {
     return Files::DataFolder() / "playtest-clock.txt";
@@ -285,16 +281,12 @@ void Session::Screenshot(const std::filesystem::path& file) {
     // screens for a button that a tap reaches under a panel or veil of another element.
     HoldToVeils(file);
     if (ShotChecks.Value() == "off") return;
-    std::string found;
-    bool fails = false;
-    for (const auto& [key, failing] : ShotCheckKeys) {
-        const std::string reading = Value::Of(std::string(key));
-        if (reading == "none") continue;
-        found += fmt::format("{}{}={}", found.empty() ? "" : " | ", key, reading);
-        fails |= failing && ShotChecks.Value() == "fail";
-    }
-    if (fails) throw Failure("{} shows what a player would see wrong: {}", file.string(), found);
-    if (!found.empty()) fmt::print("unseen {}: {}\n", file.string(), found);
+    const auto [failing, noted] = LookAtShot();
+    const std::string found = failing + (failing.empty() || noted.empty() ? "" : " | ") + noted;
+    if (!failing.empty() && ShotChecks.Value() == "fail")
+        throw Failure("{} shows what a player would see wrong: {}", file.string(), found);
+    // By its whole path: the sets of screenshots give the same name to a screen in the folder of each size.
+    if (!found.empty()) fmt::print("unseen {}: {}\n", std::filesystem::absolute(file).string(), found);
 }
 
 void Session::OnDraw() {

@@ -58,7 +58,7 @@ public:
     void SetInBackground(bool inBackground);
 
     /// Draws the next frame into a PNG file. Every screenshot is checked for what a player would see wrong in it
-    /// (`texts.unfit`, `lists.cut`): unless the setting `shot-checks` says otherwise, a finding fails the playtest.
+    /// (`LookAtShot`): unless the setting `shot-checks` says otherwise, a failing finding fails the playtest.
     void Screenshot(const std::filesystem::path& file);
     FrameStatistics& Statistics() { return _statistics; }
     int64_t Seed() const { return _seed; }

@@ -6,9 +6,11 @@
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Cast.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -75,6 +77,15 @@ bool IsPanel(const Image& image) {
     return sliced && (image.Type() != ImageType::Filled || image.FillAmount() >= 1);
 }
 
+/// Whether a picture hides what lies under the whole of its rectangle: a panel, but not a frame, whose hole shows what
+/// lies in it, or a texture that is opaque throughout, such as a camera's picture of a scene or a photograph.
+bool HidesItsRectangle(const Graphic& graphic) {
+    if (const auto* image = Engine::CastTo<const Image>(&graphic))
+        return IsPanel(*image) && (!image->MainSprite() || image->MainSprite()->MiddleAlpha() >= Clear);
+    const auto* picture = Engine::CastTo<const RawImage>(&graphic);
+    return picture && picture->Texture() && picture->Texture()->IsOpaque();
+}
+
 Rect Intersection(const Rect& a, const Rect& b) {
     const Vector2 low = glm::max(a.Min(), b.Min());
     return Rect::FromCorners(low, glm::max(low, glm::min(a.Max(), b.Max())));
@@ -86,7 +97,7 @@ Rect DrawingLimit(const Transform& element, const Canvas& canvas, bool& rows) {
     rows = true;
     for (const Transform* level = element.Parent().Get(); level; level = level->Parent().Get()) {
         if (FindRunning<ScrollRect>(*level)) rows = false;
-        const auto* mask = dynamic_cast<const RectTransform*>(level);
+        const auto* mask = Engine::CastTo<const RectTransform>(level);
         if (!mask || !FindRunning<RectMask>(*level)) continue;
         rows = false;
         return mask->ToScreenRect(mask->LocalRect(), canvas.EventCamera());
@@ -199,10 +210,10 @@ std::optional<Board> BoardBehind(const Canvas& sign) {
     const Transform& board = sign.GetTransform();
     const Ref<Transform> parent = board.Parent();
     const Ref<Renderer> renderer = parent ? parent->GetComponentInParent<Renderer>() : nullptr;
-    const auto* model = dynamic_cast<const MeshRenderer*>(renderer.Get());
+    const auto* model = Engine::CastTo<const MeshRenderer>(renderer.Get());
     const Camera* camera = sign.EventCamera();
     if (!model || !model->GetMesh() || model->GetMesh()->IsSkinned() || !camera) return std::nullopt;
-    const Rect area = dynamic_cast<const RectTransform&>(board).LocalRect();
+    const Rect area = Engine::Need(Engine::CastTo<const RectTransform>(&board)).LocalRect();
     const float eye = board.InverseTransformPoint(camera->GetTransform().Position()).z;
     const MeshData& data = model->GetMesh()->Data();
     const Matrix4& toWorld = model->GetTransform().LocalToWorld();
@@ -322,7 +333,7 @@ const RectTransform* FrameOf(const RectTransform& label, const Canvas& canvas) {
     area.width = std::max(area.width, ShortestLine * area.height);
     const bool onScreen = canvas.Mode != RenderMode::World;
     const auto frameAt = [&](const Transform& element) -> const RectTransform* {
-        const auto* rect = dynamic_cast<const RectTransform*>(&element);
+        const auto* rect = Engine::CastTo<const RectTransform>(&element);
         const Image* image = rect ? FindRunning<Image>(element) : nullptr;
         // A pill or a plate is a sliced picture; a burst of rays or a splash behind a heading is a simple one.
         if (!image || image->Color().a <= 0 || !image->MainSprite() || !IsPanel(*image)) return nullptr;
@@ -483,10 +494,14 @@ Sight Sights::Measure(const RectTransform& element, const Canvas& canvas, Rect i
             continue;
         }
         if (!reached || item.Root->Mode == RenderMode::World || (apart && IsWithin(at, *apart))) continue;
-        const auto* image = dynamic_cast<const Image*>(item.Graphic);
-        const float alpha = item.Alpha * item.Graphic->Color().a;
-        if (!image || alpha < Clear || !image->IsActiveAndEnabled()) continue;
-        const RectTransform& rect = image->RectTransform();
+        const Graphic* picture = item.Graphic;
+        const float alpha = item.Alpha * picture->Color().a;
+        // A texture that lets what is under it show through, as a camera's picture of characters over the screen does,
+        // hides nothing and belongs to no other screen.
+        const bool drawsPicture = Engine::CastTo<const Image>(picture) ||
+                                  (Engine::CastTo<const RawImage>(picture) && HidesItsRectangle(*picture));
+        if (!drawsPicture || alpha < Clear || !picture->IsActiveAndEnabled()) continue;
+        const RectTransform& rect = picture->RectTransform();
         Rect drawn = rect.ToScreenRect(rect.LocalRect(), item.Camera);
         if (item.Clip) drawn = Intersection(drawn, *item.Clip);
         drawn = Intersection(drawn, screen);
@@ -499,7 +514,7 @@ Sight Sights::Measure(const RectTransform& element, const Canvas& canvas, Rect i
         // cuts a row reaches across an edge of it, as a header or a bar does.
         const bool onRow =
             !isText && drawn.x > ink.x && drawn.y > ink.y && drawn.Max().x < ink.Max().x && drawn.Max().y < ink.Max().y;
-        if (alpha >= Opaque && (whole || IsPanel(*image))) {
+        if (alpha >= Opaque && (whole || HidesItsRectangle(*picture))) {
             if (overInk && !onRow) covers.emplace_back(drawn, item.Graphic);
             if (overFrame && !(widget && IsWithin(at, *widget))) frameCovers.emplace_back(drawn, item.Graphic);
         }

@@ -240,8 +240,9 @@ std::string NotInSight(const Sight& sight, bool inWorld, bool faded) {
         // Nor does scrolling bring a frame past its list's end into view.
         why += cut.empty() && !sight.Rows ? Outside("frame ", sight.Frame, sight.Reach, true) : cut;
     }
-    // A list's rows that run under a panel are measured whole, as rows, by `lists.cut`.
-    if (inked && !faded && !sight.Shaded && sight.Rows && sight.Uncovered < 1 - CoveredShare &&
+    // In a list that the player has moved, a row may come to rest under a header; one that rests where its screen set
+    // it shows what the screen sets out to show, its labels whole.
+    if (inked && !faded && !sight.Shaded && IsHeldToCovers(sight) && sight.Uncovered < 1 - CoveredShare &&
         sight.Shown >= UnseenShare)
         why += fmt::format(" under {} {:.0f}%", sight.CoverPath, 100 * sight.Shown);
     // A pill cut across by a panel reads as cut, however whole the letters on it are.

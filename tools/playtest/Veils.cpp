@@ -68,6 +68,10 @@ bool AcceptsTap(const RectTransform& element) {
     return FindRunning<IPointerClickHandler>(element) && (!widget || widget->IsInteractable());
 }
 
+bool IsSeenButton(const RectTransform& element) {
+    return AcceptsTap(element) && !FindRunning<Brisklane::ScreenSwipeController>(element);
+}
+
 std::optional<Vector2> FindPoint(const RectTransform& element, const std::function<bool(Vector2)>& test) {
     const Camera* camera = Canvas::Of(element)->EventCamera();
     for (const Ref<Graphic>& graphic : element.GetComponentsInChildren<Graphic>()) {
@@ -97,7 +101,7 @@ std::string FindVeiledButtons() {
     CollectCanvasItems(items);
     for (const Ref<RectTransform>& element : ScreenElements()) {
         // A screen's swipe surface passes taps on by the rectangles of what lies over it.
-        if (!AcceptsTap(*element) || FindRunning<Brisklane::ScreenSwipeController>(*element)) continue;
+        if (!IsSeenButton(*element)) continue;
         if (const Transform* cover = FindVeil(items, *element))
             found += fmt::format("{}{} under {}", found.empty() ? "" : "; ", element->Path(), cover->Path());
     }

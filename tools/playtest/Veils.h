@@ -19,6 +19,9 @@ inline constexpr Engine::Vector2 Probes[] = {{0.5f, 0.5f},   {0.5f, 0.85f},  {0.
 std::vector<Engine::Ref<Engine::RectTransform>> ScreenElements();
 /// Whether a tap would press the element now, as a button that is switched on.
 bool AcceptsTap(const Engine::RectTransform& element);
+/// Whether it is a button that a player sees and may tap now: one that `AcceptsTap`, other than a screen's swipe
+/// surface, which passes a tap on to what stands at its spot.
+bool IsSeenButton(const Engine::RectTransform& element);
 /// A point on the screen, within the element or one of its graphics that take touches, that passes the test: each
 /// graphic at each of the `Probes` in turn.
 std::optional<Engine::Vector2> FindPoint(const Engine::RectTransform& element,

@@ -1,5 +1,6 @@
 #include "data/run/RunnerConfiguration.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Cast.h"
 #include "engine/render/Camera.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
@@ -80,7 +81,7 @@ const Brisklane::Subway* NextSubway(const GameController& game) {
     const Brisklane::Subway* nearest = nullptr;
     for (const PlaceableList* list : {&game.NearObstacles, &game.LowFarAwayObjects}) {
         for (const auto& placeable : *list) {
-            const auto* subway = dynamic_cast<const Brisklane::Subway*>(placeable.Get());
+            const auto* subway = Engine::CastTo<const Brisklane::Subway>(placeable.Get());
             if (!subway || !subway->SideWorld || subway->Position().z < z) continue;
             if (!nearest || subway->Position().z < nearest->Position().z) nearest = subway;
         }

@@ -7,7 +7,9 @@ any size (`SIZE_MAX` and its kin). Nothing else opens a file to read it (a strea
 SDL_image's readers of a path), but the readers of the system's own facts and the locks listed below. A reply is weighed as it
 arrives: requests go through `Http`, which refuses one that names no bound, and a source that sends one makes it with
 `GzipHttp::MakeRequest`, which bounds it to a document's weight, or names the most that it takes (`MaxResponseBytes`).
-Nothing but `Http` speaks to a server itself.
+Nothing but `Http` speaks to a server itself. A list or map of a document is read through the list forms of the
+door's folder (foundation/json/), which stop at its bound (`Json::AtMost`, or `Outside::MostEntriesOfAList` for a
+document from outside) as they read: no reader elsewhere walks a parsed value's elements or members itself.
 
     check_bounds.py [ROOT]      prints each way around, as FILE:LINE: what it does, and fails if there is one
 """
@@ -49,6 +51,11 @@ OTHER_READERS = re.compile(
     r"|(?<![\w.>])::\s*(?:read|pread)\s*\(|\bmmap\s*\("
     r"|\bSDL_(?:RWFromFile|LoadFile|LoadBMP|LoadWAV)\b|\bIMG_Load(?:Texture)?\s*\(")
 OTHER_CLIENTS = re.compile(r"\bcurl_(?:easy|multi)_\w+|\bhttplib::|#\s*include\s*[<\"](?:curl/|httplib)")
+# A parsed value's elements or members, walked or picked by hand rather than by a list form; asking whether there are
+# any reads none of them.
+LIST_READ = re.compile(r"\b(?:Elements|Members)\s*\(\s*\)(?!\s*\.\s*empty\s*\(\s*\))")
+PARSED_VALUE = re.compile(r"\bJson\s*::\s*Value\b")
+DOOR = "src/foundation/json/"
 REQUEST = re.compile(r"\bHttp::(?:Start|Send)\s*\(")
 
 
@@ -74,6 +81,9 @@ for path in sorted(p for pattern in ("*.h", "*.cpp") for p in (root / "src").rgl
     found(OTHER_READERS, "reads a file around Files, which weighs it as it is read: use Files::ReadText",
           SYSTEM_READERS | LOCKERS | TRANSPORT)
     found(OTHER_CLIENTS, "speaks to a server around Http, which weighs every reply: use Http", TRANSPORT)
+    if not name.startswith(DOOR) and PARSED_VALUE.search(text):
+        found(LIST_READ, "reads a list of a document around the bound that its forms hold: read it through a list "
+              "form of foundation/json (Json::AtMost names a bound of its own)")
     if name in TRANSPORT or not REQUEST.search(text):
         continue
     requests += 1

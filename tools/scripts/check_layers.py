@@ -12,8 +12,9 @@ layers, and is written as its path from src/. Every file of src/ is read, whatev
 cmake/ that every source is given are held as the engine's. An include that the check cannot follow (a macro that it
 cannot expand, a path that climbs or starts at the root) fails, and so does one of src/ that only another program's
 include folder (tools/, tests/) finds, or that names a file of src/ that is not there, as a header written at build
-time would. The build's own files are read for the folders that it hands the compiler and the sources that it
-compiles: a folder or a source outside those that the check reads fails it. `check_layers.py ROOT` checks another
+time would. The build's own files are read for the folders that it hands the compiler, the headers that it puts
+before every source of a target and the sources that it compiles: a folder or a source outside those that the check
+reads, and a header of src/ given to every source, fail it. `check_layers.py ROOT` checks another
 tree."""
 
 import argparse
@@ -57,6 +58,10 @@ NOT_A_FOLDER = {"PRIVATE", "PUBLIC", "INTERFACE", "SYSTEM", "BEFORE", "AFTER"}
 # A folder that an outside library's package names (`${Curl_INCLUDE_DIRS}`), which holds no file of the project.
 LIBRARY_FOLDER = re.compile(r"\$\{\w+_INCLUDE_DIRS?\}")
 PROJECT_FOLDER = re.compile(r"^\$\{(?:PROJECT_SOURCE_DIR|CMAKE_SOURCE_DIR|CMAKE_CURRENT_SOURCE_DIR)\}/?")
+# A header that the build puts before every source of a target: a precompiled one, or one forced in (`-include`,
+# `-imacros`).
+GIVEN_HEADERS = re.compile(r"\btarget_precompile_headers\s*\(([^)]*)\)", re.I)
+FORCED_HEADER = re.compile(r"(?:^|[\s\"(;])-(?:include|imacros)(?:\"?\s*\"?)([^\s\")]+)")
 # A source or a glob of sources that the build compiles, as the build's files write it.
 COMPILED_SOURCE = re.compile(r"(?<![\w/.*${}-])([\w/.*${}-]+\.(?:cpp|cc|cxx|c|mm?))(?![\w$\\])")
 
@@ -215,6 +220,13 @@ def build_mismatches():
                 elif folder not in known:
                     found.append(f"{line(call)}: the build hands the compiler {folder}/, which the layer check does "
                                  "not know: keep the game's headers in src/")
+        given = [(call, name) for call in GIVEN_HEADERS.finditer(text)
+                 for name in re.findall(r"[<\"]([^>\"]+)[>\"]", call[1])]
+        given += [(forced, forced[1].strip("<>")) for forced in FORCED_HEADER.finditer(text)]
+        for call, header in given:
+            if found_in := named_file(str(SOURCES), header, True):
+                found.append(f"{line(call)}: the build puts {found_in} before every source of a target, which the "
+                             "layers cannot hold: only the headers of cmake/ are given to every source")
         for source in COMPILED_SOURCE.finditer(text):
             if PROJECT_FOLDER.sub("", source[1]).split("/")[0] not in COMPILED:
                 found.append(f"{line(source)}: the build compiles {source[1]}, outside src/, tools/ and tests/, whose "

@@ -6,6 +6,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Painter.h"
@@ -170,11 +171,11 @@ private:
 std::vector<Cell> Photograph(const std::string& path, const Options& options) {
     Object* subject = Assets::LoadObject(path);
     Shoot shoot(path, options);
-    if (auto* mesh = dynamic_cast<Mesh*>(subject)) {
+    if (auto* mesh = Engine::CastTo<Mesh>(subject)) {
         shoot.Model(*mesh);
-    } else if (auto* sprite = dynamic_cast<Sprite*>(subject)) {
+    } else if (auto* sprite = Engine::CastTo<Sprite>(subject)) {
         shoot.Picture(*sprite);
-    } else if (auto* object = dynamic_cast<SceneObject*>(subject)) {
+    } else if (auto* object = Engine::CastTo<SceneObject>(subject)) {
         if (object->GetComponentInChildren<Camera>())
             shoot.Scene(*object);
         else if (RectTransform::Of(*object))

@@ -3,6 +3,7 @@
 #include "animation/clips/AnimationClipEvent.h"
 #include "animation/clips/AnimationLocomotionClip.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 
 namespace Korvalen::Animation {
@@ -29,12 +30,12 @@ AnimationClipInfo::AnimationClipInfo(std::string name, float playScore)
     : Name(std::move(name)), InitialPlayScore(playScore), PlayScore(playScore) {}
 
 Engine::AnimationClip* AnimationClipInfo::AnimationClip() const {
-    return AnimationClipAsset ? dynamic_cast<Engine::AnimationClip*>(AnimationClipAsset->AssetObject.Get()) : nullptr;
+    return AnimationClipAsset ? Engine::CastTo<Engine::AnimationClip>(AnimationClipAsset->AssetObject.Get()) : nullptr;
 }
 
 const AnimationClipEvent* AnimationClipInfo::AnimationClipEvent() const {
     if (AnimationClipEventAsset && AnimationClipEventAsset->AssetObject)
-        return dynamic_cast<Animation::AnimationClipEvent*>(AnimationClipEventAsset->AssetObject.Get());
+        return Engine::CastTo<Animation::AnimationClipEvent>(AnimationClipEventAsset->AssetObject.Get());
     return AnimationClipAsset ? _ownEvents.get() : nullptr;
 }
 

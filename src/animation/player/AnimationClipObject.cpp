@@ -3,6 +3,7 @@
 #include "animation/player/AnimationStateMachineManager.h"
 #include "animation/skeletal/OzzAnimationClip.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Cast.h"
 
 namespace Korvalen::AnimationStateMachine {
 
@@ -16,7 +17,8 @@ void AnimationClipObject::Unload() {
 }
 
 AnimationClipWrapper::AnimationClipWrapper(Engine::Asset* clip)
-    : EngineClip(dynamic_cast<Engine::AnimationClip*>(clip)), SkeletalClip(dynamic_cast<Ozz::OzzAnimationClip*>(clip)) {
+    : EngineClip(Engine::CastTo<Engine::AnimationClip>(clip)),
+      SkeletalClip(Engine::CastTo<Ozz::OzzAnimationClip>(clip)) {
     if (!EngineClip && !SkeletalClip) throw Engine::ArgumentError("{} - '{}'", "clip", clip ? clip->Name : "");
 }
 

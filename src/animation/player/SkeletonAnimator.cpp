@@ -3,6 +3,7 @@
 #include "animation/skeletal/OzzAnimator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 
 namespace Korvalen::AnimationStateMachine {
 
@@ -61,7 +62,7 @@ struct EngineSkeletonAnimatorLayer : ISkeletonAnimatorLayer {
 
 template <class Layer>
 Layer& OwnLayer(const SkeletonLayerPtr& layer) {
-    auto* own = dynamic_cast<Layer*>(layer.get());
+    auto* own = Engine::CastTo<Layer>(layer.get());
     if (!own) throw Engine::InvalidCastError("The layer belongs to another kind of skeleton animator");
     return *own;
 }

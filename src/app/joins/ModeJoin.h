@@ -2,6 +2,7 @@
 
 #include "app/Injection.h"
 #include "data/run/RunnerMode.h"
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/GameStates.h"
 #include "flow/Services.h"
@@ -159,7 +160,7 @@ protected:
     template <class State>
     static State* FindState(const GameStates& states) {
         for (const JoinedState& joined : states.JoinedStates)
-            if (auto* state = dynamic_cast<State*>(joined.State)) return state;
+            if (auto* state = Engine::CastTo<State>(joined.State)) return state;
         return nullptr;
     }
 

@@ -1,5 +1,6 @@
 #include "flow/popups/AutoOpenManager.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -30,10 +31,10 @@ bool IsBlocked(BaseDialogState& dialog) {
 bool IsWilling(Engine::Trackable& state, Cause cause, const std::string& previousStateName,
                const std::string& currentStateName) {
     if (cause == Cause::DeepLink) {
-        auto* destination = dynamic_cast<IDeepLinkState*>(&state);
+        auto* destination = Engine::CastTo<IDeepLinkState>(&state);
         return destination && destination->CanOpenDeepLink(previousStateName, currentStateName);
     }
-    auto* popup = dynamic_cast<IMasterPopupState*>(&state);
+    auto* popup = Engine::CastTo<IMasterPopupState>(&state);
     MasterPopupResolution unused{};
     return popup && popup->CanOpenMasterPopup(previousStateName, currentStateName, unused).empty();
 }

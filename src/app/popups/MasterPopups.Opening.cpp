@@ -1,5 +1,6 @@
 #include "data/popups/MasterPopups.h"
 
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
@@ -13,7 +14,7 @@ namespace {
 
 /// Only a state that can be a pop-up, and agrees to be one now, is queued.
 bool CanEnqueueTarget(Engine::Trackable* target, const std::string& fromState, const std::string& toState) {
-    auto* popup = dynamic_cast<IMasterPopupState*>(target);
+    auto* popup = Engine::CastTo<IMasterPopupState>(target);
     return popup && popup->CanEnqueueMasterPopup(fromState, toState);
 }
 
@@ -31,7 +32,8 @@ std::string FindRefusal(std::string reason, Engine::Trackable* target, const std
     resolution = MasterPopupResolution::GameCriteria;
     if (reason.empty()) reason = CheckDestination(toState);
     if (reason.empty())
-        reason = dynamic_cast<IMasterPopupState&>(*target).CanOpenMasterPopup(fromState, toState, resolution);
+        reason =
+            Engine::Need(Engine::CastTo<IMasterPopupState>(target)).CanOpenMasterPopup(fromState, toState, resolution);
     if (reason.empty()) resolution = MasterPopupResolution::CanOpen;
     return reason;
 }

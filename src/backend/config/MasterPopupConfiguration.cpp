@@ -2,7 +2,7 @@
 
 #include "backend/config/PopupJsonForms.h"
 #include "engine/assets/Describe.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Enterprise {
 
@@ -34,20 +34,21 @@ JSON_KEYS(MasterPopupConfiguration) {
     keys.Add("currentVersionShowCap", &MasterPopupConfiguration::CurrentVersionShowCap);
     keys.Add("temporaryGlobalCooldownOverride", &MasterPopupConfiguration::TemporaryGlobalCooldownOverride);
     keys.Add("popupIdQueueChain", &MasterPopupConfiguration::PopupIdQueueChain);
-    keys.AddAs<SkipNullsForm>("allowedTransitions", &MasterPopupConfiguration::AllowedTransitions);
-    keys.AddAs<SkipNullsForm>("prohibitedTransitions", &MasterPopupConfiguration::ProhibitedTransitions);
+    keys.AddAs<Json::SkippingNulls>("allowedTransitions", &MasterPopupConfiguration::AllowedTransitions);
+    keys.AddAs<Json::SkippingNulls>("prohibitedTransitions", &MasterPopupConfiguration::ProhibitedTransitions);
 }
 
 JSON_KEYS(MasterPopupManagerBackendConfiguration) {
     keys.Add("globalCooldownBetweenPopups", &MasterPopupManagerBackendConfiguration::GlobalCooldownBetweenPopups);
     keys.Add("popupIdsByPriority", &MasterPopupManagerBackendConfiguration::PopupIdsByPriority);
-    keys.AddAs<SkipNullsForm>("stateGroups", &MasterPopupManagerBackendConfiguration::StateGroups);
+    keys.AddAs<Json::SkippingNulls>("stateGroups", &MasterPopupManagerBackendConfiguration::StateGroups);
 }
 
 JSON_KEYS(MasterPopupBackendConfiguration) {
     keys.Add("masterPopupManagerBackendConfiguration",
              &MasterPopupBackendConfiguration::MasterPopupManagerBackendConfiguration);
-    keys.AddAs<SkipNullsForm>("masterPopupConfigurations", &MasterPopupBackendConfiguration::MasterPopupConfigurations);
+    keys.AddAs<Json::SkippingNulls>("masterPopupConfigurations",
+                                    &MasterPopupBackendConfiguration::MasterPopupConfigurations);
 }
 
 JSON_KEYS(MasterPopupData) {

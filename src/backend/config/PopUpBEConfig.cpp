@@ -1,7 +1,7 @@
 #include "backend/config/PopUpBEConfig.h"
 
 #include "backend/config/PopupJsonForms.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 #include <fmt/ranges.h>
 
@@ -29,15 +29,15 @@ JSON_KEYS(PopUpBEConfig) {
     keys.Add("lSSSC", &PopUpBEConfig::LastShowSilenceSessionCount);
     keys.Add("pSSD", &PopUpBEConfig::PrepareSessionSilenceDuration);
     keys.Add("pLSSD", &PopUpBEConfig::PrepareLastShowSilenceDuration);
-    keys.AddAs<SkipNullsForm>("sTSIds", &PopUpBEConfig::Transitions);
-    keys.AddAs<SkipNullsForm>("pSTSIds", &PopUpBEConfig::ProhibitedTransitions);
+    keys.AddAs<Json::SkippingNulls>("sTSIds", &PopUpBEConfig::Transitions);
+    keys.AddAs<Json::SkippingNulls>("pSTSIds", &PopUpBEConfig::ProhibitedTransitions);
 }
 
 JSON_KEYS(MasterPopUpBEConfig) {
     keys.Add("sL", &MasterPopUpBEConfig::StartSessionPopUpCountLimit);
     keys.Add("sSWD", &MasterPopUpBEConfig::StartSessionTimeWindowDurationSeconds);
     keys.Add("mSWD", &MasterPopUpBEConfig::MidSessionCooldownDurationSeconds);
-    keys.AddAs<SkipNullsForm>("tSGs", &MasterPopUpBEConfig::TransitionStateGroups);
+    keys.AddAs<Json::SkippingNulls>("tSGs", &MasterPopUpBEConfig::TransitionStateGroups);
 }
 
 JSON_KEYS(PopUpPrefs) {

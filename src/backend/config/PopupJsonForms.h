@@ -8,24 +8,6 @@
 // The ways in which the pop-up records differ from the serializer's usual forms, for `keys.AddAs<...>`.
 namespace Korvalen::Enterprise {
 
-/// A list that reads null as empty and leaves out null elements.
-template <class List>
-struct SkipNullsForm : Json::Form<List> {
-    static List Read(const Json::Value& value) {
-        List list;
-        if (value.IsNull()) return list;
-        for (const Json::Value& element : value.Elements()) {
-            if (!element.IsNull()) list.push_back(Json::Form<typename List::value_type>::Read(element));
-        }
-        return list;
-    }
-};
-
-template <class List>
-struct SkipNullsForm<std::optional<List>> : Json::Form<std::optional<List>> {
-    static List Read(const Json::Value& value) { return SkipNullsForm<List>::Read(value); }
-};
-
 /// An enumerator that is written as its name, and read from its name or its number.
 template <class Enum>
 struct NameOrNumberForm {

@@ -3,6 +3,7 @@
 #include "bots/policy/ObstacleArenaCollisionStack.h"
 #include "bots/race/BotAnimationController.h"
 #include "character/props/CharacterPropsController.h"
+#include "engine/core/Cast.h"
 #include "runner/GameController.h"
 #include "runner/placeables/Obstacle.h"
 #include "runner/placeables/collision/CollisionController.h"
@@ -19,7 +20,7 @@ namespace {
 
 template <class Kind>
 bool Is(const CollidableObject* collidable) {
-    return dynamic_cast<const Kind*>(collidable) != nullptr;
+    return Engine::CastTo<const Kind>(collidable) != nullptr;
 }
 
 /// A hit face, as opposed to a top, has a normal lower than this.
@@ -199,7 +200,7 @@ bool ObstacleArenaBotPathKinematics::IsBlockingFrontCollision(const CollidableOb
     if (!collidable || Is<Hole>(collidable) || Is<Ramp>(collidable) || Is<JumpRamp>(collidable) ||
         Is<BouncyPad>(collidable))
         return false;
-    const auto* obstacle = dynamic_cast<const Obstacle*>(collidable);
+    const auto* obstacle = Engine::CastTo<const Obstacle>(collidable);
     if (obstacle && obstacle->IsDuckable() && IsDucking && IsNearGround) return false;
     return hitNormal.y < BlockingNormalY;
 }

@@ -5,6 +5,7 @@
 #include "character/model/CharacterInstance.h"
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "runner/GameController.h"
 #include "runner/placeables/Obstacle.h"
 #include "runner/placeables/collision/CollisionController.h"
@@ -149,7 +150,7 @@ void BotPathKinematics::UpdateMoveCollision(float deltaTime) {
         cast.RaycastAllObstacles(nearby, Vector3(x, GroundRayHeight, z + stride), -Math::Up, GroundRayHeight);
     float ground = below ? below->Position.y : 0;
     if (below && below->Object) {
-        const auto* obstacle = dynamic_cast<const Obstacle*>(below->Object);
+        const auto* obstacle = Engine::CastTo<const Obstacle>(below->Object);
         if (obstacle && obstacle->IsDuckable()) ground = height;
     }
     if (ahead && ahead->Object && ahead->Object->ObstacleSize.y < StepOntoHeight)

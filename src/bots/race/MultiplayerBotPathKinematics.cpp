@@ -5,6 +5,7 @@
 #include "character/model/CharacterRimLightController.h"
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/render/Camera.h"
 #include "runner/GameController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -25,9 +26,9 @@ constexpr float BumpRayHeights[] = {0.3f, 1.1f};
 
 /// What a racer bumps into: solid, and not a way up that he runs on.
 bool IsBumpable(const CollidableObject& object) {
-    const auto* obstacle = dynamic_cast<const Obstacle*>(&object);
+    const auto* obstacle = Engine::CastTo<const Obstacle>(&object);
     return obstacle && obstacle->CollisionConfig() != ObstacleCollisionConfig::Trigger &&
-           !dynamic_cast<const Ramp*>(obstacle);
+           !Engine::CastTo<const Ramp>(obstacle);
 }
 
 } // namespace

@@ -48,11 +48,10 @@ void BaseAnimationEvents::OnUpdate() {
 }
 
 void BaseAnimationEvents::ClearSounds() {
-    for (const auto& event : std::exchange(_audioEvents, {})) {
-        if (!event) continue;
-        event->OnEventDestroy.RemoveAll(this);
-        event->Stop(false);
+    for (const OneShot& shot : _audioEvents) {
+        if (shot.IsOurs()) shot.Event->Stop(false);
     }
+    _audioEvents.clear();
     for (LoopSlot& slot : _loopAudioEvents) slot.Stop();
 }
 
@@ -61,9 +60,10 @@ void BaseAnimationEvents::PlayOneShotAudioEvent(Sound* sound, float volume) {
     const auto event = CreateEvent(sound, EAudioEventAttributes::AutoDelete);
     if (!event) return;
 
-    event->OnEventDestroy.Add(this, &BaseAnimationEvents::OnEventDestroy);
     event->SetVolume(volume);
-    _audioEvents.push_back(event);
+    // The voices that have gone back to the pool make room, so that the list, once grown, stays its size.
+    std::erase_if(_audioEvents, [](const OneShot& shot) { return !shot.IsOurs(); });
+    _audioEvents.push_back({event, event->TimesReturned()});
     event->Play();
 }
 
@@ -71,9 +71,8 @@ void BaseAnimationEvents::PlayOneShotAudioEventWithRandomVolume(Sound* sound, fl
     PlayOneShotAudioEvent(sound, StaticRandom::NextFloat(minimum, maximum));
 }
 
-void BaseAnimationEvents::OnEventDestroy(Audio::AudioEvent* event) {
-    event->OnEventDestroy.RemoveAll(this);
-    std::erase(_audioEvents, event);
+bool BaseAnimationEvents::OneShot::IsOurs() const {
+    return Event && Event->TimesReturned() == TimesReturned;
 }
 
 void BaseAnimationEvents::PlayLoopAudioEvent(int slot, Sound* sound) {

@@ -48,12 +48,19 @@ private:
         void Stop();
     };
 
+    /// A one-shot voice as lent: the pool may lend it to another once it has gone back.
+    struct OneShot {
+        Ref<Audio::AudioEvent> Event;
+        unsigned TimesReturned = 0;
+
+        bool IsOurs() const;
+    };
+
     LoopSlot& Slot(int index);
-    void OnEventDestroy(Audio::AudioEvent* event);
     void OnGameStateChange(BaseGameState*, const Payload&) { ClearSounds(); }
 
     std::array<LoopSlot, MaxLoopAudioEvents> _loopAudioEvents;
-    std::vector<Ref<Audio::AudioEvent>> _audioEvents;
+    std::vector<OneShot> _audioEvents;
 };
 
 /// The receiver on the intro's camera and van.

@@ -1,6 +1,7 @@
 #include "data/run/RaceData.h"
 
 #include "data/run/GameTime.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 
@@ -16,7 +17,7 @@ DESCRIBE_ENUM(BoostType, Sprint, SpeedUp, SpeedDown, Water);
 namespace {
 
 const TimeTrialOfferData& AsTimeTrial(const std::shared_ptr<DailyContestOfferData>& offer) {
-    const auto* timeTrial = dynamic_cast<const TimeTrialOfferData*>(offer.get());
+    const auto* timeTrial = Engine::CastTo<const TimeTrialOfferData>(offer.get());
     if (!timeTrial) throw Engine::InvalidOperationError("The current offer is not a time trial");
     return *timeTrial;
 }

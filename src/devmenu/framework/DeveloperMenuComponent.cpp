@@ -12,6 +12,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
@@ -351,7 +352,7 @@ void DeveloperMenuComponent::OnFrame() {
         active->RebuildIfNeeded();
         if (!active->CanBuild()) {
             if (const auto parent = active->Parent()) Open(parent);
-        } else if (auto* updating = dynamic_cast<IDeveloperMenuUpdate*>(active.get())) {
+        } else if (auto* updating = Engine::CastTo<IDeveloperMenuUpdate>(active.get())) {
             updating->Update();
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GameController.h"
@@ -83,7 +84,7 @@ void RunnerDebugController::OnCreated() {
 }
 
 void RunnerDebugController::ApplyLeftAlignedInfoLayout() {
-    if (!dynamic_cast<RectTransform*>(&GetTransform())) return;
+    if (!Engine::CastTo<RectTransform>(&GetTransform())) return;
     float height = -InfoPanelTopOffset;
     for (const Ref<Text>* text :
          {&CurrentLevelBlockText, &PreviousLevelBlockText, &SkillDescriptionText, &CurrentSpeedText}) {
@@ -96,7 +97,7 @@ void RunnerDebugController::ApplyLeftAlignedInfoLayout() {
 RectTransform* RunnerDebugController::GetInfoPanelRect(const Ref<Text>& text) {
     if (!text) return nullptr;
     const Ref<Transform> parent = text->GetTransform().Parent();
-    return parent ? dynamic_cast<RectTransform*>(parent.Get()) : nullptr;
+    return parent ? Engine::CastTo<RectTransform>(parent.Get()) : nullptr;
 }
 
 void RunnerDebugController::PositionInfoPanel(RectTransform* panel, float leftInset, float anchoredHeight) {

@@ -3,6 +3,7 @@
 #include "backend/timing/AppSession.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "devmenu/shell/BrskDeveloperMenuState.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "engine/core/text/Unicode.h"
 #include "flow/BrskGameStateManager.h"
@@ -90,7 +91,7 @@ bool& BrskDeveloperMenuRegistry::IsLocalizationChangeInProgress() {
 BrskDeveloperMenuContext BrskDeveloperMenuRegistry::GetCurrentContext() {
     BrskGameStateManager* states = GetGameStateManager();
     if (!states || !states->CurrentState()) return Context::Home;
-    return dynamic_cast<RunnerState*>(states->CurrentState()) ? Context::Runner : Context::Home;
+    return Engine::CastTo<RunnerState>(states->CurrentState()) ? Context::Runner : Context::Home;
 }
 
 std::vector<BrskDeveloperMenuChapterDefinition> BrskDeveloperMenuRegistry::GetChapters(Context context) {
@@ -457,7 +458,7 @@ RunnerInputController* BrskDeveloperMenuRegistry::GetRunnerInputController() {
 
 GameController* BrskDeveloperMenuRegistry::GetGameController() {
     BrskGameStateManager* states = GetGameStateManager();
-    auto* run = states ? dynamic_cast<RunnerState*>(states->CurrentState()) : nullptr;
+    auto* run = states ? Engine::CastTo<RunnerState>(states->CurrentState()) : nullptr;
     return run ? run->LogicController().Get() : nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GameController.h"
@@ -39,7 +40,7 @@ Color Rgb(int r, int g, int b) {
 
 RectTransform* RectAt(const Component& from, std::string_view path) {
     const Ref<Transform> found = from.GetTransform().Find(path);
-    return found ? dynamic_cast<RectTransform*>(found.Get()) : nullptr;
+    return found ? Engine::CastTo<RectTransform>(found.Get()) : nullptr;
 }
 
 /// The first non-empty text on the object or below it, depth first.
@@ -122,7 +123,7 @@ void BrskDeveloperMenuInitializer::CloseDeveloperMenu() {
 void BrskDeveloperMenuInitializer::OpenDeveloperMenu() {
     if (!_developerMenuComponent) return;
     for (const Ref<Canvas>& canvas : _developerMenuComponent->GetComponentsInChildren<Canvas>(Search::IncludeInactive))
-        if (dynamic_cast<RectTransform*>(&canvas->GetTransform())) canvas->GetTransform().SetLocalScale(Vector3(1));
+        if (Engine::CastTo<RectTransform>(&canvas->GetTransform())) canvas->GetTransform().SetLocalScale(Vector3(1));
     if (const Ref<Transform> found = _developerMenuComponent->GetTransform().Find(MenuCanvasPath)) {
         if (const Ref<Canvas> canvas = found->Owner().GetComponent<Canvas>()) {
             canvas->Mode = RenderMode::Overlay;
@@ -195,7 +196,7 @@ void BrskDeveloperMenuInitializer::FitLayout() {
     const Ref<Transform> close =
         header ? header->Find("btn_close") : _developerMenuComponent->GetTransform().Find(MenuCloseButtonPath);
     if (!header || !close) return;
-    auto* closeRect = dynamic_cast<RectTransform*>(close.Get());
+    auto* closeRect = Engine::CastTo<RectTransform>(close.Get());
     if (!closeRect) return;
     if (closeRect->Parent().Get() != header) closeRect->SetParent(header, Keep::Local);
     closeRect->SetAnchors({1, 0}, {1, 1});
@@ -211,7 +212,7 @@ void BrskDeveloperMenuInitializer::EnsureOverlays() {
         if (!original) return;
         const Ref<SceneObject> overlay = Instantiate(original, &GetTransform());
         overlay->Name = "BrskRuntimeDebugRoot";
-        _overlayRootRectTransform = dynamic_cast<RectTransform*>(&overlay->GetTransform());
+        _overlayRootRectTransform = Engine::CastTo<RectTransform>(&overlay->GetTransform());
         if (const Ref<Canvas> canvas = overlay->GetComponent<Canvas>()) {
             canvas->OverrideSorting = true;
             canvas->SortingOrder = OverlayCanvasSortingOrder;
@@ -359,7 +360,7 @@ std::optional<Color> BrskDeveloperMenuInitializer::RecordedColor(const std::stri
 }
 
 Ref<Image> BrskDeveloperMenuInitializer::SelectionFrameOf(Image& buttonImage) {
-    auto* rect = dynamic_cast<RectTransform*>(&buttonImage.GetTransform());
+    auto* rect = Engine::CastTo<RectTransform>(&buttonImage.GetTransform());
     auto* parent = rect ? rect->ParentRect() : nullptr;
     if (!rect || !parent) return nullptr;
     Ref<Image> frame;
@@ -399,7 +400,7 @@ void BrskDeveloperMenuInitializer::ApplyStyles() {
     for (const Ref<Button>& button : scroll->Owner().GetComponentsInChildren<Button>(Search::IncludeInactive)) {
         const Ref<Image> image = button->GetComponent<Image>();
         if (!image) continue;
-        if (auto* parent = dynamic_cast<RectTransform*>(image->GetTransform().Parent().Get()))
+        if (auto* parent = Engine::CastTo<RectTransform>(image->GetTransform().Parent().Get()))
             if (const Ref<Transform> frame = parent->Find(SelectionFrameName)) frame->Owner().SetActive(false);
     }
     for (const auto& [key, locator] : _buttonLocators) {

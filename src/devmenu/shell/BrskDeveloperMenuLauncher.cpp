@@ -11,6 +11,7 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -167,7 +168,7 @@ Vector2 BrskDeveloperMenuLauncher::DragTarget(Vector2 local, Vector2 canvasSize,
 
 void BrskDeveloperMenuLauncher::DragLauncher(const PointerEvent& event, float slotOffset) {
     if (!_canvas) return;
-    auto* rect = dynamic_cast<RectTransform*>(&_canvas->GetTransform());
+    auto* rect = Engine::CastTo<RectTransform>(&_canvas->GetTransform());
     if (!rect) return;
     const Camera* camera = _canvas->Mode == RenderMode::Overlay ? nullptr : _canvas->EventCamera();
     const auto local = rect->ScreenToLocalPoint(event.Position, camera);

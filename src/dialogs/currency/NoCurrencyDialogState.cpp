@@ -2,6 +2,7 @@
 
 #include "data/common/CurrencyConversionData.h"
 #include "dialogs/shop/VaultInfoDialogState.h"
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -32,7 +33,7 @@ Ref<NoCurrencyDialogController> NoCurrencyDialogState::DialogController() const 
 
 void NoCurrencyDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
     BaseNoCurrencyDialogState::OnEnter(previousState, data);
-    if (dynamic_cast<VaultInfoDialogState*>(PreviousState)) PreviousState = nullptr;
+    if (Engine::CastTo<VaultInfoDialogState>(PreviousState)) PreviousState = nullptr;
 
     _currencyConversionData = data.Shared<CurrencyConversionData>();
     if (!_currencyConversionData) {
@@ -79,7 +80,7 @@ void NoCurrencyDialogState::Convert() {
 
 void NoCurrencyDialogState::OpenShop() {
     IsAccepted = false;
-    if (dynamic_cast<ShopState*>(GameStateManager->CurrentState())) {
+    if (Engine::CastTo<ShopState>(GameStateManager->CurrentState())) {
         ChangeState(PreviousState);
         return;
     }

@@ -4,6 +4,7 @@
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
@@ -29,7 +30,7 @@ std::string AnalyticsJson(const BaseMissionController& mission) {
 } // namespace
 
 bool MissionDialogState::BlockOtherDialogs(BaseDialogState* other) {
-    return !dynamic_cast<MysteryMissionWatchVideoDialogState*>(other);
+    return !Engine::CastTo<MysteryMissionWatchVideoDialogState>(other);
 }
 
 void MissionDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {

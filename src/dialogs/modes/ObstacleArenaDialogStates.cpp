@@ -11,6 +11,7 @@
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/run/SaveMeDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -53,7 +54,7 @@ void ObstacleArenaRewardDialogState::OnEnter(BaseDialogState* previousState, con
 }
 
 bool ObstacleArenaRewardDialogState::KeepsData(const BaseDialogState* next) const {
-    return next && (dynamic_cast<const ObstacleArenaRewardWatchVideoDialogState*>(next) ||
+    return next && (Engine::CastTo<const ObstacleArenaRewardWatchVideoDialogState>(next) ||
                     next == DialogStateManager->NoInternetConnectionDialogState.Get() ||
                     next == DialogStateManager->NoVideoFillDialogState.Get());
 }

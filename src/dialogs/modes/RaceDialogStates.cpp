@@ -1,5 +1,6 @@
 #include "dialogs/modes/RaceDialogStates.h"
 
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/DialogStates.h"
@@ -73,7 +74,7 @@ void WeeklyRacingDialogState::OnAction(DialogAction action, const Payload& data)
 }
 
 bool WeeklyRacingDialogState::BlockOtherDialogs(BaseDialogState* other) {
-    return !dynamic_cast<const WeeklyRacingRewardDialogState*>(other);
+    return !Engine::CastTo<const WeeklyRacingRewardDialogState>(other);
 }
 
 void WeeklyRacingDialogState::Close(const std::string& closeType) {

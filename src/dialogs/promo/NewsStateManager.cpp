@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "flow/machine/StateManager.Impl.h"
@@ -58,7 +59,7 @@ void NewsState::OnUpdate() {
     if (OpenAfterFrames-- != 1 || !NewsManagerShown) return;
     NewsManagerShown->OnNewsClosedAction.Remove(this, &NewsState::OnNewsClosed);
     NewsManagerShown->OnNewsClosedAction.Add(this, &NewsState::OnNewsClosed);
-    if (!dynamic_cast<AutoNewsManager*>(NewsManagerShown) && !dynamic_cast<ManualNewsManager*>(NewsManagerShown))
+    if (!Engine::CastTo<AutoNewsManager>(NewsManagerShown) && !Engine::CastTo<ManualNewsManager>(NewsManagerShown))
         throw Engine::InvalidOperationError("news manager not supported! {}", typeid(*NewsManagerShown).name());
     NewsManagerShown->OpenNews();
 }

@@ -2,6 +2,7 @@
 
 #include "data/shop/IapPack.h"
 #include "dialogs/run/SaveMeDialogState.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -28,7 +29,7 @@ bool StartsWithVault(const RewardData& reward) {
 } // namespace
 
 bool RewardDialogState::BlockOtherDialogs(BaseDialogState* other) {
-    return !dynamic_cast<SaveMeDialogState*>(other);
+    return !Engine::CastTo<SaveMeDialogState>(other);
 }
 
 void RewardDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
@@ -112,11 +113,11 @@ void RewardDialogState::ShowProgressBar() {
 }
 
 void RewardDialogState::ResumeWhatNeededThePurchase() {
-    const auto* builder = dynamic_cast<YardUpgradeState*>(GameStateManager->CurrentState());
+    const auto* builder = Engine::CastTo<YardUpgradeState>(GameStateManager->CurrentState());
     if (builder && builder->WasPurchaseRequested && IsPackOf(Current(), BrskCurrencyManager::DiamondCurrencyId)) {
         GameStateManager->FireAction(GameAction::Upgrade, builder->TrackUpgradeIndex);
     }
-    if (!dynamic_cast<RunnerState*>(GameStateManager->CurrentState()) && StartsWithVault(Current())) {
+    if (!Engine::CastTo<RunnerState>(GameStateManager->CurrentState()) && StartsWithVault(Current())) {
         GameStateManager->FireAction(GameAction::Vault);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/missions/MissionManager.h"
@@ -27,7 +28,7 @@ BigQueryEventBuilder TimedEvent(std::string_view eventId) {
 } // namespace
 
 bool BasePauseDialogState::CanOpen() {
-    return dynamic_cast<RunnerState*>(GameStateManager->CurrentState()) != nullptr;
+    return Engine::CastTo<RunnerState>(GameStateManager->CurrentState()) != nullptr;
 }
 
 bool BasePauseDialogState::SupportsAdBanner() const {

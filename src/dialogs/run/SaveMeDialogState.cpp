@@ -9,6 +9,7 @@
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/run/SaveMeWatchVideoDialogState.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -85,7 +86,7 @@ bool SaveMeDialogState::CanOpen() {
 }
 
 bool SaveMeDialogState::BlockOtherDialogs(BaseDialogState* other) {
-    return dynamic_cast<BasePauseDialogState*>(other) != nullptr;
+    return Engine::CastTo<BasePauseDialogState>(other) != nullptr;
 }
 
 void SaveMeDialogState::OnEnter(BaseDialogState* previousState, const Payload&) {
@@ -123,7 +124,7 @@ void SaveMeDialogState::OnExit(BaseDialogState* nextState, const Payload&) {
     InfiniteSaveMeIAPManager->OnPurchaseDone.Clear();
     _isTutorialCurrentlyShown = false;
 
-    const bool isDetour = nextState && !dynamic_cast<SaveMeWatchVideoDialogState*>(nextState);
+    const bool isDetour = nextState && !Engine::CastTo<SaveMeWatchVideoDialogState>(nextState);
     if (!isDetour || !_saveMeBoostersData->AreBoostersEnabled) _saveMeBoostersData.reset();
     HideController();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 
 #include "dialogs/missions/MissionDialogState.h"
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
@@ -17,7 +18,7 @@ namespace Korvalen::Brisklane {
 void CharacterUpgradeWatchVideoDialogState::VideoWatchSuccess() {
     WatchVideoManager->DidWatchVideo(WatchVideoType::Character);
     Close();
-    if (auto* selection = dynamic_cast<CharacterSelectionState*>(GameStateManager->CurrentState())) {
+    if (auto* selection = Engine::CastTo<CharacterSelectionState>(GameStateManager->CurrentState())) {
         selection->UpgradePower(PowerType(), CharacterUpgradeType::Video);
     }
 }
@@ -53,7 +54,7 @@ void MysteryMissionWatchVideoDialogState::Report(const VideoEvent& event) {
 
 void OpenFreeVaultWatchVideoDialogState::VideoWatchSuccess() {
     Close();
-    if (auto* shop = dynamic_cast<ShopState*>(GameStateManager->CurrentState()))
+    if (auto* shop = Engine::CastTo<ShopState>(GameStateManager->CurrentState()))
         shop->OpenFreeVault(VaultOpenType::Video, true);
 }
 
@@ -67,7 +68,7 @@ void OpenFreeVaultWatchVideoDialogState::Report(const VideoEvent& event) {
 void OpenVaultWatchVideoDialogState::VideoWatchSuccess() {
     WatchVideoManager->DidWatchVideo(WatchVideoType::Vault);
     Close();
-    if (auto* shop = dynamic_cast<ShopState*>(GameStateManager->CurrentState())) shop->OpenVault(VaultOpenType::Video);
+    if (auto* shop = Engine::CastTo<ShopState>(GameStateManager->CurrentState())) shop->OpenVault(VaultOpenType::Video);
 }
 
 void OpenVaultWatchVideoDialogState::Report(const VideoEvent& event) {

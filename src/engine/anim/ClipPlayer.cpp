@@ -233,12 +233,14 @@ void ClipPlayer::OnCloned(const Component& original, const CloneMap&) {
 }
 
 void ClipPlayer::OnActivated() {
-    Loop::On(Phase::Animation).Add(this, &ClipPlayer::OnAnimationPhase);
+    // A player stays subscribed from its first activation until it dies, and passes its turn while inactive: a pooled
+    // figure comes and goes many times a minute, and every subscription made the phase's list afresh.
+    Event<>& phase = Loop::On(Phase::Animation);
+    if (!phase.Contains(this, &ClipPlayer::OnAnimationPhase)) phase.Add(this, &ClipPlayer::OnAnimationPhase);
     if (PlayAutomatically && !IsPlaying()) Play();
 }
 
 void ClipPlayer::OnDeactivated() {
-    Loop::On(Phase::Animation).Remove(this, &ClipPlayer::OnAnimationPhase);
     if (!Owner().IsActiveInHierarchy()) Stop();
 }
 

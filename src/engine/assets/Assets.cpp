@@ -4,6 +4,7 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Static.h"
@@ -154,7 +155,7 @@ std::vector<std::string> List(std::string_view folder) {
 Object* Detail::LoadMatching(std::string_view path, bool (*matches)(const Object&)) {
     Object* object = LoadObject(path);
     if (!object || matches(*object)) return object;
-    if (const auto* root = dynamic_cast<const SceneObject*>(object)) {
+    if (const auto* root = Engine::CastTo<const SceneObject>(object)) {
         for (const auto& component : root->Components()) {
             if (matches(*component)) return component.get();
         }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/core/Cast.h"
 #include "engine/core/ClassName.h"
 #include "engine/scene/SceneObject.h"
 
@@ -13,7 +14,7 @@ namespace {
 /// The object itself or its first matching component. A selector, "Class" or "Class#2", narrows that down.
 Object* Select(Object& object, std::string_view selector, LoadContext::Matches matches) {
     if (selector.empty() && matches(object)) return &object;
-    const auto* owner = dynamic_cast<const SceneObject*>(&object);
+    const auto* owner = Engine::CastTo<const SceneObject>(&object);
     if (!owner) return nullptr;
 
     const std::string_view className = selector.substr(0, selector.find('#'));

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Codec.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneGraph.h"
 
@@ -128,7 +129,7 @@ void CreateObjects(Blueprint& blueprint, Blueprint* parent, bool isInRectangle) 
 
     for (const auto& [key, fields] : blueprint.Components) {
         auto component = Create<Component>(key, fields);
-        if (dynamic_cast<Transform*>(component.get())) fields.Fail("use position, rotation, scale and rect instead");
+        if (Engine::CastTo<Transform>(component.get())) fields.Fail("use position, rotation, scale and rect instead");
         graph.Adopt(object, std::move(component));
     }
     for (Blueprint& child : blueprint.Children) CreateObjects(child, &blueprint, isRectangle);

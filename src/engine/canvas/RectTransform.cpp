@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiBehaviour.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "engine/render/Camera.h"
 
@@ -117,7 +118,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    return dynamic_cast<RectTransform*>(Parent().Get());
+    return Engine::CastTo<RectTransform>(Parent().Get());
 }
 
 std::optional<Vector3> RectTransform::ScreenToWorldPoint(Vector2 screenPoint, const Camera* camera) const {
@@ -159,7 +160,7 @@ Rect RectTransform::ToScreenRect(const Rect& local, const Camera* camera) const 
 
 void RectTransform::OnCloned(const Component& original, const CloneMap&) {
     // The local position was copied too, but means something else under another parent.
-    const auto& rect = dynamic_cast<const RectTransform&>(original);
+    const auto& rect = Engine::Need(Engine::CastTo<const RectTransform>(&original));
     _keepsLeftToRight = rect._keepsLeftToRight;
     _followsReading = rect._followsReading;
     SetAnchoredPosition(rect.AnchoredPosition());

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Console.h"
 #include "engine/core/Error.h"
@@ -60,7 +61,7 @@ void Exception(std::exception_ptr exception) {
         return;
     } catch (const std::exception& error) {
         entry.Message = ClassNameOf(error) + ": " + error.what();
-        if (const auto* ours = dynamic_cast<const Engine::Error*>(&error)) {
+        if (const auto* ours = Engine::CastTo<const Engine::Error>(&error)) {
             for (const std::string& function : ours->StackTrace()) entry.StackTrace += function + '\n';
         }
     } catch (...) {

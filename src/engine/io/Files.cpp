@@ -57,6 +57,14 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     /// Reads one byte past `maxBytes` at most, to tell a file of that size from a larger one.
+    /// Throws unless it is a file of its own, or a link to one: a folder, a pipe or a device in a file's place is no
+    /// file that the game wrote or was handed.
+    void CheckIsFile() const {
+        struct stat status{};
+        if (fstat(_descriptor, &status) != 0) Fail("read", _path);
+        if (!S_ISREG(status.st_mode)) throw IoError("Could not read {}: it is no file", _path.string());
+    }
+
     std::string ReadAll(size_t maxBytes) {
         std::string text;
         char buffer[1 << 14];
@@ -156,7 +164,10 @@ bool Files::Exists(const Path& path) {
 
 std::optional<std::string> Files::ReadText(const Path& file, size_t maxBytes) {
     if (!Exists(file)) return std::nullopt;
-    return OpenFile(file, O_RDONLY).ReadAll(maxBytes);
+    // Opened without waiting, since a pipe in a file's place would hold the reader until something wrote to it.
+    OpenFile input(file, O_RDONLY | O_NONBLOCK);
+    input.CheckIsFile();
+    return input.ReadAll(maxBytes);
 }
 
 std::optional<Bytes> Files::ReadBytes(const Path& file, size_t maxBytes) {

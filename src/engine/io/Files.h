@@ -46,7 +46,8 @@ struct Files {
 
     static bool Exists(const Path& path);
     /// None when the file does not exist. One that holds more than `maxBytes` throws TooLargeError once that many
-    /// have come, and is read no further, however large it is.
+    /// have come, and is read no further, however large it is; a folder, pipe or device in its place throws IoError
+    /// at once.
     static std::optional<std::string> ReadText(const Path& file, size_t maxBytes);
     static std::optional<Bytes> ReadBytes(const Path& file, size_t maxBytes);
 

@@ -1,6 +1,7 @@
 #include "engine/render/Portraits.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Surfaces.h"
@@ -130,8 +131,8 @@ Portrait& Portrait::Of(std::string_view path) {
     Object* subject = Assets::LoadObject(path.substr(0, suffix));
     auto portrait = std::make_unique<Portrait>();
     portrait->Name = portrait->Path = path;
-    portrait->Model = dynamic_cast<Mesh*>(subject);
-    portrait->Template = dynamic_cast<SceneObject*>(subject);
+    portrait->Model = Engine::CastTo<Mesh>(subject);
+    portrait->Template = Engine::CastTo<SceneObject>(subject);
     if (!portrait->Model && !portrait->Template) throw ContentError("No model or template to portray: {}", path);
     if (suffix != std::string_view::npos) ApplyOptions(*portrait, path, std::string(path.substr(suffix + 1)));
     return *shared.emplace(path, std::move(portrait)).first->second;

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneGraph.h"
 
 #include "engine/assets/TypeInfo.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Static.h"
@@ -293,8 +294,8 @@ void SceneGraph::DestroyDue() {
 }
 
 void SceneGraph::DestroyNow(Object& victim) {
-    auto* component = dynamic_cast<Component*>(&victim);
-    auto* object = component ? &component->Owner() : dynamic_cast<SceneObject*>(&victim);
+    auto* component = Engine::CastTo<Component>(&victim);
+    auto* object = component ? &component->Owner() : Engine::CastTo<SceneObject>(&victim);
     if (!object || object->_isTemplate || component == object->_transform)
         throw ArgumentError(
             "Only objects of the scene and their components can be destroyed, not transforms or assets");

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneGraph.h"
 
 namespace Korvalen::Engine {
@@ -48,7 +49,7 @@ void SceneObject::SetLayerRecursively(int layer) {
 }
 
 Ref<Component> SceneObject::Attach(std::unique_ptr<Component> component) {
-    if (dynamic_cast<Transform*>(component.get())) throw ArgumentError("\"{}\" has a transform already", Name);
+    if (Engine::CastTo<Transform>(component.get())) throw ArgumentError("\"{}\" has a transform already", Name);
     Component& added = SceneGraph::Instance().Adopt(*this, std::move(component));
     SceneGraph::Instance().Synchronise(added);
     return &added;

@@ -3,6 +3,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/FloorIsLavaRecords.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/Calendar.h"
@@ -80,7 +81,7 @@ std::shared_ptr<FloorIsLavaConfig> FloorIsLavaManager::FloorIsLavaConfig() const
 }
 
 FloorIsLavaConfig& FloorIsLavaManager::Need() const {
-    auto* event = dynamic_cast<Brisklane::FloorIsLavaConfig*>(Configuration().get());
+    auto* event = Engine::CastTo<Brisklane::FloorIsLavaConfig>(Configuration().get());
     if (!event) throw std::logic_error("FloorIsLavaManager: there is no event");
     return *event;
 }

@@ -4,6 +4,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/EventWindow.h"
 #include "data/events/TokenEventDealDefaults.h"
+#include "engine/core/Cast.h"
 #include "engine/core/text/Unicode.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/localization/L10n.h"
@@ -314,7 +315,7 @@ bool TokenEventManager::HasPicture(const Reward& reward) const {
 
 bool TokenEventManager::ParseProgressionTokenEventConfigData(TokenEventConfig& event, const BaseTokenEventData& data,
                                                              const Config::TokenLiveOpsEvent& entry) {
-    const auto* progression = dynamic_cast<const ProgressionTokenEventData*>(&data);
+    const auto* progression = Engine::CastTo<const ProgressionTokenEventData>(&data);
     if (!progression) {
         event.IsProgressionEvent = event.HasAdAnimation = false;
         return true;
@@ -378,7 +379,7 @@ void TokenEventManager::ParseReskinnableWorldTokenEventConfigData(TokenEventConf
         event.NumberOfTokensPerJumpInteractiveObstacle = configured->NumberOfTokensPerJumpInteractiveObstacle;
         event.NumberOfTokensPerRunBelowInteractiveObstacle = configured->NumberOfTokensPerRunBelowInteractiveObstacle;
         event.NumberOfTokensPerBumpIntoInteractiveObstacle = configured->NumberOfTokensPerBumpIntoInteractiveObstacle;
-    } else if (const auto* world = dynamic_cast<const ReskinnableWorldTokenEventData*>(&data)) {
+    } else if (const auto* world = Engine::CastTo<const ReskinnableWorldTokenEventData>(&data)) {
         event.NumberOfTokensPerJumpInteractiveObstacle = world->NumberOfTokensPerJumpInteractiveObstacle;
         event.NumberOfTokensPerRunBelowInteractiveObstacle = world->NumberOfTokensPerRunBelowInteractiveObstacle;
         event.NumberOfTokensPerBumpIntoInteractiveObstacle = world->NumberOfTokensPerBumpIntoInteractiveObstacle;
@@ -404,7 +405,7 @@ void TokenEventManager::TrySetConfigCreatives(TokenEventConfig& event) {
     event.PlaceableMesh = MeshOf(data->PlaceableMesh);
     event.ChestPlaceableMesh = MeshOf(data->ChestPropMesh);
 
-    const auto* world = dynamic_cast<const ReskinnableWorldTokenEventData*>(data);
+    const auto* world = Engine::CastTo<const ReskinnableWorldTokenEventData>(data);
     for (const auto& deal : event.Deals.value_or(Deals{})) {
         const Reward& reward = *deal->Reward;
         if (reward.Type == RewardType::Currency && reward.CurrencyId == BrskCurrencyManager::TokenCurrencyId)

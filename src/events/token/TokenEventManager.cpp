@@ -8,6 +8,7 @@
 #include "data/events/EventWindow.h"
 #include "data/events/TokenEventsIdRepo.h"
 #include "data/run/TokenPickupsConfig.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/scene/SceneObject.h"
 #include "events/BaseLiveOpsEventManager.h"
@@ -330,11 +331,11 @@ float TokenEventManager::SpawnProbability() const {
 
 int TokenEventManager::GetNumberOfTokensPerInteractiveObstacle(const PlaceableObject& obstacle) const {
     if (!_configuration) return 0;
-    if (dynamic_cast<const BumpIntoInteractiveObstacle*>(&obstacle))
+    if (Engine::CastTo<const BumpIntoInteractiveObstacle>(&obstacle))
         return _configuration->NumberOfTokensPerBumpIntoInteractiveObstacle;
-    if (dynamic_cast<const JumpInteractiveObstacle*>(&obstacle))
+    if (Engine::CastTo<const JumpInteractiveObstacle>(&obstacle))
         return _configuration->NumberOfTokensPerJumpInteractiveObstacle;
-    if (dynamic_cast<const RunBelowInteractiveObstacle*>(&obstacle))
+    if (Engine::CastTo<const RunBelowInteractiveObstacle>(&obstacle))
         return _configuration->NumberOfTokensPerRunBelowInteractiveObstacle;
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/core/Dep.h"
 
 #include <optional>
@@ -118,7 +119,7 @@ struct DialogStates {
     template <class Dialog>
     Dialog* Joined() const {
         for (const JoinedDialog& joined : JoinedDialogs)
-            if (auto* dialog = dynamic_cast<Dialog*>(joined.Dialog)) return dialog;
+            if (auto* dialog = Engine::CastTo<Dialog>(joined.Dialog)) return dialog;
         throw std::logic_error("no join made this dialog");
     }
     /// The joined dialog that pauses runs of `kind`, or none.

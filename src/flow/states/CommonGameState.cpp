@@ -1,5 +1,7 @@
 #include "flow/states/CommonGameState.h"
 
+#include "engine/core/Cast.h"
+
 namespace Korvalen::Brisklane {
 
 ControllerPairState::ControllerPairState(BrskGameStateManager& gameStateManager,
@@ -8,7 +10,7 @@ ControllerPairState::ControllerPairState(BrskGameStateManager& gameStateManager,
     : BaseGameState(gameStateManager, dialogStateManager), _logicType(logicType), _screenType(screenType) {}
 
 bool ControllerPairState::SharesControllersWith(const BaseGameState* other) const {
-    const auto* pair = dynamic_cast<const ControllerPairState*>(other);
+    const auto* pair = Engine::CastTo<const ControllerPairState>(other);
     return pair && pair->_logicType == _logicType && pair->_screenType == _screenType;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/core/Cast.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -21,7 +22,7 @@ bool IsTap(TutorialHandMode mode) {
 /// Whether a right-to-left screen has put the target where it stands, mirrored: it, or a group that holds it, is
 /// placed mirrored. Within a group that keeps left to right (the arrows beside the 3-D view) it stands as authored.
 bool PlacedMirrored(const Engine::Transform& target) {
-    for (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&target); rect; rect = rect->ParentRect()) {
+    for (const auto* rect = Engine::CastTo<const Engine::RectTransform>(&target); rect; rect = rect->ParentRect()) {
         if (rect->IsMirrored()) return true;
         const Engine::RectTransform* parent = rect->ParentRect();
         if (parent && parent->KeepsLeftToRight() && !parent->FollowsReading()) return false;
@@ -90,7 +91,7 @@ void HelperHandController::Place() {
     Hand->SetLocalScale({Data.Flipped != _turned.x ? -1 : 1, _turned.y ? -1 : 1, 1});
     // The hand points at the middle of what the target shows, wherever its pivot lies: a button pinned by its foot
     // would have the hand on its lower edge, over the words beneath it.
-    const auto* target = dynamic_cast<const Engine::RectTransform*>(Data.Target.Get());
+    const auto* target = Engine::CastTo<const Engine::RectTransform>(Data.Target.Get());
     Hand->SetPosition(target ? target->TransformPoint({target->LocalRect().Center(), 0}) : Data.Target->Position());
     Hand->SetLocalPosition({Vector2(Hand->LocalPosition()), 0});
     // A pointing hand is placed by its wrist, while the pictures have their pivot at the tip.

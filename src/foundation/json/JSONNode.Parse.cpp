@@ -169,7 +169,10 @@ Enterprise::JSONNode Kept(Read read) {
 Enterprise::JSONNode TreeOf(const Value& value) {
     if (value.IsObject()) {
         Enterprise::JSONClass object;
-        for (const Value& member : value.Members()) {
+        const std::vector<Value>& members = value.Members();
+        const std::size_t count = Detail::EntriesToRead(value);
+        for (std::size_t at = 0; at < count; ++at) {
+            const Value& member = members[at];
             const ElementOnPath step(member.Name());
             if (Detail::PassOverRepeated(member)) continue;
             const auto read = [&] {
@@ -182,10 +185,11 @@ Enterprise::JSONNode TreeOf(const Value& value) {
     }
     if (value.IsArray()) {
         Enterprise::JSONArray array;
-        std::size_t index = 0;
-        for (const Value& element : value.Elements()) {
-            const ElementOnPath step(index++);
-            array.Add(Kept([&] { return TreeOf(element); }));
+        const std::vector<Value>& elements = value.Elements();
+        const std::size_t count = Detail::EntriesToRead(value);
+        for (std::size_t index = 0; index < count; ++index) {
+            const ElementOnPath step(index);
+            array.Add(Kept([&] { return TreeOf(elements[index]); }));
         }
         return array;
     }
@@ -202,7 +206,7 @@ Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, st
     try {
         Enterprise::Outside::CheckWeight(text.size());
         const OutsideDocument outside(what);
-        const Value root = Value::Parse(text);
+        const Value root = Value::Parse(text, Enterprise::Outside::MostEntriesOfAList);
         // As the tree's own parser does, a text without an object or array gives no tree.
         if (!root.IsObject() && !root.IsArray()) return {};
         return TreeOf(root);

@@ -1,6 +1,8 @@
 #include "foundation/json/JsonSerializer.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 
@@ -13,6 +15,8 @@ thread_local FieldTolerance* InnermostTolerance = nullptr;
 thread_local OutsideDocument* InnermostDocument = nullptr;
 /// How many `Refusing` entries are being read, one within another: a refusal inside one is that entry's.
 thread_local std::size_t OpenEntries = 0;
+/// The bound that the next list to be read takes, set by its form's `ListBound`.
+thread_local std::optional<std::size_t> PendingListBound;
 
 /// The keys, or for a list's element its index, from the text's root to what is being read.
 struct Step {
@@ -74,7 +78,7 @@ void Fail(std::string_view key, const Engine::FormatError& error) {
         return;
     }
     // Any value that its form cannot take is refused, for the entry that holds it to drop.
-    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    const auto* refused = Engine::CastTo<const Enterprise::Outside::RefusedError>(&error);
     throw refused ? refused->Within(key) : Enterprise::Outside::RefusedError("{}", error.what()).Within(key);
 }
 
@@ -131,7 +135,7 @@ void KeyTableBase::Lacks(std::string_view key) const {
 }
 
 OutsideDocument::OutsideDocument(std::string_view what)
-    : _outer(std::exchange(InnermostDocument, this)), _reports(what) {}
+    : _what(what), _outer(std::exchange(InnermostDocument, this)), _reports(what) {}
 
 OutsideDocument::~OutsideDocument() {
     InnermostDocument = _outer;
@@ -150,10 +154,17 @@ InEntry::~InEntry() {
 } // namespace Detail
 
 std::string ReadingPath() {
+    // A key is written as a C++ literal would be, so that one from outside cannot break the report's line or quotes,
+    // and cut short as a value is, so that a key of a megabyte makes no report of one.
+    constexpr std::size_t Shown = 40;
     std::string path;
-    // A key is written as a C++ literal would be, so that one from outside cannot break the report's line or quotes.
-    for (const auto& [key, index] : ReadingSteps)
-        path += index ? fmt::format("[{}]", *index) : fmt::format("{}{:?}", path.empty() ? "" : ".", key);
+    for (const auto& [key, index] : ReadingSteps) {
+        if (index) {
+            path += fmt::format("[{}]", *index);
+            continue;
+        }
+        path += fmt::format("{}{:?}{}", path.empty() ? "" : ".", key.substr(0, Shown), key.size() > Shown ? "..." : "");
+    }
     return path;
 }
 
@@ -171,13 +182,32 @@ bool PassOverRepeated(const Value& member) {
     return true;
 }
 
+std::size_t EntriesToRead(const Value& list) {
+    const std::size_t kept = list.IsObject() ? list.Members().size() : list.Elements().size();
+    const std::size_t held = std::max(kept, list.Written());
+    std::size_t most = std::exchange(PendingListBound, std::nullopt).value_or(held);
+    if (InnermostDocument) most = std::min(most, Enterprise::Outside::MostEntriesOfAList);
+    if (held <= most) return kept;
+    const std::string path = ReadingPath();
+    Engine::Log::Warning(fmt::format("{} lists {} entries{}{}, and only the first {} are read",
+                                     InnermostDocument ? InnermostDocument->What() : "A file of the game's own", held,
+                                     path.empty() ? "" : " at ", path, most));
+    return std::min(most, kept);
+}
+
+ListBound::ListBound(std::size_t most) : _outer(std::exchange(PendingListBound, most)) {}
+
+ListBound::~ListBound() {
+    PendingListBound = _outer;
+}
+
 void RefuseElement(std::size_t index, const Engine::FormatError& error) {
-    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    const auto* refused = Engine::CastTo<const Enterprise::Outside::RefusedError>(&error);
     throw refused ? refused->AtIndex(index) : Enterprise::Outside::RefusedError("{}", error.what()).AtIndex(index);
 }
 
 void RefuseElement(std::string_view key, const Engine::FormatError& error) {
-    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    const auto* refused = Engine::CastTo<const Enterprise::Outside::RefusedError>(&error);
     throw refused ? refused->Within(key) : Enterprise::Outside::RefusedError("{}", error.what()).Within(key);
 }
 

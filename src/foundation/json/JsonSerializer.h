@@ -52,6 +52,25 @@ bool PassOverRepeated(const Value& member);
 /// Throws `error` again as a refusal of the list's element at `index`, or the map's member `key`.
 [[noreturn]] void RefuseElement(std::size_t index, const Engine::FormatError& error);
 [[noreturn]] void RefuseElement(std::string_view key, const Engine::FormatError& error);
+
+/// How many of the entries of `list`, an array or object, are read: all of one of the game's own files, and no more
+/// than its form's bound (`AtMost` of OutsideForms.h) or, in a document from outside, than
+/// `Outside::MostEntriesOfAList`, past which its parse keeps none. A list read in part is told of once, with its path;
+/// the rest is passed over unread. Each list's form asks before it reads an element, and takes the bound that its
+/// `ListBound` set.
+std::size_t EntriesToRead(const Value& list);
+
+/// While it lives, the next list or map that asks `EntriesToRead` reads at most `most` of its entries.
+class ListBound {
+public:
+    explicit ListBound(std::size_t most);
+    ~ListBound();
+    ListBound(const ListBound&) = delete;
+    ListBound& operator=(const ListBound&) = delete;
+
+private:
+    std::optional<std::size_t> _outer;
+};
 } // namespace Detail
 
 template <class T>
@@ -292,15 +311,17 @@ struct Form<std::vector<T>> {
     static std::vector<T> Read(const Value& value) {
         std::vector<T> list;
         if (value.IsNull()) return list;
-        std::size_t index = 0;
-        for (const Value& element : value.Elements()) {
+        const std::vector<Value>& elements = value.Elements();
+        const std::size_t read = Detail::EntriesToRead(value);
+        list.reserve(read);
+        for (std::size_t index = 0; index < read; ++index) {
+            const Value& element = elements[index];
             const ElementOnPath step(index);
             try {
                 list.push_back(Form<T>::Read(element));
             } catch (const Engine::FormatError& error) {
                 Detail::RefuseElement(index, error);
             }
-            ++index;
         }
         return list;
     }
@@ -323,7 +344,10 @@ struct Form<Map> {
     static Map Read(const Value& value) {
         Map map;
         if (value.IsNull()) return map;
-        for (const Value& member : value.Members()) {
+        const std::vector<Value>& members = value.Members();
+        const std::size_t read = Detail::EntriesToRead(value);
+        for (std::size_t at = 0; at < read; ++at) {
+            const Value& member = members[at];
             const ElementOnPath step(member.Name());
             if (Detail::PassOverRepeated(member)) continue;
             try {

@@ -10,6 +10,9 @@
 #include <rapidjson/writer.h>
 
 #include <charconv>
+#include <map>
+#include <optional>
+#include <regex>
 #include <unordered_set>
 
 namespace Korvalen::Json {
@@ -47,6 +50,86 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+/// The numbers that the parser would refuse with their whole document, though they are JSON: one past every double, by
+/// its exponent or its digits, is refused even where numbers are kept as written. Each is handed to the parser as a
+/// string of its own length, and given back as the number it was, for the field that cannot take it to refuse alone.
+class PastEveryDouble {
+public:
+    explicit PastEveryDouble(std::string_view text) : _text(text) {
+        for (std::size_t at = 0; at < text.size();) {
+            const char character = text[at];
+            if (character == '"') {
+                at = PastString(at);
+            } else if (character == '/' && text.substr(at).starts_with("//")) {
+                at = std::min(text.find('\n', at), text.size());
+            } else if (character == '/' && text.substr(at).starts_with("/*")) {
+                at = std::min(text.find("*/", at + 2), text.size() - 2) + 2;
+            } else if (character == '-' || IsDigit(character)) {
+                const std::size_t end = std::min(text.find_first_not_of("+-.eE0123456789", at), text.size());
+                if (IsPastEveryDouble(text.substr(at, end - at))) Hide(at, end);
+                at = end;
+            } else {
+                ++at;
+            }
+        }
+    }
+
+    /// The text to parse.
+    std::string_view Text() const { return _hidden.empty() ? _text : std::string_view(_hidden); }
+
+    /// The number as written, where the string that the parser has just read, ending before `end`, stands for one.
+    std::optional<std::string_view> NumberEndingAt(std::size_t end) const {
+        const auto found = _ends.find(end);
+        if (found == _ends.end()) return std::nullopt;
+        return _text.substr(found->second, end - found->second);
+    }
+
+private:
+    static bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+
+    std::size_t PastString(std::size_t quote) const {
+        for (std::size_t at = quote + 1; at < _text.size(); ++at) {
+            if (_text[at] == '\\')
+                ++at;
+            else if (_text[at] == '"')
+                return at + 1;
+        }
+        return _text.size();
+    }
+
+    /// Whether `token` is a JSON number that the parser takes for one too large: more digits than a double's range
+    /// holds, or an exponent past it. A few within reach of the edge are handed over too, which changes nothing.
+    static bool IsPastEveryDouble(std::string_view token) {
+        if (!IsLarge(token)) return false;
+        // Only a number is handed over as one: what is no JSON stays for the parser to refuse.
+        static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+        return std::regex_match(token.begin(), token.end(), number);
+    }
+
+    static bool IsLarge(std::string_view token) {
+        if (token.size() > 300) return true;
+        const std::size_t exponent = token.find_first_of("eE");
+        if (exponent == std::string_view::npos) return false;
+        std::string_view power = token.substr(exponent + 1);
+        if (power.starts_with('-')) return false;
+        if (power.starts_with('+')) power.remove_prefix(1);
+        power = power.substr(std::min(power.find_first_not_of('0'), power.size()));
+        return power.size() > 3 || (power.size() == 3 && power >= "290");
+    }
+
+    void Hide(std::size_t begin, std::size_t end) {
+        if (_hidden.empty()) _hidden = _text;
+        _hidden[begin] = '"';
+        _hidden[end - 1] = '"';
+        _ends.emplace(end, begin);
+    }
+
+    std::string_view _text;
+    std::string _hidden;
+    /// Where each hidden number ends, and where it begins.
+    std::map<std::size_t, std::size_t> _ends;
+};
+
 template <unsigned Flags, class Handler>
 void Scan(rapidjson::MemoryStream& stream, Handler& handler) {
     const rapidjson::ParseResult result = rapidjson::Reader().Parse<Flags>(stream, handler);
@@ -59,16 +142,25 @@ void Scan(rapidjson::MemoryStream& stream, Handler& handler) {
 /// Writes back what the parser reports, numbers digit for digit, and stops at the depth limit.
 class Copier : public rapidjson::Writer<rapidjson::StringBuffer> {
 public:
-    using Writer::Writer;
+    Copier(rapidjson::StringBuffer& buffer, const PastEveryDouble& numbers, const rapidjson::MemoryStream& stream)
+        : Writer(buffer), _numbers(numbers), _stream(stream) {}
 
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         return RawValue(text, length, rapidjson::kNumberType);
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        if (const auto number = _numbers.NumberEndingAt(_stream.Tell()))
+            return RawValue(number->data(), number->size(), rapidjson::kNumberType);
+        return Writer::String(text, length, copy);
     }
     bool StartObject() { return HasRoom() && Writer::StartObject(); }
     bool StartArray() { return HasRoom() && Writer::StartArray(); }
 
 private:
     bool HasRoom() const { return level_stack_.GetSize() / sizeof(Level) < Value::MaxDepth; }
+
+    const PastEveryDouble& _numbers;
+    const rapidjson::MemoryStream& _stream;
 };
 
 } // namespace
@@ -76,31 +168,44 @@ private:
 /// Grows the tree from the parser's events.
 class Value::Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
 public:
-    Builder(std::string_view source, const rapidjson::MemoryStream& stream) : _source(source), _stream(stream) {}
+    Builder(const PastEveryDouble& numbers, const rapidjson::MemoryStream& stream, std::optional<std::size_t> most)
+        : _source(numbers.Text()), _numbers(numbers), _stream(stream), _most(most) {}
 
     Value Root;
 
-    bool Null() { return Add(Kind::Null, {}); }
-    bool Bool(bool value) { return Add(Kind::Bool, value ? "true" : "false"); }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool) { return Add(Kind::Number, {text, length}); }
+    bool Null() { return Skips() || Add(Kind::Null, {}); }
+    bool Bool(bool value) { return Skips() || Add(Kind::Bool, value ? "true" : "false"); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        return Skips() || Add(Kind::Number, {text, length});
+    }
     bool String(const char* text, rapidjson::SizeType length, bool) {
+        if (Skips()) return true;
+        if (const auto number = _numbers.NumberEndingAt(_stream.Tell())) return Add(Kind::Number, *number);
         Value& string = Fill(Kind::String, {text, length});
         string._isTextMalformed = !IsUtf8(string._text);
         return true;
     }
     bool StartObject() {
+        if (Skips()) return Skip();
         _names.emplace_back();
         return Open(Kind::Object);
     }
     bool EndObject(rapidjson::SizeType) {
+        if (_skipping > 0) return --_skipping, true;
         _names.pop_back();
         return Close();
     }
-    bool StartArray() { return Open(Kind::Array); }
-    bool EndArray(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Skips() ? Skip() : Open(Kind::Array); }
+    bool EndArray(rapidjson::SizeType) {
+        if (_skipping > 0) return --_skipping, true;
+        return Close();
+    }
 
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        Value& member = _open.back()->_children.emplace_back();
+        if (_skipping > 0) return true;
+        Value& object = *_open.back();
+        if (IsFull(object)) return _skipsMember = true;
+        Value& member = object._children.emplace_back();
         member._name.assign(text, length);
         member._isNameEscaped = !_source.substr(0, _stream.Tell()).ends_with('"' + member._name + '"');
         member._isNameMalformed = !IsUtf8(member._name);
@@ -109,6 +214,26 @@ public:
     }
 
 private:
+    /// Counts an entry of the innermost container, and tells whether the container keeps no more.
+    bool IsFull(Value& container) const {
+        ++container._written;
+        return _most && container._children.size() >= *_most;
+    }
+
+    /// Whether the value that comes now is passed over unkept: one within a value passed over, the member of an object
+    /// that keeps no more, or the element of such an array. It is parsed all the same, so the text stays checked.
+    bool Skips() {
+        if (_skipping > 0 || std::exchange(_skipsMember, false)) return true;
+        return !_open.empty() && _open.back()->_kind == Kind::Array && IsFull(*_open.back());
+    }
+
+    /// Passes over an array or object, which counts towards the depth all the same.
+    bool Skip() {
+        if (_open.size() + _skipping >= MaxDepth) return false;
+        ++_skipping;
+        return true;
+    }
+
     Value& NextSlot() {
         if (_open.empty()) return Root;
         Value& parent = *_open.back();
@@ -141,16 +266,23 @@ private:
     }
 
     std::string_view _source;
+    const PastEveryDouble& _numbers;
     const rapidjson::MemoryStream& _stream;
     std::vector<Value*> _open;
     /// The names met so far in each open object, innermost last.
     std::vector<std::unordered_set<std::string>> _names;
+    /// The most entries that an array or object keeps.
+    std::optional<std::size_t> _most;
+    /// How deep the parser is within a value passed over.
+    std::size_t _skipping = 0;
+    /// Whether the member whose key has just come is passed over.
+    bool _skipsMember = false;
 };
 
-Value Value::Parse(std::string_view text) {
-    text = WithoutByteOrderMark(text);
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    Builder builder(text, stream);
+Value Value::Parse(std::string_view text, std::optional<std::size_t> mostEntries) {
+    const PastEveryDouble numbers(WithoutByteOrderMark(text));
+    rapidjson::MemoryStream stream(numbers.Text().data(), numbers.Text().size());
+    Builder builder(numbers, stream, mostEntries);
     Scan<StrictFlags>(stream, builder);
     return std::move(builder.Root);
 }
@@ -237,10 +369,10 @@ const std::vector<Value>& Value::Members() const {
 }
 
 std::string WithoutComments(std::string_view text) {
-    text = WithoutByteOrderMark(text);
-    rapidjson::MemoryStream stream(text.data(), text.size());
+    const PastEveryDouble numbers(WithoutByteOrderMark(text));
+    rapidjson::MemoryStream stream(numbers.Text().data(), numbers.Text().size());
     rapidjson::StringBuffer buffer;
-    Copier copier(buffer);
+    Copier copier(buffer, numbers, stream);
     Scan<StrictFlags | rapidjson::kParseCommentsFlag>(stream, copier);
     return {buffer.GetString(), buffer.GetSize()};
 }

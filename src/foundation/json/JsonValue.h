@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,9 @@ public:
     /// Arrays and objects nested deeper than this fail the parse.
     static constexpr std::size_t MaxDepth = 128;
 
-    static Value Parse(std::string_view text);
+    /// With `mostEntries`, an array or object keeps no more than that many of its entries, and passes over the rest
+    /// unkept once it has checked them, for a document of whose lists no reader reads more.
+    static Value Parse(std::string_view text, std::optional<std::size_t> mostEntries = std::nullopt);
 
     bool IsNull() const { return _kind == Kind::Null; }
     bool IsString() const { return _kind == Kind::String; }
@@ -31,6 +34,8 @@ public:
     const std::vector<Value>& Elements() const;
     /// The members of an object in the order of the text, repeated names included.
     const std::vector<Value>& Members() const;
+    /// How many elements or members the text gave an array or object, those that the parse passed over included.
+    std::size_t Written() const { return _written; }
 
     /// The name under which this value is a member of its object.
     const std::string& Name() const { return _name; }
@@ -58,6 +63,7 @@ private:
     std::string _name;
     std::string _text;
     std::vector<Value> _children;
+    std::size_t _written = 0;
 };
 
 /// Turns hand-written JSON with `//` and `/* */` comments into plain JSON. Throws a FormatError when it is malformed.

@@ -40,7 +40,10 @@ public:
     OutsideDocument(const OutsideDocument&) = delete;
     OutsideDocument& operator=(const OutsideDocument&) = delete;
 
+    const std::string& What() const { return _what; }
+
 private:
+    std::string _what;
     OutsideDocument* _outer;
     Enterprise::Outside::OneDocument _reports;
 };
@@ -70,14 +73,25 @@ T ReadOutside(std::string_view text, std::string_view what) {
     try {
         Enterprise::Outside::CheckWeight(text.size());
         const OutsideDocument outside(what);
+        // No list of it is read past the door's bound, so its parse keeps none past it.
+        const Value document = Value::Parse(text, Enterprise::Outside::MostEntriesOfAList);
         if constexpr (Detail::IsListOrMap<T>)
-            return Refusing<T>::Read(Value::Parse(text));
+            return Refusing<T>::Read(document);
         else
-            return Deserialize<T>(text);
+            return Form<T>::Read(document);
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);
         throw;
     }
+}
+
+/// A document that is itself a list or a map, of which no more than `mostEntries` are read, the rest passed over
+/// unread and told of once; without it, no more than `Outside::MostEntriesOfAList`.
+template <class T>
+    requires Detail::IsListOrMap<T>
+T ReadOutside(std::string_view text, std::string_view what, std::size_t mostEntries) {
+    const Detail::ListBound bound(mostEntries);
+    return ReadOutside<T>(text, what);
 }
 
 /// A document read key by key, whose readers hold each value to the rule themselves (`Outside::Amount`). It is parsed
@@ -168,9 +182,11 @@ struct Refusing<std::vector<T>> {
     static std::vector<T> Read(const Value& value) {
         std::vector<T> list;
         if (value.IsNull()) return list;
-        std::size_t index = 0;
-        for (const Value& element : value.Elements()) {
-            const ElementOnPath step(index++);
+        const std::vector<Value>& elements = value.Elements();
+        const std::size_t count = Detail::EntriesToRead(value);
+        for (std::size_t index = 0; index < count; ++index) {
+            const Value& element = elements[index];
+            const ElementOnPath step(index);
             T read{};
             if (Detail::KeepUnlessRefused(read, [&] { return Form<T>::Read(element); }))
                 list.push_back(std::move(read));
@@ -188,7 +204,10 @@ struct Refusing<Map> {
     static Map Read(const Value& value) {
         Map map;
         if (value.IsNull()) return map;
-        for (const Value& member : value.Members()) {
+        const std::vector<Value>& members = value.Members();
+        const std::size_t count = Detail::EntriesToRead(value);
+        for (std::size_t at = 0; at < count; ++at) {
+            const Value& member = members[at];
             const ElementOnPath step(member.Name());
             if (Detail::PassOverRepeated(member)) continue;
             Mapped read{};
@@ -277,6 +296,76 @@ struct AmountOrNone<std::optional<T>> {
         Detail::KeepUnlessRefused(read, [&] { return std::optional<T>(Amount<T>::Read(value)); });
         return read;
     }
+};
+
+namespace Detail {
+template <class T>
+inline constexpr bool IsList = IsListOrMap<T>;
+template <class T>
+inline constexpr bool IsList<std::optional<T>> = IsListOrMap<T>;
+} // namespace Detail
+
+/// A list or map of which the game keeps at most `Most` entries, in one of the forms below: the first `Most` are read,
+/// and the rest passed over unread and told of once, so that a document that lists 700,000 costs what `Most` do. It
+/// stops rather than refusing the list, since a server that lists more than the game can show then loses only what
+/// the game would not show. Every list from outside stops at `Outside::MostEntriesOfAList` without one.
+///
+///     keys.AddAs<Json::AtMost<32>::Refusing>("hubConfig", &Hub::Entries);   // drops a refused entry, keeps 32
+template <std::size_t Most>
+struct AtMost {
+    static_assert(Most > 0 && Most <= Enterprise::Outside::MostEntriesOfAList);
+
+    /// As the list's own form: a refused element refuses the list.
+    template <class T>
+        requires Detail::IsList<T>
+    struct Listed {
+        static void Write(Writer& writer, const T& value) { Form<T>::Write(writer, value); }
+        static T Read(const Value& value) {
+            const Detail::ListBound bound(Most);
+            return Form<T>::Read(value);
+        }
+    };
+
+    /// As `Json::Refusing`: a refused element is dropped alone.
+    template <class T>
+        requires Detail::IsList<T>
+    struct Refusing {
+        static void Write(Writer& writer, const T& value) { Json::Refusing<T>::Write(writer, value); }
+        static T Read(const Value& value) {
+            const Detail::ListBound bound(Most);
+            return Json::Refusing<T>::Read(value);
+        }
+    };
+};
+
+/// A list that reads null as empty and leaves out its null elements.
+template <class List>
+struct SkippingNulls {
+    static void Write(Writer& writer, const List& list) { Form<List>::Write(writer, list); }
+    static List Read(const Value& value) {
+        List list;
+        if (value.IsNull()) return list;
+        const std::vector<Value>& elements = value.Elements();
+        const std::size_t count = Detail::EntriesToRead(value);
+        for (std::size_t index = 0; index < count; ++index) {
+            const ElementOnPath step(index);
+            try {
+                if (!elements[index].IsNull()) list.push_back(Form<typename List::value_type>::Read(elements[index]));
+            } catch (const Engine::FormatError& error) {
+                Detail::RefuseElement(index, error);
+            }
+        }
+        return list;
+    }
+};
+
+/// Null reads as an empty list, never as none.
+template <class List>
+struct SkippingNulls<std::optional<List>> {
+    static void Write(Writer& writer, const std::optional<List>& list) {
+        Form<std::optional<List>>::Write(writer, list);
+    }
+    static std::optional<List> Read(const Value& value) { return SkippingNulls<List>::Read(value); }
 };
 
 /// A value read whole or not at all: refused anywhere inside, it is reported and read as its empty form. For a list

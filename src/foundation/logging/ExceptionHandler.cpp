@@ -1,5 +1,6 @@
 #include "foundation/logging/ExceptionHandler.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
 #include "foundation/logging/ConcurrentActionQueue.h"
@@ -35,7 +36,7 @@ public:
 
 private:
     static Error TraceOf(const std::exception& inner) {
-        const auto* traced = dynamic_cast<const Error*>(&inner);
+        const auto* traced = Engine::CastTo<const Error>(&inner);
         return traced ? *traced : Error(inner.what());
     }
 

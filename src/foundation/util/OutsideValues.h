@@ -55,6 +55,10 @@ inline constexpr int MostReportsOfADocument = 20;
 /// Each refusal costs the reader some microseconds, and no document that the game is meant to read holds anywhere near
 /// this many values that it cannot use: past them the document is refused whole, and its reader keeps what it had.
 inline constexpr int MostRefusalsOfADocument = 10'000;
+/// The most entries of one list or map from outside that are read, where its form names no fewer (`Json::AtMost`): a
+/// document within its weight may list 700,000 empty records, which would cost a worker half a second and hundreds of
+/// megabytes to read, while no list that the game keeps comes near this. The entries past it are passed over unread.
+inline constexpr std::size_t MostEntriesOfAList = 10'000;
 
 /// While it lives, the refusals reported on this thread are those of the one document named `what`.
 class OneDocument {

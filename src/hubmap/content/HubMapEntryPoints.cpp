@@ -3,6 +3,7 @@
 #include "animation/machine/AnimationStateMachineOld.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/Cast.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
 #include "engine/render/Renderer.h"
@@ -198,7 +199,7 @@ void BaseHubMapEntryPoint::RequestPicture(bool isAppInstalled, Ref<Engine::Rende
 }
 
 void HubMapBuildingEntryPoint::Init(bool isAppInstalled, BaseHubEntryPointData* data) {
-    auto* building = dynamic_cast<HubBuildingEntryPointData*>(data);
+    auto* building = Engine::CastTo<HubBuildingEntryPointData>(data);
     if (!building)
         throw Engine::ContentError("Failed initializing HubMapBuildingEntryPoint: requires data "
                                    "'HubBuildingEntryPointData' but recieved '{}'",
@@ -247,7 +248,7 @@ void HubMapBuildingEntryPoint::PlayIdleAction() {
 }
 
 void HubMapGameConsoleEntryPoint::Init(bool isAppInstalled, BaseHubEntryPointData* data) {
-    auto* console = dynamic_cast<HubGameConsoleEntryPointData*>(data);
+    auto* console = Engine::CastTo<HubGameConsoleEntryPointData>(data);
     if (!console)
         throw Engine::ContentError("Failed initializing HubMapGameConsoleEntryPoint: requires data "
                                    "'HubGameConsoleEntryPointData' but recieved '{}'",

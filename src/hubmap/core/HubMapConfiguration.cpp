@@ -30,9 +30,10 @@ JSON_KEYS(HubEntryPointConfig) {
     keys.Add("appTitle", &HubEntryPointConfig::AppTitle);
 }
 
+// The town has nine plots, and each app one house: a document may name a few more, but not thousands.
 JSON_KEYS(HubMapConfiguration) {
     keys.Add("showAdLabel", &HubMapConfiguration::ShowAdLabel);
-    keys.AddAs<Json::Refusing>("hubConfig", &HubMapConfiguration::HubConfig);
+    keys.AddAs<Json::AtMost<32>::Refusing>("hubConfig", &HubMapConfiguration::HubConfig);
 }
 
 std::shared_ptr<HubMapConfiguration> HubMapConfiguration::Read(std::string_view text) {

@@ -4,6 +4,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/timing/AppSession.h"
 #include "backend/timing/AppTiming.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
@@ -34,23 +35,6 @@ HubStatics& Statics() {
     return Engine::Static<HubStatics>();
 }
 
-/// The town has nine plots, and each app one house: a document may name a few more, but not thousands.
-constexpr std::size_t MaxEntries = 32;
-
-struct ReadConfiguration {
-    std::shared_ptr<HubMapConfiguration> Configuration;
-    /// The apps that the document listed, of which at most `MaxEntries` are kept.
-    std::size_t Listed = 0;
-
-    /// On the main thread.
-    std::shared_ptr<HubMapConfiguration> Report() && {
-        if (Listed > MaxEntries)
-            Engine::Log::Warning(
-                fmt::format("The hub's document lists {} apps, and only the first {} are kept", Listed, MaxEntries));
-        return std::move(Configuration);
-    }
-};
-
 /// Whether a document weighs no more than a document may; one that does is reported as `what` refused.
 bool WeighsWithinBound(std::string_view text, std::string_view what) {
     try {
@@ -60,16 +44,6 @@ bool WeighsWithinBound(std::string_view text, std::string_view what) {
         Outside::Refuse(what, refused);
         return false;
     }
-}
-
-/// On a worker: a document that lists too many apps keeps the first.
-ReadConfiguration ParseConfiguration(std::string_view text) {
-    ReadConfiguration read{HubMapConfiguration::Read(text)};
-    if (read.Configuration && read.Configuration->HubConfig) {
-        read.Listed = read.Configuration->HubConfig->size();
-        if (read.Listed > MaxEntries) read.Configuration->HubConfig->resize(MaxEntries);
-    }
-    return read;
 }
 
 /// A billboard shows its picture 384x224 as the town is first seen, and the banner offer 470x300 units, some 530x340
@@ -151,9 +125,8 @@ Engine::Task<> HubMapManager::RestoreCachedHubConfigFromPrefs() {
     std::shared_ptr<HubMapConfiguration> restored;
     try {
         if (WeighsWithinBound(cached, "The hub's kept document"))
-            restored = (co_await Engine::RunOnWorker([cached = std::move(cached)] {
-                           return ParseConfiguration(cached);
-                       })).Report();
+            restored = (co_await Engine::RunOnWorker(
+                [cached = std::move(cached)] { return HubMapConfiguration::Read(cached); }));
     } catch (const Engine::Error&) {
         // A copy that no longer reads, or weighs more than a document may, is no hub: it was reported.
     }
@@ -197,7 +170,7 @@ Engine::Task<> HubMapManager::ReadHubConfig(std::string text) {
         // One that weighs too much is refused before it is copied, let alone read.
         if (!WeighsWithinBound(text, "The hub's document")) co_return;
         std::shared_ptr<HubMapConfiguration> received =
-            (co_await Engine::RunOnWorker([text] { return ParseConfiguration(text); })).Report();
+            co_await Engine::RunOnWorker([text] { return HubMapConfiguration::Read(text); });
         // A later document, or the end of the hub, was taken while this one was read.
         if (!received || number < _documentTaken) co_return;
         _documentTaken = number;
@@ -386,7 +359,7 @@ std::string HubMapManager::Localize(const std::string& key) {
 
 std::optional<Engine::AudioMixerGroup> HubMapManager::GetEngineAudioSfxOutput() {
     HubMapManager* hub = Instance();
-    auto* audioHost = hub ? dynamic_cast<IHubMapEngineAudioHost*>(&hub->_host) : nullptr;
+    auto* audioHost = hub ? Engine::CastTo<IHubMapEngineAudioHost>(&hub->_host) : nullptr;
     if (!audioHost)
         throw Engine::InvalidOperationError(
             "GetEngineAudioSfxOutput: the hub's host does not implement IHubMapEngineAudioHost");

@@ -1,5 +1,6 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -113,7 +114,7 @@ Engine::Vector4 HubMapSafeArea::GetSafeArea() const {
 }
 
 void HubMapSafeArea::ApplySafeArea(Engine::Vector4 area) {
-    if (!dynamic_cast<Engine::RectTransform*>(&Owner().GetTransform()))
+    if (!Engine::CastTo<Engine::RectTransform>(&Owner().GetTransform()))
         throw Engine::InvalidOperationError("Safe area component needs rect transform");
     const float width = static_cast<float>(Engine::Screen::Width());
     const float height = static_cast<float>(Engine::Screen::Height());

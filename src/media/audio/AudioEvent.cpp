@@ -41,6 +41,7 @@ void AudioEvent::Initialize(AudioEventData* eventData) {
 }
 
 void AudioEvent::ResetForPool() {
+    ++_timesReturned;
     _selector.Reset();
     _volumeInitial = _volume = _pitchInitial = _pitch = 1;
     _state = State::Stopped;

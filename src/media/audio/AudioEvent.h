@@ -70,6 +70,9 @@ public:
     bool IsStoppingOrStopped() const { return _state == EAudioEventState::Stopped || IsStopping(); }
     bool IsAutoDelete() const { return HasFlag(EventAttributes, EAudioEventAttributes::AutoDelete); }
     bool IsBeingDestroyed() const { return _isBeingDestroyed; }
+    /// How many times the voice has gone back to the pool: a holder that keeps the count that it was lent at knows,
+    /// without a subscription, whether the voice is still its own.
+    unsigned TimesReturned() const { return _timesReturned; }
 
     float Volume() const { return _volume; }
     void SetVolume(float volume) { _volume = Math::Clamp01(volume); }
@@ -122,6 +125,7 @@ private:
     double _stopDelayDspTime = 0;
     std::shared_ptr<AudioEventInfo> _outInfo;
     bool _isBeingDestroyed = false;
+    unsigned _timesReturned = 0;
 };
 
 } // namespace Korvalen::Audio

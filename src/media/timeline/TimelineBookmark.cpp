@@ -2,6 +2,7 @@
 
 #include "engine/anim/timeline/PlayableDirector.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 
 namespace Korvalen::Timeline {
 namespace {
@@ -9,9 +10,9 @@ namespace {
 std::vector<const TimelineBookmark*> BookmarksOf(const Engine::TimelineAsset& timeline) {
     std::vector<const TimelineBookmark*> bookmarks;
     for (const auto& track : timeline.Tracks) {
-        if (!dynamic_cast<const Engine::MarkerTrack*>(track.get())) continue;
+        if (!Engine::CastTo<const Engine::MarkerTrack>(track.get())) continue;
         for (const auto& marker : track->Markers) {
-            if (const auto* bookmark = dynamic_cast<const TimelineBookmark*>(marker.get()))
+            if (const auto* bookmark = Engine::CastTo<const TimelineBookmark>(marker.get()))
                 bookmarks.push_back(bookmark);
         }
     }
@@ -55,7 +56,7 @@ void BookmarkFilter::StartAt(const TimelineBookmark& bookmark) {
 }
 
 const TimelineBookmark* BookmarkFilter::Reached(const Engine::Marker& marker) {
-    const auto* bookmark = dynamic_cast<const TimelineBookmark*>(&marker);
+    const auto* bookmark = Engine::CastTo<const TimelineBookmark>(&marker);
     if (!bookmark) return nullptr;
     if (bookmark == _playingMarker && std::exchange(_isBookmarkStarting, false)) return nullptr;
     if (_playingMarker && bookmark->Time < _playingMarker->Time) return nullptr;

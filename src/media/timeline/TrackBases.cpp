@@ -1,6 +1,7 @@
 #include "media/timeline/TrackBases.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 
 namespace Korvalen::Timeline {
 
@@ -47,7 +48,7 @@ void MixerBehaviourBase::TakePlayerBehaviours(const PlayableGraph& graph) {
 
 Playable& TrackAssetBase::CreatePlayable(PlayableGraph& graph, Engine::SceneObject* owner,
                                          const Engine::TimelineClip& clip) {
-    if (auto* asset = dynamic_cast<TimelineClipBase*>(clip.Asset.get())) asset->ParentClip = &clip;
+    if (auto* asset = Engine::CastTo<TimelineClipBase>(clip.Asset.get())) asset->ParentClip = &clip;
     return TrackAsset::CreatePlayable(graph, owner, clip);
 }
 

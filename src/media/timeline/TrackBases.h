@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/timeline/TimelineAsset.h"
+#include "engine/core/Cast.h"
 #include "media/timeline/ITimelineDirector.h"
 
 namespace Korvalen::Timeline {
@@ -41,7 +42,7 @@ public:
 /// The clip that a mixer's input was made from.
 template <class Clip>
 const Clip& ClipOf(const Playable& input) {
-    return Need(dynamic_cast<const Clip*>(input.Behaviour<PlayableBehaviourBase>().ClipReference));
+    return Need(Engine::CastTo<const Clip>(input.Behaviour<PlayableBehaviourBase>().ClipReference));
 }
 
 /// None while no clip is active.

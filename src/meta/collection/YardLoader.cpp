@@ -1,5 +1,6 @@
 #include "meta/collection/YardLoader.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/text/Format.h"
 #include "engine/core/time/Time.h"
 #include "meta/collection/YardManager.h"
@@ -147,7 +148,7 @@ void YardLoader::DownloadYard(const YardData& yardData, AssetBundleLoadMode load
 }
 
 const YardData* YardLoader::FindYard(const AssetBundleLoadData& data) const {
-    if (const auto* simulated = dynamic_cast<const YardLoadData*>(&data)) return simulated->YardData;
+    if (const auto* simulated = Engine::CastTo<const YardLoadData>(&data)) return simulated->YardData;
     const auto& yards = YardManager->YardList->List;
     const auto found = std::ranges::find(yards, Need(data.Bundle).Name, &YardData::AssetBundleName);
     return found != yards.end() ? *found : nullptr;

@@ -5,6 +5,7 @@
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/rewards/RewardData.h"
+#include "engine/core/Cast.h"
 #include "engine/core/text/Unicode.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/MetaDiggingEvent.h"
@@ -106,7 +107,7 @@ void PurchaseHelper::GiveVaultReward(int amount, std::string_view source, std::s
 }
 
 void PurchaseHelper::GiveRandomVideoReward(const VideoReward& reward, bool isPremium, bool isDoubler) {
-    if (const auto* character = dynamic_cast<const CharacterVideoReward*>(&reward)) {
+    if (const auto* character = Engine::CastTo<const CharacterVideoReward>(&reward)) {
         return PremiumRouletteEventManager->UnlockCharacter(character->CharacterId);
     }
     CurrencyManager->GotFreeCurrency(BrskCurrencyManager::GetCurrencyId(reward.CurrencyType), reward.Value, "clips", {},

@@ -1,5 +1,6 @@
 #include "modes/arena/ObstacleArenaPoolTelemetry.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/math/Random.h"
@@ -30,7 +31,7 @@ std::string Megabytes(int64_t bytes) {
 } // namespace
 
 ObstacleArenaPoolTelemetry& ObstacleArenaPoolTelemetry::Of(TemplatePoolManager& pools) {
-    if (auto* telemetry = dynamic_cast<ObstacleArenaPoolTelemetry*>(pools.Counting())) return *telemetry;
+    if (auto* telemetry = Engine::CastTo<ObstacleArenaPoolTelemetry>(pools.Counting())) return *telemetry;
     auto telemetry = std::make_unique<ObstacleArenaPoolTelemetry>(pools);
     ObstacleArenaPoolTelemetry& made = *telemetry;
     pools.SetCounting(std::move(telemetry));

@@ -10,6 +10,7 @@
 #include "data/run/GameTime.h"
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/core/Cast.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Error.h"
 #include "modes/arena/IObstacleArenaHud.h"
@@ -75,7 +76,7 @@ ObstacleArenaRunState::~ObstacleArenaRunState() {
 }
 
 ObstacleArenaRunState* ObstacleArenaRunState::Find(const GameController& game) {
-    return dynamic_cast<ObstacleArenaRunState*>(&game.ModeState());
+    return Engine::CastTo<ObstacleArenaRunState>(&game.ModeState());
 }
 
 ObstacleArenaRunState& ObstacleArenaRunState::Of(const GameController& game) {

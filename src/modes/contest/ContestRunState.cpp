@@ -4,6 +4,7 @@
 #include "data/run/GameTime.h"
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Error.h"
 #include "runner/GameController.h"
 #include "runner/boosts/HealthController.h"
@@ -15,7 +16,7 @@
 namespace Korvalen::Brisklane {
 
 ContestRunState& ContestRunState::Of(const GameController& game) {
-    auto* contest = dynamic_cast<ContestRunState*>(&game.ModeState());
+    auto* contest = Engine::CastTo<ContestRunState>(&game.ModeState());
     if (!contest) throw Engine::InvalidOperationError("The run is not a run of the daily contest");
     return *contest;
 }

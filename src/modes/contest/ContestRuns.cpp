@@ -2,6 +2,7 @@
 
 #include "data/modes/DailyContest.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/core/Cast.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "modes/contest/ContestRunState.h"
 #include "modes/contest/DailyContestManager.h"
@@ -101,7 +102,7 @@ void SurvivalRun::GiveSurvivalRewards(RunnerManager& runs) {
     RaceData& race = runs.RunnerStateData->RaceData;
     race.EarnedRaceRewards.clear();
     const DailyContestManager& contest = *runs.DailyContestManager;
-    auto& offer = dynamic_cast<SurvivalOfferData&>(*contest.CurrentOfferData());
+    auto& offer = Engine::Need(Engine::CastTo<SurvivalOfferData>(contest.CurrentOfferData().get()));
     const int attempt = contest.CurrentOffer()->NumberTotalRetries + 1;
     for (const auto& reward : offer.GetRewardsByNumberOfCheckpointPassed(race.NumberOfSurvivalCheckpointPassed)) {
         if (std::ranges::find(offer.ObtainedRewards, reward) != offer.ObtainedRewards.end()) continue;

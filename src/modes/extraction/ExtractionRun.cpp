@@ -4,6 +4,7 @@
 #include "data/run/IExtractionModeHud.h"
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
@@ -58,7 +59,8 @@ void ExtractionRun::UpdateLootPanel(RunScreen& screen, const RunnerStateData& ru
     // The bars that a reward's animation is still flying to the counter are not shown yet.
     panel.SetGoldBrickAmount(run.GoldBarsCollectedAndCredited() - run.PreAnimationRewardAmount);
     panel.SetDiamondAmount(run.DiamondCollected);
-    if (const auto* generator = dynamic_cast<ExtractionModeWorldGenerator*>(screen.Game()->SpecialModeWorldGenerator()))
+    if (const auto* generator =
+            Engine::CastTo<ExtractionModeWorldGenerator>(screen.Game()->SpecialModeWorldGenerator()))
         panel.SetExtractionProgress(generator->GetPlayerExtractingProgress());
 }
 

@@ -1,5 +1,6 @@
 #include "modes/extraction/ExtractionRunState.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/Error.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionPointTutorialController.h"
@@ -16,7 +17,7 @@ ExtractionRunState::ExtractionRunState(GameController& game)
 ExtractionRunState::~ExtractionRunState() = default;
 
 ExtractionRunState& ExtractionRunState::Of(const GameController& game) {
-    auto* extraction = dynamic_cast<ExtractionRunState*>(&game.ModeState());
+    auto* extraction = Engine::CastTo<ExtractionRunState>(&game.ModeState());
     if (!extraction) throw Engine::InvalidOperationError("The run is not an extraction run");
     return *extraction;
 }

@@ -3,6 +3,7 @@
 #include "data/modes/MissionConfig.h"
 #include "data/run/AnalyticsEvent.h"
 #include "data/run/PickupBoostType.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "modes/missions/ProgressData.h"
@@ -111,7 +112,7 @@ class MissionController : public Base {
 public:
     T* Config = nullptr;
 
-    void SetMissionConfig(MissionConfig* config) override { Config = dynamic_cast<T*>(config); }
+    void SetMissionConfig(MissionConfig* config) override { Config = Engine::CastTo<T>(config); }
     MissionConfig* GetMissionConfig() const override { return Config; }
 
 protected:

@@ -5,6 +5,7 @@
 #include "bots/race/MultiplayerBotPathKinematics.h"
 #include "character/model/CharacterInstance.h"
 #include "data/run/RunnerConfiguration.h"
+#include "engine/core/Cast.h"
 #include "engine/core/math/Random.h"
 #include "meta/collection/Character3DManager.h"
 #include "modes/race/BotRunSelection.h"
@@ -54,7 +55,7 @@ RaceRunState::~RaceRunState() {
 }
 
 RaceRunState* RaceRunState::Find(const GameController& game) {
-    return dynamic_cast<RaceRunState*>(&game.ModeState());
+    return Engine::CastTo<RaceRunState>(&game.ModeState());
 }
 
 RaceRunState& RaceRunState::Of(const GameController& game) {

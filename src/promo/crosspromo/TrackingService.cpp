@@ -1,5 +1,6 @@
 #include "promo/crosspromo/TrackingService.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/io/Http.h"
 #include "foundation/json/JsonSerializer.h"
@@ -29,13 +30,13 @@ Event EventFor(const PromoOfferEventData& data) {
     std::string iconType = Engine::EnumName(offer.OfferType());
     std::ranges::transform(iconType, iconType.begin(), [](unsigned char c) { return std::tolower(c); });
     Event event{std::move(iconType), offer.Id(), data.RowIndex, data.ColumnIndex, std::nullopt};
-    if (const auto* crossPromo = dynamic_cast<const GameWallCrossPromoOffer*>(&offer))
+    if (const auto* crossPromo = Engine::CastTo<const GameWallCrossPromoOffer>(&offer))
         event.CampaignId = std::to_string(crossPromo->OfferId);
     return event;
 }
 
 bool IsGameWallOffer(const PromoOfferEventData& data) {
-    return dynamic_cast<const GameWallOffer*>(data.Offer.get()) != nullptr;
+    return Engine::CastTo<const GameWallOffer>(data.Offer.get()) != nullptr;
 }
 
 } // namespace
@@ -49,7 +50,7 @@ void GamewallImpression::Post() const {
 }
 
 std::string TrackingService::GetOfferKey(const PromoOffer& offer) {
-    if (const auto* crossPromo = dynamic_cast<const GameWallCrossPromoOffer*>(&offer))
+    if (const auto* crossPromo = Engine::CastTo<const GameWallCrossPromoOffer>(&offer))
         return fmt::format("{}:{}", crossPromo->Id(), crossPromo->OfferId);
     return offer.Id();
 }
@@ -70,10 +71,10 @@ bool TrackingService::TrackImpression(const PromoOfferEventData& data) {
 void TrackingService::TrackClick(const PromoOfferEventData& data) {
     if (IsGameWallOffer(data)) EventFor<GamewallClick>(data).Post();
     std::string url;
-    if (const auto* crossPromo = dynamic_cast<const GameWallCrossPromoOffer*>(data.Offer.get())) {
+    if (const auto* crossPromo = Engine::CastTo<const GameWallCrossPromoOffer>(data.Offer.get())) {
         if (!Json::OrEmpty(crossPromo->ClickUrl).empty())
             url = fmt::format("{}&lx={}&ly={}", *crossPromo->ClickUrl, data.RowIndex, data.ColumnIndex);
-    } else if (const auto* hub = dynamic_cast<const HubOffer*>(data.Offer.get())) {
+    } else if (const auto* hub = Engine::CastTo<const HubOffer>(data.Offer.get())) {
         url = hub->ClickUrl;
     }
     if (!url.empty()) SendClickTrackingRequestAsync(std::move(url));
@@ -82,7 +83,7 @@ void TrackingService::TrackClick(const PromoOfferEventData& data) {
 std::optional<std::string> TrackingService::ImpressionsBody(const std::vector<PromoOfferEventData>& impressions) {
     std::vector<GameWallImpressionData> body;
     for (const PromoOfferEventData& impression : impressions) {
-        const auto* crossPromo = dynamic_cast<const GameWallCrossPromoOffer*>(impression.Offer.get());
+        const auto* crossPromo = Engine::CastTo<const GameWallCrossPromoOffer>(impression.Offer.get());
         if (!crossPromo) continue;
         body.push_back(
             {std::to_string(crossPromo->OfferId), impression.RowIndex, impression.ColumnIndex, crossPromo->Signature});

@@ -3,6 +3,7 @@
 #include "data/run/GameTime.h"
 #include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "modes/missions/BaseMissionController.h"
@@ -185,7 +186,7 @@ void CameraFollowPlayer::UpdateElevation(const CharacterPathKinematics& runner) 
     const CollidableObject* ground = runner.CollisionController->LastGroundCollidableObjectHit.Get();
     const CollidableObject* elevation = ground && ground->HasCameraElevation() ? ground : nullptr;
     const float height = runner.WorldSpacePosition.y;
-    const bool onRamp = dynamic_cast<const Ramp*>(ground) != nullptr;
+    const bool onRamp = Engine::CastTo<const Ramp>(ground) != nullptr;
     const bool onSlope = onRamp || runner.IsOnCorkscrewRamp;
     const bool elevating =
         runner.IsOnGround && (height >= ElevatedCameraDropHeight || onSlope || runner.IsAscendingOnHalfPipe());

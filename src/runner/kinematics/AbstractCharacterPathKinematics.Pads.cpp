@@ -1,4 +1,5 @@
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GameController.h"
@@ -29,11 +30,11 @@ template <class Visit>
 void ForEachPad(const PlaceableList& placeables, const Visit& visit) {
     for (const Ref<PlaceableObject>& placeable : placeables) {
         if (!placeable) continue;
-        if (const auto* group = dynamic_cast<const ObstacleGroup*>(placeable.Get())) {
+        if (const auto* group = Engine::CastTo<const ObstacleGroup>(placeable.Get())) {
             for (const Ref<PlaceableObject>& member : group->CollidableObjects) {
-                if (auto* pad = dynamic_cast<BouncyPad*>(member.Get()); pad && visit(*pad)) return;
+                if (auto* pad = Engine::CastTo<BouncyPad>(member.Get()); pad && visit(*pad)) return;
             }
-        } else if (auto* pad = dynamic_cast<BouncyPad*>(placeable.Get()); pad && visit(*pad)) {
+        } else if (auto* pad = Engine::CastTo<BouncyPad>(placeable.Get()); pad && visit(*pad)) {
             return;
         }
     }

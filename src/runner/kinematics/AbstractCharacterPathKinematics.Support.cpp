@@ -1,4 +1,5 @@
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
+#include "engine/core/Cast.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
 #include "runner/placeables/CollidableObject.h"
@@ -31,7 +32,7 @@ bool IsSideways(MoveActions move) {
 
 template <class Kind>
 bool Is(const CollidableObject* collidable) {
-    return dynamic_cast<const Kind*>(collidable) != nullptr;
+    return Engine::CastTo<const Kind>(collidable) != nullptr;
 }
 
 template <class Kind>

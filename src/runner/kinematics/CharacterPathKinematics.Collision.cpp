@@ -3,6 +3,7 @@
 #include "character/model/Character3DReference.h"
 #include "character/props/CharacterPropsController.h"
 #include "data/run/GameTime.h"
+#include "engine/core/Cast.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
@@ -42,7 +43,7 @@ constexpr float FloorIsLavaWobbleJumpVelocity = 7;
 
 template <class Kind>
 bool Is(const PlaceableObject* placeable) {
-    return dynamic_cast<const Kind*>(placeable) != nullptr;
+    return Engine::CastTo<const Kind>(placeable) != nullptr;
 }
 
 Ref<DriveInObstacle> VehicleOf(const CollidableObject& part) {
@@ -157,7 +158,7 @@ bool CharacterPathKinematics::OnCollideCallback(CollidableObject& object, const 
         _hitNormal = hit.Normal;
         if (std::abs(hit.Normal.y) < WallNormalHeight) GamePhysicsController->RemovePostUpdatePlacable(object);
     }
-    const auto* obstacle = dynamic_cast<const Obstacle*>(&object);
+    const auto* obstacle = Engine::CastTo<const Obstacle>(&object);
     if (contact != CollideDelegateType::AnyContact || !obstacle) return true;
 
     if (IsDucking && IsNearGround && obstacle->IsDuckable()) {
@@ -342,7 +343,7 @@ void CharacterPathKinematics::Land(const CollisionStep& step) {
 }
 
 void CharacterPathKinematics::DetermineHoleFixPosition(const CollidableObject* object) {
-    const auto* hole = dynamic_cast<const Hole*>(object);
+    const auto* hole = Engine::CastTo<const Hole>(object);
     if (!hole || !hole->FixPlayerPositionOnCrash()) return;
     const float margin = CollisionController->BoxExtents.z;
     HoleFixPosition = hole->Position();

@@ -1,4 +1,5 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "engine/core/Cast.h"
 #include "runner/GameController.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/placeables/collision/CollisionController.h"
@@ -75,7 +76,7 @@ bool CharacterPathKinematics::TryGetNearestRunnerPathBouncyPadArcEvent(
     const float blockMinZ = std::min(startZ, endZ), blockMaxZ = std::max(startZ, endZ);
     float nearestDistance = 0;
     const auto visit = [&](PlaceableObject* placeable) {
-        auto* pad = dynamic_cast<BouncyPad*>(placeable);
+        auto* pad = Engine::CastTo<BouncyPad>(placeable);
         if (!CanConsiderRunnerPathBouncyPadPassiveContinuation(pad, blockMinZ, blockMaxZ, laneMinX, laneMaxX)) return;
         float distance = 0;
         TryGetRunnerPathBouncyPadTriggerPathDistance(pad, distance);
@@ -101,7 +102,7 @@ bool CharacterPathKinematics::TryGetNearestRunnerPathBouncyPadArcEvent(
     const auto visitList = [&](const PlaceableList& placeables) {
         for (const Ref<PlaceableObject>& placeable : placeables) {
             if (!placeable) continue;
-            if (const auto* group = dynamic_cast<const ObstacleGroup*>(placeable.Get())) {
+            if (const auto* group = Engine::CastTo<const ObstacleGroup>(placeable.Get())) {
                 for (const Ref<PlaceableObject>& member : group->CollidableObjects) visit(member.Get());
             } else {
                 visit(placeable.Get());

@@ -1,5 +1,6 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
 #include "runner/GameController.h"
@@ -32,7 +33,7 @@ constexpr float FreeGroundProbeLength = 100;
 
 template <class Kind>
 bool Is(const PlaceableObject* placeable) {
-    return dynamic_cast<const Kind*>(placeable) != nullptr;
+    return Engine::CastTo<const Kind>(placeable) != nullptr;
 }
 
 bool IsBouncyPad(const PlaceableObject* placeable) {
@@ -115,15 +116,15 @@ void CharacterPathKinematics::AddRunnerPathGroundProbeObjects(const PlaceableLis
 
 void CharacterPathKinematics::AddRunnerPathGroundProbeObject(PlaceableObject* placeable, float worldZ) {
     if (!placeable) return;
-    if (auto* group = dynamic_cast<ObstacleGroup*>(placeable)) {
+    if (auto* group = Engine::CastTo<ObstacleGroup>(placeable)) {
         for (const Ref<PlaceableObject>& member : group->CollidableObjects)
-            AddRunnerPathGroundProbeCollidable(dynamic_cast<CollidableObject*>(member.Get()));
+            AddRunnerPathGroundProbeCollidable(Engine::CastTo<CollidableObject>(member.Get()));
         return;
     }
     const float minZ = placeable->Position().z;
     const float maxZ = minZ + placeable->ObstacleSize.z;
     if (maxZ < worldZ - GroundProbeObjectWindow || minZ > worldZ + GroundProbeObjectWindow) return;
-    AddRunnerPathGroundProbeCollidable(dynamic_cast<CollidableObject*>(placeable));
+    AddRunnerPathGroundProbeCollidable(Engine::CastTo<CollidableObject>(placeable));
 }
 
 void CharacterPathKinematics::AddRunnerPathGroundProbeCollidable(CollidableObject* collidable) {
@@ -237,7 +238,7 @@ void CharacterPathKinematics::SuppressRunnerPathTransitionClipUp(CollisionStep& 
 // Promotion onto stable ground
 
 bool CharacterPathKinematics::CanPromoteRunnerPathDeterministicStableGround(const CollidableObject* hit) {
-    if (!dynamic_cast<const Obstacle*>(hit)) return false;
+    if (!Engine::CastTo<const Obstacle>(hit)) return false;
     if (Is<Hole>(hit) || Is<Ramp>(hit) || Is<JumpRamp>(hit) || IsBouncyPad(hit) || Is<WaterStream>(hit) ||
         Is<FullPipe>(hit) || Is<HalfPipe>(hit) || Is<TargetObstacle>(hit))
         return false;

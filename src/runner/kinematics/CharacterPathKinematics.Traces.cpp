@@ -1,6 +1,7 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 
 #include "bots/policy/RunnerPathTimedObstacleSignatureSampler.h"
+#include "engine/core/Cast.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
@@ -155,7 +156,7 @@ void CharacterPathKinematics::AppendRunnerPathSolverPassHit(std::string& trace, 
 }
 
 bool CharacterPathKinematics::IsRunnerPathBlockingSurface(const CollidableObject* object, Vector3 normal) {
-    return dynamic_cast<const RotatingObstacle*>(object) || std::abs(normal.y) < BlockingNormalHeight;
+    return Engine::CastTo<const RotatingObstacle>(object) || std::abs(normal.y) < BlockingNormalHeight;
 }
 
 void CharacterPathKinematics::AppendRunnerPathSolverTimedPoseInfo(std::string& trace,
@@ -166,7 +167,7 @@ void CharacterPathKinematics::AppendRunnerPathSolverTimedPoseInfo(std::string& t
 
 std::string
 CharacterPathKinematics::FormatRunnerPathTimedObstacleCollisionPoseTrace(const CollidableObject* object) const {
-    if (!object || dynamic_cast<const BouncyPad*>(object)) return {};
+    if (!object || Engine::CastTo<const BouncyPad>(object)) return {};
     Brisklane::LevelBlockBehaviour* block =
         LevelBlockBehaviour ? LevelBlockBehaviour.Get() : RunnerPathCurrentLevelBlockBehaviour();
     PlaceableObject* poseObject = nullptr;
@@ -174,7 +175,7 @@ CharacterPathKinematics::FormatRunnerPathTimedObstacleCollisionPoseTrace(const C
                                                                                              block, object, poseObject))
         return {};
     std::string pose = "<none>";
-    if (auto* diagnostics = dynamic_cast<IRunnerPathDeterministicObstaclePoseDiagnostics*>(poseObject)) {
+    if (auto* diagnostics = Engine::CastTo<IRunnerPathDeterministicObstaclePoseDiagnostics>(poseObject)) {
         const auto context = RunnerPathObstacleSampleContext::Create(
             RunnerPathTrainingTimingContext::TryGetTimedObstacleEncounterAge().value_or(0), WorldSpacePosition.z,
             CurrentSpeed, block, RunnerPathObstaclePoseMode::TrainingPolicySample,
@@ -193,7 +194,7 @@ CharacterPathKinematics::FormatRunnerPathLaneChangeCollisionSignatureTrace(const
     Brisklane::LevelBlockBehaviour* block =
         LevelBlockBehaviour ? LevelBlockBehaviour.Get() : RunnerPathCurrentLevelBlockBehaviour();
     PlaceableObject* poseObject = nullptr;
-    const bool hasTimedPose = hitObject && !dynamic_cast<const BouncyPad*>(hitObject) &&
+    const bool hasTimedPose = hitObject && !Engine::CastTo<const BouncyPad>(hitObject) &&
                               RunnerPathTimedObstacleSignatureSampler::TryGetDeterministicPoseObjectForCollidable(
                                   GameController.Get(), block, hitObject, poseObject);
     const bool predicted = RunnerPathTrainingTraceContext::ActiveLaneChangeSweptLaneHasTimedObstacleHazard();

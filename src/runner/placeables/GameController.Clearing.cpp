@@ -1,4 +1,5 @@
 #include "runner/GameController.h"
+#include "engine/core/Cast.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -91,7 +92,7 @@ bool GameController::RemoveObstacle(const PlaceableObject& placeable, const Clea
     if (placeable.ForceClear()) return true;
 
     const bool isInLane = std::abs(area.LaneCenterX - point.x) < LaneBand * area.LaneWidth;
-    if (dynamic_cast<const Ramp*>(&placeable)) {
+    if (Engine::CastTo<const Ramp>(&placeable)) {
         const Vector3 foot = placeable.Position();
         if (foot.z - area.PlayerZ < NearRampDistance && !area.IsSingleLane) return true;
         if (foot.y >= RaisedRampHeight) return !RampOnProlongued;
@@ -102,7 +103,7 @@ bool GameController::RemoveObstacle(const PlaceableObject& placeable, const Clea
     if (placeable.DontClear()) return false;
 
     if (point.z > ClearObstacleZBlockDistance)
-        return isInLane && !RampOnProlongued && !dynamic_cast<const Pickup*>(&placeable);
+        return isInLane && !RampOnProlongued && !Engine::CastTo<const Pickup>(&placeable);
     const float endZ = placeable.DeSpawnPosition().z;
     return (isInLane && endZ - area.EndOfSegmentZ <= area.PlayerZ) || endZ - area.Distance <= area.PlayerZ;
 }

@@ -1,6 +1,7 @@
 #include "runner/placeables/MissionItemSpawnPoint.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
@@ -18,7 +19,7 @@ void MissionItemSpawnPoint::OnPlaced(PlaceableLocation location) {
     if (Run().RunMode->PlacesLootAtMissionPoints()) return TrySpawnExtractionItem();
 
     for (const auto& mission : Run().CurrentMissions) {
-        auto* itemFetch = dynamic_cast<ItemFetchMissionController*>(mission.get());
+        auto* itemFetch = Engine::CastTo<ItemFetchMissionController>(mission.get());
         if (!CanSpawnMissionItem(itemFetch)) continue;
         if (const int hashId = itemFetch->GetItemHashId()) SpawnMember(hashId);
         return;
@@ -38,7 +39,7 @@ void MissionItemSpawnPoint::TrySpawnToken() {
 }
 
 void MissionItemSpawnPoint::TrySpawnExtractionItem() {
-    const auto* generator = dynamic_cast<ExtractionModeWorldGenerator*>(Game().SpecialModeWorldGenerator());
+    const auto* generator = Engine::CastTo<ExtractionModeWorldGenerator>(Game().SpecialModeWorldGenerator());
     if (!generator) return;
     if (const auto pickup = Game().ModeState().MissionPointLoot(generator->PlayerCurrentStage()))
         SpawnMember(pickup->HashId);

@@ -1,6 +1,7 @@
 #include "runner/placeables/ObstacleGroup.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/world/pools/TemplatePoolManager.h"
@@ -31,7 +32,7 @@ DESCRIBE(SpawnPoint, ObstacleGroup) {}
 void ObstacleGroupProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                           Vector3 characterPosition) const {
     PlaceableObjectProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    auto& group = dynamic_cast<ObstacleGroup&>(placeable);
+    auto& group = Engine::Need(Engine::CastTo<ObstacleGroup>(&placeable));
     group.LastColliderIndex = LastColliderIndex;
     for (const auto& proxy : CollidableProxy) {
         if (const auto member = group.SpawnMember(proxy->HashId))
@@ -78,7 +79,7 @@ Vector3 ObstacleGroup::DeSpawnPosition() const {
 void SpawnPointProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                        Vector3 characterPosition) const {
     ObstacleGroupProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    auto& point = dynamic_cast<SpawnPoint&>(placeable);
+    auto& point = Engine::Need(Engine::CastTo<SpawnPoint>(&placeable));
     point.ChanceToSpawn = ChanceToSpawn;
     point.SpawnPlaceables.SelectionMode = SelectionGroupMode;
     point.SpawnPlaceables.SelectionItems.clear();

@@ -1,6 +1,7 @@
 #include "runner/placeables/Prop.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "engine/render/mesh/MeshRenderer.h"
 
@@ -47,7 +48,7 @@ DESCRIBE(PropWithRoad, Prop) {
 void PropProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                  Vector3 characterPosition) const {
     PlaceableObjectProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    if (auto* prop = dynamic_cast<Prop*>(&placeable)) prop->SetRenderFlipX(RenderFlipX);
+    if (auto* prop = Engine::CastTo<Prop>(&placeable)) prop->SetRenderFlipX(RenderFlipX);
 }
 
 void Prop::OnSpawn(TemplatePoolManager& pools) {

@@ -1,5 +1,6 @@
 #include "runner/robber/RobberController.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/GameController.h"
@@ -36,7 +37,7 @@ struct KindsOfClasses {
 
 template <class T>
 uint8_t BitIf(const PlaceableObject& object, Kind bit) {
-    return dynamic_cast<const T*>(&object) ? bit : 0;
+    return Engine::CastTo<const T>(&object) ? bit : 0;
 }
 
 /// Which of those kinds the object's class is of, asked once a class: he looks over every placeable near him in each
@@ -53,7 +54,7 @@ uint8_t KindsOf(const PlaceableObject& object) {
 /// As `dynamic_cast`, for a kind that `KindsOf` tells.
 template <class T>
 T* CastTo(PlaceableObject& object, Kind kind) {
-    return KindsOf(object) & kind ? dynamic_cast<T*>(&object) : nullptr;
+    return KindsOf(object) & kind ? Engine::CastTo<T>(&object) : nullptr;
 }
 
 bool IsSlope(Vector3 normal) {
@@ -65,7 +66,7 @@ bool IsWall(Vector3 normal) {
 }
 
 bool IsDuckable(const CollidableObject* object) {
-    const auto* obstacle = dynamic_cast<const Obstacle*>(object);
+    const auto* obstacle = Engine::CastTo<const Obstacle>(object);
     return obstacle && obstacle->IsDuckable();
 }
 
@@ -122,7 +123,7 @@ RobberController::LaneSight RobberController::Look(Vector3 position, float step)
     if (below) {
         sight.GroundPoint = below->Position;
         sight.GroundNormal = below->Normal;
-        const bool isHole = dynamic_cast<const Hole*>(below->Object) != nullptr;
+        const bool isHole = Engine::CastTo<const Hole>(below->Object) != nullptr;
         sight.Attributes |= isHole ? Met::Hole : Met::DownCollision;
         if (!isHole && IsSlope(below->Normal)) {
             sight.Attributes |= Met::Ramp;

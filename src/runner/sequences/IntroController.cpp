@@ -2,6 +2,7 @@
 
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "runner/GameController.h"
 #include "runner/effects/VfxController.h"
@@ -104,7 +105,7 @@ void IntroController::OnRobberVanPassBySmokeVfxEnd() {
 }
 
 void IntroController::OnRobberVanCrashVfx() {
-    const bool isNight = dynamic_cast<Nell1WorldController*>(Need(GameController->StartWorld).DefaultWorldController);
+    const bool isNight = Engine::CastTo<Nell1WorldController>(Need(GameController->StartWorld).DefaultWorldController);
     Engine::ParticleSystem& crash = isNight ? *VanCrashNightPS : *VanCrashDayPS;
     crash.GetTransform().SetParent(VanRootJoint, Engine::Keep::Local);
     crash.GetTransform().SetLocalPosition(Math::Zero);

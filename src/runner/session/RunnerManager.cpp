@@ -5,6 +5,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/run/GameTime.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/math/Hash.h"
@@ -101,7 +102,7 @@ bool RunnerManager::IsBannerAllowedInRun() const {
     const bool deviceAllows = BannerConfig ? BannerConfig->AllowedOnAllDevices : !PerformanceManager->IsLowEndDevice();
     if (!deviceAllows || !TutorialManager->IsRunTutorialDone()) return false;
 
-    if (const auto* screen = dynamic_cast<const RunScreen*>(GameStateManager->CurrentState())) {
+    if (const auto* screen = Engine::CastTo<const RunScreen>(GameStateManager->CurrentState())) {
         const Ref<GameController> game = screen->Game();
         if (game && game->IsInBossFight()) return false;
     }

@@ -2,6 +2,7 @@
 
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
+#include "engine/core/Cast.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/placeables/obstacles/FloatingFloorObstacle.h"
 #include "runner/placeables/obstacles/Subway.h"
@@ -36,7 +37,7 @@ constexpr int RewardsHeldBackByTutorials = 4;
 
 /// Some blocks depend on events, chance or the player's skill.
 bool IsAlwaysOffered(const LevelBlockItem& item) {
-    const auto* block = dynamic_cast<const LevelBlockWithLane*>(item.ItemValue);
+    const auto* block = Engine::CastTo<const LevelBlockWithLane>(item.ItemValue);
     if (!block) return item.ItemValue != nullptr;
     return item.RandomWeight > 0 && !block->OnlyEnableForUnskilledUsers &&
            !SpecialSegmentLevelBlockGenerator::IsSpecialSegment(*block);
@@ -88,11 +89,11 @@ void CheckTriggerLeads(const WorldStage& stage, const LevelBlockWithLane& block)
     for (const auto& proxy : block.Placeables2) {
         std::optional<float> seconds;
         Vector3 trigger{0};
-        if (const auto* timed = dynamic_cast<const TimedTriggeredObstacleProxyReference*>(proxy.get())) {
+        if (const auto* timed = Engine::CastTo<const TimedTriggeredObstacleProxyReference>(proxy.get())) {
             seconds = timed->Time;
             trigger = timed->TriggerPosition;
-        } else if (const auto* mover = dynamic_cast<const TriggeredMoveObstacleProxyReference*>(proxy.get());
-                   mover && !dynamic_cast<const FloatingFloorObstacleProxyReference*>(mover)) {
+        } else if (const auto* mover = Engine::CastTo<const TriggeredMoveObstacleProxyReference>(proxy.get());
+                   mover && !Engine::CastTo<const FloatingFloorObstacleProxyReference>(mover)) {
             // A floating floor's tiles drop on their own delays; it does not glide into place.
             seconds = std::max(mover->MoveDuration, TriggeredMoveObstacle::MinMoveDuration);
             trigger = mover->TriggerPosition;
@@ -125,12 +126,12 @@ void CheckTurns(const SideWorldSpawnConfig& turns) {
 }
 
 bool HasPools(const PlaceableObjectProxyReference& proxy, const std::set<int>& pooled) {
-    if (const auto* point = dynamic_cast<const SpawnPointProxyReference*>(&proxy)) {
+    if (const auto* point = Engine::CastTo<const SpawnPointProxyReference>(&proxy)) {
         for (const SpawnPointProxyItemData& item : point->Items) {
             if (!pooled.contains(item.SpawnHashID)) return false;
         }
     }
-    if (const auto* group = dynamic_cast<const ObstacleGroupProxyReference*>(&proxy)) {
+    if (const auto* group = Engine::CastTo<const ObstacleGroupProxyReference>(&proxy)) {
         for (const auto& member : group->CollidableProxy) {
             if (!HasPools(*member, pooled)) return false;
         }
@@ -154,7 +155,7 @@ std::vector<LevelBlockWithLane*> BlocksOf(WorldConfig& world) {
 std::optional<float> EndOfAscent(const WorldConfig& world, const LevelBlockWithLane& wayUp) {
     for (const auto& proxy : wayUp.Placeables2) {
         for (const auto& [name, placeable] : Need(world.Kit).UsedTemplates()) {
-            const auto* subway = dynamic_cast<const Subway*>(placeable.Get());
+            const auto* subway = Engine::CastTo<const Subway>(placeable.Get());
             if (subway && placeable->HashId == proxy->HashId)
                 return proxy->Position.z + subway->SubwayExitSegmentLength;
         }

@@ -1,6 +1,7 @@
 #include "services/gamewall/BrskGameWallHelper.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "engine/core/Cast.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 
@@ -53,7 +54,7 @@ void BrskGameWallHelper::ConsumeReward() {
 void BrskGameWallHelper::CheckAndSetRewardIntervalHours() {
     // The wall refills one list in place, so the list itself never tells that it changed: it is read each time.
     for (const auto& offer : _crossPromoManager.GameWallOffers())
-        if (const auto* reward = dynamic_cast<const Enterprise::GameWallOfferReward*>(offer.get()))
+        if (const auto* reward = Engine::CastTo<const Enterprise::GameWallOfferReward>(offer.get()))
             _rewardIntervalHours = reward->RewardIntervalHours;
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "events/cascade/CascadeOfferBqEvents.h"
 #include "events/cascade/CascadeOfferManager.h"
@@ -281,7 +282,7 @@ void CascadeOfferState::HandleVideoRewardAction(const std::shared_ptr<CascadeOff
 
 void CascadeOfferState::OnDialogStateExit(BaseDialogState* nextDialog, const Payload&) {
     const BaseDialogState* leaving = DialogStateManager->CurrentState();
-    if (nextDialog || !dynamic_cast<const RewardWatchVideoDialogState*>(leaving)) return;
+    if (nextDialog || !Engine::CastTo<const RewardWatchVideoDialogState>(leaving)) return;
     _isBackButtonPrevented = false;
     if (const auto deal = std::exchange(_pendingCascadeOfferDeal, nullptr)) PresentClaim(deal);
 }

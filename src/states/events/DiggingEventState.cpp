@@ -15,6 +15,7 @@
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "engine/io/KeyValueStore.h"
 #include "events/digging/DiggingEventBqEvents.h"
@@ -493,7 +494,7 @@ void DiggingEventState::OpenRewardDialogState(const DiggingEventRewardData& rewa
 
 void DiggingEventState::OnDialogStateExit(BaseDialogState* nextDialog, const Payload&) {
     const BaseDialogState* leaving = DialogStateManager->CurrentState();
-    if (nextDialog || !dynamic_cast<const RewardDialogState*>(leaving)) return;
+    if (nextDialog || !Engine::CastTo<const RewardDialogState>(leaving)) return;
     DiggingEventUiController& screen = *UiController();
     screen.PlayProgressBarCheckMarkLockAnimation();
     screen.PlayProgressBarBreakNextLockAnimation();

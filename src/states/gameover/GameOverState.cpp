@@ -9,6 +9,7 @@
 #include "data/run/RunnerStateData.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/Scenes.h"
 #include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
@@ -292,7 +293,7 @@ void GameOverState::ShowingHandOnLeaderboardsButton(bool isTutorialDone) {
 }
 
 void GameOverState::OnDialogStateExit(BaseDialogState*, const Payload&) {
-    if (dynamic_cast<NoInternetConnectionDialogState*>(DialogStateManager->CurrentState()))
+    if (Engine::CastTo<NoInternetConnectionDialogState>(DialogStateManager->CurrentState()))
         ToggleDoubleItToDynamiteIfPossible();
 }
 

@@ -6,6 +6,7 @@
 #include "character/model/CharacterInstance.h"
 #include "config/GameBackendConfiguration.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -349,7 +350,7 @@ bool HomeState::TryOpenPopupsWithFrequencyInSeconds(double seconds) {
 }
 
 bool HomeState::IsDailyContestSelection(const BaseGameState* state) const {
-    return dynamic_cast<const TimeTrialSelectionState*>(state) || dynamic_cast<const SurvivalSelectionState*>(state);
+    return Engine::CastTo<const TimeTrialSelectionState>(state) || Engine::CastTo<const SurvivalSelectionState>(state);
 }
 
 void HomeState::TryToShowConsumableState() {

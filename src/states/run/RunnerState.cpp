@@ -8,6 +8,7 @@
 #include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/run/SaveMeDialogState.h"
 #include "dialogs/video/WatchVideoDialogState.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -226,7 +227,7 @@ void RunnerState::OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockB
 void RunnerState::OnVanSequenceEnd() {
     // Whichever screen led into the run stops drawing: home, or the lobby that a kind's join made for it.
     const auto deactivate = [](BaseGameState* state) {
-        if (auto* screens = dynamic_cast<ControllerPairState*>(state)) screens->Activate(false);
+        if (auto* screens = Engine::CastTo<ControllerPairState>(state)) screens->Activate(false);
     };
     deactivate(GameStateManager->HomeState.Get());
     deactivate(GameStateManager->HomeRestartState.Get());
@@ -239,7 +240,7 @@ void RunnerState::OnAppPause() {
     // The app may never come back.
     Run().RunMode->PayCollected(*RunnerManager, false);
 
-    const bool inVideo = dynamic_cast<WatchVideoDialogState*>(DialogStateManager->CurrentState()) != nullptr;
+    const bool inVideo = Engine::CastTo<WatchVideoDialogState>(DialogStateManager->CurrentState()) != nullptr;
     if (!LogicController()->ModeState().InHeadStart() && !inVideo && !IsPathTrainingRun())
         MainExecutor->Post({this, &RunnerState::OpenPauseDialogAfterAppPause});
     RunnerAnalytics->OnPauseAnalytics(Run());

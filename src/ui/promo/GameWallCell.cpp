@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/PictureBound.h"
@@ -173,7 +174,7 @@ void GameWallCellApp::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, boo
     GameWallCell::Init(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences, index, camera);
     StartLoadingIcon(downloadManager);
     SetUpDownloadIcon(isAdLabelOnGameWall,
-                      dynamic_cast<const Enterprise::GameWallOfferExternalApp*>(CellData.get()) != nullptr);
+                      Engine::CastTo<const Enterprise::GameWallOfferExternalApp>(CellData.get()) != nullptr);
 }
 
 void GameWallCellApp::Refresh(std::shared_ptr<Enterprise::GameWallOffer> offer, bool isAdLabelOnGameWall,
@@ -187,7 +188,7 @@ void GameWallCellCrossPromo::Init(std::shared_ptr<Enterprise::GameWallOffer> off
                                   Vector2Int index, Engine::Camera* camera) {
     GameWallCell::Init(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences, index, camera);
     StartLoadingIcon(downloadManager);
-    const auto* crossPromo = dynamic_cast<const Enterprise::GameWallCrossPromoOffer*>(CellData.get());
+    const auto* crossPromo = Engine::CastTo<const Enterprise::GameWallCrossPromoOffer>(CellData.get());
     SetUpDownloadIcon(isAdLabelOnGameWall, crossPromo != nullptr);
     Badge->SetActive(crossPromo && crossPromo->BadgeType == "notification");
 }
@@ -207,7 +208,7 @@ void GameWallCellMiniGame::Init(std::shared_ptr<Enterprise::GameWallOffer> offer
     GameWallCell::Init(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences, index, camera);
     Engine::Sprite* picture = ImageHandler ? ImageHandler(CellData->Id()) : nullptr;
     Icon->SetSprite(picture ? picture : DefaultIcon);
-    const auto* miniGame = dynamic_cast<const Enterprise::GameWallMiniGame*>(CellData.get());
+    const auto* miniGame = Engine::CastTo<const Enterprise::GameWallMiniGame>(CellData.get());
     if (!miniGame || !miniGame->RuntimeProperties) return;
     const Enterprise::MiniGameProperties& properties = *miniGame->RuntimeProperties;
     Badge->SetActive(properties.ShowNotification);
@@ -230,7 +231,7 @@ void GameWallCellReward::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, 
                               Enterprise::IDownloadManager* downloadManager, Enterprise::IPreferences* preferences,
                               Vector2Int index, Engine::Camera* camera) {
     GameWallCell::Init(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences, index, camera);
-    if (const auto* reward = dynamic_cast<const Enterprise::GameWallOfferReward*>(CellData.get()))
+    if (const auto* reward = Engine::CastTo<const Enterprise::GameWallOfferReward>(CellData.get()))
         RewardAmount = reward->RewardAmount;
     CheckAndAdjustVisibility();
 }

@@ -5,6 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/input/Screen.h"
@@ -121,7 +122,7 @@ void GameWallPanel::HandleGameWallOfferUpdated(const std::shared_ptr<Enterprise:
 
 void GameWallPanel::OnRewardConsumed() {
     for (const Ref<GameWallCell>& cell : _allInstantiatedCells)
-        if (auto* reward = dynamic_cast<GameWallCellReward*>(cell.Get())) reward->ConsumeReward();
+        if (auto* reward = Engine::CastTo<GameWallCellReward>(cell.Get())) reward->ConsumeReward();
 }
 
 // Portrait
@@ -171,7 +172,7 @@ void GameWallPanelPortrait::CreateCell(const std::shared_ptr<Enterprise::GameWal
     const Vector3 position = transform.LocalPosition();
     transform.SetLocalPosition({position.x, position.y, 0});
     cell->ImageHandler = [this](const std::string& id) { return ImageHandler ? ImageHandler(id) : nullptr; };
-    if (auto* reward = dynamic_cast<GameWallCellReward*>(cell.Get())) reward->GameWallHelper = GameWallHelper;
+    if (auto* reward = Engine::CastTo<GameWallCellReward>(cell.Get())) reward->GameWallHelper = GameWallHelper;
     cell->Init(offer, IsAdLabelOnGameWall, DownloadManager, Preferences, index, GameWallCamera);
     _allInstantiatedCells.push_back(cell);
 }

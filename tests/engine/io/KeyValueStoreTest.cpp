@@ -10,6 +10,7 @@
 #include "support/EngineTest.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -467,7 +468,21 @@ TEST_F(KeyValueStoreTest, AFileIsReadWithinItsReadersBound) {
     EXPECT_THROW(Files::ReadText(file, 99'999), TooLargeError);
     EXPECT_THROW(Files::ReadBytes(file, 0), TooLargeError);
     EXPECT_EQ(Files::ReadText(DataFolder() / "none", 10), std::nullopt);
-    EXPECT_THROW(Files::ReadText("/dev/zero", 1 << 20), TooLargeError);
+}
+
+// What stands in a file's place without being one is refused at once: a pipe would hold the reader until something
+// wrote to it, and a device could give without end. A link to a file reads as the file.
+TEST_F(KeyValueStoreTest, AFolderPipeOrDeviceInAFilesPlaceIsRefusedAtOnce) {
+    const Files::Path file = DataFolder() / "document";
+    Files::WriteText(file, "kept");
+    std::filesystem::create_directory(DataFolder() / "folder");
+    ASSERT_EQ(mkfifo((DataFolder() / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", DataFolder() / "endless");
+    std::filesystem::create_symlink(file, DataFolder() / "link");
+    for (const char* other : {"folder", "pipe", "endless"})
+        EXPECT_THROW(Files::ReadText(DataFolder() / other, 1 << 20), IoError) << other;
+    EXPECT_THROW(Files::ReadText("/dev/zero", 1 << 20), IoError);
+    EXPECT_EQ(Files::ReadText(DataFolder() / "link", 10), "kept");
 }
 
 TEST(FilesTest, ANameFromOutsideCannotLeaveItsFolder) {

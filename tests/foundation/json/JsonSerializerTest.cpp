@@ -84,5 +84,44 @@ TEST(JsonSerializer, CommentsAreStrippedButNotFromStrings) {
     EXPECT_EQ(WithoutComments("// top\n{\"u\": \"http://x\", /* n */ \"n\": 1.50}\n"), R"({"u":"http://x","n":1.50})");
 }
 
+// A parse with a bound keeps no more entries of any array or object, and counts the rest; what it passes over is
+// checked all the same, its depth too.
+TEST(JsonSerializer, AParseWithABoundKeepsThatManyEntriesAndChecksTheRest) {
+    const Value parsed =
+        Value::Parse(R"({"a": [1, [2, 3, 4], {"x": 1, "y": 2, "z": 3}, 5], "b": 6, "c": {"d": 7}})", 2);
+    ASSERT_EQ(parsed.Members().size(), 2u);
+    EXPECT_EQ(parsed.Written(), 3u);
+    const Value& list = parsed.Members()[0];
+    ASSERT_EQ(list.Elements().size(), 2u);
+    EXPECT_EQ(list.Written(), 4u);
+    EXPECT_EQ(list.Elements()[1].Elements().size(), 2u);
+    EXPECT_EQ(list.Elements()[1].Written(), 3u);
+    EXPECT_EQ(parsed.Members()[1].AsInteger(0, 9), 6);
+    EXPECT_EQ(Value::Parse("[1, 2, 3]").Elements().size(), 3u);
+
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string broken[] = {"[1, 2, {]", R"({"a": 1, "b": 2, "c": })", "[0, 0, " + nested(Value::MaxDepth) + "]",
+                                  R"({"a": 1, "b": 2, "c": )" + nested(Value::MaxDepth) + "}"};
+    for (const std::string& text : broken) EXPECT_THROW(Value::Parse(text, 2), Engine::FormatError) << text;
+    EXPECT_NO_THROW(Value::Parse("[0, 0, " + nested(Value::MaxDepth - 1) + "]", 2));
+}
+
+// A number past every double is JSON all the same: the parse keeps it as written, as a number, for its field to refuse
+// alone, where the parser alone would refuse the whole document. What only looks like one stays as it was.
+TEST(JsonSerializer, ANumberPastEveryDoubleIsKeptAsWrittenForItsFieldToRefuse) {
+    const std::string digits = "-1" + std::string(400, '0') + ".5e+00400";
+    const Value parsed = Value::Parse(fmt::format(R"([1e999, {}, "1e999", 7, 1E-999])", digits));
+    ASSERT_EQ(parsed.Elements().size(), 5u);
+    EXPECT_EQ(parsed.Elements()[0].AsScalarText(), "1e999");
+    EXPECT_THROW(parsed.Elements()[0].AsDouble(), Engine::FormatError);
+    EXPECT_THROW(parsed.Elements()[0].AsString(), Engine::FormatError) << "a number, not a text";
+    EXPECT_EQ(parsed.Elements()[1].AsScalarText(), digits);
+    EXPECT_EQ(parsed.Elements()[2].AsString(), "1e999");
+    EXPECT_EQ(parsed.Elements()[3].AsInteger(0, 9), 7);
+    EXPECT_EQ(WithoutComments("/* 1e999 */ {\"a\": [1e999, \"2e999\"]} // 3e999"), R"({"a":[1e999,"2e999"]})");
+    for (const char* broken : {"[1e999", "[01e999]", "[1e999e9]", "[1.e999]", "[--1e999]", "[1e999 2]"})
+        EXPECT_THROW(Value::Parse(broken), Engine::FormatError) << broken;
+}
+
 } // namespace
 } // namespace Korvalen::Json

@@ -1,5 +1,6 @@
 #include "foundation/json/OutsideForms.h"
 
+#include "engine/core/Log.h"
 #include "foundation/json/JSONNode.h"
 
 #include "support/EngineTest.h"
@@ -174,6 +175,15 @@ TEST_F(OutsideFormsTest, AReportNamesEveryIndexAndKeyOnTheWayToTheValue) {
     EXPECT_EQ(read.Inner.size(), 1u);
 }
 
+// A key from outside may be as long as a document: a report names it cut short, as it does a value.
+TEST_F(OutsideFormsTest, AReportCutsALongKeyShort) {
+    const std::string key = "k" + std::string(100'000, 'e');
+    ReadOutside<std::map<std::string, int>>(fmt::format(R"({{"{}": "x", "ok": 1}})", key), "The map");
+    ASSERT_EQ(Log.Messages.size(), 1u);
+    EXPECT_THAT(Log.Messages[0], HasSubstr(fmt::format(R"(The entry "k{}"... was refused)", std::string(39, 'e'))));
+    EXPECT_LT(Log.Messages[0].size(), 200u);
+}
+
 TEST_F(OutsideFormsTest, ADocumentThatIsAListOrAMapRefusesEachElementAlone) {
     const auto stored = ReadOutside<std::map<std::string, std::string>>(
         R"({"name": "Zed", "level": 5, "bad": "\udc00", "sound": "on", "name": "Zoe"})", "The stored preferences");
@@ -265,11 +275,11 @@ TEST_F(OutsideFormsTest, ADocumentOfManyRefusalsReportsAFewAndCountsTheRest) {
     EXPECT_THAT(Log.Messages.back(), HasSubstr("The lamp's answer had 981 more values refused"));
 
     // One that holds more refusals than any document the game is meant to read is refused whole, before its reader
-    // has spent seconds on them.
+    // has spent seconds on them: here a list as long as a list from outside may be, all refused, and one value more.
     Log.Messages.clear();
     entries.clear();
-    for (int i = 0; i < Enterprise::Outside::MostRefusalsOfADocument; ++i) entries += R"({"a": -1},)";
-    EXPECT_THROW(ReadOutside<Document>(R"({"e": [)" + entries + R"({"a": -1}], "o": 3})", "The lamp's answer"),
+    for (int i = 1; i < Enterprise::Outside::MostRefusalsOfADocument; ++i) entries += R"({"a": -1},)";
+    EXPECT_THROW(ReadOutside<Document>(R"({"e": [)" + entries + R"({"a": -1}], "o": "x"})", "The lamp's answer"),
                  Engine::FormatError);
     ASSERT_EQ(Log.Messages.size(), Enterprise::Outside::MostReportsOfADocument + 1u);
     EXPECT_THAT(Log.Messages.back(),
@@ -300,6 +310,77 @@ TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
     for (const char* outside : {"-1", "1000000001"})
         EXPECT_EQ(Deserialize<Reward>(fmt::format(R"({{"a": {}}})", outside)).Amount, std::nullopt) << outside;
     EXPECT_EQ(Log.Messages.size(), HostileTo(FieldForm::Amount).size() + 2);
+}
+
+struct Lists {
+    std::vector<int> Plain;
+    List<int> Few;
+    std::vector<Entry> FewEntries;
+    std::map<std::string, int> Named;
+    List<int> WithoutNulls;
+    JSON_RECORD(Lists) {
+        keys.Add("p", &Lists::Plain);
+        keys.AddAs<AtMost<3>::Listed>("f", &Lists::Few);
+        keys.AddAs<AtMost<3>::Refusing>("e", &Lists::FewEntries);
+        keys.Add("m", &Lists::Named);
+        keys.AddAs<SkippingNulls>("n", &Lists::WithoutNulls);
+    }
+};
+
+/// A list of `count` elements that its forms can read, and then one that every form refuses.
+std::string Many(std::size_t count, std::string_view element, std::string_view refused) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < count; ++i) list += fmt::format("{}{}", i ? "," : "", element);
+    return fmt::format("{},{}]", list, refused);
+}
+
+std::string ManyMembers(std::size_t count) {
+    std::string map = "{";
+    for (std::size_t i = 0; i < count; ++i) map += fmt::format(R"({}"k{}": 1)", i ? "," : "", i);
+    return map + R"(, "last": "refused"})";
+}
+
+TEST_F(OutsideFormsTest, EveryListFromOutsideStopsAtItsBoundAndLeavesTheRestUnread) {
+    constexpr std::size_t Most = Enterprise::Outside::MostEntriesOfAList;
+    std::vector<std::string> warnings;
+    const int listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
+        if (entry.Level == Engine::LogLevel::Warning) warnings.push_back(entry.Message);
+    });
+    const std::string document = fmt::format(
+        R"({{"p": {}, "f": {}, "e": {}, "m": {}, "n": {}}})", Many(Most, "1", R"("x")"), Many(5, "1", R"("x")"),
+        Many(5, R"({"a": 1})", R"({"a": -1})"), ManyMembers(Most), Many(Most, "null", R"("x")"));
+    const auto outside = ReadOutside<Lists>(document, "The document");
+    const auto own =
+        Deserialize<Lists>(fmt::format(R"({{"p": {}, "f": {}}})", Many(Most, "1", "1"), Many(5, "1", "1")));
+    const auto tree = ReadOutside<Enterprise::JSONNode>(document, "The tree");
+    const auto top = ReadOutside<std::vector<int>>(Many(5, "1", R"("x")"), "The stored list", 3);
+    Engine::Log::RemoveListener(listener);
+
+    struct Case {
+        const char* Name;
+        std::size_t Read, Expected;
+    };
+    const Case cases[] = {
+        {"a list of the door's bound", outside.Plain.size(), Most},
+        {"a list of its own bound", outside.Few->size(), 3},
+        {"a list of its own bound, refusing alone", outside.FewEntries.size(), 3},
+        {"a map", outside.Named.size(), Most},
+        {"a list without its nulls", outside.WithoutNulls->size(), 0},
+        {"a tree's list", static_cast<std::size_t>(tree["p"].Count()), Most},
+        {"a tree's map", static_cast<std::size_t>(tree["m"].Count()), Most},
+        {"a document that is a list", top.size(), 3},
+        {"a list of the game's own, past the door's bound", own.Plain.size(), Most + 1},
+        {"a list of the game's own, of its own bound", own.Few->size(), 3},
+    };
+    for (const Case& each : cases) EXPECT_EQ(each.Read, each.Expected) << each.Name;
+    // What lies past a bound is never read, so the values that would be refused there cost no refusal.
+    EXPECT_THAT(Log.Messages, IsEmpty());
+    EXPECT_THAT(warnings,
+                testing::Contains(HasSubstr(fmt::format(
+                    R"(The document lists {} entries at "p", and only the first {} are read)", Most + 1, Most))));
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr(R"(The document lists 6 entries at "e", and only the first 3)")));
+    EXPECT_THAT(warnings,
+                testing::Contains(HasSubstr("The stored list lists 6 entries, and only the first 3 are read")));
 }
 
 TEST(HostileForms, ALeftOutKeyTakesItsCommaWithIt) {

@@ -1,4 +1,5 @@
 #include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"
+#include "engine/core/Cast.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -199,7 +200,7 @@ TEST_F(TriggeredMoveObstacleTest, TheWoodsAnimalsStopWhereTheirLayoutPutsThemAnd
     int animals = 0;
     for (LevelBlockWithLane* block : Need(woods.Stages.at(0).LevelBlock()).AllBlocks()) {
         for (const auto& placed : block->Placeables2) {
-            const auto* proxy = dynamic_cast<const TriggeredMoveObstacleProxyReference*>(placed.get());
+            const auto* proxy = Engine::CastTo<const TriggeredMoveObstacleProxyReference>(placed.get());
             if (!proxy) continue;
             SCOPED_TRACE(fmt::format("{} at {}", block->Name, proxy->Position.z));
             EXPECT_EQ(proxy->TargetPosition, proxy->Position);

@@ -1,6 +1,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/run/RunnerConfiguration.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/native/Publishing.h"
 #include "runner/GameController.h"
@@ -144,8 +145,8 @@ TEST_F(BossFightTest,
 /// The robber fight at the end of the chase, as the sewer sets it, with the shipped rewards.
 class RobberFightTest : public EngineTest {
 protected:
-    RacoonChaseWorldController& Chase = dynamic_cast<RacoonChaseWorldController&>(
-        *Engine::Assets::Require<WorldConfig>("Worlds/Chase").DefaultWorldController);
+    RacoonChaseWorldController& Chase = Engine::Need(Engine::CastTo<RacoonChaseWorldController>(
+        &(*Engine::Assets::Require<WorldConfig>("Worlds/Chase").DefaultWorldController)));
     const RaccoonFightRewardConfig& Rewards =
         *Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig").RaccoonFightRewardConfig;
 };

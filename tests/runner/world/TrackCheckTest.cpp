@@ -1,4 +1,5 @@
 #include "runner/world/TrackCheck.h"
+#include "engine/core/Cast.h"
 
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
@@ -87,7 +88,7 @@ TEST_F(TrackCheckTest, FollowsTheRoutePolicyOfEachSpeedAndCallsItStaleOnceALette
                      "Kit: {from: Worlds/Kit, Prefix: Orrin1_, RoutePolicies: Tests/Policies}");
     };
     const auto blockOf = [](WorldConfig& world) -> const LevelBlockWithLane& {
-        return *dynamic_cast<LevelBlockWithLane*>(
+        return *Engine::CastTo<LevelBlockWithLane>(
             world.Stages[0].LevelBlock()->LevelBlockItems.SelectionItems[0].ItemValue);
     };
     WorldConfig& trained = worldOf("A", "  ..j.\n  ....\n  ....\n", 12);
@@ -120,7 +121,7 @@ TEST_F(TrackCheckTest, RefusesARoutePolicyWhoseArenaTableWasBuiltForOtherLanesTh
         WorldConfig& world =
             World("Tabled" + name, fmt::format("[[12, [Tests/Routes{}/Route], 5]]", name),
                   fmt::format("Kit: {{from: Worlds/Kit, Prefix: Orrin1_, RoutePolicies: Tests/Policies{}}}", name));
-        auto& block = *dynamic_cast<LevelBlockWithLane*>(
+        auto& block = *Engine::CastTo<LevelBlockWithLane>(
             world.Stages[0].LevelBlock()->LevelBlockItems.SelectionItems[0].ItemValue);
         Need(block.PathPolicy).LevelBlockTrainingSignature =
             Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining")
@@ -152,7 +153,7 @@ TEST_F(TrackCheckTest, CallsARoutePolicyStaleOnceALibraryEntryThatTakesParameter
             World(name, "[[12, [Tests/Routes/Route], 5]]",
                   "Kit: {from: Worlds/Kit, Prefix: Orrin1_, Templates: {Post: {from: Tests/Kinds/Post, with: {height: "
                   "0.6}}}, Legend: {\"'\": {place: Post}}}");
-        return dynamic_cast<LevelBlockWithLane*>(
+        return Engine::CastTo<LevelBlockWithLane>(
                    world.Stages[0].LevelBlock()->LevelBlockItems.SelectionItems[0].ItemValue)
             ->RunnerPathLayoutSignature;
     };

@@ -4,6 +4,7 @@
 #include "desktop/plugins/PreferenceStore.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Cast.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
@@ -157,7 +158,7 @@ TEST_F(TokenEventScreen, AnOrdinaryEventListsItsDealsTwoToARowAndItsDoubleHoursO
 TEST_F(TokenEventScreen, TheCarnivalsStripShowsTheMilestonesAheadLockedAndAfterTheFirstClaimAChecked) {
     BuildCarnival(2, 15);
     ASSERT_TRUE(Row());
-    auto& strip = dynamic_cast<ReskinnableWorldTokenEventMilestoneView&>(Row()->GetMilestones());
+    auto& strip = Engine::Need(Engine::CastTo<ReskinnableWorldTokenEventMilestoneView>(&(Row()->GetMilestones())));
     std::vector<int> amounts;
     for (const auto& cell : strip.MilestoneTemplates) {
         EXPECT_EQ(cell->CompletionStatus(), MilestoneCellStatus::NotCompleted);
@@ -394,7 +395,7 @@ protected:
         Event->DoubleUpDescriptionTextOutlineColor = data.DoubleUpDescriptionTextOutlineColor;
         Event->DoubleUpMultiplierIconColor = data.DoubleUpMultiplierIconColor;
         Event->DoubleUpMultiplierIconOutlineColor = data.DoubleUpMultiplierIconOutlineColor;
-        if (const auto* progression = dynamic_cast<const ProgressionTokenEventData*>(&data)) {
+        if (const auto* progression = Engine::CastTo<const ProgressionTokenEventData>(&data)) {
             Event->MainScreenIcon = picture(progression->MainScreenIcon);
             Event->TokenFillImage = picture(progression->TokenFillImage);
             Event->TokenGradientTexture = picture(progression->TokenGradientTexture);

@@ -1,5 +1,6 @@
 #include "desktop/plugins/DesktopActivity.h"
 #include "desktop/plugins/PreferenceStore.h"
+#include "engine/core/Cast.h"
 #include "engine/input/Screen.h"
 #include "platform/native/NativePlatformContext.h"
 #include "ui/events/transports/TransportMetaCollectionUiController.h"
@@ -31,7 +32,7 @@ std::string Layout(const TransportMetaCollectionScrollerController& list) {
     std::string layout;
     for (const auto& row : list.Data) {
         if (!layout.empty()) layout += ' ';
-        const auto* cells = dynamic_cast<const TransportMetaCollectionTransportCellsRowData*>(row.get());
+        const auto* cells = Engine::CastTo<const TransportMetaCollectionTransportCellsRowData>(row.get());
         layout += cells ? std::to_string(cells->Cells.size()) : "H";
     }
     return layout;
@@ -165,7 +166,7 @@ TEST_F(TransportCollectionScreen, CellsShowTheirRideAndItsMarks) {
     Frames();
     const auto rows = Screen->Scroller->GetVisibleRows();
     ASSERT_FALSE(rows.empty());
-    auto& row = dynamic_cast<TransportMetaCollectionTransportCellsRowController&>(*rows[0]);
+    auto& row = Engine::Need(Engine::CastTo<TransportMetaCollectionTransportCellsRowController>(rows[0].Get()));
     TransportMetaCollectionTransportCellController& foot = *row.TransportCells[0];
     TransportMetaCollectionTransportCellController& premium = *row.TransportCells[1];
     TransportMetaCollectionTransportCellController& previewed = *row.TransportCells[2];

@@ -1,6 +1,7 @@
 #include "ui/toolkit/lists/RecyclingList.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/toolkit/ToolkitFixture.h"
 
@@ -89,7 +90,7 @@ TEST_F(RecyclingLists, RowsOfDifferentHeightsHaveViewsOnlyInSightAndReuseThoseOf
     EXPECT_LE(Made(), 8u);
     EXPECT_GT(Rows.ViewsAsked, 25);
     for (const auto& view : Part("List/Content").GetComponentsInChildren<TallRow>()) {
-        EXPECT_EQ(dynamic_cast<ShortRow*>(view.Get()) != nullptr, view->Shows % 3 != 0) << view->Shows;
+        EXPECT_EQ(Engine::CastTo<ShortRow>(view.Get()) != nullptr, view->Shows % 3 != 0) << view->Shows;
         EXPECT_EQ(view->DataIndex(), view->Shows);
     }
 }

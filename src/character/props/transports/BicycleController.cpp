@@ -2,6 +2,7 @@
 
 #include "animation/modifiers/SkinnedMeshRebinder.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Korvalen::Brisklane {
@@ -67,7 +68,7 @@ std::vector<Ref<Engine::Transform>> BicycleController::GetJointTransforms() cons
 }
 
 void BicycleController::ApplySkin(TransportSkinController& skinController) {
-    const auto* skin = dynamic_cast<BicycleSkinController*>(&skinController);
+    const auto* skin = Engine::CastTo<BicycleSkinController>(&skinController);
     if (!skin) throw Engine::Error("Tried to apply a non-bicycle skin to a bicycle");
     if (!skin->SkinnedBicycleMeshRenderer)
         throw Engine::Error("Bicycle skin has no skinned bicycle mesh renderer configured");

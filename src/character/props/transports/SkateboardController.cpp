@@ -1,6 +1,7 @@
 #include "character/props/transports/SkateboardController.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 
 namespace Korvalen::Brisklane {
 
@@ -85,7 +86,7 @@ std::vector<Ref<Engine::Transform>> SkateboardController::GetJointTransforms() c
 }
 
 void SkateboardController::ApplySkin(TransportSkinController& skinController) {
-    const auto* skin = dynamic_cast<SkateboardSkinController*>(&skinController);
+    const auto* skin = Engine::CastTo<SkateboardSkinController>(&skinController);
     if (!skin) throw Engine::Error("Tried to apply a non-skateboard skin to a skateboard");
 
     _boardTransform = skin->BoardTransform;

@@ -3,6 +3,7 @@
 #include "config/records/DiggingEventRecords.h"
 #include "data/events/DiggingEventConfig.h"
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
+#include "engine/core/Cast.h"
 #include "events/digging/DiggingEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/YardManager.h"
@@ -81,7 +82,7 @@ void DiggingEventDebugController::ShowHideDiggingEventPanel(BaseHomeState& home)
 }
 
 bool DiggingEventDebugController::OnDiggingScreen() const {
-    return dynamic_cast<const DiggingEventState*>(GameStateManager.CurrentState());
+    return Engine::CastTo<const DiggingEventState>(GameStateManager.CurrentState());
 }
 
 void DiggingEventDebugController::PreviousLevel() {
@@ -105,7 +106,8 @@ void DiggingEventDebugController::ClearDiggingPrefs() {
 }
 
 void DiggingEventDebugController::ClearBoard() {
-    if (OnDiggingScreen()) dynamic_cast<DiggingEventState&>(*GameStateManager.CurrentState()).ClearBoard();
+    if (OnDiggingScreen())
+        Engine::Need(Engine::CastTo<DiggingEventState>(GameStateManager.CurrentState())).ClearBoard();
 }
 
 void DiggingEventDebugController::UpdateDiggingEventDebugLabels() {
@@ -126,10 +128,10 @@ void DiggingEventDebugController::UpdateValues() {
 }
 
 void DiggingEventDebugController::RefreshUi() {
-    if (auto* home = dynamic_cast<BaseHomeState*>(GameStateManager.CurrentState()))
+    if (auto* home = Engine::CastTo<BaseHomeState>(GameStateManager.CurrentState()))
         ShowHideDiggingEventPanel(*home);
     else if (OnDiggingScreen())
-        dynamic_cast<DiggingEventState&>(*GameStateManager.CurrentState()).RefreshUi();
+        Engine::Need(Engine::CastTo<DiggingEventState>(GameStateManager.CurrentState())).RefreshUi();
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/core/Object.h"
 
 #include <limits>
@@ -58,7 +59,7 @@ public:
     /// Throws when the behaviour is no `T`.
     template <class T = PlayableBehaviour>
     T& Behaviour() const {
-        return Need(dynamic_cast<T*>(_behaviour.get()));
+        return Need(Engine::CastTo<T>(_behaviour.get()));
     }
 
     void AddInput(Playable& input, float weight = 0);

@@ -4,6 +4,7 @@
 #include "engine/anim/timeline/PlayableGraph.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/LoadContext.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 
 namespace Korvalen::Engine {
@@ -76,7 +77,7 @@ struct BindingType {
 
     template <class T>
     static BindingType Of() {
-        return {&typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+        return {&typeid(T), [](const Object& object) { return Engine::CastTo<const T>(&object) != nullptr; }};
     }
 };
 

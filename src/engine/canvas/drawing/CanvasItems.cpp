@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/core/Cast.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ private:
         } else if (kinds & OfRenderer) {
             for (const auto& component : element.Owner().Components()) {
                 if (component->IsActiveAndEnabled() && (KindsOf(*component) & OfRenderer))
-                    Add(inherited).Renderer = dynamic_cast<Renderer*>(component.get());
+                    Add(inherited).Renderer = Engine::CastTo<Renderer>(component.get());
             }
         }
         for (const Transform* child : element.Children()) {

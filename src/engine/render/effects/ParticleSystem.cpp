@@ -1,7 +1,9 @@
 #include "engine/render/effects/ParticleSystem.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Scratch.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -75,7 +77,17 @@ void ParticleSystem::ForEachSystem(bool withChildren, const Action& action) {
         action(*this);
         return;
     }
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive))
+    // Gathered first, as a search would, in memory that the next call reuses: a coin's sparkle plays and stops its
+    // children whenever one is picked up.
+    Scratch<Ref<ParticleSystem>> systems;
+    const auto gather = [&](const auto& recurse, const Transform& node) -> void {
+        for (const auto& component : node.Owner().Components()) {
+            if (auto* system = CastTo<ParticleSystem>(component.get())) systems.emplace_back(system);
+        }
+        for (const Transform* child : node.Children()) recurse(recurse, *child);
+    };
+    gather(gather, GetTransform());
+    for (const Ref<ParticleSystem>& system : systems)
         if (system) action(*system);
 }
 
@@ -149,7 +161,7 @@ namespace {
 /// stopped, so the tree is looked at where it is, with no list made.
 bool AnyIsAlive(const Transform& node) {
     for (const auto& component : node.Owner().Components()) {
-        const auto* system = dynamic_cast<const ParticleSystem*>(component.get());
+        const auto* system = Engine::CastTo<const ParticleSystem>(component.get());
         if (system && (system->IsEmitting() || system->ParticleCount() > 0)) return true;
     }
     return std::ranges::any_of(node.Children(), [](const Transform* child) { return AnyIsAlive(*child); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Cast.h"
+
 #include <memory>
 #include <ranges>
 
@@ -9,7 +11,7 @@ namespace Korvalen::Enterprise {
 template <class Found, std::ranges::input_range Parts>
 Found* FirstOfClass(Parts&& parts) {
     for (const auto& part : parts)
-        if (auto* found = dynamic_cast<Found*>(std::to_address(part))) return found;
+        if (auto* found = Engine::CastTo<Found>(std::to_address(part))) return found;
     return nullptr;
 }
 

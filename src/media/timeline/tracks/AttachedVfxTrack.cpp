@@ -1,6 +1,7 @@
 // A track whose markers play and stop a pooled effect at the bound place.
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "media/timeline/TrackBases.h"
 #include "media/timeline/tracks/AttachedVfxPools.h"
 
@@ -31,7 +32,7 @@ public:
     }
 
     void OnNotify(Playable&, const Engine::Marker& marker) override {
-        const auto* event = dynamic_cast<const AttachedVfxEvent*>(&marker);
+        const auto* event = Engine::CastTo<const AttachedVfxEvent>(&marker);
         if (!event || event->SourceTrack != Track || !_pool) return;
         StopPlaying();
         if (event->Action == AttachedVfxEventAction::Play) StartPlaying();

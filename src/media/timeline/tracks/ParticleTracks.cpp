@@ -1,6 +1,7 @@
 // Tracks that simulate particle systems in step with the timeline.
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "media/timeline/TrackBases.h"
@@ -55,7 +56,7 @@ public:
 
     void OnNotify(Playable& origin, const Engine::Marker& marker) override {
         constexpr double Tolerance = 0.001;
-        const auto* event = dynamic_cast<const ParticleEvent*>(&marker);
+        const auto* event = Engine::CastTo<const ParticleEvent>(&marker);
         if (!event || event->SourceTrack != Track || !_particle || event->Time > origin.Time() + Tolerance) return;
         if (event->Action == ParticleEventAction::Play)
             _particle->Play(true);

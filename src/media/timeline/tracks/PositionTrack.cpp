@@ -3,6 +3,7 @@
 #include "engine/anim/timeline/TweenCurve.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Cast.h"
 #include "media/timeline/TrackBases.h"
 
 namespace Korvalen::Timeline {
@@ -105,7 +106,7 @@ class TweenPositionTrack : public TweenTrackOf<Transform, PositionTweenClip> {
 public:
     bool IsLocal = false;
 
-    bool Accepts(const Engine::PlayableAsset& clip) const override { return dynamic_cast<const PositionClip*>(&clip); }
+    bool Accepts(const Engine::PlayableAsset& clip) const override { return Engine::CastTo<const PositionClip>(&clip); }
 
     Playable& CreateTrackMixer(PlayableGraph& graph, Engine::SceneObject*, int) override {
         return AddMixer<PositionTweenMixerBehaviour>(graph, IsLocal);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/timeline/TweenCurve.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "media/timeline/TrackBases.h"
 
 namespace Korvalen::Timeline {
@@ -121,7 +122,7 @@ public:
     RotationTrackExtrapolateBehaviour ExtrapolateBehaviour = RotationTrackExtrapolateBehaviour::Reset;
     bool UseWorldTransform = false;
 
-    bool Accepts(const Engine::PlayableAsset& clip) const override { return dynamic_cast<const RotationClip*>(&clip); }
+    bool Accepts(const Engine::PlayableAsset& clip) const override { return Engine::CastTo<const RotationClip>(&clip); }
 
     Playable& CreateTrackMixer(PlayableGraph& graph, Engine::SceneObject*, int) override {
         return AddMixer<RotationMixerBehaviour>(graph, UseWorldTransform, ExtrapolateBehaviour);

@@ -1,6 +1,7 @@
 // The light track for a transform's scale: the first active clip decides.
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "media/timeline/TrackBases.h"
 #include "media/timeline/tracks/TransformTweenData.h"
 
@@ -69,7 +70,7 @@ private:
 
 class TweenScaleTrack : public TweenTrackOf<Transform, ScaleTweenClip> {
 public:
-    bool Accepts(const Engine::PlayableAsset& clip) const override { return dynamic_cast<const ScaleClip*>(&clip); }
+    bool Accepts(const Engine::PlayableAsset& clip) const override { return Engine::CastTo<const ScaleClip>(&clip); }
 
     Playable& CreateTrackMixer(PlayableGraph& graph, Engine::SceneObject*, int) override {
         return AddMixer<ScaleTweenMixerBehaviour>(graph);

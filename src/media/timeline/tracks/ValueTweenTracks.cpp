@@ -3,6 +3,7 @@
 #include "engine/anim/timeline/TweenCurve.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/core/Cast.h"
 #include "media/timeline/TrackBases.h"
 #include "media/timeline/tracks/TweenTrack.h"
 
@@ -19,7 +20,7 @@ public:
 class TweenValueTrackMixerBehaviour : public MixerBehaviourBase {
 public:
     void ProcessFrame(Playable& mixer, const FrameData&, Engine::Object* bound) override {
-        auto* tween = dynamic_cast<TweenTrack*>(bound);
+        auto* tween = Engine::CastTo<TweenTrack>(bound);
         if (!tween) return;
         for (const Playable* input : mixer.Inputs()) {
             if (input->Weight > 0)

@@ -6,6 +6,7 @@
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
+#include "engine/core/Cast.h"
 #include "engine/core/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "media/timeline/TimelineDirector.h"
@@ -233,7 +234,7 @@ Engine::Task<> ObstacleArenaYardBotSceneController::BotOutro() {
 }
 
 Timeline::TimelineDirector* ObstacleArenaYardBotSceneController::Chopper() const {
-    return _yard ? dynamic_cast<Timeline::TimelineDirector*>(_yard->ChopperTimelineDirector.Get()) : nullptr;
+    return _yard ? Engine::CastTo<Timeline::TimelineDirector>(_yard->ChopperTimelineDirector.Get()) : nullptr;
 }
 
 void ObstacleArenaYardBotSceneController::PlayPlayerAnimation() {

@@ -7,6 +7,7 @@
 #include "character/model/CharacterInstance.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -107,7 +108,7 @@ void YardUpgradeAnimationController::PlayIndex(const std::string& name, int inde
 }
 
 void YardUpgradeAnimationController::PlayOneShotAudioEvent(Engine::Asset* audioEventData) {
-    Audio::AudioEventManager::PlayOneShot(dynamic_cast<Audio::AudioEventData*>(audioEventData));
+    Audio::AudioEventManager::PlayOneShot(Engine::CastTo<Audio::AudioEventData>(audioEventData));
 }
 
 // YardElementUpgradeVfxController

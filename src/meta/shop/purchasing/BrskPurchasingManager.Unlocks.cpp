@@ -4,6 +4,7 @@
 #include "data/rewards/RewardData.h"
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/MetaLavaPass.h"
@@ -145,7 +146,7 @@ void BrskPurchasingManager::UnlockCharacter(const IapPack& pack) {
 
 void BrskPurchasingManager::UnlockInfiniteSaveMe() {
     // The save-me dialog shows it only while it is open.
-    if (auto* saveMe = dynamic_cast<InfiniteSaveMeDialog*>(DialogStateManager->CurrentState()))
+    if (auto* saveMe = Engine::CastTo<InfiniteSaveMeDialog>(DialogStateManager->CurrentState()))
         saveMe->InfiniteSaveMeIapPurchaseValidated();
     InfiniteSaveMeIAPManager->PurchaseInfinitePurchasePack();
 }

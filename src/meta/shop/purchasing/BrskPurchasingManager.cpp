@@ -2,6 +2,7 @@
 
 #include "data/rewards/RewardData.h"
 #include "data/shop/IapPacks.h"
+#include "engine/core/Cast.h"
 #include "engine/io/KeyValueStore.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -128,7 +129,7 @@ void BrskPurchasingManager::SaveAndConfirm(const IapPack& pack, const std::strin
 
 void BrskPurchasingManager::EnqueueRewardPopup(const IapPack& pack, const RewardList& rewards) {
     // The dialogs that sell dynamite and the arena's tickets show what they sold themselves.
-    if (auto* dialog = dynamic_cast<PurchaseRewardDialog*>(DialogStateManager->CurrentState())) {
+    if (auto* dialog = Engine::CastTo<PurchaseRewardDialog>(DialogStateManager->CurrentState())) {
         dialog->PurchaseValidated(&pack, rewards);
     } else {
         DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(&pack, rewards));
@@ -161,7 +162,7 @@ const BaseGameState* BrskPurchasingManager::StayingState() const {
 
 void BrskPurchasingManager::OnVideoClipCompleted(const VideoAdData& video) {
     const bool wasWatched = video.Result == VideoAdResult::Success && video.Rewarded;
-    if (auto* dialog = dynamic_cast<RewardedVideoDialog*>(DialogStateManager->CurrentState())) {
+    if (auto* dialog = Engine::CastTo<RewardedVideoDialog>(DialogStateManager->CurrentState())) {
         if (wasWatched) {
             dialog->GotReward(video.Provider);
         } else {

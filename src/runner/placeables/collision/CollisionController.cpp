@@ -1,6 +1,7 @@
 #include "runner/placeables/collision/CollisionController.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/Transform.h"
 #include "runner/placeables/collision/KvBoxCollider.h"
 #include "runner/placeables/obstacles/Hole.h"
@@ -215,7 +216,7 @@ void CollisionController::AddToStaticColliderField() {
 }
 
 bool CollisionController::IsBlockingSurface(const CollideHitInfo& hit) {
-    return dynamic_cast<const RotatingObstacle*>(hit.CollidableObject) || std::abs(hit.Normal.y) < WallSlope;
+    return Engine::CastTo<const RotatingObstacle>(hit.CollidableObject) || std::abs(hit.Normal.y) < WallSlope;
 }
 
 CollideType CollisionController::Collide(const PlaceableList& placeables, Vector3 targetPosition, Vector3& position,
@@ -391,7 +392,7 @@ std::optional<PlaceableRayHit> CollisionController::RaycastAll(const PlaceableLi
     RayProbe probe(ray);
     const auto test = [&](CollidableObject& object) {
         const auto boxes = CollidersByHashId.find(object.HashId);
-        if (boxes == CollidersByHashId.end() || !dynamic_cast<Kind*>(&object)) return;
+        if (boxes == CollidersByHashId.end() || !Engine::CastTo<Kind>(&object)) return;
         for (size_t i = 0; i < boxes->second.size(); ++i)
             probe.Test({&*boxes->second[i], &object, &*object.ColliderTransforms.at(i)});
     };

@@ -3,6 +3,7 @@
 #include "data/modes/DailyContest.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 
@@ -27,7 +28,7 @@ void SurvivalCheckpoint::OnUpdate(float deltaTime, CharacterPathKinematics& runn
 
 std::optional<CheckpointReward> SurvivalCheckpoint::GetCheckpointReward() {
     const RaceData& race = Run().RaceData;
-    const auto* offer = dynamic_cast<const SurvivalOfferData*>(race.CurrentOfferData.get());
+    const auto* offer = Engine::CastTo<const SurvivalOfferData>(race.CurrentOfferData.get());
     if (!offer) throw Engine::InvalidOperationError("Survival offer not set");
     const int passed = race.NumberOfSurvivalCheckpointPassed;
     if (passed == 1 || passed == 3) return std::nullopt;

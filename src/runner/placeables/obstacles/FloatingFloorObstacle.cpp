@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "runner/GameController.h"
 #include "runner/placeables/obstacles/Hole.h"
 
@@ -51,7 +52,7 @@ DESCRIBE(FloatingFloorObstacle, TriggeredMoveObstacle) {
 void FloatingFloorObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                                   Vector3 characterPosition) const {
     TriggeredMoveObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    auto& floor = dynamic_cast<FloatingFloorObstacle&>(placeable);
+    auto& floor = Engine::Need(Engine::CastTo<FloatingFloorObstacle>(&placeable));
     floor.SetEnabledPlatforms(&EnabledPlatforms);
     floor.SetPlatformTriggerDelays(&TriggerDelays);
     if (HasStartPositionXs) floor.SetStartPositionXs(LeftStartPositionX, RightStartPositionX);

@@ -1,6 +1,7 @@
 #include "runner/placeables/obstacles/RunnerTrigger.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 
@@ -22,7 +23,7 @@ DESCRIBE(FinishLine, RunnerTrigger) {
 void RunnerTriggerProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                           Vector3 characterPosition) const {
     ObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    if (Trigger) dynamic_cast<RunnerTrigger&>(placeable).Trigger = *Trigger;
+    if (Trigger) Engine::Need(Engine::CastTo<RunnerTrigger>(&placeable)).Trigger = *Trigger;
 }
 
 const std::type_info& RunnerTrigger::CorrespondingType() const {

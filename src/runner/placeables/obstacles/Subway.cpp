@@ -2,6 +2,7 @@
 
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
@@ -258,7 +259,7 @@ void TunnelTransitionProp::Exit() {
 void VisualHoleProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                        Vector3 characterPosition) const {
     PropProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    auto* hole = dynamic_cast<VisualHole*>(&placeable);
+    auto* hole = Engine::CastTo<VisualHole>(&placeable);
     if (!hole) return;
 
     hole->BackJntLocalZ = BackJntLocalZ;

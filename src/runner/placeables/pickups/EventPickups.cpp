@@ -3,6 +3,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/Cast.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "events/RunEvents.h"
@@ -151,7 +152,7 @@ void TokenPickup::OnCustomTriggerEnter(CollidableObject& collidable) {
 void MissionItemPickup::OnCustomTriggerEnter(CollidableObject& collidable) {
     Pickup::OnCustomTriggerEnter(collidable);
     Game().ForEachMission([this](BaseMissionController& mission) {
-        if (auto* itemFetch = dynamic_cast<ItemFetchMissionController*>(&mission)) itemFetch->PickedUpItem(HashId);
+        if (auto* itemFetch = Engine::CastTo<ItemFetchMissionController>(&mission)) itemFetch->PickedUpItem(HashId);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/GameController.h"
 #include "runner/boosts/CharacterBoostController.h"
@@ -57,7 +58,7 @@ bool PickupProxyReference::CanSpawn() const {
 void PickupProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                    Vector3 characterPosition) const {
     PlaceableObjectProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    dynamic_cast<Pickup&>(placeable).ChanceToSpawn = ChanceToSpawn;
+    Engine::Need(Engine::CastTo<Pickup>(&placeable)).ChanceToSpawn = ChanceToSpawn;
 }
 
 Ref<PickupObjectType> Pickup::GetRandomPickup() const {

@@ -2,6 +2,7 @@
 
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "events/RunnerReskinManager.h"
@@ -217,7 +218,7 @@ bool LevelBlockBehaviour::SpawnPlaceables(float spawnDistance, Vector3 runnerPos
 
 bool LevelBlockBehaviour::CanSpawnPlaceable(const PlaceableObjectProxyReference& proxy, Vector3 position,
                                             SpawnInterval pickupInterval, SpawnInterval ignoreInterval) {
-    if (IsInside(pickupInterval, position.z) && dynamic_cast<const PickupProxyReference*>(&proxy)) return false;
+    if (IsInside(pickupInterval, position.z) && Engine::CastTo<const PickupProxyReference>(&proxy)) return false;
     return !(IsInside(ignoreInterval, position.z) && proxy.DontSpawnUnderIgnoreSpawnInterval());
 }
 
@@ -231,8 +232,8 @@ bool LevelBlockBehaviour::IsObstacleProxy(const PlaceableObjectProxyReference& p
 }
 
 bool LevelBlockBehaviour::IsObstaclePlaceable(const PlaceableObject* placeable) {
-    if (const auto* prop = dynamic_cast<const Prop*>(placeable)) return prop->BelongsToHole();
-    return dynamic_cast<const Obstacle*>(placeable) || dynamic_cast<const ObstacleGroup*>(placeable);
+    if (const auto* prop = Engine::CastTo<const Prop>(placeable)) return prop->BelongsToHole();
+    return Engine::CastTo<const Obstacle>(placeable) || Engine::CastTo<const ObstacleGroup>(placeable);
 }
 
 void LevelBlockBehaviour::StopSpawningRemainingPlaceables() {
@@ -252,7 +253,7 @@ namespace {
 
 bool HoldsPlateTargets(const LevelBlockWithLane* block) {
     return block && std::ranges::any_of(block->Placeables2, [](const auto& proxy) {
-               return dynamic_cast<const TriggerTargetObstacleProxyReference*>(proxy.get()) != nullptr;
+               return Engine::CastTo<const TriggerTargetObstacleProxyReference>(proxy.get()) != nullptr;
            });
 }
 
@@ -262,7 +263,7 @@ template <class Visit>
 void LevelBlockBehaviour::ForEachPlacedPlateTarget(const Visit& visit) const {
     for (const PlaceableList* list : {&_game->PlaceablesForUpdate, &_game->LowFarAwayObjects, &_game->NearObstacles}) {
         for (const Ref<PlaceableObject>& placeable : *list) {
-            auto* target = dynamic_cast<TriggerTargetObstacle*>(placeable.Get());
+            auto* target = Engine::CastTo<TriggerTargetObstacle>(placeable.Get());
             if (!target || !target->Owner().IsActiveInHierarchy()) continue;
             if (const float z = target->Position().z; z >= StartZ() && z <= EndZ()) visit(*target, z);
         }

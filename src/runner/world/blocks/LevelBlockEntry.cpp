@@ -1,6 +1,7 @@
 #include "runner/world/blocks/LevelBlockEntry.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/kit/TrackKit.h"
@@ -27,10 +28,10 @@ LevelBlockBase* Draw(LevelBlockEntrySerializator& group, const std::string& worl
 }
 
 void Collect(AbstractLevelBlockEntry* value, std::vector<LevelBlockWithLane*>& blocks) {
-    if (auto* entry = dynamic_cast<LevelBlockEntry*>(value)) {
+    if (auto* entry = Engine::CastTo<LevelBlockEntry>(value)) {
         for (LevelBlockWithLane* block : entry->AllBlocks()) Collect(block, blocks);
     }
-    auto* block = dynamic_cast<LevelBlockWithLane*>(value);
+    auto* block = Engine::CastTo<LevelBlockWithLane>(value);
     if (!block || std::ranges::count(blocks, block)) return;
     blocks.push_back(block);
     for (LevelBlockWithLane* successor : block->Sucessors) Collect(successor, blocks);
@@ -66,7 +67,7 @@ DESCRIBE(SpecialLevelBlockGroup, Engine::Asset) {
 }
 
 LevelBlockWithLane* AsBlockWithLane(LevelBlockBase* block) {
-    auto* withLane = dynamic_cast<LevelBlockWithLane*>(&Need(block));
+    auto* withLane = Engine::CastTo<LevelBlockWithLane>(&Need(block));
     if (!withLane) throw Engine::InvalidCastError("The level block {} has no lanes", block->Name);
     return withLane;
 }

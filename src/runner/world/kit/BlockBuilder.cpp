@@ -1,6 +1,7 @@
 #include "runner/world/kit/BlockBuilder.h"
 
 #include "engine/assets/Codec.h"
+#include "engine/core/Cast.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/math/Sort.h"
 #include "runner/placeables/obstacles/Hole.h"
@@ -135,13 +136,13 @@ void BlockBuilder::Place(const TrackKit::Piece& piece, size_t variant, Vector3 p
         const auto proxy = CopyOf(*prototype);
         proxy->Position = position + piece.Offset + CopyOffset(piece, copy);
         // A legend gives the trigger and the target from the placeable itself.
-        if (auto* moving = dynamic_cast<TriggeredMoveObstacleProxyReference*>(proxy.get())) {
+        if (auto* moving = Engine::CastTo<TriggeredMoveObstacleProxyReference>(proxy.get())) {
             moving->TriggerPosition += proxy->Position;
             moving->TargetPosition += proxy->Position;
         }
-        if (auto* triggered = dynamic_cast<TriggeredObstacleProxyReference*>(proxy.get()))
+        if (auto* triggered = Engine::CastTo<TriggeredObstacleProxyReference>(proxy.get()))
             triggered->TriggerPosition += proxy->Position;
-        if (auto* timed = dynamic_cast<TimedTriggeredObstacleProxyReference*>(proxy.get())) {
+        if (auto* timed = Engine::CastTo<TimedTriggeredObstacleProxyReference>(proxy.get())) {
             timed->StartPosition += proxy->Position;
             timed->ToPosition += proxy->Position;
         }

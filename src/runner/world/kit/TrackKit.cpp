@@ -5,6 +5,7 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Cast.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
@@ -109,7 +110,7 @@ void AppendTemplates(std::string& text, const Node& templates, const Node& node)
 
 template <class Proxy>
 Proxy& ProxyAs(const TrackKit::Piece::Variant& variant, const Node& place) {
-    auto* proxy = dynamic_cast<Proxy*>(variant.Proxy.get());
+    auto* proxy = Engine::CastTo<Proxy>(variant.Proxy.get());
     if (!proxy) place.Fail(fmt::format("{} cannot hold other placeables in this way", variant.Template->Name()));
     return *proxy;
 }

@@ -15,6 +15,7 @@
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/shop/VaultInfoDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Error.h"
 #include "engine/core/math/Math.h"
 #include "engine/io/KeyValueStore.h"
@@ -414,7 +415,7 @@ void ObstacleArenaTournamentProgressionState::OnDialogFullyClosed(BaseDialogStat
     if (std::exchange(_shouldContinueAfterChopperDropOffDialogClosed, false)) return HandleChopperDropOff();
     if (std::exchange(_shouldHandleStageAnimationFinishedAfterDialogClosed, false))
         return HandleStageAnimationFinished();
-    const bool isRewardDialog = dynamic_cast<const ObstacleArenaRewardDialogState*>(dialog) ||
+    const bool isRewardDialog = Engine::CastTo<const ObstacleArenaRewardDialogState>(dialog) ||
                                 dialog == DialogStateManager->RewardDialogState.Get() ||
                                 dialog == DialogStateManager->VaultInfoDialogState.Get();
     if (!isRewardDialog) return;

@@ -1,5 +1,6 @@
 #include "states/modes/contest/DailyContestSelectionState.h"
 
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -71,7 +72,7 @@ void DailyContestSelectionState::UseCurrentOfferAndGoToHomeState(const std::shar
 
 std::optional<std::string> TimeTrialSelectionState::EventItemId(const DailyContestOfferData& offer) const {
     // The difficulty being bought: the manager's current offer is set only once it is bought.
-    const auto* trial = dynamic_cast<const TimeTrialOfferData*>(&offer);
+    const auto* trial = Engine::CastTo<const TimeTrialOfferData>(&offer);
     return trial ? std::optional(DailyContestManager::StringFromDifficulty(trial->Difficulty)) : std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -81,7 +82,7 @@ void ExtractionModeState::OnEnter(BaseGameState* previousState, const Payload& d
         .SetP1(isAuto ? "auto" : "manual")
         .SetP5(ExtractionModeManager->LiveOpsEventId())
         .Add();
-    if (dynamic_cast<const ExtractionGameOverState*>(previousState)) {
+    if (Engine::CastTo<const ExtractionGameOverState>(previousState)) {
         CharacterManager->TryResetSelectedCharacter();
         if (const auto shading = ActiveComponentFactory::GetActiveComponent<EnvironmentShaderController>())
             shading->ApplyDefaultEnvironmentConfig();

@@ -7,6 +7,7 @@
 #include "data/run/RunnerStateData.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Cast.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -87,7 +88,7 @@ void RaceGameOverState::OnEnter(BaseGameState* previousState, const Payload& dat
     screen.CurrencyState = CurrencyManager->CurrencyState();
     const std::array panels{screen.FirstPlayer, screen.SecondPlayer, screen.ThirdPlayer};
     for (size_t i = 0; i < panels.size() && i < race.Results.size(); ++i) panels[i]->SetRunData(*race.Results[i]);
-    screen.SetEntryAnimationEnabled(dynamic_cast<RunnerState*>(previousState) != nullptr);
+    screen.SetEntryAnimationEnabled(Engine::CastTo<RunnerState>(previousState) != nullptr);
     screen.SetDoubleBarsVideoIconVisibility(OfferingVideoForDoubleBars);
     screen.SetVaultAnimation(race.AmountOfVaults() > 0);
     screen.SetPlayerPosition(race.CurrentPlayer ? race.CurrentPlayer->Place : 0);

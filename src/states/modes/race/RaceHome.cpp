@@ -2,6 +2,7 @@
 
 #include "character/animation/MainCharacterAnimationController.h"
 #include "dialogs/modes/RaceDialogStates.h"
+#include "engine/core/Cast.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/GoControllers.h"
 #include "meta/collection/YardManager.h"
@@ -47,7 +48,7 @@ std::optional<int> RaceHome::YardLeftOfStreet(const BaseHomeState& home) const {
 }
 
 bool RaceHome::KeepsCharacterStanding(const BaseGameState* screen) const {
-    return dynamic_cast<const RaceConsumableSelectionState*>(screen);
+    return Engine::CastTo<const RaceConsumableSelectionState>(screen);
 }
 
 std::optional<int> RaceHome::YardScore(const BaseHomeState& home) const {

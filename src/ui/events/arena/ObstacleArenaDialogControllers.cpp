@@ -7,6 +7,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -187,7 +188,7 @@ Engine::Task<> ObstacleArenaRewardDialogController::FinalStageAudio() {
 }
 
 void ObstacleArenaRewardDialogController::SetData(const RewardData& data) {
-    const auto* arena = dynamic_cast<const ObstacleArenaCurrencyRewardDialogData*>(&data);
+    const auto* arena = Engine::CastTo<const ObstacleArenaCurrencyRewardDialogData>(&data);
     ClearRewardItems();
     if (!arena) {
         SetRewardPanelVisibility(false);
@@ -225,7 +226,7 @@ void ObstacleArenaRewardDialogController::SetRewardPanelVisibility(bool cosmetic
 }
 
 void ObstacleArenaRewardDialogController::ShowCosmeticReward(const RewardData* data, bool show) {
-    const auto* arena = dynamic_cast<const ObstacleArenaCurrencyRewardDialogData*>(data);
+    const auto* arena = Engine::CastTo<const ObstacleArenaCurrencyRewardDialogData>(data);
     if (!show || !arena) return ShowOwner(CosmeticRewardTitleText, false);
     const bool hasTitle = !arena->CosmeticRewardTitleLocalizationKey.empty();
     ShowOwner(CosmeticRewardTitleText, hasTitle);
@@ -293,7 +294,7 @@ bool ObstacleArenaRewardDialogController::IsVaultReward(const Reward& reward) {
 }
 
 void ObstacleArenaRewardDialogController::ShowRewardItems(const RewardData& data) {
-    if (const auto* character = dynamic_cast<const CharacterRewardData*>(&data)) {
+    if (const auto* character = Engine::CastTo<const CharacterRewardData>(&data)) {
         if (RewardItems.empty()) return;
         const RewardItem& slot = RewardItems.front();
         if (slot.CreativeImage) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Error.h"
 #include "engine/scene/SceneObject.h"
 #include "events/lava/FloorIsLavaManager.h"
@@ -420,7 +421,7 @@ void FloorIsLavaProgressionScrollerController::OnCellViewVisibilityChanged(Recyc
     CurrentEndCellViewIndex = EndDataIndex();
     if (!CanCheckCellVisibility) return;
     if (oldStart == CurrentStartCellViewIndex && oldEnd == CurrentEndCellViewIndex) return;
-    if (!dynamic_cast<FloorIsLavaProgressionMilestoneCellController*>(&view)) return;
+    if (!Engine::CastTo<FloorIsLavaProgressionMilestoneCellController>(&view)) return;
     if (CurrentStartCellViewIndex < 0 || CurrentStartCellViewIndex == CurrentEndCellViewIndex) return;
     if (CurrentStartCellViewIndex < oldStart)
         ScrollerCellBecameVisible.Raise(_data.at(CurrentStartCellViewIndex).Milestone);

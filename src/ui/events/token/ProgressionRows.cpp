@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "flow/tutorial/HandData.h"
@@ -93,7 +94,7 @@ DESCRIBE(BaseTokenEventProgressionRowView, BrskScrollerCellView) {
 
 void BaseTokenEventProgressionRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     BrskScrollerCellView::SetData(data);
-    const auto* row = dynamic_cast<const TokenEventProgressionRowData*>(data.get());
+    const auto* row = Engine::CastTo<const TokenEventProgressionRowData>(data.get());
     if (!row) return;
     InitializeSegments(*row);
     if (ProgressBarTutorialTint) ProgressBarTutorialTint->SetActive(false);
@@ -172,13 +173,13 @@ void BaseTokenEventProgressionRowView::SetProgressButtonVisibility(bool enable) 
 }
 
 ProgressionTokenEventProgressBarView& BaseTokenEventProgressionRowView::GetProgressBar() const {
-    auto* bar = dynamic_cast<ProgressionTokenEventProgressBarView*>(MainSegments.at(ProgressBarSegment).Get());
+    auto* bar = Engine::CastTo<ProgressionTokenEventProgressBarView>(MainSegments.at(ProgressBarSegment).Get());
     if (!bar) throw Engine::ContentError("The third segment of a progression row must be its bar");
     return *bar;
 }
 
 ProgressionTokenEventMilestoneView& BaseTokenEventProgressionRowView::GetMilestones() const {
-    auto* strip = dynamic_cast<ProgressionTokenEventMilestoneView*>(MainSegments.at(MilestonesSegment).Get());
+    auto* strip = Engine::CastTo<ProgressionTokenEventMilestoneView>(MainSegments.at(MilestonesSegment).Get());
     if (!strip) throw Engine::ContentError("The fourth segment of a progression row must be its milestones");
     return *strip;
 }
@@ -274,7 +275,7 @@ void TokenEventProgression3DRowView::TryInstantiateMainMesh() {
 
 void TokenEventProgression3DRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     TokenEventProgression2DRowView::SetData(data);
-    const auto* row = dynamic_cast<const TokenEventProgressionRowData*>(data.get());
+    const auto* row = Engine::CastTo<const TokenEventProgressionRowData>(data.get());
     if (!row) return;
     TryInstantiateMainMesh();
     ProgressionTokenEventAdMeshController& gift = Need(MainMeshSceneController->ADMeshController());
@@ -430,7 +431,7 @@ DESCRIBE(TokenEventReskinnableWorldProgressionRowView, TokenEventProgression2DRo
 
 void TokenEventReskinnableWorldProgressionRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     TokenEventProgression2DRowView::SetData(data);
-    const auto* row = dynamic_cast<const TokenEventProgressionRowData*>(data.get());
+    const auto* row = Engine::CastTo<const TokenEventProgressionRowData>(data.get());
     if (!row) return;
     if (HeaderTitleBackgroundImage) HeaderTitleBackgroundImage->SetSprite(row->HeaderTitleBackgroundSprite);
     _rewardReadyToClaimCallback = row->RewardReadyToClaimCallback;

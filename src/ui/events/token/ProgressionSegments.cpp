@@ -8,6 +8,7 @@
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
 #include "services/TimerTextHelper.h"
@@ -48,7 +49,7 @@ DESCRIBE(ProgressionTokenEventHeaderView, ProgressionTokenEventCellView) {
 }
 
 void ProgressionTokenEventHeaderView::SetData(const ProgressionTokenEventCellData* data) {
-    const auto* header = dynamic_cast<const ProgressionTokenEventHeaderData*>(data);
+    const auto* header = Engine::CastTo<const ProgressionTokenEventHeaderData>(data);
     if (header && header->HeaderTitleData) TitleText->SetStyle(*header->HeaderTitleData);
 }
 
@@ -61,7 +62,7 @@ DESCRIBE(ProgressionTokenEventTimerView, ProgressionTokenEventCellView) {
 }
 
 void ProgressionTokenEventTimerView::SetData(const ProgressionTokenEventCellData* data) {
-    const auto* timer = dynamic_cast<const ProgressionTokenEventTimerData*>(data);
+    const auto* timer = Engine::CastTo<const ProgressionTokenEventTimerData>(data);
     if (!timer) return;
     _eventExpired = false;
     _expirationTime = timer->Time;
@@ -92,7 +93,7 @@ DESCRIBE(ProgressionTokenEventProgressBarView, ProgressionTokenEventCellView) {
 }
 
 void ProgressionTokenEventProgressBarView::SetData(const ProgressionTokenEventCellData* data) {
-    const auto* bar = dynamic_cast<const ProgressionTokenEventProgressBarData*>(data);
+    const auto* bar = Engine::CastTo<const ProgressionTokenEventProgressBarData>(data);
     if (!bar) return;
     _userIsLootHater = bar->UserIsLootHater;
     const TokenMilestone& milestone = Need(bar->NextMilestone);
@@ -163,7 +164,7 @@ DESCRIBE(ProgressionTokenEventTextView, ProgressionTokenEventCellView) {
 }
 
 void ProgressionTokenEventTextView::SetData(const ProgressionTokenEventCellData* data) {
-    if (const auto* text = dynamic_cast<const ProgressionTokenEventTextData*>(data)) Icon->SetSprite(text->Token);
+    if (const auto* text = Engine::CastTo<const ProgressionTokenEventTextData>(data)) Icon->SetSprite(text->Token);
 }
 
 DESCRIBE(ProgressionTokenEventVideoDealView, ProgressionTokenEventCellView) {
@@ -172,7 +173,7 @@ DESCRIBE(ProgressionTokenEventVideoDealView, ProgressionTokenEventCellView) {
 }
 
 void ProgressionTokenEventVideoDealView::SetData(const ProgressionTokenEventCellData* data) {
-    const auto* video = dynamic_cast<const ProgressionTokenEventVideoDealData*>(data);
+    const auto* video = Engine::CastTo<const ProgressionTokenEventVideoDealData>(data);
     if (!video) return;
     IconImage->SetSprite(video->IconSprite);
     TokenImage->SetSprite(video->TokenSprite);
@@ -266,7 +267,7 @@ DESCRIBE(ProgressionTokenEventMilestoneView, ProgressionTokenEventCellView) {
 }
 
 void ProgressionTokenEventMilestoneView::SetData(const ProgressionTokenEventCellData* data) {
-    const auto* strip = dynamic_cast<const ProgressionTokenEventMilestoneData*>(data);
+    const auto* strip = Engine::CastTo<const ProgressionTokenEventMilestoneData>(data);
     if (!strip) return;
     const auto& cells = strip->MilestoneCells;
     const int count = static_cast<int>(MilestoneTemplates.size());
@@ -316,7 +317,7 @@ DESCRIBE(ReskinnableWorldTokenEventMilestoneView, ProgressionTokenEventMilestone
 }
 
 void ReskinnableWorldTokenEventMilestoneView::SetData(const ProgressionTokenEventCellData* data) {
-    const auto* strip = dynamic_cast<const ProgressionTokenEventMilestoneData*>(data);
+    const auto* strip = Engine::CastTo<const ProgressionTokenEventMilestoneData>(data);
     if (!strip) return;
     _milestoneData = *strip;
     UpdateMilestones();

@@ -8,6 +8,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneObject.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/localization/L10n.h"
@@ -65,7 +66,7 @@ DESCRIBE(TokenEventHeaderView, BrskScrollerCellView) {
 
 void TokenEventHeaderView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     BrskScrollerCellView::SetData(data);
-    const auto* header = dynamic_cast<const TokenEventHeaderRowData*>(data.get());
+    const auto* header = Engine::CastTo<const TokenEventHeaderRowData>(data.get());
     if (!header) return;
     if (Engine::Sprite* background = SpriteOrNone(header->HeaderTitleBackgroundCreative); background)
         HeaderTitleBackgroundImage->SetSprite(background);
@@ -85,7 +86,7 @@ DESCRIBE(TokenEventTimerRowView, BrskScrollerCellView) {
 
 void TokenEventTimerRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     BrskScrollerCellView::SetData(data);
-    const auto* timer = dynamic_cast<const TokenEventTimerRowData*>(data.get());
+    const auto* timer = Engine::CastTo<const TokenEventTimerRowData>(data.get());
     if (!timer) return;
     _expirationTime = timer->Time;
     if (ExpiredTextIcon && timer->Icon) ExpiredTextIcon->SetSprite(timer->Icon);
@@ -119,7 +120,7 @@ DESCRIBE(TokenEventTextView, BrskScrollerCellView) {
 
 void TokenEventTextView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     BrskScrollerCellView::SetData(data);
-    const auto* text = dynamic_cast<const TokenEventTextRowData*>(data.get());
+    const auto* text = Engine::CastTo<const TokenEventTextRowData>(data.get());
     if (!text) return;
     Icon->SetSprite(SpriteOrNone(text->TokenSprite));
     Text->SetColor(text->TextColor);
@@ -150,7 +151,7 @@ DESCRIBE(TokenEventVideoRowView, BrskScrollerCellView) {
 
 void TokenEventVideoRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     BrskScrollerCellView::SetData(data);
-    const auto* video = dynamic_cast<const TokenEventVideoRowData*>(data.get());
+    const auto* video = Engine::CastTo<const TokenEventVideoRowData>(data.get());
     if (!video) return;
     ToggleVideoButton(video->VideoAvailable);
     Engine::Sprite* token = SpriteOrNone(video->TokenSprite);
@@ -191,7 +192,7 @@ DESCRIBE(TokenEventDoubleUpView, BrskScrollerCellView) {
 
 void TokenEventDoubleUpView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     BrskScrollerCellView::SetData(data);
-    const auto* doubleUp = dynamic_cast<const TokenEventDoubleUpData*>(data.get());
+    const auto* doubleUp = Engine::CastTo<const TokenEventDoubleUpData>(data.get());
     if (!doubleUp) return;
     TokenIcon->SetSprite(SpriteOrNone(doubleUp->TokenSprite));
     TitleText->SetColor(doubleUp->TitleTextColor);
@@ -228,7 +229,7 @@ DESCRIBE(TokenEventPartnershipView, BrskScrollerCellView) {
 
 void TokenEventPartnershipView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     BrskScrollerCellView::SetData(data);
-    const auto* partnership = dynamic_cast<const TokenEventPartnershipRowData*>(data.get());
+    const auto* partnership = Engine::CastTo<const TokenEventPartnershipRowData>(data.get());
     if (!partnership) return;
     if (Engine::Sprite* logo = SpriteOrNone(partnership->PartnershipIcon)) Sprite->SetSprite(logo);
     RepositionIcon();
@@ -401,7 +402,7 @@ DESCRIBE(TokenEventDoubleRowView, BrskScrollerCellView) {
 
 void TokenEventDoubleRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     BrskScrollerCellView::SetData(data);
-    const auto* row = dynamic_cast<const TokenEventDoubleRowData*>(data.get());
+    const auto* row = Engine::CastTo<const TokenEventDoubleRowData>(data.get());
     if (!row) return;
     for (const Ref<TokenEventCellController>& cell : CellTemplates) cell->Owner().SetActive(false);
     _cellsActive.clear();
@@ -424,7 +425,7 @@ void TokenEventDoubleRowView::ActivateWobble() {
 }
 
 bool TokenEventDoubleRowView::FirstDealRewardsTokens() const {
-    const auto* row = dynamic_cast<const TokenEventDoubleRowData*>(Data().get());
+    const auto* row = Engine::CastTo<const TokenEventDoubleRowData>(Data().get());
     if (!row || row->CellsDealData.empty() || !row->CellsDealData.front()) return false;
     const TokenDeal& deal = Need(row->CellsDealData.front()->Deal);
     return deal.Reward && deal.Reward->CurrencyType() == CurrencyType::Token;

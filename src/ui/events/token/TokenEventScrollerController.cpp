@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/events/token/ProgressionRows.h"
 
@@ -231,7 +232,7 @@ int TokenEventScrollerController::GetNumberOfCells(RecyclingList&) {
 
 float TokenEventScrollerController::GetCellViewSize(RecyclingList& list, int rowIndex) {
     const BrskScrollerCellData& row = *_data.at(rowIndex);
-    if (const auto* offset = dynamic_cast<const TokenEventOffsetRowData*>(&row)) return offset->Height;
+    if (const auto* offset = Engine::CastTo<const TokenEventOffsetRowData>(&row)) return offset->Height;
     return HeightOf(row.Type) * ScaleOf(list, rowIndex);
 }
 
@@ -257,7 +258,7 @@ Ref<RecyclingCellView> TokenEventScrollerController::GetCellView(RecyclingList& 
     const float scale = ScaleOf(list, dataIndex);
     view->RectTransform().SetLocalScale({Vector2(scale), view->RectTransform().LocalScale().z});
     view->SetData(row);
-    if (auto* progression = dynamic_cast<TokenEventProgressionRowData*>(row.get()))
+    if (auto* progression = Engine::CastTo<TokenEventProgressionRowData>(row.get()))
         progression->RegeneratedBySafeAreaCallback = false;
     return view;
 }
@@ -271,13 +272,13 @@ template <class View, class Visit>
 void TokenEventScrollerController::ForEachView(Visit visit) const {
     for (int index = 0; index < static_cast<int>(_data.size()); ++index) {
         const Ref<RecyclingCellView> view = ScrollList->GetCellViewAtDataIndex(index);
-        if (auto* typed = dynamic_cast<View*>(view.Get())) visit(*typed, *_data[index]);
+        if (auto* typed = Engine::CastTo<View>(view.Get())) visit(*typed, *_data[index]);
     }
 }
 
 void TokenEventScrollerController::DisplayCharacterOfferCheckmark(const std::string& characterId) {
     for (const auto& row : _data) {
-        auto* deals = dynamic_cast<TokenEventDoubleRowData*>(row.get());
+        auto* deals = Engine::CastTo<TokenEventDoubleRowData>(row.get());
         if (!deals) continue;
         for (const auto& cell : deals->CellsDealData) {
             if (cell && cell->Deal && cell->Deal->Reward && cell->Deal->Reward->CurrencyId == characterId)
@@ -291,7 +292,7 @@ void TokenEventScrollerController::DisplayCharacterOfferCheckmark(const std::str
 
 void TokenEventScrollerController::UpdateVideoRow(bool videoAvailable) {
     for (const auto& row : _data) {
-        if (auto* video = dynamic_cast<TokenEventVideoRowData*>(row.get())) video->VideoAvailable = videoAvailable;
+        if (auto* video = Engine::CastTo<TokenEventVideoRowData>(row.get())) video->VideoAvailable = videoAvailable;
     }
     ForEachView<TokenEventVideoRowView>(
         [&](TokenEventVideoRowView& view, const BrskScrollerCellData&) { view.ToggleVideoButton(videoAvailable); });
@@ -368,14 +369,14 @@ Ref<TokenEventReskinnableWorldProgressionRowView>
 TokenEventScrollerController::GetReskinnableWorldProgressionRowView() const {
     const Ref<BaseTokenEventProgressionRowView> view = GetProgressionRowView();
     return Ref<TokenEventReskinnableWorldProgressionRowView>(
-        dynamic_cast<TokenEventReskinnableWorldProgressionRowView*>(view.Get()));
+        Engine::CastTo<TokenEventReskinnableWorldProgressionRowView>(view.Get()));
 }
 
 int TokenEventScrollerController::GetProgressionRowViewIndex() const {
     for (int index = 0; index < static_cast<int>(_data.size()); ++index) {
         if (!IsProgressionType(_data[index]->Type)) continue;
         const Ref<RecyclingCellView> view = ScrollList->GetCellViewAtDataIndex(index);
-        if (dynamic_cast<BaseTokenEventProgressionRowView*>(view.Get())) return index;
+        if (Engine::CastTo<BaseTokenEventProgressionRowView>(view.Get())) return index;
     }
     return -1;
 }

@@ -202,7 +202,9 @@ void TokenEventUiController::GenerateProgressionList(
         ProgressionEventHeaderBackgroundImage->SetColor(event.HeaderBackgroundColor);
 
     Scroller->Init(config);
-    Scroller->SetMaskActive(!interactive);
+    // An interactive event's Go stands under the list, which ends above it: masked, no row runs on under Go or the
+    // header for the tutorial or after it.
+    Scroller->SetMaskActive(true);
     ProgressionTokenEventTimerInitializationData timer{event.EventFinishedTextColor,
                                                        event.EventFinishedTextOutlineColor, event.EndTime};
     ProgressionTokenEventMilestoneInitializationData strip{std::move(milestones), currentMilestone};
@@ -344,18 +346,14 @@ Engine::Task<> TokenEventUiController::TryScrollToProgressionRow() {
     const int index = Scroller->GetProgressionRowDataIndex();
     if (index < 0) co_return;
     // It ends with the row's top at the top of the view, as far as the list goes, so that the whole row is in sight
-    // for the tutorial that follows. Where Go floats over the bottom of the list, a row too tall for the rest goes on
-    // up until its buttons are clear of Go: by its whole heading, which a stop part of the way would cut across.
+    // for the tutorial that follows. A row too tall for the view goes on up until its buttons are in it: by its whole
+    // heading, which a stop part of the way would cut across.
     RecyclingList& list = Scroller->GetScrollList();
     const float top = list.GetScrollPositionForDataIndex(index, RecyclingList::CellEdge::Near);
+    const float end = list.GetScrollPositionForDataIndex(index, RecyclingList::CellEdge::Far);
     float stopAt = top;
-    if (GoButtonPanel->IsActiveSelf()) {
-        const float covered = GoButtonPanel->GetComponent<Engine::RectTransform>()->Height();
-        const float end = list.GetScrollPositionForDataIndex(index, RecyclingList::CellEdge::Far);
-        // The heading is as much smaller as a wide screen draws the row.
-        if (end - (list.ViewSize() - covered) > top)
-            stopAt = top + ProgressionRowHeading * Scroller->ScaleOf(list, index);
-    }
+    // The heading is as much smaller as a wide screen draws the row.
+    if (end - top > list.ViewSize()) stopAt = top + ProgressionRowHeading * Scroller->ScaleOf(list, index);
     stopAt = std::clamp(stopAt, 0.0f, list.ScrollSize());
     const float current = list.ScrollPosition();
     const float distance = std::abs(stopAt - current);

@@ -64,7 +64,7 @@ public:
     Ref<Engine::RectTransform> PnlTopTokensRect;
     Ref<Engine::RectTransform> ScrollerRect;
     Ref<Engine::SceneObject> GoButtonPanel;
-    /// How much of the top of the progression row may scroll out of sight to bring its buttons clear of Go.
+    /// How much of the top of the progression row may scroll out of sight to bring its buttons into a short view.
     float ProgressionRowHeading = 0;
     Ref<Engine::SceneObject> CarnivalGoButtonPanelBackground;
     Ref<Engine::Transform> GoButtonTransform;

@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/render/Texture.h"
@@ -246,7 +247,7 @@ void TransportMetaCollectionScrollerController::ScrollToCell(int dataIndex, floa
 void TransportMetaCollectionScrollerController::TryScrollToTransportImmediately(const TransportConfig& transport) {
     if (ScrollList->IsTweening()) return;
     for (size_t index = 0; index < Data.size(); ++index) {
-        const auto* cells = dynamic_cast<const TransportMetaCollectionTransportCellsRowData*>(Data[index].get());
+        const auto* cells = Engine::CastTo<const TransportMetaCollectionTransportCellsRowData>(Data[index].get());
         if (!cells) continue;
         const bool holds =
             std::ranges::any_of(cells->Cells, [&](const auto& cell) { return cell.Config->Id == transport.Id; });
@@ -256,7 +257,7 @@ void TransportMetaCollectionScrollerController::TryScrollToTransportImmediately(
 
 void TransportMetaCollectionScrollerController::SelectTransportCell(const std::shared_ptr<TransportConfig>& transport) {
     for (const auto& row : Data)
-        if (auto* cells = dynamic_cast<TransportMetaCollectionTransportCellsRowData*>(row.get()))
+        if (auto* cells = Engine::CastTo<TransportMetaCollectionTransportCellsRowData>(row.get()))
             cells->SelectedTransport = transport;
     ReloadVisibleRows();
 }

@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -119,7 +120,7 @@ Engine::Task<> GameOverUiController::StartVaultTutorial() {
 
 bool GameOverUiController::IsGameOverSettled() {
     const auto states = BrskGameStateManager::Instance();
-    return dynamic_cast<GameOverState*>(states->CurrentState()) && !StateManagerBase::Flags().StateChanging;
+    return Engine::CastTo<GameOverState>(states->CurrentState()) && !StateManagerBase::Flags().StateChanging;
 }
 
 void GameOverUiController::ShowHandOnVaultButton() {

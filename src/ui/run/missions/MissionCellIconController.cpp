@@ -1,6 +1,7 @@
 #include "ui/run/missions/MissionCellIconController.h"
 
 #include "engine/canvas/graphics/Image.h"
+#include "engine/core/Cast.h"
 #include "modes/missions/ItemFetchMissionController.h"
 
 namespace Korvalen::Brisklane {
@@ -12,7 +13,7 @@ DESCRIBE(MissionCellIconController, Engine::Component) {
 }
 
 void MissionCellIconController::Show(const BaseMissionController& mission) {
-    const auto* itemFetch = dynamic_cast<const ItemFetchMissionController*>(&mission);
+    const auto* itemFetch = Engine::CastTo<const ItemFetchMissionController>(&mission);
     const auto icons = itemFetch ? itemFetch->ItemIcons() : std::vector{Need(mission.GetMissionConfig()).Icon};
     icons.size() == 1 ? SetRegularIcon(icons.front()) : SetMultipleImages(icons);
 }

@@ -1,5 +1,6 @@
 #include "ui/shop/vault/VaultAnimationEvents.h"
 
+#include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "states/shop/ShopState.h"
 
@@ -42,7 +43,7 @@ void VaultCanvasAnimationController::MoveVaultToLootingPosition() {
 }
 
 void VaultCanvasAnimationController::ShowCrackingButton() {
-    auto* shop = dynamic_cast<ShopState*>(BrskGameStateManager::Instance()->CurrentState());
+    auto* shop = Engine::CastTo<ShopState>(BrskGameStateManager::Instance()->CurrentState());
     if (!shop) return;
     shop->UpdateVaultOpenButtonState();
     shop->UpdateOpenNowButton(true);

@@ -1,6 +1,7 @@
 #include "ui/toolkit/images/AtlasImage.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 
 namespace Korvalen::Brisklane {
 
@@ -53,7 +54,7 @@ void AtlasImage::SetCanvasAtlas() {
 }
 
 void AtlasImage::ShowOn(Engine::Image& image, Engine::Sprite* sprite) {
-    if (auto* atlasImage = dynamic_cast<AtlasImage*>(&image))
+    if (auto* atlasImage = Engine::CastTo<AtlasImage>(&image))
         atlasImage->SetSpriteAndMaterialWithSprite(sprite);
     else
         image.SetSprite(sprite);

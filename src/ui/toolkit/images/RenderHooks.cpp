@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Cast.h"
 #include "services/device/ResolutionDetectionSystem.h"
 
 namespace Korvalen::Brisklane {
@@ -11,7 +12,7 @@ DESCRIBE(OnPostRenderCallback, Engine::Component) {}
 DESCRIBE(MobileDontClearEffect, Engine::Component) {}
 
 void DynamicRawImage::AdjustRenderTextureSize(const Rect& screen) {
-    if (auto* target = dynamic_cast<Engine::RenderTexture*>(Texture()))
+    if (auto* target = Engine::CastTo<Engine::RenderTexture>(Texture()))
         target->Resize(Math::RoundToInt(screen.width), Math::RoundToInt(screen.height));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/toolkit/input/TouchEventSystem.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Static.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -30,7 +31,7 @@ Ref<TouchEventSystem> TouchEventSystem::CurrentTouchEventSystem() {
 
 Ref<TouchEventSystem> TouchEventSystem::Current() {
     EventSystem* current = EventSystem::Current();
-    return current ? dynamic_cast<TouchEventSystem*>(current) : CurrentTouchEventSystem();
+    return current ? Engine::CastTo<TouchEventSystem>(current) : CurrentTouchEventSystem();
 }
 
 void TouchEventSystem::DeactivateModule() {

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutGroup.h"
+#include "engine/core/Cast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ struct Span {
 void GatherRows(const Engine::Transform& parent, const Engine::RectTransform& view, float viewHeight, int depth,
                 std::vector<Span>& rows) {
     for (const Engine::Transform* child : parent.Children()) {
-        const auto* row = dynamic_cast<const Engine::RectTransform*>(child);
+        const auto* row = Engine::CastTo<const Engine::RectTransform>(child);
         if (!row || !child->Owner().IsActiveInHierarchy()) continue;
         float low = INFINITY, high = -INFINITY;
         for (const Vector3& corner : row->WorldCorners()) {

@@ -3,6 +3,7 @@
 #include "data/common/TextureNames.h"
 #include "data/shop/IapPack.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/events/token/TokenEventProgressBarController.h"
 #include "ui/toolkit/adapt/KvAspectRatioFitter.h"
@@ -225,17 +226,17 @@ void RewardDialogController::SetSingleRewardLayout(const SingleRewardLayout& lay
 }
 
 bool RewardDialogController::ShowSpecialReward(const RewardData& data) {
-    if (const auto* character = dynamic_cast<const CharacterRewardData*>(&data)) {
+    if (const auto* character = Engine::CastTo<const CharacterRewardData>(&data)) {
         CharacterRewardPanel->SetActive(true);
         CharacterRewardIcon->SetSprite(character->CharacterCreative);
-    } else if (const auto* transport = dynamic_cast<const TransportRewardData*>(&data)) {
+    } else if (const auto* transport = Engine::CastTo<const TransportRewardData>(&data)) {
         TransportRewardPanel->SetActive(true);
         TransportRewardIcon->SetSprite(transport->TransportCreative);
-    } else if (dynamic_cast<const InfiniteSaveMeReward*>(&data)) {
+    } else if (Engine::CastTo<const InfiniteSaveMeReward>(&data)) {
         InfiniteSaveMe->SetActive(true);
-    } else if (dynamic_cast<const RemoveAdsRewardData*>(&data)) {
+    } else if (Engine::CastTo<const RemoveAdsRewardData>(&data)) {
         RemoveAds->SetActive(true);
-    } else if (const auto* bundle = dynamic_cast<const BundleRewardData*>(&data)) {
+    } else if (const auto* bundle = Engine::CastTo<const BundleRewardData>(&data)) {
         BundlePanels.at(bundle->BundleRewardType)->SetActive(true);
     } else {
         return false;

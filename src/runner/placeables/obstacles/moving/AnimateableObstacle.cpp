@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "foundation/util/ResourcesHelper.h"
@@ -58,7 +59,7 @@ DESCRIBE(BouncyPad, AnimateableObstacle) {
 void AnimateableObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                                 Vector3 characterPosition) const {
     ObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    auto& obstacle = dynamic_cast<AnimateableObstacle&>(placeable);
+    auto& obstacle = Engine::Need(Engine::CastTo<AnimateableObstacle>(&placeable));
     obstacle.TriggerPosition = obstacle.Position() + TriggerPosition.value_or(obstacle.TriggerOffset);
     if (StartDelay) obstacle.AnimationStartDelay = *StartDelay;
     if (StartPercentage) obstacle.AnimationStartPercentage = *StartPercentage;
@@ -317,7 +318,7 @@ void AnimateableObstacleRandomFlip::OnSpawn(TemplatePoolManager& pools) {
 void BouncyPadProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                       Vector3 characterPosition) const {
     AnimateableObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    if (JumpMultiplier) dynamic_cast<BouncyPad&>(placeable).JumpMultiplier = *JumpMultiplier;
+    if (JumpMultiplier) Engine::Need(Engine::CastTo<BouncyPad>(&placeable)).JumpMultiplier = *JumpMultiplier;
 }
 
 void BouncyPad::OnSpawn(TemplatePoolManager& pools) {

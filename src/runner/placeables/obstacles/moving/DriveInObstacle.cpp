@@ -1,6 +1,7 @@
 #include "runner/placeables/obstacles/moving/DriveInObstacle.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "runner/GamePhysicsController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/obstacles/moving/ObstacleWithLights.h"
@@ -26,7 +27,7 @@ DESCRIBE(BoatObstacle, DriveInObstacle) {}
 void DriveInObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                             Vector3 characterPosition) const {
     ObstacleGroupProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    auto* vehicles = dynamic_cast<DriveInObstacle*>(&placeable);
+    auto* vehicles = Engine::CastTo<DriveInObstacle>(&placeable);
     if (!vehicles) return;
 
     vehicles->MoveSpeed = MoveSpeed;

@@ -1,6 +1,7 @@
 #include "runner/placeables/obstacles/moving/MovingObstacle.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "runner/GamePhysicsController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 
@@ -18,7 +19,7 @@ DESCRIBE(MovingObstacle, ObstacleGroup) {}
 void MovingObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                            Vector3 characterPosition) const {
     ObstacleGroupProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    auto* obstacle = dynamic_cast<MovingObstacle*>(&placeable);
+    auto* obstacle = Engine::CastTo<MovingObstacle>(&placeable);
     if (!obstacle) return;
 
     obstacle->StartPosition = StartPosition;

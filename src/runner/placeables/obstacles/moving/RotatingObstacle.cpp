@@ -1,6 +1,7 @@
 #include "runner/placeables/obstacles/moving/RotatingObstacle.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/Transform.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -74,7 +75,7 @@ DESCRIBE(RotatingObstacle, Obstacle) {
 void RotatingObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                              Vector3 characterPosition) const {
     ObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    auto& obstacle = dynamic_cast<RotatingObstacle&>(placeable);
+    auto& obstacle = Engine::Need(Engine::CastTo<RotatingObstacle>(&placeable));
     const std::array<std::pair<Vector3, float>, RotatingObstacle::PartCount> motions{{{RotationAxis, RotationSpeed},
                                                                                       {RotationAxis2, RotationSpeed2},
                                                                                       {RotationAxis3, RotationSpeed3},

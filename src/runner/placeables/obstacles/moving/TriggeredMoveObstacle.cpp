@@ -1,6 +1,7 @@
 #include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Log.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -51,7 +52,7 @@ DESCRIBE(TriggeredMoveObstacleWithDoubleObject, TriggeredMoveObstacle) {
 void TriggeredMoveObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                                   Vector3 characterPosition) const {
     ObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    auto& obstacle = dynamic_cast<TriggeredMoveObstacle&>(placeable);
+    auto& obstacle = Engine::Need(Engine::CastTo<TriggeredMoveObstacle>(&placeable));
     obstacle.TriggerPosition = offset + TriggerPosition;
     obstacle.TargetPosition = offset + TargetPosition;
     obstacle.MoveDuration = std::max(MoveDuration, TriggeredMoveObstacle::MinMoveDuration);

@@ -1,6 +1,7 @@
 #include "runner/placeables/obstacles/moving/TriggeredObstacle.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GamePhysicsController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -41,7 +42,7 @@ DESCRIBE(TimedTriggeredObstacle, TriggeredObstacle) {
 void TriggeredObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                               Vector3 characterPosition) const {
     ObstacleGroupProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    if (auto* triggered = dynamic_cast<TriggeredObstacle*>(&placeable)) {
+    if (auto* triggered = Engine::CastTo<TriggeredObstacle>(&placeable)) {
         triggered->Triggered = false;
         triggered->TriggerPosition = offset + TriggerPosition;
     }
@@ -50,7 +51,7 @@ void TriggeredObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vector
 void TimedTriggeredObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                                    Vector3 characterPosition) const {
     TriggeredObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    if (auto* timed = dynamic_cast<TimedTriggeredObstacle*>(&placeable)) {
+    if (auto* timed = Engine::CastTo<TimedTriggeredObstacle>(&placeable)) {
         timed->Time = Time;
         timed->ToPosition = offset + ToPosition;
         timed->StartPosition = offset + StartPosition;

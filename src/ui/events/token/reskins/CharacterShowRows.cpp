@@ -4,6 +4,7 @@
 #include "data/rewards/Reward.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -58,7 +59,7 @@ DESCRIBE(SnakeOffProgressionRowView, TokenEventProgression3DRowView) {
 
 void SnakeOffProgressionRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     TokenEventProgression3DRowView::SetData(data);
-    const auto* row = dynamic_cast<const TokenEventProgressionRowData*>(data.get());
+    const auto* row = Engine::CastTo<const TokenEventProgressionRowData>(data.get());
     if (!row) return;
     _character3DManager = row->Character3DManager;
     _sharedEventsManager = row->SharedEventsManager;
@@ -153,7 +154,7 @@ int SummerSportsProgressionRowView::NextBackgroundAnimationIndex(int index) {
 
 void SummerSportsProgressionRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
     TokenEventProgression3DRowView::SetData(data);
-    const auto* row = dynamic_cast<const TokenEventProgressionRowData*>(data.get());
+    const auto* row = Engine::CastTo<const TokenEventProgressionRowData>(data.get());
     if (!row) return;
     _character3DManager = row->Character3DManager;
     SpawnAndSetCharacters();

@@ -1,0 +1,56 @@
+# Classes are asked through the one cast: a raw dynamic_cast to a class fails the check however it is spaced, split
+# over lines, pasted together by a macro or hidden in a macro's body, and the list of the places that must still cast
+# raw holds their counts exactly. Casts in comments and texts, to void* and of shared pointers are left alone.
+root=$(dirname "$0")/../..
+python3 "$root/tools/scripts/check_casts.py" "$root"
+
+rm -rf sample
+mkdir -p sample/src/engine/core sample/src/runner sample/tools/scripts sample/tests/ui
+cat >sample/src/engine/core/Cast.h <<'CPP'
+template <class T, class From> T* CastTo(From* object) { return dynamic_cast<T*>(object); }
+CPP
+cat >sample/tools/scripts/raw-casts.txt <<'LIST'
+# A place, its count and why.
+src/runner/Listed.cpp 1 a cross-cast that the one cast cannot answer
+src/runner/Gone.cpp 2 a place whose casts have moved
+LIST
+cat >sample/src/runner/Lanes.cpp <<'CPP'
+// A dynamic_cast<Obstacle*>(x) in a comment is no cast, nor "dynamic_cast<Obstacle*>(x)" in a text.
+auto* a = dynamic_cast<Obstacle*>(placeable);
+const auto* b = dynamic_cast < const Ramp * > (placeable);
+auto& c = dynamic_cast<Pickup&>(*placeable);
+#define AS(T, x) dynamic_cast<T*>(x)
+#define JOIN(a, b) a##b
+auto* d = dynamic_##cast<Hole*>(placeable);
+auto* e = dynamic_\
+cast<Hole*>(placeable);
+void* whole = dynamic_cast<void*>(placeable);
+const void* start = dynamic_cast<const void*>(placeable);
+auto shared = std::dynamic_pointer_cast<Reward>(record);
+auto* f = static_cast<Obstacle*>(__dynamic_cast(placeable, from, to, -1));
+/* dynamic_cast<Obstacle*>(y) */ auto* g = dynamic_cast<
+    Obstacle*>(placeable);
+auto text = R"(dynamic_cast<Obstacle*>(z))";
+CPP
+printf '%s\n' 'auto* a = dynamic_cast<Obstacle*>(one);' >sample/src/runner/Listed.cpp
+printf '%s\n' 'auto* a = dynamic_cast<Obstacle*>(one);' 'auto* b = dynamic_cast<Ramp*>(two);' >sample/tests/ui/Grown.cpp
+if python3 "$root/tools/scripts/check_casts.py" sample 2>found.txt; then
+    echo "The check misses a raw dynamic_cast." >&2
+    exit 1
+fi
+for line in 2 3 4 5 7 8 13 14; do
+    grep -qF "src/runner/Lanes.cpp:$line: a raw dynamic_cast" found.txt || { echo "Not found: line $line" >&2 && exit 1; }
+done
+grep -qF "tests/ui/Grown.cpp:2: a raw dynamic_cast" found.txt || { echo "Not found: a test's cast" >&2 && exit 1; }
+grep -qF "raw-casts.txt: src/runner/Gone.cpp holds 0 raw casts, not 2" found.txt ||
+    { echo "Not found: a listed place that holds fewer" >&2 && exit 1; }
+grep -q "Listed.cpp" found.txt && { echo "A listed cast is named." >&2 && exit 1; }
+[[ $(wc -l <found.txt) == 11 ]] || { cat found.txt >&2 && echo "The check names more than the sample's casts." >&2 &&
+    exit 1; }
+
+# One more cast in a listed place, beyond its count, names every cast there.
+printf '%s\n' 'auto* a = dynamic_cast<Obstacle*>(one);' 'auto* b = dynamic_cast<Ramp*>(two);' >sample/src/runner/Listed.cpp
+python3 "$root/tools/scripts/check_casts.py" sample 2>found.txt && exit 1
+grep -qF "src/runner/Listed.cpp:2: a raw dynamic_cast, of which tools/scripts/raw-casts.txt allows 1" found.txt ||
+    { cat found.txt >&2 && echo "Not found: a listed place that holds more" >&2 && exit 1; }
+exit 0

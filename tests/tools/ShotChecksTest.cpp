@@ -1,0 +1,98 @@
+#include "playtest/ShotChecks.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Engine;
+
+/// A list that fills the screen, with a card holding a heading and a button, and a band drawn over part of it as a
+/// screen's header or Go bar is drawn over its list.
+class ShotChecks : public CanvasFixture {
+protected:
+    ShotChecks() {
+        Assets::AddFile("Kit.svg", R"(<svg>
+            <symbol id="Panel" viewBox="0 0 96 96" data-slice="42"><rect width="96" height="96" rx="30" fill="#fff"/>
+            </symbol></svg>)");
+    }
+
+    /// What a screenshot of the list under `band` finds, with the paths read from the canvas down.
+    ShotFindings Look(const std::string& band, bool dragged = false) {
+        Show(R"(
+/List:
+  rect: fill
+  RectMask:
+  ScrollRect: Content
+  /Content:
+    rect: top *x1000
+    TouchArea:
+    /Card:
+      rect: top 800x640 at 0 -100
+      Image: {Sprite: Kit/Panel, Color: f4e8d0}
+      /Heading: {rect: top 700x100 at 0 -40, Text: {Text: Get more tokens, Size: 60, Wrap: false}}
+      /Buy: {rect: bottom 400x160 at 0 40, Image: {Sprite: Kit/Panel, Color: 40a040}, TouchArea: , Button: }
+)" + band);
+        if (dragged) {
+            // A player's finger pulls the list, as long as the screen, and lets it spring back to where it rests.
+            Press({500, 500});
+            for (float y = 520; y <= 600; y += 20) Move({500, y});
+            Lift({500, 600});
+            RunFor(2);
+        }
+        ShotFindings found = LookAtShot();
+        found.Failing = WithoutRoot(found.Failing);
+        found.Noted = WithoutRoot(found.Noted);
+        return found;
+    }
+
+    std::string WithoutRoot(std::string text) const {
+        const std::string root = Root->GetTransform().Path() + "/";
+        for (size_t at; (at = text.find(root)) != std::string::npos;) text.erase(at, root.size());
+        return text;
+    }
+};
+
+TEST_F(ShotChecks, AListAtRestUnderABandFailsTheScreenshot) {
+    struct Case {
+        std::string Band;
+        std::string Failing;
+    };
+    // The card runs from 100 to 740 pixels down the screen: its heading from 140 to 240, its button from 540 to 700.
+    const Case cases[] = {
+        // A bar over the list's foot, as Go over a list that runs on under it, cuts the button.
+        {"/Band: {rect: bottom *x400, Image: {Color: 203040}}", "panels.cut=List/Content/Card/Buy: 42% under Band"},
+        // A header over the list's top cuts its heading's letters.
+        {"/Band: {rect: top *x190, Image: {Color: 203040}}", "texts.unfit=List/Content/Card/Heading: under Band"},
+        // A band that leaves the card whole, and one that lets the card show through it, cut nothing.
+        {"/Band: {rect: bottom *x250, Image: {Color: 203040}}", ""},
+        {"/Band: {rect: bottom *x400, Image: {Color: 203040/0.5}}", ""},
+    };
+    for (const auto& [band, failing] : cases) {
+        const ShotFindings found = Look(band);
+        EXPECT_EQ(found.Failing.substr(0, failing.size()), failing) << band << "\n" << found.Failing;
+        EXPECT_EQ(found.Failing.empty(), failing.empty()) << band << "\n" << found.Failing;
+    }
+}
+
+TEST_F(ShotChecks, AButtonOutsideAListThatABubbleCoversIsNoted) {
+    // A bubble that a button opens over its neighbour for a moment.
+    Show("/Play: {rect: center 400x200, Image: {Sprite: Kit/Panel}, TouchArea: , Button: }\n"
+         "/Bubble: {rect: center 400x200 at 0 -120, Image: {Sprite: Kit/Panel, Color: 203040}}");
+    const ShotFindings found = LookAtShot();
+    EXPECT_EQ(found.Failing, "");
+    EXPECT_EQ(WithoutRoot(found.Noted), "panels.cut=Play: 58% under Bubble");
+}
+
+TEST_F(ShotChecks, AListThatThePlayerMovedOnlyNotesItsRowUnderABand) {
+    const ShotFindings found = Look("/Band: {rect: bottom *x400, Image: {Color: 203040}}", true);
+    ASSERT_TRUE(Part<ScrollRect>("List").IsMovedByPlayer());
+    EXPECT_EQ(found.Failing, "");
+    EXPECT_EQ(found.Noted.substr(0, 26), "lists.cut=List/Content/Car") << found.Noted;
+}
+
+} // namespace
+} // namespace Korvalen::Playtest
