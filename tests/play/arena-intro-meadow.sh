@@ -15,9 +15,11 @@ print top.Meadow/Grass
 print bottom.DP_ObstacleArenaIntro/Card
 SCRIPT
 }
-read -r shown grass card <<<"$(intro 1080x2400)"
+figures=$(intro 1080x2400)
+read -r shown grass card <<<"$figures"
 echo "1080x2400: the meadow shown $shown, its top $grass, the card's bottom $card"
 [[ $shown == yes ]] && ((grass < card))
-read -r shown _ <<<"$(intro 540x960)"
+figures=$(intro 540x960)
+read -r shown _ <<<"$figures"
 echo "540x960: the meadow shown $shown"
 [[ $shown == no ]]

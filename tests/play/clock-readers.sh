@@ -97,7 +97,14 @@ Engine::DateTime Started() {
 }
 } // namespace Korvalen
 CPP
-python3 "$root/tools/scripts/check_clock.py" sample 2>&1 | grep -q Hidden.cpp && exit 1
+status=0
+python3 "$root/tools/scripts/check_clock.py" sample >hidden.txt 2>&1 || status=$?
+# The check fails with 1 on what it finds; anything else is the check itself gone wrong.
+((status == 0 || status == 1)) || { cat hidden.txt >&2 && exit 1; }
+# The text sees the C library's clock, which its pointer names, and none of the readers that a macro or an alias hides.
+hidden=$(grep -F src/meta/Hidden.cpp: hidden.txt) || hidden=
+[[ $hidden == "src/meta/Hidden.cpp:14: std::time reads"* && $hidden != *$'\n'* ]] ||
+    { echo "In Hidden.cpp the text check finds \"${hidden:-nothing}\"." >&2 && exit 1; }
 rm sample/src/foundation/threading/Looper.cpp
 for source in src/engine/core/time/Clock.cpp src/meta/Hidden.cpp src/engine/anim/Fade.cpp; do
     mkdir -p "sample-build/CMakeFiles/game.dir/$(dirname "$source")"

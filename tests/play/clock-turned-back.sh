@@ -573,7 +573,8 @@ premium() { wheel_event "$1" "$2" premium; }
 # five hours, the next five are watched, and the clock goes FORWARD: none is offered until four hours after the second
 # launch.
 window() {
-    local five="tap 440 630
+    local five
+    five="tap 440 630
 $wheel_video
 $(for ((watched = 1; watched < 5; watched++)); do printf 'tap WatchVideo\n%s\n' "$wheel_video"; done)
 key escape

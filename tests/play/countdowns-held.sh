@@ -6,9 +6,12 @@ python3 "$root/tools/scripts/check_countdowns.py"
 
 # Each planted source, what it writes, and whether the check names it.
 while IFS='|' read -r source code said; do
+    status=0
     rm -rf sample && mkdir -p "sample/$(dirname "$source")"
     printf '%b\n' "$code" >"sample/$source"
-    found=$(python3 "$root/tools/scripts/check_countdowns.py" sample 2>&1 || true)
+    found=$(python3 "$root/tools/scripts/check_countdowns.py" sample 2>&1) || status=$?
+    # The check fails with 1 on what it finds; anything else is the check itself gone wrong.
+    ((status == 0 || status == 1)) || { echo "$found" >&2 && exit 1; }
     if [[ $said == named && $found != "$source:"*"hours of the day"* ]] || [[ $said == holds && -n $found ]]; then
         echo "$source with \"$code\": the check says \"${found:-nothing}\", where it should have $said it" >&2
         exit 1

@@ -24,6 +24,7 @@ refused "The setting \"scene\" must name a scene of the game" --set scene=Nowher
 rm -rf save lines
 mkfifo lines
 "$BRISKLANE_BIN/playtest" --data save - <lines >first.log 2>&1 &
+first=$!
 exec 3>lines
 echo 'until state == HomeState' >&3
 echo 'print state' >&3
@@ -34,6 +35,7 @@ rm save/brisklane.lock
 refused "another launch of the game is playing from it" --data save
 echo 'kill' >&3
 exec 3>&-
-wait || true
+# The script's kill ends the first launch with 0; anything else is the launch gone wrong while it held the folder.
+wait $first || { cat first.log && exit 1; }
 rm lines
 play --data save

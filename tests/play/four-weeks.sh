@@ -38,6 +38,14 @@ snap() { echo "print text.mark/$1" && printf 'print currency.%s\n' "${currencies
 reading() { awk -v mark="text.mark/$1=none" -v key="$2=" '$0 == mark { on = 1; next }
     /^text.mark\// { on = 0 } on && index($0, key) == 1 { value = substr($0, length(key) + 1) } END { print value }' ledger.txt; }
 balance() { reading "$1" "currency.$2"; }
+# `moved FROM TO CURRENCY`: how far the balance moved between the two snaps, which must both have read it.
+moved() {
+    local from to
+    from=$(balance "$1" "$3")
+    to=$(balance "$2" "$3")
+    [[ -n $from && -n $to ]] || fail "Day $day: the snaps $1 and $2 do not both read currency.$3."
+    echo $((to - from))
+}
 # `paid FROM TO CURRENCY=AMOUNT...`: between the two snaps each currency named moved by its amount, and no other.
 paid() {
     local from=$1 to=$2 currency expected change
@@ -403,7 +411,8 @@ check_day() {
     local collected
     collected=$(reading "token-$day" token-event.run-collected)
     if [[ -n $collected ]]; then
-        local tokens=$(($(balance "token-$day-run" token) - $(balance "token-$day" token))) rungs spent
+        local tokens rungs spent
+        tokens=$(moved "token-$day" "token-$day-run" token)
         rungs="$(reading "token-$day" token-event.milestone) $(reading "token-$day-run" token-event.milestone)"
         spent=$(python3 "$here/support/schedule.py" "$configuration" spent "$(value_of "$expected" token-event)" $rungs)
         ((tokens == collected - spent)) || fail "Day $day: the token event's run collected $collected tokens, \
@@ -421,13 +430,17 @@ its road climbed from rung ${rungs/ / to } for $spent, and the balance moved by 
             fail "Day $day: the survival run's first checkpoint did not pay its 500 gold bars."
     fi
     if [[ $offer == TimeTrial/* ]]; then
-        local diamonds=$(($(balance "contest-$day-paid" diamond) - $(balance "contest-$day" diamond)))
+        local diamonds
+        diamonds=$(moved "contest-$day" "contest-$day-paid" diamond)
         paid "contest-$day" "contest-$day-paid" "$tokens" "dynamite=-2" "diamond=$diamonds" \
             "bar-gold=$(($(balance "contest-$day-paid" bar-gold) - $(balance "contest-$day" bar-gold)))"
         ((diamonds == 0 || diamonds == 1)) || fail "Day $day: the easy time trial paid $diamonds diamonds."
     fi
     # The wall's gold, once.
-    [[ $(reading "wall-$day" gamewall.reward) != ready ]] || paid "wall-$day" "wall-$day-paid" "bar-gold=$wall_gold"
+    local reward
+    reward=$(reading "wall-$day" gamewall.reward)
+    [[ -n $reward ]] || fail "Day $day: the wall's reward was not read."
+    [[ $reward != ready ]] || paid "wall-$day" "wall-$day-paid" "bar-gold=$wall_gold"
     paid "wall-$day-paid" "wall-$day-again"
     # The next launch finds what this one saved, and the claims tapped again pay nothing.
     paid "day-$day-end" "again-$day"

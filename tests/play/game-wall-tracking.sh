@@ -22,7 +22,8 @@ until state == HomeState within 5'
 $visit
 seconds 2
 SCRIPT
-if requests | grep -q /promo/; then echo "tracking went out without an address"; exit 1; fi
+requests >requests.txt
+if grep -q /promo/ requests.txt; then echo "tracking went out without an address"; exit 1; fi
 
 sed -e "s|\"imsU\": \"\"|\"imsU\": \"$server/promo/impressions\"|" \
     -e "s|/games/tumbletown\", \"cU\": \"\"|/games/tumbletown\", \"cU\": \"$server/promo/click?app=tt\"|" \

@@ -21,4 +21,5 @@ expect shown.Model/Word/Label == yes
 expect letters.Model/Word/Label >= 0.75
 SCRIPT
 }
-at_once banner en fr ru vi tr ja ar de es it pt ko zh zh-hant
+source "$(dirname "$0")/support/languages.bash"
+at_once banner "${all_languages[@]}"

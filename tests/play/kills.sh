@@ -97,7 +97,14 @@ for kill in $(seq "${KILLS:-${#kill_ways[@]}}"); do
         hand_out_weekly_reward
         reach=(--set "server=$server" --set signing.rankings=kills)
     fi
-    output=$(play --seed "$kill" "${reach[@]}" <<<"$script" 2>&1) || true
+    # The script's own kill ends the launch with 0: any other end is the launch gone wrong on its way there.
+    status=0
+    output=$(play --seed "$kill" "${reach[@]}" <<<"$script" 2>&1) || status=$?
+    if ((status != 0)); then
+        echo "Launch $kill ($way, $cut steps) ended with $status before its kill:"
+        tail -n 40 <<<"$output"
+        exit 1
+    fi
     mapfile -t lines < <(grep -E "^(wallet|currency|record|$(IFS='|' && echo "${claims[*]}" | sed 's/\./\\./g'))[.=]" <<<"$output")
     if ((${#lines[@]} != 2 * (C + R + K) + C)); then
         echo "Launch $kill ($way, $cut steps) did not reach its kill:"

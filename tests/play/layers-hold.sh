@@ -17,8 +17,11 @@ plant() { mkdir -p "sample/src/$(dirname "$1")" && printf '%b\n' "$2" >"sample/s
 
 # says FILE WHAT SAID: what the check says of FILE (from the sample's root), which holds WHAT, is SAID or "holds".
 says() {
-    local found
-    found=$(python3 "$root/tools/scripts/check_layers.py" sample | grep -F "$1:" || true)
+    local found status=0
+    python3 "$root/tools/scripts/check_layers.py" sample >found.txt || status=$?
+    # The check fails with 1 on what it finds; anything else is the check itself gone wrong.
+    ((status == 0 || status == 1)) || { cat found.txt >&2 && exit 1; }
+    found=$(grep -F "$1:" found.txt) || found=
     if [[ $3 == holds && -n $found ]] || [[ $3 != holds && $found != *"$3"* ]]; then
         echo "$1 with $2: the check says \"${found:-nothing}\", not \"$3\"" >&2
         exit 1

@@ -48,14 +48,16 @@ tap Close
 until state == HomeState within 10
 SCRIPT
 
-post rankings "$(python3 -c 'import json, sys
+# No launch has asked for the rankings yet, so the backend knows no id of the player's: Zed's row is another's.
+entries=$(python3 -c 'import json, sys
 print(json.dumps([{"id": "p0", "n": "Mira_K", "cc": "GB", "ps": 3000, "wps": 900},
                   {"id": "p1", "n": "Tomasz88", "cc": "DE", "ps": 2500, "wps": 800},
                   {"id": "p2", "n": "Lulu", "cc": "FR", "ps": 2000, "wps": 750},
                   {"id": "p3", "n": "Z" + "\u0301" * 10000, "cc": "SA", "ps": 1500, "wps": 720},
                   {"id": "p4", "n": "مُحَمَّد" + "\u064b" * 2000, "cc": "SA", "ps": 1400, "wps": 710},
                   {"id": "p5", "n": "זֵאבּ" + "\u05bc\u05c1" * 2000, "cc": "IL", "ps": 1300, "wps": 705},
-                  {"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}], ensure_ascii=False))' "$(requested_uid)")"
+                  {"id": "p6", "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}], ensure_ascii=False))')
+post rankings "$entries"
 for size in 540x960 1080x2400; do
     play --size $size <<SCRIPT
 until state == HomeState

@@ -29,8 +29,9 @@ script() {
 # the dev build in about 6 s.
 limit=$((seconds * 4 + 300))
 
-read -ra groups <<<"${STORE_GROUPS:-$("$BRISKLANE_BIN/playtest" --help |
-    sed -n 's/^  store-group .*: \(.*\) (default .*/\1/p' | tr -d ,)}"
+offered=${STORE_GROUPS:-}
+[[ -n $offered ]] || offered=$("$BRISKLANE_BIN/playtest" --help | sed -n 's/^  store-group .*: \(.*\) (default .*/\1/p' | tr -d ,)
+read -ra groups <<<"$offered"
 ((${#groups[@]} > 0))
 
 # game SEED PROFILE GROUP

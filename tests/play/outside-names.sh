@@ -42,13 +42,14 @@ until rankings.loading == no within 3000
 SCRIPT
 
 uid=$(requested_uid)
-post rankings "$(python3 -c 'import json, sys
+entries=$(python3 -c 'import json, sys
 print(json.dumps([{"id": "p0", "n": "<b>OFFICIAL</b>", "cc": "GB", "ps": 3000, "wps": 900},
                   {"id": "p1", "n": "<color=#ff000000>x", "cc": "DE", "ps": 2500, "wps": 800},
                   {"id": "p2", "n": "زيد الحربي", "cc": "SA", "ps": 2000, "wps": 750},
                   {"id": "p3", "n": "زيد 42", "cc": "SA", "ps": 1500, "wps": 720},
                   {"id": "p4", "n": "زيد الحربي " * 6, "cc": "SA", "ps": 1200, "wps": 710},
-                  {"id": sys.argv[1], "n": "<color=red>Admin", "cc": "GB", "ps": 1000, "wps": 700}]))' "$uid")"
+                  {"id": sys.argv[1], "n": "<color=red>Admin", "cc": "GB", "ps": 1000, "wps": 700}]))' "$uid")
+post rankings "$entries"
 for language in en ar; do
     "$BRISKLANE_BIN/playtest" --data player --language $language "${signed[@]}" - <<SCRIPT
 until state == HomeState

@@ -12,8 +12,9 @@ get() {
 print(r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode())' "$server/control/$1"
 }
 # How many uploads reached the backend, and how many runs it kept for a track.
-uploads() { get requests | grep -c '^POST /rest/qv/v1/runs/' || true; }
-kept() { get "runs/$1" | grep -c '^    Time: ' || true; }
+# Each is read into a name before it is compared, so that a backend that does not answer fails the test.
+uploads() { get requests | awk '/^POST \/rest\/qv\/v1\/runs\// { n++ } END { print n + 0 }'; }
+kept() { get "runs/$1" | awk '/^    Time: / { n++ } END { print n + 0 }'; }
 # The upload goes out on a worker that runs in real time, which the game clock far outruns: hence the long wait.
 play() { "$BRISKLANE_BIN/playtest" --data save --set "server=$server" "$@" -; }
 
@@ -33,14 +34,17 @@ time=$(sed -n 's/^race.time=//p' <<<"$output")
 ((${time%.*} > 0))
 # The backend takes no race that finishes sooner than a track's length at the fastest racer's speed.
 [[ $(sed -n 's/^race.length=//p' <<<"$output") == 800.0 ]] || { echo "The track is not the backend's 800 units." && exit 1; }
-(($(uploads) == 1)) || { echo "The finished race was not uploaded once." && exit 1; }
-(($(kept "$track") == 1)) || { echo "The upload did not decode into a run of track $track." && exit 1; }
+count=$(uploads)
+((count == 1)) || { echo "The finished race was not uploaded once." && exit 1; }
+count=$(kept "$track")
+((count == 1)) || { echo "The upload did not decode into a run of track $track." && exit 1; }
 # The run is kept at the time that the race took, to the millisecond that the upload truncates to, with the moves
 # that led there.
 kept_time=$(get "runs/$track" | sed -n 's/^    Time: //p')
 python3 -c 'import sys; sys.exit(abs(int(sys.argv[1]) - float(sys.argv[2]) * 1000) > 1)' "$kept_time" "$time" ||
     { echo "The run was kept at $kept_time ms, but the race took $time s." && exit 1; }
-(($(get "runs/$track" | grep -c '^      - {Time: ') > 3))
+moves=$(get "runs/$track" | awk '/^      - \{Time: / { n++ } END { print n + 0 }')
+((moves > 3))
 # The same upload again, as someone who caught it on its way would send it, is refused.
 python3 -c 'import sys, urllib.request as r
 line = [l for l in r.build_opener(r.ProxyHandler({})).open(sys.argv[1] + "/control/requests").read().decode().splitlines()
@@ -51,7 +55,8 @@ try:
     sys.exit("the replayed upload was taken")
 except r.HTTPError as refused:
     assert refused.code == 401, refused.code' "$server"
-(($(kept "$track") == 1)) || { echo "The backend kept an upload sent again." && exit 1; }
+count=$(kept "$track")
+((count == 1)) || { echo "The backend kept an upload sent again." && exit 1; }
 # There is no such track.
 python3 -c 'import sys, urllib.request as r
 try:
@@ -75,7 +80,8 @@ tap Plain/GiveUp
 until state == HomeState within 15
 seconds 120
 SCRIPT
-(($(uploads) == 2)) || { echo "A race given up was uploaded." && exit 1; }
+count=$(uploads)
+((count == 2)) || { echo "A race given up was uploaded." && exit 1; }
 
 # Signed with a constant that the backend does not share: refused, and the game goes on as without a server.
 play --set signing.race-run=another-key <<'SCRIPT'
@@ -91,8 +97,12 @@ seconds 120
 tap Close
 until state == HomeState within 15
 SCRIPT
-(($(uploads) == 3)) || { echo "The second finished race was not sent." && exit 1; }
-(($(kept 0) + $(kept 1) + $(kept 2) == 1)) || { echo "The backend kept a run that it should have refused." && exit 1; }
+count=$(uploads)
+((count == 3)) || { echo "The second finished race was not sent." && exit 1; }
+first=$(kept 0)
+second=$(kept 1)
+third=$(kept 2)
+((first + second + third == 1)) || { echo "The backend kept a run that it should have refused." && exit 1; }
 
 # From a device whose clock shows 2001: refused as stale.
 rm -rf save
@@ -103,5 +113,9 @@ autoplay 180 until race.finished == yes
 until state == RaceGameOverState within 30
 seconds 120
 SCRIPT
-(($(uploads) == 4)) || { echo "The race from 2001 was not sent." && exit 1; }
-(($(kept 0) + $(kept 1) + $(kept 2) == 1)) || { echo "The backend kept a run from 2001." && exit 1; }
+count=$(uploads)
+((count == 4)) || { echo "The race from 2001 was not sent." && exit 1; }
+first=$(kept 0)
+second=$(kept 1)
+third=$(kept 2)
+((first + second + third == 1)) || { echo "The backend kept a run from 2001." && exit 1; }

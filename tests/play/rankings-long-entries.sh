@@ -28,11 +28,13 @@ tap Close
 until state == HomeState within 10
 $(echo "$open" | tail -n +4)
 SCRIPT
-post rankings "$(python3 -c 'import json, sys
+uid=$(requested_uid)
+entries=$(python3 -c 'import json, sys
 long = "Bartholomew_the_Unbelievably_Speedy_Runner_of_Every_Lane_Ever"
 print(json.dumps([{"id": "p0", "n": "Mira_Kowalska", "cc": "GB", "ps": 9223372036854775807, "wps": 9223372036854775807},
                   {"id": "p1", "n": long, "cc": "DE", "ps": 3000, "wps": 900},
-                  {"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}]))' "$(requested_uid)")"
+                  {"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}]))' "$uid")
+post rankings "$entries"
 
 for size in 540x960 1080x2400; do
     for language in en ru; do

@@ -40,7 +40,8 @@ expect rankings.error == yes
 expect rankings.rows == 0
 SCRIPT
 uid=$(requested_uid)
-post rankings "$(twenty_players "$uid")"
+players=$(twenty_players "$uid")
+post rankings "$players"
 
 row=Rankings/Canvas/Content/Player
 shots() {
@@ -91,7 +92,8 @@ shots 1200x1500
 
 # Nobody of the player's country is ranked: switched to the local filter, the message stands alone, with no row of the
 # global list left under it and no pinned row.
-post rankings "$(twenty_players "$uid" | sed 's/"GB"/"NO"/g')"
+players=$(twenty_players "$uid" | sed 's/"GB"/"NO"/g')
+post rankings "$players"
 rankings "${signed[@]}" --set configuration=no-tournament.jsonc <<SCRIPT
 $open
 expect rankings.filter == Local

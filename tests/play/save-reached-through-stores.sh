@@ -10,7 +10,11 @@ plant() { mkdir -p "sample/src/$(dirname "$1")" && printf '%b\n' "$2" >"sample/s
 # Each planted source, what it writes, and what the check must say of it: a reason, or "holds".
 while IFS='|' read -r source code said; do
     plant "$source" "$code"
-    found=$(python3 "$root/tools/scripts/check_save.py" sample 2>&1 | grep -F "src/$source:" || true)
+    status=0
+    python3 "$root/tools/scripts/check_save.py" sample >found.txt 2>&1 || status=$?
+    # The check fails with 1 on what it finds; anything else is the check itself gone wrong.
+    ((status == 0 || status == 1)) || { cat found.txt >&2 && exit 1; }
+    found=$(grep -F "src/$source:" found.txt) || found=
     if [[ $said == holds && -n $found ]] || [[ $said != holds && $found != *"$said"* ]]; then
         echo "src/$source with $code: the check says \"${found:-nothing}\", not \"$said\"" >&2
         exit 1

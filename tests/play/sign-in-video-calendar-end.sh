@@ -31,7 +31,10 @@ doubled() {
     video=$(printed "$1" "currency.$2" 3)
     [ "$((free - before))" -gt 0 ] && [ "$((video - free))" -eq "$((free - before))" ] ||
         { echo "$2 went $before, $free, $video: the video did not double the gift" >&2; return 1; }
-    [ "$(printed "$1" sign-in 1)" != "$(printed "$1" sign-in 2)" ]
+    local first second
+    first=$(printed "$1" sign-in 1)
+    second=$(printed "$1" sign-in 2)
+    [[ -n $first && -n $second && $first != "$second" ]]
 }
 
 # The first calendar's second day, dynamite, as the second calendar begins.

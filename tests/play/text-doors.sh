@@ -63,7 +63,7 @@ Label->SetContent(L10n::Ordered(part + " " + rank));
 Label->SetContent(title);
 return Engine::Collate(L10n::GetText(a, false), L10n::GetText(b, false)) < 0;
 CPP
-python3 "$root/tools/scripts/check_text.py" sample 2>found.txt || true
+python3 "$root/tools/scripts/check_text.py" sample 2>found.txt && { echo "The check passes the planted sample." >&2 && exit 1; }
 for line in 3:title 5:line 6: 7:title 9:"sorts by Name" 10: 12:ordered; do
     grep -qE "src/ui/rows/Parts.cpp:${line%%:*}: (joins ${line#*:}|${line#*:})" found.txt ||
         { echo "Not found: Parts.cpp line $line" >&2 && exit 1; }
@@ -79,7 +79,7 @@ printf '#include "engine/canvas/text/Typeface.h"\n' >sample/src/ui/signs/Measure
 printf 'for (char32_t c : word) width += Engine::Font::Default().Find(c).Advance;\n' >sample/src/ui/signs/ByHand.cpp
 printf '#include "engine/canvas/text/Font.h"\nconst bool shows = Engine::Font::Default().CoversAll(name);\n' \
     >sample/src/ui/signs/Sound.cpp
-python3 "$root/tools/scripts/check_text.py" sample 2>found.txt || true
+python3 "$root/tools/scripts/check_text.py" sample 2>found.txt && { echo "The check passes the planted sample." >&2 && exit 1; }
 for source in Measured ByHand; do
     grep -qF "src/ui/signs/$source.cpp: reaches a font's glyphs" found.txt || { echo "Not found: $source" >&2 && exit 1; }
 done

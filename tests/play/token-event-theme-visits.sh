@@ -29,7 +29,8 @@ for theme in earth-day:2027-02-09 festive-fun:2027-03-09 dino-world:2027-04-06 g
     rm -rf "save-$id"
     play() { "$BRISKLANE_BIN/playtest" --data "save-$id" --set configuration=no-lava.jsonc --set "time=${day}T12:00:00Z" "$@" -; }
     play --profile veteran <<<"$tutorial"
-    rss=($(memory_figures "$(play <<<"$visits")"))
+    output=$(play <<<"$visits")
+    rss=($(memory_figures "$output"))
     ((${#rss[@]} == 20))
     awk -v settled="${rss[4]}" -v last="${rss[-1]}" 'BEGIN { exit !(last <= settled * 1.02 + 4) }' ||
         { echo "$id: memory grew from ${rss[4]} MB to ${rss[-1]} MB." && exit 1; }

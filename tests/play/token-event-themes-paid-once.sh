@@ -43,10 +43,12 @@ SCRIPT
     paid "$id.out" currency.bar-gold "${prize//[+,]/}"
     only_paid "$id.out" currency.bar-gold
     for key in "${watched[@]}"; do [ "$(printed "$id.out" "$key" 2)" == "$(printed "$id.out" "$key" 3)" ]; done
-    [[ $id != earth-day ]] || kept "$id.out" <<SCRIPT
+    if [[ $id == earth-day ]]; then
+        kept "$id.out" <<SCRIPT
 $screen
 expect token-event.milestone == 1
 tap Close
 $back_home
 SCRIPT
+    fi
 done

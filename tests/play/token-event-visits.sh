@@ -16,7 +16,8 @@ seconds 0.5
 stats'
 source "$(dirname "$0")/support/memory.bash"
 script=$'until state == HomeState\n'"$(for _ in $(seq 20); do echo "$visit"; done)"$'\nprint sanitizers'
-rss=($(memory_figures "$("$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-lava.jsonc - <<<"$script")"))
+output=$("$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-lava.jsonc - <<<"$script")
+rss=($(memory_figures "$output"))
 echo "Memory after each visit, in MB: ${rss[*]}"
 ((${#rss[@]} == 20))
 awk -v settled="${rss[4]}" -v last="${rss[-1]}" 'BEGIN { exit !(last <= settled * 1.02 + 4) }' ||

@@ -112,7 +112,8 @@ seconds 3
 expect currency.dynamite == 1050
 expect dialog == none
 SCRIPT
-(($(claims) == before + 1))
+after=$(claims)
+((after == before + 1))
 # Confirmed: the backend offers the reward no more, and later visits pay nothing either.
 play --data save <<SCRIPT
 $yard

@@ -18,7 +18,8 @@ print wheel
 until dialog == RewardDialogState'
 
 for seed in 1 2 3 4 5 6; do
-    paid "$(play --seed $seed <<<"$(balances)"$'\n'"$wheel"$'\n'"$(balances)")" wheel 1
+    output=$(play --seed $seed <<<"$(balances)"$'\n'"$wheel"$'\n'"$(balances)")
+    paid "$output" wheel 1
 done
 
 sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": [{"sI": 0, "t": "lucky-cards", "v": "1"}]},|' \

@@ -10,7 +10,8 @@ source "$(dirname "$0")/support/way-in.bash"
 bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' "$bundled" >no-lava.jsonc
 sed -e 's|  "ext": {|  "ext": {"aAPCs": [{"pId": "rewardChest", "lT": "ad"}],|' "$bundled" >chest-ad.jsonc
-languages="en fr de es it pt ru tr vi ar ja ko zh zh-hant"
+source "$(dirname "$0")/support/languages.bash"
+languages="${all_languages[*]}"
 
 # The main street in the summer-sports week, with each of its signs placed ahead in turn.
 street() {

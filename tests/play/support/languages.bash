@@ -4,7 +4,11 @@
 # LANGUAGES=all (or a list of codes) it adds every one of those languages at 540x960, and the languages whose texts run
 # longest (LONGEST, German, French and Russian unless it names others) at 1200x1500 and 1080x2400 as well. A script
 # whose short form takes other runs sets SCREEN_RUNS to them, one a line.
-all_languages=(en zh zh-hant ru es pt ar tr fr de it ko ja vi)
+# Every language that a player may choose is the game's own list, read where the game keeps it.
+language_codes=$(sed -n '/SupportedLanguageCodes/,/;/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../../../src/services/SupportedLanguages.h" | grep -o '"[a-z-]*"' | tr -d '"')
+mapfile -t all_languages <<<"$language_codes"
+((${#all_languages[@]} > 1)) || { echo "The game's list of languages was not found." >&2 && exit 1; }
 
 screen_runs() {
     local languages=() longest=() language

@@ -19,8 +19,9 @@ class ScrollViewController;
 /// the player's own standing. The no-internet message stands in when there are no rankings.
 class RankingsUiController : public StateControllerUiBehaviour {
 public:
-    /// Room that the fixed row takes at the foot of the list.
-    static constexpr float FixedRowPadding = 139;
+    /// Room under the last rank while the fixed row shows: the list itself ends above that row, so it needs no more
+    /// than its sides have.
+    static constexpr float FixedRowPadding = 24;
     /// Up to this share, the player is told his place among the best; beyond it, only that he is in the other half.
     static constexpr double TopPercentageLimit = 50;
 
