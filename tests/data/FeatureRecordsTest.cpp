@@ -34,8 +34,9 @@ TEST_F(FeatureRecordsTest, AnEventRunsFromItsStartUntilItsEndOnceItsPicturesAreT
     Clock::Set(Noon);
     FloorIsLavaConfig event;
     event.Id = "lava";
-    event.StartTime = Noon;
-    event.EndTime = event.EndWindowTime = Noon.AddHours(1);
+    // Floor is lava keeps its times on the local clock.
+    event.StartTime = Noon.ToLocalTime();
+    event.EndTime = event.EndWindowTime = Noon.AddHours(1).ToLocalTime();
     EXPECT_EQ(event.ToString(), "FloorIsLavaConfig (Id=lava, Enabled=True)");
     EXPECT_FALSE(event.WindowEnabled());
 

@@ -150,7 +150,7 @@ public:
     }
     void AddOffers(CharacterSelectionUiController::SpecialOffers& offers, const std::string& characterId) override {
         const auto lava = _lava.FloorIsLavaConfig();
-        offers.LavaPass = lava && !_lava.IsLavaPassBought() && lava->EndTime > Engine::Clock::UtcNow() &&
+        offers.LavaPass = lava && !_lava.IsLavaPassBought() && lava->EndTime > Engine::Clock::Now() &&
                           lava->PremiumCharacterId == characterId;
     }
     bool OnAction(CharacterSelectionState& screen, GameAction action, const Payload&) override {

@@ -21,6 +21,15 @@ struct EventWindow {
 
     static std::optional<EventWindow> Read(int64_t startMilliseconds, int64_t endMilliseconds, TimeSpan lead = {},
                                            std::optional<double> durationDays = {});
+    /// The same window as readings of the local clock, for an event that opens when the device's own clock shows the
+    /// configured time of the UTC calendar, in every zone (the token and digging events, the roulettes): measured
+    /// against `Clock::Now`, a start of 10:00 UTC opens it at 10:00 local. Its times name no zone.
+    static std::optional<EventWindow> ReadOnLocalClock(int64_t startMilliseconds, int64_t endMilliseconds,
+                                                       TimeSpan lead = {}, std::optional<double> durationDays = {});
+    /// One configured time read so. Throws ArgumentError where it leaves the calendar.
+    static DateTime OnLocalClock(int64_t milliseconds);
+    /// The configured time that a reading of the local clock stands for, the other way round.
+    static int64_t LocalClockMilliseconds(DateTime local);
     /// Reports an entry of `feature` ("digging-event") refused for its dates, as the configuration's other faults.
     static void ReportRefused(const char* feature);
 };

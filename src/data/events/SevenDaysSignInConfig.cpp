@@ -71,7 +71,7 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
         ReportSetBack(KeyStartTime, fmt::format("{} is no date", json[KeyStartTime].Value()));
         return std::nullopt;
     }
-    SevenDaysSignInEventState state(json[KeyEventId].Value(), *start);
+    SevenDaysSignInEventState state(json[KeyEventId].Value(), start->ToLocalTime());
     const auto lastSignIn = MillisToLocal(json[KeyLastSignInTime].AsLong());
     if (!lastSignIn) ReportSetBack(KeyLastSignInTime, fmt::format("{} is no date", json[KeyLastSignInTime].Value()));
     state.LastSignInTime = lastSignIn.value_or(DateTime::MinValue());

@@ -32,8 +32,9 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
     }
     auto offer = std::make_shared<Brisklane::CascadeOfferConfig>();
     offer->Id = id;
-    if (entry.StartTime > 0) offer->StartWindowTime = DateTime::FromUnixMilliseconds(entry.StartTime);
-    if (entry.EndTime > 0) offer->EndWindowTime = DateTime::FromUnixMilliseconds(entry.EndTime);
+    // The window is the moments that the offer was chosen by, on the local clock that its player's days are kept on.
+    if (entry.StartTime > 0) offer->StartWindowTime = DateTime::FromUnixMilliseconds(entry.StartTime).ToLocalTime();
+    if (entry.EndTime > 0) offer->EndWindowTime = DateTime::FromUnixMilliseconds(entry.EndTime).ToLocalTime();
     // The choice of the current offer has already refused and reported a window that ends before it starts.
     if (offer->StartWindowTime >= offer->EndWindowTime) return nullptr;
     if (entry.DurationInDays <= 0) {
@@ -59,9 +60,9 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
         return nullptr;
     }
     offer->CycleStartIndex = entry.CycleStartDealIndex;
-    offer->Hash =
-        Engine::Math::WrappingAdd(Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime)),
-                                  Engine::StableHash(Json::Serialize(entry)));
+    offer->Hash = Engine::Math::WrappingAdd(
+        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime.ToUniversalTime())),
+        Engine::StableHash(Json::Serialize(entry)));
     return offer;
 }
 

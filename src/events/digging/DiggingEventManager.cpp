@@ -45,11 +45,12 @@ bool SameEvent(const DiggingEventConfig& a, const DiggingEventConfig& b) {
     return a.Id == b.Id && a.StartWindowTime == b.StartWindowTime;
 }
 
-/// Window times are read on the UTC calendar and compared, as they stand, with the local clock. An entry whose dates
-/// leave the calendar never runs; `report` tells of it.
+/// An entry runs while the local clock shows a time of its window. One whose dates leave the calendar never runs;
+/// `report` tells of it.
 bool IsRunning(const Config::LiveOpsDiggingEventBackendConfig& entry, TimeSpan lead, bool report) {
     if (entry.StartTime < 1 || entry.EndTime < 1) return false;
-    const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
+    const auto window =
+        EventWindow::ReadOnLocalClock(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
     if (!window) {
         if (report) EventWindow::ReportRefused("digging-event");
         return false;
@@ -121,12 +122,12 @@ std::shared_ptr<DiggingEventConfig>
 DiggingEventManager::ParseDiggingEventConfigData(const DiggingEventData& data,
                                                  std::shared_ptr<Brisklane::DiggingEventConfig> config,
                                                  const Config::LiveOpsDiggingEventBackendConfig& entry) {
-    if (entry.StartTime != 0) config->StartWindowTime = DateTime::FromUnixMilliseconds(entry.StartTime);
+    if (entry.StartTime != 0) config->StartWindowTime = EventWindow::OnLocalClock(entry.StartTime);
     if (_config && SameEvent(*_config, *config)) {
         _avoidClearingEvent = true;
         return nullptr;
     }
-    if (entry.EndTime != 0) config->EndWindowTime = DateTime::FromUnixMilliseconds(entry.EndTime);
+    if (entry.EndTime != 0) config->EndWindowTime = EventWindow::OnLocalClock(entry.EndTime);
     if (entry.DurationInDays == 0) return nullptr;
     const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, {}, entry.DurationInDays);
     if (!window) return nullptr;
@@ -202,7 +203,7 @@ void DiggingEventManager::StartCurrentOrUpdateConfigurationIfNecessary(BaseGameS
     const auto* entry = entries ? FindCurrentDiggingEventData(*entries) : nullptr;
     if (!entry) return;
     if (_config && entry->Id.value_or("") == _config->Id &&
-        DateTime::FromUnixMilliseconds(entry->StartTime) == _config->StartWindowTime)
+        EventWindow::OnLocalClock(entry->StartTime) == _config->StartWindowTime)
         return TryStartCurrentEventConfiguration();
     if (Enterprise::AppPlugin::IsNetworkAvailable()) TryFindAndStartNewConfig(entries, state);
 }

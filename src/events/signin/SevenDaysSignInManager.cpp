@@ -99,8 +99,9 @@ SevenDaysSignInManager::ParseBackendConfiguration(const Config::SevenDaysSignInB
     }
     auto config = std::make_shared<SevenDaysSignInConfig>();
     config->Id = entry.EventId.value_or("");
-    config->StartTime = DateTime::FromUnixMilliseconds(entry.StartTime);
-    config->EndTime = DateTime::FromUnixMilliseconds(entry.EndTime);
+    // The moments that it was chosen by, on the local clock that its days are counted on.
+    config->StartTime = DateTime::FromUnixMilliseconds(entry.StartTime).ToLocalTime();
+    config->EndTime = DateTime::FromUnixMilliseconds(entry.EndTime).ToLocalTime();
     config->HeaderCreative =
         std::make_shared<CachedSprite>(entry.HeaderUrl.value_or(""), CachePath(), MainExecutor.Get(), true);
     config->BackgroundImage =

@@ -2,6 +2,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "data/common/CachedSprite.h"
 #include "data/common/DefaultGridConfig.h"
+#include "data/events/EventWindow.h"
 #include "data/events/TokenEventDealDefaults.h"
 #include "engine/core/Cast.h"
 #include "engine/core/text/Unicode.h"
@@ -115,7 +116,7 @@ bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& 
         ReportFault("no-start-window-time");
         return false;
     }
-    event.StartWindowTime = DateTime::FromUnixMilliseconds(entry.StartTime);
+    event.StartWindowTime = EventWindow::OnLocalClock(entry.StartTime);
     if (_configuration && _configuration->Id == event.Id && _configuration->StartWindowTime == event.StartWindowTime) {
         _avoidClearingEvent = true;
         return false;
@@ -125,7 +126,7 @@ bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& 
         return false;
     }
     event.EndTimeMillis = std::to_string(entry.EndTime);
-    event.EndWindowTime = DateTime::FromUnixMilliseconds(entry.EndTime);
+    event.EndWindowTime = EventWindow::OnLocalClock(entry.EndTime);
 
     if (entry.DurationInDays == 0) {
         ReportFault("no-event-duration");

@@ -96,7 +96,8 @@ const Config::TokenLiveOpsEvent* TokenEventManager::FindCurrentTokenEventData() 
             ReportFault("no-end-time");
             continue;
         }
-        const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
+        const auto window =
+            EventWindow::ReadOnLocalClock(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
         if (!window) {
             EventWindow::ReportRefused("token-event");
             continue;
@@ -193,7 +194,7 @@ void TokenEventManager::StateExit(BaseGameState* nextState, const Payload&) {
     const Config::TokenLiveOpsEvent* entry = FindCurrentTokenEventData();
     if (!entry) return;
     if (_configuration && entry->Id.value_or("") == _configuration->Id &&
-        DateTime::FromUnixMilliseconds(entry->StartTime) == _configuration->StartWindowTime) {
+        EventWindow::OnLocalClock(entry->StartTime) == _configuration->StartWindowTime) {
         return TryStartCurrentEventConfiguration();
     }
     if (Enterprise::AppPlugin::IsNetworkAvailable()) TryFindAndStartNewConfig(nextState);

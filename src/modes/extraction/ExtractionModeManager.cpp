@@ -128,8 +128,9 @@ std::shared_ptr<BaseLiveOpsEventConfig> ExtractionModeManager::GetNewConfig() {
     _activeBeConfig = std::make_shared<Config::ExtractionModeBackendConfig>(*entry);
     auto config = std::make_shared<ExtractionModeLiveOpsConfig>();
     config->Id = entry->Id.value_or("");
-    config->StartTime = config->StartWindowTime = DateTime::FromUnixMilliseconds(entry->StartTime);
-    config->EndTime = config->EndWindowTime = DateTime::FromUnixMilliseconds(entry->EndTime);
+    // Chosen by the moments of its window, and measured by them on the local clock that the screens count down on.
+    config->StartTime = config->StartWindowTime = DateTime::FromUnixMilliseconds(entry->StartTime).ToLocalTime();
+    config->EndTime = config->EndWindowTime = DateTime::FromUnixMilliseconds(entry->EndTime).ToLocalTime();
     return config;
 }
 
@@ -272,7 +273,7 @@ ExtractionModeManager::ParseReward(const Config::ExtractionModeBackendReward& en
 }
 
 void ExtractionModeManager::TryResetEventState() {
-    const int64_t start = _config->StartTime.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+    const int64_t start = _config->StartTime.ToUnixMilliseconds();
     if (_currentStateEventId == _config->Id && _currentEventStartTime == start) return;
     ResetCharacterPartCurrencies();
     _currentStateEventId = _config->Id;

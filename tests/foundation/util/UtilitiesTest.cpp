@@ -97,7 +97,10 @@ TEST_F(UtilitiesTest, NowHoldsStillWithinAFrame) {
     EXPECT_EQ(TimeUtils::UtcNow(), first);
 
     TimeUtils::ResetEngineFrameNumber();
-    EXPECT_EQ(TimeUtils::Now(), first.AddHours(2).AddSeconds(5));
+    const DateTime local = TimeUtils::Now();
+    EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(local.Hour(), 2);
+    EXPECT_EQ(local.ToUniversalTime(), first.AddSeconds(5));
     EXPECT_EQ(TimeSpanExtension::AddSafely(TimeSpan::MaxValue(), TimeSpan::FromTicks(1)), TimeSpan::MaxValue());
     EXPECT_EQ(TimeSpanExtension::AddSafely(TimeSpan::MinValue(), TimeSpan::FromTicks(-1)), TimeSpan::MinValue());
 }

@@ -119,6 +119,12 @@ DateTime DateTime::FromBinary(int64_t packed) {
     return Clamped(ticks + Clock::UtcOffset(Clamped(ticks, DateTimeKind::Utc)).Ticks(), DateTimeKind::Local);
 }
 
+void DateTime::ThrowOtherZone(const DateTime& other) const {
+    const auto zone = [](const DateTime& time) { return time._kind == DateTimeKind::Local ? "local" : "UTC"; };
+    throw ArgumentError("The {} time {} is measured against the {} time {}: say which zone both are in.", zone(*this),
+                        ToString("o"), zone(other), other.ToString("o"));
+}
+
 DateTime DateTime::operator+(TimeSpan span) const {
     return FromTicks((TimeSpan::FromTicks(_ticks) + span).Ticks(), _kind);
 }

@@ -76,8 +76,11 @@ private:
 enum class DateTimeKind { Unspecified, Utc, Local };
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
-/// A date and time in the years 1 to 9999, as ticks of 100 ns since the year 1; the default is the earliest.
-/// Comparing and subtracting ignore the kind. Leaving the range throws ArgumentError. The present comes from Clock.
+/// A date and time in the years 1 to 9999, as ticks of 100 ns since the year 1; the default is the earliest. Leaving
+/// the range throws ArgumentError. The present comes from Clock.
+///
+/// A local and a UTC time are moments of two zones: comparing or subtracting one with the other throws ArgumentError,
+/// so that code says which zone it means (`ToUniversalTime`, `ToLocalTime`). An unspecified time goes with either.
 class DateTime {
 public:
     static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;
@@ -142,14 +145,23 @@ public:
 
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const;
-    TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(_ticks - other._ticks); }
+    TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(SameZone(other)._ticks - other._ticks); }
     DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
-    constexpr bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
-    constexpr auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
+    constexpr bool operator==(const DateTime& other) const { return SameZone(other)._ticks == other._ticks; }
+    constexpr auto operator<=>(const DateTime& other) const { return SameZone(other)._ticks <=> other._ticks; }
 
 private:
     constexpr DateTime(int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {}
+
+    /// This time, once it is sure that `other` is of a zone that it may be measured against.
+    constexpr const DateTime& SameZone(const DateTime& other) const {
+        if ((_kind == DateTimeKind::Local && other._kind == DateTimeKind::Utc) ||
+            (_kind == DateTimeKind::Utc && other._kind == DateTimeKind::Local))
+            ThrowOtherZone(other);
+        return *this;
+    }
+    [[noreturn]] void ThrowOtherZone(const DateTime& other) const;
 
     int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;

@@ -16,7 +16,7 @@ const FrameTimes& UpdateCachedTimes() {
     auto& times = Engine::Static<FrameTimes>();
     if (times.Frame != Engine::Time::Frame()) {
         const DateTime utc = Engine::Clock::UtcNow();
-        times = {Engine::Time::Frame(), utc, utc + Engine::Clock::UtcOffset(utc)};
+        times = {Engine::Time::Frame(), utc, utc.ToLocalTime()};
     }
     return times;
 }

@@ -12,7 +12,7 @@ int64_t CurrentTimeMillis();
 
 /// The same all through one frame. Main thread only.
 DateTime UtcNow();
-/// `UtcNow` shifted to the local wall clock; its kind still says UTC.
+/// `UtcNow` on the local wall clock.
 DateTime Now();
 /// Makes the next `UtcNow` or `Now` read the clock again, even within this frame.
 void ResetEngineFrameNumber();

@@ -2,6 +2,7 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "config/GameBackendConfiguration.h"
+#include "data/events/EventWindow.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 
 namespace Korvalen::Brisklane {
@@ -20,8 +21,9 @@ bool DoublerRouletteEventManager::IsActive() {
 
 void DoublerRouletteEventManager::ForceEnableDoublerRoulette() {
     Config::DoublerRouletteEvent event;
-    event.StartingTime = Engine::Clock::UnixMilliseconds();
-    event.EndingTime = Engine::Clock::UtcNow().AddDays(2).ToUnixMilliseconds();
+    // The roulettes read their windows on the local clock.
+    event.StartingTime = EventWindow::LocalClockMilliseconds(Engine::Clock::Now());
+    event.EndingTime = EventWindow::LocalClockMilliseconds(Engine::Clock::Now().AddDays(2));
     GameBackendConfiguration configuration;
     configuration.Ext = std::make_shared<Config::Ext>();
     configuration.Ext->DoublerRouletteEvents = std::vector{event};

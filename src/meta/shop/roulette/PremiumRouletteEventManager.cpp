@@ -6,6 +6,7 @@
 #include "data/common/CachedSprite.h"
 #include "data/common/Pictures.h"
 #include "data/common/WebImageHelper.h"
+#include "data/events/EventWindow.h"
 #include "data/rewards/RewardData.h"
 #include "engine/core/math/Random.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -102,8 +103,8 @@ void PremiumRouletteEventManager::AddIntroDialogShowEvent() {
 
 void PremiumRouletteEventManager::ForceEnableTestEvent() {
     Config::PremiumRouletteEvent event;
-    event.StartingTime = Engine::Clock::Now().WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
-    event.EndingTime = Engine::Clock::Now().AddDays(1).WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+    event.StartingTime = EventWindow::LocalClockMilliseconds(Engine::Clock::Now());
+    event.EndingTime = EventWindow::LocalClockMilliseconds(Engine::Clock::Now().AddDays(1));
     event.FreeSpin = false;
     std::vector<Config::RouletteCharacter> characters;
     for (const auto& [id, probability] : std::initializer_list<std::pair<const char*, int>>{

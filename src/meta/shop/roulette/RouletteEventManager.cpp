@@ -43,7 +43,7 @@ bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTim
         return false;
     }
     // A window that leaves the calendar is refused alone, as every scheduled entry's is.
-    const std::optional<EventWindow> window = EventWindow::Read(startingTime, endingTime);
+    const std::optional<EventWindow> window = EventWindow::ReadOnLocalClock(startingTime, endingTime);
     if (!window) {
         ReportFault(EventWindow::OutsideCalendar);
         return false;

@@ -32,6 +32,40 @@ TEST_F(DateTimeTest, LeavingTheRangeThrows) {
     EXPECT_THROW(TimeSpan::FromSeconds(std::nan("")), ArgumentError);
 }
 
+TEST_F(DateTimeTest, MomentsOfTwoZonesAreNotMeasuredAgainstEachOther) {
+    Clock::SetZone(TimeSpan::FromHours(9));
+    const DateTime utc(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc);
+    const DateTime local = utc.ToLocalTime();
+    const DateTime unspecified(2027, 1, 4, 12, 0, 0);
+    struct Case {
+        DateTime A, B;
+        bool Throws;
+    };
+    for (const auto& [a, b, throws] : std::initializer_list<Case>{{utc, local, true},
+                                                                  {local, utc, true},
+                                                                  {utc, utc.AddHours(1), false},
+                                                                  {local, local.AddHours(-1), false},
+                                                                  {unspecified, utc, false},
+                                                                  {local, unspecified, false},
+                                                                  {DateTime::MinValue(), local, false},
+                                                                  {DateTime::MaxValue(), utc, false}}) {
+        const std::function<void()> measures[] = {[&] { (void)(a == b); }, [&] { (void)(a < b); },
+                                                  [&] { (void)(a >= b); }, [&] { (void)(a - b); },
+                                                  [&] { (void)std::min(a, b); }};
+        for (const auto& measure : measures) {
+            if (throws)
+                EXPECT_THROW(measure(), ArgumentError) << a.ToString("o") << " against " << b.ToString("o");
+            else
+                EXPECT_NO_THROW(measure()) << a.ToString("o") << " against " << b.ToString("o");
+        }
+    }
+    // Said so, the same moment on both clocks is one moment.
+    EXPECT_EQ(local.ToUniversalTime(), utc);
+    EXPECT_EQ(utc.ToLocalTime() - local, TimeSpan());
+    EXPECT_EQ(local.Hour(), 21);
+    Clock::SetZone(TimeSpan());
+}
+
 TEST_F(DateTimeTest, OutsideDatesThatLeaveTheCalendarGiveNone) {
     const DateTime start = *Calendar::FromUnixMilliseconds(-62'135'596'800'000);
     EXPECT_EQ(start, DateTime::MinValue());
