@@ -31,6 +31,10 @@ if(BRISKLANE_SANITIZE)
         -fno-omit-frame-pointer -fsanitize-blacklist=${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignores.txt)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(BRISKLANE_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
 
 set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cached-compile ${PROJECT_SOURCE_DIR})
 # CMake's default also names the header's source by its absolute path, which would tie cache entries to one checkout.

@@ -29,6 +29,11 @@ if(BRISKLANE_SANITIZE)
     list(APPEND test_environment ASAN_SYMBOLIZER_PATH=${SYMBOLIZER} UBSAN_OPTIONS=print_stacktrace=1
         LSAN_OPTIONS=print_suppressions=0:suppressions=${PROJECT_SOURCE_DIR}/cmake/sanitizer-leaks.txt)
 endif()
+if(BRISKLANE_SANITIZE_THREADS)
+    find_program(SYMBOLIZER NAMES llvm-symbolizer-19 llvm-symbolizer addr2line REQUIRED)
+    list(APPEND test_environment
+        TSAN_OPTIONS=external_symbolizer_path=${SYMBOLIZER}:report_signal_unsafe=0:history_size=4:print_suppressions=0:suppressions=${PROJECT_SOURCE_DIR}/cmake/sanitizer-threads.txt)
+endif()
 
 # Each test runs in a folder of its own below build/<preset>/test-output, where its screenshots stay.
 function(brisklane_add_test name)

@@ -3,6 +3,7 @@
 # raw holds their counts exactly. Casts in comments and texts, to void* and of shared pointers are left alone.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_casts.py" "$root"
+python3 "$root/tools/scripts/check_casts.py" --objects "$BRISKLANE_BIN/.." "$root"
 
 rm -rf sample
 mkdir -p sample/src/engine/core sample/src/runner sample/tools/scripts sample/tests/ui
@@ -53,4 +54,42 @@ printf '%s\n' 'auto* a = dynamic_cast<Obstacle*>(one);' 'auto* b = dynamic_cast<
 python3 "$root/tools/scripts/check_casts.py" sample 2>found.txt && exit 1
 grep -qF "src/runner/Listed.cpp:2: a raw dynamic_cast, of which tools/scripts/raw-casts.txt allows 1" found.txt ||
     { cat found.txt >&2 && echo "Not found: a listed place that holds more" >&2 && exit 1; }
+
+# What only the compiled code shows: a cast whose name a macro pastes from its arguments, in a named function and in
+# an unnamed one, at the optimisation that inlines the one cast into its callers; the one cast's own calls, a cast
+# across to an interface among them, pass.
+rm -rf sample sample-build
+mkdir -p sample/src/engine/core sample/src/runner sample/tools/scripts sample-build/CMakeFiles/game.dir/src/runner
+cp "$root/src/engine/core/Cast.h" "$root/src/engine/core/Static.h" sample/src/engine/core/
+: >sample/tools/scripts/raw-casts.txt
+cat >sample/src/runner/Hidden.cpp <<'CPP'
+#include "engine/core/Cast.h"
+#define JOIN(a, b) a##b
+struct Base { virtual ~Base() = default; };
+struct Derived : Base {};
+struct Other { virtual ~Other() = default; };
+namespace Korvalen::Brisklane {
+Derived* Pasted(Base* base) { return JOIN(dynamic_, cast)<Derived*>(base); }
+Derived* Asked(Base* base) { return Engine::CastTo<Derived>(base); }
+Other* Across(Base* base) { return Engine::CastTo<Other>(base); }
+bool Is(const Base& base) { return Engine::IsA<Derived>(base); }
+} // namespace Korvalen::Brisklane
+namespace {
+Derived* Unnamed(Base* base) { return JOIN(dynamic_, cast)<Derived*>(base); }
+} // namespace
+Derived* (*Kept)(Base*) = &Unnamed;
+CPP
+python3 "$root/tools/scripts/check_casts.py" sample 2>&1 | grep -q Hidden.cpp && { echo "The text sees a pasted cast." >&2 && exit 1; }
+clang++-19 -std=c++20 -O2 -I sample/src -c sample/src/runner/Hidden.cpp \
+    -o sample-build/CMakeFiles/game.dir/src/runner/Hidden.cpp.o
+if python3 "$root/tools/scripts/check_casts.py" --objects sample-build sample 2>found.txt; then
+    echo "The check of the objects misses a cast that the text hides." >&2
+    exit 1
+fi
+for function in "Korvalen::Brisklane::Pasted(Base*)" "(anonymous namespace)::Unnamed(Base*)"; do
+    grep -qF "src/runner/Hidden.cpp: $function calls the runtime's dynamic_cast" found.txt ||
+        { cat found.txt >&2 && echo "Not found: $function" >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) == 2 ]] || { cat found.txt >&2 && echo "The one cast's own calls are named." >&2 && exit 1; }
 exit 0
+

@@ -1,4 +1,5 @@
 #include "engine/core/Loop.h"
+#include "engine/core/Threads.h"
 #include "engine/render/Graphics.h"
 
 #include <gmock/gmock.h>
@@ -7,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -42,12 +42,6 @@ void FailIfEndedEarly() {
     std::_Exit(EXIT_FAILURE);
 }
 
-/// The threads of this process besides this one.
-size_t OtherThreads() {
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return static_cast<size_t>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks))) - 1;
-}
-
 } // namespace
 
 /// Besides GoogleTest's options it takes --folder=engine/io.
@@ -74,7 +68,7 @@ int main(int argc, char** argv) {
     // As closing the game's window does: the software renderer's threads stop here, before the exit handlers take the
     // driver down under them.
     Korvalen::Engine::Graphics::Close();
-    if (const size_t threads = OtherThreads(); threads > 0) {
+    if (const size_t threads = Korvalen::Engine::Detail::OtherThreads(); threads > 0) {
         std::fprintf(stderr, "%zu threads still run after the tests.\n", threads);
         return EXIT_FAILURE;
     }

@@ -35,7 +35,7 @@ Trace* Traced = nullptr;
 thread_local bool IsTracing = false;
 thread_local bool IsInsideTrace = false;
 
-// Under the address sanitizer, whose allocator stays in place, nothing calls it.
+// Under a sanitizer, whose allocator stays in place, nothing calls it.
 [[gnu::noinline, maybe_unused]] void Record() {
     if (!IsTracing || IsInsideTrace || !Traced) return;
     IsInsideTrace = true;
@@ -118,8 +118,8 @@ std::string TakeAllocationTrace(size_t frames) {
 
 using Korvalen::Playtest::Allocations;
 
-// The sanitizer brings its own operators, whose checks are worth more than the count.
-#if !__has_feature(address_sanitizer)
+// A sanitizer brings its own operators, whose checks are worth more than the count.
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 
 void* operator new(size_t size) {
     ++Allocations;

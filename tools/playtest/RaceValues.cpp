@@ -24,6 +24,7 @@
 #include "states/modes/race/ConsumableSelectionState.h"
 #include "states/modes/race/RankingsState.h"
 #include "ui/home/BuilderCameraController.h"
+#include "ui/toolkit/lists/RecyclingList.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -212,7 +213,8 @@ const Command RaceStreak("race-streak", "won|lost N", [](Session&, Arguments& ar
 });
 
 /// What the rankings screen shows: "filter" (Local, Global or Weekly), "error" (yes while its error view stands in for
-/// the list) and "rows" (the ranks listed).
+/// the list), "rows" (the ranks listed), "views" (how many of them have a row drawn, those in sight), and "first-drawn"
+/// and "last-drawn" (the ranks of the first and the last of those, or none).
 Reading RankingsScreen(std::string_view key) {
     const auto states = BrskGameStateManager::Instance();
     if (!states || states->CurrentState() != states->RankingsState.Get()) return std::nullopt;
@@ -227,14 +229,24 @@ Reading RankingsScreen(std::string_view key) {
         return std::string(screen->NoInternetMessage && screen->NoInternetMessage->IsActiveInHierarchy() ? "yes"
                                                                                                          : "no");
     if (key == "rows") return std::to_string(screen->DataSource.size());
+    const RecyclingList& list = *screen->ScrollView;
+    if (key == "views")
+        return std::to_string(list.StartDataIndex() < 0 ? 0 : list.EndDataIndex() - list.StartDataIndex() + 1);
+    if (list.StartDataIndex() < 0) return std::nullopt;
+    const int drawn = key == "first-drawn" ? list.StartDataIndex() : list.EndDataIndex();
+    if (key == "first-drawn" || key == "last-drawn")
+        return std::to_string(screen->DataSource.at(static_cast<std::size_t>(drawn))->Rank);
     return std::nullopt;
 }
 
 /// "rankings.loading" (yes or no), "rankings.Local", "rankings.Global" and "rankings.Weekly" (how many are kept), and
-/// on the rankings screen "rankings.filter", "rankings.error" and "rankings.rows".
+/// on the rankings screen "rankings.filter", "rankings.error", "rankings.rows", "rankings.views",
+/// "rankings.first-drawn" and "rankings.last-drawn".
 Reading ReadRankings(std::string_view key) {
     if (!Main::Instance()) return std::nullopt;
-    if (key == "filter" || key == "error" || key == "rows") return RankingsScreen(key);
+    if (key == "filter" || key == "error" || key == "rows" || key == "views" || key == "first-drawn" ||
+        key == "last-drawn")
+        return RankingsScreen(key);
     const RaceRankingsManager* found = JoinedManager<RaceRankingsManager>();
     if (!found) return std::nullopt;
     const RaceRankingsManager& rankings = *found;
@@ -246,7 +258,9 @@ Reading ReadRankings(std::string_view key) {
     return std::nullopt;
 }
 
-const Value Rankings("rankings.", &ReadRankings, {"loading", "Local", "Global", "Weekly", "filter", "error", "rows"});
+const Value Rankings("rankings.", &ReadRankings,
+                     {"loading", "Local", "Global", "Weekly", "filter", "error", "rows", "views", "first-drawn",
+                      "last-drawn"});
 
 /// "weekly.enabled" (yes or no), "weekly.tournament" (the active one's id, or none), "weekly.state" (of the reward's
 /// claim: 0 idle, 1 fetching, 2 to pay, 3 confirming).

@@ -9,6 +9,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Static.h"
+#include "engine/core/Threads.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/input/Screen.h"
@@ -30,7 +31,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -117,12 +117,6 @@ void PrintGameState() {
     }
 }
 
-/// The threads of this process, this one included.
-size_t ThreadCount() {
-    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
-    return static_cast<size_t>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)));
-}
-
 } // namespace
 
 Vector2 FlipY(Vector2 position) {
@@ -184,8 +178,8 @@ void Session::Close() {
     // left running, they would meet the exit handlers taking down the driver and the libraries under them.
     Graphics::Close();
     ThrowIfBroken();
-    if (const size_t threads = ThreadCount(); threads > 1)
-        throw Failure("{} threads still run after the game has closed.", threads - 1);
+    if (const size_t threads = Detail::OtherThreads(); threads > 0)
+        throw Failure("{} threads still run after the game has closed.", threads);
     FlushOutput();
 }
 

@@ -18,10 +18,13 @@ const Value App("app",
                 [](std::string_view) -> Reading { return Engine::Application::ExitCode() ? "quit" : "running"; });
 
 /// "address,undefined" in the sanitized build, whose allocator keeps freed memory back for a while, so that a test of
-/// memory reads the heap there rather than the resident size; "none" in any other.
+/// memory reads the heap there rather than the resident size; "thread" under the thread sanitizer, whose allocator and
+/// shadow memory do not match the game's either; "none" in any other.
 const Value Sanitizers("sanitizers", [](std::string_view) -> Reading {
 #if __has_feature(address_sanitizer)
     return "address,undefined";
+#elif __has_feature(thread_sanitizer)
+    return "thread";
 #else
     return "none";
 #endif

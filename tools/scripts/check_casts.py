@@ -9,15 +9,23 @@ pointers. The places that must still cast raw are listed, with the reason, in to
 the count that it holds: the check fails on a place that holds more than its count, and on one that holds fewer, so
 that the list stays true.
 
-    check_casts.py [ROOT]
+    check_casts.py [ROOT]                  reads the sources, before anything is built
+    check_casts.py --objects BUILD [ROOT]  reads where the built objects call the runtime's cast, which no macro,
+                                           pasted name or alias can hide: only the one cast's own function may
 """
 import bisect
 import itertools
 import pathlib
 import re
+import subprocess
 import sys
 
-root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
+arguments = sys.argv[1:]
+objects = None
+if arguments[:1] == ["--objects"]:
+    objects = pathlib.Path(arguments[1])
+    arguments = arguments[2:]
+root = pathlib.Path(arguments[0] if arguments else pathlib.Path(__file__).resolve().parents[2])
 
 THE_CAST = "src/engine/core/Cast.h"
 LISTED = "tools/scripts/raw-casts.txt"
@@ -69,7 +77,108 @@ def raw_casts(text):
     return lines
 
 
+# Where the built code may call the runtime's cast: the one cast's own function, and the libraries' headers, whose
+# shared pointers' casts the one cast does not take.
+THE_CASTS_FUNCTION = "Korvalen::Engine::Detail::AskTheLanguage<"
+LIBRARIES = ("std::", "__gnu_cxx::", "testing::", "rapidjson::", "fmt::", "glm::", "httplib::")
+
+
+def split_files(listing, batch):
+    """readelf's listing of each file of `batch`, which names each only when there are several."""
+    if len(batch) == 1:
+        return [(batch[0], listing)]
+    parts = re.split(r"^File: (.+)$", listing, flags=re.M)
+    return [(parts[index].strip(), parts[index + 1]) for index in range(1, len(parts), 2)]
+
+
+def casting_functions(text):
+    """The mangled name of each function of one object's listing that calls the runtime's cast: by the section that
+    holds the call, and within it by the function symbol that spans the call's place."""
+    sections, functions, calls = {}, [], []
+    relocations = None
+    for line in text.splitlines():
+        if header := re.match(r"\s*\[\s*(\d+)\]\s+(\S+)", line):
+            sections[header.group(2)] = int(header.group(1))
+        elif line.startswith("Relocation section '"):
+            relocations = line.split("'")[1].removeprefix(".rela")
+        elif line.startswith("Symbol table '"):
+            relocations = None
+        elif symbol := re.match(r"\s*\d+:\s+([0-9a-f]+)\s+(0x[0-9a-f]+|\d+)\s+FUNC\s+\S+\s+\S+\s+(\d+)\s+(\S+)", line):
+            functions.append((int(symbol.group(3)), int(symbol.group(1), 16), int(symbol.group(2), 0),
+                              symbol.group(4)))
+        elif relocations and re.search(r"\s__dynamic_cast\b", line):
+            calls.append((relocations, int(line.split()[0], 16)))
+    found = []
+    for section, offset in calls:
+        index = sections.get(section)
+        names = [name for place, value, size, name in functions if place == index and value <= offset < value + size]
+        found.append(names[0] if names else f"(a function of {section})")
+    return found
+
+
+def function_name(demangled):
+    """A demangled function's qualified name, without its parameters and the return type that a template's name
+    begins with, which may hold a class local to a function, parentheses and all."""
+    close = demangled.rfind(")")
+    depth, index = 0, close
+    while index >= 0:
+        depth += {")": 1, "(": -1}.get(demangled[index], 0)
+        if depth == 0:
+            break
+        index -= 1
+    name = demangled[:index] if close >= 0 and index > 0 else demangled
+    depth, start = 0, 0
+    for index, character in enumerate(name):
+        depth += {"<": 1, "(": 1, "[": 1, ">": -1, ")": -1, "]": -1}.get(character, 0)
+        # A conversion's name holds the type that it converts to: `A::operator std::string`.
+        if character == " " and depth == 0 and not name[start:index].endswith("operator"):
+            start = index + 1
+    return name[start:]
+
+
+def read_objects():
+    """Each function of a built object of src/, tools/ or tests/ that calls the runtime's cast where it may not."""
+    listed, problems = read_list()
+    built = {}
+    for target in (objects / "CMakeFiles").glob("*.dir"):
+        for path in target.rglob("*.o"):
+            source = path.relative_to(target).as_posix()[: -len(".o")]
+            if source.startswith(("src/", "tools/", "tests/")) and (root / source).is_file():
+                built[str(path)] = source
+    if not built:
+        return [f"{objects} holds no objects of src/: build it first"]
+    callers, seen_the_cast = {}, False
+    paths = sorted(built)
+    for start in range(0, len(paths), 100):
+        batch = paths[start:start + 100]
+        listing = subprocess.run(["readelf", "-W", "-S", "-r", "-s", *batch], capture_output=True, text=True,
+                                 check=True).stdout
+        for path, text in split_files(listing, batch):
+            for function in casting_functions(text):
+                callers.setdefault((built[path], function), None)
+    names = [function for _, function in callers]
+    demangled = subprocess.run(["c++filt"], input="\n".join(names), capture_output=True, text=True,
+                               check=True).stdout.splitlines() if names else []
+    for (source, _), function in zip(callers, demangled):
+        name = function_name(function)
+        if name.startswith(THE_CASTS_FUNCTION):
+            seen_the_cast = True
+            continue
+        if name.startswith(LIBRARIES) or source in listed:
+            continue
+        problems.append(f"{source}: {function} calls the runtime's dynamic_cast: ask with Engine::IsA or "
+                        f"Engine::CastTo ({THE_CAST}), or list the place and why it must cast raw in {LISTED}")
+    if not seen_the_cast:
+        problems.append(f"No object under {objects} calls the runtime's cast from {THE_CASTS_FUNCTION}...>: the check "
+                        "looks in the wrong place")
+    return sorted(set(problems))
+
+
 def main():
+    if objects:
+        problems = read_objects()
+        print("\n".join(problems), file=sys.stderr)
+        return 1 if problems else 0
     listed, problems = read_list()
     found, seen_the_cast = {}, False
     for top in ("src", "tools", "tests"):

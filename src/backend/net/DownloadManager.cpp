@@ -2,6 +2,7 @@
 
 #include "backend/persistence/StoredJson.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/LockedValue.h"
 #include "engine/core/Log.h"
 #include "engine/io/Http.h"
 #include "foundation/util/io/CryptoUtils.h"
@@ -20,16 +21,17 @@ bool HasContent(const std::string& path) {
     return !failure && size > 0;
 }
 
-DownloadManager::LocalSource& Local() {
-    static DownloadManager::LocalSource source;
+/// Set by the platform as the game starts; any thread may ask it.
+Engine::LockedValue<DownloadManager::LocalSource>& Local() {
+    static Engine::LockedValue<DownloadManager::LocalSource> source;
     return source;
 }
 
 /// The bytes at an address: from the local source when it has them, or else from the network.
 Engine::Task<Engine::Bytes> Fetch(std::string url, Engine::Cancellation cancellation, size_t maxBytes,
                                   TimeSpan timeout) {
-    if (Local())
-        if (std::optional<Engine::Bytes> local = Local()(url)) {
+    if (const DownloadManager::LocalSource source = Local().Get())
+        if (std::optional<Engine::Bytes> local = source(url)) {
             if (local->size() > maxBytes) throw Engine::IoError("Response too large");
             co_return std::move(*local);
         }
@@ -43,7 +45,7 @@ Engine::Task<Engine::Bytes> Fetch(std::string url, Engine::Cancellation cancella
 } // namespace
 
 void DownloadManager::SetLocalSource(LocalSource source) {
-    Local() = std::move(source);
+    Local().Set(std::move(source));
 }
 
 DESCRIBE(ConfiguredAsset) {
@@ -102,7 +104,8 @@ std::optional<Engine::Bytes> DownloadManager::CheckAndLoadFileFromDisk(const std
 }
 
 bool DownloadManager::IsOwnFile(const std::string& url) const {
-    return _configuredAssets.contains(url) || (Local() && Local()(url));
+    const LocalSource source = Local().Get();
+    return _configuredAssets.contains(url) || (source && source(url));
 }
 
 Engine::Task<> DownloadManager::DownloadFileWithoutRead(std::string url, bool forceDownload,

@@ -20,11 +20,11 @@ std::optional<Engine::Bytes> BodyOf(const JSONNode& json) {
     return Engine::ToBytes(json.ToString());
 }
 
-JSONNode ParseResponseString(const std::string& text) {
+JSONNode ParseResponseString(const std::string& text, std::size_t mostEntries) {
     if (!StringUtils::HasText(text)) throw RestCallException(EmptyResponse);
     JSONNode json;
     try {
-        json = Json::ReadOutside<JSONNode>(text, "A server's reply");
+        json = Json::ReadOutsideTree(text, "A server's reply", mostEntries);
     } catch (const Engine::Error&) {
         throw RestCallException("Invalid JSON response body");
     }
@@ -68,7 +68,8 @@ const std::string& RestCall::ResponseString() const {
 }
 
 JSONNode RestCall::ResponseJson() {
-    if (!_responseJson) _responseJson = ParseResponseString(ResponseString());
+    if (!_responseJson)
+        _responseJson = ParseResponseString(ResponseString(), MostEntriesOfAList.value_or(Outside::MostEntriesOfAList));
     return _responseJson;
 }
 

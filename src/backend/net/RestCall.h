@@ -40,6 +40,10 @@ public:
     const std::string& Error() const { return _error; }
     const Engine::HttpHeaders& ResponseHeaders() const { return _responseHeaders; }
 
+    /// The most entries that a list or map of the answer keeps, for a route whose screen shows no more; none keeps the
+    /// door's own bound. Set before the answer is read.
+    std::optional<std::size_t> MostEntriesOfAList;
+
 protected:
     const Engine::HttpRequest& Request() const { return _request; }
     void PostExecute(const Engine::HttpResponse& response);

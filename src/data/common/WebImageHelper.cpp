@@ -3,6 +3,7 @@
 #include "backend/net/RestCall.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/LockedValue.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
@@ -38,8 +39,9 @@ void DeleteFilesWrittenBefore(const fs::path& folder, DateTime limit) {
     }
 }
 
-WebImageHelper::LocalSource& Local() {
-    static WebImageHelper::LocalSource source;
+/// Set by the platform as the game starts, and asked from workers as well as the main thread.
+Engine::LockedValue<WebImageHelper::LocalSource>& Local() {
+    static Engine::LockedValue<WebImageHelper::LocalSource> source;
     return source;
 }
 
@@ -56,11 +58,12 @@ DESCRIBE(WebImageCache, Engine::Asset) {
 }
 
 void WebImageHelper::SetLocalSource(LocalSource source) {
-    Local() = std::move(source);
+    Local().Set(std::move(source));
 }
 
 bool WebImageHelper::IsOwnPicture(std::string_view url) {
-    return Local() && Local()(url).has_value();
+    const LocalSource local = Local().Get();
+    return local && local(url).has_value();
 }
 
 std::string WebImageHelper::GetCachePath(std::string_view overridenDirName) {
@@ -69,7 +72,8 @@ std::string WebImageHelper::GetCachePath(std::string_view overridenDirName) {
 
 Engine::Task<> WebImageHelper::RetrieveImage(std::string url, fs::path file, size_t maxBytes,
                                              std::function<void(bool)> callback) {
-    if (const std::optional<Engine::Bytes> local = Local() ? Local()(url) : std::nullopt) {
+    const LocalSource source = Local().Get();
+    if (const std::optional<Engine::Bytes> local = source ? source(url) : std::nullopt) {
         callback(local->size() <= maxBytes && TryStore(file, *local));
         co_return;
     }

@@ -16,7 +16,8 @@ struct WebImageHelper {
     /// Downloads a picture of at most `maxBytes` into a file, whose folder it creates, and tells whether that worked.
     static Engine::Task<> RetrieveImage(std::string url, std::filesystem::path file, size_t maxBytes,
                                         std::function<void(bool)> callback);
-    /// Answers an address without the network when it can; none sends it to the network. Set once, at start-up.
+    /// Answers an address without the network when it can; none sends it to the network. Any thread may set or ask it,
+    /// and a source being asked stays whole while another takes its place.
     using LocalSource = std::function<std::optional<Engine::Bytes>(std::string_view url)>;
     static void SetLocalSource(LocalSource source);
     /// Whether the local source answers the address with a file of the game's own, rather than leaving it to a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/MachineParameter.h"
+#include "engine/core/Cast.h"
 #include "engine/core/math/Hash.h"
 #include "engine/scene/Component.h"
 
@@ -96,7 +97,7 @@ public:
     std::vector<T*> GetBehaviours() const {
         std::vector<T*> found;
         for (StateBehaviour* behaviour : Behaviours()) {
-            if (T* match = dynamic_cast<T*>(behaviour)) found.push_back(match);
+            if (T* match = Engine::CastTo<T>(behaviour)) found.push_back(match);
         }
         return found;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 
@@ -57,8 +58,8 @@ Asset& Keep(std::unique_ptr<Asset> asset, std::string path);
 /// None when the path leads nowhere or to something else.
 template <class T>
 T* Load(std::string_view path) {
-    const auto matches = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
-    return dynamic_cast<T*>(Detail::LoadMatching(path, matches));
+    const auto matches = [](const Object& object) { return Engine::CastTo<const T>(&object) != nullptr; };
+    return Engine::CastTo<T>(Detail::LoadMatching(path, matches));
 }
 
 /// For content without which the caller cannot go on.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeInfo.h"
+#include "engine/core/Cast.h"
 #include "engine/core/math/Curve.h"
 #include "engine/core/math/Math.h"
 
@@ -50,7 +51,7 @@ concept MapLike = requires { typename T::mapped_type; };
 
 template <class T>
 bool IsObjectOf(const Object& object) {
-    return dynamic_cast<const T*>(&object) != nullptr;
+    return Engine::CastTo<const T>(&object) != nullptr;
 }
 
 } // namespace Detail
@@ -103,7 +104,7 @@ struct Codec<Ref<T>> {
     static constexpr bool NeedsRemap = true;
 
     static void Read(Ref<T>& value, const Node& node, LoadContext& context) {
-        value = node ? dynamic_cast<T*>(&context.ResolveReference(node, typeid(T), &Detail::IsObjectOf<T>)) : nullptr;
+        value = node ? Engine::CastTo<T>(&context.ResolveReference(node, typeid(T), &Detail::IsObjectOf<T>)) : nullptr;
     }
     static void Remap(Ref<T>& value, const CloneMap& clones) { value = clones.Remap(value); }
 };
@@ -114,7 +115,7 @@ struct Codec<T*> {
     static constexpr bool NeedsRemap = false;
 
     static void Read(T*& value, const Node& node, LoadContext& context) {
-        value = node ? dynamic_cast<T*>(&context.ResolveAsset(node, typeid(T), &Detail::IsObjectOf<T>)) : nullptr;
+        value = node ? Engine::CastTo<T>(&context.ResolveAsset(node, typeid(T), &Detail::IsObjectOf<T>)) : nullptr;
     }
     static void Remap(T*&, const CloneMap&) {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -20,7 +21,7 @@ public:
     T* Find(std::string_view name) const {
         static_assert(std::is_base_of_v<Object, T>, "a joined field points at an engine object");
         const auto found = _values.find(name);
-        return found == _values.end() ? nullptr : dynamic_cast<T*>(found->second);
+        return found == _values.end() ? nullptr : Engine::CastTo<T>(found->second);
     }
 
     void Set(std::string_view name, Object* value) { _values.insert_or_assign(std::string(name), value); }
@@ -29,7 +30,7 @@ public:
     template <class T, class Visit>
     void ForEach(Visit&& visit) const {
         for (const auto& [name, value] : _values)
-            if (auto* found = dynamic_cast<T*>(value)) visit(*found);
+            if (auto* found = Engine::CastTo<T>(value)) visit(*found);
     }
 
 private:

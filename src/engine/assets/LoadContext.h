@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Node.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Object.h"
 
 #include <functional>
@@ -40,7 +41,7 @@ public:
     template <class T>
     Ref<T> Remap(const Ref<T>& reference) const {
         Trackable* clone = Find(reference.Life().Target());
-        return clone ? Ref<T>(dynamic_cast<T*>(clone)) : reference;
+        return clone ? Ref<T>(Engine::CastTo<T>(clone)) : reference;
     }
 
 private:

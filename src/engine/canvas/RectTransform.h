@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Alignment.h"
+#include "engine/core/Cast.h"
 #include "engine/scene/SceneObject.h"
 
 #include <array>
@@ -25,7 +26,7 @@ public:
     RectTransform() : Transform(HearsPositionSets{}) {}
 
     /// Null when the object has a plain transform.
-    static RectTransform* Of(Transform& transform) { return dynamic_cast<RectTransform*>(&transform); }
+    static RectTransform* Of(Transform& transform) { return Engine::CastTo<RectTransform>(&transform); }
     static RectTransform* Of(const SceneObject& object) { return Of(object.GetTransform()); }
 
     /// Changing an anchor or the pivot keeps the anchored position and the size difference, so the rectangle moves.

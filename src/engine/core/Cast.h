@@ -33,6 +33,13 @@ struct CastAnswers {
     std::array<std::atomic<uintptr_t>, SlotCount> Slots{};
 };
 
+/// The language's own cast, the one place that makes it: kept out of line, so that the built code shows every other
+/// place that casts raw, however its source spells the cast.
+template <class Target, class From>
+[[gnu::noinline]] Target* AskTheLanguage(From* object) {
+    return dynamic_cast<Target*>(object);
+}
+
 } // namespace Detail
 
 template <class T, class From>
@@ -47,7 +54,7 @@ bool IsA(const From& object) {
         std::atomic<uintptr_t>& slot = Static<Answers>().Slots[(key / alignof(std::type_info)) % Answers::SlotCount];
         if (const uintptr_t known = slot.load(std::memory_order_relaxed); (known & ~uintptr_t{1}) == key)
             return known & 1;
-        const bool is = dynamic_cast<const T*>(&object) != nullptr;
+        const bool is = Detail::AskTheLanguage<const T>(&object) != nullptr;
         slot.store(key | uintptr_t{is}, std::memory_order_relaxed);
         return is;
     }
@@ -60,7 +67,7 @@ auto CastTo(From* object) -> std::conditional_t<std::is_const_v<From>, const T, 
     if constexpr (requires { static_cast<Target*>(object); })
         return static_cast<Target*>(object);
     else
-        return dynamic_cast<Target*>(object);
+        return Detail::AskTheLanguage<Target>(object);
 }
 
 } // namespace Korvalen::Engine

@@ -8,7 +8,9 @@
 
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <future>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -153,6 +155,12 @@ void Workers::SetLockstep(bool lockstep) {
 
 void Detail::CloseThreads() {
     TheQueues().Close();
+}
+
+size_t Detail::OtherThreads() {
+    constexpr size_t Uncounted = __has_feature(thread_sanitizer) ? 2 : 1;
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<size_t>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks))) - Uncounted;
 }
 
 void Detail::ReopenThreads() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
 
@@ -93,7 +94,7 @@ public:
         const auto* held = std::get_if<SharedRecord>(&_value);
         if (!held) return nullptr;
         if (*held->Type == typeid(T)) return std::static_pointer_cast<T>(held->Owner);
-        T* record = dynamic_cast<T*>(held->Polymorphic);
+        T* record = Engine::CastTo<T>(held->Polymorphic);
         return record ? std::shared_ptr<T>(held->Owner, record) : nullptr;
     }
 
@@ -101,7 +102,7 @@ public:
     template <class T>
     T* Pointer() const {
         const auto* held = std::get_if<Lifeline>(&_value);
-        return held ? dynamic_cast<T*>(held->Target()) : nullptr;
+        return held ? Engine::CastTo<T>(held->Target()) : nullptr;
     }
 
     /// For messages: the value, a record's or object's class name, or "" for none.

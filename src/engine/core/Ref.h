@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/core/Error.h"
 
 #include <concepts>
@@ -61,7 +62,7 @@ public:
         if constexpr (std::derived_from<U, Trackable>)
             _life = target->Life();
         else
-            _life = dynamic_cast<const Trackable&>(*target).Life();
+            _life = Engine::Need(Engine::CastTo<const Trackable>(target)).Life();
     }
 
     template <class U>
@@ -80,7 +81,7 @@ public:
     /// The target as another class or interface, or an empty reference.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(Get());
+        return Engine::CastTo<U>(Get());
     }
 
     const Lifeline& Life() const { return _life; }

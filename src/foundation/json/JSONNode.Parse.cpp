@@ -5,6 +5,7 @@
 #include "engine/core/text/Unicode.h"
 #include "foundation/json/OutsideForms.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Korvalen::Enterprise {
@@ -152,8 +153,8 @@ namespace {
 
 /// The tree of a strictly parsed value. What a key-by-key reader could not tell from a value that is not there (a text
 /// that is no UTF-8, a key written twice) is reported with its path and left out; an empty text is left out too, as
-/// the tree's own parser leaves it.
-Enterprise::JSONNode TreeOf(const Value& value);
+/// the tree's own parser leaves it. No list or map keeps more than `most` entries.
+Enterprise::JSONNode TreeOf(const Value& value, std::size_t most);
 
 /// The tree that `read` gives, or none when it is refused.
 template <class Read>
@@ -166,18 +167,24 @@ Enterprise::JSONNode Kept(Read read) {
     }
 }
 
-Enterprise::JSONNode TreeOf(const Value& value) {
+/// How many entries of `list` are read: no more than `most`, and a list cut short is told of with its path.
+std::size_t EntriesOf(const Value& list, std::size_t most) {
+    const Detail::ListBound bound(most);
+    return Detail::EntriesToRead(list);
+}
+
+Enterprise::JSONNode TreeOf(const Value& value, std::size_t most) {
     if (value.IsObject()) {
         Enterprise::JSONClass object;
         const std::vector<Value>& members = value.Members();
-        const std::size_t count = Detail::EntriesToRead(value);
+        const std::size_t count = EntriesOf(value, most);
         for (std::size_t at = 0; at < count; ++at) {
             const Value& member = members[at];
             const ElementOnPath step(member.Name());
             if (Detail::PassOverRepeated(member)) continue;
             const auto read = [&] {
                 member.CheckName();
-                return TreeOf(member);
+                return TreeOf(member, most);
             };
             if (!member.Name().empty()) object.Add(member.Name(), Kept(read));
         }
@@ -186,10 +193,10 @@ Enterprise::JSONNode TreeOf(const Value& value) {
     if (value.IsArray()) {
         Enterprise::JSONArray array;
         const std::vector<Value>& elements = value.Elements();
-        const std::size_t count = Detail::EntriesToRead(value);
+        const std::size_t count = EntriesOf(value, most);
         for (std::size_t index = 0; index < count; ++index) {
             const ElementOnPath step(index);
-            array.Add(Kept([&] { return TreeOf(elements[index]); }));
+            array.Add(Kept([&] { return TreeOf(elements[index], most); }));
         }
         return array;
     }
@@ -201,15 +208,20 @@ Enterprise::JSONNode TreeOf(const Value& value) {
 
 template <>
 Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what) {
+    return ReadOutsideTree(text, what, Enterprise::Outside::MostEntriesOfAList);
+}
+
+Enterprise::JSONNode ReadOutsideTree(std::string_view text, std::string_view what, std::size_t mostEntries) {
     // Nothing at all is a document that was never stored or sent, not a damaged one.
     if (Engine::Trim(text).empty()) return {};
+    const std::size_t most = std::min(mostEntries, Enterprise::Outside::MostEntriesOfAList);
     try {
         Enterprise::Outside::CheckWeight(text.size());
         const OutsideDocument outside(what);
-        const Value root = Value::Parse(text, Enterprise::Outside::MostEntriesOfAList);
+        const Value root = Value::Parse(text, most);
         // As the tree's own parser does, a text without an object or array gives no tree.
         if (!root.IsObject() && !root.IsArray()) return {};
-        return TreeOf(root);
+        return TreeOf(root, most);
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);
         throw;

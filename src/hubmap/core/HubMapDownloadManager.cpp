@@ -1,6 +1,7 @@
 #include "hubmap/core/HubMapDownloadManager.h"
 
 #include "backend/persistence/StoredJson.h"
+#include "engine/core/LockedValue.h"
 #include "engine/core/Log.h"
 #include "engine/io/Http.h"
 #include "foundation/util/io/CryptoUtils.h"
@@ -34,15 +35,16 @@ bool Contains(const std::vector<std::string>& urls, const std::string& url) {
     return std::ranges::find(urls, url) != urls.end();
 }
 
-HubMapDownloadManager::LocalSource& Local() {
-    static HubMapDownloadManager::LocalSource source;
+/// Set by the platform as the game starts; any thread may ask it.
+Engine::LockedValue<HubMapDownloadManager::LocalSource>& Local() {
+    static Engine::LockedValue<HubMapDownloadManager::LocalSource> source;
     return source;
 }
 
 } // namespace
 
 void HubMapDownloadManager::SetLocalSource(LocalSource source) {
-    Local() = std::move(source);
+    Local().Set(std::move(source));
 }
 
 HubMapDownloadManager::HubMapDownloadManager(IPreferences& preferences)
@@ -89,7 +91,8 @@ bool HubMapDownloadManager::IsFileCachedOnDisk(const std::string& url) const {
 }
 
 bool HubMapDownloadManager::IsOwnFile(const std::string& url) const {
-    return Local() && Local()(url);
+    const LocalSource source = Local().Get();
+    return source && source(url);
 }
 
 std::optional<Engine::Bytes> HubMapDownloadManager::CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes) {
@@ -148,8 +151,8 @@ Engine::Task<Engine::Bytes> HubMapDownloadManager::Download(std::string uid, std
 
 Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadData(std::string url, Engine::Cancellation cancellation,
                                                                 size_t maxBytes, TimeSpan timeout) {
-    if (Local())
-        if (std::optional<Engine::Bytes> local = Local()(url)) {
+    if (const LocalSource source = Local().Get())
+        if (std::optional<Engine::Bytes> local = source(url)) {
             if (local->size() > maxBytes) throw Engine::IoError("Response too large");
             co_return std::move(*local);
         }

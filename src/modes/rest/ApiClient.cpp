@@ -53,8 +53,8 @@ std::string& ApiClient::BaseUrl() {
     return url;
 }
 
-ApiClient::ApiClient(std::string executorName)
-    : _executor(std::make_unique<Enterprise::ThreadExecutor>(std::move(executorName))) {
+ApiClient::ApiClient(std::string executorName, std::size_t mostEntries)
+    : _executor(std::make_unique<Enterprise::ThreadExecutor>(std::move(executorName))), _mostEntries(mostEntries) {
     _executor->SetSleepMillis(SleepBetweenPassesMs);
 }
 
@@ -90,12 +90,12 @@ void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode>
     const std::string url = GetUrl(restPath, signatureSetting);
     const Enterprise::ExecutorTaskFeedbackWrapper<JSONNode> callbacks(feedback);
     const std::string userAgent = AppPlugin::UserAgentName();
-    _executor->Post([url, body = std::move(body), callbacks, userAgent] {
+    _executor->Post([url, body = std::move(body), callbacks, userAgent, mostEntries = _mostEntries] {
         callbacks.OnStart();
         // Whatever fails reaches the error callback: an exception left to escape would end the worker for good.
         JSONNode reply;
         try {
-            reply = SendRequestAndWaitForResponse(url, body, userAgent);
+            reply = SendRequestAndWaitForResponse(url, body, userAgent, mostEntries);
         } catch (...) {
             return callbacks.OnError(std::current_exception());
         }
@@ -104,8 +104,9 @@ void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode>
 }
 
 JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
-                                                  const std::string& userAgentName) {
+                                                  const std::string& userAgentName, std::size_t mostEntries) {
     Enterprise::ThreadedRestCall call(url, userAgentName, RequestTimeout, jsonBody.value_or(JSONNode()));
+    call.MostEntriesOfAList = mostEntries;
     JSONNode reply = call.StartWaitCheckResponse();
     const std::optional<int> code = ResponseCode(reply);
     if (!code) return reply;
@@ -122,7 +123,7 @@ JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const 
 
 // The rankings endpoint
 
-RankingsClient::RankingsClient() : ApiClient("Korvalen.Brisklane.RankingsClient") {}
+RankingsClient::RankingsClient() : ApiClient("Korvalen.Brisklane.RankingsClient", MostRowsOfARanking) {}
 
 void RankingsClient::GetRankings(const Enterprise::TaskFeedback<JSONNode>& feedback) {
     Get(RestPath, SignatureSetting, feedback);

@@ -47,18 +47,22 @@ public:
 
     std::string GetUrl(const std::string& restPath, const std::string& signatureSetting) const;
     static std::string GetSignature(const std::string& timestamp, const std::string& signatureSetting);
-    /// On the worker: blocks until the answer is in, and throws for a failure or a refusal.
+    /// On the worker: blocks until the answer is in, and throws for a failure or a refusal. No list or map of the
+    /// answer keeps more than `mostEntries`.
     static JSONNode SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
-                                                  const std::string& userAgentName);
+                                                  const std::string& userAgentName, std::size_t mostEntries);
 
 protected:
-    explicit ApiClient(std::string executorName);
+    /// `mostEntries` bounds every list and map of the endpoint's answers, as they are read: the most that its screens
+    /// show of one.
+    ApiClient(std::string executorName, std::size_t mostEntries);
 
 private:
     void MakeRequest(const std::string& restPath, std::optional<JSONNode> body, const std::string& signatureSetting,
                      const Enterprise::TaskFeedback<JSONNode>& feedback);
 
     std::unique_ptr<Enterprise::ThreadExecutor> _executor;
+    std::size_t _mostEntries;
 };
 
 /// The rankings endpoint: the race rankings, and the claim of weekly-race rewards.
@@ -66,6 +70,9 @@ class RankingsClient : public ApiClient {
 public:
     static constexpr const char* RestPath = "/rest/apps/rankings/v1/users";
     static constexpr const char* SignatureSetting = "signing.rankings";
+    /// The rows of one ranking that are read: the best and the player's neighbours below them, which its screen shows
+    /// however far the player scrolls. A longer list is read no further.
+    static constexpr std::size_t MostRowsOfARanking = 200;
 
     RankingsClient();
 

@@ -99,8 +99,7 @@ bool TokenEventState::HasTokens(int price) {
 }
 
 void TokenEventState::NotEnoughTokens() {
-    UiController()->IndexToScrollTo = 1;
-    UiController()->ScrollToElement(true);
+    UiController()->ScrollToGetMoreRow();
 }
 
 void TokenEventState::ShowReward(std::shared_ptr<RewardData> reward) {

@@ -70,6 +70,9 @@ void TokenEventState::OnEnter(BaseGameState* previousState, const Payload& data)
     screen.SetCurrencyBarDynamitePlusButton();
     screen.SetIsMaxMilestoneReached(TokenEventManager->MaxMilestoneReached());
 
+    // Entered with true by a screen whose price in tokens the player could not pay: once the screen is in, the list
+    // moves on to the row that tells how to get more, as a tap on a prize here does. Its first row, where the list
+    // already stands, would show him nothing.
     _scrollToBottomOnEnter = data.TryAs<bool>().value_or(false);
     RecalculateTopOffset(SaferAreaSystem::GetTopOffset());
     SaferAreaSystem::TotalArea().TopOffsetChanged.Remove(this, &TokenEventState::RecalculateTopOffset);
@@ -98,10 +101,7 @@ void TokenEventState::OnEnter(BaseGameState* previousState, const Payload& data)
 
 void TokenEventState::OnEnterAfterAnimation() {
     BaseDynamicState::OnEnterAfterAnimation();
-    if (std::exchange(_scrollToBottomOnEnter, false)) {
-        UiController()->IndexToScrollTo = 0;
-        UiController()->ScrollToElement(false);
-    }
+    if (std::exchange(_scrollToBottomOnEnter, false)) NotEnoughTokens();
 }
 
 void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool flowRunning, bool safeAreaCallback) {

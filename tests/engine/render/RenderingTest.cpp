@@ -532,7 +532,7 @@ TEST_F(RenderingTest, TheDriversCompilerLetsItsFunctionsGoOnceTwoSecondsOfFrames
     [[maybe_unused]] const double beforeReleasing = heldMegabytes();
     Graphics::DrawFrame();
     [[maybe_unused]] const double afterReleasing = heldMegabytes();
-#if !__has_feature(address_sanitizer)
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
     EXPECT_GT(beforeReleasing, afterCompiling - 1);
     EXPECT_LT(afterReleasing, beforeReleasing - 3) << "the built-in functions take about 6 MB";
 #endif
@@ -742,7 +742,7 @@ TEST_F(RenderingTest, ATextureDrawnFromSvgLetsItsPixelsGoOnceOnTheDeviceAndDraws
     heldOnceDrawn(first);
     [[maybe_unused]] const double keptFromSvg = heldOnceDrawn(drawn);
     [[maybe_unused]] const double keptMade = heldOnceDrawn(made);
-#if !__has_feature(address_sanitizer)
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
     EXPECT_LT(keptFromSvg, keptMade - 3) << "its 4 MB of pixels are let go";
 #endif
     EXPECT_EQ(drawn.Width(), 1024);

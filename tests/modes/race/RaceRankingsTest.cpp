@@ -8,6 +8,7 @@
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
 #include "modes/race/WeeklyRacingManager.h"
+#include "modes/rest/ApiClient.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
@@ -163,6 +164,25 @@ TEST_F(RaceRankingsTest, ASignedFetchListsTheSeededPlayersAndAWrongOneKeepsWhatW
 
     Engine::Http::SetOnline(false);
     EXPECT_EQ(Fetch(true).value().size(), 5u) << "without a network the kept list answers at once";
+}
+
+TEST_F(RaceRankingsTest, ALongRankingIsReadNoFurtherThanTheRowsThatItsScreenLists) {
+    // Each list at the bound, one past it and far past it: the best are kept, in the server's order.
+    for (const std::size_t players :
+         {RankingsClient::MostRowsOfARanking, RankingsClient::MostRowsOfARanking + 1, std::size_t{5000}}) {
+        std::vector<Tools::LocalBackend::RankedPlayer> seeded;
+        for (std::size_t i = 0; i < players; ++i)
+            seeded.push_back({fmt::format("p{}", i), fmt::format("P{}", i), "GB", static_cast<int64_t>(players - i),
+                              static_cast<int64_t>(players - i)});
+        Server().SeedRankings(std::move(seeded));
+        ASSERT_TRUE(Fetch(true)) << players;
+        for (const auto type : {PlayerRankingType::Global, PlayerRankingType::Local, PlayerRankingType::Weekly}) {
+            const auto kept = Rankings.GetRankings(type);
+            ASSERT_EQ(kept.size(), std::min(players, RankingsClient::MostRowsOfARanking)) << players;
+            EXPECT_EQ(kept.front().Name, "P0") << players;
+            EXPECT_EQ(kept.back().Rank, static_cast<int64_t>(kept.size())) << players;
+        }
+    }
 }
 
 TEST_F(RaceRankingsTest, TheNextTournamentRunsOnlyItsFirstDay) {

@@ -2,6 +2,7 @@
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/lists/HorizontalItemSelector.h"
 #include "ui/toolkit/lists/InfiniteScrollViewController.h"
+#include "ui/toolkit/lists/ListBounds.h"
 #include "ui/toolkit/lists/ScrollViewController.h"
 
 namespace Korvalen::Brisklane {
@@ -165,6 +166,32 @@ TEST_F(Lists, ASelectorSlidesToItsItemAndKeepsTheSelectionInsideItsData) {
     selector.SetData({1, 2, 3});
     EXPECT_THAT(selected, ElementsAre(3, 2));
     EXPECT_EQ(selector.GetContainerPos(), -540);
+}
+
+TEST_F(Lists, AListEndsAboveThePanelPinnedOverItsFootWhileItShows) {
+    // A ranking's rows over the whole screen below its tabs, and the player's own row pinned at the foot.
+    auto& list = Filled<ScrollViewController>(R"(
+/List:
+  from: UI/Kit/List
+  with: {spacing: 0, padding: 0}
+  rect: fill 0 100 0 0
+  ScrollViewController: Row
+  ListBounds: {Foot: ../Player, Gap: 8}
+/Player: {rect: bottom *x130 at 0 16, Image: {Color: 203040}}
+)",
+                                              20);
+    EXPECT_EQ(OnScreen("List").y, 16 + 130 + 8);
+    // At its end, the last row stands whole above the panel.
+    list.GetScrollRect()->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    EXPECT_GE(OnScreen("List/Content").y, OnScreen("List").y - 1);
+
+    Part("Player").Owner().SetActive(false);
+    Frames(2);
+    EXPECT_EQ(OnScreen("List").y, 0);
+    Part("Player").Owner().SetActive(true);
+    Frames(2);
+    EXPECT_EQ(OnScreen("List").y, 16 + 130 + 8);
 }
 
 } // namespace

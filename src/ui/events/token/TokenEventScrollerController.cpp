@@ -390,4 +390,9 @@ int TokenEventScrollerController::GetProgressionRowDataIndex() const {
     return found == _data.end() ? -1 : static_cast<int>(found - _data.begin());
 }
 
+int TokenEventScrollerController::GetMoreRowDataIndex() const {
+    const auto found = std::ranges::find_if(_data, [](const auto& row) { return row->Type == RowType::Text; });
+    return found == _data.end() ? -1 : static_cast<int>(found - _data.begin());
+}
+
 } // namespace Korvalen::Brisklane

@@ -96,6 +96,8 @@ public:
     int GetProgressionRowViewIndex() const;
     /// The first progression row of the build, on screen or not; -1 for none.
     int GetProgressionRowDataIndex() const;
+    /// The row that tells how to get more tokens, on screen or not; -1 for none.
+    int GetMoreRowDataIndex() const;
 
 protected:
     void OnCreated() override;

@@ -2,6 +2,7 @@
 
 #include "data/common/CachedSprite.h"
 #include "engine/assets/Describe.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LayoutGroup.h"
@@ -290,11 +291,35 @@ void TokenEventUiController::ResetScrollPositionToBottom() {
 void TokenEventUiController::ScrollToElement(bool canInterruptScrolling) {
     RecyclingList& list = Scroller->GetScrollList();
     if (IndexToScrollTo < 0 || IndexToScrollTo >= list.NumberOfCells()) return;
+    ScrollTowards(list.GetScrollPositionForDataIndex(IndexToScrollTo, RecyclingList::CellEdge::Far) - ScrollToOffset,
+                  canInterruptScrolling);
+}
+
+// The row comes to rest with its top edge just below the bar that lies over the top of the list's view, wherever the
+// rows above it put it, and the row before it wholly under the bar; the scroll stops short of its target by the end
+// margin, which the target makes up for.
+void TokenEventUiController::ScrollToGetMoreRow() {
+    const int row = Scroller->GetMoreRowDataIndex();
+    if (row < 0) return;
+    constexpr float GapUnderHeader = 6;
+    const float top = Scroller->GetScrollList().GetScrollPositionForDataIndex(row, RecyclingList::CellEdge::Near);
+    ScrollTowards(top - HeightUnderHeader() - GapUnderHeader + ScrollEndMargin, true);
+}
+
+float TokenEventUiController::HeightUnderHeader() const {
+    if (!HeaderGradientImage) return 0;
+    const Engine::RectTransform& view = Scroller->GetScrollList().ScrollRect->ViewRect();
+    const auto header = HeaderGradientImage->GetComponent<Engine::RectTransform>();
+    if (!header) return 0;
+    const float headerFoot = view.InverseTransformPoint(header->WorldCorners()[0]).y;
+    return std::max(0.f, view.LocalRect().Max().y - headerFoot);
+}
+
+void TokenEventUiController::ScrollTowards(float position, bool canInterruptScrolling) {
     ScrollingToElement = true;
     CanInterruptScrolling = canInterruptScrolling;
-    HeightToScrollTo =
-        list.GetScrollPositionForDataIndex(IndexToScrollTo, RecyclingList::CellEdge::Far) - ScrollToOffset;
-    BaseScrollStep = ScrollStep = list.ScrollSize() / (ScrollTime * TargetFrameRate);
+    HeightToScrollTo = position;
+    BaseScrollStep = ScrollStep = Scroller->GetScrollList().ScrollSize() / (ScrollTime * TargetFrameRate);
 }
 
 void TokenEventUiController::ScrollToElementStep() {

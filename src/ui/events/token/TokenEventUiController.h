@@ -130,6 +130,8 @@ public:
     void ResetScrollPositionToBottom();
     /// Towards the offers that earn tokens; a drag stops it only when it may be interrupted.
     void ScrollToElement(bool canInterruptScrolling);
+    /// Towards the row that tells how to get more tokens, wherever the event's list puts it.
+    void ScrollToGetMoreRow();
     void TryStartScrollToProgressionRow();
     void ResetTutorialHand(bool resetHand);
     void TryShowTutorialHandOnTheGoButton();
@@ -147,6 +149,9 @@ private:
     void ShowHandForProgressionTokenEvent();
     void PutListBack();
     void ScrollToElementStep();
+    void ScrollTowards(float position, bool canInterruptScrolling);
+    /// How far down into the list's view the screen's bar reaches, in the list's units.
+    float HeightUnderHeader() const;
     Engine::Task<> StartWobbleWithDelay(float delay);
     Engine::Task<> ScrollWithDelay();
     Engine::Task<> TryScrollToProgressionRow();

@@ -3,13 +3,14 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Cast.h"
 #include "ui/home/settings/FlagImage.h"
 #include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
-DESCRIBE(LeaderboardCellControllerBase, AbstractCellController) {
+DESCRIBE(LeaderboardCellControllerBase, RecyclingCellView) {
     REQUIRED(UserName);
     REQUIRED(UserRank);
     FIELD(Highscore);
@@ -23,17 +24,15 @@ DESCRIBE(LeaderboardMultiplayerCellController, LeaderboardCellControllerBase) {
     REQUIRED(DarkBackground);
 }
 
-void LeaderboardCellControllerBase::UpdateCell(const CellData& data) {
-    AbstractCellController::UpdateCell(data);
-    const LeaderboardCellDataBase& row = Need(DataAs<LeaderboardCellDataBase>());
+void LeaderboardCellControllerBase::UpdateCell(const LeaderboardCellDataBase& row) {
     SetContentCutToFit(*UserName, row.DisplayName);
     UserRank->SetContent(StringFormatHelper::FormatCurrencyAmountLong(row.Rank));
     BackgroundImage->SetSprite(row.IsLocalPlayer ? PlayerBackground : DefaultBackground);
 }
 
-void LeaderboardMultiplayerCellController::UpdateCell(const CellData& data) {
+void LeaderboardMultiplayerCellController::UpdateCell(const LeaderboardCellDataBase& data) {
     LeaderboardCellControllerBase::UpdateCell(data);
-    const LeaderboardMultiplayerCellData& row = Need(DataAs<LeaderboardMultiplayerCellData>());
+    const auto& row = Need(Engine::CastTo<LeaderboardMultiplayerCellData>(&data));
     FlagImage->SetCountryCode(row.CountryCode);
     Highscore->SetContent(StringFormatHelper::FormatCurrencyAmountLong(row.Points));
     if (!row.IsLocalPlayer && row.IsBetweenTopPlayers) BackgroundImage->SetSprite(DarkBackground);

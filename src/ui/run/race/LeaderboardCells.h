@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/toolkit/lists/AbstractCellController.h"
+#include "ui/toolkit/lists/RecyclingList.h"
 
 #include <cstdint>
 #include <string>
@@ -16,10 +16,12 @@ namespace Korvalen::Brisklane {
 class FlagImage;
 
 /// A row of a leaderboard: a name and a rank.
-struct LeaderboardCellDataBase : AbstractCellData {
+struct LeaderboardCellDataBase {
     std::string DisplayName;
     std::int64_t Rank = 0;
     bool IsLocalPlayer = false;
+
+    virtual ~LeaderboardCellDataBase() = default;
 };
 
 /// A row of the race rankings. A row of the unbroken run of ranks from 1 stands out, unless it is the player's own.
@@ -29,7 +31,8 @@ struct LeaderboardMultiplayerCellData : LeaderboardCellDataBase {
     bool IsBetweenTopPlayers = false;
 };
 
-class LeaderboardCellControllerBase : public AbstractCellController {
+/// The view of a leaderboard's row in a `RecyclingList`, which binds it to another row as the player scrolls.
+class LeaderboardCellControllerBase : public RecyclingCellView {
 public:
     Ref<Engine::Text> UserName;
     Ref<Engine::Text> UserRank;
@@ -38,8 +41,8 @@ public:
     Engine::Sprite* DefaultBackground = nullptr;
     Engine::Sprite* PlayerBackground = nullptr;
 
-    using AbstractCellController::UpdateCell;
-    void UpdateCell(const CellData& data) override;
+    /// Shows this row in place of the one bound before.
+    virtual void UpdateCell(const LeaderboardCellDataBase& row);
 };
 
 class LeaderboardMultiplayerCellController : public LeaderboardCellControllerBase {
@@ -47,8 +50,8 @@ public:
     Ref<Brisklane::FlagImage> FlagImage;
     Engine::Sprite* DarkBackground = nullptr;
 
-    using LeaderboardCellControllerBase::UpdateCell;
-    void UpdateCell(const CellData& data) override;
+    /// A row that is no `LeaderboardMultiplayerCellData` throws.
+    void UpdateCell(const LeaderboardCellDataBase& row) override;
 };
 
 } // namespace Korvalen::Brisklane

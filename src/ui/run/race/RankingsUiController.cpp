@@ -1,12 +1,10 @@
 #include "ui/run/race/RankingsUiController.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/text/Text.h"
 #include "foundation/localization/L10n.h"
 #include "ui/home/settings/FlagImage.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
-#include "ui/toolkit/lists/ScrollViewController.h"
 #include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
@@ -16,11 +14,11 @@ namespace Korvalen::Brisklane {
 
 DESCRIBE(RankingsUiController, StateControllerUiBehaviour) {
     REQUIRED(ScrollView);
+    REQUIRED(RowTemplate);
     REQUIRED(CloseButton);
     REQUIRED(GlobalButton);
     REQUIRED(LocalButton);
     REQUIRED(WeeklyButton);
-    REQUIRED(ContentLayout);
     REQUIRED(NoInternetMessage);
     REQUIRED(FixedPlayerLeaderboardObject);
     REQUIRED(Flag);
@@ -38,6 +36,7 @@ void RankingsUiController::OnCreated() {
     LocalButton->RegisterClick(GameAction::Local);
     WeeklyButton->RegisterClick(GameAction::Weekly);
     DataSource.reserve(128);
+    ScrollView->SetSource(this);
 }
 
 void RankingsUiController::SetGlobalButtonPressed(bool pressed) {
@@ -81,9 +80,21 @@ void RankingsUiController::SetDataSource(const std::vector<PlayerRanking>& ranki
 }
 
 void RankingsUiController::DisplayDataSource() {
-    ScrollView->Clear();
-    for (const auto& row : DataSource) ScrollView->Add(row);
-    ScrollView->RefreshView();
+    ScrollView->ReloadData(0);
+}
+
+int RankingsUiController::GetNumberOfCells(RecyclingList&) {
+    return static_cast<int>(DataSource.size());
+}
+
+float RankingsUiController::GetCellViewSize(RecyclingList&, int) {
+    return RowTemplate->RectTransform().SizeDelta().y;
+}
+
+Ref<RecyclingCellView> RankingsUiController::GetCellView(RecyclingList& list, int dataIndex, int) {
+    const auto view = list.GetCellView(RowTemplate).As<LeaderboardMultiplayerCellController>();
+    view->UpdateCell(*DataSource.at(static_cast<std::size_t>(dataIndex)));
+    return view;
 }
 
 void RankingsUiController::SetWeeklyVisible() {
@@ -101,12 +112,10 @@ void RankingsUiController::SetErrorVisible(bool visible) {
 }
 
 void RankingsUiController::SetBottomPadding(float padding) {
-    // Switched off and on, the layout applies the new padding at once.
-    Engine::Insets insets = ContentLayout->Padding();
-    insets.Bottom = padding;
-    ContentLayout->SetEnabled(false);
-    ContentLayout->SetPadding(insets);
-    ContentLayout->SetEnabled(true);
+    if (ScrollView->PaddingBottom == padding) return;
+    // Laid out again where it stands, so that the rows in sight stay where they are.
+    ScrollView->PaddingBottom = padding;
+    ScrollView->ReloadData(ScrollView->NormalizedScrollPosition());
 }
 
 double RankingsUiController::ShownTopPercentage(double percentageRank) {

@@ -5,7 +5,6 @@
 #include "ui/run/race/LeaderboardCells.h"
 
 namespace Korvalen::Engine {
-class LayoutGroup;
 class Text;
 } // namespace Korvalen::Engine
 
@@ -13,20 +12,22 @@ namespace Korvalen::Brisklane {
 
 class FlagImage;
 class GameActionButton;
-class ScrollViewController;
 
 /// The race rankings under three filters: a list of ranks, flags, names and points, and a fixed row at the foot with
-/// the player's own standing. The no-internet message stands in when there are no rankings.
-class RankingsUiController : public StateControllerUiBehaviour {
+/// the player's own standing. The no-internet message stands in when there are no rankings. The list has views only
+/// for the rows in sight, so a long ranking costs what a short one does.
+class RankingsUiController : public StateControllerUiBehaviour, public IRecyclingListSource {
 public:
-    /// Room that the fixed row takes at the foot of the list.
-    static constexpr float FixedRowPadding = 139;
+    /// Room under the last rank while the fixed row shows: the list itself ends above that row, so it needs no more
+    /// than its sides have.
+    static constexpr float FixedRowPadding = 24;
     /// Up to this share, the player is told his place among the best; beyond it, only that he is in the other half.
     static constexpr double TopPercentageLimit = 50;
 
-    Ref<Brisklane::ScrollViewController> ScrollView;
+    Ref<RecyclingList> ScrollView;
+    /// Of every row; its height is each row's.
+    Ref<LeaderboardMultiplayerCellController> RowTemplate;
     Ref<GameActionButton> CloseButton, GlobalButton, LocalButton, WeeklyButton;
-    Ref<Engine::LayoutGroup> ContentLayout;
     Ref<Engine::SceneObject> NoInternetMessage;
     Ref<Engine::SceneObject> FixedPlayerLeaderboardObject;
     Ref<FlagImage> Flag;
@@ -49,6 +50,10 @@ public:
     /// The share of the best that the player stands among, as the fixed row says it: to the tenth of a percent, rounded
     /// up, since the server's exact share (a place over the players ranked) rarely comes out even.
     static double ShownTopPercentage(double percentageRank);
+
+    int GetNumberOfCells(RecyclingList& list) override;
+    float GetCellViewSize(RecyclingList& list, int dataIndex) override;
+    Ref<RecyclingCellView> GetCellView(RecyclingList& list, int dataIndex, int cellIndex) override;
 
 protected:
     void OnCreated() override;
