@@ -66,7 +66,7 @@ foreach(script IN LISTS scripts)
     if(script MATCHES "\\.play$")
         brisklane_add_test(${name} playtest ${PROJECT_SOURCE_DIR}/${script})
     else()
-        brisklane_add_test(${name} bash -euo pipefail ${PROJECT_SOURCE_DIR}/${script})
+        brisklane_add_test(${name} bash -euo pipefail -O inherit_errexit ${PROJECT_SOURCE_DIR}/${script})
     endif()
 endforeach()
 # The long forms of these play for an hour or more; each of their games has a time limit of its own.

@@ -79,7 +79,11 @@ Derived* Unnamed(Base* base) { return JOIN(dynamic_, cast)<Derived*>(base); }
 } // namespace
 Derived* (*Kept)(Base*) = &Unnamed;
 CPP
-python3 "$root/tools/scripts/check_casts.py" sample 2>&1 | grep -q Hidden.cpp && { echo "The text sees a pasted cast." >&2 && exit 1; }
+status=0
+python3 "$root/tools/scripts/check_casts.py" sample >hidden.txt 2>&1 || status=$?
+# The check fails with 1 on what it finds; anything else is the check itself gone wrong.
+((status == 0 || status == 1)) || { cat hidden.txt >&2 && exit 1; }
+if grep -q Hidden.cpp hidden.txt; then echo "The text sees a pasted cast." >&2 && exit 1; fi
 clang++-19 -std=c++20 -O2 -I sample/src -c sample/src/runner/Hidden.cpp \
     -o sample-build/CMakeFiles/game.dir/src/runner/Hidden.cpp.o
 if python3 "$root/tools/scripts/check_casts.py" --objects sample-build sample 2>found.txt; then

@@ -1,8 +1,8 @@
 # A command that can fail a shell playtest is heard wherever it runs: the check of the playtests names each way that a
 # script lets the driver's status go (a declaration, an argument, a pipe that stops early, a function as a condition,
 # a background job never waited for, a forgiven failure, a test that passes on empty output, a script that turns -e
-# or pipefail off), and the list of the places where a form is meant holds their counts exactly. The sound forms
-# beside them pass.
+# or pipefail off, a runner of the playtests that lets a substitution's failure go), and the list of the places where
+# a form is meant holds their counts exactly. The sound forms beside them pass.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_statuses.py" "$root"
 
@@ -81,6 +81,15 @@ grep -qF "meant-statuses.txt: tests/play/gone.sh holds 0 of the form pipe, not 2
 grep -qE "sound.sh|meant.sh" found.txt && { cat found.txt >&2 && echo "A sound or listed form is named." >&2 && exit 1; }
 [[ $(wc -l <found.txt) == 17 ]] || { cat found.txt >&2 && echo "The check names more than the sample's forms." >&2 &&
     exit 1; }
+
+# Nor does a runner of the playtests that lets a failure inside a substitution go.
+mkdir -p sample/cmake
+echo 'brisklane_add_test(${name} bash -euo pipefail ${PROJECT_SOURCE_DIR}/${script})' >sample/cmake/Tests.cmake
+python3 "$root/tools/scripts/check_statuses.py" sample 2>found.txt && exit 1
+grep -qF "cmake/Tests.cmake runs the shell playtests without bash -euo pipefail -O inherit_errexit" found.txt ||
+    { cat found.txt >&2 && echo "Not found: a runner without inherit_errexit" >&2 && exit 1; }
+echo 'brisklane_add_test(${name} bash -euo pipefail -O inherit_errexit ${PROJECT_SOURCE_DIR}/${script})' \
+    >sample/cmake/Tests.cmake
 
 # One more forgiven failure in a listed place, beyond its count, names every one there.
 echo '"$BRISKLANE_BIN/playtest" --data missing - <<<"seconds 2" || :' >>sample/tests/play/meant.sh

@@ -10,7 +10,8 @@ argument of another command, a test or a here-string (only a plain `x=$(...)` ha
 script then forgives), in a function called as the condition of an `if`, `while`, `until`, `!`, `&&` or `||` (bash
 turns `set -e` off in all of its body), in a background job whose status no `wait PID` reads, behind a `|| true`,
 and after a `set +e` or `set +o pipefail` that takes back what every playtest runs under.
-A test of a substitution that passes on empty output (`!=`, `-ne`, `-lt`, `-le`, `-z`) passes on a reader that found
+Every playtest runs under `bash -euo pipefail -O inherit_errexit` (cmake/Tests.cmake), so that a command that fails
+inside a substitution fails the script as it would outside. A test of a substitution that passes on empty output (`!=`, `-ne`, `-lt`, `-le`, `-z`) passes on a reader that found
 nothing at all. The places where a form is meant are listed, with the reason, in tools/scripts/meant-statuses.txt as
 "PATH FORM COUNT REASON": the check fails on a place that holds more of a form than its count, and on one that holds
 fewer, so that the list stays true.
@@ -25,6 +26,8 @@ import sys
 root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
 
 LISTED = "tools/scripts/meant-statuses.txt"
+# Where ctest is told how to run each shell playtest.
+RUNNER = "cmake/Tests.cmake"
 FORMS = {
     "declaration": "a declaration with a command substitution returns the declaration's status: declare the name, "
                    "then assign it on a line of its own",
@@ -288,6 +291,11 @@ def main():
     texts = {path: path.read_text(encoding="utf-8", errors="ignore") for path in scripts}
     if not scripts:
         problems.append(f"no shell playtest under {root}/tests/play: the check looks in the wrong place")
+    runner = root / RUNNER
+    if runner.is_file() and not re.search(r"brisklane_add_test\(\$\{name\} bash -euo pipefail -O inherit_errexit ",
+                                          runner.read_text(encoding="utf-8")):
+        problems.append(f"{RUNNER} runs the shell playtests without bash -euo pipefail -O inherit_errexit, under which "
+                        f"a command that fails inside a substitution fails the script as it would outside")
     found = collections.defaultdict(list)
     for path, text in texts.items():
         name = path.relative_to(root).as_posix()
