@@ -1,8 +1,10 @@
 #include "engine/core/time/DateTime.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 namespace Korvalen::Engine {
@@ -119,10 +121,13 @@ DateTime DateTime::FromBinary(int64_t packed) {
     return Clamped(ticks + Clock::UtcOffset(Clamped(ticks, DateTimeKind::Utc)).Ticks(), DateTimeKind::Local);
 }
 
-void DateTime::ThrowOtherZone(const DateTime& other) const {
+void DateTime::OtherZone(const DateTime& other) const {
     const auto zone = [](const DateTime& time) { return time._kind == DateTimeKind::Local ? "local" : "UTC"; };
-    throw ArgumentError("The {} time {} is measured against the {} time {}: say which zone both are in.", zone(*this),
-                        ToString("o"), zone(other), other.ToString("o"));
+    const ArgumentError error("The {} time {} is measured against the {} time {}: say which zone both are in.",
+                              zone(*this), ToString("o"), zone(other), other.ToString("o"));
+    if constexpr (BRISKLANE_DEVELOPMENT) throw error;
+    static std::atomic_flag logged;
+    if (!logged.test_and_set()) Log::Error(error.what());
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {

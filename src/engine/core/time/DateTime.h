@@ -79,8 +79,10 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 /// A date and time in the years 1 to 9999, as ticks of 100 ns since the year 1; the default is the earliest. Leaving
 /// the range throws ArgumentError. The present comes from Clock.
 ///
-/// A local and a UTC time are moments of two zones: comparing or subtracting one with the other throws ArgumentError,
-/// so that code says which zone it means (`ToUniversalTime`, `ToLocalTime`). An unspecified time goes with either.
+/// A local and a UTC time are moments of two zones: code says which zone it means (`ToUniversalTime`, `ToLocalTime`)
+/// before comparing or subtracting one with the other, which throws ArgumentError in the development flavour. A
+/// player's game is not ended for it: a release logs the first such mix and measures the two as they stand. An
+/// unspecified time goes with either.
 class DateTime {
 public:
     static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;
@@ -158,10 +160,10 @@ private:
     constexpr const DateTime& SameZone(const DateTime& other) const {
         if ((_kind == DateTimeKind::Local && other._kind == DateTimeKind::Utc) ||
             (_kind == DateTimeKind::Utc && other._kind == DateTimeKind::Local))
-            ThrowOtherZone(other);
+            OtherZone(other);
         return *this;
     }
-    [[noreturn]] void ThrowOtherZone(const DateTime& other) const;
+    void OtherZone(const DateTime& other) const;
 
     int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
