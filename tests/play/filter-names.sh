@@ -2,8 +2,9 @@
 # from the middle of a word: `io` is the unit tests of unit/engine/io, not every name with the letters in it.
 root=$(dirname "$0")/../..
 source "$root/tools/scripts/test-names.sh"
+source "$root/tests/play/support/listed-tests.bash"
 while read -r filter expected; do
-    listed=$(ctest --test-dir "$BRISKLANE_BIN/.." --show-only -R "$(named_by "$filter")")
+    listed=$(listed_tests --show-only -R "$(named_by "$filter")")
     picked=$(sed -En 's/^ *Test +#[0-9]+: //p' <<<"$listed" | sort | tr '\n' ' ')
     [[ $picked == "$expected " ]] || { echo "./test '$filter' picks \"$picked\", not \"$expected\"" >&2 && exit 1; }
 done <<'CASES'

@@ -2,7 +2,8 @@
 # script with another suffix, or a helper that nothing takes, would pass every run without ever being run itself. So
 # too every check of the sources is one that the quick loop and CI run.
 tests=$(cd "$(dirname "$0")/.." && pwd)
-registered=$(ctest --test-dir "$BRISKLANE_BIN/.." --show-only=json-v1 |
+source "$tests/play/support/listed-tests.bash"
+registered=$(listed_tests --show-only=json-v1 |
     python3 -c 'import json, sys; print("\n".join(" ".join(test["command"]) for test in json.load(sys.stdin)["tests"]))')
 faults=()
 while IFS= read -r -d '' file; do
@@ -21,6 +22,14 @@ for seeds in "$tests"/fuzz/seeds/*/; do
     name=$(basename "$seeds")
     [[ -f $tests/fuzz/$name.cpp ]] || faults+=("fuzz/seeds/$name/ names no fuzzer (fuzz/$name.cpp), so nothing replays it")
 done
+# A playtest lists the build's tests through listed_tests, as a ctest of its own in the build would take the place of
+# the log of the run that it is part of, and CI would count none of that run's tests.
+while IFS= read -r -d '' file; do
+    [[ $file == */support/listed-tests.bash ]] && continue
+    if grep -qE '(^|[^-_/[:alnum:]])ctest[[:space:]]+-' "$file"; then
+        faults+=("${file#"$tests/"} runs ctest itself; list the tests with listed_tests")
+    fi
+done < <(find "$tests/play" -type f \( -name '*.sh' -o -name '*.bash' -o -name '*.play' \) -print0)
 if ((${#faults[@]})); then
     printf '%s\n' "${faults[@]}" >&2
     exit 1
