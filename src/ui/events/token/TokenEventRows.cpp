@@ -68,11 +68,15 @@ void TokenEventHeaderView::SetData(const std::shared_ptr<BrskScrollerCellData>& 
     BrskScrollerCellView::SetData(data);
     const auto* header = Engine::CastTo<const TokenEventHeaderRowData>(data.get());
     if (!header) return;
-    if (Engine::Sprite* background = SpriteOrNone(header->HeaderTitleBackgroundCreative); background)
-        HeaderTitleBackgroundImage->SetSprite(background);
+    TrySetTitleBackground(*header);
     if (header->HeaderTitleData) TitleText->SetStyle(*header->HeaderTitleData);
     if (header->HeaderSubtitleData) SubtitleText->SetStyle(*header->HeaderSubtitleData);
     if (SubtitleTokenImage) SubtitleTokenImage->SetSprite(SpriteOrNone(header->TokenIcon));
+}
+
+void TokenEventHeaderView::TrySetTitleBackground(const TokenEventHeaderRowData& header) {
+    Engine::Sprite* background = SpriteOrNone(header.HeaderTitleBackgroundCreative);
+    if (background && HeaderTitleBackgroundImage) HeaderTitleBackgroundImage->SetSprite(background);
 }
 
 DESCRIBE(TokenEventTimerRowView, BrskScrollerCellView) {

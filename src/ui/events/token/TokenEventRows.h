@@ -47,6 +47,10 @@ public:
     Ref<Engine::Image> SubtitleTokenImage;
 
     void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
+
+private:
+    /// The record's own picture behind the title, where it has one; otherwise the template's stays.
+    void TrySetTitleBackground(const TokenEventHeaderRowData& header);
 };
 
 /// The time until the event's end, by the device's local clock, and once it has passed the message that it is over.
