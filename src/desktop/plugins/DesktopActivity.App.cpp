@@ -115,20 +115,20 @@ std::string GridData() {
     }
 }
 
-/// The days of the UTC and of the local calendar that the document's relative dates are expanded on.
-std::pair<int64_t, int64_t> DaysOfPeriods() {
-    return {DayOfPeriods(Engine::Clock::UtcNow()), DayOfPeriods(Engine::Clock::Now())};
-}
-
 /// A phone's plugin downloads the document again when the app comes back to the foreground, and from time to time
 /// while it stays there. Here the document changes only from one day to another, as its relative dates move on: the
 /// first frame in the foreground on another day than that of the last delivery, on the UTC calendar or the local one,
 /// delivers it afresh, so that a game left open over a week's end, or coming back to the foreground on a later day,
 /// meets the new week's events.
 void DeliverAfreshEachDay() {
-    Engine::Loop::On(Engine::Phase::Input).Add(nullptr, [delivered = DaysOfPeriods()]() mutable {
+    LocalDayOfPeriods localDays;
+    const auto daysAt = [](LocalDayOfPeriods& local, DateTime now) {
+        return std::pair{DayOfPeriods(now), local.At(now)};
+    };
+    const auto first = daysAt(localDays, Engine::Clock::UtcNow());
+    Engine::Loop::On(Engine::Phase::Input).Add(nullptr, [localDays, daysAt, delivered = first]() mutable {
         if (Application::IsPaused()) return;
-        const auto today = DaysOfPeriods();
+        const auto today = daysAt(localDays, Engine::Clock::UtcNow());
         if (std::exchange(delivered, today) != today) NativeMessages::Send("_OnFreshGridDataDownload", GridData());
     });
 }
