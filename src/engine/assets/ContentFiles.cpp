@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace Korvalen::Engine {
 namespace {
@@ -69,6 +70,7 @@ const Node& ContentFile::Yaml() {
     ++_owner->_treeUses;
     if (!_yaml) {
         _yaml = Node::Parse(Source().Text, _source.File);
+        _owner->_parsedBytes += _source.Text.size();
         ForgetSource();
         _owner->_parsed.push_back(this);
     }
@@ -120,9 +122,10 @@ void ContentFiles::AddFile(std::string file, std::string text) {
     _files.insert_or_assign(ResourcePathOf(file), ContentFile(*this, file, std::move(text)));
 }
 
-void ContentFiles::ForgetTrees() {
+size_t ContentFiles::ForgetTrees() {
     for (ContentFile* file : _parsed) file->ForgetYaml();
     _parsed.clear();
+    return std::exchange(_parsedBytes, 0);
 }
 
 ContentFiles::Place ContentFiles::Locate(std::string_view path) {

@@ -85,8 +85,9 @@ public:
 
     /// How many times a file's parsed tree has been asked for, to tell when loading has gone quiet.
     uint64_t TreeUses() const { return _treeUses; }
-    /// Lets every parsed tree go; the next use of a file parses it again.
-    void ForgetTrees();
+    /// Lets every parsed tree go, and says how many bytes of text the trees were parsed from; the next use of a file
+    /// parses it again.
+    size_t ForgetTrees();
 
 private:
     friend class ContentFile;
@@ -95,6 +96,7 @@ private:
     /// The files that have parsed a tree since it was last let go, so that letting go visits only them and not every
     /// file of the content.
     std::vector<ContentFile*> _parsed;
+    size_t _parsedBytes = 0;
     uint64_t _treeUses = 0;
 };
 
