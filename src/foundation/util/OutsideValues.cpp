@@ -65,6 +65,25 @@ bool OneDocument::TakesAnotherReport() {
     return _refusals <= MostReportsOfADocument;
 }
 
+std::size_t ListBounds::Of(std::string_view key) const {
+    for (const auto& [named, most] : ByKey)
+        if (named == key) return std::min(most, MostEntriesOfAList);
+    return std::min(Most, MostEntriesOfAList);
+}
+
+std::size_t ListBounds::Largest() const {
+    std::size_t largest = Most;
+    for (const auto& [named, most] : ByKey) largest = std::max(largest, most);
+    return std::min(largest, MostEntriesOfAList);
+}
+
+void RefuseText(std::string_view entry, std::string_view text, std::string_view expected) {
+    // A huge text is told of by its start: the report is read by a person.
+    constexpr std::size_t Shown = 80;
+    const std::string_view shown = text.substr(0, Shown);
+    Refuse(entry, RefusedError("{:?}{} is no {}", shown, text.size() > Shown ? "..." : "", expected));
+}
+
 int AmountOr(std::int64_t value, int fallback, std::string_view entry) {
     try {
         return Amount(value, "Its value");

@@ -53,8 +53,8 @@ std::string& ApiClient::BaseUrl() {
     return url;
 }
 
-ApiClient::ApiClient(std::string executorName, std::size_t mostEntries)
-    : _executor(std::make_unique<Enterprise::ThreadExecutor>(std::move(executorName))), _mostEntries(mostEntries) {
+ApiClient::ApiClient(std::string executorName, Enterprise::Outside::ListBounds bounds)
+    : _executor(std::make_unique<Enterprise::ThreadExecutor>(std::move(executorName))), _bounds(std::move(bounds)) {
     _executor->SetSleepMillis(SleepBetweenPassesMs);
 }
 
@@ -90,12 +90,12 @@ void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode>
     const std::string url = GetUrl(restPath, signatureSetting);
     const Enterprise::ExecutorTaskFeedbackWrapper<JSONNode> callbacks(feedback);
     const std::string userAgent = AppPlugin::UserAgentName();
-    _executor->Post([url, body = std::move(body), callbacks, userAgent, mostEntries = _mostEntries] {
+    _executor->Post([url, body = std::move(body), callbacks, userAgent, bounds = _bounds] {
         callbacks.OnStart();
         // Whatever fails reaches the error callback: an exception left to escape would end the worker for good.
         JSONNode reply;
         try {
-            reply = SendRequestAndWaitForResponse(url, body, userAgent, mostEntries);
+            reply = SendRequestAndWaitForResponse(url, body, userAgent, bounds);
         } catch (...) {
             return callbacks.OnError(std::current_exception());
         }
@@ -104,9 +104,10 @@ void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode>
 }
 
 JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
-                                                  const std::string& userAgentName, std::size_t mostEntries) {
+                                                  const std::string& userAgentName,
+                                                  const Enterprise::Outside::ListBounds& bounds) {
     Enterprise::ThreadedRestCall call(url, userAgentName, RequestTimeout, jsonBody.value_or(JSONNode()));
-    call.MostEntriesOfAList = mostEntries;
+    call.ListBounds = bounds;
     JSONNode reply = call.StartWaitCheckResponse();
     const std::optional<int> code = ResponseCode(reply);
     if (!code) return reply;
@@ -123,7 +124,12 @@ JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const 
 
 // The rankings endpoint
 
-RankingsClient::RankingsClient() : ApiClient("Korvalen.Brisklane.RankingsClient", MostRowsOfARanking) {}
+// The prizes are under "pRs", or "rs" in the older form of a claim.
+RankingsClient::RankingsClient()
+    : ApiClient("Korvalen.Brisklane.RankingsClient",
+                {.Most = MostRowsOfARanking,
+                 .ByKey = {{ClaimsKey, MostClaimsOfAReply}, {"pRs", MostPrizesOfAClaim}, {"rs", MostPrizesOfAClaim}}}) {
+}
 
 void RankingsClient::GetRankings(const Enterprise::TaskFeedback<JSONNode>& feedback) {
     Get(RestPath, SignatureSetting, feedback);
