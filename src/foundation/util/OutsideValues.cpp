@@ -48,19 +48,20 @@ void Refuse(std::string_view entry, const std::exception& reason) {
     KvLog::Report.NotifyException(Engine::FormatError("{} was refused: {}", entry, reason.what()));
 }
 
-OneDocument::OneDocument(std::string_view what) : _what(what), _outer(std::exchange(InnermostDocument, this)) {}
+OneDocument::OneDocument(std::string_view what, bool refusesWhole)
+    : _what(what), _refusesWhole(refusesWhole), _outer(std::exchange(InnermostDocument, this)) {}
 
 OneDocument::~OneDocument() {
     InnermostDocument = _outer;
     // A document refused whole is reported as such.
-    if (_refusals > MostRefusalsOfADocument) return;
+    if (_refusesWhole && _refusals > MostRefusalsOfADocument) return;
     if (const int unreported = _refusals - MostReportsOfADocument; unreported > 0)
         KvLog::Report.NotifyException(
             Engine::FormatError("{} had {} more values refused, not reported one by one", _what, unreported));
 }
 
 bool OneDocument::TakesAnotherReport() {
-    if (++_refusals > MostRefusalsOfADocument)
+    if (++_refusals > MostRefusalsOfADocument && _refusesWhole)
         throw RefusedError("it holds more than {} values that cannot be used", MostRefusalsOfADocument);
     return _refusals <= MostReportsOfADocument;
 }

@@ -79,7 +79,7 @@ struct ListBounds {
 /// While it lives, the refusals reported on this thread are those of the one document named `what`.
 class OneDocument {
 public:
-    explicit OneDocument(std::string_view what);
+    explicit OneDocument(std::string_view what) : OneDocument(what, true) {}
     ~OneDocument();
     OneDocument(const OneDocument&) = delete;
     OneDocument& operator=(const OneDocument&) = delete;
@@ -88,10 +88,23 @@ public:
     /// document past `MostRefusalsOfADocument`.
     bool TakesAnotherReport();
 
+protected:
+    OneDocument(std::string_view what, bool refusesWhole);
+
 private:
     std::string _what;
     int _refusals = 0;
+    bool _refusesWhole;
     OneDocument* _outer;
+};
+
+/// While it lives, the refusals that the checks of a document's records report on this thread, once the document has
+/// been read (a listener of the configuration, the handler of a reply or of a native message), are counted as those
+/// of `what` and reported as a document's are. It never refuses the document whole: what its checks refused is left
+/// out already, and the rest stands.
+class RecordChecks : public OneDocument {
+public:
+    explicit RecordChecks(std::string_view what) : OneDocument(what, false) {}
 };
 
 /// Reports `text`, stored or sent as `entry`, as refused for being no `expected` ("32-bit whole number").

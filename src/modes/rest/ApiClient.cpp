@@ -88,7 +88,13 @@ void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode>
                             const std::string& signatureSetting, const Enterprise::TaskFeedback<JSONNode>& feedback) {
     // The time is taken now, not when the worker comes round to it.
     const std::string url = GetUrl(restPath, signatureSetting);
-    const Enterprise::ExecutorTaskFeedbackWrapper<JSONNode> callbacks(feedback);
+    // What the reply's reader refuses as it checks the records is the reply's, capped as its parse's refusals are.
+    Enterprise::TaskFeedback<JSONNode> checked = feedback;
+    checked.OnFinish = [finish = feedback.OnFinish](JSONNode reply) {
+        const Enterprise::Outside::RecordChecks checks("A server's reply");
+        if (finish) finish(std::move(reply));
+    };
+    const Enterprise::ExecutorTaskFeedbackWrapper<JSONNode> callbacks(checked);
     const std::string userAgent = AppPlugin::UserAgentName();
     _executor->Post([url, body = std::move(body), callbacks, userAgent, bounds = _bounds] {
         callbacks.OnStart();
