@@ -126,5 +126,32 @@ TEST_F(RelativeDatesTest, PeriodsFollowTheLocalCalendarAcrossAZoneChange) {
     EXPECT_THAT(Expanded(R"(["day+20h"])", Clock::Now()), HasSubstr(std::to_string(Millis(DateTime(2027, 1, 31, 20)))));
 }
 
+TEST_F(RelativeDatesTest, TheLocalDayReadOnceADayIsTheDayOfEveryMomentThroughOffsetChanges) {
+    struct Case {
+        const char* Zone;
+        DateTime FromUtc;
+    };
+    // Each walk starts a day before an offset changes: forward an hour, back an hour, and half an hour.
+    const Case cases[] = {
+        {"Europe/Oslo", DateTime(2027, 3, 27, 12, 0, 0, DateTimeKind::Utc)},
+        {"Europe/Oslo", DateTime(2027, 10, 30, 12, 0, 0, DateTimeKind::Utc)},
+        {"America/Los_Angeles", DateTime(2027, 3, 13, 12, 0, 0, DateTimeKind::Utc)},
+        {"Australia/Lord_Howe", DateTime(2027, 4, 3, 0, 0, 0, DateTimeKind::Utc)},
+        {"Asia/Kathmandu", DateTime(2027, 1, 3, 0, 0, 0, DateTimeKind::Utc)},
+    };
+    for (const Case& item : cases) {
+        Clock::SetZone(std::string_view(item.Zone));
+        Desktop::LocalDayOfPeriods days;
+        // Forward by minutes of a step that meets every hour at another minute, then back across the same days.
+        for (const int64_t step : {int64_t{7}, int64_t{-11}}) {
+            DateTime utc = step > 0 ? item.FromUtc : item.FromUtc + TimeSpan::FromDays(3);
+            for (int i = 0; i < 3 * 24 * 60 / 7; ++i, utc = utc + TimeSpan::FromMinutes(static_cast<double>(step))) {
+                ASSERT_EQ(days.At(utc), Desktop::DayOfPeriods(utc.ToLocalTime()))
+                    << item.Zone << " at " << utc.ToString("s") << "Z";
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Korvalen

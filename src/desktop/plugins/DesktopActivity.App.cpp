@@ -119,9 +119,11 @@ std::string GridData() {
 /// first frame in the foreground on another day than that of the last delivery delivers it afresh, so that a game left
 /// open over a week's end, or coming back to the foreground on a later day, meets the new week's events.
 void DeliverAfreshEachDay() {
-    Engine::Loop::On(Engine::Phase::Input).Add(nullptr, [delivered = DayOfPeriods(Engine::Clock::Now())]() mutable {
+    LocalDayOfPeriods days;
+    const int64_t first = days.At(Engine::Clock::UtcNow());
+    Engine::Loop::On(Engine::Phase::Input).Add(nullptr, [days, delivered = first]() mutable {
         if (Application::IsPaused()) return;
-        const int64_t today = DayOfPeriods(Engine::Clock::Now());
+        const int64_t today = days.At(Engine::Clock::UtcNow());
         if (std::exchange(delivered, today) != today) NativeMessages::Send("_OnFreshGridDataDownload", GridData());
     });
 }

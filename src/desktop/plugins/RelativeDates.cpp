@@ -196,6 +196,24 @@ int64_t DayOfPeriods(DateTime now) {
     return PeriodNumber(*PeriodNamed("day"), now);
 }
 
+int64_t LocalDayOfPeriods::At(DateTime utcNow) {
+    const int64_t ticks = utcNow.Ticks();
+    if (_fromTicks <= ticks && ticks < _untilTicks) return _day;
+    const DateTime local = utcNow.ToLocalTime();
+    _day = DayOfPeriods(local);
+    const int64_t offset = local.Ticks() - ticks;
+    const int64_t from = local.Date().Ticks() - offset;
+    const int64_t until = from + TimeSpan::TicksPerDay;
+    // On the day that the offset changes, every moment asks the zone.
+    const auto holds = [offset](int64_t at) {
+        return DateTime::FromTicks(at, Engine::DateTimeKind::Utc).ToLocalTime().Ticks() - at == offset;
+    };
+    const bool isSteady = holds(from) && holds(until - TimeSpan::TicksPerMillisecond);
+    _fromTicks = isSteady ? from : 0;
+    _untilTicks = isSteady ? until : 0;
+    return _day;
+}
+
 std::string ExpandRelativeDates(std::string_view json, DateTime now) {
     // Strings are the only place a relative date can stand, and JSON strings end at the first unescaped quote. The
     // document is walked once, by hand: a document may hold strings of any length, which a backtracking pattern

@@ -23,4 +23,18 @@ std::string ExpandRelativeDates(std::string_view json, DateTime now);
 /// The day that NOW falls on, counted from the periods' first: a document expands alike all through one day.
 int64_t DayOfPeriods(DateTime now);
 
+/// The day of the periods that the local calendar is on at a UTC moment, as `DayOfPeriods` of its local time, asked of
+/// the zone only when the moment leaves the day that it last found: a frame can ask it every time. It assumes, as every
+/// zone does, that the offset from UTC changes at most once within a day, and a zone set anew is met by a new one.
+class LocalDayOfPeriods {
+public:
+    int64_t At(DateTime utcNow);
+
+private:
+    int64_t _day = 0;
+    /// The UTC ticks of the found day's first moment and of the next day's, where the offset is known to hold.
+    int64_t _fromTicks = 0;
+    int64_t _untilTicks = 0;
+};
+
 } // namespace Korvalen::Desktop
