@@ -270,9 +270,12 @@ bool JSONNode::AsBool() const {
 }
 
 DateTime JSONNode::AsDateTime() const {
+    const std::string entry = fmt::format("The date {:?}", Key());
+    const std::optional<int64_t> packed = Outside::Parsed<int64_t>(Value(), entry, &Engine::TryParseLong, "date");
     try {
-        return DateTime::FromBinary(Engine::TryParseLong(Value()).value_or(0));
+        return DateTime::FromBinary(packed.value_or(0));
     } catch (const Engine::ArgumentError&) {
+        Outside::RefuseText(entry, Value(), "date on the calendar");
         return DateTime::MinValue();
     }
 }

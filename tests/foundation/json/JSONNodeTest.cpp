@@ -104,6 +104,10 @@ TEST_F(JSONNodeTest, AValueThatIsNoNumberReadsAsZeroAndIsReported) {
     EXPECT_EQ(tree["nan"].AsDouble(), 0);
     EXPECT_FALSE(tree["n"].AsBool());
     EXPECT_EQ(log.Messages.size(), 2);
+    EXPECT_EQ(tree["bad"].AsDateTime(), DateTime::MinValue());
+    EXPECT_EQ(JSONData(INT64_MAX).AsDateTime(), DateTime::MinValue());
+    EXPECT_EQ(tree["missing"].AsDateTime(), DateTime::FromBinary(0));
+    EXPECT_EQ(log.Messages.size(), 4);
 }
 
 } // namespace
