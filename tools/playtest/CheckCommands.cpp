@@ -90,6 +90,11 @@ void RunTraceAllocations(Session& session, Arguments& arguments) {
     session.Statistics().TraceAllocationsTo(arguments.Word());
 }
 
+void RunTraceFrames(Session& session, Arguments& arguments) {
+    const std::string file = arguments.Word();
+    if (!session.Statistics().TraceFramesTo(file)) throw Failure("Cannot write {}.", file);
+}
+
 std::string RecordingFile;
 std::optional<Engine::Loudness> Heard;
 
@@ -143,6 +148,7 @@ const Command Commands[] = {
     {"frame-check", "[FILE.png]", &RunFrameCheck},
     {"stats", "", &RunStats},
     {"trace-allocations", "FILE", &RunTraceAllocations},
+    {"trace-frames", "FILE", &RunTraceFrames},
     {"record", "FILE.wav|end", &RunRecord},
 };
 

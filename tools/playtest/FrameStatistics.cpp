@@ -64,6 +64,12 @@ double ThreadProcessorMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+double MonotonicSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 double ProcessProcessorMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
@@ -111,6 +117,7 @@ FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work
 
 void FrameStatistics::MeasureFrame(const std::function<void()>& step) {
     _drawingInThisFrame = {};
+    const double start = _frameTrace.is_open() ? MonotonicSeconds() : 0;
     SetAllocationTracing(true);
     const double processStart = ProcessProcessorMilliseconds();
     const Cost total = Measure(step);
@@ -121,6 +128,11 @@ void FrameStatistics::MeasureFrame(const std::function<void()>& step) {
     _simulationMilliseconds.push_back(total.Milliseconds - _drawingInThisFrame.Milliseconds);
     _simulationProcessorMilliseconds.push_back(total.ProcessorMilliseconds - _drawingInThisFrame.ProcessorMilliseconds);
     _allocations.push_back(total.Allocations - _drawingInThisFrame.Allocations);
+    if (_frameTrace.is_open()) {
+        _frameTrace << fmt::format("{:.6f} {:.6f} {:.4f} {:.4f} {}\n", start, MonotonicSeconds(),
+                                   _simulationMilliseconds.back(), _simulationProcessorMilliseconds.back(),
+                                   _allocations.back());
+    }
 }
 
 void FrameStatistics::MeasureDrawing(const std::function<void()>& draw) {
@@ -165,6 +177,11 @@ void FrameStatistics::Restart() {
     _drawingInThisFrame = {};
     _maxDrawCalls = 0;
     _maxTriangles = 0;
+}
+
+bool FrameStatistics::TraceFramesTo(const std::string& file) {
+    _frameTrace = std::ofstream(file);
+    return _frameTrace.good();
 }
 
 void FrameStatistics::TraceAllocationsTo(std::string file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     /// From now on, each report also writes to `file` where the simulated frames since the last one allocated: every
     /// call stack that did, most frequent first.
     void TraceAllocationsTo(std::string file);
+    /// From now on, writes a line to `file` for each simulated frame: its start and end on the system's monotonic
+    /// clock, in seconds, and its simulation in milliseconds of wall-clock and of processor time, and allocations.
+    /// False when the file cannot be written.
+    bool TraceFramesTo(const std::string& file);
 
 private:
     struct Cost {
@@ -56,6 +61,7 @@ private:
     int _maxDrawCalls = 0;
     int _maxTriangles = 0;
     std::string _traceFile;
+    std::ofstream _frameTrace;
 };
 
 /// How often this thread has called operator new.

@@ -2,6 +2,7 @@
 
 #include "animation/modifiers/SkinnedMeshRebinder.h"
 #include "character/model/Character3DReference.h"
+#include "character/props/CharacterPropsController.h"
 #include "engine/assets/Describe.h"
 
 namespace Korvalen::Brisklane {
@@ -96,10 +97,32 @@ void CharacterPropAnimationController::Hide() {
     AnimationStateMachine->Reset();
 }
 
-bool CharacterPropAnimationController::RestsWhileHidden() {
+bool CharacterPropAnimationController::MachineIsOwn() {
     if (_machinePlace == MachinePlace::Unknown)
         _machinePlace = &AnimationStateMachine->Owner() == &Owner() ? MachinePlace::Own : MachinePlace::Elsewhere;
-    return _machinePlace == MachinePlace::Own && PropEffects.empty();
+    return _machinePlace == MachinePlace::Own;
+}
+
+bool CharacterPropAnimationController::IsResting() {
+    if (!IsEnabled() || Owner().IsActiveInHierarchy() || WorksWhileHidden() || !MachineIsOwn()) return false;
+    // An effect below a prop that is put away is itself inactive, and stays so until the prop is shown.
+    const Engine::Transform& self = GetTransform();
+    return std::ranges::all_of(PropEffects, [&self](const Ref<CharacterPropEffectController>& effect) {
+        return effect && effect->GetTransform().IsChildOf(self);
+    });
+}
+
+void CharacterPropAnimationController::SetStepper(const Ref<CharacterPropsController>& stepper) {
+    _stepper = stepper;
+}
+
+void CharacterPropAnimationController::SetPropEffects(std::vector<Ref<CharacterPropEffectController>> effects) {
+    PropEffects = std::move(effects);
+    RestMayHaveChanged();
+}
+
+void CharacterPropAnimationController::RestMayHaveChanged() {
+    if (CharacterPropsController* stepper = _stepper.Get()) stepper->PropRestMayHaveChanged();
 }
 
 void CharacterPropAnimationController::OnUpdate(float deltaTime) {

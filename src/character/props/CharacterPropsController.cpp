@@ -96,8 +96,24 @@ void CharacterPropsController::Reset(TransportType transportType) {
 }
 
 void CharacterPropsController::OnUpdate(float deltaTime) {
-    for (const auto& prop : CharacterPropsControllers) prop->OnUpdate(deltaTime);
+    // Most of a character's props are put away and have nothing to do; asking each of them on every frame would bring
+    // a dozen objects into memory for nothing. A step that shows or hides a prop is heard before the next is asked.
+    for (size_t index = 0; index < CharacterPropsControllers.size(); ++index) {
+        if (_restsAreStale || _rests.size() != CharacterPropsControllers.size()) RefreshRests(index);
+        if (!_rests[index]) CharacterPropsControllers[index]->OnUpdate(deltaTime);
+    }
     ForEachPropWithAddons([deltaTime](auto& prop) { prop.UpdateAddons(deltaTime); });
+}
+
+void CharacterPropsController::RefreshRests(size_t from) {
+    _restsAreStale = false;
+    _rests.resize(CharacterPropsControllers.size());
+    for (size_t index = from; index < CharacterPropsControllers.size(); ++index) {
+        // One that has gone is stepped, and fails there as it always did.
+        const auto& prop = CharacterPropsControllers[index];
+        if (prop) prop->SetStepper(Ref<CharacterPropsController>(this));
+        _rests[index] = prop && prop->IsResting();
+    }
 }
 
 bool CharacterPropsController::PlayProp(std::string_view name) {

@@ -74,7 +74,10 @@ public:
     void Detach(Engine::Transform& rootTransform);
     /// Hides everything but the given transport.
     void Reset(TransportType transportType);
+    /// Steps the props that are not resting, in their order.
     void OnUpdate(float deltaTime);
+    /// Called by a prop when whether it rests may have changed.
+    void PropRestMayHaveChanged() { _restsAreStale = true; }
 
     // Each tells whether any prop knew the name.
     bool PlayProp(std::string_view name);
@@ -131,7 +134,11 @@ private:
     template <class Visit>
     void ForEachPropWithAddons(Visit visit);
     void FillSlot(const Ref<CharacterPropAnimationController>& prop);
+    void RefreshRests(size_t from);
 
+    /// Which of `CharacterPropsControllers` rest, from where the last change was heard.
+    std::vector<bool> _rests;
+    bool _restsAreStale = true;
     bool _isInited = false;
 };
 

@@ -56,6 +56,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// It shoots and fades, put away or not.
+    bool WorksWhileHidden() override { return true; }
 
 private:
     int CannonCount() const { return static_cast<int>(LaserGunCannons.size()); }

@@ -78,7 +78,9 @@ void SkinnableCharacterPropAnimationController::TryUnloadPreviousSkin() {
     if (!_currentSkin) return;
 
     UnapplySkin();
-    for (const auto& effect : std::exchange(PropEffects, {})) effect->OnDetach(AttachTransform);
+    const auto detached = PropEffects;
+    SetPropEffects({});
+    for (const auto& effect : detached) effect->OnDetach(AttachTransform);
     for (const auto& part : std::exchange(_appliedSkinPartsTransforms, {})) Engine::Destroy(&part->Owner());
     Engine::Destroy(&_currentSkin->Owner());
     _currentSkin = nullptr;
@@ -110,7 +112,7 @@ void SkinnableCharacterPropAnimationController::TrySetPropEffects(bool isPreview
 
     const auto& chosen = isPreview ? _currentSkin->PreviewPropEffects : _currentSkin->RunPropEffects;
     const auto& others = isPreview ? _currentSkin->RunPropEffects : _currentSkin->PreviewPropEffects;
-    PropEffects.assign(chosen.begin(), chosen.end());
+    SetPropEffects({chosen.begin(), chosen.end()});
     for (const auto& effect : chosen) {
         effect->OnAttach(AttachTransform, CharacterData);
         if (isPreview) effect->Play();
@@ -120,6 +122,7 @@ void SkinnableCharacterPropAnimationController::TrySetPropEffects(bool isPreview
 
 void SkinnableCharacterPropAnimationController::PlayVfx() {
     ShouldPlayVfx = true;
+    RestMayHaveChanged();
     for (const auto& effect : PropEffects) {
         if (const auto ofSkin = effect.As<TransportPropEffectController>()) ofSkin->Play();
     }
@@ -127,6 +130,7 @@ void SkinnableCharacterPropAnimationController::PlayVfx() {
 
 void SkinnableCharacterPropAnimationController::StopVfx() {
     ShouldPlayVfx = false;
+    RestMayHaveChanged();
     for (const auto& effect : PropEffects) {
         if (const auto ofSkin = effect.As<TransportPropEffectController>()) ofSkin->Stop();
     }

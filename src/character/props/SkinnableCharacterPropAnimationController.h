@@ -19,6 +19,7 @@ public:
     Ref<Engine::Transform> RootJointTransform;
     Ref<Engine::Renderer> PropShadow;
     Ref<Engine::SceneObject> PreviewShadow;
+    /// Set by `PlayVfx` and `StopVfx`.
     bool ShouldPlayVfx = false;
 
     /// Names it in the log.

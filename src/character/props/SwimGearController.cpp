@@ -40,6 +40,17 @@ void SwimGearController::Hide() {
     for (const auto& part : _parts) part->Hide();
 }
 
+bool SwimGearController::WorksWhileHidden() {
+    return std::ranges::any_of(_parts, [](const auto& part) { return !part || !part->IsResting(); });
+}
+
+void SwimGearController::SetStepper(const Ref<CharacterPropsController>& stepper) {
+    CharacterPropAnimationController::SetStepper(stepper);
+    for (const auto& part : _parts) {
+        if (part) part->SetStepper(stepper);
+    }
+}
+
 void SwimGearController::OnUpdate(float deltaTime) {
     CharacterPropAnimationController::OnUpdate(deltaTime);
     for (const auto& part : _parts) part->OnUpdate(deltaTime);

@@ -19,12 +19,16 @@ public:
     bool Play(std::string_view name) override;
     void Hide() override;
     void OnUpdate(float deltaTime) override;
+    /// Its parts tell the same stepper.
+    void SetStepper(const Ref<CharacterPropsController>& stepper) override;
     void OnHelmetShow() override { ToggleMask(false); }
     void OnHelmetHide() override { ToggleMask(true); }
     void ToggleMask(bool visible) { _parts.front()->ToggleMeshVisibility(visible); }
 
 protected:
     void OnCreated() override;
+    /// Its parts hang on other joints, and are stepped by it wherever they are.
+    bool WorksWhileHidden() override;
 
 private:
     /// The mask, then the flippers.

@@ -173,15 +173,13 @@ void Animator::WritePose() {
 }
 
 void Animator::OnActivated() {
-    // It stays subscribed from its first activation until it dies, and passes its turn while inactive: a pooled
-    // element comes and goes many times a minute, and every subscription makes the phase's list afresh.
-    Event<>& phase = Loop::On(Phase::Animation);
-    if (!phase.Contains(this, &Animator::OnAnimationPhase)) phase.Add(this, &Animator::OnAnimationPhase);
+    Loop::On(Phase::Animation).Add(this, &Animator::OnAnimationPhase);
     _hasUpdated = false;
     Loop::On(Phase::BeforeRender).Add(this, &Animator::ShowFirstPose);
 }
 
 void Animator::OnDeactivated() {
+    Loop::On(Phase::Animation).Remove(this, &Animator::OnAnimationPhase);
     Loop::On(Phase::BeforeRender).Remove(this, &Animator::ShowFirstPose);
     if (!Owner().IsActiveInHierarchy() && !KeepStateOnDisable) Rebind();
 }

@@ -1,4 +1,5 @@
 #include "character/props/CharacterPropAnimationController.h"
+#include "character/props/CharacterPropsController.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,20 @@ public:
 };
 
 DESCRIBE(CountingPropEffect, CharacterPropEffectController) {}
+
+/// Counts its steps, and may run something in them.
+class CountingProp : public CharacterPropAnimationController {
+public:
+    int Steps = 0;
+    std::function<void()> InStep;
+    void OnUpdate(float deltaTime) override {
+        ++Steps;
+        if (InStep) InStep();
+        CharacterPropAnimationController::OnUpdate(deltaTime);
+    }
+};
+
+DESCRIBE(CountingProp, CharacterPropAnimationController) {}
 
 constexpr const char* Machine = R"(
 ClipPlayer:
@@ -76,6 +91,89 @@ TEST_F(PropTest, APutAwayPropLeavesOnlyWhatWouldNotRunAnyway) {
         }
         Effect = nullptr;
     }
+}
+
+/// A character's props as their controller steps them: what is put away and has nothing to do is left alone, and
+/// every change of that is heard by the next step, whichever way it came.
+class PropsControllerTest : public EngineTest {
+protected:
+    struct Prop {
+        Ref<CountingProp> Controller;
+        Ref<CountingPropEffect> Effect;
+    };
+
+    /// A prop under the character, with its machine on it and an effect below it or on an object of its own.
+    Prop AddProp(bool effectBelow) {
+        Prop prop;
+        const auto object = Spawn(Machine, &Character->GetTransform());
+        prop.Controller = object->AddComponent<CountingProp>();
+        prop.Controller->AnimationStateMachine = object->GetComponent<Animation::AnimationStateMachineOld>();
+        const auto effectObject = Spawn("{}", effectBelow ? &object->GetTransform() : nullptr);
+        prop.Effect = effectObject->AddComponent<CountingPropEffect>();
+        prop.Controller->PropEffects.push_back(prop.Effect);
+        Props->CharacterPropsControllers.push_back(prop.Controller);
+        return prop;
+    }
+
+    void Step() { Props->OnUpdate(1 / 60.0f); }
+
+    Ref<Engine::SceneObject> Character = Spawn("{}");
+    Ref<CharacterPropsController> Props = Spawn("{}")->AddComponent<CharacterPropsController>();
+};
+
+TEST_F(PropsControllerTest, APropIsSteppedWhileItHasSomethingToDo) {
+    const Prop away = AddProp(true), shown = AddProp(true), withEffectElsewhere = AddProp(false);
+    away.Controller->Owner().SetActive(false);
+    withEffectElsewhere.Controller->Owner().SetActive(false);
+    Step();
+    Step();
+    EXPECT_EQ(away.Controller->Steps, 0);
+    EXPECT_EQ(shown.Controller->Steps, 2);
+    EXPECT_EQ(shown.Effect->Updates, 2);
+    EXPECT_EQ(withEffectElsewhere.Effect->Updates, 2);
+
+    // Shown from outside, between two steps.
+    away.Controller->Owner().SetActive(true);
+    Step();
+    EXPECT_EQ(away.Controller->Steps, 1);
+    EXPECT_EQ(away.Effect->Updates, 1);
+    // Put away with the whole character, and shown with it again.
+    Character->SetActive(false);
+    Step();
+    EXPECT_EQ(shown.Controller->Steps, 3);
+    Character->SetActive(true);
+    Step();
+    EXPECT_EQ(shown.Controller->Steps, 4);
+    EXPECT_EQ(shown.Effect->Updates, 4);
+}
+
+TEST_F(PropsControllerTest, AStepThatShowsOrHidesALaterPropIsHeardInTheSameStep) {
+    const Prop first = AddProp(true), second = AddProp(true), third = AddProp(true);
+    second.Controller->Owner().SetActive(false);
+    Step();
+    first.Controller->InStep = [&] {
+        second.Controller->Owner().SetActive(true);
+        third.Controller->Owner().SetActive(false);
+    };
+    Step();
+    EXPECT_EQ(second.Controller->Steps, 1);
+    EXPECT_EQ(second.Effect->Updates, 1);
+    EXPECT_EQ(third.Controller->Steps, 1);
+}
+
+TEST_F(PropsControllerTest, NewEffectsAreHeardWhileThePropIsPutAway) {
+    const Prop prop = AddProp(true);
+    prop.Controller->Owner().SetActive(false);
+    Step();
+    const auto elsewhere = Spawn("{}")->AddComponent<CountingPropEffect>();
+    auto effects = prop.Controller->PropEffects;
+    effects.push_back(elsewhere);
+    prop.Controller->SetPropEffects(effects);
+    Step();
+    EXPECT_EQ(elsewhere->Updates, 1);
+    prop.Controller->SetPropEffects({});
+    Step();
+    EXPECT_EQ(prop.Controller->Steps, 1);
 }
 
 } // namespace

@@ -231,6 +231,19 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
 }
 
+TEST_F(RaceRankingsTest, AClaimsPrizesAreReadNoFurtherThanAClaimCanPayBesideTheRowsOfTheRanking) {
+    Server();
+    Configure(Tournament("w1", -1, 100), "null");
+    std::string prizes;
+    for (int i = 0; i < 150; ++i) prizes += fmt::format(R"({}{{"v": "diamond", "a": {}}})", i ? "," : "", i + 1);
+    Server().AddWeeklyReward("w1", fmt::format(R"({{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{}]}})", prizes));
+    Weekly.EndCurrentTournament();
+    ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::GiveReward; }));
+    const auto claim = Weekly.RewardToClaim();
+    ASSERT_EQ(claim->Rewards.size(), RankingsClient::MostPrizesOfAClaim);
+    EXPECT_EQ(claim->Rewards.back()->Amount, static_cast<int>(RankingsClient::MostPrizesOfAClaim));
+}
+
 TEST_F(RaceRankingsTest, APrizesCurrencyInAHostileFormIsRefusedAloneAndNoneIsPaidInItsPlace) {
     Server();
     for (const HostileForm& form : HostileTo(FieldForm::Id)) {

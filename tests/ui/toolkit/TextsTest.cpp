@@ -334,6 +334,22 @@ TEST_F(Texts, TheAtlasHasEveryPictureThatTheCodeNames) {
     EXPECT_THROW(Show("/Icon: {AtlasImage: {SpriteName: unknown}}"), Engine::ContentError);
 }
 
+// A name of a megabyte from outside costs what one a little longer than its line does, and is cut the same way.
+TEST_F(Texts, AHugeNameCostsWhatALongOneDoes) {
+    LoadLanguage("en");
+    Show("/Name: {rect: center 300x60, Text: {Size: 40, MinSize: 30, Wrap: false}}");
+    Engine::Text& label = Part<Engine::Text>("Name");
+    const auto cut = [&](std::size_t size) {
+        const auto start = std::chrono::steady_clock::now();
+        SetContentCutToFit(label, std::string(size, 'W'));
+        return std::pair(std::chrono::steady_clock::now() - start, label.ShownText());
+    };
+    const auto [longTime, longShown] = cut(2000);
+    const auto [hugeTime, hugeShown] = cut(1'000'000);
+    EXPECT_EQ(hugeShown, longShown);
+    EXPECT_LT(hugeTime, 10 * longTime + std::chrono::milliseconds(20));
+}
+
 } // namespace
 
 } // namespace Korvalen::Brisklane

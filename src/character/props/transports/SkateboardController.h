@@ -49,6 +49,8 @@ protected:
     std::vector<Ref<Engine::Transform>> GetJointTransforms() const override;
     void ApplySkin(TransportSkinController& skinController) override;
     void UnapplySkin() override { _boardTransform = nullptr; }
+    /// Its effects are played or stopped while it is put away, too.
+    bool WorksWhileHidden() override { return ShouldPlayVfx; }
 
 private:
     void PlaceBoard(Vector3 position, Vector3 degrees);

@@ -17,11 +17,16 @@ bool Fits(Engine::Text& label) {
     return width <= 0 || label.CurrentLayout().Size().x <= width + Slack;
 }
 
-/// Where each code point of UTF-8 text starts, and the text's end.
+/// No line of a label shows this many code points, so that a longer text is cut before it is ever laid out whole: a
+/// name of a megabyte from outside would cost most of a second to lay out, and the search does it some twenty times.
+constexpr size_t MostCodePointsOnALine = 1024;
+
+/// Where each code point of UTF-8 text starts, and where the text or its first `MostCodePointsOnALine` and one end.
 std::vector<size_t> CodePointStarts(std::string_view text) {
     std::vector<size_t> starts;
     for (size_t at = 0; at < text.size(); ++at) {
         if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) starts.push_back(at);
+        if (starts.size() > MostCodePointsOnALine + 1) return starts;
     }
     starts.push_back(text.size());
     return starts;
@@ -30,9 +35,12 @@ std::vector<size_t> CodePointStarts(std::string_view text) {
 } // namespace
 
 void SetContentCutToFit(Engine::Text& label, std::string_view text) {
-    label.SetPlainContent(text);
-    if (Fits(label)) return;
     const std::vector<size_t> starts = CodePointStarts(text);
+    const bool isLong = starts.size() > MostCodePointsOnALine + 1;
+    if (!isLong) {
+        label.SetPlainContent(text);
+        if (Fits(label)) return;
+    }
     // The most code points that fit with the ellipsis: at least one, so that something of the name shows.
     size_t low = 1, high = starts.size() - 2;
     while (low < high) {

@@ -158,6 +158,41 @@ TEST_F(DateTimeTest, TheClockFollowsItsZoneThroughDaylightSaving) {
     EXPECT_THROW(Clock::SetZone("Nowhere/Town"), ArgumentError);
 }
 
+TEST_F(DateTimeTest, AReadingThatTheClockShowsTwiceStandsForTheFirstAndOneThatItSkipsForTheSkip) {
+    // The zone, a reading of its clock, and the moment that it stands for.
+    struct Case {
+        const char* Zone;
+        DateTime Reading;
+        DateTime Moment;
+    };
+    const auto utc = [](int month, int day, int hour, int minute) {
+        return DateTime(2027, month, day, hour, minute, 0, DateTimeKind::Utc);
+    };
+    const Case cases[] = {
+        // Havana goes back from 01:00 to 00:00 on 7 November, and skips from 00:00 to 01:00 on 14 March.
+        {"America/Havana", DateTime(2027, 11, 7), utc(11, 7, 4, 0)},
+        {"America/Havana", DateTime(2027, 11, 7, 0, 30), utc(11, 7, 4, 30)},
+        {"America/Havana", DateTime(2027, 11, 7, 1, 30), utc(11, 7, 6, 30)},
+        {"America/Havana", DateTime(2027, 3, 14), utc(3, 14, 5, 0)},
+        {"America/Havana", DateTime(2027, 3, 13, 23, 30), utc(3, 14, 4, 30)},
+        // Santiago goes back from Sunday 00:00 to Saturday 23:00 on 4 April.
+        {"America/Santiago", DateTime(2027, 4, 3, 23, 30), utc(4, 4, 2, 30)},
+        {"America/Santiago", DateTime(2027, 4, 4, 0, 30), utc(4, 4, 4, 30)},
+        {"Europe/Oslo", DateTime(2027, 10, 31, 2, 30), utc(10, 31, 0, 30)},
+        {"Pacific/Kiritimati", DateTime(2027, 1, 11), utc(1, 10, 10, 0)},
+    };
+    for (const Case& item : cases) {
+        Clock::SetZone(item.Zone);
+        EXPECT_EQ(item.Reading.ToUniversalTime(), item.Moment) << item.Zone << " " << item.Reading.ToString("s");
+        // The day of the clock starts no later than the moment at which the clock first shows it.
+        Clock::Set(item.Moment);
+        EXPECT_LE(Clock::Today().ToUniversalTime(), Clock::UtcNow()) << item.Zone << " " << item.Reading.ToString("s");
+        // It shows the reading then, or where it skips it, what follows the skip.
+        EXPECT_GE(Clock::Now(), item.Reading) << item.Zone;
+        EXPECT_LT(Clock::Now(), item.Reading + TimeSpan::FromHours(1.01)) << item.Zone;
+    }
+}
+
 TEST_F(DateTimeTest, TheGameClockNeverReadsEarlierThanTheLatestMomentItRead) {
     // Each step moves the device's clock, and both readings are then this far from the start.
     struct Step {
@@ -192,7 +227,34 @@ TEST_F(DateTimeTest, TheGameClockNeverReadsEarlierThanTheLatestMomentItRead) {
         EXPECT_EQ(Clock::Today(), (start + step.Game).ToLocalTime().Date()) << step.Name;
         EXPECT_EQ(Clock::UnixMilliseconds(), (start + step.Game).ToUnixMilliseconds()) << step.Name;
     }
-    // A moment saved off the calendar holds the clock no further than a device's reading could reach.
+}
+
+TEST_F(DateTimeTest, ASavedMomentFarPastTheDevicesClockIsRefusedAsDamage) {
+    // A clock set a year ahead and put right keeps the game's time ahead; a moment no plausible clock reaches does not.
+    struct Case {
+        const char* Name;
+        DateTime Saved;
+        bool Kept;
+    };
+    const DateTime device(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc);
+    const auto days = [](int count) { return TimeSpan::FromDays(count); };
+    const Case cases[] = {
+        {"behind the device", device - days(3), true},
+        {"a clock set a year ahead, and weeks played on it", device + days(399), true},
+        {"just past the bound", device + days(401), false},
+        {"the last year of the calendar", DateTime(9999, 12, 31, 0, 0, 0, DateTimeKind::Utc), false},
+    };
+    Clock::SetZone(TimeSpan::FromHours(14));
+    for (const Case& item : cases) {
+        Clock::Set(device);
+        Clock::KeepAtLeast(item.Saved);
+        const DateTime held = item.Kept ? item.Saved : DateTime::MinValue();
+        EXPECT_EQ(Clock::UtcNow(), std::max(held, device)) << item.Name;
+        Clock::Advance(TimeSpan::FromMinutes(30));
+        EXPECT_EQ(Clock::UtcNow(), std::max(held, device + TimeSpan::FromMinutes(30))) << item.Name << ", later";
+    }
+    // Near the calendar's end, a moment saved beyond it holds the clock no further than the device's reading reaches.
+    Clock::Set(Calendar::LatestClock() - days(1));
     Clock::KeepAtLeast(DateTime::MaxValue());
     EXPECT_EQ(Clock::UtcNow(), Calendar::LatestClock());
 }
