@@ -163,6 +163,24 @@ TEST_F(ConfigurationTest, AThrowingListenerIsReportedAndEndsOnlyThatDelivery) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("refused")));
 }
 
+TEST_F(ConfigurationTest, WhatAListenerRefusesOfTheRecordsIsReportedAsTheDocumentsRefusalsAre) {
+    // A listener that checks each of a document's entries after the document was read, as the events' readers do.
+    const int refusals = Outside::MostRefusalsOfADocument + 500;
+    int checked = 0;
+    Configuration().RegisterAndTriggerConfigurationChanged<CommonBackendConfiguration>(
+        [&](const CommonBackendConfiguration&) {
+            for (int i = 0; i < refusals; ++i, ++checked)
+                Outside::Refuse(fmt::format("The entry {}", i), Outside::RefusedError("it is unknown"));
+        });
+    Deliver(R"({"vGU":"x"})");
+
+    EXPECT_EQ(checked, refusals * 2);
+    const std::size_t perDelivery = Outside::MostReportsOfADocument + 1;
+    ASSERT_EQ(Reports.size(), 2 * perDelivery);
+    EXPECT_THAT(Reports[perDelivery - 1], HasSubstr(fmt::format("The configuration document had {} more values refused",
+                                                                refusals - Outside::MostReportsOfADocument)));
+}
+
 TEST(ConfigurationRecords, AnEmptyRootWritesAllItsKeys) {
     EXPECT_EQ(Json::Serialize(Json::Deserialize<CommonBackendConfiguration>(R"({"other":{"a":[1]}})")),
               R"({"ckv":null,"ext":null,"activeEventGroups":null,"ad":null,"uD":null,"pc":null,"cD":null,"cIsCs":null,)"

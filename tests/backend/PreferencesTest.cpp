@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/Assets.h"
 #include "support/BackendTest.h"
+#include "support/ReportLog.h"
 
 namespace Korvalen {
 namespace {
@@ -56,6 +57,34 @@ TEST_F(PreferencesTest, TextThatDoesNotReadGivesTheDefault) {
     EXPECT_EQ(UserPrefs::GetDateTime("key", StartTime), StartTime);
     UserPrefs::SetString("key", "}");
     EXPECT_EQ(UserPrefs::GetJson("key", "default").Value(), "default");
+}
+
+TEST_F(PreferencesTest, AStoredNumberThatDoesNotReadIsReportedAndKeepsTheDefault) {
+    ReportLog log;
+    // The older format's trailing sign and group separators still read, as stored files hold them.
+    const std::tuple<const char*, int64_t, bool> cases[] = {
+        {"1000-", -1000, false},
+        {"1,000.00-", -1000, false},
+        {"", 5, false},
+        {"12abc", 5, true},
+        {"9223372036854775808", 5, true},
+        {"NaN", 5, true},
+        {"\xC3\x28", 5, true},
+        {"--5", 5, true},
+    };
+    for (const auto& [text, value, reported] : cases) {
+        log.Messages.clear();
+        UserPrefs::SetString("count", text);
+        EXPECT_EQ(UserPrefs::GetLong("count", 5), value) << text;
+        ASSERT_EQ(log.Messages.size(), reported ? 1 : 0) << text;
+        if (reported) EXPECT_THAT(log.Messages[0], AllOf(HasSubstr("\"count\""), HasSubstr("no 64-bit"))) << text;
+    }
+    UserPrefs::SetString("count", "12abc");
+    log.Messages.clear();
+    EXPECT_EQ(UserPrefs::GetInt("count", 7), 7);
+    EXPECT_EQ(UserPrefs::GetFloat("count", 0.5f), 0.5f);
+    EXPECT_TRUE(UserPrefs::GetBool("count", true));
+    EXPECT_EQ(log.Messages.size(), 3);
 }
 
 TEST_F(PreferencesTest, ListedKeysMoveOncePerVersion) {

@@ -40,7 +40,7 @@ protected:
 
     static std::string Text() {
         const std::string text = Json::WithoutComments(Require<Engine::TextAsset>("Configuration/Bundled").Text);
-        return Desktop::ExpandRelativeDates(text, Engine::Clock::Now());
+        return Desktop::ExpandRelativeDates(text, Engine::Clock::UtcNow());
     }
 
     template <class Root>

@@ -1,6 +1,8 @@
 #include "desktop/plugins/RelativeDates.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace Korvalen {
 namespace {
 
@@ -114,16 +116,88 @@ TEST_F(RelativeDatesTest, ADateBeyondAnyCalendarIsRefusedAndALookAlikeStays) {
               R"(["day+99999999999999999999 apples", "{day+99999999999999999999x}", "2027-01-05T00:00:00x{"])");
 }
 
-TEST_F(RelativeDatesTest, PeriodsFollowTheLocalCalendarAcrossAZoneChange) {
-    // 23:00 UTC on the cycle's last day is already the next cycle two hours east.
-    Clock::Set(DateTime(2027, 1, 31, 23, 0, 0, DateTimeKind::Utc));
-    Clock::SetZone(TimeSpan::FromHours(0));
-    EXPECT_THAT(Expanded(R"(["cycle"])", Clock::Now()), HasSubstr(std::to_string(Millis(DateTime(2027, 1, 4)))));
-    Clock::SetZone(TimeSpan::FromHours(2));
-    EXPECT_THAT(Expanded(R"(["cycle"])", Clock::Now()), HasSubstr(std::to_string(Millis(DateTime(2027, 2, 1)))));
-    // West of UTC the same instant is still in the old cycle's last day.
-    Clock::SetZone(TimeSpan::FromHours(-8));
-    EXPECT_THAT(Expanded(R"(["day+20h"])", Clock::Now()), HasSubstr(std::to_string(Millis(DateTime(2027, 1, 31, 20)))));
+DateTime Utc(int year, int month, int day, int hour, int minute = 0) {
+    return DateTime(year, month, day, hour, minute, 0, DateTimeKind::Utc);
+}
+
+/// What the relative date VALUE becomes at the game clock's moment.
+int64_t ExpandedMillis(std::string_view value) {
+    return std::stoll(Expanded(R"([")" + std::string(value) + R"("])", Clock::UtcNow()).substr(1));
+}
+
+TEST_F(RelativeDatesTest, AMomentsPeriodsFollowTheUtcCalendarAndTheClocksTheLocalOneInEveryZone) {
+    // The zone, a moment in it, and where the week that holds it started on the UTC calendar and on the local one,
+    // as the local calendar's time. Each case lies on either side of a midnight of one calendar, but not the other's.
+    struct Case {
+        const char* Zone;
+        DateTime Now;
+        DateTime Started;
+        DateTime StartedThere;
+    };
+    const DateTime week0(2027, 1, 4);
+    const DateTime week1(2027, 1, 11);
+    const Case cases[] = {
+        {"Pacific/Kiritimati", Utc(2027, 1, 10, 9, 30), week0, week0}, // Sunday 23:30 there
+        {"Pacific/Kiritimati", Utc(2027, 1, 10, 10, 30), week0, week1},
+        {"Pacific/Kiritimati", Utc(2027, 1, 11, 0, 30), week1, week1},
+        {"Etc/GMT+12", Utc(2027, 1, 11, 11, 30), week1, week0},
+        {"Pacific/Pago_Pago", Utc(2027, 1, 11, 11, 30), week1, week1},
+        {"Asia/Kathmandu", Utc(2027, 1, 10, 18, 14), week0, week0},
+        {"Asia/Kathmandu", Utc(2027, 1, 10, 18, 15), week0, week1},
+        {"Asia/Kolkata", Utc(2027, 1, 10, 18, 30), week0, week1},
+        // Santiago's clock goes back from Sunday 00:00 to Saturday 23:00 on 4 April, and on to summer time on 5
+        // September: neither moves the moments, and the clock's weeks still start at its midnights.
+        {"America/Santiago", Utc(2027, 4, 5, 3, 30), DateTime(2027, 4, 5), DateTime(2027, 3, 29)},
+        {"America/Santiago", Utc(2027, 4, 5, 4, 30), DateTime(2027, 4, 5), DateTime(2027, 4, 5)},
+        {"America/Santiago", Utc(2027, 9, 6, 2, 30), DateTime(2027, 9, 6), DateTime(2027, 8, 30)},
+        {"America/Santiago", Utc(2027, 9, 6, 3, 30), DateTime(2027, 9, 6), DateTime(2027, 9, 6)},
+    };
+    for (const Case& item : cases) {
+        Clock::SetZone(item.Zone);
+        Clock::Set(item.Now);
+        const std::string where = std::string(item.Zone) + " at " + item.Now.ToString("o");
+        EXPECT_EQ(ExpandedMillis("week"), Millis(item.Started)) << where;
+        EXPECT_EQ(ExpandedMillis("week+7d"), Millis(item.Started + TimeSpan::FromDays(7))) << where;
+        EXPECT_EQ(ExpandedMillis("week@clock"), Millis(item.StartedThere)) << where;
+        EXPECT_EQ(ExpandedMillis("week+7d@clock"), Millis(item.StartedThere + TimeSpan::FromDays(7))) << where;
+        // Ids count on the UTC calendar with the moments.
+        EXPECT_EQ(Expanded(R"(["week-{week}"])", Clock::UtcNow()),
+                  fmt::format(R"(["week-{}"])", Desktop::DayOfPeriods(item.Started) / 7))
+            << where;
+    }
+    // A local reading of the clock is the same moment.
+    Clock::SetZone("Pacific/Kiritimati");
+    Clock::Set(Utc(2027, 1, 10, 10, 30));
+    EXPECT_EQ(Expanded(R"(["week", "week@clock"])", Clock::Now()),
+              Expanded(R"(["week", "week@clock"])", Clock::UtcNow()));
+    EXPECT_EQ(Expanded(R"(["week@clock tour", "@clock"])", Clock::UtcNow()), R"(["week@clock tour", "@clock"])");
+}
+
+TEST_F(RelativeDatesTest, TheLocalDayReadOnceADayIsTheDayOfEveryMomentThroughOffsetChanges) {
+    struct Case {
+        const char* Zone;
+        DateTime FromUtc;
+    };
+    // Each walk starts a day before an offset changes: forward an hour, back an hour, and half an hour.
+    const Case cases[] = {
+        {"Europe/Oslo", DateTime(2027, 3, 27, 12, 0, 0, DateTimeKind::Utc)},
+        {"Europe/Oslo", DateTime(2027, 10, 30, 12, 0, 0, DateTimeKind::Utc)},
+        {"America/Los_Angeles", DateTime(2027, 3, 13, 12, 0, 0, DateTimeKind::Utc)},
+        {"Australia/Lord_Howe", DateTime(2027, 4, 3, 0, 0, 0, DateTimeKind::Utc)},
+        {"Asia/Kathmandu", DateTime(2027, 1, 3, 0, 0, 0, DateTimeKind::Utc)},
+    };
+    for (const Case& item : cases) {
+        Clock::SetZone(std::string_view(item.Zone));
+        Desktop::LocalDayOfPeriods days;
+        // Forward by minutes of a step that meets every hour at another minute, then back across the same days.
+        for (const int64_t step : {int64_t{7}, int64_t{-11}}) {
+            DateTime utc = step > 0 ? item.FromUtc : item.FromUtc + TimeSpan::FromDays(3);
+            for (int i = 0; i < 3 * 24 * 60 / 7; ++i, utc = utc + TimeSpan::FromMinutes(static_cast<double>(step))) {
+                ASSERT_EQ(days.At(utc), Desktop::DayOfPeriods(utc.ToLocalTime()))
+                    << item.Zone << " at " << utc.ToString("s") << "Z";
+            }
+        }
+    }
 }
 
 } // namespace

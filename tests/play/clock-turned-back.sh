@@ -394,7 +394,7 @@ personal() {
     sed -e 's|"cOs": \[|"cOsOff": [|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"dEC": \[|"dECOff": [|' quiet.jsonc \
         >without.jsonc
     sed -e "s|\"${event}Off\": \[|\"$event\": [|" -e 's|"dID": [0-9]*|"dID": 2|g' \
-        -e 's|"t": "neon-rush", "sT": "cycle"|"t": "neon-rush", "sT": "cycle+1d"|' quiet.jsonc >with.jsonc
+        -e 's|"t": "neon-rush", "sT": "cycle@clock"|"t": "neon-rush", "sT": "cycle+1d@clock"|' quiet.jsonc >with.jsonc
     play --profile veteran --set configuration=without.jsonc --set "time=$time" <<<'seconds 5' >/dev/null
     if [[ $4 == "clock -"* ]]; then
         local back=${4#clock -}

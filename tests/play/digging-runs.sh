@@ -2,7 +2,7 @@
 # the run's tokens are its own and count towards it, and relaunches east and west of UTC keep the tokens and the
 # player's three days. The digging board opens by itself on the way home from the first run, once. The calendar, the
 # offers and floor is lava stay out of the way.
-sed -e 's|"dEC": \[{"t": "pirate-treasures", "sT": "cycle+14d", "eT": "cycle+28d", "dID": 14}\]|"dEC": [{"t": "pirate-treasures", "sT": "cycle+14d", "eT": "cycle+28d", "dID": 3}]|' \
+sed -e 's|"dEC": \[{"t": "pirate-treasures", "sT": "cycle+14d@clock", "eT": "cycle+28d@clock", "dID": 14}\]|"dEC": [{"t": "pirate-treasures", "sT": "cycle+14d@clock", "eT": "cycle+28d@clock", "dID": 3}]|' \
     -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >digging.jsonc
 for zone in east:Asia/Tokyo west:America/Los_Angeles; do

@@ -15,7 +15,7 @@ early="{\"eId\": \"early\", \"sT\": 1704067200000, \"eT\": \"cycle+14d\", \"pUC\
     printf '%s, %s, %s, %s, %s, %s, %s' "$gold" "$gold" "$gold" "$gold" "$gold" "$gold" "$gold")]}"
 sed -e "s|\"cOs\": \[|\"cOs\": [$(tr -d '\n' <<<"$diamond"), $(tr -d '\n' <<<"$backwards"),|" \
     -e "s|\"7Dsir\": \[|\"7Dsir\": [$early,|" \
-    -e 's|{"t": "neon-rush", "sT": "cycle", "eT": "cycle+7d", "dID": 7, "dUST": "18:00",|{"t": "neon-rush", "sT": "cycle", "eT": "cycle+7d", "dID": 7, "tEOC": {"sP": 1e300}, "dUST": "25:99",|' \
+    -e 's|{"t": "neon-rush", "sT": "cycle@clock", "eT": "cycle+7d@clock", "dID": 7, "dUST": "18:00",|{"t": "neon-rush", "sT": "cycle@clock", "eT": "cycle+7d@clock", "dID": 7, "tEOC": {"sP": 1e300}, "dUST": "25:99",|' \
     "$bundled" >refused.jsonc
 grep -q '"v": "Diamond"' refused.jsonc
 grep -q '"eId": "early"' refused.jsonc

@@ -6,7 +6,7 @@
 sed -e 's|"v": "farmer_pip"|"v": "orrin"|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"lOFILEs": \[|"lOFILEsOff": [|' \
     -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >calendar.jsonc
-rm -rf save-east save-west save-alone
+rm -rf save-east save-west save-alone save-far-east save-far-west
 play() {
     "$BRISKLANE_BIN/playtest" --profile veteran --data "save-$1" --set configuration=calendar.jsonc --set "zone=$2" -
 }
@@ -105,6 +105,40 @@ until dialog == RewardDialogState
 expect currency.dynamite == 2195
 expect sign-in.free == 7
 SCRIPT
+
+# Far from UTC, across relaunches that read the kept calendar: Kiritimati is fourteen hours ahead and Pago Pago eleven
+# behind, so that the UTC date moves within one local day there, and stays while the local one moves. Each case: the
+# hours until later that local day, on another UTC date, and then until just past the local midnight. The relaunches
+# go on from the kept save alone.
+relaunch() {
+    "$BRISKLANE_BIN/playtest" --data "save-$1" --set configuration=calendar.jsonc --set "zone=$2" -
+}
+while read -r name zone later midnight; do
+    play "$name" "$zone" <<SCRIPT
+until state == HomeState
+$visit
+expect sign-in.days == 1
+$leave
+clock +${later}h
+SCRIPT
+    relaunch "$name" "$zone" <<SCRIPT
+until state == HomeState
+$visit
+expect sign-in.days == 1
+$leave
+clock +${midnight}h
+$visit
+expect sign-in.days == 2
+SCRIPT
+    relaunch "$name" "$zone" <<SCRIPT
+until state == HomeState
+$visit
+expect sign-in.days == 2
+SCRIPT
+done <<'CASES'
+far-east Pacific/Kiritimati 20 3
+far-west Pacific/Pago_Pago 22 2
+CASES
 
 # Opening by itself: not within the first minute after start-up, then once on the way home, and not again that day.
 play alone UTC <<SCRIPT

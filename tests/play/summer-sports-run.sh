@@ -3,7 +3,7 @@
 # gold. Neither floor is lava nor the cascade offer opens by itself on the way home, and no token lies on the road, so
 # that the goals' are the only tokens of the run.
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
-    -e 's|{"t": "summer-sports", \("sT": "rotation+175d", "eT": "rotation+182d", "dID": 7\)}|{"t": "summer-sports", \1, "tEOC": {"sP": 0}}|' \
+    -e 's|{"t": "summer-sports", \("sT": "rotation+175d@clock", "eT": "rotation+182d@clock", "dID": 7\)}|{"t": "summer-sports", \1, "tEOC": {"sP": 0}}|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
 grep -q '"tEOC": {"sP": 0}' no-lava.jsonc
 rm -rf save

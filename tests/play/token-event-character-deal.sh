@@ -3,7 +3,7 @@
 # which moves on to the row that tells how to get more, and takes nothing; with enough, it takes the price and the
 # character is the player's.
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
-    -e 's|{"t": "neon-rush", "sT": "cycle", "eT": "cycle+7d", "dID": 7,|& "tEOC": {"dV": "CUSTOM", "d": [DEAL]},|' \
+    -e 's|{"t": "neon-rush", "sT": "cycle@clock", "eT": "cycle+7d@clock", "dID": 7,|& "tEOC": {"dV": "CUSTOM", "d": [DEAL]},|' \
     -e 's|DEAL|{"n": "zf", "pA": 100, "pC": "token", "r": {"t": "ADDON", "v": "zombie_ferro"}}, GOLD, GOLD, GOLD, GOLD, GOLD|' \
     -e 's|GOLD|{"n": "g", "pA": 300, "pC": "token", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 500}}|g' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >deal.jsonc

@@ -79,6 +79,28 @@ TEST_F(GameWallTest, LaysOutTheWallFromTheUnitsPlans) {
     }
 }
 
+std::string ManyOffers(std::string_view key, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += fmt::format(R"({}{{"{}": "o{}", "icU": "icon{}"}})", i ? "," : "", key, i, i);
+    return "[" + list + "]";
+}
+
+TEST_F(GameWallTest, NoListOfTheWallIsReadPastTheTilesThatItPlaces) {
+    constexpr std::size_t Most = GameWallBEConfig::MostTiles;
+    const auto ads = GameWallAd::ReadList(ManyOffers("aId", 10'000));
+    const auto promo = Promotion(fmt::format(R"({{"o": {}, "a": {}, "l": [{{"pP": ["CP"], "mPs": 2147483647}}]}})",
+                                             ManyOffers("aId", 500), ManyOffers("aId", 500)));
+    const GameWallBEConfig& wall = *promo->GameWallConfiguration;
+    EXPECT_EQ(ads.size(), Most);
+    EXPECT_EQ(ads.back()->IconUrl(), fmt::format("icon{}", Most - 1));
+    EXPECT_EQ(wall.GameWallCrossPromoOffers->size(), Most);
+    EXPECT_EQ(wall.GameWallAppOffers->size(), Most);
+    Repository.SetConfiguration(promo);
+    Repository.SetAdOffers(ads);
+    EXPECT_EQ(Repository.GameWallOffers().size(), Most);
+}
+
 TEST_F(GameWallTest, InstalledAppsOpenAndOthersAreAdvertisedOnceTheirIconIsReady) {
     auto promo = Promotion(R"({"o": [{"aId": "cp-installed"}, {"aId": "cp"}, {"aId": "cp-no-icon"}],
         "a": [{"aId": "app"}, {"aId": "app-missing"}], "l": [{"pP": ["APP", "CP"], "mPs": 9}]})");

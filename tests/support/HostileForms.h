@@ -78,6 +78,17 @@ inline const std::vector<HostileForm>& HostileForms() {
         {"a text that is no UTF-8", "\"Z\xFF\xFE\"", All},
         {"an overlong slash", "\"\xC0\xAF\"", All},
         {"an escaped lone surrogate", "\"\\udc00\"", All},
+        {"an escaped high surrogate alone", "\"Z\\ud800\"", All},
+        {"an escaped high surrogate before a letter", "\"\\ud800\\u0041\"", All},
+        {"escaped surrogates in the wrong order", "\"\\udc00\\ud800\"", All},
+        {"a surrogate written in UTF-8", "\"\xED\xA0\x80\"", All},
+        {"a code point past the last", "\"\xF4\x90\x80\x80\"", All},
+        {"an overlong NUL", "\"\xE0\x80\x80\"", All},
+        {"a sequence cut short", "\"Z\xC3\"", All},
+        {"NaN in a string", "\"NaN\"", AnyNumber | 64},
+        {"infinity in a string", "\"-Infinity\"", AnyNumber | 64},
+        {"a negative count", "-1", 1 | Texts | 64},
+        {"the lowest 64-bit number", "-9223372036854775808", 1 | 2 | Texts | 64},
         {"a key left out", std::nullopt, 32},
     };
     return forms;

@@ -54,6 +54,8 @@ bool WeighsWithinBound(std::string_view json) {
 }
 
 void CallListener(const auto& listener, const std::shared_ptr<void>& record) {
+    // What a listener's checks of the records refuse is the document's, and capped as its reading's refusals are.
+    const Outside::RecordChecks checks("The configuration document");
     try {
         listener(record);
     } catch (const std::exception& error) {

@@ -41,6 +41,13 @@ JSON_KEYS(GameWallAd) {
     keys.Add("n", &GameWallAd::LocalizedAppName);
 }
 
+std::vector<std::shared_ptr<GameWallAd>> GameWallAd::ReadList(std::string_view json) {
+    auto ads = Json::ReadOutside<std::vector<std::shared_ptr<GameWallAd>>>(json, "The game wall's icon ads",
+                                                                           GameWallBEConfig::MostTiles);
+    std::erase(ads, nullptr);
+    return ads;
+}
+
 JSON_KEYS(GameWallLayoutItem) {
     keys.Add("id", &GameWallLayoutItem::Id);
     keys.Add("i", &GameWallLayoutItem::Index);
@@ -54,8 +61,9 @@ JSON_KEYS(GameWallLayoutUnit) {
 }
 
 JSON_KEYS(GameWallBEConfig) {
-    keys.AddAs<Json::Refusing>("o", &GameWallBEConfig::GameWallCrossPromoOffers);
-    keys.AddAs<Json::Refusing>("a", &GameWallBEConfig::GameWallAppOffers);
+    using UpToTheTiles = Json::AtMost<GameWallBEConfig::MostTiles>;
+    keys.AddAs<UpToTheTiles::Refusing>("o", &GameWallBEConfig::GameWallCrossPromoOffers);
+    keys.AddAs<UpToTheTiles::Refusing>("a", &GameWallBEConfig::GameWallAppOffers);
     keys.Add("sDI", &GameWallBEConfig::ServingDebugInfo);
     keys.Add("imsU", &GameWallBEConfig::ImpressionsUrl);
     keys.Add("gWE", &GameWallBEConfig::GameWallEnabled);
@@ -63,7 +71,7 @@ JSON_KEYS(GameWallBEConfig) {
     keys.Add("sAL", &GameWallBEConfig::ShowAdLabel);
     keys.Add("vFW", &GameWallBEConfig::VideoFullWidth);
     keys.Add("sAb", &GameWallBEConfig::ShowAdBanner);
-    keys.AddAs<Json::Refusing>("l", &GameWallBEConfig::GameWallLayoutUnits);
+    keys.AddAs<UpToTheTiles::Refusing>("l", &GameWallBEConfig::GameWallLayoutUnits);
     keys.Add("rE", &GameWallBEConfig::RewardEnabled);
     keys.AddAs<Json::AmountOrNone>("rA", &GameWallBEConfig::RewardAmount);
     keys.AddAs<Json::AmountOrNone>("rIH", &GameWallBEConfig::RewardInterval);

@@ -52,6 +52,10 @@ struct GameWallAd : GameWallOffer {
     Json::Text LocalizedAppName;
     JSON_RECORD(GameWallAd);
 
+    /// The ads that the native side lists for the wall's icon tiles, no more than the wall places; throws a
+    /// FormatError, reported, for a message that is no list of ads.
+    static std::vector<std::shared_ptr<GameWallAd>> ReadList(std::string_view json);
+
     GameWallOfferType OfferType() const override { return GameWallOfferType::AD; }
     std::string Id() const override { return Json::OrEmpty(OfferId); }
     std::string Name() const override { return Json::OrEmpty(LocalizedAppName); }
@@ -79,6 +83,10 @@ struct GameWallLayoutUnit {
 
 /// The game wall's part of the promotion section.
 struct GameWallBEConfig {
+    /// The most tiles that the wall places, whatever its layout asks: its offers of each kind, and the icon ads, are
+    /// read no further, since each costs the fetch of an icon.
+    static constexpr std::size_t MostTiles = 32;
+
     Json::List<std::shared_ptr<GameWallCrossPromoOffer>> GameWallCrossPromoOffers;
     Json::List<std::shared_ptr<GameWallAppOffer>> GameWallAppOffers;
     Json::Text ServingDebugInfo;

@@ -20,11 +20,11 @@ std::optional<Engine::Bytes> BodyOf(const JSONNode& json) {
     return Engine::ToBytes(json.ToString());
 }
 
-JSONNode ParseResponseString(const std::string& text, std::size_t mostEntries) {
+JSONNode ParseResponseString(const std::string& text, const Outside::ListBounds& bounds) {
     if (!StringUtils::HasText(text)) throw RestCallException(EmptyResponse);
     JSONNode json;
     try {
-        json = Json::ReadOutsideTree(text, "A server's reply", mostEntries);
+        json = Json::ReadOutsideTree(text, "A server's reply", bounds);
     } catch (const Engine::Error&) {
         throw RestCallException("Invalid JSON response body");
     }
@@ -68,8 +68,7 @@ const std::string& RestCall::ResponseString() const {
 }
 
 JSONNode RestCall::ResponseJson() {
-    if (!_responseJson)
-        _responseJson = ParseResponseString(ResponseString(), MostEntriesOfAList.value_or(Outside::MostEntriesOfAList));
+    if (!_responseJson) _responseJson = ParseResponseString(ResponseString(), ListBounds);
     return _responseJson;
 }
 

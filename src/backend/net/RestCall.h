@@ -2,6 +2,7 @@
 
 #include "engine/io/Http.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <future>
 
@@ -40,9 +41,9 @@ public:
     const std::string& Error() const { return _error; }
     const Engine::HttpHeaders& ResponseHeaders() const { return _responseHeaders; }
 
-    /// The most entries that a list or map of the answer keeps, for a route whose screen shows no more; none keeps the
-    /// door's own bound. Set before the answer is read.
-    std::optional<std::size_t> MostEntriesOfAList;
+    /// The most entries that each list or map of the answer keeps, for a route whose screens show no more; the default
+    /// keeps the door's own bound. Set before the answer is read.
+    Outside::ListBounds ListBounds;
 
 protected:
     const Engine::HttpRequest& Request() const { return _request; }

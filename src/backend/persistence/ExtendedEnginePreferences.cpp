@@ -1,6 +1,7 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
 
 #include "engine/core/text/Format.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Enterprise {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 constexpr const char* IntKind = "int:";
 constexpr const char* FloatKind = "float:";
 constexpr const char* StringKind = "string:";
+
+std::string StoredEntry(std::string_view key) {
+    return fmt::format("The stored preference {:?}", key);
+}
 
 } // namespace
 
@@ -19,11 +24,11 @@ std::optional<std::string> ExtendedEnginePreferences::Read(const std::string& ke
 }
 
 std::optional<int> ExtendedEnginePreferences::GetIntOrNull(const std::string& key) const {
-    return Engine::TryParseInt(Read(key, IntKind).value_or(""));
+    return Outside::Parsed<int>(Read(key, IntKind), StoredEntry(key), &Engine::TryParseInt, "32-bit whole number");
 }
 
 std::optional<float> ExtendedEnginePreferences::GetFloatOrNull(const std::string& key) const {
-    return Engine::TryParseFloat(Read(key, FloatKind).value_or(""));
+    return Outside::Parsed<float>(Read(key, FloatKind), StoredEntry(key), &Engine::TryParseFloat, "number");
 }
 
 std::optional<std::string> ExtendedEnginePreferences::GetStringOrNull(const std::string& key) {
@@ -55,7 +60,9 @@ int ExtendedEnginePreferences::GetInt(const std::string& key, int defaultValue) 
 }
 
 int64_t ExtendedEnginePreferences::GetLong(const std::string& key, int64_t defaultValue) {
-    return Engine::TryParseLong(GetString(key)).value_or(defaultValue);
+    return Outside::Parsed<int64_t>(Read(key, StringKind), StoredEntry(key), &Engine::TryParseLong,
+                                    "64-bit whole number")
+        .value_or(defaultValue);
 }
 
 float ExtendedEnginePreferences::GetFloat(const std::string& key, float defaultValue) {

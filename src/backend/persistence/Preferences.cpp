@@ -3,6 +3,7 @@
 #include "engine/core/text/Format.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/native/AndroidPluginManager.h"
 #include "platform/native/AppPlugin.h"
 
@@ -55,20 +56,29 @@ void Preferences::Clear() {
     Native().Call("clear", {_name});
 }
 
+// A stored text that is no such value keeps the caller's default, and is reported.
+template <class Value>
+Value Preferences::ReadStored(const std::string& key, Value fallback, std::optional<Value> (*parse)(std::string_view),
+                              std::string_view expected) {
+    const auto stored = GetStringOrNull(key);
+    return Outside::Parsed<Value>(stored, fmt::format("The stored preference {:?}", key), parse, expected)
+        .value_or(fallback);
+}
+
 bool Preferences::GetBool(const std::string& key, bool defaultValue) {
-    return Engine::TryParseBool(GetString(key)).value_or(defaultValue);
+    return ReadStored(key, defaultValue, &Engine::TryParseBool, "true or false");
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {
-    return Engine::TryParseInt(GetString(key)).value_or(defaultValue);
+    return ReadStored(key, defaultValue, &Engine::TryParseInt, "32-bit whole number");
 }
 
 int64_t Preferences::GetLong(const std::string& key, int64_t defaultValue) {
-    return TryParseLenientLong(GetString(key)).value_or(defaultValue);
+    return ReadStored(key, defaultValue, &TryParseLenientLong, "64-bit whole number");
 }
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) {
-    return Engine::TryParseFloat(GetString(key)).value_or(defaultValue);
+    return ReadStored(key, defaultValue, &Engine::TryParseFloat, "number");
 }
 
 std::optional<std::string> Preferences::GetStringOrNull(const std::string& key) {

@@ -36,6 +36,9 @@ public:
     void Set(const std::string& key, const std::string& value) override;
 
 private:
+    template <class Value>
+    Value ReadStored(const std::string& key, Value fallback, std::optional<Value> (*parse)(std::string_view),
+                     std::string_view expected);
     static NativeObject& Native();
 
     std::string _name;

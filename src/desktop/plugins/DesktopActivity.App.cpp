@@ -17,6 +17,7 @@
 #include "foundation/util/OutsideValues.h"
 
 #include <filesystem>
+#include <utility>
 
 #include <cstdlib>
 
@@ -85,7 +86,7 @@ std::string WebQuery() {
 std::string Deliverable(std::string_view text) {
     std::string document = Json::WithoutComments(text);
     Json::ReadOutside<Json::Value>(document, "The configuration document");
-    document = ExpandRelativeDates(document, Engine::Clock::Now());
+    document = ExpandRelativeDates(document, Engine::Clock::UtcNow());
     Enterprise::Outside::CheckWeight(document.size());
     return document;
 }
@@ -116,12 +117,18 @@ std::string GridData() {
 
 /// A phone's plugin downloads the document again when the app comes back to the foreground, and from time to time
 /// while it stays there. Here the document changes only from one day to another, as its relative dates move on: the
-/// first frame in the foreground on another day than that of the last delivery delivers it afresh, so that a game left
-/// open over a week's end, or coming back to the foreground on a later day, meets the new week's events.
+/// first frame in the foreground on another day than that of the last delivery, on the UTC calendar or the local one,
+/// delivers it afresh, so that a game left open over a week's end, or coming back to the foreground on a later day,
+/// meets the new week's events.
 void DeliverAfreshEachDay() {
-    Engine::Loop::On(Engine::Phase::Input).Add(nullptr, [delivered = DayOfPeriods(Engine::Clock::Now())]() mutable {
+    LocalDayOfPeriods localDays;
+    const auto daysAt = [](LocalDayOfPeriods& local, DateTime now) {
+        return std::pair{DayOfPeriods(now), local.At(now)};
+    };
+    const auto first = daysAt(localDays, Engine::Clock::UtcNow());
+    Engine::Loop::On(Engine::Phase::Input).Add(nullptr, [localDays, daysAt, delivered = first]() mutable {
         if (Application::IsPaused()) return;
-        const int64_t today = DayOfPeriods(Engine::Clock::Now());
+        const auto today = daysAt(localDays, Engine::Clock::UtcNow());
         if (std::exchange(delivered, today) != today) NativeMessages::Send("_OnFreshGridDataDownload", GridData());
     });
 }

@@ -23,6 +23,9 @@ DateTime PeriodsEpoch() {
     return DateTime(2027, 1, 4);
 }
 
+/// What follows a relative date that is read as the device's clock shows it, not as a moment.
+constexpr std::string_view OnTheClock = "@clock";
+
 int64_t FloorDivide(int64_t value, int64_t divisor) {
     const int64_t quotient = value / divisor;
     return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
@@ -114,7 +117,7 @@ DateTime StartOf(const Period& period, DateTime now) {
     return PeriodsEpoch() + TimeSpan::FromTicks(PeriodNumber(period, now) * period.Days * TimeSpan::TicksPerDay);
 }
 
-/// "cycle+14d+12h" and the like, as a calendar time; none for any other text.
+/// "cycle+14d+12h" and the like, as a time of the calendar that NOW is read on; none for any other text.
 std::optional<DateTime> RelativeDate(std::string_view text, DateTime now) {
     std::string_view rest = text;
     const Period* period = TakePeriod(rest);
@@ -175,10 +178,24 @@ size_t ClosingQuote(std::string_view json, size_t from) {
     return std::string_view::npos;
 }
 
+/// The Unix milliseconds that the relative date TEXT stands for at the moment NOW; none for any other text. A date read
+/// as a moment counts its periods on the UTC calendar, so that one period's window ends where the next one's starts in
+/// every zone, and its moments are the same wherever the device is; one read as the device's clock shows it ("@clock")
+/// counts them on the local calendar and is written as that calendar's time.
+std::optional<int64_t> RelativeMilliseconds(std::string_view text, DateTime now) {
+    if (text.ends_with(OnTheClock)) {
+        const auto reading = RelativeDate(text.substr(0, text.size() - OnTheClock.size()), now.ToLocalTime());
+        // The local calendar's time is written as if it were UTC's: that is how these events read it.
+        return reading ? std::optional(reading->ToUnixMilliseconds()) : std::nullopt;
+    }
+    const auto moment = RelativeDate(text, now);
+    return moment ? std::optional(moment->ToUnixMilliseconds()) : std::nullopt;
+}
+
 void ExpandString(std::string_view inner, DateTime now, std::string& expanded) {
     try {
-        if (const auto date = RelativeDate(inner, now)) {
-            expanded += std::to_string(date->ToUnixMilliseconds());
+        if (const auto milliseconds = RelativeMilliseconds(inner, now)) {
+            expanded += std::to_string(*milliseconds);
             return;
         }
         expanded += '"';
@@ -196,7 +213,26 @@ int64_t DayOfPeriods(DateTime now) {
     return PeriodNumber(*PeriodNamed("day"), now);
 }
 
-std::string ExpandRelativeDates(std::string_view json, DateTime now) {
+int64_t LocalDayOfPeriods::At(DateTime utcNow) {
+    const int64_t ticks = utcNow.Ticks();
+    if (_fromTicks <= ticks && ticks < _untilTicks) return _day;
+    const DateTime local = utcNow.ToLocalTime();
+    _day = DayOfPeriods(local);
+    const int64_t offset = local.Ticks() - ticks;
+    const int64_t from = local.Date().Ticks() - offset;
+    const int64_t until = from + TimeSpan::TicksPerDay;
+    // On the day that the offset changes, every moment asks the zone.
+    const auto holds = [offset](int64_t at) {
+        return DateTime::FromTicks(at, Engine::DateTimeKind::Utc).ToLocalTime().Ticks() - at == offset;
+    };
+    const bool isSteady = holds(from) && holds(until - TimeSpan::TicksPerMillisecond);
+    _fromTicks = isSteady ? from : 0;
+    _untilTicks = isSteady ? until : 0;
+    return _day;
+}
+
+std::string ExpandRelativeDates(std::string_view json, DateTime moment) {
+    const DateTime now = moment.Kind() == DateTimeKind::Local ? moment.ToUniversalTime() : moment;
     // Strings are the only place a relative date can stand, and JSON strings end at the first unescaped quote. The
     // document is walked once, by hand: a document may hold strings of any length, which a backtracking pattern
     // would follow a stack frame a character.

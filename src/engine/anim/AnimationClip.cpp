@@ -64,18 +64,35 @@ Vector4 ClipTrack::Evaluate(float time, Vector4 rest) const {
     return rest;
 }
 
+namespace {
+
+bool SharesTimes(const ClipCurve& curve, const ClipCurve* before) {
+    return before && curve.TimeOffset == before->TimeOffset && curve.TimeScale == before->TimeScale &&
+           std::ranges::equal(curve.Keys, before->Keys, {}, &ClipKey::Time, &ClipKey::Time);
+}
+
+} // namespace
+
 PackedClip::PackedClip(std::span<const ClipTrack> tracks) {
     TrackCurves.reserve(tracks.size() + 1);
     for (const ClipTrack& track : tracks) {
         TrackCurves.push_back(static_cast<uint32_t>(Curves.size()));
+        const ClipCurve* before = nullptr;
         for (uint8_t index = 0; index < 4; ++index) {
             const ClipCurve& curve = track.Curves[index];
             if (!curve) continue;
             if (curve.Keys.size() > std::numeric_limits<uint16_t>::max())
                 track.Source.Fail(fmt::format("a curve holds {} keys, more than a clip can play", curve.Keys.size()));
-            Curves.push_back({curve.TimeOffset, curve.TimeScale, static_cast<uint32_t>(Keys.size()),
-                              static_cast<uint16_t>(curve.Keys.size()), index, track.IsRelative[index]});
+            Curve& packed = Curves.emplace_back();
+            packed.TimeOffset = curve.TimeOffset;
+            packed.TimeScale = curve.TimeScale;
+            packed.FirstKey = static_cast<uint32_t>(Keys.size());
+            packed.KeyCount = static_cast<uint16_t>(curve.Keys.size());
+            packed.Index = index;
+            packed.IsRelative = track.IsRelative[index];
+            packed.SharesTimes = SharesTimes(curve, before);
             Keys.insert(Keys.end(), curve.Keys.begin(), curve.Keys.end());
+            before = &curve;
         }
     }
     TrackCurves.push_back(static_cast<uint32_t>(Curves.size()));
@@ -83,10 +100,13 @@ PackedClip::PackedClip(std::span<const ClipTrack> tracks) {
 
 Vector4 PackedClip::Evaluate(size_t track, TrackTarget::Kind what, float time, Vector4 rest) const {
     const uint32_t end = TrackCurves[track + 1];
+    size_t next = 0;
     for (uint32_t index = TrackCurves[track]; index < end; ++index) {
         const Curve& curve = Curves[index];
-        const float value = EvaluateKeys(std::span(Keys).subspan(curve.FirstKey, curve.KeyCount),
-                                         curve.TimeOffset + curve.TimeScale * time);
+        const std::span<const ClipKey> keys(Keys.data() + curve.FirstKey, curve.KeyCount);
+        const float at = curve.TimeOffset + curve.TimeScale * time;
+        if (!curve.SharesTimes) next = KeyAfter(keys, at);
+        const float value = EvaluateKeys(keys, next, at);
         float& number = rest[curve.Index];
         if (!curve.IsRelative)
             number = value;

@@ -66,7 +66,10 @@ struct PackedClip {
         uint16_t KeyCount = 0;
         /// The number of the target that it gives.
         uint8_t Index = 0;
-        bool IsRelative = false;
+        bool IsRelative : 1 = false;
+        /// Its keys lie at the times of the track's curve before it, read at the same times, so that the key found
+        /// there serves it too: the three angles of a rotation are mostly keyed together.
+        bool SharesTimes : 1 = false;
     };
 
     /// Into `Curves`: a track's curves start at its own entry and end at the next one's.

@@ -54,13 +54,21 @@ float Eased(Ease ease, float t) {
 }
 
 float EvaluateKeys(std::span<const ClipKey> keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &ClipKey::Time);
-    if (next == keys.end()) return keys.empty() ? 0 : keys.back().Value;
-    if (next == keys.begin()) return next->Value;
-    const ClipKey& from = *(next - 1);
-    const float t = (time - from.Time) / (next->Time - from.Time);
-    if (next->Arrival == Ease::Smooth) return Hermite(from, *next, t);
-    return Math::LerpUnclamped(from.Value, next->Value, Eased(next->Arrival, t));
+    return EvaluateKeys(keys, KeyAfter(keys, time), time);
+}
+
+size_t KeyAfter(std::span<const ClipKey> keys, float time) {
+    return std::ranges::upper_bound(keys, time, {}, &ClipKey::Time) - keys.begin();
+}
+
+float EvaluateKeys(std::span<const ClipKey> keys, size_t next, float time) {
+    if (next >= keys.size()) return keys.empty() ? 0 : keys.back().Value;
+    const ClipKey& to = keys[next];
+    if (next == 0) return to.Value;
+    const ClipKey& from = keys[next - 1];
+    const float t = (time - from.Time) / (to.Time - from.Time);
+    if (to.Arrival == Ease::Smooth) return Hermite(from, to, t);
+    return Math::LerpUnclamped(from.Value, to.Value, Eased(to.Arrival, t));
 }
 
 float ClipCurve::Evaluate(float time) const {

@@ -35,6 +35,10 @@ struct ClipKey {
 
 /// The value of sorted keys at `time`: the first and last values outside them, 0 where there are none.
 float EvaluateKeys(std::span<const ClipKey> keys, float time);
+/// The index of the first key after `time`: where `EvaluateKeys` finds the segment that it evaluates.
+size_t KeyAfter(std::span<const ClipKey> keys, float time);
+/// `EvaluateKeys` with the key after `time` found already, as it may be for curves whose keys lie at the same times.
+float EvaluateKeys(std::span<const ClipKey> keys, size_t next, float time);
 
 /// One animated number. It holds its first and last value outside its keys.
 struct ClipCurve {

@@ -8,11 +8,10 @@ namespace Korvalen::Engine {
 /// How one clip is being played. It belongs to its player; references turn false when the clip is removed.
 class ClipState : public Trackable {
 public:
-    ClipState(std::string name, AnimationClip& clip) : Name(std::move(name)), Clip(&clip), Wrap(clip.Wrap) {}
+    ClipState(std::string name, AnimationClip& clip) : Clip(&clip), Wrap(clip.Wrap), Name(std::move(name)) {}
 
-    const std::string Name;
+    // What every frame reads comes first, so that a state costs its player as few lines of memory as it can.
     AnimationClip* const Clip;
-    bool Enabled = false;
     float Weight = 0;
     float Speed = 1;
     /// In seconds; it runs on past the end of the clip. Writing it fires no events.
@@ -20,6 +19,22 @@ public:
     int Layer = 0;
     WrapMode Wrap;
     AnimationBlendMode BlendMode = AnimationBlendMode::Blend;
+    bool Enabled = false;
+
+private:
+    friend class ClipPlayer;
+
+    /// Set by stopping and rewinding, so that a step can tell that an event has done so.
+    bool _wasRewound = false;
+    float _fadeTarget = 0;
+    /// Weight per second; 0 while it does not fade.
+    float _fadeRate = 0;
+    /// Set once it has been played.
+    const PoseBlender::Binding* _binding = nullptr;
+    std::vector<MixingNode> _mask;
+
+public:
+    const std::string Name;
 
     float Length() const { return Clip->Length; }
     float NormalizedTime() const { return Length() > 0 ? Time / Length() : 0; }
@@ -28,19 +43,8 @@ public:
     void AddMixingTransform(Ref<Transform> node, bool recursive = true) { _mask.push_back({node, recursive}); }
 
 private:
-    friend class ClipPlayer;
-
     /// Refs to it turn false, while its memory waits to serve the next state of its player.
     void Retire() { EndLife(); }
-
-    std::vector<MixingNode> _mask;
-    /// Set once it has been played.
-    const PoseBlender::Binding* _binding = nullptr;
-    float _fadeTarget = 0;
-    /// Weight per second; 0 while it does not fade.
-    float _fadeRate = 0;
-    /// Set by stopping and rewinding, so that a step can tell that an event has done so.
-    bool _wasRewound = false;
 };
 
 /// Plays and mixes named clips on its object. While running it advances the enabled states and samples them once a

@@ -29,9 +29,21 @@ uint8_t HeldBy(const ClipTrack& track) {
     return held;
 }
 
+/// A bit for each number that the target has: a field's channels, or those of a node's value.
+uint8_t WidthOf(const BoundTarget& target) {
+    if (target.Field()) return static_cast<uint8_t>((1 << std::clamp(target.Field().Channels(), 0, 4)) - 1);
+    return target.What() == Kind::Rotation ? 0b1111 : target.What() == Kind::Active ? 0b0001 : 0b0111;
+}
+
 /// 1 for each number that the bits name.
 Vector4 Numbers(uint8_t bits) {
     return {bits & 1, (bits >> 1) & 1, (bits >> 2) & 1, (bits >> 3) & 1};
+}
+
+/// A bit for each number that has some weight.
+uint8_t HeldBits(Vector4 weight) {
+    const glm::bvec4 held = glm::greaterThan(weight, Vector4(0));
+    return static_cast<uint8_t>(held.x | held.y << 1 | held.z << 2 | held.w << 3);
 }
 
 /// A curve with a single key holds its value at every time.
@@ -103,7 +115,7 @@ int PoseBlender::SlotOf(const BoundTarget& target) {
     _rests.push_back({rest});
     const Vector4 restCurves =
         target.What() == Kind::Rotation ? Vector4(Math::EulerAngles(ToQuaternion(rest)), 0) : rest;
-    _slots.push_back({restCurves, target.OwnNode(), target.What()});
+    _slots.push_back({restCurves, target.OwnNode(), target.What(), WidthOf(target)});
     _targets.push_back(target);
     return static_cast<int>(_slots.size()) - 1;
 }
@@ -245,8 +257,11 @@ void PoseBlender::Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 
 void PoseBlender::Resolve(size_t slot, Mix& mix, Remainder remainder) const {
     if (remainder == Remainder::Rest)
         Accumulate(_slots[slot], mix, _rests[slot].Rest, mix.Remaining * _rests[slot].Animated);
-    // The value there now fills only the numbers that no clip holds.
-    const Vector4 present = glm::all(glm::greaterThan(mix.Weight, Vector4(0))) ? Vector4(0) : ReadLiving(slot);
+    // The value there now fills only the numbers that no clip holds; it is not read where the clips hold all that the
+    // target has, since it reads 0 beyond those.
+    const uint8_t width = _slots[slot].Width;
+    const bool isWhole = (HeldBits(mix.Weight) & width) == width;
+    const Vector4 present = isWhole ? Vector4(0) : ReadLiving(slot);
     for (int index = 0; index < 4; ++index)
         mix.Sum[index] = mix.Weight[index] > 0 ? mix.Sum[index] / mix.Weight[index] : present[index];
     if (_slots[slot].What == Kind::Rotation) mix.Sum = glm::normalize(mix.Sum);

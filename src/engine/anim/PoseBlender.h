@@ -77,6 +77,8 @@ private:
         /// The target's `OwnNode`, which a frame reads and writes directly.
         Transform* Node = nullptr;
         TrackTarget::Kind What = TrackTarget::Kind::Position;
+        /// A bit for each number that the target has; it reads 0 in the others.
+        uint8_t Width = 0b1111;
         /// Whether the target lived when the scene last lost something.
         bool IsAlive = true;
     };

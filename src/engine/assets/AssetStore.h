@@ -38,6 +38,8 @@ public:
     void ForgetTreesWhenQuiet();
     /// Frames without a read of content before the trees go.
     static constexpr int QuietFrames = 120;
+    /// The text that the trees let go must have been parsed from for the heap to be given back to the system.
+    static constexpr size_t TrimAfterBytes = 64 << 10;
 
 private:
     Object* LoadUncached(const std::string& path);

@@ -119,9 +119,12 @@ void AssetStore::ForgetTreesWhenQuiet() {
         return;
     }
     if (++_quietFrames != QuietFrames) return;
-    files.ForgetTrees();
+    const size_t parsedBytes = files.ForgetTrees();
     _nodes.clear();
-    ReturnFreeMemory();
+    // A file or two parsed again since, such as the named colours that the first drawing of a model reads, left too
+    // little to give back for the pause that giving it back costs: the allocator is locked while it trims, and the
+    // frame that allocates meanwhile waits for it.
+    if (parsedBytes >= TrimAfterBytes) ReturnFreeMemory();
 }
 
 Asset& AssetStore::Keep(std::unique_ptr<Asset> asset, std::string path) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace Korvalen::Engine {
 namespace {
@@ -43,11 +44,11 @@ Importer::Importer(std::string extension, Import import, ListEntries listEntries
     Importers()[std::move(extension)] = {import, listEntries};
 }
 
-ContentFile::ContentFile(std::string file, std::filesystem::path location)
-    : _source{file}, _extension(ExtensionOf(file)), _location(std::move(location)) {}
+ContentFile::ContentFile(ContentFiles& owner, std::string file, std::filesystem::path location)
+    : _owner(&owner), _source{file}, _extension(ExtensionOf(file)), _location(std::move(location)) {}
 
-ContentFile::ContentFile(std::string file, std::string text)
-    : _source{file, std::move(text)}, _extension(ExtensionOf(file)), _hasText(true) {}
+ContentFile::ContentFile(ContentFiles& owner, std::string file, std::string text)
+    : _owner(&owner), _source{file, std::move(text)}, _extension(ExtensionOf(file)), _hasText(true) {}
 
 const SourceFile& ContentFile::Source() {
     if (_hasText) return _source;
@@ -66,10 +67,12 @@ void ContentFile::ForgetSource() {
 }
 
 const Node& ContentFile::Yaml() {
-    ++ContentFiles::Instance()._treeUses;
+    ++_owner->_treeUses;
     if (!_yaml) {
         _yaml = Node::Parse(Source().Text, _source.File);
+        _owner->_parsedBytes += _source.Text.size();
         ForgetSource();
+        _owner->_parsed.push_back(this);
     }
     return *_yaml;
 }
@@ -111,16 +114,18 @@ void ContentFiles::AddRoot(const std::filesystem::path& folder, bool development
         const std::string file = item.path().lexically_relative(folder).generic_string();
         const std::string path = ResourcePathOf(file);
         if (!added.insert(path).second) throw ContentError("{}: another file has the path {}", file, path);
-        _files.insert_or_assign(path, ContentFile(file, item.path()));
+        _files.insert_or_assign(path, ContentFile(*this, file, item.path()));
     }
 }
 
 void ContentFiles::AddFile(std::string file, std::string text) {
-    _files.insert_or_assign(ResourcePathOf(file), ContentFile(file, std::move(text)));
+    _files.insert_or_assign(ResourcePathOf(file), ContentFile(*this, file, std::move(text)));
 }
 
-void ContentFiles::ForgetTrees() {
-    for (auto& [path, file] : _files) file.ForgetYaml();
+size_t ContentFiles::ForgetTrees() {
+    for (ContentFile* file : _parsed) file->ForgetYaml();
+    _parsed.clear();
+    return std::exchange(_parsedBytes, 0);
 }
 
 ContentFiles::Place ContentFiles::Locate(std::string_view path) {

@@ -7,11 +7,14 @@
 
 namespace Korvalen::Engine {
 
+class ContentFiles;
+
 /// One file of a content root, read when it is first needed.
 class ContentFile {
 public:
-    ContentFile(std::string file, std::filesystem::path location);
-    ContentFile(std::string file, std::string text);
+    /// `owner` is the set of files that this one belongs to, which counts its uses and lets its tree go.
+    ContentFile(ContentFiles& owner, std::string file, std::filesystem::path location);
+    ContentFile(ContentFiles& owner, std::string file, std::string text);
 
     const std::string& Extension() const { return _extension; }
     bool IsYaml() const { return _extension == ".yaml"; }
@@ -28,6 +31,7 @@ public:
     Importer::Import GetImport() const;
 
 private:
+    ContentFiles* _owner;
     SourceFile _source;
     std::string _extension;
     /// Empty for a file given as text.
@@ -47,6 +51,9 @@ public:
     };
 
     ContentFiles();
+    /// Its files point back at it.
+    ContentFiles(const ContentFiles&) = delete;
+    ContentFiles& operator=(const ContentFiles&) = delete;
     static ContentFiles& Instance();
 
     void AddRoot(const std::filesystem::path& folder);
@@ -78,13 +85,18 @@ public:
 
     /// How many times a file's parsed tree has been asked for, to tell when loading has gone quiet.
     uint64_t TreeUses() const { return _treeUses; }
-    /// Lets every parsed tree go; the next use of a file parses it again.
-    void ForgetTrees();
+    /// Lets every parsed tree go, and says how many bytes of text the trees were parsed from; the next use of a file
+    /// parses it again.
+    size_t ForgetTrees();
 
 private:
     friend class ContentFile;
 
     std::map<std::string, ContentFile, std::less<>> _files;
+    /// The files that have parsed a tree since it was last let go, so that letting go visits only them and not every
+    /// file of the content.
+    std::vector<ContentFile*> _parsed;
+    size_t _parsedBytes = 0;
     uint64_t _treeUses = 0;
 };
 

@@ -184,8 +184,9 @@ private:
         const std::string& text = kept->second;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
         // A damaged entry is left for the next commit to write over.
-        if (error == std::errc() && end == text.data() + text.size() && ticks >= 0 && ticks <= DateTime::MaxTicks)
-            Clock::KeepAtLeast(DateTime::FromTicks(ticks, DateTimeKind::Utc));
+        if (error != std::errc() || end != text.data() + text.size() || ticks < 0 || ticks > DateTime::MaxTicks) return;
+        // One too far ahead of the device's clock is refused there, and written over all the same.
+        Clock::KeepAtLeast(DateTime::FromTicks(ticks, DateTimeKind::Utc));
     }
 
     /// What a full disk refused before the last quit or kill waits again, for the next commit.

@@ -153,8 +153,9 @@ namespace {
 
 /// The tree of a strictly parsed value. What a key-by-key reader could not tell from a value that is not there (a text
 /// that is no UTF-8, a key written twice) is reported with its path and left out; an empty text is left out too, as
-/// the tree's own parser leaves it. No list or map keeps more than `most` entries.
-Enterprise::JSONNode TreeOf(const Value& value, std::size_t most);
+/// the tree's own parser leaves it. No list or map keeps more than `most` entries, nor one within it more than its
+/// own of `bounds`.
+Enterprise::JSONNode TreeOf(const Value& value, const Enterprise::Outside::ListBounds& bounds, std::size_t most);
 
 /// The tree that `read` gives, or none when it is refused.
 template <class Read>
@@ -173,7 +174,7 @@ std::size_t EntriesOf(const Value& list, std::size_t most) {
     return Detail::EntriesToRead(list);
 }
 
-Enterprise::JSONNode TreeOf(const Value& value, std::size_t most) {
+Enterprise::JSONNode TreeOf(const Value& value, const Enterprise::Outside::ListBounds& bounds, std::size_t most) {
     if (value.IsObject()) {
         Enterprise::JSONClass object;
         const std::vector<Value>& members = value.Members();
@@ -184,7 +185,7 @@ Enterprise::JSONNode TreeOf(const Value& value, std::size_t most) {
             if (Detail::PassOverRepeated(member)) continue;
             const auto read = [&] {
                 member.CheckName();
-                return TreeOf(member, most);
+                return TreeOf(member, bounds, bounds.Of(member.Name()));
             };
             if (!member.Name().empty()) object.Add(member.Name(), Kept(read));
         }
@@ -196,7 +197,7 @@ Enterprise::JSONNode TreeOf(const Value& value, std::size_t most) {
         const std::size_t count = EntriesOf(value, most);
         for (std::size_t index = 0; index < count; ++index) {
             const ElementOnPath step(index);
-            array.Add(Kept([&] { return TreeOf(elements[index], most); }));
+            array.Add(Kept([&] { return TreeOf(elements[index], bounds, bounds.Most); }));
         }
         return array;
     }
@@ -208,20 +209,20 @@ Enterprise::JSONNode TreeOf(const Value& value, std::size_t most) {
 
 template <>
 Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what) {
-    return ReadOutsideTree(text, what, Enterprise::Outside::MostEntriesOfAList);
+    return ReadOutsideTree(text, what, {});
 }
 
-Enterprise::JSONNode ReadOutsideTree(std::string_view text, std::string_view what, std::size_t mostEntries) {
+Enterprise::JSONNode ReadOutsideTree(std::string_view text, std::string_view what,
+                                     const Enterprise::Outside::ListBounds& bounds) {
     // Nothing at all is a document that was never stored or sent, not a damaged one.
     if (Engine::Trim(text).empty()) return {};
-    const std::size_t most = std::min(mostEntries, Enterprise::Outside::MostEntriesOfAList);
     try {
         Enterprise::Outside::CheckWeight(text.size());
         const OutsideDocument outside(what);
-        const Value root = Value::Parse(text, most);
+        const Value root = Value::Parse(text, bounds.Largest());
         // As the tree's own parser does, a text without an object or array gives no tree.
         if (!root.IsObject() && !root.IsArray()) return {};
-        return TreeOf(root, most);
+        return TreeOf(root, bounds, bounds.Most);
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);
         throw;

@@ -4,6 +4,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/DateTime.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <cmath>
 #include <map>
@@ -226,27 +227,46 @@ std::string_view JSONNode::TextOrDefault(const char* fallback) const {
     return Value();
 }
 
+template <class Scalar>
+Scalar JSONNode::ReadScalar(const char* fallback, std::optional<Scalar> (*parse)(std::string_view),
+                            std::string_view expected) const {
+    // A node that holds nothing reads as its default, as the tree means it to; anything else that is not the value
+    // asked for (a damaged save's "12abc", a number past its type, a list or a record) is reported, never a silent 0.
+    const std::string entry = fmt::format("The value {:?}", Key());
+    if (Is(Kind::Array) || Is(Kind::Object)) {
+        Outside::RefuseText(entry, IsArray() ? "[...]" : "{...}", expected);
+        return Scalar{};
+    }
+    const std::string_view text = TextOrDefault(fallback);
+    std::optional<Scalar> read = Outside::Parsed<Scalar>(text, entry, parse, expected);
+    if constexpr (std::is_floating_point_v<Scalar>) {
+        if (read && !std::isfinite(*read)) {
+            Outside::RefuseText(entry, text, expected);
+            read.reset();
+        }
+    }
+    return read.value_or(Scalar{});
+}
+
 int32_t JSONNode::AsInt() const {
-    return Engine::TryParseInt(TextOrDefault("0")).value_or(0);
+    return ReadScalar<int32_t>("0", &Engine::TryParseInt, "32-bit whole number");
 }
 
 int64_t JSONNode::AsLong() const {
-    return Engine::TryParseLong(TextOrDefault("0")).value_or(0);
+    return ReadScalar<int64_t>("0", &Engine::TryParseLong, "64-bit whole number");
 }
 
 // JSON has no infinity and no NaN, and a number that no use can take must not come in as one.
 float JSONNode::AsFloat() const {
-    const float number = Engine::TryParseFloat(TextOrDefault("0")).value_or(0);
-    return std::isfinite(number) ? number : 0;
+    return ReadScalar<float>("0", &Engine::TryParseFloat, "finite number");
 }
 
 double JSONNode::AsDouble() const {
-    const double number = Engine::TryParseDouble(TextOrDefault("0")).value_or(0);
-    return std::isfinite(number) ? number : 0;
+    return ReadScalar<double>("0", &Engine::TryParseDouble, "finite number");
 }
 
 bool JSONNode::AsBool() const {
-    return Engine::TryParseBool(TextOrDefault("false")).value_or(false);
+    return ReadScalar<bool>("false", &Engine::TryParseBool, "true or false");
 }
 
 DateTime JSONNode::AsDateTime() const {

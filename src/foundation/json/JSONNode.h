@@ -85,7 +85,8 @@ public:
     JSONNode Remove(int index);
 
     /// The readers never throw: text that does not parse gives 0, false or the minimum date, and so does a number
-    /// that is not finite.
+    /// that is not finite, a number past the type and a list or record; each of these is reported as refused, since
+    /// a tree comes from outside more often than not. A node that holds nothing reads as 0 or false unreported.
     int32_t AsInt() const;
     int64_t AsLong() const;
     float AsFloat() const;
@@ -123,6 +124,9 @@ private:
     void Materialise(const JSONNode& created) const;
     JSONNode ContainerOf(Kind kind) const;
     std::string_view TextOrDefault(const char* fallback) const;
+    template <class Scalar>
+    Scalar ReadScalar(const char* fallback, std::optional<Scalar> (*parse)(std::string_view),
+                      std::string_view expected) const;
     void Write(std::string& text) const;
 
     std::shared_ptr<Node> _node;

@@ -50,9 +50,11 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-/// The numbers that the parser would refuse with their whole document, though they are JSON: one past every double, by
-/// its exponent or its digits, is refused even where numbers are kept as written. Each is handed to the parser as a
+/// What the parser would refuse with its whole document, though only one value is wrong. A number past every double, by
+/// its exponent or its digits, is refused even where numbers are kept as written: each is handed to the parser as a
 /// string of its own length, and given back as the number it was, for the field that cannot take it to refuse alone.
+/// An escaped high surrogate without its low half is handed over as a lone low one, of the same length, which the
+/// parser passes on as bytes that are no UTF-8: the string that holds it is refused alone, as any such string is.
 class PastEveryDouble {
 public:
     explicit PastEveryDouble(std::string_view text) : _text(text) {
@@ -87,14 +89,35 @@ public:
 private:
     static bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
-    std::size_t PastString(std::size_t quote) const {
+    std::size_t PastString(std::size_t quote) {
         for (std::size_t at = quote + 1; at < _text.size(); ++at) {
             if (_text[at] == '\\')
-                ++at;
+                at += PastEscape(at) - 1;
             else if (_text[at] == '"')
                 return at + 1;
         }
         return _text.size();
+    }
+
+    /// The length of the escape at `at`; a high surrogate without its low half is hidden.
+    std::size_t PastEscape(std::size_t at) {
+        const std::optional<unsigned> unit = EscapedUnit(at);
+        if (!unit || *unit < 0xD800 || *unit > 0xDBFF) return 2;
+        const std::optional<unsigned> next = EscapedUnit(at + 6);
+        if (next && *next >= 0xDC00 && *next <= 0xDFFF) return 12;
+        if (_hidden.empty()) _hidden = _text;
+        _hidden.replace(at + 2, 4, "DC00");
+        return 6;
+    }
+
+    /// The code unit of a `\\u` escape at `at`, when one stands there whole.
+    std::optional<unsigned> EscapedUnit(std::size_t at) const {
+        if (at + 6 > _text.size() || _text[at] != '\\' || _text[at + 1] != 'u') return std::nullopt;
+        unsigned unit = 0;
+        const char* digits = _text.data() + at + 2;
+        const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+        if (error != std::errc() || end != digits + 4) return std::nullopt;
+        return unit;
     }
 
     /// Whether `token` is a JSON number that the parser takes for one too large: more digits than a double's range

@@ -100,9 +100,10 @@ T ReadOutside(std::string_view text, std::string_view what, std::size_t mostEntr
 template <>
 Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what);
 
-/// The same tree, of which no list or map keeps more than `mostEntries` (the rows that a reply's screen can show): the
-/// rest are passed over unread as the text is parsed, and told of once.
-Enterprise::JSONNode ReadOutsideTree(std::string_view text, std::string_view what, std::size_t mostEntries);
+/// The same tree, of which no list or map keeps more than its bound (the rows that a reply's screen can show, or what
+/// its reader uses of one named list): the rest are passed over unread as the text is parsed, and told of once.
+Enterprise::JSONNode ReadOutsideTree(std::string_view text, std::string_view what,
+                                     const Enterprise::Outside::ListBounds& bounds);
 
 /// The parsed text itself, for a reader that only asks what a document holds.
 template <>

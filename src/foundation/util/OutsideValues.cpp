@@ -48,21 +48,41 @@ void Refuse(std::string_view entry, const std::exception& reason) {
     KvLog::Report.NotifyException(Engine::FormatError("{} was refused: {}", entry, reason.what()));
 }
 
-OneDocument::OneDocument(std::string_view what) : _what(what), _outer(std::exchange(InnermostDocument, this)) {}
+OneDocument::OneDocument(std::string_view what, bool refusesWhole)
+    : _what(what), _refusesWhole(refusesWhole), _outer(std::exchange(InnermostDocument, this)) {}
 
 OneDocument::~OneDocument() {
     InnermostDocument = _outer;
     // A document refused whole is reported as such.
-    if (_refusals > MostRefusalsOfADocument) return;
+    if (_refusesWhole && _refusals > MostRefusalsOfADocument) return;
     if (const int unreported = _refusals - MostReportsOfADocument; unreported > 0)
         KvLog::Report.NotifyException(
             Engine::FormatError("{} had {} more values refused, not reported one by one", _what, unreported));
 }
 
 bool OneDocument::TakesAnotherReport() {
-    if (++_refusals > MostRefusalsOfADocument)
+    if (++_refusals > MostRefusalsOfADocument && _refusesWhole)
         throw RefusedError("it holds more than {} values that cannot be used", MostRefusalsOfADocument);
     return _refusals <= MostReportsOfADocument;
+}
+
+std::size_t ListBounds::Of(std::string_view key) const {
+    for (const auto& [named, most] : ByKey)
+        if (named == key) return std::min(most, MostEntriesOfAList);
+    return std::min(Most, MostEntriesOfAList);
+}
+
+std::size_t ListBounds::Largest() const {
+    std::size_t largest = Most;
+    for (const auto& [named, most] : ByKey) largest = std::max(largest, most);
+    return std::min(largest, MostEntriesOfAList);
+}
+
+void RefuseText(std::string_view entry, std::string_view text, std::string_view expected) {
+    // A huge text is told of by its start: the report is read by a person.
+    constexpr std::size_t Shown = 80;
+    const std::string_view shown = text.substr(0, Shown);
+    Refuse(entry, RefusedError("{:?}{} is no {}", shown, text.size() > Shown ? "..." : "", expected));
 }
 
 int AmountOr(std::int64_t value, int fallback, std::string_view entry) {

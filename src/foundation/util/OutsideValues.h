@@ -5,8 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// The one rule for a value that a document, a server's reply or a saved record gives: an amount, price, count or
 /// interval lies from 0 to `Cap`, and an id names something the game has. A reader that meets any other value refuses
@@ -60,10 +63,23 @@ inline constexpr int MostRefusalsOfADocument = 10'000;
 /// megabytes to read, while no list that the game keeps comes near this. The entries past it are passed over unread.
 inline constexpr std::size_t MostEntriesOfAList = 10'000;
 
+/// The most entries that each list or map of a document read key by key keeps: `Most`, or, for the value of a member
+/// named in `ByKey`, its own, so that a reply's list of which the game uses the first (a tournament's claims) does not
+/// take the bound of its rows of a ranking. No bound passes `MostEntriesOfAList`.
+struct ListBounds {
+    std::size_t Most = MostEntriesOfAList;
+    std::vector<std::pair<std::string, std::size_t>> ByKey;
+
+    /// The bound of a list that is the value of the member `key`.
+    std::size_t Of(std::string_view key) const;
+    /// The largest of them, which the parse keeps of every list.
+    std::size_t Largest() const;
+};
+
 /// While it lives, the refusals reported on this thread are those of the one document named `what`.
 class OneDocument {
 public:
-    explicit OneDocument(std::string_view what);
+    explicit OneDocument(std::string_view what) : OneDocument(what, true) {}
     ~OneDocument();
     OneDocument(const OneDocument&) = delete;
     OneDocument& operator=(const OneDocument&) = delete;
@@ -72,11 +88,39 @@ public:
     /// document past `MostRefusalsOfADocument`.
     bool TakesAnotherReport();
 
+protected:
+    OneDocument(std::string_view what, bool refusesWhole);
+
 private:
     std::string _what;
     int _refusals = 0;
+    bool _refusesWhole;
     OneDocument* _outer;
 };
+
+/// While it lives, the refusals that the checks of a document's records report on this thread, once the document has
+/// been read (a listener of the configuration, the handler of a reply or of a native message), are counted as those
+/// of `what` and reported as a document's are. It never refuses the document whole: what its checks refused is left
+/// out already, and the rest stands.
+class RecordChecks : public OneDocument {
+public:
+    explicit RecordChecks(std::string_view what) : OneDocument(what, false) {}
+};
+
+/// Reports `text`, stored or sent as `entry`, as refused for being no `expected` ("32-bit whole number").
+void RefuseText(std::string_view entry, std::string_view text, std::string_view expected);
+
+/// What `parse` reads of `text`, a value that the game stored or was sent as text (a preference, a scalar of a tree):
+/// none for no text at all, and none, reported through `RefuseText`, for a text that is no such value, so that a
+/// damaged "12abc" keeps the caller's default and is told of, never read as 0 in silence.
+template <class Value>
+std::optional<Value> Parsed(std::optional<std::string_view> text, std::string_view entry,
+                            std::optional<Value> (*parse)(std::string_view), std::string_view expected) {
+    if (!text || text->empty()) return std::nullopt;
+    std::optional<Value> read = parse(*text);
+    if (!read) RefuseText(entry, *text, expected);
+    return read;
+}
 
 /// `value` when it is an amount; otherwise reports `entry` (the field, named by its keys) as refused and gives
 /// `fallback`, the default that an optional field keeps.

@@ -89,7 +89,7 @@ void RaceRankingsManager::Finish(const std::vector<PlayerRanking>* rankings) {
 
 std::vector<PlayerRanking> RaceRankingsManager::GetPlayerRankings(const JSONNode& reply) {
     _rankings.clear();
-    const JSONNode claims = reply["rRs"];
+    const JSONNode claims = reply[RankingsClient::ClaimsKey];
     WeeklyRacingManager->SetRewardToClaim(claims ? JSONNode(SimpleJsonUtils::EnsureJsonArray(claims)) : JSONNode());
     const JSONNode lists = reply["rM"];
     if (!lists) return _rankings;

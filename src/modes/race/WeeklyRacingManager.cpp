@@ -31,6 +31,8 @@ constexpr const char* AnalyticsGroup = "weekly-race";
 constexpr const char* DebugTournamentId = "weekly-debug";
 /// The next tournament counts as running only this long after its start, when the current one no longer does.
 constexpr TimeSpan NextTournamentGrace = TimeSpan::FromTicks(TimeSpan::TicksPerDay);
+// A reply that lists every paid tournament that the game remembers still reaches one that it has not paid.
+static_assert(WeeklyRacingManager::PaidTournamentsKept < RankingsClient::MostClaimsOfAReply);
 
 std::string CurrencyOf(const Json::Text& id) {
     if (!id || id->empty()) throw Outside::RefusedError("The currency is missing");

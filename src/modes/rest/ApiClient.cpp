@@ -53,8 +53,8 @@ std::string& ApiClient::BaseUrl() {
     return url;
 }
 
-ApiClient::ApiClient(std::string executorName, std::size_t mostEntries)
-    : _executor(std::make_unique<Enterprise::ThreadExecutor>(std::move(executorName))), _mostEntries(mostEntries) {
+ApiClient::ApiClient(std::string executorName, Enterprise::Outside::ListBounds bounds)
+    : _executor(std::make_unique<Enterprise::ThreadExecutor>(std::move(executorName))), _bounds(std::move(bounds)) {
     _executor->SetSleepMillis(SleepBetweenPassesMs);
 }
 
@@ -88,14 +88,20 @@ void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode>
                             const std::string& signatureSetting, const Enterprise::TaskFeedback<JSONNode>& feedback) {
     // The time is taken now, not when the worker comes round to it.
     const std::string url = GetUrl(restPath, signatureSetting);
-    const Enterprise::ExecutorTaskFeedbackWrapper<JSONNode> callbacks(feedback);
+    // What the reply's reader refuses as it checks the records is the reply's, capped as its parse's refusals are.
+    Enterprise::TaskFeedback<JSONNode> checked = feedback;
+    checked.OnFinish = [finish = feedback.OnFinish](JSONNode reply) {
+        const Enterprise::Outside::RecordChecks checks("A server's reply");
+        if (finish) finish(std::move(reply));
+    };
+    const Enterprise::ExecutorTaskFeedbackWrapper<JSONNode> callbacks(checked);
     const std::string userAgent = AppPlugin::UserAgentName();
-    _executor->Post([url, body = std::move(body), callbacks, userAgent, mostEntries = _mostEntries] {
+    _executor->Post([url, body = std::move(body), callbacks, userAgent, bounds = _bounds] {
         callbacks.OnStart();
         // Whatever fails reaches the error callback: an exception left to escape would end the worker for good.
         JSONNode reply;
         try {
-            reply = SendRequestAndWaitForResponse(url, body, userAgent, mostEntries);
+            reply = SendRequestAndWaitForResponse(url, body, userAgent, bounds);
         } catch (...) {
             return callbacks.OnError(std::current_exception());
         }
@@ -104,9 +110,10 @@ void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode>
 }
 
 JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
-                                                  const std::string& userAgentName, std::size_t mostEntries) {
+                                                  const std::string& userAgentName,
+                                                  const Enterprise::Outside::ListBounds& bounds) {
     Enterprise::ThreadedRestCall call(url, userAgentName, RequestTimeout, jsonBody.value_or(JSONNode()));
-    call.MostEntriesOfAList = mostEntries;
+    call.ListBounds = bounds;
     JSONNode reply = call.StartWaitCheckResponse();
     const std::optional<int> code = ResponseCode(reply);
     if (!code) return reply;
@@ -123,7 +130,12 @@ JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const 
 
 // The rankings endpoint
 
-RankingsClient::RankingsClient() : ApiClient("Korvalen.Brisklane.RankingsClient", MostRowsOfARanking) {}
+// The prizes are under "pRs", or "rs" in the older form of a claim.
+RankingsClient::RankingsClient()
+    : ApiClient("Korvalen.Brisklane.RankingsClient",
+                {.Most = MostRowsOfARanking,
+                 .ByKey = {{ClaimsKey, MostClaimsOfAReply}, {"pRs", MostPrizesOfAClaim}, {"rs", MostPrizesOfAClaim}}}) {
+}
 
 void RankingsClient::GetRankings(const Enterprise::TaskFeedback<JSONNode>& feedback) {
     Get(RestPath, SignatureSetting, feedback);

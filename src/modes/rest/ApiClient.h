@@ -2,6 +2,7 @@
 
 #include "foundation/json/JSONNode.h"
 #include "foundation/threading/TaskFeedback.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <memory>
 #include <string>
@@ -48,21 +49,22 @@ public:
     std::string GetUrl(const std::string& restPath, const std::string& signatureSetting) const;
     static std::string GetSignature(const std::string& timestamp, const std::string& signatureSetting);
     /// On the worker: blocks until the answer is in, and throws for a failure or a refusal. No list or map of the
-    /// answer keeps more than `mostEntries`.
+    /// answer keeps more than its bound of `bounds`.
     static JSONNode SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
-                                                  const std::string& userAgentName, std::size_t mostEntries);
+                                                  const std::string& userAgentName,
+                                                  const Enterprise::Outside::ListBounds& bounds);
 
 protected:
-    /// `mostEntries` bounds every list and map of the endpoint's answers, as they are read: the most that its screens
-    /// show of one.
-    ApiClient(std::string executorName, std::size_t mostEntries);
+    /// `bounds` bound every list and map of the endpoint's answers, as they are read: the most that its screens show
+    /// of one, or that its reader uses.
+    ApiClient(std::string executorName, Enterprise::Outside::ListBounds bounds);
 
 private:
     void MakeRequest(const std::string& restPath, std::optional<JSONNode> body, const std::string& signatureSetting,
                      const Enterprise::TaskFeedback<JSONNode>& feedback);
 
     std::unique_ptr<Enterprise::ThreadExecutor> _executor;
-    std::size_t _mostEntries;
+    Enterprise::Outside::ListBounds _bounds;
 };
 
 /// The rankings endpoint: the race rankings, and the claim of weekly-race rewards.
@@ -73,6 +75,12 @@ public:
     /// The rows of one ranking that are read: the best and the player's neighbours below them, which its screen shows
     /// however far the player scrolls. A longer list is read no further.
     static constexpr std::size_t MostRowsOfARanking = 200;
+    /// The claims of finished tournaments that are read: the game pays the first that it has not paid, and remembers
+    /// fewer paid ones than this.
+    static constexpr std::size_t MostClaimsOfAReply = 65;
+    static constexpr const char* ClaimsKey = "rRs";
+    /// The prizes of one claim that are read: a prize pays one currency, and the game has far fewer.
+    static constexpr std::size_t MostPrizesOfAClaim = 16;
 
     RankingsClient();
 

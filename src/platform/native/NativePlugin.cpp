@@ -20,6 +20,7 @@ void NativePlugin::Deliver(std::string_view objectName, std::string_view method,
         for (const auto& plugin : target->GetComponents<NativePlugin>()) {
             const auto found = plugin->_handlers.find(method);
             if (found == plugin->_handlers.end()) continue;
+            const Outside::RecordChecks checks(fmt::format("The native message {} of '{}'", method, objectName));
             try {
                 return found->second(text);
             } catch (const Engine::Error& refusal) {

@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/text/Parse.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
 
 namespace Korvalen::Brisklane {
@@ -34,7 +35,10 @@ void LegacyUserDataEntry::Load() {
 }
 
 int LegacyUserDataEntry::AsInt() const {
-    return Engine::TryParseInt(Data.value_or("")).value_or(0);
+    const auto data = Data ? std::optional<std::string_view>(*Data) : std::nullopt;
+    return Outside::Parsed<int>(data, fmt::format("The older version's saved {:?}", Name), &Engine::TryParseInt,
+                                "32-bit whole number")
+        .value_or(0);
 }
 
 std::vector<std::string> LegacyUserDataEntry::Array() const {

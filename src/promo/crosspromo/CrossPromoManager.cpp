@@ -152,13 +152,12 @@ Engine::Task<> CrossPromoManager::CacheOfferIcon(std::shared_ptr<GameWallOfferEx
 void CrossPromoManager::OnGameWallAdsLoaded(const std::string& json) {
     std::vector<std::shared_ptr<GameWallAd>> ads;
     try {
-        ads = Json::ReadOutside<std::vector<std::shared_ptr<GameWallAd>>>(json, "The game wall's icon ads");
+        ads = GameWallAd::ReadList(json);
     } catch (const Engine::FormatError&) {
         return;
     }
     _repository->SetAdOffers(ads);
-    for (const auto& ad : ads)
-        if (ad) DownloadFileAsync(ad->IconUrl());
+    for (const auto& ad : ads) DownloadFileAsync(ad->IconUrl());
 }
 
 Engine::Task<> CrossPromoManager::DownloadFileAsync(std::string url) {

@@ -160,7 +160,7 @@ void PromoOfferRepository::RegenerateGameWallOffers() {
     int placed = 0;
     for (size_t unit = 0; unit < units.size(); ++unit) {
         int placedInUnit = 0;
-        for (int i = 0; i < units[unit].MaxPositions; ++i) {
+        for (int i = 0; i < units[unit].MaxPositions && _gameWallOffers.size() < GameWallBEConfig::MostTiles; ++i) {
             auto& hubQueue = queues[GameWallOfferType::HUB];
             auto* queue = hubPosition && placed + i == *hubPosition && !hubQueue.empty()
                               ? &hubQueue

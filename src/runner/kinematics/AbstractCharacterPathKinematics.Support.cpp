@@ -44,6 +44,36 @@ const char* Bool(bool value) {
     return value ? "True" : "False";
 }
 
+/// Whether the runner may jump from what he stands on, and why not where `reason` is given. The decisions ask at
+/// every progress boundary and read no reason, so that one is written only where it is asked for.
+bool CanJumpFromCurrentGround(const AbstractCharacterPathKinematics& runner, std::string* reason) {
+    const auto refuse = [reason](const auto& why) {
+        if (reason) *reason = why();
+        return false;
+    };
+    if (!runner.IsRunnerPathDeterministicKinematicsEnabled()) {
+        if (!runner.AnimateJump && runner.IsOnGround) return true;
+        return refuse([&runner] {
+            return fmt::format("deterministicDisabled animateJump={} isOnGround={}", Bool(runner.AnimateJump),
+                               Bool(runner.IsOnGround));
+        });
+    }
+    if (runner.AnimateJump) return refuse([] { return std::string("animateJump=True"); });
+    if (!runner.IsOnGround) return refuse([] { return std::string("isOnGround=False"); });
+    std::string blocked;
+    if (runner.TryGetRunnerPathRestrictedRampSupport(blocked))
+        return refuse([&blocked] { return "blockedSupport=" + blocked; });
+    const RunnerPathGroundContactKind contact = runner.GetRunnerPathGroundContactKind();
+    switch (contact) {
+    case RunnerPathGroundContactKind::TrueContact: return true;
+    case RunnerPathGroundContactKind::PromotedStableSupport: {
+        std::string unread;
+        return runner.CanUseRunnerPathPromotedStableSupportForJump(reason ? *reason : unread);
+    }
+    }
+    return refuse([contact] { return fmt::format("groundContactKind={}", static_cast<int>(contact)); });
+}
+
 } // namespace
 
 DESCRIBE_ENUM(RunnerPathGroundContactKind, TrueContact, PromotedStableSupport);
@@ -65,28 +95,12 @@ bool AbstractCharacterPathKinematics::HasTrueRunnerPathGroundContact() const {
 }
 
 bool AbstractCharacterPathKinematics::CanStartRunnerPathDeterministicJumpFromCurrentGround() const {
-    std::string reason;
-    return CanStartRunnerPathDeterministicJumpFromCurrentGround(reason);
+    return CanJumpFromCurrentGround(*this, nullptr);
 }
 
 bool AbstractCharacterPathKinematics::CanStartRunnerPathDeterministicJumpFromCurrentGround(std::string& reason) const {
     reason.clear();
-    if (!_isDeterministic) {
-        if (!AnimateJump && IsOnGround) return true;
-        reason = fmt::format("deterministicDisabled animateJump={} isOnGround={}", Bool(AnimateJump), Bool(IsOnGround));
-        return false;
-    }
-    if (AnimateJump) return reason = "animateJump=True", false;
-    if (!IsOnGround) return reason = "isOnGround=False", false;
-    std::string blocked;
-    if (TryGetRunnerPathRestrictedRampSupport(blocked)) return reason = "blockedSupport=" + blocked, false;
-    switch (_runnerPathGroundContactKind) {
-    case RunnerPathGroundContactKind::TrueContact: return true;
-    case RunnerPathGroundContactKind::PromotedStableSupport:
-        return CanUseRunnerPathPromotedStableSupportForJump(reason);
-    }
-    reason = fmt::format("groundContactKind={}", static_cast<int>(_runnerPathGroundContactKind));
-    return false;
+    return CanJumpFromCurrentGround(*this, &reason);
 }
 
 bool AbstractCharacterPathKinematics::TryGetRunnerPathManualJumpBlockedSupport(std::string& reason) const {

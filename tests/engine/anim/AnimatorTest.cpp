@@ -134,6 +134,29 @@ TEST_F(AnimatorTest, AnObjectActivatedLateInAFrameIsDrawnInItsFirstStatesPose) {
     EXPECT_EQ(Panel(), Vector3(0, 0, 0));
 }
 
+// A pooled element is activated and deactivated many times: it must advance once in each frame that it is active, and
+// not at all while it is away.
+TEST_F(AnimatorTest, OneThatComesAndGoesAdvancesOnceAFrameAndNotWhileAway) {
+    Machine->KeepStateOnDisable = true;
+    Machine->Play("Pulse");
+    Frames();
+    const float start = Machine->GetCurrentStateInfo().NormalizedTime;
+    Frames();
+    const float frame = Machine->GetCurrentStateInfo().NormalizedTime - start;
+    ASSERT_GT(frame, 0);
+    for (int away = 0; away < 3; ++away) {
+        Dialog->SetActive(false);
+        Frames();
+        Dialog->SetActive(true);
+        Dialog->SetActive(false);
+        Dialog->SetActive(true);
+        Dialog->SetActive(false);
+    }
+    Dialog->SetActive(true);
+    Frames();
+    EXPECT_NEAR(Machine->GetCurrentStateInfo().NormalizedTime - start, 2 * frame, 1e-5f);
+}
+
 // A long frame (the first after the app comes back, say) that runs through states which leave what they animate to
 // those after them must still leave each channel where its last state put it.
 TEST_F(AnimatorTest, StatesPassedInOneUpdateLeaveTheirLastPose) {

@@ -156,15 +156,16 @@ TEST_F(ClipPlayerTest, ATrackOfSingleKeysPosesAsKeysOfTheSameValues) {
 }
 
 // A pose reads a clip's curves from its packed copy: each part must stand where the clip's own tracks put it, for
-// every ease, relative positions and scales, rotations about one axis and three, and a stretched, reversed and
-// mirrored base, at times across loops.
+// every ease, relative positions and scales, rotations about one axis and three (keyed together, and apart at times
+// of their own), and a stretched, reversed and mirrored base, at times across loops.
 TEST_F(ClipPlayerTest, APoseFromThePackedCurvesIsWhereTheTracksPutEachPart) {
     AddContent("Swing", "type: AnimationClip\nEase: Linear\nArmL: {0: [10, 0, 0], 0.5 OutBounce: [40, 20, -10], "
                         "1 InBack: [0, 5, 0]}\nBody.dy: {0: 0, 0.4 OutElastic: 0.5, 1 InOut: 0.2}");
     Figure = Spawn("AnimationProbe:\n/Body: {position: [0, 1, 5], scale: [1, 2, 1], /ArmL: {rotation: [0, 20, 10]},"
                    " /ArmR: {rotation: [5, 0, 0]}}\nClipPlayer:\n  Clips: "
-                   "{Loop: {Loop: true, Length: 2, 0: {ArmR: [0, 0, 0], Body.dsy: 1, Body.x: 0, ArmL.z: 0},"
-                   " 0.5 Out: {ArmR: [30, -20, 10], Body.dsy: 1.5}, 0.9 In: {ArmL.z: 25}, 1.2 Step: {Body.x: 3},"
+                   "{Loop: {Loop: true, Length: 2, 0: {ArmR: [0, 0, 0], Body.dsy: 1, Body.x: 0, ArmL.z: 0, ArmL.rx: 0,"
+                   " ArmL.rz: 0}, 0.5 Out: {ArmR: [30, -20, 10], Body.dsy: 1.5}, 0.7: {ArmL.rx: 15},"
+                   " 0.9 In: {ArmL.z: 25, ArmL.rz: -30}, 1.2 Step: {Body.x: 3},"
                    " 1.5 OutBack: {ArmR: [-10, 40, 0], Body.x: -1}},"
                    " Back: {Base: Swing, Reverse: true, Mirror: true, Length: 3}}");
     Player = Figure->GetComponent<ClipPlayer>();

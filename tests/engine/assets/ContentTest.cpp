@@ -155,6 +155,27 @@ TEST_F(ContentTest, AFilesTreeIsLetGoOnceLoadingHasGoneQuiet) {
     std::filesystem::remove_all(root);
 }
 
+// Letting the trees go tells how much text they were parsed from, which decides whether the heap is worth trimming: a
+// tree used again is counted once, and one parsed again after it went is counted again.
+TEST_F(ContentTest, LettingTheTreesGoSaysHowMuchTextTheyWereParsedFrom) {
+    ContentFiles files;
+    const std::string short_ = "Size: 3\n", long_ = "type: Pet\nlibrary:\n  Rex: {Size: 3}\n";
+    files.AddFile("Short.yaml", short_);
+    files.AddFile("Long.yaml", long_);
+    files.AddFile("Unread.yaml", "Size: 9\n");
+    ContentFile& shorter = *files.Locate("Short").File;
+    ContentFile& longer = *files.Locate("Long").File;
+
+    EXPECT_EQ(files.ForgetTrees(), 0u);
+    shorter.Yaml();
+    longer.Yaml();
+    shorter.Yaml();
+    EXPECT_EQ(files.ForgetTrees(), short_.size() + long_.size());
+    EXPECT_EQ(files.ForgetTrees(), 0u);
+    EXPECT_EQ(longer.Yaml()["library"]["Rex"]["Size"].AsInt(), 3);
+    EXPECT_EQ(files.ForgetTrees(), long_.size());
+}
+
 TEST_F(ContentTest, ATemplateStartsFromAnotherWithParametersAndOverrides) {
     AddContent("Row", R"(
 params: {gap: 1, target: /Post0, flag: }

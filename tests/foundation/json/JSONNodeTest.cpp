@@ -1,6 +1,7 @@
 #include "foundation/json/JSONNode.h"
 #include "engine/core/time/DateTime.h"
 #include "support/EngineTest.h"
+#include "support/ReportLog.h"
 
 namespace Korvalen {
 namespace {
@@ -79,6 +80,30 @@ TEST_F(JSONNodeTest, NumbersAndDatesRoundTrip) {
     EXPECT_EQ(read.Kind(), DateTimeKind::Utc);
     EXPECT_EQ(JSONData("soon").AsDateTime(), DateTime::MinValue());
     EXPECT_EQ(JSONData(INT64_MAX).AsDateTime(), DateTime::MinValue());
+}
+
+TEST_F(JSONNodeTest, AValueThatIsNoNumberReadsAsZeroAndIsReported) {
+    ReportLog log;
+    const JSONNode tree = JSON::Parse(R"({"n":"12", "bad":"12abc", "big":"2147483648", "huge":"9223372036854775808",
+                                          "list":["1"], "record":{"a":"1"}, "nan":"NaN", "yes":"true", "half":"0.5"})");
+    // key, AsInt, AsLong, reports of the two
+    const std::tuple<const char*, int32_t, int64_t, std::size_t> cases[] = {
+        {"n", 12, 12, 0},  {"missing", 0, 0, 0}, {"bad", 0, 0, 2}, {"big", 0, 2147483648, 1}, {"huge", 0, 0, 2},
+        {"list", 0, 0, 2}, {"record", 0, 0, 2},  {"nan", 0, 0, 2}, {"yes", 0, 0, 2},          {"half", 0, 0, 2},
+    };
+    for (const auto& [key, asInt, asLong, reports] : cases) {
+        log.Messages.clear();
+        EXPECT_EQ(tree[key].AsInt(), asInt) << key;
+        EXPECT_EQ(tree[key].AsLong(), asLong) << key;
+        EXPECT_EQ(log.Messages.size(), reports) << key;
+        if (reports) EXPECT_THAT(log.Messages[0], testing::HasSubstr(fmt::format("\"{}\"", key)));
+    }
+    log.Messages.clear();
+    EXPECT_EQ(tree["half"].AsFloat(), 0.5f);
+    EXPECT_TRUE(tree["yes"].AsBool());
+    EXPECT_EQ(tree["nan"].AsDouble(), 0);
+    EXPECT_FALSE(tree["n"].AsBool());
+    EXPECT_EQ(log.Messages.size(), 2);
 }
 
 } // namespace

@@ -354,6 +354,11 @@ TEST_F(OutsideFormsTest, EveryListFromOutsideStopsAtItsBoundAndLeavesTheRestUnre
         Deserialize<Lists>(fmt::format(R"({{"p": {}, "f": {}}})", Many(Most, "1", "1"), Many(5, "1", "1")));
     const auto tree = ReadOutside<Enterprise::JSONNode>(document, "The tree");
     const auto top = ReadOutside<std::vector<int>>(Many(5, "1", R"("x")"), "The stored list", 3);
+    // A reply whose rows take one bound and whose claims, of which the first is used, another.
+    const auto reply =
+        ReadOutsideTree(fmt::format(R"({{"rows": {}, "claims": [{{"prizes": {}}}, {{}}, {{}}, {{}}], "more": [{}]}})",
+                                    Many(300, "1", "1"), Many(40, "1", "1"), Many(300, "1", "1")),
+                        "The reply", {.Most = 200, .ByKey = {{"claims", 2}, {"prizes", 8}}});
     Engine::Log::RemoveListener(listener);
 
     struct Case {
@@ -369,6 +374,11 @@ TEST_F(OutsideFormsTest, EveryListFromOutsideStopsAtItsBoundAndLeavesTheRestUnre
         {"a tree's list", static_cast<std::size_t>(tree["p"].Count()), Most},
         {"a tree's map", static_cast<std::size_t>(tree["m"].Count()), Most},
         {"a document that is a list", top.size(), 3},
+        {"a tree's rows", static_cast<std::size_t>(reply["rows"].Count()), 200},
+        {"a tree's list of its own bound", static_cast<std::size_t>(reply["claims"].Count()), 2},
+        {"a tree's list within it, of its own bound", static_cast<std::size_t>(reply["claims"][0]["prizes"].Count()),
+         8},
+        {"a tree's list within a list", static_cast<std::size_t>(reply["more"][0].Count()), 200},
         {"a list of the game's own, past the door's bound", own.Plain.size(), Most + 1},
         {"a list of the game's own, of its own bound", own.Few->size(), 3},
     };

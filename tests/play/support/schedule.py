@@ -41,8 +41,9 @@ def period_start(name, day):
 
 
 def at(value, day):
-    """A relative date of the document, in days from the cycle's first, as the desktop expands it on DAY."""
-    match = re.fullmatch(r"(rotation|cycle|week|day)((?:\+\d+[dh])*)", value)
+    """A relative date of the document, in days from the cycle's first, as the desktop expands it on DAY. The playtest
+    clock is on UTC, where a date read as the device's clock shows it ("@clock") is the same moment."""
+    match = re.fullmatch(r"(rotation|cycle|week|day)((?:\+\d+[dh])*)(?:@clock)?", value)
     if not match:
         raise ValueError(f"not a relative date: {value}")
     offset = 0.0

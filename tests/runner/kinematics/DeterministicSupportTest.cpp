@@ -143,24 +143,35 @@ TEST_F(PlayerSupportTest, OnlyStillFlatObstaclesAreStableGroundAndARampRestricts
     }
 
     std::string reason;
+    // The decisions ask without a reason; they must hear the same answer.
+    const auto canJump = [&] {
+        const bool unexplained = Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround();
+        const bool explained = Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason);
+        EXPECT_EQ(unexplained, explained) << reason;
+        return explained;
+    };
     Runner->IsOnGround = true;
-    EXPECT_TRUE(Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason)) << reason;
+    EXPECT_TRUE(canJump()) << reason;
     Runner->SetRunnerPathGroundContactKind(RunnerPathGroundContactKind::PromotedStableSupport);
-    EXPECT_FALSE(Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason));
+    EXPECT_FALSE(canJump());
     EXPECT_EQ(reason, "promotedStableSupportMissing");
 
     // Standing on a ramp, by what the last collision touched.
     Runner->ResetRunnerPathGroundContactKind();
     Collision->LastCollidableObjectHit = cases[2].Support;
     Runner->SetRunnerPathCollisionContactDiagnostics(CollideType::ClipUp, true);
-    EXPECT_FALSE(Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason));
+    EXPECT_FALSE(canJump());
     EXPECT_TRUE(reason.starts_with("blockedSupport=ramp support restricts policy actions evidence='collisionContact'"))
         << reason;
     Runner->IsOnGround = false;
-    EXPECT_FALSE(Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason));
+    EXPECT_FALSE(canJump());
     EXPECT_EQ(reason, "isOnGround=False");
+    Runner->AnimateJump = true;
+    EXPECT_FALSE(canJump());
+    EXPECT_EQ(reason, "animateJump=True");
+    Runner->AnimateJump = false;
     Runner->SetRunnerPathDeterministicKinematicsEnabled(false);
-    EXPECT_FALSE(Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason));
+    EXPECT_FALSE(canJump());
     EXPECT_EQ(reason, "deterministicDisabled animateJump=False isOnGround=False");
 }
 

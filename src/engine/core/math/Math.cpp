@@ -198,8 +198,15 @@ Vector3 Slerp(Vector3 a, Vector3 b, float t) {
     return Slerp(Identity, FromToRotation(a, b), t) * Normalized(a) * Lerp(glm::length(a), glm::length(b), t);
 }
 
+// The product of the turns about y, x and z, written out: every sampled rotation of a clip comes through here each
+// frame, and the three turns and two products cost several times what the terms alone do.
 Quaternion Euler(Vector3 degrees) {
-    return AngleAxis(degrees.y, Up) * AngleAxis(degrees.x, Right) * AngleAxis(degrees.z, Forward);
+    const Vector3 half = degrees * DegToRad * 0.5f;
+    const float cx = std::cos(half.x), sx = std::sin(half.x);
+    const float cy = std::cos(half.y), sy = std::sin(half.y);
+    const float cz = std::cos(half.z), sz = std::sin(half.z);
+    return {cy * cx * cz + sy * sx * sz, cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
+            cy * cx * sz - sy * sx * cz};
 }
 
 Quaternion Euler(float x, float y, float z) {

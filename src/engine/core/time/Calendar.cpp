@@ -53,6 +53,10 @@ DateTime EarliestClock() {
     return DateTime(2, 1, 1, 0, 0, 0, DateTimeKind::Utc);
 }
 
+TimeSpan MaxSavedLead() {
+    return TimeSpan::FromTicks(400 * TimeSpan::TicksPerDay);
+}
+
 DateTime LatestClock() {
     return DateTime(9998, 12, 31, 0, 0, 0, DateTimeKind::Utc);
 }

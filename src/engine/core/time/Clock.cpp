@@ -4,6 +4,7 @@
 #include "engine/core/time/TimeZone.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Static.h"
 
 #include <unicode/simpletz.h>
@@ -79,6 +80,11 @@ void Clock::KeepAtLeast(DateTime moment) {
     // A saved moment off the device's calendar would hold the clock where no reading can follow it.
     const int64_t ticks =
         std::clamp(moment.Ticks(), Calendar::EarliestClock().Ticks(), Calendar::LatestClock().Ticks());
+    if (ticks - DeviceUtcNow().Ticks() > Calendar::MaxSavedLead().Ticks()) {
+        Log::Warning(fmt::format("The saved latest moment {} lies too far past the device's clock, and is not kept",
+                                 moment.ToString("o")));
+        return;
+    }
     const LockedClock clock;
     clock->Latest = std::max(clock->Latest, ticks);
 }

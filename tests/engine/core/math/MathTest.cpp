@@ -20,6 +20,20 @@ TEST(MathTest, EulerAnglesTurnLeftHandedAndReadBack) {
     for (const auto& [written, read] : cases) ExpectNear(Math::EulerAngles(Math::Euler(written)), read);
 }
 
+TEST(MathTest, EulerIsTheTurnsAboutYThenXThenZ) {
+    const Vector3 cases[] = {{0, 0, 0},      {90, 0, 0},        {0, 90, 0},     {0, 0, 90},
+                             {10, 20, 30},   {-15, 0, 0},       {-20, 0, 125},  {360, 180, -360},
+                             {45, -45, 180}, {725.5f, -90, 33}, {-179, 179, 1}, {0.01f, 0, -0.02f}};
+    for (const Vector3& degrees : cases) {
+        const Quaternion turns = glm::angleAxis(glm::radians(degrees.y), Math::Up) *
+                                 glm::angleAxis(glm::radians(degrees.x), Math::Right) *
+                                 glm::angleAxis(glm::radians(degrees.z), Math::Forward);
+        const Quaternion euler = Math::Euler(degrees);
+        for (int index = 0; index < 4; ++index)
+            EXPECT_NEAR(euler[index], turns[index], 2e-6f) << degrees.x << ", " << degrees.y << ", " << degrees.z;
+    }
+}
+
 TEST(MathTest, DegenerateInputGivesSoundResults) {
     EXPECT_EQ(Math::Normalized(Vector3(1e-7f)), Math::Zero);
     EXPECT_EQ(Math::LookRotation(Math::Zero), Math::Identity);

@@ -192,7 +192,34 @@ TEST_F(DateTimeTest, TheGameClockNeverReadsEarlierThanTheLatestMomentItRead) {
         EXPECT_EQ(Clock::Today(), (start + step.Game).ToLocalTime().Date()) << step.Name;
         EXPECT_EQ(Clock::UnixMilliseconds(), (start + step.Game).ToUnixMilliseconds()) << step.Name;
     }
-    // A moment saved off the calendar holds the clock no further than a device's reading could reach.
+}
+
+TEST_F(DateTimeTest, ASavedMomentFarPastTheDevicesClockIsRefusedAsDamage) {
+    // A clock set a year ahead and put right keeps the game's time ahead; a moment no plausible clock reaches does not.
+    struct Case {
+        const char* Name;
+        DateTime Saved;
+        bool Kept;
+    };
+    const DateTime device(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc);
+    const auto days = [](int count) { return TimeSpan::FromDays(count); };
+    const Case cases[] = {
+        {"behind the device", device - days(3), true},
+        {"a clock set a year ahead, and weeks played on it", device + days(399), true},
+        {"just past the bound", device + days(401), false},
+        {"the last year of the calendar", DateTime(9999, 12, 31, 0, 0, 0, DateTimeKind::Utc), false},
+    };
+    Clock::SetZone(TimeSpan::FromHours(14));
+    for (const Case& item : cases) {
+        Clock::Set(device);
+        Clock::KeepAtLeast(item.Saved);
+        const DateTime held = item.Kept ? item.Saved : DateTime::MinValue();
+        EXPECT_EQ(Clock::UtcNow(), std::max(held, device)) << item.Name;
+        Clock::Advance(TimeSpan::FromMinutes(30));
+        EXPECT_EQ(Clock::UtcNow(), std::max(held, device + TimeSpan::FromMinutes(30))) << item.Name << ", later";
+    }
+    // Near the calendar's end, a moment saved beyond it holds the clock no further than the device's reading reaches.
+    Clock::Set(Calendar::LatestClock() - days(1));
     Clock::KeepAtLeast(DateTime::MaxValue());
     EXPECT_EQ(Clock::UtcNow(), Calendar::LatestClock());
 }
