@@ -186,9 +186,27 @@ bool ObstacleArenaCollisionStack::NeedsRebuild(Cache& cache, LevelBlockBehaviour
     return cache.LastMissingObjectValidationResult;
 }
 
+/// Everything back to its start, the lists keeping their room: a pooled block that comes back rebuilds its cache in
+/// the frame that it is met, and allocates nothing once its lists have been this long.
+void ObstacleArenaCollisionStack::Cache::Reset() {
+    auto objects = std::move(CollidableObjects);
+    auto ids = std::move(CollidableIds);
+    auto entries = std::move(StaticEntries);
+    auto buckets = std::move(StaticBuckets);
+    auto dynamics = std::move(DynamicObjects);
+    *this = {};
+    objects.clear(), ids.clear(), entries.clear(), dynamics.clear();
+    for (std::vector<int>& bucket : buckets) bucket.clear();
+    CollidableObjects = std::move(objects);
+    CollidableIds = std::move(ids);
+    StaticEntries = std::move(entries);
+    StaticBuckets = std::move(buckets);
+    DynamicObjects = std::move(dynamics);
+}
+
 void ObstacleArenaCollisionStack::Rebuild(Cache& cache, LevelBlockBehaviour* block, const PlaceableList& far,
                                           const PlaceableList& near) {
-    cache = {};
+    cache.Reset();
     cache.Block = block;
     cache.LevelBlock = block->LevelBlock;
     cache.Initialized = true;
@@ -232,7 +250,9 @@ void ObstacleArenaCollisionStack::Consider(Cache& cache, CollidableObject* colli
     if (!IsCollisionCandidate(collidable)) return;
     const bool isDynamic = IsDynamicCollisionCandidate(collidable);
     if (!isDynamic && !Overlaps(collidable, cache.MinCandidateZ, cache.MaxCandidateZ)) return;
-    if (!cache.CollidableIds.insert(collidable->InstanceId()).second) return;
+    const auto known = std::ranges::lower_bound(cache.CollidableIds, collidable->InstanceId());
+    if (known != cache.CollidableIds.end() && *known == collidable->InstanceId()) return;
+    cache.CollidableIds.insert(known, collidable->InstanceId());
     cache.CollidableObjects.emplace_back(collidable);
     if (isDynamic) {
         cache.DynamicObjects.emplace_back(collidable);

@@ -6,7 +6,6 @@
 #include <limits>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace Korvalen::Brisklane {
@@ -56,7 +55,8 @@ private:
 
     struct Cache {
         std::vector<Ref<CollidableObject>> CollidableObjects;
-        std::unordered_set<int> CollidableIds;
+        /// Sorted, so that a cache that keeps its room allocates nothing as it fills again.
+        std::vector<int> CollidableIds;
         std::vector<Entry> StaticEntries;
         /// Indices into `StaticEntries`.
         std::vector<std::vector<int>> StaticBuckets;
@@ -75,6 +75,7 @@ private:
         bool LastMissingObjectValidationResult = false;
 
         bool IsStale() const;
+        void Reset();
         int BucketOf(float z) const;
         int NextQueryStamp();
     };

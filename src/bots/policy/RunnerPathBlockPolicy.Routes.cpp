@@ -247,13 +247,20 @@ bool RunnerPathBlockPolicy::TryChooseStayTimedRiskTieBreakCandidate(
                c.NextState.TimedObstacleBucket != requestedTimedObstacleBucket;
     });
     if (!staysIntoOtherTiming) return false;
-    std::vector<const RunnerPathRuntimeActionCandidate*> laneChanges;
+    // One of the cheapest lane changes, in their order, drawn without gathering them: a decision allocates nothing.
+    const auto isCheapestLaneChange = [&](const RunnerPathRuntimeActionCandidate& c) {
+        return isCheapest(c) && IsLaneChangeAction(c.Action);
+    };
+    const auto laneChanges = static_cast<int>(std::ranges::count_if(candidates, isCheapestLaneChange));
+    if (laneChanges == 0) return false;
+    int drawn = GetRandomCandidateIndex(random, 0, laneChanges);
     for (const RunnerPathRuntimeActionCandidate& c : candidates) {
-        if (isCheapest(c) && IsLaneChangeAction(c.Action)) laneChanges.push_back(&c);
+        if (isCheapestLaneChange(c) && drawn-- == 0) {
+            candidate = c;
+            return true;
+        }
     }
-    if (laneChanges.empty()) return false;
-    candidate = *laneChanges[GetRandomCandidateIndex(random, 0, static_cast<int>(laneChanges.size()))];
-    return true;
+    throw Engine::InvalidOperationError("A lane change was drawn beyond the {} there are", laneChanges);
 }
 
 bool RunnerPathBlockPolicy::TryChooseTimedFallbackCandidate(std::vector<RunnerPathRuntimeActionCandidate>& candidates,

@@ -77,6 +77,21 @@ TEST_F(CollisionStackTest, AWindowFindsEachCandidateOnceWhereverItsBucketsLie) {
     EXPECT_EQ(Query(32, 35), (std::vector<CollidableObject*>{member.Get()}));
 }
 
+TEST_F(CollisionStackTest, APooledBlockThatTakesAnotherLevelBlockFindsOnlyWhatTheListsHoldNow) {
+    Add(2, 13, Far);
+    const auto crate = Add(20, 1, Near);
+    EXPECT_EQ(Query(0, 30).size(), 2u);
+
+    // Found by z, whatever the order of the lists: nothing of the wall's place in them is left over.
+    int other = 0;
+    Block->LevelBlock = reinterpret_cast<LevelBlockWithLane*>(&other);
+    Far.Clear();
+    const auto ahead = Add(25, 1, Far);
+    const auto behind = Add(5, 1, Far);
+    EXPECT_EQ(Query(0, 30), (std::vector<CollidableObject*>{behind.Get(), crate.Get(), ahead.Get()}));
+    EXPECT_EQ(Query(0, 10), (std::vector<CollidableObject*>{behind.Get()}));
+}
+
 TEST_F(CollisionStackTest, ABlockWithoutARangeTakesCandidatesAtAnyZ) {
     Block->LaneMeshes.Clear();
     const auto far = Add(500, 1, Far);

@@ -192,6 +192,46 @@ TEST(RunnerPathRouteChoice, WeakerBotsTakeWorseRoutesByChance) {
               RunnerPathBotStrength::Smart);
 }
 
+TEST(RunnerPathRouteChoice, AStayIntoAnotherTimingGivesWayToACheapestLaneChangeDrawnInTheirOrder) {
+    using Candidate = RunnerPathRuntimeActionCandidate;
+    const Candidate staysIntoOtherTiming{Action::Stay, 5, At(0, 1), true, At(1, 1, 0, 1)};
+    const Candidate staysInTiming{Action::Stay, 5, At(0, 1), true, At(1, 1)};
+    const std::vector<Candidate> mixed{{Action::Left, 5, At(0, 1), true, At(1, 0)},
+                                       {Action::Jump, 5, At(0, 1), false, {}},
+                                       staysIntoOtherTiming,
+                                       {Action::Right, 7, At(0, 1), true, At(1, 2)},
+                                       {Action::Right, 5, At(0, 1), true, At(1, 2)},
+                                       {Action::Left, 9, At(0, 1), true, At(1, 0)}};
+    struct Case {
+        const char* Name;
+        std::vector<Candidate> Candidates;
+        /// The cheapest lane changes, in their order; none where the stay keeps its place.
+        std::vector<Action> Drawn;
+    };
+    const Case cases[] = {
+        {"two cheapest lane changes", mixed, {Action::Left, Action::Right}},
+        {"a stay in its own timing", {staysInTiming, {Action::Left, 5, At(0, 1), true, At(1, 0)}}, {}},
+        {"no lane change as cheap", {staysIntoOtherTiming, {Action::Left, 6, At(0, 1), true, At(1, 0)}}, {}},
+        {"none at all", {}, {}},
+    };
+    for (const Case& item : cases) {
+        for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", item.Name, seed));
+            Engine::RandomSource random(seed);
+            Engine::RandomSource expected(seed);
+            Candidate chosen;
+            const bool took =
+                RunnerPathBlockPolicy::TryChooseStayTimedRiskTieBreakCandidate(item.Candidates, 0, &random, chosen);
+            ASSERT_EQ(took, !item.Drawn.empty());
+            if (!took) continue;
+            EXPECT_EQ(chosen.Action, item.Drawn[expected.Range(0, static_cast<int>(item.Drawn.size()))]);
+            EXPECT_EQ(chosen.Cost, 5);
+            // The draw takes one number, as any other choice would.
+            EXPECT_EQ(random.Range(0, 1000), expected.Range(0, 1000));
+        }
+    }
+}
+
 TEST(RunnerPathArenaTable, TheTableAnswersLikeTheGraphAndFallsBack) {
     PolicyFixture fixture;
     RunnerPathBlockPolicy& policy = fixture.Policy;

@@ -107,13 +107,31 @@ TimeSpan Clock::Monotonic() {
     return clock->Monotonic + (clock->IsStopped ? TimeSpan() : SinceEpoch<std::chrono::steady_clock>());
 }
 
-TimeSpan Clock::UtcOffset(DateTime time) {
-    const auto milliseconds = static_cast<UDate>(time.WithKind(DateTimeKind::Utc).ToUnixMilliseconds());
+namespace {
+
+/// The zone's offset in milliseconds at the moment MILLISECONDS or, with LOCAL, at that reading of its clock.
+int32_t ZoneOffset(const icu::TimeZone& zone, UDate milliseconds, bool local) {
     int32_t standard = 0;
     int32_t daylight = 0;
     UErrorCode status = U_ZERO_ERROR;
-    LockedClock()->Zone->getOffset(milliseconds, time.Kind() != DateTimeKind::Utc, standard, daylight, status);
-    return TimeSpan::FromMilliseconds(standard + daylight);
+    zone.getOffset(milliseconds, local, standard, daylight, status);
+    return standard + daylight;
+}
+
+} // namespace
+
+TimeSpan Clock::UtcOffset(DateTime time) {
+    const auto milliseconds = static_cast<UDate>(time.WithKind(DateTimeKind::Utc).ToUnixMilliseconds());
+    const bool local = time.Kind() != DateTimeKind::Utc;
+    const LockedClock clock;
+    const int32_t offset = ZoneOffset(*clock->Zone, milliseconds, local);
+    if (!local) return TimeSpan::FromMilliseconds(offset);
+    // Where the clock goes back and shows a reading twice, the zone answers for the second time. A reading stands for
+    // the first, where a day or an hour that starts at it starts: the larger offset that the zone had shortly before.
+    constexpr UDate ShortlyBefore = 3 * 3'600'000;
+    const int32_t before = ZoneOffset(*clock->Zone, milliseconds - offset - ShortlyBefore, false);
+    const bool isShownEarlier = before > offset && ZoneOffset(*clock->Zone, milliseconds - before, false) == before;
+    return TimeSpan::FromMilliseconds(isShownEarlier ? before : offset);
 }
 
 std::string Clock::ZoneName() {

@@ -158,6 +158,41 @@ TEST_F(DateTimeTest, TheClockFollowsItsZoneThroughDaylightSaving) {
     EXPECT_THROW(Clock::SetZone("Nowhere/Town"), ArgumentError);
 }
 
+TEST_F(DateTimeTest, AReadingThatTheClockShowsTwiceStandsForTheFirstAndOneThatItSkipsForTheSkip) {
+    // The zone, a reading of its clock, and the moment that it stands for.
+    struct Case {
+        const char* Zone;
+        DateTime Reading;
+        DateTime Moment;
+    };
+    const auto utc = [](int month, int day, int hour, int minute) {
+        return DateTime(2027, month, day, hour, minute, 0, DateTimeKind::Utc);
+    };
+    const Case cases[] = {
+        // Havana goes back from 01:00 to 00:00 on 7 November, and skips from 00:00 to 01:00 on 14 March.
+        {"America/Havana", DateTime(2027, 11, 7), utc(11, 7, 4, 0)},
+        {"America/Havana", DateTime(2027, 11, 7, 0, 30), utc(11, 7, 4, 30)},
+        {"America/Havana", DateTime(2027, 11, 7, 1, 30), utc(11, 7, 6, 30)},
+        {"America/Havana", DateTime(2027, 3, 14), utc(3, 14, 5, 0)},
+        {"America/Havana", DateTime(2027, 3, 13, 23, 30), utc(3, 14, 4, 30)},
+        // Santiago goes back from Sunday 00:00 to Saturday 23:00 on 4 April.
+        {"America/Santiago", DateTime(2027, 4, 3, 23, 30), utc(4, 4, 2, 30)},
+        {"America/Santiago", DateTime(2027, 4, 4, 0, 30), utc(4, 4, 4, 30)},
+        {"Europe/Oslo", DateTime(2027, 10, 31, 2, 30), utc(10, 31, 0, 30)},
+        {"Pacific/Kiritimati", DateTime(2027, 1, 11), utc(1, 10, 10, 0)},
+    };
+    for (const Case& item : cases) {
+        Clock::SetZone(item.Zone);
+        EXPECT_EQ(item.Reading.ToUniversalTime(), item.Moment) << item.Zone << " " << item.Reading.ToString("s");
+        // The day of the clock starts no later than the moment at which the clock first shows it.
+        Clock::Set(item.Moment);
+        EXPECT_LE(Clock::Today().ToUniversalTime(), Clock::UtcNow()) << item.Zone << " " << item.Reading.ToString("s");
+        // It shows the reading then, or where it skips it, what follows the skip.
+        EXPECT_GE(Clock::Now(), item.Reading) << item.Zone;
+        EXPECT_LT(Clock::Now(), item.Reading + TimeSpan::FromHours(1.01)) << item.Zone;
+    }
+}
+
 TEST_F(DateTimeTest, TheGameClockNeverReadsEarlierThanTheLatestMomentItRead) {
     // Each step moves the device's clock, and both readings are then this far from the start.
     struct Step {
