@@ -3,11 +3,13 @@
 #include "engine/core/Ref.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
-#include <functional>
 #include <memory>
+#include <new>
 #include <tuple>
-#include <vector>
+#include <type_traits>
+#include <utility>
 
 namespace Korvalen::Engine {
 
@@ -24,9 +26,18 @@ HandlerKey KeyOf(Pointer pointer) {
     return key;
 }
 
-/// The part of `Event` that does not depend on its arguments.
+/// The part of `Event` that does not depend on its arguments. The handlers lie side by side in one block, each with
+/// its callable inside it where that is small and trivially copyable; a raise holds the block, and a change while one
+/// is held is made to a copy, so that the raise goes on with the list it started with.
 class EventBase {
 public:
+    EventBase() = default;
+    EventBase(const EventBase& other);
+    EventBase(EventBase&& other) noexcept : _run(std::exchange(other._run, nullptr)) {}
+    EventBase& operator=(const EventBase& other);
+    EventBase& operator=(EventBase&& other) noexcept;
+    ~EventBase();
+
     /// Removes every handler that `owner` added, lambdas included.
     void RemoveAll(const Trackable* owner);
     void Clear();
@@ -34,21 +45,89 @@ public:
 
 protected:
     using Arguments = const void*;
-    using Invoker = std::function<void(Arguments)>;
 
-    void Subscribe(const Trackable* owner, HandlerKey key, Invoker invoker);
+    /// A handler's callable: in place when it fits and copies as bytes, else a pointer to its own copy on the heap.
+    struct Callable {
+        static constexpr size_t Room = 3 * sizeof(void*);
+        alignas(void*) std::byte Bytes[Room];
+    };
+    using Invoker = void (*)(const Callable&, Arguments);
+    /// Copies (`to` set) or destroys (`to` none) a callable that lives on the heap.
+    using Manager = void (*)(const Callable& from, Callable* to);
+
+    template <class Function>
+    struct Stored {
+        static constexpr bool InPlace = sizeof(Function) <= Callable::Room && alignof(Function) <= alignof(void*) &&
+                                        std::is_trivially_copyable_v<Function>;
+
+        static Function& Get(const Callable& callable) {
+            auto* bytes = const_cast<std::byte*>(callable.Bytes);
+            if constexpr (InPlace)
+                return *std::launder(reinterpret_cast<Function*>(bytes));
+            else
+                return **std::launder(reinterpret_cast<Function**>(bytes));
+        }
+
+        static void Make(Callable& callable, Function&& function) {
+            if constexpr (InPlace)
+                ::new (callable.Bytes) Function(std::move(function));
+            else
+                ::new (callable.Bytes) Function*(new Function(std::move(function)));
+        }
+
+        static void Manage(const Callable& from, Callable* to) {
+            if (to)
+                ::new (to->Bytes) Function*(new Function(Get(from)));
+            else
+                delete &Get(from);
+        }
+
+        static constexpr Manager ManagerOf() {
+            if constexpr (InPlace)
+                return nullptr;
+            else
+                return &Manage;
+        }
+    };
+
+    template <class Function>
+    void Subscribe(const Trackable* owner, HandlerKey key, Invoker invoker, Function function) {
+        // The manager is set once there is a callable to manage, so that one that failed to be made frees nothing.
+        Handler handler(owner, key, invoker);
+        Stored<Function>::Make(handler.Stored, std::move(function));
+        handler.Manage = Stored<Function>::ManagerOf();
+        Append(std::move(handler));
+    }
     void Unsubscribe(const Trackable* owner, HandlerKey key);
     bool IsSubscribed(const Trackable* owner, HandlerKey key) const;
     void Dispatch(Arguments arguments) const;
 
 private:
-    struct Handler;
-    using Handlers = std::vector<std::shared_ptr<const Handler>>;
+    struct Handler {
+        Handler(const Trackable* owner, HandlerKey key, Invoker invoker);
+        Handler(const Handler& other);
+        Handler(Handler&& other) noexcept;
+        Handler& operator=(const Handler&) = delete;
+        ~Handler();
 
-    Handlers LivingHandlers() const;
+        bool Matches(const Trackable* owner, const HandlerKey& key) const {
+            return Owner.Target() == owner && Key == key;
+        }
 
-    /// Replaced, never changed, so that a raise can go on with the list it started with.
-    std::shared_ptr<const Handlers> _handlers;
+        // What a raise reads comes first.
+        Lifeline Owner;
+        Invoker Invoke;
+        Callable Stored;
+        Manager Manage = nullptr;
+        HandlerKey Key;
+    };
+    struct Run;
+
+    void Append(Handler&& handler);
+    /// The run, made or copied so that no raise holds it, without the handlers of subscribers that have died.
+    Run& Writable();
+
+    Run* _run = nullptr;
 };
 
 } // namespace Detail
@@ -62,14 +141,18 @@ public:
     template <std::derived_from<Trackable> Owner, class Method>
         requires std::is_member_function_pointer_v<Method>
     void Add(Owner* owner, Method method) {
-        Subscribe(owner, Detail::KeyOf(method), [owner, method](Arguments arguments) {
-            std::apply([&](const Args&... values) { (owner->*method)(values...); }, Unpack(arguments));
-        });
+        AddCallable(owner, Detail::KeyOf(method),
+                    [owner, method](const Args&... values) { (owner->*method)(values...); });
     }
 
     /// Adds a lambda that lasts as long as `owner` does; for ever when `owner` is none.
-    void Add(const Trackable* owner, std::function<void(Args...)> handler) { AddKeyed(owner, {}, std::move(handler)); }
-    void Add(void (*function)(Args...)) { AddKeyed(nullptr, Detail::KeyOf(function), function); }
+    template <class Handler>
+        requires(!std::is_member_function_pointer_v<std::decay_t<Handler>> &&
+                 std::is_invocable_v<std::decay_t<Handler>&, const Args&...>)
+    void Add(const Trackable* owner, Handler&& handler) {
+        AddCallable(owner, {}, std::decay_t<Handler>(std::forward<Handler>(handler)));
+    }
+    void Add(void (*function)(Args...)) { AddCallable(nullptr, Detail::KeyOf(function), function); }
 
     /// Removes the latest subscription of this method, if there is one.
     template <class Method>
@@ -91,11 +174,14 @@ public:
 private:
     using Pack = std::tuple<const Args&...>;
 
-    static const Pack& Unpack(Arguments arguments) { return *static_cast<const Pack*>(arguments); }
+    template <class Function>
+    void AddCallable(const Trackable* owner, Detail::HandlerKey key, Function function) {
+        Subscribe(owner, key, &Call<Function>, std::move(function));
+    }
 
-    void AddKeyed(const Trackable* owner, Detail::HandlerKey key, std::function<void(Args...)> handler) {
-        Subscribe(owner, key,
-                  [call = std::move(handler)](Arguments arguments) { std::apply(call, Unpack(arguments)); });
+    template <class Function>
+    static void Call(const Callable& callable, Arguments arguments) {
+        std::apply(Stored<Function>::Get(callable), *static_cast<const Pack*>(arguments));
     }
 };
 

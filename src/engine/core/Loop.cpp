@@ -8,15 +8,22 @@
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneGraph.h"
 
+#include <algorithm>
 #include <array>
-#include <map>
+#include <vector>
 
 namespace Korvalen::Engine {
 namespace {
 
 constexpr size_t PhaseCount = static_cast<size_t>(Phase::Destruction) + 1;
 
-using StepsByOrder = std::multimap<int, void (*)()>;
+struct OrderedStep {
+    int Order;
+    void (*Run)();
+};
+
+/// In one run of memory that every frame walks, sorted by order and then by registration.
+using StepsByOrder = std::vector<OrderedStep>;
 
 std::array<StepsByOrder, PhaseCount>& Steps() {
     static std::array<StepsByOrder, PhaseCount> steps;
@@ -34,7 +41,8 @@ bool AdvancesTheGame(size_t phase) {
 } // namespace
 
 FrameStep::FrameStep(Phase phase, void (*run)(), int order) {
-    Steps()[static_cast<size_t>(phase)].emplace(order, run);
+    StepsByOrder& steps = Steps()[static_cast<size_t>(phase)];
+    steps.insert(std::ranges::upper_bound(steps, order, {}, &OrderedStep::Order), {order, run});
 }
 
 void Loop::Step(double realSeconds) {
@@ -42,7 +50,7 @@ void Loop::Step(double realSeconds) {
     Time::Advance(Application::IsPaused() ? 0 : realSeconds);
     for (size_t phase = 0; phase < PhaseCount; ++phase) {
         if (Application::IsPaused() && AdvancesTheGame(phase)) continue;
-        for (const auto& [order, run] : Steps()[phase]) RunLoggingErrors(run);
+        for (const OrderedStep& step : Steps()[phase]) RunLoggingErrors(step.Run);
         RunLoggingErrors([phase] { Static<PhaseEvents>().ByPhase[phase].Raise(); });
     }
 }

@@ -34,10 +34,6 @@ Component::~Component() {
     SceneGraph::CountDeath();
 }
 
-Transform& Component::GetTransform() const {
-    return _owner->GetTransform();
-}
-
 const std::string& Component::ObjectName() const {
     return _owner->Name;
 }

@@ -29,7 +29,7 @@ public:
     ~Component() override;
 
     SceneObject& Owner() const { return *_owner; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *_transform; }
     /// The owner's name.
     const std::string& ObjectName() const;
 
@@ -91,6 +91,8 @@ private:
     virtual void OnFixedStep();
 
     SceneObject* _owner = nullptr;
+    /// The owner's, which it keeps for life: read in every frame, and one hop nearer here.
+    Transform* _transform = nullptr;
     std::unique_ptr<Extras> _extras;
     /// Its place in the list of each step, or -1.
     int _stepSlots[3] = {-1, -1, -1};

@@ -58,6 +58,7 @@ SceneObject& SceneGraph::NewObject(std::unique_ptr<Transform> transform, std::st
 Component& SceneGraph::Adopt(SceneObject& owner, std::unique_ptr<Component> component) {
     ++RearrangementCount();
     component->_owner = &owner;
+    component->_transform = owner._transform;
     return *owner._components.emplace_back(std::move(component));
 }
 

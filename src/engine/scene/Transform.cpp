@@ -49,13 +49,20 @@ void Transform::PoseChanged() {
 void Transform::Invalidate() {
     // A stale transform has only stale descendants, since reading one refreshes its ancestors first.
     if (std::exchange(_isStale, true)) return;
+    // Nor does a walk go down to children none of which has been read since: they are all stale already.
+    if (!std::exchange(_isReadBelow, false)) return;
     for (Transform* child : _children) child->Invalidate();
 }
 
 const Matrix4& Transform::LocalToWorld() const {
     if (_isStale) {
         const Matrix4 local = Math::Compose(_position, _rotation, _scale);
-        _world = _parent ? _parent->LocalToWorld() * local : local;
+        if (_parent) {
+            _world = _parent->LocalToWorld() * local;
+            _parent->_isReadBelow = true;
+        } else {
+            _world = local;
+        }
         _isStale = false;
         ++_version;
     }

@@ -103,6 +103,8 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     mutable bool _isStale = true;
+    /// Whether a child has worked out its world matrix since this one was last invalidated.
+    mutable bool _isReadBelow = false;
     bool _hearsPositionSets = false;
     mutable uint32_t _version = 0;
     Vector3 _position{0};

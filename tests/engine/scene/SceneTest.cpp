@@ -129,6 +129,45 @@ TEST_F(SceneTest, TheWayBackFromTheWorldFollowsEveryChangeAbove) {
     EXPECT_LT(glm::distance(leaf.Position(), {7, 8, 9}), 1e-4f);
 }
 
+TEST_F(SceneTest, AWorldPoseReadAfterAnyMixOfMovesAndReadsIsTheFreshOne) {
+    Transform& root = Spawn("position: [1, 0, 0]")->GetTransform();
+    Transform& middle = Spawn("{position: [0, 2, 0], rotation: [0, 90, 0]}", &root)->GetTransform();
+    Transform& leaf = Spawn("{position: [0, 0, 3], scale: 2}", &middle)->GetTransform();
+    Transform& other = Spawn("rotation: [90, 0, 0]")->GetTransform();
+    const auto fresh = [](const Transform& transform) {
+        Matrix4 world(1);
+        for (const Transform* at = &transform; at; at = at->Parent().Get())
+            world = Math::Compose(at->LocalPosition(), at->LocalRotation(), at->LocalScale()) * world;
+        return world;
+    };
+    // Each step moves one node and then reads some, so that the next move finds a part of the hierarchy read and
+    // the rest not.
+    const struct {
+        std::function<void()> Move;
+        std::vector<const Transform*> Read;
+    } steps[] = {
+        {[&] {}, {&leaf}},
+        {[&] { root.SetLocalPosition({-4, 0, 1}); }, {&root}},
+        {[&] { root.SetLocalScale({1, 3, 1}); }, {&middle}},
+        {[&] { root.SetLocalRotation(Math::Euler({0, 30, 0})); }, {}},
+        {[&] { middle.SetLocalPosition({1, 1, 1}); }, {&root, &leaf}},
+        {[&] { middle.SetParent(&other, Keep::Local); }, {&other}},
+        {[&] { other.SetLocalPosition({0, 5, 0}); }, {&middle}},
+        {[&] { other.SetLocalRotation(Math::Euler({0, 0, 45})); }, {&leaf}},
+        {[&] { leaf.SetParent(&root, Keep::World); }, {&middle}},
+        {[&] { root.SetLocalPosition({2, 2, 2}); }, {&leaf, &middle, &other}},
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].Move();
+        for (const Transform* node : steps[step].Read) {
+            const Matrix4 expected = fresh(*node);
+            for (int column = 0; column < 4; ++column)
+                EXPECT_LT(glm::distance(node->LocalToWorld()[column], expected[column]), 1e-4f)
+                    << "step " << step << ", " << node->ObjectName();
+        }
+    }
+}
+
 TEST_F(SceneTest, ASceneReplacesAllButSurvivors) {
     AddContent("Scenes/Next", "Probe:");
     Spawn("{name: Old, Probe: {Enabled: false}}");
