@@ -96,3 +96,23 @@ fi
 grep -q "text-readers.txt:1: says nothing of what src/game/Listed.cpp reads" found.txt &&
     grep -q "text-readers.txt:2: src/game/Gone.cpp reads no text by hand any more" found.txt ||
     { echo "The list's faults are not named:" >&2 && cat found.txt >&2 && exit 1; }
+
+# A stored tree whose items are refused once it has been read counts them as one document's refusals.
+rm -f sample/src/game/Listed.cpp
+printf '# The readers.\n' >sample/tools/scripts/text-readers.txt
+cat >sample/src/game/Stored.cpp <<'CPP'
+for (const JSONNode& item : UserPrefs::GetJson("lamps").Childs())
+    if (!item["w"]) Outside::Refuse("A stored lamp", Outside::RefusedError("no watts"));
+CPP
+cat >sample/src/game/Counted.cpp <<'CPP'
+const Outside::RecordChecks checks("The stored lamps");
+for (const JSONNode& item : UserPrefs::GetJson("lamps").Childs())
+    if (!item["w"]) Outside::Refuse("A stored lamp", Outside::RefusedError("no watts"));
+CPP
+if python3 "$root/tools/scripts/check_outside.py" sample 2>found.txt; then
+    echo "The check lets a stored tree's refusals go uncounted." >&2
+    exit 1
+fi
+grep -q "^src/game/Stored.cpp:1: checks the items of a stored tree outside Outside::RecordChecks" found.txt &&
+    [[ $(wc -l <found.txt) -eq 1 ]] ||
+    { echo "The stored tree's checks are not named alone:" >&2 && cat found.txt >&2 && exit 1; }

@@ -11,7 +11,9 @@ other JSON library may be used at all.
 
 Text that is no JSON document (a number in a preference, a setting, a line of content) is turned into numbers by hand
 only in the files that text-readers.txt lists, each with what its text is and how its values are held: a new reader
-joins that list, where a review sees it, or uses the door. The sources of src/ and tools/ are read, macros included.
+joins that list, where a review sees it, or uses the door. A file that checks the items of a stored tree
+(`UserPrefs::GetJson`) and refuses some holds the checks in `Outside::RecordChecks`, so that a save damaged a thousand
+times over costs a few reports. The sources of src/ and tools/ are read, macros included.
 """
 import pathlib
 import re
@@ -58,6 +60,9 @@ numbers = [
     # The content's YAML reader takes the game's own files, which the content check has read first.
     (r"\bNode\s*::\s*Parse\b|\byaml_parser_\w+", "the content's YAML reader"),
 ]
+
+# What reports a value as refused.
+refuses = re.compile(r"\bOutside\s*::\s*(?:Refuse|AmountOr)\b|\bRefusedError\b")
 
 # A file that looks for JSON's brackets beside its quotes is scanning documents by hand.
 scanner = (re.compile(r"'(?:\\\"|\")'"), re.compile(r"'[\[{]'"))
@@ -125,6 +130,12 @@ for path in sorted(set(sources())):
             found.setdefault(text.count("\n", 0, start) + 1,
                              f"reads text by hand through {name}: {use}, and any other text by a reader that "
                              f"{listing.relative_to(root)} names")
+    # A stored tree's readers that refuse its items once it has been read count the refusals as one document's.
+    stored = re.search(r"\bGetJson\s*\(", text)
+    if stored and refuses.search(text) and not re.search(r"\bRecordChecks\b", text):
+        found.setdefault(text.count("\n", 0, stored.start()) + 1,
+                         "checks the items of a stored tree outside Outside::RecordChecks, which counts what they refuse "
+                         "as one document's refusals (foundation/util/OutsideValues.h)")
     for line, problem in sorted(found.items()):
         problems.append(f"{relative}:{line}: {problem}")
 

@@ -196,6 +196,9 @@ public:
 
     Value Root;
 
+    /// Whether the parse stopped at a document that keeps more values than a document from outside may.
+    bool KeepsTooMany() const { return _keepsTooMany; }
+
     bool Null() { return Skips() || Add(Kind::Null, {}); }
     bool Bool(bool value) { return Skips() || Add(Kind::Bool, value ? "true" : "false"); }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
@@ -203,6 +206,7 @@ public:
     }
     bool String(const char* text, rapidjson::SizeType length, bool) {
         if (Skips()) return true;
+        if (!KeepsAnother()) return false;
         if (const auto number = _numbers.NumberEndingAt(_stream.Tell())) return Add(Kind::Number, *number);
         Value& string = Fill(Kind::String, {text, length});
         string._isTextMalformed = !IsUtf8(string._text);
@@ -271,12 +275,19 @@ private:
     }
 
     bool Add(Kind kind, std::string_view text) {
+        if (!KeepsAnother()) return false;
         Fill(kind, text);
         return true;
     }
 
+    /// Counts a value kept, and tells whether a document from outside may keep it.
+    bool KeepsAnother() {
+        if (_most && ++_kept > Enterprise::Outside::MostValuesOfADocument) _keepsTooMany = true;
+        return !_keepsTooMany;
+    }
+
     bool Open(Kind kind) {
-        if (_open.size() == MaxDepth) return false;
+        if (_open.size() == MaxDepth || !KeepsAnother()) return false;
         Value& value = NextSlot();
         value._kind = kind;
         _open.push_back(&value);
@@ -300,13 +311,21 @@ private:
     std::size_t _skipping = 0;
     /// Whether the member whose key has just come is passed over.
     bool _skipsMember = false;
+    std::size_t _kept = 0;
+    bool _keepsTooMany = false;
 };
 
 Value Value::Parse(std::string_view text, std::optional<std::size_t> mostEntries) {
     const PastEveryDouble numbers(WithoutByteOrderMark(text));
     rapidjson::MemoryStream stream(numbers.Text().data(), numbers.Text().size());
     Builder builder(numbers, stream, mostEntries);
-    Scan<StrictFlags>(stream, builder);
+    try {
+        Scan<StrictFlags>(stream, builder);
+    } catch (const Engine::FormatError&) {
+        if (!builder.KeepsTooMany()) throw;
+        throw Enterprise::Outside::RefusedError("it holds more than the {} values that a document may",
+                                                Enterprise::Outside::MostValuesOfADocument);
+    }
     return std::move(builder.Root);
 }
 

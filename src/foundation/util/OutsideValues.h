@@ -63,6 +63,12 @@ inline constexpr int MostRefusalsOfADocument = 10'000;
 /// megabytes to read, while no list that the game keeps comes near this. The entries past it are passed over unread.
 inline constexpr std::size_t MostEntriesOfAList = 10'000;
 
+/// The most values that one document from outside keeps, its lists and records among them: within its weight and every
+/// list's bound, a document of lists nested a hundred deep keeps a million, which cost a worker 0.8 s and 430 MB to
+/// parse in the development build, while the bundled configuration holds some 1,500. One that would keep more is
+/// refused whole as it is parsed, and its reader keeps what it had.
+inline constexpr std::size_t MostValuesOfADocument = 100'000;
+
 /// The most entries that each list or map of a document read key by key keeps: `Most`, or, for the value of a member
 /// named in `ByKey`, its own, so that a reply's list of which the game uses the first (a tournament's claims) does not
 /// take the bound of its rows of a ranking. No bound passes `MostEntriesOfAList`.

@@ -143,6 +143,7 @@ std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingRewardLegacy(const
 
 std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ActiveWeeklyRacingConfig() const {
     if (!_activeWeeklyRacingConfig) {
+        const Outside::RecordChecks checks(fmt::format("The stored \"{}\"", ActiveWeeklyRacingConfigKey));
         const JSONNode json = UserPrefs::GetJson(ActiveWeeklyRacingConfigKey);
         _activeWeeklyRacingConfig = json ? std::make_shared<WeeklyRacingConfig>(json) : nullptr;
     }
@@ -159,6 +160,7 @@ void WeeklyRacingManager::SetActiveWeeklyRacingConfig(std::shared_ptr<WeeklyRaci
 
 std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::RewardToClaim() const {
     if (!_rewardToClaim) {
+        const Outside::RecordChecks checks(fmt::format("The stored \"{}\"", RewardToClaimKey));
         const JSONNode json = UserPrefs::GetJson(RewardToClaimKey);
         _rewardToClaim = json ? std::make_shared<WeeklyRacingRewardClaim>(json) : nullptr;
         // A prize refused on reading is reported once: the claim is saved again without it.

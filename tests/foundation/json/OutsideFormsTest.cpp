@@ -264,6 +264,28 @@ TEST_F(OutsideFormsTest, ADocumentHeavierThanTheBoundIsRefusedUnread) {
 
 // A document within its weight may still hold a million refused values: the first few are reported one by one, and
 // the rest in one report as the document ends, while every entry that reads is kept.
+// Lists nested deep, each within its bound, keep a value for every two bytes: at the weight, a million.
+TEST_F(OutsideFormsTest, ADocumentThatKeepsMoreValuesThanADocumentMayIsRefusedWholeAsItIsParsed) {
+    const auto nested = [](std::size_t entries) {
+        const std::string entry = std::string(100, '[') + std::string(100, ']');
+        std::string document = "[";
+        for (std::size_t i = 0; i < entries; ++i) document += (i ? "," : "") + entry;
+        return document + "]";
+    };
+    constexpr std::size_t Most = Enterprise::Outside::MostValuesOfADocument;
+    const std::string within = nested(Most / 100 - 1);
+    const std::string past = nested(Most / 100 + 1);
+    EXPECT_EQ(ReadOutside<Enterprise::JSONNode>(within, "The tree").Count(), Most / 100 - 1);
+    EXPECT_EQ(ReadOutside<std::vector<Value>>(within, "The list").size(), Most / 100 - 1);
+    EXPECT_THAT(Log.Messages, IsEmpty());
+    EXPECT_THROW(ReadOutside<Enterprise::JSONNode>(past, "The tree"), Engine::FormatError);
+    EXPECT_THROW(ReadOutside<std::vector<Value>>(past, "The list"), Engine::FormatError);
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The tree was refused: it holds more than the 100000 values"),
+                                          HasSubstr("The list was refused: it holds more than the 100000 values")));
+    // The game's own files are not bounded so.
+    EXPECT_EQ(Value::Parse(nested(Most / 50)).Elements().size(), Most / 50);
+}
+
 TEST_F(OutsideFormsTest, ADocumentOfManyRefusalsReportsAFewAndCountsTheRest) {
     std::string entries;
     for (int i = 0; i < 1000; ++i) entries += R"({"a": -1},)";

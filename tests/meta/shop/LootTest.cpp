@@ -141,6 +141,18 @@ TEST_F(LootTest, AStoredPreviewPaysOnlyWhatAVaultCouldGive) {
     // Nothing of the diamond vault's preview could be paid, so a fresh one is rolled.
     EXPECT_EQ(previews.DiamondVaultItems.size(), 5u);
     for (const VaultItem& item : previews.DiamondVaultItems) EXPECT_TRUE(Enterprise::Outside::IsAmount(item.Amount));
+
+    std::string many = "[";
+    for (int i = 0; i < 1000; ++i) many += fmt::format(R"({}{{"t": "99", "a": "1"}})", i ? "," : "");
+    stored.Set("FreeVaultItemsKey", many + "]");
+    Reports.clear();
+    VaultInfoDialogManager again;
+    again.VaultManager = &Vaults;
+    again.Init();
+    const auto free = std::ranges::count_if(
+        Reports, [](const std::string& report) { return report.find("FreeVaultItemsKey") != std::string::npos; });
+    EXPECT_EQ(free, Enterprise::Outside::MostReportsOfADocument + 1);
+    EXPECT_THAT(Reports, Contains(HasSubstr(R"(The stored "FreeVaultItemsKey" had 980 more values refused)")));
 }
 
 TEST_F(LootTest, TheFirstTwoMetalVaultsAreRigged) {

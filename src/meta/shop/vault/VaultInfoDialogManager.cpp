@@ -120,6 +120,8 @@ std::optional<VaultItem> StoredItem(const JSONNode& entry, const char* key) {
 void VaultInfoDialogManager::LoadCurrentVaultItems(VaultType vaultType) {
     Items& preview = PreviewOf(vaultType);
     preview.clear();
+    // A preview damaged a thousand times over is told of as one stored document's refusals are.
+    const Outside::RecordChecks checks(fmt::format("The stored \"{}\"", KeyOf(vaultType)));
     for (const JSONNode& entry : UserPrefs::GetJson(KeyOf(vaultType)).Childs()) {
         if (const auto item = StoredItem(entry, KeyOf(vaultType))) preview.push_back(*item);
     }
