@@ -7,7 +7,7 @@
 deal() { printf '{"n": "%s", "pC": "%s", "pA": %s, "r": {"t": "CURRENCY", "v": "%s", "a": %s}}' "$@"; }
 deals="$(deal max free 0 bar-gold 2147483647), $(deal below token -100 token 300), $(deal take free 0 bar-gold -500),"
 deals+=" $(deal gems free 0 gems 5), $(deal fair token 100 bar-gold 700)"
-sed -e "s|\(\"t\": \"neon-rush\", \"sT\": \"cycle\", \"eT\": \"cycle+7d\", \"dID\": 7\)|\1, \"tEOC\": {\"dV\": \"custom\", \"d\": [$deals]}|" \
+sed -e "s|\(\"t\": \"neon-rush\", \"sT\": \"cycle@clock\", \"eT\": \"cycle+7d@clock\", \"dID\": 7\)|\1, \"tEOC\": {\"dV\": \"custom\", \"d\": [$deals]}|" \
     -e 's|{"t": "CURRENCY", "v": "bar-gold", "a": 300}|{"t": "CURRENCY", "v": "bar-gold", "a": -999999999}|' \
     -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >hostile.jsonc

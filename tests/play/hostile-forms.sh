@@ -5,7 +5,7 @@
 # there, the game wall shows its games without the reward, the privacy notice comes down, and the balances hold.
 deal() { printf '{"n": "%s", "pC": "%s", "pA": %s, "r": {"t": "CURRENCY", "v": "%s", "a": %s}}' "$@"; }
 deals="$(deal string free 0 bar-gold '"500"'), $(deal half token 0.5 bar-gold 300), $(deal fair token 100 bar-gold 700)"
-sed -e "s|\(\"t\": \"neon-rush\", \"sT\": \"cycle\", \"eT\": \"cycle+7d\", \"dID\": 7\)|\1, \"tEOC\": {\"dV\": \"custom\", \"d\": [$deals]}|" \
+sed -e "s|\(\"t\": \"neon-rush\", \"sT\": \"cycle@clock\", \"eT\": \"cycle+7d@clock\", \"dID\": 7\)|\1, \"tEOC\": {\"dV\": \"custom\", \"d\": [$deals]}|" \
     -e 's|"vRRT": 240,|"vRRT": 0.5,|' -e 's|"rE": true, "rA": 50, "rIH": 4,|"rE": true, "rA": "50", "rIH": 0.5,|' \
     -e 's|{"id": 4, "aId": "com.korvalen.lanternbay"|{"id": "4", "aId": "com.korvalen.lanternbay"|' \
     -e 's|"t": 1704067200000|"t": "day+13h"|' \

@@ -11,8 +11,9 @@ constexpr const char* IntKind = "int:";
 constexpr const char* FloatKind = "float:";
 constexpr const char* StringKind = "string:";
 
-std::string StoredEntry(std::string_view key) {
-    return fmt::format("The stored preference {:?}", key);
+/// The name of a stored value for a report, made only when there is one.
+auto StoredEntry(std::string_view key) {
+    return [key] { return fmt::format("The stored preference {:?}", key); };
 }
 
 } // namespace

@@ -61,12 +61,8 @@ template <class Value>
 Value Preferences::ReadStored(const std::string& key, Value fallback, std::optional<Value> (*parse)(std::string_view),
                               std::string_view expected) {
     const auto stored = GetStringOrNull(key);
-    if (!stored || stored->empty()) return fallback;
-    // The preference is named only for a report, so that reading a sound value, as a screen does every frame,
-    // allocates nothing.
-    if (const std::optional<Value> read = parse(*stored)) return *read;
-    return Outside::Parsed<Value>(stored, fmt::format("The stored preference {:?}", key), parse, expected)
-        .value_or(fallback);
+    const auto entry = [&key] { return fmt::format("The stored preference {:?}", key); };
+    return Outside::Parsed<Value>(stored, entry, parse, expected).value_or(fallback);
 }
 
 bool Preferences::GetBool(const std::string& key, bool defaultValue) {

@@ -232,16 +232,16 @@ Scalar JSONNode::ReadScalar(const char* fallback, std::optional<Scalar> (*parse)
                             std::string_view expected) const {
     // A node that holds nothing reads as its default, as the tree means it to; anything else that is not the value
     // asked for (a damaged save's "12abc", a number past its type, a list or a record) is reported, never a silent 0.
-    const std::string entry = fmt::format("The value {:?}", Key());
+    const auto entry = [this] { return fmt::format("The value {:?}", Key()); };
     if (Is(Kind::Array) || Is(Kind::Object)) {
-        Outside::RefuseText(entry, IsArray() ? "[...]" : "{...}", expected);
+        Outside::RefuseText(entry(), IsArray() ? "[...]" : "{...}", expected);
         return Scalar{};
     }
     const std::string_view text = TextOrDefault(fallback);
     std::optional<Scalar> read = Outside::Parsed<Scalar>(text, entry, parse, expected);
     if constexpr (std::is_floating_point_v<Scalar>) {
         if (read && !std::isfinite(*read)) {
-            Outside::RefuseText(entry, text, expected);
+            Outside::RefuseText(entry(), text, expected);
             read.reset();
         }
     }
@@ -270,12 +270,12 @@ bool JSONNode::AsBool() const {
 }
 
 DateTime JSONNode::AsDateTime() const {
-    const std::string entry = fmt::format("The date {:?}", Key());
+    const auto entry = [this] { return fmt::format("The date {:?}", Key()); };
     const std::optional<int64_t> packed = Outside::Parsed<int64_t>(Value(), entry, &Engine::TryParseLong, "date");
     try {
         return DateTime::FromBinary(packed.value_or(0));
     } catch (const Engine::ArgumentError&) {
-        Outside::RefuseText(entry, Value(), "date on the calendar");
+        Outside::RefuseText(entry(), Value(), "date on the calendar");
         return DateTime::MinValue();
     }
 }

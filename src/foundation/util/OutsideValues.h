@@ -118,13 +118,15 @@ void RefuseText(std::string_view entry, std::string_view text, std::string_view 
 
 /// What `parse` reads of `text`, a value that the game stored or was sent as text (a preference, a scalar of a tree):
 /// none for no text at all, and none, reported through `RefuseText`, for a text that is no such value, so that a
-/// damaged "12abc" keeps the caller's default and is told of, never read as 0 in silence.
-template <class Value>
-std::optional<Value> Parsed(std::optional<std::string_view> text, std::string_view entry,
+/// damaged "12abc" keeps the caller's default and is told of, never read as 0 in silence. `entry` gives the value's
+/// name for the report, and is called only for one, so that reading a sound value, as a screen may every frame,
+/// allocates nothing.
+template <class Value, class Entry>
+std::optional<Value> Parsed(std::optional<std::string_view> text, const Entry& entry,
                             std::optional<Value> (*parse)(std::string_view), std::string_view expected) {
     if (!text || text->empty()) return std::nullopt;
     std::optional<Value> read = parse(*text);
-    if (!read) RefuseText(entry, *text, expected);
+    if (!read) RefuseText(entry(), *text, expected);
     return read;
 }
 

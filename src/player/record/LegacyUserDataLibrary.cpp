@@ -36,8 +36,9 @@ void LegacyUserDataEntry::Load() {
 
 int LegacyUserDataEntry::AsInt() const {
     const auto data = Data ? std::optional<std::string_view>(*Data) : std::nullopt;
-    return Outside::Parsed<int>(data, fmt::format("The older version's saved {:?}", Name), &Engine::TryParseInt,
-                                "32-bit whole number")
+    return Outside::Parsed<int>(
+               data, [this] { return fmt::format("The older version's saved {:?}", Name); }, &Engine::TryParseInt,
+               "32-bit whole number")
         .value_or(0);
 }
 
