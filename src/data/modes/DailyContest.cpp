@@ -1,6 +1,7 @@
 #include "data/modes/DailyContest.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/time/Countdown.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ RewardList DailyContestOfferData::GetRewardsByNumberOfCheckpointPassed(int check
 }
 
 TimeSpan DailyContestOffer::TimeUntilEnabled() const {
-    return std::max(EnableAt - Engine::Clock::UtcNow(), TimeSpan::Zero());
+    return std::max(Engine::Countdown::Until(EnableAt), TimeSpan::Zero());
 }
 
 DailyContestVideoStateData::DailyContestVideoStateData(std::string difficulty, std::string startRestart,

@@ -1,14 +1,14 @@
 #include "data/shop/ShopConfiguration.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/render/Texture.h"
 
 namespace Korvalen::Brisklane {
 
 std::optional<TimeSpan> ShopProduct::TimeUntilExpired() const {
     if (!ExpireTime) return std::nullopt;
-    return TimeSpan::FromMilliseconds(
-        static_cast<double>(ExpireTime->ToUnixMilliseconds() - Engine::Clock::UnixMilliseconds()));
+    return Engine::Countdown::Until(*ExpireTime);
 }
 
 bool ShopProduct::DidExpire() const {

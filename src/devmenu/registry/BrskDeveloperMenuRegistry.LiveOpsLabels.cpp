@@ -1,9 +1,11 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+
 #include "data/collection/TransportData.h"
 #include "data/rewards/RouletteProgression.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "engine/core/time/Countdown.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
@@ -52,7 +54,7 @@ bool BrskDeveloperMenuRegistry::IsLiveOpsSectionActive(const std::string& sectio
 }
 
 std::string BrskDeveloperMenuRegistry::FormatTimeLeft(DateTime endTime) {
-    const TimeSpan left = endTime.ToUniversalTime() - Engine::Clock::UtcNow();
+    const TimeSpan left = Engine::Countdown::Until(endTime);
     if (left <= TimeSpan()) return "Expired";
     return left.ToString(left.Days() >= 1 ? "d'd' hh'h' mm'm'" : "hh'h' mm'm' ss's'");
 }

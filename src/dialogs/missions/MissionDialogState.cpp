@@ -5,6 +5,7 @@
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "engine/core/Cast.h"
+#include "engine/core/time/Countdown.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
@@ -172,7 +173,7 @@ void MissionDialogState::HandleMissionClaim(MissionDifficulty difficulty) {
 
 void MissionDialogState::ReportMissions(std::string_view eventId) {
     const auto minutesLeft =
-        static_cast<float>((MissionManager->MissionEndTime - Engine::Clock::UtcNow()).TotalMinutes());
+        static_cast<float>((Engine::Countdown::Until(MissionManager->MissionEndTime)).TotalMinutes());
     for (const auto& mission : MissionManager->CurrentMissions()) {
         SharedEventsManager->AddEvent("screen-missions", eventId, Tag(), mission->MissionLongNameRanges(), std::nullopt,
                                       Math::RoundToInt(minutesLeft), mission->MissionShortName(),

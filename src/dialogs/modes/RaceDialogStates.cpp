@@ -1,6 +1,7 @@
 #include "dialogs/modes/RaceDialogStates.h"
 
 #include "engine/core/Cast.h"
+#include "engine/core/time/Countdown.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/DialogStates.h"
@@ -58,7 +59,7 @@ void WeeklyRacingDialogState::OnEnter(BaseDialogState* previousState, const Payl
 
 void WeeklyRacingDialogState::OnUpdate() {
     CommonDialogState::OnUpdate();
-    const TimeSpan left = _weeklyRacingEndDate - Enterprise::TimeUtils::UtcNow();
+    const TimeSpan left = Engine::Countdown::Between(Enterprise::TimeUtils::UtcNow(), _weeklyRacingEndDate);
     if (left <= TimeSpan::Zero()) return Close("timeout");
     if (const auto controller = DialogController())
         controller->UpdateTimer(TimerTextHelper::GetFormattedTimerText(left));

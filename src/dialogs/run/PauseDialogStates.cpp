@@ -3,6 +3,7 @@
 #include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Cast.h"
+#include "engine/core/time/Countdown.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/missions/MissionManager.h"
@@ -115,7 +116,7 @@ void GamePausedDialogState::ReportMissions() {
         return;
     }
     const int64_t minutesLeft =
-        Math::ToInt64((MissionManager->MissionEndTime - Engine::Clock::UtcNow()).TotalMinutes());
+        Math::ToInt64((Engine::Countdown::Until(MissionManager->MissionEndTime)).TotalMinutes());
     for (const MissionWrapper* slot : MissionManager->Slots()) {
         if (!slot->IsValid()) continue;
         const BaseMissionController& mission = *slot->MissionController;

@@ -4,6 +4,7 @@
 #include "data/events/FloorIsLavaConfig.h"
 #include "data/run/AnalyticsEvent.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/core/time/Countdown.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/shop/purchasing/PurchasePack.h"
@@ -84,7 +85,7 @@ void FloorIsLavaBqEvents::AddBqEventEventEnter(const FloorIsLavaConfig& event, b
 void FloorIsLavaBqEvents::AddBqEventPressStart(const FloorIsLavaConfig& event, int freeAttemptsLeft,
                                                DateTime cooldownEnd) {
     const int64_t seconds =
-        cooldownEnd == DateTime() ? -1 : static_cast<int64_t>((cooldownEnd - Engine::Clock::Now()).TotalSeconds());
+        cooldownEnd == DateTime() ? -1 : static_cast<int64_t>(Engine::Countdown::Until(cooldownEnd).TotalSeconds());
     BigQueryEventBuilder::Create(Limited, "press-start", true)
         .SetP2(EventEnd(event))
         .SetP3(freeAttemptsLeft)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/core/time/DateTime.h"
 
 #include <string>
@@ -24,7 +25,7 @@ struct RentTimer {
     Event<const std::string&> OnTimerComplete;
 
     /// Negative once it has passed.
-    TimeSpan TimeLeftTimeSpan() const { return EndTime - Engine::Clock::Now(); }
+    TimeSpan TimeLeftTimeSpan() const { return Engine::Countdown::Until(EndTime); }
 };
 
 /// Lends characters until the end of the local day, and remembers that across restarts.

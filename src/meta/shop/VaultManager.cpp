@@ -8,6 +8,7 @@
 #include "data/shop/BrskIapPack.h"
 #include "data/shop/IapPacks.h"
 #include "engine/core/Enum.h"
+#include "engine/core/time/Countdown.h"
 #include "foundation/util/BuildConfig.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/EventSources.h"
@@ -123,7 +124,7 @@ void VaultManager::SetVaultCrackTime(DateTime finishTime) {
 }
 
 TimeSpan VaultManager::GetCountdownTimeLeft() const {
-    return _vaultCrackingFinishTime - Clock::UtcNow();
+    return Engine::Countdown::Until(_vaultCrackingFinishTime);
 }
 
 float VaultManager::GetCountdownTimeLeftPercentage() const {
@@ -144,7 +145,7 @@ void VaultManager::TryCrackVault(int secondsBeforeCrack) {
 }
 
 TimeSpan VaultManager::GetFreeCountdownTimeLeft() const {
-    return _freeVaultCrackingFinishTime - Clock::UtcNow();
+    return Engine::Countdown::Until(_freeVaultCrackingFinishTime);
 }
 
 void VaultManager::SetFreeVaultTime(DateTime finishTime) {

@@ -2,6 +2,7 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
+#include "engine/core/time/Countdown.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "player/UserDifficultyManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -145,7 +146,7 @@ Engine::TimeSpan ObstacleArenaTicketManager::GetTimeUntilNextFreeTicket() const 
     const Engine::TimeSpan interval = FreeTicketInterval();
     if (IsFreeTicketCapReached() || interval <= Engine::TimeSpan::Zero()) return Engine::TimeSpan::Zero();
     const Engine::DateTime now = Enterprise::TimeUtils::UtcNow();
-    const Engine::TimeSpan left = LastFreeTicketGrantTime().value_or(now) + interval - now;
+    const Engine::TimeSpan left = Engine::Countdown::Between(now, LastFreeTicketGrantTime().value_or(now) + interval);
     return left > Engine::TimeSpan::Zero() ? left : Engine::TimeSpan::Zero();
 }
 

@@ -4,6 +4,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/Static.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
@@ -232,7 +233,7 @@ void MissionManager::SendBqEventMissionsTutorialStep(TutorialState tutorialState
 void MissionManager::RefreshProperties() {
     MissionEndTime = Preferences->GetDateTime(EndTimeKey, Unset);
     // The device's clock has been set back.
-    if (MissionEndTime != Unset && MissionEndTime - Clock::UtcNow() > TimeSpan::FromDays(1)) {
+    if (MissionEndTime != Unset && Engine::Countdown::Until(MissionEndTime) > TimeSpan::FromDays(1)) {
         MissionEndTime = NextLocalMidnight();
     }
     SuccessfullyCompletedMissionCount = Preferences->GetInt(CompletedCountKey);

@@ -7,6 +7,7 @@
 #include "config/records/RaceRecords.h"
 #include "data/events/EventWindow.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/io/KeyValueStore.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/util/OutsideValues.h"
@@ -205,7 +206,7 @@ DateTime WeeklyRacingManager::WeeklyRacingEndDate() const {
 }
 
 TimeSpan WeeklyRacingManager::WeeklyRacingTimeLeft() const {
-    return WeeklyRacingEndDate() - Enterprise::TimeUtils::UtcNow();
+    return Engine::Countdown::Between(Enterprise::TimeUtils::UtcNow(), WeeklyRacingEndDate());
 }
 
 // Settling a finished tournament

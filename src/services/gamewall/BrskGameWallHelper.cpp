@@ -2,6 +2,7 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "engine/core/Cast.h"
+#include "engine/core/time/Countdown.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 
@@ -40,7 +41,7 @@ bool BrskGameWallHelper::IsRewardAvailable(TimeSpan& timeLeft) {
     }
     CheckAndSetRewardIntervalHours();
     // In ticks, so that the earliest date plus any interval stays in range.
-    const int64_t sinceLast = (_lastRewardedTime - TimeUtils::UtcNow()).Ticks();
+    const int64_t sinceLast = Engine::Countdown::Between(TimeUtils::UtcNow(), _lastRewardedTime).Ticks();
     timeLeft = TimeSpan::FromTicks(SaturatingAdd(sinceLast, SaturatingHours(_rewardIntervalHours)));
     return timeLeft <= TimeSpan::Zero();
 }

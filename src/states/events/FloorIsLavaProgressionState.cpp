@@ -10,6 +10,7 @@
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/core/time/Time.h"
 #include "engine/io/KeyValueStore.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
@@ -154,7 +155,7 @@ void FloorIsLavaProgressionState::UpdateProgressFill() {
 }
 
 void FloorIsLavaProgressionState::UpdateExpiry() {
-    const TimeSpan left = _eventEndTime - Engine::Clock::Now();
+    const TimeSpan left = Engine::Countdown::Until(_eventEndTime);
     if (left >= TimeSpan::FromSeconds(1)) return UiController()->SetEventTimer(left);
     if (_didEventExpire) return;
     _didEventExpire = true;

@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
 #include "services/TimerTextHelper.h"
@@ -53,7 +54,7 @@ void HomeEntryButton::SetVisibility(bool visible) {
 
 void HomeEntryButton::ShowShortCountdown() {
     if (!_endTime || !TextsLoaded()) return;
-    const TimeSpan remaining = *_endTime - Engine::Clock::Now();
+    const TimeSpan remaining = Engine::Countdown::Until(*_endTime);
     if (remaining < TimeSpan::FromSeconds(1)) return SetVisibility(false);
     if (TimerText) TimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
 }
@@ -77,7 +78,7 @@ void HomeEntryButton::OnFrame() {
 
 void HomeEntryButton::UpdateCountdown() {
     if (!_endTime || !TextsLoaded()) return;
-    const TimeSpan remaining = *_endTime - Engine::Clock::Now();
+    const TimeSpan remaining = Engine::Countdown::Until(*_endTime);
     if (remaining < TimeSpan::FromSeconds(1)) return SetVisibility(false);
     if (TimerText) TimerText->SetContent(TimerTextHelper::GetFormattedTimerText(remaining));
 }

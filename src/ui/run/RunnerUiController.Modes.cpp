@@ -9,6 +9,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/math/Random.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/render/Camera.h"
 #include "meta/collection/CharacterManager.h"
 #include "runner/GameController.h"
@@ -97,7 +98,7 @@ void RunnerUiController::UpdateEventCounters() {
 }
 
 void RunnerUiController::UpdateDoubleUpTimer() {
-    const TimeSpan remaining = *_doubleUpExpirationTime - Engine::Clock::Now().TimeOfDay();
+    const TimeSpan remaining = Engine::Countdown::Until(Engine::Clock::Today() + *_doubleUpExpirationTime);
     if (remaining.TotalSeconds() > 1) DoubleUpTimerText->SetContent(TimerTextHelper::GetFormattedTimerText(remaining));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/shop/MessageCellControllers.h"
 
 #include "engine/canvas/text/Text.h"
+#include "engine/core/time/Countdown.h"
 #include "services/TimerTextHelper.h"
 #include "ui/shop/ShopCellData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
@@ -35,7 +36,7 @@ void StoreTextCellController::UpdateCell(const CellData& data) {
 
 void StoreTimerCellController::OnFrame() {
     if (const auto timer = DataAs<StoreTimerCellData>()) {
-        TimerText->SetContent(TimerTextHelper::GetFormattedTimerText(timer->ExpirationTime - Engine::Clock::Now()));
+        TimerText->SetContent(TimerTextHelper::GetFormattedTimerText(Engine::Countdown::Until(timer->ExpirationTime)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/time/DateTime.h"
 
 #include "engine/core/time/Calendar.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/core/time/TimeZone.h"
 
 #include "engine/core/Error.h"
@@ -185,6 +186,10 @@ void Clock::SetZone(std::string_view name) {
     std::unique_ptr<icu::TimeZone> zone = FindZone(name);
     if (!zone) throw ArgumentError("There is no time zone \"{}\".", name);
     LockedClock()->Zone = std::move(zone);
+}
+
+TimeSpan Countdown::Between(DateTime from, DateTime to) {
+    return to.ToUniversalTime() - from.ToUniversalTime();
 }
 
 } // namespace Korvalen::Engine

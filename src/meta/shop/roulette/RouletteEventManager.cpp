@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "data/events/EventWindow.h"
 #include "engine/core/math/Hash.h"
+#include "engine/core/time/Countdown.h"
 #include "meta/collection/YardManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "services/ads/BrskVideoClipManager.h"
@@ -17,7 +18,7 @@ bool RouletteEventManager::IsBetweenEventTime() const {
 }
 
 TimeSpan RouletteEventManager::EventTimeLeft() const {
-    return EndTime - Clock::Now();
+    return Engine::Countdown::Until(EndTime);
 }
 
 bool RouletteEventManager::IntroEnabled() const {

@@ -9,6 +9,7 @@
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Error.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -145,7 +146,7 @@ void CascadeOfferTimerController::OnFrame() {
 
 void CascadeOfferTimerController::UpdateTimer() {
     if (_didOfferExpire) return;
-    const TimeSpan remaining = _endTime - Engine::Clock::Now();
+    const TimeSpan remaining = Engine::Countdown::Until(_endTime);
     if (remaining < TimeSpan::FromSeconds(1)) {
         TimerPanel->SetActive(false);
         ExpiredPanel->SetActive(true);

@@ -10,6 +10,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/math/Random.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/GameAction.h"
@@ -121,7 +122,7 @@ void DiggingEventUiController::RestoreHolders() {
 
 void DiggingEventUiController::OnFrame() {
     if (!TextsLoaded() || _timerEndDate.Ticks() == 0) return;
-    const TimeSpan remaining = _timerEndDate - Engine::Clock::Now();
+    const TimeSpan remaining = Engine::Countdown::Until(_timerEndDate);
     if (remaining < TimeSpan::FromSeconds(1)) {
         TimerPanel->SetActive(false);
         // A board dug to its end says so, whatever the clock says after it.

@@ -4,6 +4,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/tutorial/GoControllers.h"
 #include "flow/tutorial/HandData.h"
@@ -69,7 +70,7 @@ void FloorIsLavaCharacterSelectionUiController::SetHeaderText(const TextStyleCon
 }
 
 void FloorIsLavaCharacterSelectionUiController::UpdateHeaderTimer() {
-    const TimeSpan remaining = _headerTimerEndTime - Engine::Clock::Now();
+    const TimeSpan remaining = Engine::Countdown::Until(_headerTimerEndTime);
     if (remaining < TimeSpan::FromSeconds(1)) {
         HeaderTimerPanel->SetActive(false);
         HeaderTimerClock->SetActive(false);
@@ -132,7 +133,7 @@ void FloorIsLavaCharacterSelectionUiController::TrySetCooldownTimer(DateTime end
     }
     CooldownPanel->SetActive(true);
     // One second more than is left, so that the count reaches 00:00 only as the run comes back.
-    const TimeSpan remaining = endTime - (Engine::Clock::Now() - TimeSpan::FromSeconds(1));
+    const TimeSpan remaining = Engine::Countdown::Until(endTime) + TimeSpan::FromSeconds(1);
     if (remaining < TimeSpan::FromSeconds(1)) return;
     CooldownTimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
 }

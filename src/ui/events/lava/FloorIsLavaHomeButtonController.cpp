@@ -7,6 +7,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
 #include "services/TimerTextHelper.h"
@@ -79,7 +80,7 @@ void FloorIsLavaHomeButtonController::UpdateCountdown() {
     if (!TimerEndTime() || !L10n::IsLocalizationManagerInitialised() ||
         !L10n::LocalizationManagerInstance().IsLanguageLoaded())
         return;
-    const TimeSpan remaining = *TimerEndTime() - Engine::Clock::Now();
+    const TimeSpan remaining = Engine::Countdown::Until(*TimerEndTime());
     if (remaining < TimeSpan::FromSeconds(1)) return SetVisibility(false);
     if (TimerText) TimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/core/text/Format.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -328,7 +329,7 @@ int SevenDaysSignInUiController::GetFirstLockedIndex() const {
 
 void SevenDaysSignInUiController::OnUpdate() {
     if (!TextsLoaded()) return;
-    const TimeSpan remaining = _timerEndDate - Engine::Clock::Now();
+    const TimeSpan remaining = Engine::Countdown::Until(_timerEndDate);
     const bool expired = remaining < TimeSpan::FromSeconds(1);
     Timer->SetActive(!expired);
     ExpiredText->SetActive(expired);

@@ -9,6 +9,7 @@
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Cast.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
 #include "services/TimerTextHelper.h"
@@ -75,7 +76,7 @@ void ProgressionTokenEventTimerView::SetData(const ProgressionTokenEventCellData
 
 void ProgressionTokenEventTimerView::UpdateTimer() {
     if (_eventExpired || !TextsLoaded()) return;
-    const TimeSpan left = _expirationTime - Engine::Clock::Now();
+    const TimeSpan left = Engine::Countdown::Until(_expirationTime);
     if (left <= TimeSpan::FromSeconds(1)) return ToggleToExpired();
     TimerText->SetContent(TimerTextHelper::GetFormattedTimerText(left));
 }

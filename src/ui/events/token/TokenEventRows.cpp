@@ -9,6 +9,7 @@
 #include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Cast.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/scene/SceneObject.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/localization/L10n.h"
@@ -104,7 +105,7 @@ void TokenEventTimerRowView::SetData(const std::shared_ptr<BrskScrollerCellData>
 
 void TokenEventTimerRowView::UpdateTimer() {
     if (_eventExpired || !TextsLoaded()) return;
-    const TimeSpan remaining = _expirationTime - Engine::Clock::Now();
+    const TimeSpan remaining = Engine::Countdown::Until(_expirationTime);
     if (remaining <= TimeSpan::FromSeconds(1)) return ToggleToExpired();
     TimerText->SetContent(TimerTextHelper::GetFormattedTimerText(remaining));
 }

@@ -7,6 +7,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/time/Countdown.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/tutorial/GoControllers.h"
 #include "services/TimerTextHelper.h"
@@ -146,7 +147,7 @@ void ExtractionModeUiController::SetThemeAssets(const ExtractionModeThemeAssets*
 }
 
 void ExtractionModeUiController::UpdateHeaderTimer() {
-    const TimeSpan remaining = _headerTimerEndTime - Engine::Clock::Now();
+    const TimeSpan remaining = Engine::Countdown::Until(_headerTimerEndTime);
     const bool expired = remaining < TimeSpan::FromSeconds(1);
     HeaderTimerPanel->SetActive(!expired);
     SetActive(HeaderTimerClock, !expired);

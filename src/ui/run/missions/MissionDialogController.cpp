@@ -1,6 +1,7 @@
 #include "ui/run/missions/MissionDialogController.h"
 
 #include "engine/canvas/text/Text.h"
+#include "engine/core/time/Countdown.h"
 #include "foundation/localization/L10n.h"
 #include "services/TimerTextHelper.h"
 #include "ui/run/missions/MissionCellData.h"
@@ -75,7 +76,7 @@ std::array<MissionCellController*, 3> MissionDialogController::Cells() const {
 }
 
 void MissionDialogController::UpdateTimer() {
-    MissionTimeLeft->SetContent(TimerTextHelper::GetFormattedTimerText(MissionEndTime - Engine::Clock::UtcNow()));
+    MissionTimeLeft->SetContent(TimerTextHelper::GetFormattedTimerText(Engine::Countdown::Until(MissionEndTime)));
 }
 
 void MissionCompleteDialogController::ShowMissionCompleted(const BaseMissionController& mission) {

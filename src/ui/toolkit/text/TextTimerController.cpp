@@ -1,5 +1,6 @@
 #include "ui/toolkit/text/TextTimerController.h"
 
+#include "engine/core/time/Countdown.h"
 #include "foundation/localization/L10n.h"
 #include "services/TimerTextHelper.h"
 #include "ui/toolkit/ContentDefaults.h"
@@ -17,7 +18,7 @@ DateTime TextTimerController::GetDateTimeNow() const {
 
 void TextTimerController::OnFrame() {
     if (!L10n::IsLocalizationManagerInitialised() || !L10n::LocalizationManagerInstance().IsLanguageLoaded()) return;
-    const TimeSpan remaining = _timerEndDate - GetDateTimeNow();
+    const TimeSpan remaining = Engine::Countdown::Between(GetDateTimeNow(), _timerEndDate);
     if (remaining < TimeSpan::FromSeconds(1))
         OnTimerEnd();
     else
