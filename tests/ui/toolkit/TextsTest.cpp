@@ -350,6 +350,21 @@ TEST_F(Texts, AHugeNameCostsWhatALongOneDoes) {
     EXPECT_LT(hugeTime, 10 * longTime + std::chrono::milliseconds(20));
 }
 
+TEST_F(Texts, ANameUnderThousandsOfMarksIsWeighedByWhatItDraws) {
+    LoadLanguage("en");
+    Show("/Name: {rect: center 300x60, Text: {Size: 40, MinSize: 30, Wrap: false}}");
+    Engine::Text& label = Part<Engine::Text>("Name");
+    const auto shown = [&](int marks) {
+        std::string name = "Z";
+        for (int i = 0; i < marks; ++i) name += "\u0301";
+        SetContentCutToFit(label, name);
+        return label.ShownText();
+    };
+    // A letter draws two marks at most, so ten thousand of them on a Z leave a name as short as two do: it is not cut.
+    EXPECT_EQ(shown(10'000), shown(2));
+    EXPECT_EQ(shown(500'000), shown(2));
+}
+
 } // namespace
 
 } // namespace Korvalen::Brisklane

@@ -7,6 +7,7 @@
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/ushape.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 
@@ -89,6 +90,24 @@ bool StacksMarks(std::string_view text) {
         if (marks > MostMarksOnALetter) return true;
     }
     return false;
+}
+
+size_t DrawnPrefixSize(std::string_view text, size_t count) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto size = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX));
+    int32_t at = 0;
+    int marks = 0;
+    size_t drawn = 0;
+    while (at < size) {
+        const int32_t start = at;
+        UChar32 codepoint = 0;
+        U8_NEXT(bytes, at, size, codepoint);
+        marks = codepoint >= 0 && IsStackingMark(codepoint) ? marks + 1 : 0;
+        if (marks > MostMarksOnALetter) continue;
+        if (drawn == count) return static_cast<size_t>(start);
+        ++drawn;
+    }
+    return text.size();
 }
 
 char16_t PlainMark(char16_t unit) {

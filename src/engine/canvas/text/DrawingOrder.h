@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ inline constexpr int MostMarksOnALetter = 2;
 std::string WithMarksBounded(std::string_view text);
 /// Whether any letter of the text carries more than `MostMarksOnALetter` marks.
 bool StacksMarks(std::string_view text);
+/// The bytes at the start of a text from outside that hold the first `count` code points that it draws, a mark
+/// beyond `MostMarksOnALetter` on one letter not counted: where a long text can be cut before it is bounded and laid
+/// out, however many marks it stacks. The whole text's size if it draws fewer.
+size_t DrawnPrefixSize(std::string_view text, size_t count);
 
 /// Shaped letters back in the forms that a text file holds, so that what a label shows can be read beside its text.
 std::u32string PlainLetters(std::u32string_view shaped);

@@ -1,5 +1,6 @@
 #include "ui/toolkit/text/CutToFit.h"
 
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Text.h"
 
 #include <string>
@@ -35,7 +36,15 @@ std::vector<size_t> CodePointStarts(std::string_view text) {
 } // namespace
 
 void SetContentCutToFit(Engine::Text& label, std::string_view text) {
-    const std::vector<size_t> starts = CodePointStarts(text);
+    std::vector<size_t> starts = CodePointStarts(text);
+    // The marks that a letter carries past those drawn take no room on the line: a long text is weighed by what it
+    // draws, so that a short name under thousands of marks is not cut as though it were long.
+    std::string bounded;
+    if (starts.size() > MostCodePointsOnALine + 1) {
+        bounded = Engine::WithMarksBounded(text.substr(0, Engine::DrawnPrefixSize(text, MostCodePointsOnALine + 1)));
+        text = bounded;
+        starts = CodePointStarts(text);
+    }
     const bool isLong = starts.size() > MostCodePointsOnALine + 1;
     if (!isLong) {
         label.SetPlainContent(text);
