@@ -250,6 +250,7 @@ void FloorIsLavaPassScrollerController::TryUpdateOverviewCell(const std::shared_
     if (!overview) return;
     // The record takes the new pack even while its row is out of sight, so that it shows it when bound again.
     overview->LavaPassPurchasePack = pack;
+    overview->CanBuyForHardCurrency = canBuyForHardCurrency;
     if (const auto cell = GetCellViewAtDataIndex(index).As<FloorIsLavaPassOverviewCellController>())
         cell->UpdateActivateButton(pack, canBuyForHardCurrency, price);
 }
