@@ -7,8 +7,8 @@ until state == FloorIsLavaProgressionState within 10
 seconds 2'
 
 # Floor is lava's escape ends at noon on the 25th. The ladder opened at 11:56 reads "Event over" past noon, without its
-# Start, and its pass button opens no pass screen any more; the pass screen itself, opened before noon, turns its Buy off, and a tap on
-# it asks no store: neither the pass nor its hero is the player's.
+# Start, and its pass button opens no pass screen any more; the pass screen itself, opened before noon, turns its Buy
+# into "Event over" and asks no store: neither the pass nor its hero is the player's.
 rm -rf save
 play --set time=2027-01-25T11:56:00Z <<SCRIPT
 $arrive
@@ -34,6 +34,7 @@ seconds 2
 clock +5m
 seconds 2
 shot pass-after-end.png
+expect texts.shown has "Event over"
 expect button.Buy == no
 if button.Buy == yes then tap Buy
 seconds 1

@@ -40,7 +40,7 @@ void FloorIsLavaPassState::OnUpdate() {
 void FloorIsLavaPassState::ShowEndOnceOver() {
     if (_showsEnd || FloorIsLavaManager->Enabled()) return;
     _showsEnd = true;
-    UiController()->TryUpdateOverviewCell(nullptr, false, 0);
+    UiController()->ShowEventOver();
 }
 
 void FloorIsLavaPassState::OnExit(BaseGameState* nextState, const Payload& data) {
