@@ -206,7 +206,9 @@ void FloorIsLavaProgressionState::OnAction(GameAction action, const Payload& dat
     case GameAction::Ok: return screen.HideRewardsOverlay();
     case GameAction::Close:
     case GameAction::BackButton: return HandleCloseAction();
-    case GameAction::WatchVideo: return HandleWatchVideoAction(claim);
+    case GameAction::WatchVideo:
+        if (lava.Allows("video")) HandleWatchVideoAction(claim);
+        return;
     case GameAction::VideoReward:
     case GameAction::Free:
         if (claim && claim->Milestone && claim->Reward) GiveReward(claim->Milestone, claim->Reward);
@@ -218,8 +220,11 @@ void FloorIsLavaProgressionState::OnAction(GameAction action, const Payload& dat
         return screen.ScrollAndShowTokenAmountBubbleDelayed(lava.FirstMilestone(), lava.LastUnlockedMilestone(),
                                                             lava.FloorIsLavaThemeConfig());
     case GameAction::Claimed: return;
-    case GameAction::OpenLavaPass: ChangeState(GameStateManager->Joined<FloorIsLavaPassState>()); return;
+    case GameAction::OpenLavaPass:
+        if (lava.Allows("pass")) ChangeState(GameStateManager->Joined<FloorIsLavaPassState>());
+        return;
     case GameAction::Start:
+        if (!lava.Allows("run")) return;
         if (const auto config = lava.FloorIsLavaConfig())
             FloorIsLavaBqEvents::AddBqEventPressStart(*config, lava.RemainingFreeCharacterAttempts(),
                                                       lava.NextFreeCharacterAttemptsCooldownTime());
