@@ -83,6 +83,8 @@ void ClaimDataFolder() {
         Refuse(folder, fmt::format("it cannot be read and written ({})", std::strerror(errno)));
     CheckSaveFiles(folder);
     claimed.emplace(folder, Lock(folder));
+    // A kill while a file was written leaves its draft, which would hold the room of a nearly full disk for good.
+    Engine::Files::RemoveStaleDrafts(folder);
 }
 
 } // namespace Korvalen::Desktop

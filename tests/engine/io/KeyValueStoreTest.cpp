@@ -543,6 +543,64 @@ TEST_F(KeyValueStoreTest, AFailedFileWriteLeavesTheOldFile) {
     EXPECT_THAT(Files::List(file.parent_path()), ElementsAre(file));
 }
 
+/// Holds a write that goes past a limit on a file's size until the process is killed, as one is in the middle of it.
+[[noreturn]] void WriteUntilKilled(const Files::Path& file, size_t size, size_t limit) {
+    std::signal(SIGXFSZ, [](int) {
+        for (;;) pause();
+    });
+    const rlimit bound{limit, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &bound);
+    Files::WriteText(file, std::string(size, 'r'));
+    std::_Exit(0);
+}
+
+// A kill while a file is written through its draft leaves the draft; a launch removes those of ended processes, and
+// keeps what a process that still runs, this one among them, is writing.
+TEST_F(KeyValueStoreTest, ALaunchRemovesTheDraftsThatKillsLeftAndNoOthers) {
+    const Files::Path reserve = DataFolder() / "stores.reserve";
+    const Files::Path cached = DataFolder() / "cache" / "configuration.json";
+    Files::WriteText(cached, "kept");
+    std::vector<Files::Path> stale;
+    for (const Files::Path& file : {reserve, reserve, cached}) {
+        const pid_t writer = fork();
+        if (writer == 0) WriteUntilKilled(file, 2'600'000, 1 << 20);
+        // The writer's draft, once it holds all that the limit lets it hold.
+        const auto draft = [&]() -> std::optional<Files::Path> {
+            const std::string prefix = fmt::format("{}.{}-", file.filename().string(), writer);
+            for (const Files::Path& found : Files::List(file.parent_path()))
+                if (found.filename().string().starts_with(prefix) && std::filesystem::file_size(found) == 1 << 20)
+                    return found;
+            return std::nullopt;
+        };
+        for (int wait = 0; wait < 2000 && !draft(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::optional<Files::Path> left = draft();
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        ASSERT_TRUE(left) << "killed in the middle of its draft of " << file;
+        stale.push_back(*left);
+    }
+    const pid_t running = fork();
+    if (running == 0) {
+        for (;;) pause();
+    }
+    const std::vector<Files::Path> live = {
+        fmt::format("{}.{}-3.tmp", reserve.string(), running),
+        fmt::format("{}.{}-7.tmp", cached.string(), getpid()),
+    };
+    const std::vector<Files::Path> others = {DataFolder() / "notes.tmp", DataFolder() / "notes.12.tmp",
+                                             DataFolder() / "notes.12-x.tmp", DataFolder() / ".12-1.tmp"};
+    for (const auto& file : live) Files::WriteText(file, "being written");
+    for (const auto& file : others) Files::WriteText(file, "not a draft");
+
+    Files::RemoveStaleDrafts(DataFolder());
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    for (const auto& draft : stale) EXPECT_FALSE(Files::Exists(draft)) << draft;
+    for (const auto& file : live) EXPECT_TRUE(Files::Exists(file)) << file;
+    for (const auto& file : others) EXPECT_TRUE(Files::Exists(file)) << file;
+    EXPECT_EQ(Files::ReadText(cached, 10), "kept");
+}
+
 // A reader's bound holds however large the file is: an endless one is read no further than one byte past it.
 TEST_F(KeyValueStoreTest, AFileIsReadWithinItsReadersBound) {
     const Files::Path file = DataFolder() / "document";
