@@ -61,10 +61,16 @@ expect owned.magma_ferro == yes
 SCRIPT
 
 # The neon rush ends at midnight. Its screen left open across it counts down to "The event is over!", and a deal's Buy
-# then takes no tokens and pays no bars; the control buys the same deal a minute before.
+# then takes no tokens and pays no bars; the lucky cards bought with its tokens before midnight and picked after it
+# turn no card, take nothing and lead back. Each control taps the same a few minutes before.
+sed -e 's|{"t": "neon-rush", "sT": "cycle@clock", "eT": "cycle+7d@clock", "dID": 7,|& "tEOC": {"dV": "CUSTOM", "d": [DEALS]},|' \
+    -e 's|DEALS|{"n": "g", "pA": 100, "pC": "token", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 500}}, CARDS|' \
+    -e 's|CARDS|{"n": "lc", "pA": 600, "pC": "token", "r": {"t": "ADDON", "v": "lucky-cards"}}|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >deals.jsonc
+grep -q '"n": "lc"' deals.jsonc
 token_deal() {
     rm -rf save
-    play --set time=2027-01-10T23:57:00Z <<SCRIPT
+    play --set time=2027-01-10T23:56:00Z --set configuration=deals.jsonc <<SCRIPT
 $arrive
 $greeted
 grant token 1000
@@ -73,15 +79,56 @@ until state == TokenEventState within 10
 seconds 2
 expect currency.bar-gold == 100000
 $1
-tap DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left/Buy
-seconds 2
 $2
+seconds 2
+$3
 SCRIPT
 }
-token_deal 'clock +4m
-seconds 2
-expect texts.shown has "The event is over!"' 'expect dialog == none
+over='clock +5m
+seconds 2'
+buy='tap DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left/Buy'
+token_deal "$over
+expect texts.shown has \"The event is over!\"" "$buy" 'expect dialog == none
 expect currency.token == 1000
 expect currency.bar-gold == 100000'
-token_deal '' 'expect dialog == RewardDialogState
+token_deal '' "$buy" 'expect dialog == RewardDialogState
 expect currency.token == 900'
+cards='tap BuyLuckyCards
+until state == GachaState within 10
+seconds 5'
+pick='tap Gacha/Canvas/Content/Table/Card2'
+token_deal "$cards
+$over" "$pick" 'expect card == none
+expect currency.token == 1000
+until state == TokenEventState within 10'
+token_deal "$cards" "$pick" 'until card != none within 2
+expect currency.token == 400'
+
+# The cascade offer and the digging event end with the cycle, at midnight on the 31st. The offer's road left open across
+# it gives no free deal, and the board digs no tile; the control taps each a minute before.
+at_midnight() {
+    rm -rf save
+    play --set time=2027-01-31T23:57:00Z <<SCRIPT
+$arrive
+$greeted
+grant token 50
+$1
+$2
+tap $3
+seconds 2
+$4
+SCRIPT
+}
+cascade='tap OpenCascadeOffer
+until state == CascadeOfferState within 10
+seconds 1
+expect cascade-offer.claimed == -1'
+digging='tap OpenDiggingEvent
+until state == DiggingEventState within 10
+until digging-event.busy == no within 10
+seconds 3'
+at_midnight "$cascade" "$over" Free 'expect cascade-offer.claimed == -1
+expect currency.bar-gold == 100000'
+at_midnight "$cascade" '' Free 'expect cascade-offer.claimed == 0'
+at_midnight "$digging" "$over" Grid/Tile0-0/Dirt 'expect digging-event.broken == 0'
+at_midnight "$digging" '' Grid/Tile0-0/Dirt 'expect digging-event.broken == 1'

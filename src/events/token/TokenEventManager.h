@@ -146,7 +146,8 @@ public:
     bool ClaimFreeDeal(const TokenDeal& deal);
     void TakeCharacterUnlockCurrency(CurrencyAccount& account, int amount, const std::string& characterId);
     void TakeVideoCurrency(const std::string& currencyId, int amount);
-    void TakeGachaCurrency(const Payload& deal);
+    /// False, taking nothing, once the event is over.
+    [[nodiscard]] bool TakeGachaCurrency(const Payload& deal);
     void Restore();
 
     void AddWatchVideoEvent(const std::string& eventId, bool premium, const std::string& entryPoint);

@@ -476,7 +476,10 @@ void DiggingEventState::OpenLuckyCards(const DiggingEventRewardData& reward) {
         config->CardBackIcon = _config->GachaCardBackIcon;
         config->CardBack = _config->GachaCardBack;
     }
-    config->OnCardsReveal = [this](const Payload&) { DiggingEventManager->SaveUserState(); };
+    config->OnCardsReveal = [this](const Payload&) {
+        DiggingEventManager->SaveUserState();
+        return true;
+    };
     config->OnCardRevealData = Payload(std::make_shared<DiggingEventRewardData>(reward));
     config->StateAfterCardsReveal = this;
     auto data = std::make_shared<GachaStateData>();

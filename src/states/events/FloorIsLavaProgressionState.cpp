@@ -297,7 +297,10 @@ FloorIsLavaProgressionState::GetGachaStateData(const std::shared_ptr<FloorIsLava
         gacha->CardBackIcon = config->GachaCardBackIcon;
         gacha->CardBack = config->GachaCardBack;
     }
-    gacha->OnCardsReveal = [this](const Payload& data) { OnLuckyCardsReveal(data); };
+    gacha->OnCardsReveal = [this](const Payload& data) {
+        OnLuckyCardsReveal(data);
+        return true;
+    };
     gacha->OnCardRevealData = std::make_shared<FloorIsLavaMilestoneAndReward>(milestone, reward);
     gacha->ExcludedRewardSkins = FloorIsLavaManager->GetProgressionRewardsCharactersSkinsIds();
     gacha->StateAfterCardsReveal = this;

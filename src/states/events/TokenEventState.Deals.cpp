@@ -288,7 +288,7 @@ void TokenEventState::OpenLuckyCards(std::shared_ptr<TokenDeal> deal) {
         .ExcludedRewardSkins = TokenEventManager->GetTokenEventRewardsCharactersSkinsIds(),
         .BqEventsData = analytics,
         .OnCardsReveal =
-            [events = TokenEventManager.Get()](const Payload& dealData) { events->TakeGachaCurrency(dealData); },
+            [events = TokenEventManager.Get()](const Payload& dealData) { return events->TakeGachaCurrency(dealData); },
         .OnCardRevealData = deal ? Payload(deal) : Payload(),
     });
     auto data = std::make_shared<GachaStateData>();
