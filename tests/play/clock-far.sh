@@ -32,14 +32,7 @@ vault() {
     turn "$1"
     play <<SCRIPT
 $home
-tap Iap
-seconds 2
-drag 270 800 270 400
-seconds 3
-drag 270 800 270 400
-seconds 3
-drag 270 800 270 400
-seconds 3
+$to_vaults
 tap BuyVault
 seconds 2
 clock +1m
