@@ -134,6 +134,7 @@ $greeted
 grant token 50
 $1
 $2
+shot $5
 tap $3
 seconds 2
 $4
@@ -148,10 +149,10 @@ until state == DiggingEventState within 10
 until digging-event.busy == no within 10
 seconds 3'
 at_midnight "$cascade" "$over" Free 'expect cascade-offer.claimed == -1
-expect currency.bar-gold == 100000'
-at_midnight "$cascade" '' Free 'expect cascade-offer.claimed == 0'
-at_midnight "$digging" "$over" Grid/Tile0-0/Dirt 'expect digging-event.broken == 0'
-at_midnight "$digging" '' Grid/Tile0-0/Dirt 'expect digging-event.broken == 1'
+expect currency.bar-gold == 100000' cascade-over.png
+at_midnight "$cascade" '' Free 'expect cascade-offer.claimed == 0' cascade.png
+at_midnight "$digging" "$over" Grid/Tile0-0/Dirt 'expect digging-event.broken == 0' digging-over.png
+at_midnight "$digging" '' Grid/Tile0-0/Dirt 'expect digging-event.broken == 1' digging.png
 
 # The extraction event ends with the UTC week. Its screen left open across it starts no run on Go: it leads home, where
 # the next week's event opens.

@@ -104,7 +104,8 @@ public:
         }
         _changed.clear();
         _isFailing = false;
-        if (_reserve.Holds()) _reserve.Clear();
+        // What it held is in the database now; where it cannot be emptied, the next commit empties it first.
+        _reserve.Clear();
         return TellSaved();
     }
 
