@@ -92,18 +92,19 @@ public:
     void BeginFrame() { _inFrame = true; }
 
     /// A commit that the disk refuses is put aside in the reserve unless it must be all or nothing, as an erase is.
-    bool Commit(bool keepsAside = true) {
+    bool Commit() {
         if (_changed.empty()) return TellSaved();
         KeepClock();
         try {
-            Write(keepsAside);
+            Write();
         } catch (const IoError& error) {
-            if (keepsAside) Keep();
+            Keep();
             Refused(fmt::format("Could not save to {}: {}", _file.string(), error.what()));
             return false;
         }
         _changed.clear();
         _isFailing = false;
+        _erases = false;
         // What it held is in the database now; where it cannot be emptied, the next commit empties it first.
         _reserve.Clear();
         return TellSaved();
@@ -138,7 +139,8 @@ public:
             if (store == kept) continue;
             for (const auto& [key, value] : std::exchange(entries, {})) MarkChanged(store, key);
         }
-        if (!Commit(false)) return false;
+        _erases = true;
+        if (!Commit()) return false;
         try {
             if (_database) _database->Compact();
         } catch (const IoError& error) {
@@ -159,6 +161,7 @@ public:
         _damagedCopy.reset();
         _isFailing = false;
         _isKept = true;
+        _erases = false;
     }
 
     std::optional<std::string> DamagedCopy() {
@@ -249,9 +252,10 @@ private:
         _isKept = true;
     }
 
-    /// Puts the waiting writes aside in the reserve, once for each change.
+    /// Puts the waiting writes aside in the reserve, once for each change; never an erase, which waits in memory alone
+    /// until the disk takes it, with whatever joins it.
     void Keep() {
-        if (std::exchange(_isKept, true)) return;
+        if (_erases || std::exchange(_isKept, true)) return;
         if (!_reserve.Keep(_stores, _changed) && !std::exchange(_isReserveShort, true))
             Log::Warning("The writes that the disk refuses are not set aside: there is no room for them");
     }
@@ -274,8 +278,8 @@ private:
 
     /// The one way to the database. What the reserve holds is readied first, so that a kill after the commit never
     /// lays older writes over it: the reserve takes this commit's writes, or holds none.
-    void Write(bool keepsAside) {
-        if (!_reserve.BeforeCommit(_stores, _changed, keepsAside))
+    void Write() {
+        if (!_reserve.BeforeCommit(_stores, _changed, !_erases))
             throw IoError("the writes set aside for a full disk are older, and cannot be dropped");
         try {
             if (!_database) _database.emplace(_file);
@@ -313,6 +317,8 @@ private:
     /// Whether the reserve has been given the waiting writes as they stand.
     bool _isKept = true;
     bool _isReserveShort = false;
+    /// Whether the waiting writes hold an erase, which is all or nothing and so is never set aside.
+    bool _erases = false;
     int _framesUntilRetry = 0;
     int _steps = 0;
     bool _inFrame = false;

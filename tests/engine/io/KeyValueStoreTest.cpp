@@ -457,7 +457,20 @@ TEST_F(KeyValueStoreTest, AnEraseLeavesNoWritesSetAsideToComeBackOverIt) {
     KeyValueStore::Abandon();
     EXPECT_FALSE(Items.Has("hat"));
     EXPECT_EQ(Wallet.Get("gold"), "100");
-    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not save")));
+
+    // An erase that the disk refuses with nothing set aside waits in memory alone, however many frames go by.
+    Items.Set("hat", "red");
+    Frames();
+    {
+        const NoSpace full;
+        EXPECT_FALSE(KeyValueStore::EraseAllBut("wallet"));
+        Frames(5);
+        Wallet.Set("gold", "120");
+        Frames(5);
+        KeyValueStore::Abandon();
+    }
+    EXPECT_EQ(Items.Get("hat"), "red");
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not")));
 }
 
 // The writes that a full disk refuses, the last of them larger than the room set aside for them (a hub's document),
