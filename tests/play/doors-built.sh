@@ -11,7 +11,9 @@ mkdir -p sample/src/modes/hostile sample/src/engine/io sample/tools/scripts \
     sample-build/CMakeFiles/game.dir/src/modes/hostile sample-build/CMakeFiles/engine.dir/src/engine/io
 # What each check counts to know that it looked in the right place: readings through the door and requests in the
 # text, and the reads of the transport's own object.
-for each in $(seq 10); do echo "auto a$each = Json::ReadOutside<Lamp>(text, \"The lamp\");" >>sample/src/modes/Doors.cpp; done
+for each in $(seq 10); do
+    echo "auto a$each = Json::ReadOutside<Lamp>(text, \"The lamp\");" >>sample/src/modes/Doors.cpp
+done
 for each in $(seq 5); do
     echo 'auto r = Http::Send(GzipHttp::MakeRequest(url, agent, timeout, body));' >"sample/src/modes/Request$each.cpp"
 done
@@ -130,29 +132,33 @@ CPP
 # Built as the development build builds the game, each file named from its root as there.
 project=$(realpath "$root")
 for source in Texts Listed Reads; do
+    # The last map that fits a path is the one taken: the sample's, which may lie in the project's build folder.
     (cd sample && clang++-19 -std=c++20 -O0 -gline-tables-only -DBRISKLANE_DEVELOPMENT=1 -I "$project/src" \
-        -I "$project/cmake" -ffile-prefix-map="$PWD=." -ffile-prefix-map="$project=." -c "src/modes/hostile/$source.cpp" \
-        -o "../sample-build/CMakeFiles/game.dir/src/modes/hostile/$source.cpp.o")
+        -I "$project/cmake" -ffile-prefix-map="$project=." -ffile-prefix-map="$PWD=." \
+        -c "src/modes/hostile/$source.cpp" -o "../sample-build/CMakeFiles/game.dir/src/modes/hostile/$source.cpp.o")
 done
 
 # check FILE CHECK: each marked line of FILE, and nothing else, is what CHECK names; the text alone names none of them.
 check() {
-    local file=src/modes/hostile/$1 script=$root/tools/scripts/$2 line
+    local file=src/modes/hostile/$1 script=$root/tools/scripts/$2 line lines anywhere status=0
     if python3 "$script" --objects sample-build sample 2>found.txt; then
         echo "$2 lets $1 read around its door." >&2
         exit 1
     fi
-    local lines=($(grep -n '// way' "sample/$file" | cut -d: -f1))
+    mapfile -t lines < <(grep -n '// way' "sample/$file" | cut -d: -f1)
     for line in "${lines[@]}"; do
         grep -q "^$file:$line: " found.txt ||
             { cat found.txt >&2 && echo "$2 misses $(sed -n "${line}p" "sample/$file")" >&2 && exit 1; }
     done
-    local anywhere=$(grep -c '// anywhere' "sample/$file" || true)
+    anywhere=$(awk '/\/\/ anywhere/ { ++count } END { print count + 0 }' "sample/$file")
     ((anywhere == 0)) || grep -q "^$file: " found.txt ||
         { cat found.txt >&2 && echo "$2 misses what $file reads from a table" >&2 && exit 1; }
-    [[ $(grep -c "^$file" found.txt) -eq $((${#lines[@]} + anywhere)) && $(grep -vc "^$file" found.txt) -eq 0 ]] ||
+    local named=$((${#lines[@]} + anywhere))
+    [[ $(grep -c "^$file" found.txt) -eq $named && $(wc -l <found.txt) -eq $named ]] ||
         { cat found.txt >&2 && echo "$2 names more than $1's ways around its door." >&2 && exit 1; }
-    python3 "$script" sample >text.txt 2>&1 || true
+    # The check fails with 1 on what it finds; anything else is the check itself gone wrong.
+    python3 "$script" sample >text.txt 2>&1 || status=$?
+    ((status == 0 || status == 1)) || { cat text.txt >&2 && exit 1; }
     if grep -q "^$file:" text.txt; then
         cat text.txt >&2 && echo "$2 reading the text alone finds what it was to miss in $1: make the ways harder" >&2
         exit 1

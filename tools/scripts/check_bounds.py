@@ -95,8 +95,8 @@ def read_objects():
     kinds = [(FILE_CALLS, "reads a file or a process's output around Files, which weighs it as it is read: use "
               "Files::ReadText", SYSTEM_READERS | LOCKERS | TRANSPORT),
              (CLIENT_CALLS, "speaks to a server around Http, which weighs every reply: use Http", TRANSPORT),
-             (LIST_CALLS, "reads a list of a document around the bound that its forms hold: read it through a list form "
-              "of foundation/json (Json::AtMost names a bound of its own)", {DOOR})]
+             (LIST_CALLS, "reads a list of a document around the bound that its forms hold: read it through a list "
+              "form of foundation/json (Json::AtMost names a bound of its own)", {DOOR})]
 
     def kind(symbol):
         function = built_calls.function_name(symbol)

@@ -165,7 +165,8 @@ def read_text(relative, original):
                 found.setdefault(text.count("\n", 0, match.start()) + 1, f"reads text through {name}: {use}")
     else:
         for match in re.finditer(macro_parser, text, re.M):
-            found.setdefault(text.count("\n", 0, match.start()) + 1, f"reads text through a macro around a parser: {use}")
+            found.setdefault(text.count("\n", 0, match.start()) + 1,
+                             f"reads text through a macro around a parser: {use}")
     for match in libraries.finditer(noise.sub(uncommented, original)):
         found.setdefault(original.count("\n", 0, match.start()) + 1, f"reads text through another JSON library: {use}")
     # Whether the file reads text by hand at all, which keeps its line in the list, counts in both ways of reading:
