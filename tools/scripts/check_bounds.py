@@ -26,6 +26,7 @@ import re
 import sys
 
 import built_calls
+from kept_results import KeptResults
 
 arguments = sys.argv[1:]
 objects = None
@@ -124,10 +125,10 @@ def without_comments(text):
     return re.sub(r"//[^\n]*|/\*.*?\*/", blank, text, flags=re.S)
 
 
-problems, requests = [], 0
-for path in sorted(p for pattern in ("*.h", "*.cpp") for p in (root / "src").rglob(pattern)):
-    name = path.relative_to(root).as_posix()
-    text = without_comments(path.read_text(errors="ignore"))
+def read_source(name, original):
+    """What one source reads around a bound, and whether it sends a request."""
+    problems = []
+    text = without_comments(original)
 
     def found(pattern, what, allowed=()):
         for match in pattern.finditer(text):
@@ -146,11 +147,21 @@ for path in sorted(p for pattern in ("*.h", "*.cpp") for p in (root / "src").rgl
         found(LIST_READ, "reads a list of a document around the bound that its forms hold: read it through a list "
               "form of foundation/json (Json::AtMost names a bound of its own)")
     if name in TRANSPORT or not REQUEST.search(text):
-        continue
-    requests += 1
+        return [problems, False]
     if not re.search(r"\bGzipHttp::MakeRequest\b|\bMaxResponseBytes\b", text):
         problems.append(f"{name}: sends a request that takes a reply of any size: make it with GzipHttp::MakeRequest "
                         "if its reply is a document, or set its MaxResponseBytes")
+    return [problems, True]
+
+
+problems, requests = [], 0
+results = KeptResults(root, "check_bounds-objects" if objects else "check_bounds")
+for path in sorted(p for pattern in ("*.h", "*.cpp") for p in (root / "src").rglob(pattern)):
+    name = path.relative_to(root).as_posix()
+    found, sends = results.of(name, path.read_text(errors="ignore"), lambda text: read_source(name, text))
+    problems += found
+    requests += sends
+results.save()
 
 if requests < 5:
     problems.append(f"only {requests} sources that send requests were found in {root / 'src'}")

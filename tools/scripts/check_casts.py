@@ -20,7 +20,7 @@ import re
 import subprocess
 import sys
 
-from built_calls import function_name
+from built_calls import function_name, objects_of
 
 arguments = sys.argv[1:]
 objects = None
@@ -121,12 +121,7 @@ def casting_functions(text):
 def read_objects():
     """Each function of a built object of src/, tools/ or tests/ that calls the runtime's cast where it may not."""
     listed, problems = read_list()
-    built = {}
-    for target in (objects / "CMakeFiles").glob("*.dir"):
-        for path in target.rglob("*.o"):
-            source = path.relative_to(target).as_posix()[: -len(".o")]
-            if source.startswith(("src/", "tools/", "tests/")) and (root / source).is_file():
-                built[str(path)] = source
+    built = objects_of(objects, root, ("src/", "tools/", "tests/"))
     if not built:
         return [f"{objects} holds no objects of src/: build it first"]
     callers, seen_the_cast = {}, False

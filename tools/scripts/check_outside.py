@@ -28,6 +28,7 @@ import re
 import sys
 
 import built_calls
+from kept_results import KeptResults
 
 arguments = sys.argv[1:]
 objects = None
@@ -187,7 +188,7 @@ def read_text(relative, original):
         found.setdefault(text.count("\n", 0, stored.start()) + 1,
                          "checks the items of a stored tree outside Outside::RecordChecks, which counts what they refuse "
                          "as one document's refusals (foundation/util/OutsideValues.h)")
-    return found, bool(byHand), doorways
+    return sorted(found.items()), bool(byHand), doorways
 
 
 def place_order(place):
@@ -226,16 +227,19 @@ def read_objects():
 problems = []
 allowed = listed()
 readers, doors, findings = set(), 0, {}
+results = KeptResults(root, "check_outside-objects" if objects else "check_outside", [listing])
 for path in sorted(set(sources())):
     relative = path.relative_to(root)
     if door in relative.parents:
         continue
-    found, byHand, doorways = read_text(relative, path.read_text(errors="ignore"))
+    found, byHand, doorways = results.of(relative.as_posix(), path.read_text(errors="ignore"),
+                                         lambda text: read_text(relative, text))
     doors += doorways
     if byHand:
         readers.add(str(relative))
-    for line, problem in sorted(found.items()):
+    for line, problem in found:
         findings[f"{relative}:{line}"] = f"{relative}:{line}: {problem}"
+results.save()
 if objects:
     try:
         built, calling, doorways = read_objects()
