@@ -75,5 +75,32 @@ TEST_F(BaseLiveOpsEventManagerTest, AnEventWithoutAWindowStartIsNeverEnabled) {
     EXPECT_FALSE(Events.Enabled());
 }
 
+TEST_F(BaseLiveOpsEventManagerTest, AnActIsAllowedOnlyWhileTheEventRunsByTheClockAtTheAct) {
+    const DateTime start = Clock::Now() + TimeSpan::FromMinutes(1);
+    const auto event = Event("lava", start);
+    Offer(event);
+
+    // The document is delivered once: a screen that stays open holds the same event while the clock runs on.
+    const struct {
+        DateTime At;
+        bool Allowed;
+    } cases[] = {
+        {start - TimeSpan::FromSeconds(1), false},         // not yet open
+        {start, true},                                     // its first moment
+        {event->EndTime - TimeSpan::FromSeconds(1), true}, // its last second
+        {event->EndTime, false},                           // the end itself is past it
+        {event->EndTime + TimeSpan::FromDays(2), false},   // long after, with the screen still open
+    };
+    for (const auto& step : cases) {
+        Clock::Set(step.At);
+        EXPECT_EQ(Events.Allows("pass"), step.Allowed) << step.At.ToString();
+    }
+    EXPECT_EQ(Events.Configuration(), event);
+}
+
+TEST_F(BaseLiveOpsEventManagerTest, NoActIsAllowedWithoutAnEvent) {
+    EXPECT_FALSE(Events.Allows("deal"));
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane
