@@ -10,15 +10,18 @@ rm -rf sample sample-build
 mkdir -p sample/src/modes/hostile sample/src/engine/io sample/tools/scripts \
     sample-build/CMakeFiles/game.dir/src/modes/hostile sample-build/CMakeFiles/engine.dir/src/engine/io
 # What each check counts to know that it looked in the right place: readings through the door and requests in the
-# text, and the reads of the transport's own object.
+# text, and the reads of the files' own reader.
 for each in $(seq 10); do
     echo "auto a$each = Json::ReadOutside<Lamp>(text, \"The lamp\");" >>sample/src/modes/Doors.cpp
 done
 for each in $(seq 5); do
     echo 'auto r = Http::Send(GzipHttp::MakeRequest(url, agent, timeout, body));' >"sample/src/modes/Request$each.cpp"
 done
-cp "$root/src/engine/io/Files.cpp" sample/src/engine/io/
-cp "$BRISKLANE_BIN/../CMakeFiles/engine.dir/src/engine/io/Files.cpp.o" sample-build/CMakeFiles/engine.dir/src/engine/io/
+cat >sample/src/engine/io/Files.cpp <<'CPP'
+#include <unistd.h>
+
+long ReadWithin(int file, char* buffer, unsigned long most) { return read(file, buffer, most); }
+CPP
 printf '# The readers.\nsrc/modes/hostile/Listed.cpp: the lamp'"'"'s own watts\n' >sample/tools/scripts/text-readers.txt
 
 # Each way around a door is marked on its line; a line marked "anywhere" is found by its file alone.
@@ -131,11 +134,11 @@ CPP
 
 # Built as the development build builds the game, each file named from its root as there.
 project=$(realpath "$root")
-for source in Texts Listed Reads; do
+for source in game.dir/src/modes/hostile/{Texts,Listed,Reads}.cpp engine.dir/src/engine/io/Files.cpp; do
     # The last map that fits a path is the one taken: the sample's, which may lie in the project's build folder.
     (cd sample && clang++-19 -std=c++20 -O0 -gline-tables-only -DBRISKLANE_DEVELOPMENT=1 -I "$project/src" \
         -I "$project/cmake" -ffile-prefix-map="$project=." -ffile-prefix-map="$PWD=." \
-        -c "src/modes/hostile/$source.cpp" -o "../sample-build/CMakeFiles/game.dir/src/modes/hostile/$source.cpp.o")
+        -c "${source#*.dir/}" -o "../sample-build/CMakeFiles/$source.o")
 done
 
 # check FILE CHECK: each marked line of FILE, and nothing else, is what CHECK names; the text alone names none of them.
