@@ -18,12 +18,12 @@ std::size_t UnitsOf(std::u32string_view characters) {
 
 } // namespace
 
-std::optional<Nickname> Nickname::Read(std::string_view written) {
+std::optional<Nickname> Nickname::Read(std::string_view written, Length length) {
     std::string letters = Engine::OutsideText(std::string(written)).WithoutInvisibles().Trimmed().Written();
     // Composing a name that stacks no marks would change how it is written, and it was never too tall.
     if (Engine::StacksMarks(letters)) letters = Engine::WithMarksBounded(letters);
     const std::u32string characters = Engine::ToUtf32(letters);
-    if (UnitsOf(characters) > MaxNicknameLength) {
+    if (length == Length::Bounded && UnitsOf(characters) > MaxNicknameLength) {
         std::u32string kept;
         std::size_t units = 0;
         for (const char32_t character : characters) {

@@ -29,10 +29,17 @@ enum class NicknameRefusal {
 /// the one rule for a name, so that what every screen draws and every server is sent reads as it shows.
 class Nickname {
 public:
+    enum class Length {
+        /// Cut after `MaxNicknameLength` units, as the box takes a name and the record keeps one.
+        Bounded,
+        /// As long as it came: another player's name in a server's row, which its label cuts to fit.
+        AsSent,
+    };
+
     /// `written` without the characters that draw nothing (`OutsideText::WithoutInvisibles`), the blanks around it,
-    /// the marks past `MostMarksOnALetter` on a letter and the units past `MaxNicknameLength`; none when no letter of
-    /// it shows. A name that the nickname box took comes back as it is.
-    static std::optional<Nickname> Read(std::string_view written);
+    /// the marks past `MostMarksOnALetter` on a letter and, but `AsSent`, the units past `MaxNicknameLength`; none
+    /// when no letter of it shows. A name that the nickname box took comes back as it is.
+    static std::optional<Nickname> Read(std::string_view written, Length length = Length::Bounded);
     /// Why the box cannot hold `typed` as it stands, if it cannot: it would be unstacked or cut. What `Read` drops
     /// without changing what shows (invisible characters, blanks around it) is not refused as it is typed.
     static std::optional<NicknameRefusal> RefusalOfTyped(std::string_view typed);

@@ -31,7 +31,7 @@ const Setting Outcome("store", "sell",
 /// A store writes its prices as it likes, which the game must draw as they are written.
 const Setting WrittenPrice("price", "",
                            "The price that the store writes for every product, as it writes it; empty: each product's "
-                           "own, from Store/Prices");
+                           "own, from the catalogue");
 
 /// A copy of the account beside the save: on a phone the account is the store's, and does not go when the game's
 /// data is damaged.

@@ -129,7 +129,7 @@ std::optional<PlayerRanking> RaceRankingsManager::GetPlayerRanking(const JSONNod
         // request carries, as the settings screen shows it.
         const std::string udid = BackendHelper->Udid.value_or("");
         const std::string playerId = udid.empty() ? AppPlugin::Uid() : udid;
-        PlayerRanking ranking{.Name = Nickname::Read(entry["n"].Value()),
+        PlayerRanking ranking{.Name = Nickname::Read(entry["n"].Value(), Nickname::Length::AsSent),
                               .CountryCode = entry["cc"].Value(),
                               .Points = number("ps"),
                               .Rank = number("p"),

@@ -50,6 +50,14 @@ TEST(NicknameTest, ANameKeepsWhatShowsAndOneOfWhichNothingShowsIsNone) {
     }
 }
 
+// Another player's name in a server's row keeps its length, which the row's label cuts to fit.
+TEST(NicknameTest, ANameAsSentIsNotCut) {
+    const std::string sent = "\u202E" + std::string(40, 'W') + "\u200B";
+    EXPECT_EQ(Nickname::Read(sent, Nickname::Length::AsSent), std::string(40, 'W'));
+    EXPECT_EQ(Nickname::Read(sent), std::string(MaxNicknameLength, 'W'));
+    EXPECT_EQ(Nickname::Read("\u3164", Nickname::Length::AsSent), std::nullopt);
+}
+
 TEST(NicknameTest, TheBoxRefusesWhatWouldBeCutOrUnstackedAsItIsTyped) {
     const std::pair<std::string, std::optional<NicknameRefusal>> cases[] = {
         {"Zed", std::nullopt},
