@@ -14,6 +14,19 @@ refused() {
 rm -rf save && mkdir -p save/stores.db
 refused "stores.db is not a file" --data save
 refused "The data folder /proc/self cannot be used" --data /proc/self
+# The lock file holds nothing: in the wrong shape it is set aside and made again, and the launch plays.
+for shape in folder pipe device nowhere; do
+    rm -rf save && mkdir save
+    case $shape in
+    folder) mkdir save/brisklane.lock ;;
+    pipe) mkfifo save/brisklane.lock ;;
+    device) ln -s /dev/zero save/brisklane.lock ;;
+    nowhere) ln -s "$PWD/nowhere/lock" save/brisklane.lock ;;
+    esac
+    play --data save || { echo "A launch with the lock file as a $shape did not play" && exit 1; }
+    [[ -f save/brisklane.lock && ! -L save/brisklane.lock ]] || { echo "The lock file was not made again" && exit 1; }
+    ls -d save/brisklane.lock.damaged-* >/dev/null
+done
 rm -rf save && mkdir -p folder
 refused "must name a file that exists" --set configuration=folder
 refused "The setting \"scene\" must name a scene of the game" --set scene=Nowhere
@@ -39,3 +52,20 @@ exec 3>&-
 wait $first || { cat first.log && exit 1; }
 rm lines
 play --data save
+
+# A launch removes the drafts that killed launches left of the files that they were writing, which would otherwise hold
+# the room of a nearly full disk for good: only the game's own, and only those of processes that have ended.
+rm -rf save && mkdir -p save/cache
+sleep 0 &
+ended=$!
+wait $ended
+sleep 300 &
+running=$!
+stale=("stores.reserve.$ended-1.tmp" "stores.reserve.$ended-2.tmp" "cache/configuration.json.$ended-3.tmp")
+kept=("stores.reserve.$running-1.tmp" notes.tmp "notes.$ended.tmp")
+for draft in "${stale[@]}"; do head -c 1048576 /dev/zero >"save/$draft"; done
+for file in "${kept[@]}"; do echo kept >"save/$file"; done
+play --data save
+kill $running
+for draft in "${stale[@]}"; do [[ ! -e save/$draft ]] || { echo "The launch left save/$draft" && exit 1; }; done
+for file in "${kept[@]}"; do [[ $(<"save/$file") == kept ]] || { echo "The launch took save/$file" && exit 1; }; done
