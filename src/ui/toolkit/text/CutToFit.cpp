@@ -42,6 +42,8 @@ Engine::OutsideText Cut(std::string_view text, size_t size) {
 } // namespace
 
 void SetContentCutToFit(Engine::Text& label, const Engine::OutsideText& outsideText) {
+    // A label that wraps would break a long word over lines before the width could ever be found too small.
+    label.SetWraps(false);
     Engine::OutsideText shown = outsideText.OnOneLine();
     std::vector<size_t> starts = CodePointStarts(shown.Written());
     // The marks that a letter carries past those drawn take no room on the line: a long text is weighed by what it
