@@ -11,18 +11,18 @@ $greeted"
 turn() { play <<<"$1
 seconds 1" >/dev/null; }
 
-# A launch at the truth, one with the clock turned AWAY, and one with it turned BACK again.
+# The day's missions at the truth; a launch with the clock AWAY, in which it is turned BACK.
 missions() {
     local names='print mission.easy.name
 print mission.hard.name
-print mission.mystery.name
-print pref.MissionManager.NewMissionEndTimeKey'
+print mission.mystery.name'
     play --profile veteran <<<"$home
 $names"
     turn "$1"
-    play <<<"$home"
-    turn "$2"
     play <<<"$home
+$2
+seconds 3
+$greeted
 $names"
 }
 
