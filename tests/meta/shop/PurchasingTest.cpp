@@ -3,7 +3,6 @@
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
-#include "meta/shop/purchasing/iap/IapPriceFormatter.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "platform/native/plugins/StorePlugin.h"
 #include "support/BackendTest.h"
@@ -110,7 +109,7 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     Store.OnBuyCancelAction.Add(&Store, [&](const std::string&) { outcomes.push_back("cancel"); });
     Store.OnBuyErrorAction.Add(&Store, [&](const std::string&) { outcomes.push_back("error"); });
     Store.OnBuyPendingAction.Add(&Store, [&](const std::string&) { outcomes.push_back("pending"); });
-    const StoreIapPack pack(Product, "0.99");
+    const StoreIapPack pack(Product, Engine::OutsideText("0.99"));
 
     for (const char* errorId : {"CANCELED", "FAILURE", "SOMETHING_NEW"}) {
         Store.StartBuying(pack);
@@ -121,10 +120,6 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
     EXPECT_TRUE(Store.IsIapPurchaseInProgress);
     EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
-}
-
-TEST(IapPriceFormatterTest, OnlyDirectionMarksAreRemoved) {
-    EXPECT_EQ(IapPriceFormatter::RemoveBidiControlCharacters("\u200F\u20660,99\u2069\u00A0€"), "0,99\u00A0€");
 }
 
 } // namespace
