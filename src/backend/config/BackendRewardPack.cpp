@@ -1,4 +1,5 @@
 #include "backend/config/BackendRewardPack.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "foundation/json/JsonSerializer.h"
 
@@ -9,7 +10,7 @@ namespace Korvalen::Enterprise {
 JSON_KEYS(BackendRewardPack) {
     keys.Add("t", &BackendRewardPack::Type);
     keys.Add("v", &BackendRewardPack::Value);
-    keys.Add("a", &BackendRewardPack::Amount);
+    keys.AddAs<Json::Amount>("a", &BackendRewardPack::Amount);
     keys.Add("c", &BackendRewardPack::IsConsumable);
 }
 

@@ -197,7 +197,7 @@ Enterprise::JSONNode TreeOf(const Value& value, const Enterprise::Outside::ListB
         const std::size_t count = EntriesOf(value, most);
         for (std::size_t index = 0; index < count; ++index) {
             const ElementOnPath step(index);
-            array.Add(Kept([&] { return TreeOf(elements[index], bounds, bounds.Most); }));
+            array.Add(Kept([&] { return TreeOf(elements[index], bounds, bounds.Of({})); }));
         }
         return array;
     }
@@ -219,10 +219,10 @@ Enterprise::JSONNode ReadOutsideTree(std::string_view text, std::string_view wha
     try {
         Enterprise::Outside::CheckWeight(text.size());
         const OutsideDocument outside(what);
-        const Value root = Value::Parse(text, bounds.Largest());
+        const Value root = Value::Parse(text, bounds);
         // As the tree's own parser does, a text without an object or array gives no tree.
         if (!root.IsObject() && !root.IsArray()) return {};
-        return TreeOf(root, bounds, bounds.Most);
+        return TreeOf(root, bounds, bounds.Of({}));
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);
         throw;
