@@ -1,5 +1,4 @@
 #include "backend/config/BackendRewardPack.h"
-#include "foundation/json/OutsideForms.h"
 
 #include "foundation/json/JsonSerializer.h"
 
@@ -10,7 +9,7 @@ namespace Korvalen::Enterprise {
 JSON_KEYS(BackendRewardPack) {
     keys.Add("t", &BackendRewardPack::Type);
     keys.Add("v", &BackendRewardPack::Value);
-    keys.AddAs<Json::Amount>("a", &BackendRewardPack::Amount);
+    keys.AddAs<Json::Whole>("a", &BackendRewardPack::Amount);
     keys.Add("c", &BackendRewardPack::IsConsumable);
 }
 

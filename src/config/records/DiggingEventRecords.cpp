@@ -1,5 +1,4 @@
 #include "config/records/DiggingEventRecords.h"
-#include "foundation/json/OutsideForms.h"
 
 #include "foundation/json/JsonSerializer.h"
 

@@ -20,7 +20,7 @@
 ///     };
 ///
 ///     JSON_KEYS(Lamp) {                        // Lamp.cpp
-///         keys.Add("w", &Lamp::Watts);
+///         keys.AddAs<Json::Whole>("w", &Lamp::Watts); // a whole number says what it is
 ///         keys.Add("c", &Lamp::Colour);
 ///         keys.Inherit<Fixture>();             // the base's keys follow the record's own
 ///     }

@@ -1,5 +1,4 @@
 #include "config/records/shop/RouletteRecords.h"
-#include "foundation/json/OutsideForms.h"
 
 #include "foundation/json/JsonSerializer.h"
 
