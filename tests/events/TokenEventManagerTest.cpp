@@ -6,6 +6,7 @@
 #include "data/events/TokenEventsIdRepo.h"
 #include "engine/core/Cast.h"
 #include "events/token/TokenEventCharacters.h"
+#include "events/token/TokenEventScreens.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/RentManager.h"
@@ -222,6 +223,30 @@ TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItCla
     EXPECT_FALSE(relaunched.FreeDealClaimed(*fresh)) << "the next event offers the deal again";
     EXPECT_TRUE(relaunched.ClaimFreeDeal(*fresh));
     EXPECT_EQ(Tokens(), fresh->Reward->Amount) << "the new event's tokens start from nothing";
+}
+
+TEST_F(TokenEventManagerTest, WhatTheSharedScreensSellForTokensIsRefusedOnceTheEventIsOver) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    ASSERT_TRUE(Manager.Enabled());
+    TokenEventScreens screens;
+    screens.TokenEventManager = &Manager;
+    screens.CurrencyManager = &Player.Currencies;
+    auto deal = std::make_shared<TokenDeal>();
+    deal->PriceCurrency = CurrencyType::Token;
+    deal->PriceAmount = 100;
+    GiveTokens(1000);
+
+    // The document is not delivered again: a wheel or the lucky cards left open hold the event past its end.
+    const DateTime end = Manager.Configuration()->EndTime.WithKind(DateTimeKind::Utc);
+    for (const auto& [at, live] : {std::pair{end - TimeSpan::FromSeconds(1), true}, std::pair{end, false}}) {
+        Clock::Set(at);
+        const int before = Tokens();
+        EXPECT_EQ(screens.PaySpin(*deal), live) << at.ToString();
+        EXPECT_EQ(Manager.TakeGachaCurrency(Payload(deal)), live) << at.ToString();
+        EXPECT_TRUE(Manager.TakeGachaCurrency(Payload())) << "cards that a rung has paid for turn whenever they do";
+        EXPECT_EQ(Tokens(), before - (live ? 200 : 0)) << at.ToString();
+    }
 }
 
 TEST_F(TokenEventManagerTest, TheLadderLoopsBackAfterItsLastMilestone) {

@@ -67,7 +67,8 @@ SYSTEM = re.compile(
     r"|(?:\bstd\s*|(?<![\w)\]>]))::\s*time\b"
     r"|(?:^|(?<=[^\w.:>\s])|(?<=\breturn)|(?<=\bco_return)|(?<=\bthrow))\s*time\s*\(")
 DEVICE = re.compile(r"\bDevice(?:Utc)?Now\b|\bDeviceUnixMilliseconds\b")
-MOVER = re.compile(r"\b(?:ForgetLatest|KeepAtLeast)\b|\bClock\s*::\s*(?:Set|Shift|Advance)\b")
+MOVER = re.compile(r"\b(?:ForgetLatest|KeepAtLeast)\b|\bClock\s*::\s*(?:Set|Shift|Advance)\b"
+                   r"|\bSavedClock\s*::\s*Restore\b")
 STAMP = re.compile(r"\blast_write_time\b|\bfile_clock\b|\bst_[amc]tim(?:e|espec)?\b")
 # SQLite's own readings of the present, in the text of a statement.
 # The game's wall clock, and the helpers that read it.
@@ -131,7 +132,8 @@ SYSTEM_SYMBOLS = re.compile(
     r"(?:@.*)?|icu_\d+::Calendar::(?:getNow|createInstance)\(.*|icu_\d+::GregorianCalendar::GregorianCalendar\(.*"
     r"|ucal_(?:getNow|open)_\d+)$")
 DEVICE_SYMBOLS = re.compile(r"^Korvalen::Engine::Clock::Device\w*\(\)$")
-MOVER_SYMBOLS = re.compile(r"^Korvalen::Engine::Clock::(?:Set|Shift|Advance|ForgetLatest|KeepAtLeast)\(.*\)$")
+MOVER_SYMBOLS = re.compile(r"^Korvalen::Engine::(?:Clock::(?:Set|Shift|Advance|ForgetLatest|KeepAtLeast)"
+                           r"|SavedClock::Restore)\(.*\)$")
 STAMP_SYMBOLS = re.compile(r"^std::filesystem::last_write_time\(.*")
 WALL_SYMBOLS = re.compile(r"^Korvalen::(?:Engine::Clock::(?:UtcNow|Now|Today|UnixMilliseconds)"
                           r"|Enterprise::TimeUtils::(?:UtcNow|Now|Today|CurrentTimeMillis))\(\)$")

@@ -1,6 +1,7 @@
 #include "player/record/LocalRepositories.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/time/SavedClock.h"
 
 namespace Korvalen::Brisklane {
 
@@ -70,8 +71,10 @@ void YardRepository::MarkYardAsFakeDownloaded(const std::string& yardId) {
 void DailyContestOfferEntity::Deserialize(const JSONNode& json) {
     BaseEntity::Deserialize(json);
     TrackIndex = json["trackIndex"].AsInt();
-    EnableAt = json["enableAt"].AsDateTime();
-    UsedAt = json.HasKey("usedAt") ? std::optional(json["usedAt"].AsDateTime()) : std::nullopt;
+    // Stamps that a clock set far ahead left in the future come back with the clock.
+    EnableAt = Engine::SavedClock::BroughtBack(json["enableAt"].AsDateTime());
+    UsedAt = json.HasKey("usedAt") ? std::optional(Engine::SavedClock::BroughtBack(json["usedAt"].AsDateTime()))
+                                   : std::nullopt;
     DailyContestType = static_cast<Brisklane::DailyContestType>(json["dailyContestType"].AsInt());
 }
 
@@ -97,7 +100,7 @@ void DailyContestOfferRepository::SetLastOffer(const std::optional<DailyContestO
 
 void VideoWatchEntity::Deserialize(const JSONNode& json) {
     BaseEntity::Deserialize(json);
-    WatchedAt = json["watchedAt"].AsDateTime();
+    WatchedAt = Engine::SavedClock::BroughtBack(json["watchedAt"].AsDateTime());
     VideoType = static_cast<Brisklane::VideoType>(json["videoType"].AsInt());
 }
 

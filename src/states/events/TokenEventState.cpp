@@ -248,7 +248,9 @@ void TokenEventState::OnUpdate() {
         _playGameAfterFlow = ShouldAutoClaimReward = false;
         PlayGame();
     }
-    if (ShouldAutoClaimReward && settled && ProgressStage(false)) ShouldAutoClaimReward = false;
+    // A claim that waits for the screen to settle is dropped once the event is over, which refuses it.
+    if (ShouldAutoClaimReward && settled && (ProgressStage(false) || !TokenEventManager->Enabled()))
+        ShouldAutoClaimReward = false;
 
     if (std::exchange(ResetScrollPositionToBottom, false)) {
         screen.ResetScrollPositionToBottom();
