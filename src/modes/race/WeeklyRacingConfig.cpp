@@ -1,7 +1,6 @@
 #include "modes/race/WeeklyRacingConfig.h"
 
 #include "backend/persistence/SavedDataDamage.h"
-#include "engine/core/text/Parse.h"
 #include "engine/core/time/Calendar.h"
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/PlayerBalances.h"
