@@ -412,6 +412,9 @@ TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
         R"({"n": "reward-below", "pC": "free", "r": {"t": "CURRENCY", "v": "bar-gold", "a": -500}},)"
         R"({"n": "price-past", "pC": "token", "pA": 1000000001, "r": {"t": "ADDON", "v": "free-vault"}},)"
         R"({"n": "gems", "pC": "free", "r": {"t": "CURRENCY", "v": "gems", "a": 5}},)"
+        // Ten tokens for a currency whose amount was not sent, or was sent as "-0": nothing to pay.
+        R"({"n": "no-amount", "pC": "token", "pA": 10, "r": {"t": "CURRENCY", "v": "bar-gold"}},)"
+        R"({"n": "minus-zero", "pC": "token", "pA": 10, "r": {"t": "CURRENCY", "v": "bar-gold", "a": -0}},)"
         R"({"n": "good", "pC": "token", "pA": 30, "r": {"t": "CURRENCY", "v": "bar-gold", "a": 1000000000}}]})";
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7, deals));
     ASSERT_TRUE(Manager.Configuration());
@@ -420,9 +423,11 @@ TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
     EXPECT_EQ(offered[0]->DealName, "good");
     EXPECT_EQ(offered[0]->PriceAmount, 30);
     EXPECT_EQ(offered[0]->Reward->Amount, 1'000'000'000);
-    ASSERT_EQ(Reports.size(), 5);
+    ASSERT_EQ(Reports.size(), 7);
     EXPECT_THAT(Reports[1], HasSubstr("\"pA\": an amount is -100"));
-    EXPECT_THAT(Reports[4], HasSubstr("The reward \"gems\" is unknown"));
+    EXPECT_THAT(Reports[4], HasSubstr("expected an amount, not -0"));
+    EXPECT_THAT(Reports[5], HasSubstr("The reward \"gems\" is unknown"));
+    EXPECT_THAT(Reports[6], HasSubstr("its reward of \"bar-gold\" names no amount"));
 }
 
 TEST_F(TokenEventManagerTest, TokensPerPropOutsideTheRuleGiveWayToTheEventsOwn) {

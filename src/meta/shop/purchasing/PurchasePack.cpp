@@ -4,7 +4,7 @@ namespace Korvalen::Enterprise {
 
 StoreIapPack::StoreIapPack(const JSONNode& json)
     : RawData(json), Id(json["id"].Value()),
-      FormattedPrice(Engine::OutsideText(json["formattedPrice"].Value()).WithoutInvisibles().OnOneLine()) {}
+      FormattedPrice(Engine::OutsideText(json["formattedPrice"].Value()).OnOneLine().WithoutInvisibles()) {}
 
 StoreIapPack::StoreIapPack(std::string id, Engine::OutsideText formattedPrice)
     : Id(std::move(id)), FormattedPrice(std::move(formattedPrice)) {}

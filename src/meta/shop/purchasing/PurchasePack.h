@@ -30,8 +30,8 @@ struct GridIapPack {
 
 /// A product as the native store describes it.
 struct StoreIapPack {
-    /// The price as the store wrote it, without the characters that draw nothing (`WithoutInvisibles`) and on one
-    /// line.
+    /// The price as the store wrote it, on one line (`OnOneLine`) and without the characters that draw nothing
+    /// (`WithoutInvisibles`).
     explicit StoreIapPack(const JSONNode& json);
     StoreIapPack(std::string id, Engine::OutsideText formattedPrice);
 
