@@ -80,9 +80,10 @@ expect owned.magma_ferro == yes
 expect delivered == 1
 SCRIPT
 
-# The neon rush ends at midnight. Its screen left open across it counts down to "The event is over!", and a deal's Buy
-# then takes no tokens and pays no bars; the lucky cards bought with its tokens before midnight and picked after it
-# turn no card, take nothing and lead back. Each control taps the same a few minutes before.
+# The neon rush ends at midnight. Its screen left open across it counts down to "The event is over!" and drops its
+# deals: the one that a tap on its Buy had sold for 100 tokens is gone, and nothing is taken. The lucky cards bought
+# with its tokens before midnight and picked after it turn no card, take nothing and lead back. Each control taps the
+# same a few minutes before.
 sed -e 's|{"t": "neon-rush", "sT": "cycle@clock", "eT": "cycle+7d@clock", "dID": 7,|& "tEOC": {"dV": "CUSTOM", "d": [DEALS]},|' \
     -e 's|DEALS|{"n": "g", "pA": 100, "pC": "token", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 500}}, CARDS|' \
     -e 's|CARDS|{"n": "lc", "pA": 600, "pC": "token", "r": {"t": "ADDON", "v": "lucky-cards"}}|' \
@@ -106,9 +107,12 @@ SCRIPT
 }
 over='clock +5m
 seconds 2'
-buy='tap DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left/Buy'
+deal=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left/Buy
+buy="tap $deal"
 token_deal "$over
-expect texts.shown has \"The event is over!\"" "$buy" 'expect dialog == none
+expect texts.shown has \"The event is over!\"
+shot token-over.png
+expect button.$deal == no" "if button.$deal == yes then $buy" 'expect dialog == none
 expect currency.token == 1000
 expect currency.bar-gold == 100000'
 token_deal '' "$buy" 'expect dialog == RewardDialogState

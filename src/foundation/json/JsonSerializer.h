@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Error.h"
+#include "engine/core/text/OutsideText.h"
 #include "foundation/json/JsonRecord.h"
 #include "foundation/json/JsonValue.h"
 #include "foundation/json/JsonWriter.h"
@@ -302,6 +303,13 @@ template <>
 struct Form<std::string> {
     static void Write(Writer& writer, const std::string& value) { writer.String(value); }
     static std::string Read(const Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+};
+
+/// A text that the game draws only as letters.
+template <>
+struct Form<Engine::OutsideText> {
+    static void Write(Writer& writer, const Engine::OutsideText& value) { writer.String(value.Written()); }
+    static Engine::OutsideText Read(const Value& value) { return Engine::OutsideText(Form<std::string>::Read(value)); }
 };
 
 template <class T>

@@ -37,6 +37,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"fr", "", "Croiseur", "a warship: the bikes are cruisers"},
     {"fr", "tokenevent.character_agent_lumi", "Agent ", "Lumi is a she: agente"},
     {"ru", "", "заб.", "an abbreviation that nobody reads as runs"},
+    {"ru", "extraction.result.success", "Удалось сбежать",
+     "two long words that shrink the ribbon to 0.69: Побег удался!"},
     {"ru", "cascadeoffer.expired", "Всё", "'that's all', not 'over'"},
     {"ru", "7daysignin.expired", "Всё", "'that's all', not 'over'"},
     {"ru", "", "бежит за тебя", "'runs in your place': the pass's hero joins the team, в команде"},
@@ -146,6 +148,7 @@ constexpr Unwanted UnwantedForms[] = {
     {"vi", "", "KIỂM TRA", "the checkpoint is a cột mốc everywhere else"},
     {"vi", "", "Điểm cao", "a high score is a kỷ lục everywhere else"},
     {"vi", "", "Lớn lên", "'grow up', as a child does: the button plants, trồng cây"},
+    {"vi", "tokenevent.festive_fun.decorate", "Trồng", "'plant': the festive tree stands, to be decorated, trang trí"},
     {"vi", "world.sign.split", "CHẶNG", "a leg of a race: the gate times a split, BẤM GIỜ"},
     {"vi", "world.sign.split", "NGÃ RẼ", "a fork in the road: the gate times a split, BẤM GIỜ"},
     {"vi", "world.sign.saloon", "QUÁN TRỌ", "an inn: a saloon is a QUÁN RƯỢU"},
@@ -216,6 +219,8 @@ constexpr Wanted WantedWords[] = {
     // "Chướng ngại" alone is a hindrance; the thing in the way is a chướng ngại vật, as the missions say.
     {"vi", "obstacle_arena.title", "chướng ngại vật"},
     {"vi", "obstacle_arena.intro.title", "chướng ngại vật"},
+    {"vi", "tokenevent.festive_fun.decorate", "Trang trí"},
+    {"vi", "tokenevent.festive_fun.hint", "Trang trí"},
 };
 
 /// Keys of one button or one name, which must read the same in every language, as they do in English.
