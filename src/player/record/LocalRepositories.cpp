@@ -1,6 +1,7 @@
 #include "player/record/LocalRepositories.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/time/CountedDay.h"
 
 namespace Korvalen::Brisklane {
 
@@ -9,8 +10,19 @@ DESCRIBE_ENUM(VideoType, Vault, Character, Yard, DoubleBars, DailyContest, Conti
 
 namespace {
 
-DateTime StartOfToday() {
+constexpr const char* VideoDayKey = "Repository.VideoWatch.Day";
+
+/// Where a history kept before it had a day of its own began today: at the local midnight of the zone of now.
+DateTime OlderFormStartOfToday() {
     return Engine::Clock::Today().ToUniversalTime();
+}
+
+/// None for a history kept before it had a day of its own.
+std::optional<Engine::CountedDay> KeptVideoDay() {
+    const auto kept = Enterprise::UserPrefs::GetStringOrNull(VideoDayKey);
+    if (!kept) return std::nullopt;
+    // A day that does not read stays counted, so that a damaged save opens no cap.
+    return Engine::CountedDay::FromText(*kept).value_or(Engine::CountedDay::Today());
 }
 
 /// Dates compare by their ticks, whatever their kind.
@@ -120,7 +132,11 @@ std::vector<VideoWatchEntity> VideoWatchRepository::GetWatchedVideos(std::option
 }
 
 std::vector<VideoWatchEntity> VideoWatchRepository::GetVideosWatchedToday(std::optional<VideoType> videoType) const {
-    return GetWatchedVideos(videoType, StartOfToday(), Engine::Clock::UtcNow());
+    const auto day = KeptVideoDay();
+    if (day && day->IsOver()) return {};
+    // Every video kept lies in the day counted, which a new day empties; a moment ahead of the clock is none of it.
+    return GetWatchedVideos(videoType, day ? std::nullopt : std::optional(OlderFormStartOfToday()),
+                            Engine::Clock::UtcNow());
 }
 
 std::optional<VideoWatchEntity> VideoWatchRepository::GetLastVideoWatch(std::optional<VideoType> videoType) const {
@@ -129,8 +145,17 @@ std::optional<VideoWatchEntity> VideoWatchRepository::GetLastVideoWatch(std::opt
     return *std::ranges::max_element(videos, {}, &VideoWatchEntity::WatchedAt);
 }
 
-void VideoWatchRepository::DeleteAllVideosWatchedBeforeToday() {
-    for (const VideoWatchEntity& video : GetWatchedVideos(std::nullopt, std::nullopt, StartOfToday())) Delete(video);
+void VideoWatchRepository::CountToday() {
+    std::optional<Engine::CountedDay> day = KeptVideoDay();
+    if (!day) {
+        const std::optional<VideoWatchEntity> latest = GetLastVideoWatch();
+        for (const VideoWatchEntity& video : GetWatchedVideos(std::nullopt, std::nullopt, OlderFormStartOfToday()))
+            Delete(video);
+        day = latest ? Engine::CountedDay::Of(latest->WatchedAt) : Engine::CountedDay();
+    }
+    if (day->CountToday()) DeleteAll();
+    Enterprise::UserPrefs::SetString(VideoDayKey, day->ToText());
+    Enterprise::UserPrefs::Save();
 }
 
 } // namespace Korvalen::Brisklane
