@@ -18,8 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* LockName = "brisklane.lock";
-/// The files of the save, which must be files that this user may read and write.
-constexpr const char* SaveFiles[] = {"stores.db", "stores.db-wal", "stores.db-shm", "stores.reserve"};
+/// The files of the save, which must be files that this user may read and write. The room that the stores set aside
+/// beside them is not among them: it holds nothing that the save needs once it is read, and one that is no such file is
+/// set aside and made again as the stores are opened.
+constexpr const char* SaveFiles[] = {"stores.db", "stores.db-wal", "stores.db-shm"};
 
 [[noreturn]] void Refuse(const fs::path& folder, std::string_view why) {
     throw Engine::IoError("The data folder {} cannot be used: {}.", folder.string(), why);
@@ -81,6 +83,8 @@ void ClaimDataFolder() {
         Refuse(folder, fmt::format("it cannot be read and written ({})", std::strerror(errno)));
     CheckSaveFiles(folder);
     claimed.emplace(folder, Lock(folder));
+    // A kill while a file was written leaves its draft, which would hold the room of a nearly full disk for good.
+    Engine::Files::RemoveStaleDrafts(folder);
 }
 
 } // namespace Korvalen::Desktop

@@ -2,6 +2,7 @@
 
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
+#include "events/LiveEvent.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ class TokenPickupsConfig;
 /// new one whenever the configuration changes, and swaps it in only while the player is at home (or nowhere yet), so
 /// that a run never sees its event change. A configuration is shared with screens that may outlive it: it is
 /// disposed here, never destroyed under them.
-class BaseLiveOpsEventManager : public Engine::Trackable {
+class BaseLiveOpsEventManager : public Engine::Trackable, public LiveEvent {
 public:
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     /// May be unset, as in tests and before the machine exists.
@@ -51,6 +52,8 @@ public:
 
 protected:
     std::string Tag = "BaseLiveOpsEventManager";
+
+    bool LiveNow() override { return Enabled(); }
 
     /// None when no event applies now.
     virtual std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() = 0;

@@ -58,8 +58,8 @@ public:
     virtual std::optional<Color> WheelTileColor() const = 0;
     /// The event's part of a new wheel.
     virtual std::unique_ptr<WheelTokens> ForWheel() = 0;
-    /// Takes the price of the deal that paid a spin of the wheel.
-    virtual void PaySpin(const TokenDeal& deal) = 0;
+    /// Takes the price of the deal that pays a spin of the wheel; false, taking nothing, once the event is over.
+    [[nodiscard]] virtual bool PaySpin(const TokenDeal& deal) = 0;
     /// The event's id as analytics report it, or "NULL".
     virtual std::string AnalyticsId() const = 0;
     /// None while the event is off.
@@ -70,8 +70,9 @@ public:
     // The character carousel
     /// The price in tokens of the running event's deal for the character; none while it sells none.
     virtual std::optional<int> CharacterPrice(const std::string& characterId) = 0;
-    /// Takes the price of the event's deal for the character, and gives the id of what the deal unlocks.
-    virtual std::string PayCharacterDeal(const std::string& characterId) = 0;
+    /// Takes the price of the event's deal for the character, and gives the id of what the deal unlocks; none, taking
+    /// nothing, once the event is over.
+    virtual std::optional<std::string> PayCharacterDeal(const std::string& characterId) = 0;
     /// The token's picture beside the lock of a character that the running event marks; none for any other.
     virtual std::shared_ptr<CachedSprite> UnlockIcon(const CharacterData& character) = 0;
     /// The action that opens the event's screen, where its tokens are won.

@@ -17,8 +17,8 @@ std::string TimerTextHelper::GetReducedFormattedTimerText(TimeSpan span) {
 }
 
 std::string TimerTextHelper::GetDayText(int days) {
-    if (days < 0) return {};
-    return L10n::GetText(days == 0 ? "common.timer.day-long-singular" : "common.timer.days-long-plural", days + 1);
+    if (days < 1) return {};
+    return L10n::GetText(days == 1 ? "common.timer.day-long-singular" : "common.timer.days-long-plural", days);
 }
 
 std::string TimerTextHelper::GetTimeText(TimeSpan span) {

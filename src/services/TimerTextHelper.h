@@ -8,11 +8,12 @@ namespace Korvalen::Brisklane {
 
 /// The look of every count-down.
 struct TimerTextHelper {
-    /// Days from one day on, else "01:00:05", or "59:59" below an hour. Never less than "00:00".
+    /// The whole days left from one day on, else "01:00:05", or "59:59" below an hour: never more time than is left,
+    /// so that "2 days" means at least two. Never less than "00:00".
     static std::string GetFormattedTimerText(TimeSpan span);
     /// The same, but hours and minutes only while an hour is left.
     static std::string GetReducedFormattedTimerText(TimeSpan span);
-    /// The day that has begun counts too: 1 gives "2 days".
+    /// Whole days: 1 gives "1 day", and none gives nothing.
     static std::string GetDayText(int days);
     /// "3:00:05", or "27:00:05" where a day has passed: every hour counted, for a report rather than the player.
     static std::string GetTimeText(TimeSpan span);

@@ -2,6 +2,9 @@
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "support/BackendTest.h"
 
+#include <string>
+#include <vector>
+
 namespace Korvalen::Brisklane {
 namespace {
 
@@ -73,6 +76,37 @@ TEST_F(BaseLiveOpsEventManagerTest, AnEventWithoutAWindowStartIsNeverEnabled) {
     event->EndWindowTime = event->EndTime = DateTime::MaxValue();
     Offer(event);
     EXPECT_FALSE(Events.Enabled());
+}
+
+TEST_F(BaseLiveOpsEventManagerTest, AnActIsAllowedOnlyWhileTheEventRunsByTheClockAtTheAct) {
+    const DateTime start = Clock::Now() + TimeSpan::FromMinutes(1);
+    const auto event = Event("lava", start);
+    Offer(event);
+    std::vector<std::string> refused;
+    Events.Refused.Add(&Events, [&](std::string_view act) { refused.emplace_back(act); });
+
+    // The document is delivered once: a screen that stays open holds the same event while the clock runs on.
+    const struct {
+        DateTime At;
+        bool Allowed;
+    } cases[] = {
+        {start - TimeSpan::FromSeconds(1), false},         {start, true},
+        {event->EndTime - TimeSpan::FromSeconds(1), true}, {event->EndTime, false},
+        {event->EndTime + TimeSpan::FromDays(2), false},
+    };
+    for (const auto& step : cases) {
+        Clock::Set(step.At);
+        EXPECT_EQ(Events.Allows("pass"), step.Allowed) << step.At.ToString();
+    }
+    EXPECT_EQ(Events.Configuration(), event);
+    EXPECT_EQ(refused, (std::vector<std::string>{"pass", "pass", "pass"}));
+}
+
+TEST_F(BaseLiveOpsEventManagerTest, NoActIsAllowedWithoutAnEvent) {
+    std::vector<std::string> refused;
+    Events.Refused.Add(&Events, [&](std::string_view act) { refused.emplace_back(act); });
+    EXPECT_FALSE(Events.Allows("deal"));
+    EXPECT_EQ(refused, std::vector<std::string>{"deal"});
 }
 
 } // namespace

@@ -170,10 +170,10 @@ for zone in east:Asia/Tokyo west:America/Los_Angeles; do
     "$BRISKLANE_BIN/playtest" --profile veteran --data "$save" --set configuration=short.jsonc \
         --set "zone=${zone#*:}" - <<SCRIPT | tee times.txt
 until state == HomeState
-print clock
+print clock.local
 print cascade-offer.end
 SCRIPT
-    now=$(sed -n 's/^clock=//p' times.txt)
+    now=$(sed -n 's/^clock\.local=//p' times.txt)
     end=$(date -u -d "${now/T/ } UTC 3 days" +%Y-%m-%dT%H:%M:%S)
     grep -qx "cascade-offer.end=$end" times.txt
     "$BRISKLANE_BIN/playtest" --data "$save" --set configuration=short.jsonc --set "zone=${zone#*:}" - <<SCRIPT

@@ -67,3 +67,18 @@ for field in 'gBB="plenty"/100' 'gBB=-500/0'; do
     record "${field%/*}"
     told PartlyDamagedSaveDialogState "expect wallet.bar-gold == ${field#*/}"$'\nexpect wallet.dynamite == 1000\nshot partly.png'
 done
+
+# The room that the save sets aside for a full disk holds nothing that the save needs once it is read: in the wrong
+# shape it is set aside as a damaged one is and made again, the player is told, and every launch plays on.
+for shape in folder pipe device; do
+    echo "the reserve as a $shape"
+    rm -rf save && cp -r good save && rm save/stores.reserve
+    case $shape in
+    folder) mkdir save/stores.reserve ;;
+    pipe) mkfifo save/stores.reserve ;;
+    device) ln -s /dev/zero save/stores.reserve ;;
+    esac
+    told PartlyDamagedSaveDialogState $'expect wallet.dynamite == 1000\nexpect ads == no'
+    ls -d save/stores.reserve.damaged-*
+    [[ -f save/stores.reserve && ! -L save/stores.reserve ]] || { echo "The reserve was not made again" && exit 1; }
+done

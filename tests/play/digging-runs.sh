@@ -14,7 +14,7 @@ until state == HomeState
 expect digging-event == pirate-treasures
 expect digging-event.level == 1
 expect currency.token == 0
-print clock
+print clock.local
 print digging-event.end
 main-street
 tap PlayGame
@@ -34,7 +34,7 @@ tap Close
 until state == HomeState
 SCRIPT
     end=$(sed -n 's/^digging-event.end=//p' times.txt)
-    now=$(sed -n 's/^clock=//p' times.txt)
+    now=$(sed -n 's/^clock\.local=//p' times.txt)
     [[ $end == $(date -u -d "${now/T/ } UTC 3 days" +%Y-%m-%dT%H:%M:%S) ]]
     tokens=$(sed -n 's/^currency.token=//p' times.txt)
     play <<SCRIPT

@@ -18,6 +18,16 @@ play 'frames 2 # a comment
       clock +90m
       expect clock == 2027-01-04T13:30:02'
 
+# The clocks read in UTC whatever the zone, and the game's local reading is a key of its own: noon UTC is one in the
+# morning in Pago Pago, and a device clock turned back moves only the device's reading.
+play 'expect clock == 2027-01-04T12:00:00
+      expect clock.device == 2027-01-04T12:00:00
+      expect clock.local == 2027-01-04T01:00:00
+      clock -5h
+      expect clock == 2027-01-04T12:00:00
+      expect clock.device == 2027-01-04T07:00:00
+      expect clock.local == 2027-01-04T01:00:00' --set zone=Pacific/Pago_Pago
+
 fails_with '-:2: expect frame > 5' 'frames 1\nexpect frame > 5'
 fails_with 'frame is "60"' 'until frame == 61 within 1'
 fails_with 'no key "nonsense"' 'print nonsense'

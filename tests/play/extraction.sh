@@ -10,7 +10,7 @@ until state != StartUpState
 until state == HomeState within 30
 expect extraction == extraction-heist
 seconds 2
-expect text.Home/Home/Screen/Canvas/Content/Buttons/Events/Extraction/Timer/Label == "7 days"
+expect text.Home/Home/Screen/Canvas/Content/Buttons/Events/Extraction/Timer/Label == "6 days"
 shot home-button.png
 open-tutorial ExtractionRulesDialogTutorial
 open-tutorial ExtractionPointTutorial

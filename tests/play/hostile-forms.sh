@@ -45,7 +45,7 @@ tap OpenTokenEvent
 until state == TokenEventState
 seconds 2
 shot deals.png
-expect texts.shown has "7 days | 700 | 100 | Get more tokens"
+expect texts.shown has "6 days | 700 | 100 | Get more tokens"
 tap $deal/Left/Buy
 until dialog == RewardDialogState
 $(balances 100700 500 1000)

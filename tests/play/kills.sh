@@ -59,13 +59,35 @@ r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1] + "/control/weekly
         '{"tId": "kills-week", "t": 1, "tCP": 5, "pRs": [{"v": "dynamite", "a": 50}]}'
 }
 
-# What an arena stage won before the kill still owes is saved as owed, and paid once home is next reached: it belongs
-# to what the next launch must load. OWED is "none" or "bar-gold:300 magnet:3".
+# What the arena's stages and its final prize won before the kill still owe is saved as owed, and paid once home is
+# next reached: it belongs to what the next launch must load. OWED is "none" or "bar-gold:300 magnet:3", a prize of
+# another kind named with its kind ("character/pip:1"): a character or a ride joins the unlocked and the newly unlocked
+# of its group in the record's customizations, and a vault counts in no balance that is compared here.
 with_owed() {
-    local saved=$1 pair
+    local saved=$1 pair item
     for pair in $2; do
         [[ $pair == *:* ]] || continue
-        saved=$(awk -F= -v key="balance.${pair%%:*}" -v add="${pair#*:}" '$1 == key { $0 = key "=" $2 + add } 1' <<<"$saved")
+        case $pair in
+        character/* | transport/*)
+            item=${pair#*/} item=${item%:*}
+            saved=$(python3 -c 'import re, sys
+saved, kind, item = sys.argv[1:]
+group = {"character": "cs", "transport": "tCS"}[kind]
+def gain(match):
+    items = [text for text in match.group(2).split(", ") if text.strip()]
+    if f"\"{item}\"" not in [text.strip() for text in items]: items.append(f"\"{item}\"")
+    return match.group(1) + (" " + ", ".join(text.strip() for text in items) + " " if items else "  ") + "]"
+def owe(line):
+    if not line.startswith("record.cS="): return line
+    for key in ("u", "nU"):
+        line, count = re.subn(rf"(\"{group}\":\{{(?:\"[^\"]*\":\[[^\]]*\], )*\"{key}\":\[)([^\]]*)\]", gain, line, count=1)
+        if count != 1: sys.exit(f"record.cS has no list {key} of {group}: {line}")
+    return line
+print("\n".join(owe(line) for line in saved.split("\n")))' "$saved" "${pair%%/*}" "$item") || return 1
+            ;;
+        */*) ;;
+        *) saved=$(awk -F= -v key="balance.${pair%%:*}" -v add="${pair#*:}" '$1 == key { $0 = key "=" $2 + add } 1' <<<"$saved") ;;
+        esac
     done
     echo "$saved"
 }
@@ -132,7 +154,7 @@ for kill in $(seq "${KILLS:-${#kill_ways[@]}}"); do
     held=$(block $((2 * C + 2 * R + K)) $K)
     settled=
     [[ $(normalised "$(block $((2 * (C + R + K))) $C)") == "$(head -n $C <<<"$saved")" ]] && settled=yes
-    saved=$(with_owed "$saved" "$(sed -n 's/^arena.owed=//p' <<<"$output" | tail -n 1)")
+    saved=$(with_owed "$saved" "$(sed -n 's/^arena.owed=//p' <<<"$output" | tail -n 1)") || exit 1
     report+=("$way in $(sed -n 's/^state=//p' <<<"$output" | tail -n 1)/$(sed -n 's/^dialog=//p' <<<"$output" | tail -n 1)${settled:+, settled}")
 done
 echo "${#report[@]} kills:"

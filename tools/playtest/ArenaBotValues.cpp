@@ -18,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace Korvalen::Playtest {
@@ -84,8 +86,8 @@ int Sum(const std::vector<Ref<ObstacleArenaBotPathKinematics>>& bots, Count coun
 }
 
 /// The tournament's "arena.stage" (the stage to play, 1 to 3, or "reward" once the last is won) and "arena.owed" (what
-/// the stages won before the game ended still owe in currencies, as "bar-gold:300 magnet:3", or "none"). The stage's
-/// field:
+/// the stages and the final prize won before the game ended still owe, as "bar-gold:300 magnet:3 character/pip:1", or
+/// "none"). The stage's field:
 /// "arena.alive" (players still in, the player among them), "arena.bots" (rivals loaded),
 /// "arena.bots-running" (neither out nor on their way out), "arena.bots-marked", "arena.bots-crashed",
 /// "arena.bots-with-transport", "arena.bots-characters" (loaded bot characters), the sums "arena.bots-jumps",
@@ -112,9 +114,13 @@ const Value ArenaBots("arena.", [](std::string_view key) -> Reading {
                 for (const auto& reward : stage.Rewards)
                     if (!reward.Collected && ObstacleArenaManager::IsStageReward(reward))
                         owed[reward.CurrencyId] += reward.Amount;
+        // The final prize may be of any kind: a character or a ride is named with its kind, as "character/pip:1".
         const auto& last = session->FinalReward;
-        if (*reached == ObstacleArenaStage::Reward && last && !last->Collected && last->Type == RewardType::Currency)
-            owed[last->CurrencyId] += last->Amount;
+        if (*reached == ObstacleArenaStage::Reward && last && !last->Collected) {
+            std::string kind = Engine::EnumName(last->Type);
+            std::ranges::transform(kind, kind.begin(), [](unsigned char letter) { return std::tolower(letter); });
+            owed[last->Type == RewardType::Currency ? last->CurrencyId : kind + "/" + last->CurrencyId] += last->Amount;
+        }
         std::string text;
         for (const auto& [id, amount] : owed) text += fmt::format("{}{}:{}", text.empty() ? "" : " ", id, amount);
         return text.empty() ? "none" : text;

@@ -67,9 +67,12 @@ const Value Url("url", [](std::string_view) -> Reading {
 const Value Saves("saves", [](std::string_view) -> Reading {
     return Engine::KeyValueStore::CannotSave() ? "waiting" : "written";
 });
-const Value WallClock("clock", [](std::string_view) -> Reading { return Engine::Clock::Now().ToString("s"); });
+// Both clocks read in UTC, whatever the zone; the game's clock as its zone shows it is a key of its own, for the ends
+// of events that the driver reads on the local clock.
+const Value GameClock("clock", [](std::string_view) -> Reading { return Engine::Clock::UtcNow().ToString("s"); });
 const Value DeviceClock("clock.device",
-                        [](std::string_view) -> Reading { return Engine::Clock::DeviceNow().ToString("s"); });
+                        [](std::string_view) -> Reading { return Engine::Clock::DeviceUtcNow().ToString("s"); });
+const Value LocalClock("clock.local", [](std::string_view) -> Reading { return Engine::Clock::Now().ToString("s"); });
 const Value Commits("commits",
                     [](std::string_view) -> Reading { return std::to_string(Engine::StoreCommits::Counted()); });
 const Value Paused("paused",

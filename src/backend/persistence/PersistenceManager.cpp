@@ -3,6 +3,7 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/BackendStateManager.h"
 #include "backend/persistence/Preferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/StoredJson.h"
 #include "backend/timing/AppTiming.h"
 #include "engine/io/KeyValueStore.h"
@@ -58,6 +59,10 @@ PersistenceManagerBase::PersistenceManagerBase(const UserEntityFormat& format, c
 PersistenceManagerBase::~PersistenceManagerBase() = default;
 
 void PersistenceManagerBase::InitializeUserState() {
+    // The room beside the save held nothing of it, but the player hears of it as of any saved part set back.
+    if (const auto reserve = Engine::KeyValueStore::DamagedReserve())
+        SavedDataDamage::Report("room for what a full disk refuses",
+                                fmt::format("it was no file that the game may use, and was set aside as {}", *reserve));
     if (HasFlag(_globalPersistenceType, PersistenceType::Cloud)) PrepareCloudRestore();
 
     // The store's layout allows for several save slots; the game has one.

@@ -42,8 +42,9 @@ struct GachaConfig {
     /// Characters that may not be on a card.
     std::vector<std::string> ExcludedRewardSkins;
     JSONNode BqEventsData;
-    /// Called with `OnCardRevealData` when the player picks a card, before it turns.
-    std::function<void(const Payload&)> OnCardsReveal;
+    /// Called with `OnCardRevealData` when the player picks a card, before it turns; false refuses the pick, and the
+    /// screen goes back with the cards unturned.
+    std::function<bool(const Payload&)> OnCardsReveal;
     Payload OnCardRevealData;
     /// Without one, the screen returns to the previous state.
     BaseGameState* StateAfterCardsReveal = nullptr;

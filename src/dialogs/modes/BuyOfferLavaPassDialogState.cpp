@@ -31,6 +31,13 @@ void BuyOfferLavaPassDialogState::OnExit(BaseDialogState* nextState, const Paylo
     ReportClosed(&MasterPopupStateConfig::BuyOfferLavaPassPopup);
 }
 
+void BuyOfferLavaPassDialogState::OnAction(DialogAction action, const Payload& data) {
+    if (action == DialogAction::Buy && !FloorIsLavaManager->Allows("pass"))
+        ChangeState(nullptr);
+    else
+        BuyOfferDialogState::OnAction(action, data);
+}
+
 std::shared_ptr<PurchasePack> BuyOfferLavaPassDialogState::FindPack() const {
     return FloorIsLavaManager->FloorIsLavaConfig() ? FloorIsLavaManager->LavaPassPurchasePack() : nullptr;
 }

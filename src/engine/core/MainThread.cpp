@@ -5,6 +5,7 @@
 #include "engine/core/Threads.h"
 
 #include <SDL_thread.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
@@ -12,6 +13,8 @@
 #include <future>
 #include <iterator>
 #include <mutex>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,6 +26,34 @@ using Work = std::function<void()>;
 constexpr size_t WorkerCount = 2;
 const std::thread::id MainThreadId = std::this_thread::get_id();
 thread_local bool isWorkerThread = false;
+
+/// The ids of this process's threads, as the kernel names them.
+std::set<std::string> Tasks() {
+    std::set<std::string> tasks;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        tasks.insert(task.path().filename().string());
+    return tasks;
+}
+
+std::string ThisTask() {
+    return std::to_string(gettid());
+}
+
+/// The threads that a sanitizer runs beside the program's own, which no shutdown of ours ends. The thread sanitizer
+/// starts its own with the program's first thread, and how many depends on its version and options: one thread is
+/// started and joined here, before anything of the program's runs, and whatever is left beside the main thread is the
+/// sanitizer's.
+std::set<std::string> SanitizerTasks() {
+    if constexpr (!__has_feature(thread_sanitizer)) return {};
+    std::string started;
+    std::thread([&started] { started = ThisTask(); }).join();
+    std::set<std::string> tasks = Tasks();
+    tasks.erase(ThisTask());
+    tasks.erase(started);
+    return tasks;
+}
+
+const std::set<std::string> SanitizersOwn = SanitizerTasks();
 
 /// No `Static`: other threads still come here while the statics are being reset.
 struct Queues {
@@ -158,9 +189,10 @@ void Detail::CloseThreads() {
 }
 
 size_t Detail::OtherThreads() {
-    constexpr size_t Uncounted = __has_feature(thread_sanitizer) ? 2 : 1;
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return static_cast<size_t>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks))) - Uncounted;
+    std::set<std::string> tasks = Tasks();
+    tasks.erase(ThisTask());
+    return static_cast<size_t>(
+        std::ranges::count_if(tasks, [](const std::string& task) { return !SanitizersOwn.contains(task); }));
 }
 
 void Detail::ReopenThreads() {

@@ -8,8 +8,8 @@ namespace Korvalen::Engine::Detail {
 void CloseThreads();
 /// Accepts work again after a shutdown.
 void ReopenThreads();
-/// The threads of this process besides the calling one, none of which should be left once the game has closed. The
-/// thread sanitizer's own thread, which runs from start to end, is not counted.
+/// The threads of this process besides the calling one, none of which should be left once the game has closed. A
+/// sanitizer's own threads, which run from start to end, are not counted.
 size_t OtherThreads();
 
 } // namespace Korvalen::Engine::Detail

@@ -1,10 +1,13 @@
 #include "engine/io/Files.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Static.h"
+#include "engine/core/text/Parse.h"
 #include "engine/io/Disk.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,6 +129,31 @@ fs::path DraftPath(const fs::path& file) {
     return fmt::format("{}.{}-{}.tmp", file.string(), getpid(), ++serial);
 }
 
+/// The process that wrote a draft, from its name as `DraftPath` makes it; none for any other name.
+std::optional<pid_t> DraftWriter(std::string_view name) {
+    constexpr std::string_view suffix = ".tmp";
+    if (!name.ends_with(suffix)) return std::nullopt;
+    name.remove_suffix(suffix.size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const std::string_view writer = name.substr(dot + 1);
+    const size_t dash = writer.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string_view process = writer.substr(0, dash);
+    const std::string_view serial = writer.substr(dash + 1);
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
+    };
+    if (!isNumber(process) || !isNumber(serial)) return std::nullopt;
+    const std::optional<int32_t> writerId = TryParseInt(process);
+    return writerId && *writerId > 0 ? std::optional<pid_t>(*writerId) : std::nullopt;
+}
+
+/// Whether the process has ended: a signal that it is not ours to send still finds it.
+bool HasEnded(pid_t process) {
+    return ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
 } // namespace
 
 fs::path Files::DataFolder() {
@@ -187,6 +215,27 @@ void Files::WriteText(const Path& file, std::string_view text) {
         unlink(draft.c_str());
         throw;
     }
+}
+
+void Files::RemoveStaleDrafts(const Path& folder) {
+    std::error_code error;
+    int count = 0;
+    uintmax_t bytes = 0;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code gone;
+        if (!entry->is_regular_file(gone) || entry->is_symlink(gone)) continue;
+        const auto writer = DraftWriter(entry->path().filename().string());
+        if (!writer || *writer == getpid() || !HasEnded(*writer)) continue;
+        const uintmax_t size = entry->file_size(gone);
+        if (fs::remove(entry->path(), gone)) {
+            ++count;
+            bytes += gone ? 0 : size;
+        }
+    }
+    if (count > 0)
+        Log::Info(fmt::format("Removed {} drafts of {} bytes that ended processes left in {}", count, bytes,
+                              folder.string()));
 }
 
 void Files::AppendText(const Path& file, std::string_view text) {

@@ -52,8 +52,12 @@ struct Files {
     static std::optional<Bytes> ReadBytes(const Path& file, size_t maxBytes);
 
     /// Creates missing folders and replaces the file in one step: a kill leaves the old content or the new, never a
-    /// mix.
+    /// mix. The new content is first written to a draft beside the file, which a kill may leave behind.
     static void WriteText(const Path& file, std::string_view text);
+    /// Removes the drafts that `WriteText` left in `folder` and the folders below it, as a kill while it wrote leaves
+    /// one: only those of processes that have ended, never this process's own nor one of another that still runs, and
+    /// nothing else. For a launch, before the disk's room is counted on.
+    static void RemoveStaleDrafts(const Path& folder);
     static void WriteBytes(const Path& file, std::span<const uint8_t> bytes) { WriteText(file, AsText(bytes)); }
     static void AppendText(const Path& file, std::string_view text);
     /// Writes `bytes` over those at `offset` of a file that already holds them, and waits for the disk to have them.

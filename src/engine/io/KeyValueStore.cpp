@@ -67,11 +67,8 @@ public:
     bool Commit(bool keepsAside = true) {
         if (_changed.empty()) return TellSaved();
         KeepClock();
-        // While the reserve holds writes it takes this commit's first, so that a kill between the commit and the
-        // clearing leaves it holding what the database holds.
-        if (_reserve.Holds() && keepsAside) Keep();
         try {
-            Write();
+            Write(keepsAside);
         } catch (const IoError& error) {
             if (keepsAside) Keep();
             Refused(fmt::format("Could not save to {}: {}", _file.string(), error.what()));
@@ -138,6 +135,11 @@ public:
     std::optional<std::string> DamagedCopy() {
         if (!_isLoaded) Load();
         return _damagedCopy;
+    }
+
+    std::optional<std::string> DamagedReserve() {
+        if (!_isLoaded) Load();
+        return _reserve.SetAside();
     }
 
 private:
@@ -225,7 +227,11 @@ private:
         if (!std::exchange(_isFailing, true)) Log::Error(why);
     }
 
-    void Write() {
+    /// The one way to the database. What the reserve holds is readied first, so that a kill after the commit never
+    /// lays older writes over it: the reserve takes this commit's writes, or holds none.
+    void Write(bool keepsAside) {
+        if (!_reserve.BeforeCommit(_stores, _changed, keepsAside))
+            throw IoError("the writes set aside for a full disk are older, and cannot be dropped");
         try {
             if (!_database) _database.emplace(_file);
             _database->Write(_stores, _changed);
@@ -356,6 +362,10 @@ void KeyValueStore::Abandon() {
 
 std::optional<std::string> KeyValueStore::DamagedCopy() {
     return LockedStorage()->DamagedCopy();
+}
+
+std::optional<std::string> KeyValueStore::DamagedReserve() {
+    return LockedStorage()->DamagedReserve();
 }
 
 bool KeyValueStore::CannotSave() {

@@ -58,6 +58,10 @@ public:
     /// Where a damaged database was set aside when it was read, in place of which the stores began empty; none while
     /// the database was sound.
     static std::optional<std::string> DamagedCopy();
+    /// Where something that stood in the place of the room set aside for a full disk, and was no file that the game
+    /// may read and write (a folder, a pipe, a link), was set aside when the stores were read; the room was made
+    /// afresh, and the save lost nothing. None while the room was sound.
+    static std::optional<std::string> DamagedReserve();
 
     /// One step of the game that saves several times, such as a payment and what it pays for, where it may run
     /// outside a frame: while one lives, `Save` only notes that a commit is due, and the last to end makes it (within

@@ -4,9 +4,10 @@
 
 namespace Korvalen::Engine {
 
-/// Counts the commits that the key-value stores make to the disk, and can end the process with SIGKILL just before
-/// one of them, as a phone's system ends an app it needs the memory of: for the tests that break the game in the
-/// middle of saving. Usable from any thread.
+/// Counts the commits that the key-value stores make to the disk (the database's, and each write of the room that it
+/// sets aside for what a full disk refuses), and can end the process with SIGKILL just before one of them, as a
+/// phone's system ends an app it needs the memory of: for the tests that break the game in the middle of saving.
+/// Usable from any thread.
 class StoreCommits {
 public:
     /// Counts from now on: the count starts again from 0, and so does the one that a stop waits for.
@@ -22,7 +23,7 @@ public:
     /// such as its clock. It must not use the stores.
     static void SetLastWords(std::function<void()> lastWords);
 
-    /// The database calls this just before each commit.
+    /// The database calls this just before each commit, and the set-aside room before each write.
     static void BeforeCommit();
 };
 

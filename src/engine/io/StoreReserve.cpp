@@ -1,9 +1,12 @@
 #include "engine/io/StoreReserve.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/math/Hash128.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
+#include "engine/io/StoreCommits.h"
+
+#include <unistd.h>
 
 #include <cstring>
 
@@ -94,6 +97,8 @@ std::vector<StoreReserve::Write> StoreReserve::Open() {
     _isOpen = false;
     _holds = false;
     _sequence = 0;
+    _setAside.reset();
+    if (!SetAsideMisshapen()) return {};
     std::optional<std::string> content;
     try {
         content = Files::ReadText(_file, 2 * HalfBytes);
@@ -119,6 +124,7 @@ std::vector<StoreReserve::Write> StoreReserve::Open() {
     try {
         std::vector<Write> writes = ReadWrites(latest->second);
         _holds = !writes.empty();
+        _held = Hash128::Compute(latest->second);
         return writes;
     } catch (const FormatError& error) {
         Log::Warning(fmt::format("The writes set aside for the save do not read: {}", error.what()));
@@ -139,13 +145,54 @@ bool StoreReserve::Keep(const StoreDatabase::Stores& stores, const StoreDatabase
         if (isSet) PutText(writes, entry->second);
         if (writes.size() > MostWriteBytes) return false;
     }
+    if (_isOpen && _holds && Hash128::Compute(writes) == _held) return true;
     if (!Put(writes)) return false;
     _holds = !writes.empty();
     return true;
 }
 
-void StoreReserve::Clear() {
-    if (Put("")) _holds = false;
+bool StoreReserve::BeforeCommit(const StoreDatabase::Stores& stores, const StoreDatabase::Keys& keys, bool keeps) {
+    if (!_holds) return true;
+    if (keeps && Keep(stores, keys)) return true;
+    return Clear();
+}
+
+bool StoreReserve::Clear() {
+    if (!_holds) return true;
+    if (Put("")) {
+        _holds = false;
+        return true;
+    }
+    // Removing a file takes no room, even on a full disk; the next launch makes the room again where it can.
+    std::error_code error;
+    std::filesystem::remove(_file, error);
+    if (error) {
+        Log::Warning(fmt::format("The writes set aside for the save cannot be dropped: {}", error.message()));
+        return false;
+    }
+    _isOpen = false;
+    _holds = false;
+    return true;
+}
+
+bool StoreReserve::SetAsideMisshapen() {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(_file, error);
+    if (!std::filesystem::exists(status)) return true;
+    if (std::filesystem::is_regular_file(status) && ::access(_file.c_str(), R_OK | W_OK) == 0) return true;
+    // It holds nothing that the save needs: what a full disk refused was only ever written into a file of its own.
+    const std::string aside = fmt::format("{}.damaged-{}", _file.string(), Clock::UnixMilliseconds());
+    std::filesystem::rename(_file, aside, error);
+    if (error) {
+        Log::Warning(fmt::format("No room is set aside for the save: {} is no file, and cannot be moved ({})",
+                                 _file.string(), error.message()));
+        return false;
+    }
+    Log::Warning(fmt::format("The room set aside for the save was no file that the game may read and write, and was "
+                             "set aside as {}",
+                             aside));
+    _setAside = aside;
+    return true;
 }
 
 bool StoreReserve::Put(std::string_view writes) {
@@ -160,6 +207,7 @@ bool StoreReserve::Put(std::string_view writes) {
     header.Hash[1] = hash.Second;
     std::string half(reinterpret_cast<const char*>(&header), sizeof header);
     half += writes;
+    StoreCommits::BeforeCommit();
     try {
         Files::WriteInPlace(_file, (sequence % 2) * HalfBytes, ToBytes(half));
     } catch (const IoError& error) {
@@ -167,6 +215,7 @@ bool StoreReserve::Put(std::string_view writes) {
         return false;
     }
     _sequence = sequence;
+    _held = Hash128::Compute(writes);
     return true;
 }
 

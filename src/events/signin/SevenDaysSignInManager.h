@@ -64,6 +64,7 @@ public:
     SevenDaysSignInEventState* EventState() { return _eventState ? &*_eventState : nullptr; }
 
 protected:
+    bool LiveNow() override { return IsAvailable(); }
     std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() override;
     void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
 

@@ -269,11 +269,14 @@ void TokenEventManager::TakeVideoCurrency(const std::string& currencyId, int amo
                                   EventIdData());
 }
 
-void TokenEventManager::TakeGachaCurrency(const Payload& dealData) {
+bool TokenEventManager::TakeGachaCurrency(const Payload& dealData) {
+    // Cards that a rung has already paid for are the player's whenever they turn.
     const auto deal = dealData.Shared<TokenDeal>();
-    if (!deal || deal->PriceCurrency == CurrencyType::None) return;
+    if (!deal || deal->PriceCurrency == CurrencyType::None) return true;
+    if (!Allows("lucky cards")) return false;
     CurrencyManager->TakeCurrency(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), deal->PriceAmount,
                                   "lucky-cards", {}, {}, EventIdData());
+    return true;
 }
 
 void TokenEventManager::TakeCharacterUnlockCurrency(CurrencyAccount& account, int amount,

@@ -3,6 +3,7 @@
 #include "data/events/TokenEventConfig.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
+#include "events/LiveEvent.h"
 #include "meta/MetaTokenEvent.h"
 #include "services/DeepLinkManager.h"
 
@@ -47,7 +48,7 @@ struct TokenEventDealDefaults;
 /// Schedules the token events, and keeps the player's progress in the running one. It follows the pattern of the
 /// other timed events: a different event found while the player is away from home waits for the next home state.
 /// Its times compare the device's local calendar with the schedule's UTC calendar values, as they stand.
-class TokenEventManager : public Engine::Trackable, public MetaTokenEvent, public TokenEventLinks {
+class TokenEventManager : public Engine::Trackable, public MetaTokenEvent, public TokenEventLinks, public LiveEvent {
 public:
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Enterprise::MainExecutor> MainExecutor;
@@ -145,7 +146,8 @@ public:
     bool ClaimFreeDeal(const TokenDeal& deal);
     void TakeCharacterUnlockCurrency(CurrencyAccount& account, int amount, const std::string& characterId);
     void TakeVideoCurrency(const std::string& currencyId, int amount);
-    void TakeGachaCurrency(const Payload& deal);
+    /// False, taking nothing, once the event is over.
+    [[nodiscard]] bool TakeGachaCurrency(const Payload& deal);
     void Restore();
 
     void AddWatchVideoEvent(const std::string& eventId, bool premium, const std::string& entryPoint);
@@ -159,6 +161,9 @@ public:
     /// has none. For the event's screen, which it stands with (ui/events/token/).
     static void SetRewardImage(const TokenDeal& deal, const Reward& reward, AtlasImage& atlasImage,
                                Engine::Image& pictureImage);
+
+protected:
+    bool LiveNow() override { return Enabled(); }
 
 private:
     using DealDefaults = std::map<std::string, TokenEventDealDefaults, std::less<>>;

@@ -44,8 +44,10 @@ std::unique_ptr<WheelTokens> TokenEventScreens::ForWheel() {
     return std::make_unique<TokenEventWheel>(TokenEventManager, CurrencyManager);
 }
 
-void TokenEventScreens::PaySpin(const TokenDeal& deal) {
+bool TokenEventScreens::PaySpin(const TokenDeal& deal) {
+    if (!TokenEventManager->Allows("spin")) return false;
     TokenEventManager->TakeVideoCurrency(BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency), deal.PriceAmount);
+    return true;
 }
 
 std::string TokenEventScreens::AnalyticsId() const {
@@ -70,7 +72,8 @@ std::optional<int> TokenEventScreens::CharacterPrice(const std::string& characte
     return deal ? std::optional(deal->PriceAmount) : std::nullopt;
 }
 
-std::string TokenEventScreens::PayCharacterDeal(const std::string& characterId) {
+std::optional<std::string> TokenEventScreens::PayCharacterDeal(const std::string& characterId) {
+    if (!TokenEventManager->Allows("deal")) return std::nullopt;
     const TokenDeal& deal = Need(TokenEventManager->TryGetCharacterDeal(characterId));
     const auto& balances = *CurrencyManager->CurrencyState();
     CurrencyAccount& account = *balances.GetAccount(BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency));

@@ -20,13 +20,13 @@ public:
     std::shared_ptr<CachedSprite> TokenIcon() const override;
     std::optional<Color> WheelTileColor() const override;
     std::unique_ptr<WheelTokens> ForWheel() override;
-    void PaySpin(const TokenDeal& deal) override;
+    bool PaySpin(const TokenDeal& deal) override;
     std::string AnalyticsId() const override;
     std::optional<EventChestItem> ChestItem() override;
     void Restore() override;
 
     std::optional<int> CharacterPrice(const std::string& characterId) override;
-    std::string PayCharacterDeal(const std::string& characterId) override;
+    std::optional<std::string> PayCharacterDeal(const std::string& characterId) override;
     std::shared_ptr<CachedSprite> UnlockIcon(const CharacterData& character) override;
     GameAction TokensScreen() const override { return GameAction::OpenTokenEvent; }
 };

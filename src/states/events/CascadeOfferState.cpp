@@ -104,7 +104,7 @@ void CascadeOfferState::OnAction(GameAction action, const Payload& data) {
         [[fallthrough]];
     case GameAction::Close: return GoBack();
     case GameAction::WatchVideo:
-        if (deal) HandleWatchVideoAction(deal);
+        if (deal && CascadeOfferManager->Allows("video")) HandleWatchVideoAction(deal);
         return;
     case GameAction::VideoReward:
         if (deal) HandleVideoRewardAction(deal);
@@ -113,7 +113,7 @@ void CascadeOfferState::OnAction(GameAction action, const Payload& data) {
         if (deal) UiController()->EnableLockedOverlay(deal);
         return;
     case GameAction::Free:
-        if (deal) HandleFreeAction(deal);
+        if (deal && CascadeOfferManager->Allows("deal")) HandleFreeAction(deal);
         return;
     case GameAction::BuyWithDynamite:
         if (deal) HandleBuyWithDynamiteAction(deal);
@@ -222,7 +222,8 @@ void CascadeOfferState::HandleFreeAction(const std::shared_ptr<CascadeOfferDeal>
 }
 
 void CascadeOfferState::HandleBuyWithDynamiteAction(const std::shared_ptr<CascadeOfferDeal>& deal) {
-    if (deal->DynamitesRequired < 1) return;
+    // Asked again after a detour to the store for dynamite, which stays the player's if the offer ended meanwhile.
+    if (deal->DynamitesRequired < 1 || !CascadeOfferManager->Allows("deal")) return;
     const int balance = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::DynamiteCurrencyId);
     if (balance >= deal->DynamitesRequired) {
         CurrencyManager->TakeCurrency(BrskCurrencyManager::DynamiteCurrencyId, deal->DynamitesRequired, TrackingEventId,

@@ -133,10 +133,13 @@ void DiggingEventState::OnAction(GameAction action, const Payload& data) {
     switch (action) {
     case GameAction::Close:
     case GameAction::BackButton: return Exit();
-    case GameAction::WatchVideo: return ActionWatchVideo();
+    case GameAction::WatchVideo:
+        if (DiggingEventManager->Allows("video")) ActionWatchVideo();
+        return;
     case GameAction::VideoReward: return OpenRoulette();
     case GameAction::Break:
-        if (const auto position = data.Shared<TilePosition>()) BreakTile(position->First, position->Second, false, 0);
+        if (const auto position = data.Shared<TilePosition>(); position && DiggingEventManager->Allows("dig"))
+            BreakTile(position->First, position->Second, false, 0);
         return;
     default: return BaseDynamicState::OnAction(action, data);
     }
@@ -473,7 +476,10 @@ void DiggingEventState::OpenLuckyCards(const DiggingEventRewardData& reward) {
         config->CardBackIcon = _config->GachaCardBackIcon;
         config->CardBack = _config->GachaCardBack;
     }
-    config->OnCardsReveal = [this](const Payload&) { DiggingEventManager->SaveUserState(); };
+    config->OnCardsReveal = [this](const Payload&) {
+        DiggingEventManager->SaveUserState();
+        return true;
+    };
     config->OnCardRevealData = Payload(std::make_shared<DiggingEventRewardData>(reward));
     config->StateAfterCardsReveal = this;
     auto data = std::make_shared<GachaStateData>();

@@ -294,10 +294,14 @@ void FloorIsLavaCharacterSelectionState::OnAction(GameAction action, const Paylo
     case GameAction::LeftArrowKey: return Move(false);
     case GameAction::Right:
     case GameAction::RightArrowKey: return Move(true);
-    case GameAction::WatchVideo: return HandleWatchVideoAction();
+    case GameAction::WatchVideo:
+        if (FloorIsLavaManager->Allows("video")) HandleWatchVideoAction();
+        return;
     case GameAction::VideoReward: _hasPendingFreeRun = true; return;
     case GameAction::PlayGame:
-    case GameAction::SpaceKey: return TryStartRun();
+    case GameAction::SpaceKey:
+        if (FloorIsLavaManager->Allows("run")) TryStartRun();
+        return;
     case GameAction::Vault: ChangeState(GameStateManager->ShopState, true); return;
     case GameAction::Buy: {
         auto back = std::make_shared<CharacterSelectionData>();
@@ -305,8 +309,11 @@ void FloorIsLavaCharacterSelectionState::OnAction(GameAction action, const Paylo
         return FloorIsLavaPassState::BuyLavaPass(*this, *FloorIsLavaManager, *PurchaseHelper, *CurrencyManager,
                                                  ScreenId, back);
     }
-    case GameAction::Get: return HandleGetAction();
+    case GameAction::Get:
+        if (FloorIsLavaManager->Allows("run")) HandleGetAction();
+        return;
     case GameAction::OpenLavaPass: {
+        if (!FloorIsLavaManager->Allows("pass")) return;
         auto back = std::make_shared<CharacterSelectionData>();
         back->CharacterId = CentredId();
         ChangeState(GameStateManager->Joined<FloorIsLavaPassState>(), back);

@@ -28,7 +28,19 @@ void FloorIsLavaPassState::OnEnter(BaseGameState* previousState, const Payload& 
     screen.ApplyTheme(lava.FloorIsLavaThemeConfig());
     lava.OnLavaPassPurchasePackChange.Add(this, &FloorIsLavaPassState::OnLavaPassPurchasePackChange);
     lava.OnLavaPassBought.Add(this, &FloorIsLavaPassState::OnLavaPassBought);
+    _showsEnd = false;
+    ShowEndOnceOver();
     SendItemShown();
+}
+
+void FloorIsLavaPassState::OnUpdate() {
+    ShowEndOnceOver();
+}
+
+void FloorIsLavaPassState::ShowEndOnceOver() {
+    if (_showsEnd || FloorIsLavaManager->Enabled()) return;
+    _showsEnd = true;
+    UiController()->ShowEventOver();
 }
 
 void FloorIsLavaPassState::OnExit(BaseGameState* nextState, const Payload& data) {
@@ -53,6 +65,8 @@ void FloorIsLavaPassState::BuyLavaPass(BaseGameState& from, Brisklane::FloorIsLa
                                        Brisklane::PurchaseHelper& store, BrskCurrencyManager& currencies,
                                        const std::string& screenId, Payload shopData) {
     BrskGameStateManager& states = *from.GameStateManager;
+    // Refused before the store is asked: a pass that the store has already charged for is delivered whenever it is.
+    if (!lava.Allows("pass")) return;
     if (lava.CanBuyLavaPassForHardCurrency()) {
         const int price = lava.HardCurrencyLavaPassPrice();
         if (currencies.CurrencyState()->GetBalance("dynamite") < price) {
@@ -75,7 +89,7 @@ void FloorIsLavaPassState::BuyLavaPass(BaseGameState& from, Brisklane::FloorIsLa
 }
 
 void FloorIsLavaPassState::OnLavaPassPurchasePackChange() {
-    if (FloorIsLavaManager->CanBuyLavaPassForHardCurrency()) return;
+    if (_showsEnd || FloorIsLavaManager->CanBuyLavaPassForHardCurrency()) return;
     UiController()->TryUpdateOverviewCell(FloorIsLavaManager->LavaPassPurchasePack(), false,
                                           FloorIsLavaManager->HardCurrencyLavaPassPrice());
     SendItemShown();

@@ -206,7 +206,9 @@ void FloorIsLavaProgressionState::OnAction(GameAction action, const Payload& dat
     case GameAction::Ok: return screen.HideRewardsOverlay();
     case GameAction::Close:
     case GameAction::BackButton: return HandleCloseAction();
-    case GameAction::WatchVideo: return HandleWatchVideoAction(claim);
+    case GameAction::WatchVideo:
+        if (lava.Allows("video")) HandleWatchVideoAction(claim);
+        return;
     case GameAction::VideoReward:
     case GameAction::Free:
         if (claim && claim->Milestone && claim->Reward) GiveReward(claim->Milestone, claim->Reward);
@@ -218,8 +220,11 @@ void FloorIsLavaProgressionState::OnAction(GameAction action, const Payload& dat
         return screen.ScrollAndShowTokenAmountBubbleDelayed(lava.FirstMilestone(), lava.LastUnlockedMilestone(),
                                                             lava.FloorIsLavaThemeConfig());
     case GameAction::Claimed: return;
-    case GameAction::OpenLavaPass: ChangeState(GameStateManager->Joined<FloorIsLavaPassState>()); return;
+    case GameAction::OpenLavaPass:
+        if (lava.Allows("pass")) ChangeState(GameStateManager->Joined<FloorIsLavaPassState>());
+        return;
     case GameAction::Start:
+        if (!lava.Allows("run")) return;
         if (const auto config = lava.FloorIsLavaConfig())
             FloorIsLavaBqEvents::AddBqEventPressStart(*config, lava.RemainingFreeCharacterAttempts(),
                                                       lava.NextFreeCharacterAttemptsCooldownTime());
@@ -292,7 +297,10 @@ FloorIsLavaProgressionState::GetGachaStateData(const std::shared_ptr<FloorIsLava
         gacha->CardBackIcon = config->GachaCardBackIcon;
         gacha->CardBack = config->GachaCardBack;
     }
-    gacha->OnCardsReveal = [this](const Payload& data) { OnLuckyCardsReveal(data); };
+    gacha->OnCardsReveal = [this](const Payload& data) {
+        OnLuckyCardsReveal(data);
+        return true;
+    };
     gacha->OnCardRevealData = std::make_shared<FloorIsLavaMilestoneAndReward>(milestone, reward);
     gacha->ExcludedRewardSkins = FloorIsLavaManager->GetProgressionRewardsCharactersSkinsIds();
     gacha->StateAfterCardsReveal = this;

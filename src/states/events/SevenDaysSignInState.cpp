@@ -61,7 +61,7 @@ void SevenDaysSignInState::OnAction(GameAction action, const Payload& data) {
     case GameAction::Close:
     case GameAction::BackButton: return GoBack();
     case GameAction::WatchVideo:
-        if (day) HandleWatchVideo(*day);
+        if (day && SevenDaysSignInManager->Allows("video")) HandleWatchVideo(*day);
         return;
     case GameAction::VideoReward:
         if (const auto gift = data.Shared<WatchedGift>()) HandleVideoReward(*gift);
@@ -70,7 +70,7 @@ void SevenDaysSignInState::OnAction(GameAction action, const Payload& data) {
         if (day) UiController()->SetSelectedDay(*day);
         return;
     case GameAction::SignIn:
-        if (day) HandleSignIn(*day);
+        if (day && SevenDaysSignInManager->Allows("gift")) HandleSignIn(*day);
         return;
     default: return BaseDynamicState::OnAction(action, data);
     }

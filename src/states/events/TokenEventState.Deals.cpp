@@ -116,7 +116,7 @@ void TokenEventState::OnRewardDialogClosed() {
 }
 
 void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& deal) {
-    if (!deal || !deal->Reward) return;
+    if (!deal || !deal->Reward || !TokenEventManager->Allows("deal")) return;
     const Reward& reward = *deal->Reward;
     // A free deal costs nothing, so it is granted at once, with no balance to look at and nothing to debit; but only
     // once in the event, and a tap on a claimed one does nothing.
@@ -173,7 +173,7 @@ void TokenEventState::OfferToBuyTheDifference(int missing, const std::shared_ptr
 }
 
 void TokenEventState::BuyCharacter(const std::shared_ptr<TokenDeal>& deal) {
-    if (!deal || !deal->Reward) return;
+    if (!deal || !deal->Reward || !TokenEventManager->Allows("deal")) return;
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
     const std::string& characterId = deal->Reward->CurrencyId;
     CharacterManager->UnlockCharacterCustomization(characterId);
@@ -189,7 +189,7 @@ void TokenEventState::BuyCharacter(const std::shared_ptr<TokenDeal>& deal) {
 }
 
 void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bool previewed) {
-    if (!deal) return;
+    if (!deal || !TokenEventManager->Allows("deal")) return;
     // A player who wants no random loot sees the vault's contents first, and buys it from there.
     if (TokenEventManager->UserIsLootHater() && !previewed) {
         const auto preview = GetVaultInfoForToken(*deal);
@@ -207,13 +207,13 @@ void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bo
 
 void TokenEventState::BuyPremiumRoulette(const std::shared_ptr<TokenDeal>& deal) {
     if (!PremiumRouletteEventManager->IsEnabled()) return PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
-    if (!deal) return;
+    if (!deal || !TokenEventManager->Allows("deal")) return;
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
     OpenRoulette(true, true, deal);
 }
 
 void TokenEventState::BuyLuckyCards(const std::shared_ptr<TokenDeal>& deal) {
-    if (!deal) return;
+    if (!deal || !TokenEventManager->Allows("deal")) return;
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
     OpenLuckyCards(deal);
 }
@@ -234,6 +234,7 @@ void TokenEventState::OpenInfo(const Payload& data) {
 }
 
 void TokenEventState::WatchVideo(const std::string& entryPoint) {
+    if (!TokenEventManager->Allows("video")) return;
     _videoAnalyticsEntryPoint = entryPoint;
     const bool premium = IsPremiumRouletteActive();
     if (_config && _config->IsProgressionEvent)
@@ -287,7 +288,7 @@ void TokenEventState::OpenLuckyCards(std::shared_ptr<TokenDeal> deal) {
         .ExcludedRewardSkins = TokenEventManager->GetTokenEventRewardsCharactersSkinsIds(),
         .BqEventsData = analytics,
         .OnCardsReveal =
-            [events = TokenEventManager.Get()](const Payload& dealData) { events->TakeGachaCurrency(dealData); },
+            [events = TokenEventManager.Get()](const Payload& dealData) { return events->TakeGachaCurrency(dealData); },
         .OnCardRevealData = deal ? Payload(deal) : Payload(),
     });
     auto data = std::make_shared<GachaStateData>();

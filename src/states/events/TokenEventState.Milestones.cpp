@@ -28,6 +28,7 @@ bool OpensAScreenOfItsOwn(const Reward& reward) {
 
 bool TokenEventState::ProgressStage(bool vaultPreviewConfirmed) {
     if (ProgressionFlowEnabled || !_config || _config->Milestones.empty()) return false;
+    if (!TokenEventManager->Allows("rung")) return false;
     const auto milestone = TokenEventManager->CurrentMilestone();
     // The first rung is the tutorial's and is handed over; every later one needs its tokens.
     if (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToProgress()) {
@@ -201,6 +202,7 @@ bool TokenEventState::OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone
 void TokenEventState::Claimed(const Payload& data) {
     const auto claim = data.Shared<FixedVaultClaimData>();
     if (!claim || claim != ActiveFixedVaultClaim || claim->ClaimAccepted || ProgressionFlowEnabled) return;
+    if (!TokenEventManager->Allows("rung")) return;
     ActiveFixedVaultClaim.reset();
     const bool stale =
         claim->Configuration != TokenEventManager->Configuration() ||

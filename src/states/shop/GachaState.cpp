@@ -92,7 +92,7 @@ bool GachaState::ChooseRewards() {
 void GachaState::Reveal(int cardIndex) {
     if (!std::exchange(_cardsEnabled, false)) return;
     if (_config && _config->OnCardsReveal) {
-        _config->OnCardsReveal(_config->OnCardRevealData);
+        if (!_config->OnCardsReveal(_config->OnCardRevealData)) return CloseState();
         OweCards(true);
     }
     UiController()->RevealCards(cardIndex, *_selectedReward, _randomRewards);

@@ -215,7 +215,8 @@ bool RouletteState::CheckJackpot() {
 
 void RouletteState::StartSpin(bool rotateRight) {
     if (std::exchange(_spinStarted, true)) return;
-    if (const auto deal = _visit.DealData) EventTokens->PaySpin(*deal);
+    // A spin that the event's tokens pay for is not given once the event is over: the wheel goes back unspun.
+    if (const auto deal = _visit.DealData; deal && !EventTokens->PaySpin(*deal)) return CloseState();
     if (RouletteProgressionManager->Enabled()) RouletteProgressionManager->UnlockNextSection();
     // The wheel pays as it was drawn, should the doubling event end while it turns.
     UiController()->SpinWheel(rotateRight, _isCurrentRouletteDoubled);

@@ -67,7 +67,7 @@ void ShopState::SelectCharacter(const std::string& characterId) {
 }
 
 void ShopState::HandleBuyLavaPassAction() {
-    if (!FloorIsLavaManager->FloorIsLavaConfig()) return;
+    if (!FloorIsLavaManager->FloorIsLavaConfig() || !FloorIsLavaManager->Allows("pass")) return;
     if (Brisklane::FloorIsLavaManager::CanBuyLavaPassForHardCurrency()) return TryBuyLavaPassForHardCurrency();
     TryBuyLavaPassIap();
 }

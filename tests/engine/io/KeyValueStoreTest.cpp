@@ -398,6 +398,89 @@ TEST_F(KeyValueStoreTest, AnEraseLeavesNoWritesSetAsideToComeBackOverIt) {
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not save")));
 }
 
+// The writes that a full disk refuses, the last of them larger than the room set aside for them (a hub's document),
+// reach the database once it has room. A kill at each write of the way, to that room or to the database, leaves the
+// save as some frame left it: the room never lays its older writes over a newer commit.
+TEST_F(KeyValueStoreTest, AKillAtEachWriteOfAFullDisksWaitingWritesLeavesTheSaveAsAFrameLeftIt) {
+    KeyValueStore hub("hub");
+    const std::string document(603 << 10, 'd');
+    using Kept = std::pair<std::optional<std::string>, bool>;
+    const auto held = [&] { return Kept(Wallet.Get("gold"), hub.Get("document") == document); };
+    bool isWhole = false;
+    int kills = 0;
+    for (int stop = 1; !isWhole && stop < 50; ++stop) {
+        SCOPED_TRACE(fmt::format("killed before write {}", stop));
+        for (const char* name : {"stores.db", "stores.db-wal", "stores.db-shm", "stores.reserve"})
+            std::filesystem::remove(DataFolder() / name);
+        KeyValueStore::Abandon();
+        Wallet.Set("gold", "100");
+        Frames();
+        const pid_t game = fork();
+        if (game == 0) {
+            StoreCommits::Mark();
+            StoreCommits::StopBefore(stop);
+            {
+                const NoSpace full;
+                Wallet.Set("gold", "150");
+                Frames();
+                hub.Set("document", document);
+                Wallet.Set("gold", "250");
+                Frames(3);
+            }
+            RunFor(3);
+            Wallet.Set("gold", "300");
+            Frames();
+            std::_Exit(0);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        isWhole = WIFEXITED(status);
+        kills += WIFSIGNALED(status) ? 1 : 0;
+        KeyValueStore::Abandon();
+        EXPECT_THAT(held(),
+                    testing::AnyOf(Kept("100", false), Kept("150", false), Kept("250", true), Kept("300", true)));
+    }
+    EXPECT_TRUE(isWhole);
+    EXPECT_GE(kills, 4) << "the room's writes, the commits and the clearing are each a moment to be killed at";
+    TakeErrors();
+}
+
+// What stands in the place of the room set aside for a full disk without being a file of its own is set aside as a
+// damaged save is, and the room is made again: the save loads, and what a full disk refuses next is kept through a
+// kill.
+TEST_F(KeyValueStoreTest, AReserveInTheWrongShapeIsSetAsideAndMadeAgain) {
+    const Files::Path reserve = DataFolder() / "stores.reserve";
+    const std::pair<const char*, std::function<void()>> shapes[] = {
+        {"a folder", [&] { std::filesystem::create_directory(reserve); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(reserve.c_str(), 0600), 0); }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", reserve); }},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(DataFolder() / "nowhere", reserve); }},
+    };
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        Wallet.Set("gold", "100");
+        Frames();
+        KeyValueStore::Abandon();
+        std::filesystem::remove(reserve);
+        shape();
+        EXPECT_EQ(Wallet.Get("gold"), "100");
+        const std::optional<std::string> aside = KeyValueStore::DamagedReserve();
+        ASSERT_TRUE(aside);
+        EXPECT_TRUE(std::filesystem::symlink_status(*aside).type() != std::filesystem::file_type::not_found);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(reserve)));
+        {
+            const NoSpace full;
+            Wallet.Set("gold", "208");
+            EXPECT_FALSE(KeyValueStore::Save());
+            KeyValueStore::Abandon();
+        }
+        EXPECT_EQ(Wallet.Get("gold"), "208");
+        EXPECT_FALSE(KeyValueStore::DamagedReserve());
+        std::filesystem::remove_all(*aside);
+    }
+    TakeErrors();
+}
+
 // A phone may kill the game while its last commit lies only in the log beside the database; a launch on a full disk,
 // which cannot give the log its index in a shared file, still reads that commit.
 TEST_F(KeyValueStoreTest, ALaunchOnAFullDiskReadsACommitThatAKillLeftInTheLog) {
@@ -458,6 +541,64 @@ TEST_F(KeyValueStoreTest, AFailedFileWriteLeavesTheOldFile) {
     EXPECT_THROW((FullDisk(), Files::WriteText(file, "new")), IoError);
     EXPECT_EQ(Files::ReadText(file, Files::AnySize), "old");
     EXPECT_THAT(Files::List(file.parent_path()), ElementsAre(file));
+}
+
+/// Holds a write that goes past a limit on a file's size until the process is killed, as one is in the middle of it.
+[[noreturn]] void WriteUntilKilled(const Files::Path& file, size_t size, size_t limit) {
+    std::signal(SIGXFSZ, [](int) {
+        for (;;) pause();
+    });
+    const rlimit bound{limit, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &bound);
+    Files::WriteText(file, std::string(size, 'r'));
+    std::_Exit(0);
+}
+
+// A kill while a file is written through its draft leaves the draft; a launch removes those of ended processes, and
+// keeps what a process that still runs, this one among them, is writing.
+TEST_F(KeyValueStoreTest, ALaunchRemovesTheDraftsThatKillsLeftAndNoOthers) {
+    const Files::Path reserve = DataFolder() / "stores.reserve";
+    const Files::Path cached = DataFolder() / "cache" / "configuration.json";
+    Files::WriteText(cached, "kept");
+    std::vector<Files::Path> stale;
+    for (const Files::Path& file : {reserve, reserve, cached}) {
+        const pid_t writer = fork();
+        if (writer == 0) WriteUntilKilled(file, 2'600'000, 1 << 20);
+        // The writer's draft, once it holds all that the limit lets it hold.
+        const auto draft = [&]() -> std::optional<Files::Path> {
+            const std::string prefix = fmt::format("{}.{}-", file.filename().string(), writer);
+            for (const Files::Path& found : Files::List(file.parent_path()))
+                if (found.filename().string().starts_with(prefix) && std::filesystem::file_size(found) == 1 << 20)
+                    return found;
+            return std::nullopt;
+        };
+        for (int wait = 0; wait < 2000 && !draft(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::optional<Files::Path> left = draft();
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        ASSERT_TRUE(left) << "killed in the middle of its draft of " << file;
+        stale.push_back(*left);
+    }
+    const pid_t running = fork();
+    if (running == 0) {
+        for (;;) pause();
+    }
+    const std::vector<Files::Path> live = {
+        fmt::format("{}.{}-3.tmp", reserve.string(), running),
+        fmt::format("{}.{}-7.tmp", cached.string(), getpid()),
+    };
+    const std::vector<Files::Path> others = {DataFolder() / "notes.tmp", DataFolder() / "notes.12.tmp",
+                                             DataFolder() / "notes.12-x.tmp", DataFolder() / ".12-1.tmp"};
+    for (const auto& file : live) Files::WriteText(file, "being written");
+    for (const auto& file : others) Files::WriteText(file, "not a draft");
+
+    Files::RemoveStaleDrafts(DataFolder());
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    for (const auto& draft : stale) EXPECT_FALSE(Files::Exists(draft)) << draft;
+    for (const auto& file : live) EXPECT_TRUE(Files::Exists(file)) << file;
+    for (const auto& file : others) EXPECT_TRUE(Files::Exists(file)) << file;
+    EXPECT_EQ(Files::ReadText(cached, 10), "kept");
 }
 
 // A reader's bound holds however large the file is: an endless one is read no further than one byte past it.

@@ -46,13 +46,50 @@ TEST_F(Texts, TimersShowTheirLargestUnits) {
     const std::tuple<TimeSpan, const char*, const char*> spans[] = {{{0, 0, -5}, "00:00", "00:00"},
                                                                     {{0, 59, 59}, "59:59", "59:59"},
                                                                     {{3, 4, 5}, "03:04:05", "03:04"},
-                                                                    {{29, 59, 54}, "2 days", "2 days"},
-                                                                    {{1, 0, 0, 0}, "2 days", "2 days"}};
+                                                                    {{23, 59, 59}, "23:59:59", "23:59"}};
     for (const auto& [span, full, reduced] : spans) {
         EXPECT_EQ(TimerTextHelper::GetFormattedTimerText(span), full);
         EXPECT_EQ(TimerTextHelper::GetReducedFormattedTimerText(span), reduced);
     }
     EXPECT_EQ(TimerTextHelper::GetTimeText({27, 0, 5}), "27:00:05");
+}
+
+// A player who trusts "2 days" and comes back a day and a half later must not find the event over.
+TEST_F(Texts, ACountdownCountsOnlyTheWholeDaysLeft) {
+    // At, just under and just over each whole day, and the days that it reads.
+    const std::pair<TimeSpan, int> spans[] = {
+        {TimeSpan(0, 23, 59, 59), 0}, {TimeSpan(1, 0, 0, 0), 1}, {TimeSpan(1, 0, 0, 55), 1}, {TimeSpan(1, 12, 0, 0), 1},
+        {TimeSpan(1, 23, 59, 59), 1}, {TimeSpan(2, 0, 0, 0), 2}, {TimeSpan(2, 0, 0, 1), 2},  {TimeSpan(6, 12, 0, 0), 6},
+        {TimeSpan(6, 23, 59, 59), 6}, {TimeSpan(7, 0, 0, 0), 7}, {TimeSpan(7, 0, 0, 1), 7},
+    };
+    struct Language {
+        const char* Code;
+        const char* OneDay;
+        const char* TwoDays;
+        const char* SixDays;
+        const char* SevenDays;
+    };
+    const Language languages[] = {
+        {"en", "1 day", "2 days", "6 days", "7 days"},
+        {"ar", "يوم واحد", "الأيام: 2", "الأيام: 6", "الأيام: 7"},
+        {"vi", "1 ngày", "2 ngày", "6 ngày", "7 ngày"},
+        {"ru", "1 день", "2 дн.", "6 дн.", "7 дн."},
+    };
+    for (const Language& language : languages) {
+        LoadLanguage(language.Code);
+        for (const auto& [span, days] : spans) {
+            const std::string expected = days == 0   ? "23:59:59"
+                                         : days == 1 ? language.OneDay
+                                         : days == 2 ? language.TwoDays
+                                         : days == 6 ? language.SixDays
+                                                     : language.SevenDays;
+            const std::string shown = TimerTextHelper::GetFormattedTimerText(span);
+            EXPECT_EQ(shown, LocalizationHelper::FixArabic(expected))
+                << language.Code << " with " << span.ToString() << " left";
+            EXPECT_EQ(TimerTextHelper::GetReducedFormattedTimerText(span), days == 0 ? "23:59" : shown)
+                << language.Code << " with " << span.ToString() << " left";
+        }
+    }
 }
 
 TEST_F(Texts, DigitRowsShowJustTheNumber) {

@@ -16,6 +16,13 @@ constexpr int64_t EpochDay = DateTime::UnixEpochTicks / TimeSpan::TicksPerDay;
 constexpr int KindShift = 62;
 constexpr uint64_t TickMask = (uint64_t{1} << KindShift) - 1;
 
+// The build names each source from the project's root, as "./src/...".
+std::string_view SourcePath(const std::source_location& place) {
+    std::string_view path = place.file_name();
+    if (path.starts_with("./")) path.remove_prefix(2);
+    return path;
+}
+
 [[noreturn]] void ThrowOutOfRange() {
     throw ArgumentError("The date is outside the years 1 to 9999.");
 }
@@ -121,10 +128,11 @@ DateTime DateTime::FromBinary(int64_t packed) {
     return Clamped(ticks + Clock::UtcOffset(Clamped(ticks, DateTimeKind::Utc)).Ticks(), DateTimeKind::Local);
 }
 
-void DateTime::OtherZone(const DateTime& other) const {
+void DateTime::OtherZone(const MeasuredTime& other) const {
     const auto zone = [](const DateTime& time) { return time._kind == DateTimeKind::Local ? "local" : "UTC"; };
-    const ArgumentError error("The {} time {} is measured against the {} time {}: say which zone both are in.",
-                              zone(*this), ToString("o"), zone(other), other.ToString("o"));
+    const ArgumentError error("The {} time {} is measured against the {} time {} at {}:{}: say which zone both are in.",
+                              zone(*this), ToString("o"), zone(other.Time), other.Time.ToString("o"),
+                              SourcePath(other.Place), other.Place.line());
     if constexpr (BRISKLANE_DEVELOPMENT) throw error;
     static std::atomic_flag logged;
     if (!logged.test_and_set()) Log::Error(error.what());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -76,13 +77,25 @@ private:
 enum class DateTimeKind { Unspecified, Utc, Local };
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
+class DateTime;
+
+/// The time on the right of a comparison or a subtraction of times, with the place in the sources that measures the
+/// two against each other: a mix of zones is refused in the words of that place, not of the operator's.
+struct MeasuredTime {
+    constexpr MeasuredTime(const DateTime& time, std::source_location place = std::source_location::current())
+        : Time(time), Place(place) {}
+
+    const DateTime& Time;
+    std::source_location Place;
+};
+
 /// A date and time in the years 1 to 9999, as ticks of 100 ns since the year 1; the default is the earliest. Leaving
 /// the range throws ArgumentError. The present comes from Clock.
 ///
 /// A local and a UTC time are moments of two zones: code says which zone it means (`ToUniversalTime`, `ToLocalTime`)
-/// before comparing or subtracting one with the other, which throws ArgumentError in the development flavour. A
-/// player's game is not ended for it: a release logs the first such mix and measures the two as they stand. An
-/// unspecified time goes with either.
+/// before comparing or subtracting one with the other, which throws ArgumentError in the development flavour, naming
+/// the file and line of the comparison. A player's game is not ended for it: a release logs the first such mix and
+/// measures the two as they stand. An unspecified time goes with either.
 class DateTime {
 public:
     static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;
@@ -147,23 +160,31 @@ public:
 
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const;
-    TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(SameZone(other)._ticks - other._ticks); }
+    TimeSpan operator-(MeasuredTime other) const {
+        return TimeSpan::FromTicks(SameZone(other)._ticks - other.Time._ticks);
+    }
     DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
-    constexpr bool operator==(const DateTime& other) const { return SameZone(other)._ticks == other._ticks; }
-    constexpr auto operator<=>(const DateTime& other) const { return SameZone(other)._ticks <=> other._ticks; }
+    // Both sides are taken alike, so that a comparison and its reversed form are one and the same call.
+    friend constexpr bool operator==(MeasuredTime a, MeasuredTime b) {
+        return a.Time.SameZone(b)._ticks == b.Time._ticks;
+    }
+    friend constexpr auto operator<=>(MeasuredTime a, MeasuredTime b) {
+        return a.Time.SameZone(b)._ticks <=> b.Time._ticks;
+    }
 
 private:
     constexpr DateTime(int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {}
 
     /// This time, once it is sure that `other` is of a zone that it may be measured against.
-    constexpr const DateTime& SameZone(const DateTime& other) const {
-        if ((_kind == DateTimeKind::Local && other._kind == DateTimeKind::Utc) ||
-            (_kind == DateTimeKind::Utc && other._kind == DateTimeKind::Local))
+    constexpr const DateTime& SameZone(const MeasuredTime& other) const {
+        const DateTimeKind kind = other.Time._kind;
+        if ((_kind == DateTimeKind::Local && kind == DateTimeKind::Utc) ||
+            (_kind == DateTimeKind::Utc && kind == DateTimeKind::Local))
             OtherZone(other);
         return *this;
     }
-    void OtherZone(const DateTime& other) const;
+    void OtherZone(const MeasuredTime& other) const;
 
     int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;

@@ -171,7 +171,12 @@ bool CharacterSelectionState::BuyWithTokens() {
         ChangeState(GameStateManager->JoinedScreen(EventTokens->TokensScreen()), true);
         return false;
     }
-    CharacterManager->UnlockCharacterCustomization(EventTokens->PayCharacterDeal(CenterId()));
+    const std::optional<std::string> unlocked = EventTokens->PayCharacterDeal(CenterId());
+    if (!unlocked) {
+        Refresh();
+        return false;
+    }
+    CharacterManager->UnlockCharacterCustomization(*unlocked);
     SelectCurrentCenterCharacter();
     return true;
 }

@@ -40,6 +40,7 @@ DESCRIBE(FloorIsLavaPassActivateButtonController, Engine::Component) {
     REQUIRED(LavaPassHardCurrencyPrice);
     REQUIRED(EnabledPanel);
     REQUIRED(DisabledPanel);
+    REQUIRED(DisabledLabel);
 }
 
 DESCRIBE(FloorIsLavaPassCellController, RecyclingCellView) {}
@@ -105,7 +106,8 @@ void FloorIsLavaPassActivateButtonController::EnableButton(const std::string& pr
         LavaPassPrice->SetContent(price);
 }
 
-void FloorIsLavaPassActivateButtonController::DisableButton() {
+void FloorIsLavaPassActivateButtonController::DisableButton(bool eventOver) {
+    DisabledLabel->Localize(eventOver ? "lava.expired" : "lava.pass.unavailable");
     EnabledPanel->SetActive(false);
     DisabledPanel->SetActive(true);
     BuyLavaPassButton->SetInteractable(false);
@@ -124,7 +126,11 @@ void FloorIsLavaPassOverviewCellController::SetData(const std::shared_ptr<FloorI
     if (overview->ThemeConfig && overview->ThemeConfig->TokenSprite)
         ActivateLavaPassButtonTokenImage->SetSpriteAndMaterialWithSprite(overview->ThemeConfig->TokenSprite);
     ShowEndPassReward(overview->EndMilestone, *LastMilestoneRewardImage, RewardSimpleImageMaterial);
-    UpdateActivateButton(overview->LavaPassPurchasePack, overview->CanBuyForHardCurrency, overview->HardCurrencyPrice);
+    if (overview->EventOver)
+        ActivateLavaPassButton->DisableButton(true);
+    else
+        UpdateActivateButton(overview->LavaPassPurchasePack, overview->CanBuyForHardCurrency,
+                             overview->HardCurrencyPrice);
     SetNoAdsPanelActive(overview->CanShowAds);
     RewardsPanel->SetSize(Engine::Axis::Horizontal,
                           overview->CanShowAds ? RewardsPanelCanShowAdsWidth : RewardsPanelCannotShowAdsWidth);
@@ -250,8 +256,19 @@ void FloorIsLavaPassScrollerController::TryUpdateOverviewCell(const std::shared_
     if (!overview) return;
     // The record takes the new pack even while its row is out of sight, so that it shows it when bound again.
     overview->LavaPassPurchasePack = pack;
+    overview->CanBuyForHardCurrency = canBuyForHardCurrency;
     if (const auto cell = GetCellViewAtDataIndex(index).As<FloorIsLavaPassOverviewCellController>())
         cell->UpdateActivateButton(pack, canBuyForHardCurrency, price);
+}
+
+void FloorIsLavaPassScrollerController::ShowEventOver() {
+    const int index = GetRowIndexByType(FloorIsLavaPassRowType::Overview);
+    if (index < 0) return;
+    const auto overview = std::dynamic_pointer_cast<FloorIsLavaPassOverviewCellData>(_data[index]);
+    if (!overview) return;
+    overview->EventOver = true;
+    if (const auto cell = GetCellViewAtDataIndex(index).As<FloorIsLavaPassOverviewCellController>())
+        cell->ActivateLavaPassButton->DisableButton(true);
 }
 
 // The screen
@@ -276,6 +293,10 @@ void FloorIsLavaPassUiController::ApplyTheme(const FloorIsLavaThemeConfig* theme
     if (!theme) return;
     if (theme->LavaPassBackgroundSprite) BackgroundImage->SetSprite(theme->LavaPassBackgroundSprite);
     TitleText->Localize(theme->LavaPassNameLocKey);
+}
+
+void FloorIsLavaPassUiController::ShowEventOver() {
+    Scroller->ShowEventOver();
 }
 
 } // namespace Korvalen::Brisklane

@@ -40,6 +40,7 @@ struct FloorIsLavaPassOverviewCellData : FloorIsLavaPassCellData {
     bool CanBuyForHardCurrency = false;
     int HardCurrencyPrice = 0;
     bool CanShowAds = false;
+    bool EventOver = false;
     std::shared_ptr<FloorIsLavaMilestone> EndMilestone;
     const FloorIsLavaThemeConfig* ThemeConfig = nullptr;
 };
@@ -62,7 +63,7 @@ struct FloorIsLavaPassPremiumRewardsCellData : FloorIsLavaPassCellData {
 };
 
 /// The pass's buy button: the store's price, or a price in dynamite with its icon, or switched off while the store
-/// does not sell it. Shared by the pass screen and the event's choice of character.
+/// does not sell it or once the event is over. Shared by the pass screen and the event's choice of character.
 class FloorIsLavaPassActivateButtonController : public Engine::Component {
 public:
     Ref<GameActionButtonPlus> BuyLavaPassButton;
@@ -70,11 +71,13 @@ public:
     Ref<RichText> LavaPassHardCurrencyPrice;
     Ref<Engine::SceneObject> EnabledPanel;
     Ref<Engine::SceneObject> DisabledPanel;
+    /// Says why the button is off.
+    Ref<Localizer> DisabledLabel;
 
     void UpdateActivateButton(const std::shared_ptr<Enterprise::PurchasePack>& pack, bool canBuyForHardCurrency,
                               int price);
     void EnableButton(const std::string& price, bool hardCurrency);
-    void DisableButton();
+    void DisableButton(bool eventOver = false);
 };
 
 class FloorIsLavaPassCellController : public RecyclingCellView {
@@ -152,6 +155,8 @@ public:
                  const FloorIsLavaThemeConfig* theme);
     void TryUpdateOverviewCell(const std::shared_ptr<Enterprise::PurchasePack>& pack, bool canBuyForHardCurrency,
                                int price);
+    /// Turns the buy button off for good, saying that the event is over.
+    void ShowEventOver();
     int GetRowIndexByType(FloorIsLavaPassRowType type) const;
     const std::vector<std::shared_ptr<FloorIsLavaPassCellData>>& Data() const { return _data; }
 
@@ -176,6 +181,8 @@ public:
               const FloorIsLavaThemeConfig* theme);
     void TryUpdateOverviewCell(const std::shared_ptr<Enterprise::PurchasePack>& pack, bool canBuyForHardCurrency,
                                int price);
+    /// Turns the buy button off for good, saying that the event is over.
+    void ShowEventOver();
     virtual void ApplyTheme(const FloorIsLavaThemeConfig* theme);
 };
 

@@ -59,6 +59,19 @@ TEST_F(DateTimeTest, MomentsOfTwoZonesAreNotMeasuredAgainstEachOther) {
                 EXPECT_NO_THROW(measure()) << a.ToString("o") << " against " << b.ToString("o");
         }
     }
+    // The refusal names the comparison's own file and line, whichever operator it is made with.
+    const auto place = [](int line) { return fmt::format("at tests/engine/core/time/DateTimeTest.cpp:{}:", line); };
+    const std::pair<int, std::function<void()>> placed[] = {{__LINE__, [&] { (void)(utc < local); }},
+                                                            {__LINE__, [&] { (void)(local != utc); }},
+                                                            {__LINE__, [&] { (void)(utc - local); }}};
+    for (const auto& [line, measure] : placed) {
+        try {
+            measure();
+            ADD_FAILURE() << "No refusal at line " << line;
+        } catch (const ArgumentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(place(line)));
+        }
+    }
     // Said so, the same moment on both clocks is one moment.
     EXPECT_EQ(local.ToUniversalTime(), utc);
     EXPECT_EQ(utc.ToLocalTime() - local, TimeSpan());
