@@ -62,6 +62,7 @@ JSON_KEYS(MasterPopupData) {
     keys.Add("lssi", &MasterPopupData::LastShowSessionId);
     keys.Add("adcls", &MasterPopupData::ActiveDaysSinceInstallOnLastShow);
     keys.Add("lsdsi", &MasterPopupData::LastShowDailySessionId);
+    keys.Add("dsd", &MasterPopupData::ShowDay);
 }
 
 DESCRIBE_ENUM(MasterPopupType, Interstitial, AutoNews, RateThisApp, UserSupport, Iap, Liveops, GameSpecific);

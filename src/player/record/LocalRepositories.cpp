@@ -84,6 +84,7 @@ void DailyContestOfferEntity::Deserialize(const JSONNode& json) {
     TrackIndex = json["trackIndex"].AsInt();
     EnableAt = json["enableAt"].AsDateTime();
     UsedAt = json.HasKey("usedAt") ? std::optional(json["usedAt"].AsDateTime()) : std::nullopt;
+    PlayedDay = json.HasKey("playedDay") ? std::optional(json["playedDay"].Value()) : std::nullopt;
     DailyContestType = static_cast<Brisklane::DailyContestType>(json["dailyContestType"].AsInt());
 }
 
@@ -92,6 +93,7 @@ JSONClass DailyContestOfferEntity::Serialize() const {
     json["trackIndex"] = TrackIndex;
     json["enableAt"].SetAsDateTime(EnableAt);
     if (UsedAt) json["usedAt"].SetAsDateTime(*UsedAt);
+    if (PlayedDay) json["playedDay"] = *PlayedDay;
     json["dailyContestType"] = static_cast<int>(DailyContestType);
     return json;
 }

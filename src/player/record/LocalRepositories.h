@@ -46,6 +46,8 @@ struct DailyContestOfferEntity : BaseEntity {
     int TrackIndex = 0;
     DateTime EnableAt;
     std::optional<DateTime> UsedAt;
+    /// The contest day last played (`Engine::CountedDay`'s text); none in a save older than it.
+    std::optional<std::string> PlayedDay;
     Brisklane::DailyContestType DailyContestType{};
 
     void Deserialize(const Enterprise::JSONNode& json) override;

@@ -39,6 +39,11 @@ CountedDay CountedDay::Of(DateTime moment, TimeSpan startsAt) {
     return CountedDay(date, DayAfter(date, startsAt).value_or(DateTime::MaxValue()), startsAt).Reachable();
 }
 
+CountedDay CountedDay::EndingAt(DateTime end, TimeSpan startsAt) {
+    if (end == DateTime::MinValue()) return {};
+    return Of(Calendar::Subtract(end, TimeSpan::FromTicks(1)).value_or(end), startsAt);
+}
+
 CountedDay CountedDay::Reachable() const {
     if (IsCounted() && _ends.ToUniversalTime() - Clock::UtcNow() > LongestDay) return Today(_startsAt);
     return *this;

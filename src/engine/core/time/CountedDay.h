@@ -27,12 +27,17 @@ public:
     /// of now. One further ahead than any day lasts was stamped on a clock that the save has since refused, and reads
     /// as today, which stays counted; `MinValue` reads as none.
     static CountedDay Of(DateTime moment, TimeSpan startsAt = {});
+    /// The day that an older save kept as the moment at which it ended, the local midnight (or morning hour) after
+    /// it, read as `Of` reads the moment just before.
+    static CountedDay EndingAt(DateTime end, TimeSpan startsAt = {});
 
     bool IsCounted() const { return _ends != DateTime::MinValue(); }
     /// The date counted, on the local calendar.
     DateTime Date() const { return _date; }
     /// When the counted day ended where it was counted, in UTC.
     DateTime Ends() const { return _ends; }
+    /// The hour of the morning at which its days begin.
+    TimeSpan StartsAt() const { return _startsAt; }
     /// When the next day begins on the device's zone as it stands now, in UTC; `MinValue` while none is counted.
     DateTime NextDay() const;
     /// Whether the clock is in a day that this has not counted.

@@ -140,6 +140,10 @@ TEST_F(CountedDayTest, AStampOfTheOlderFormIsADayOfTheZoneOfNow) {
     EXPECT_EQ(day.Date().ToString("yyyy-MM-dd"), "2027-01-04");
     EXPECT_EQ(day.Ends(), Utc(1, 4, 15));
     EXPECT_FALSE(CountedDay::Of(DateTime::MinValue()).IsCounted());
+    // A save that kept the midnight after the day.
+    EXPECT_EQ(CountedDay::EndingAt(Utc(1, 4, 15)), day);
+    EXPECT_EQ(CountedDay::EndingAt(Utc(1, 4, 15).ToLocalTime()), day);
+    EXPECT_FALSE(CountedDay::EndingAt(DateTime::MinValue()).IsCounted());
 }
 
 TEST_F(CountedDayTest, ADayCountedOnARefusedClockComesBackToToday) {
