@@ -15,7 +15,7 @@ JSON_KEYS(Game) {
     keys.Add("uYI", &Game::UnlockYardWithIap);
     keys.Add("aE", &Game::AdsEnabled);
     keys.Add("vGE", &Game::VideoGalleryEnabled);
-    keys.Add("nORUM", &Game::NumberOfRunsUntilMultiplayer);
+    keys.AddAs<Json::Amount>("nORUM", &Game::NumberOfRunsUntilMultiplayer);
     keys.Add("rME", &Game::RacingModeEnabled);
     keys.Add("sHD", &Game::SurvivalHealthDepletion);
     keys.Add("fSSP", &Game::FootballSegmentsSpawnProbability);
@@ -25,7 +25,7 @@ JSON_KEYS(Game) {
     keys.Add("bFBD", &Game::BossFightBombDamage);
     keys.Add("sWF", &Game::SpecialWorldEntranceSpawnChance);
     keys.Add("cSPST", &Game::CheapStarterPackSubmissionTest);
-    keys.Add("nORUMs", &Game::NumberOfRunsToShowMissions);
+    keys.AddAs<Json::Amount>("nORUMs", &Game::NumberOfRunsToShowMissions);
     keys.Add("showLocalReminders", &Game::ShowLocalReminders);
     keys.Add("lPU", &Game::LootboxProbabilitiesUrl);
     keys.Add("rPU", &Game::RouletteProbabilitiesUrl);
@@ -35,8 +35,8 @@ JSON_KEYS(Game) {
     keys.Add("uYl", &Game::UnlockYardsList);
     keys.Add("fGE", &Game::FullGameEnabled);
     keys.Add("mSDE", &Game::MegaSaleDialogEnabled);
-    keys.Add("fGDOC", &Game::FullGameDialogOpenCooldown);
-    keys.Add("fGAPI", &Game::FullGameAutoPopupIAP);
+    keys.AddAs<Json::Amount>("fGDOC", &Game::FullGameDialogOpenCooldown);
+    keys.AddAs<Json::Whole>("fGAPI", &Game::FullGameAutoPopupIAP);
     keys.Add("mSDt", &Game::MiniStoresData);
     keys.Add("eSRr", &Game::EnableSportsRunReskins);
     keys.Add("bFSc", &Game::BossFightSpawnConfig);
@@ -58,7 +58,7 @@ JSON_KEYS(Ext) {
     keys.AddAs<Json::Refusing>("sIS", &Ext::SpecialIapScreen);
     keys.Add("rVC", &Ext::RewardedVideoConfig);
     keys.AddAs<Json::Refusing>("tLOEs", &Ext::TokenLiveOpsEvents);
-    keys.Add("uSSR", &Ext::UserSendStateRate);
+    keys.AddAs<Json::Amount>("uSSR", &Ext::UserSendStateRate);
     keys.AddAs<Json::Refusing>("vS", &Ext::VaultSettings);
     keys.AddAs<Json::Refusing>("rCPs", &Ext::RaceConsumablePrices);
 }

@@ -1,6 +1,8 @@
 #include "desktop/DataFolder.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 
 #include <cerrno>
@@ -49,12 +51,31 @@ void LockOrRefuse(const fs::path& folder, int descriptor) {
     }
 }
 
+/// The lock file holds nothing: where something else stands in its place (a folder, a pipe, a link), that is set aside
+/// as a damaged save is, and the file is made again.
+void SetAsideMisshapenLock(const fs::path& folder) {
+    const fs::path file = folder / LockName;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!fs::exists(status) || fs::is_regular_file(status)) return;
+    const std::string aside = fmt::format("{}.damaged-{}", file.string(), Engine::Clock::UnixMilliseconds());
+    fs::rename(file, aside, error);
+    if (error) Refuse(folder, fmt::format("{} is not a file, and cannot be moved ({})", LockName, error.message()));
+    Engine::Log::Warning(fmt::format("The lock file was no file, and was set aside as {}", aside));
+}
+
 /// Locks the folder itself, which keeps its lock whatever becomes of the names in it, and the lock file in it, which
 /// the game's earlier versions look at; the descriptors stay open, so that the locks hold until the process ends.
 std::pair<int, int> Lock(const fs::path& folder) {
     const int itself = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (itself < 0) Refuse(folder, fmt::format("it cannot be opened ({})", std::strerror(errno)));
     LockOrRefuse(folder, itself);
+    try {
+        SetAsideMisshapenLock(folder);
+    } catch (...) {
+        ::close(itself);
+        throw;
+    }
     const int file = ::open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (file < 0) {
         ::close(itself);

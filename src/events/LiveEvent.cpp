@@ -9,7 +9,6 @@ namespace Korvalen::Brisklane {
 bool LiveEvent::Allows(std::string_view act) {
     if (LiveNow()) return true;
     Engine::Log::Info(Engine::Format("{0}: the event is over, and refuses the {1}", Engine::ClassNameOf(*this), act));
-    Refused.Raise(act);
     return false;
 }
 

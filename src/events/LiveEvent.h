@@ -1,20 +1,15 @@
 #pragma once
 
-#include "engine/core/Event.h"
-
 #include <string_view>
 
 namespace Korvalen::Brisklane {
 
 /// A timed event as the acts of its screens meet it. Whatever sells, spends or pays for the event (a deal, its pass, a
 /// rung, a video, a ticket, a run) asks `Allows` at the moment of the act and goes on only on a yes, so that a screen
-/// left open across the end sells nothing; screens hear `Refused` to show the end.
+/// left open across the end sells nothing.
 class LiveEvent {
 public:
-    /// Raised with the act that the ended event refused.
-    Engine::Event<std::string_view> Refused;
-
-    /// Whether `act` ("pass", "deal") may go on now, by the one clock; a refusal is logged and raised.
+    /// Whether `act` ("pass", "deal") may go on now, by the one clock; a refusal is logged with the act.
     [[nodiscard]] bool Allows(std::string_view act);
 
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/common/Nickname.h"
+
 #include <memory>
 #include <string>
 
@@ -21,7 +23,7 @@ protected:
 class MetaNicknames {
 public:
     /// A name for a player who has not chosen one, from the Chinese list or the other.
-    virtual std::string RandomNickname(bool chinese) const = 0;
+    virtual Nickname RandomNickname(bool chinese) const = 0;
 
 protected:
     ~MetaNicknames() = default;

@@ -1,4 +1,5 @@
 #include "promo/CinemaVideoGallery.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/net/IDownloadManager.h"
@@ -20,14 +21,14 @@ JSON_KEYS(CinemaLocalConfiguration) {
     keys.Add("topVc", &CinemaLocalConfiguration::TopVideoConfiguration);
     keys.Add("leftVc", &CinemaLocalConfiguration::LeftVideoConfiguration);
     keys.Add("rightVc", &CinemaLocalConfiguration::RightVideoConfiguration);
-    keys.Add("topIdx", &CinemaLocalConfiguration::TopIndex);
-    keys.Add("leftIdx", &CinemaLocalConfiguration::LeftIndex);
-    keys.Add("rightIdx", &CinemaLocalConfiguration::RightIndex);
+    keys.AddAs<Json::Whole>("topIdx", &CinemaLocalConfiguration::TopIndex);
+    keys.AddAs<Json::Whole>("leftIdx", &CinemaLocalConfiguration::LeftIndex);
+    keys.AddAs<Json::Whole>("rightIdx", &CinemaLocalConfiguration::RightIndex);
     keys.Add("topPid", &CinemaLocalConfiguration::TopPlayerId);
     keys.Add("leftPid", &CinemaLocalConfiguration::LeftPlayerId);
     keys.Add("rightPid", &CinemaLocalConfiguration::RightPlayerId);
     keys.Add("vgu", &CinemaLocalConfiguration::VideoGalleryUrl);
-    keys.Add("vRT", &CinemaLocalConfiguration::VideoRewardTimeInSeconds);
+    keys.AddAs<Json::Amount>("vRT", &CinemaLocalConfiguration::VideoRewardTimeInSeconds);
     keys.Add("lod", &CinemaLocalConfiguration::LastOpenDay);
 }
 
@@ -38,8 +39,8 @@ JSON_KEYS(CinemaWatchedVideoData) {
 }
 
 JSON_KEYS(FullScreenVideoCloseData) {
-    keys.Add("totalVideoPlayTime", &FullScreenVideoCloseData::TotalVideoPlayTime);
-    keys.Add("uniqueVideoSecondsPlayed", &FullScreenVideoCloseData::UniqueSeconds);
+    keys.AddAs<Json::Whole>("totalVideoPlayTime", &FullScreenVideoCloseData::TotalVideoPlayTime);
+    keys.AddAs<Json::Whole>("uniqueVideoSecondsPlayed", &FullScreenVideoCloseData::UniqueSeconds);
     keys.Add("exitReason", &FullScreenVideoCloseData::ExitReason);
 }
 

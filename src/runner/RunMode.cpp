@@ -112,7 +112,7 @@ void RunMode::PayCollected(RunnerManager& runs, bool) const {
     runs.GiveEarnedGoldBars();
 }
 
-std::string RunMode::PlayerName(const RunnerManager& runs) const {
+std::optional<Nickname> RunMode::PlayerName(const RunnerManager& runs) const {
     return runs.CharacterManager->GetMultiplayerNickname();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include "data/run/RunnerMode.h"
 #include "engine/core/Ref.h"
 
@@ -254,7 +255,7 @@ public:
     /// background and may never come back.
     virtual void PayCollected(RunnerManager& runs, bool isSettling) const;
     /// The name under which the player stands in the results.
-    virtual std::string PlayerName(const RunnerManager& runs) const;
+    virtual std::optional<Nickname> PlayerName(const RunnerManager& runs) const;
     /// Records the result and pays what it earned.
     virtual void PayResult(RunnerManager& runs) const;
     /// Last, once the shared settlement is done.

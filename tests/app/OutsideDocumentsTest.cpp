@@ -107,7 +107,7 @@ std::string Obstructions(std::string_view text) {
 std::string WallIcons(std::string_view text) {
     std::vector<std::string> read;
     for (const auto& ad : Json::ReadOutside<std::vector<std::shared_ptr<Enterprise::GameWallAd>>>(text, "The icons"))
-        read.push_back(ad ? ad->Id() + "=" + ad->Name() : "none");
+        read.push_back(ad ? ad->Id() + "=" + ad->Name().Written() : "none");
     return fmt::format("{}", fmt::join(read, ", "));
 }
 

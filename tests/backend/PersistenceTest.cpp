@@ -218,6 +218,9 @@ TEST_F(PersistenceTest, ARestoredFieldThatCannotBeUsedKeepsTheDevicesAndARecordO
         {R"({"n":"Z\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301","hS":12000})", {"n"}, {100, 12000, 1, 0, 0}},
         {longName.c_str(), {"n"}, {100, 12000, 1, 0, 0}},
         {R"({"n":"Bell\u0007\nLine","hS":12000})", {"n"}, {100, 12000, 1, 0, 0}},
+        {R"({"n":"\u202eevil Bob","hS":12000})", {"n"}, {100, 12000, 1, 0, 0}},
+        {R"({"n":"Ace\u200b\u2060","hS":12000})", {"n"}, {100, 12000, 1, 0, 0}},
+        {R"({"n":"\u0301\u0308","hS":12000})", {"n"}, {100, 12000, 1, 0, 0}},
         {R"({"hS":12000,"gBB":[],"m":null,"vB":1.5})", {"gBB", "m", "vB"}, {777, 12000, 4, 2, 0}},
         // Nothing of this game's that it can use is no restore.
         {R"({"gBB":-1,"hS":"high"})", {}},

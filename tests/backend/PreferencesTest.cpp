@@ -44,6 +44,39 @@ TEST_F(PreferencesTest, EveryKindOfValueSurvivesAKill) {
     EXPECT_FALSE(UserPrefs::HasKey("removed"));
 }
 
+TEST_F(PreferencesTest, AStampThatAClockSetFarAheadLeftComesBackWithItForGood) {
+    const auto days = [](int count) { return TimeSpan::FromDays(count); };
+    const TimeSpan hours = TimeSpan::FromHours(3);
+    UserPrefs::SetDateTime("vault", StartTime + hours);
+    Engine::Clock::UtcNow();
+    Engine::Clock::Shift(days(401));
+    Relaunch();
+    Engine::Clock::SetZone(TimeSpan::FromHours(9));
+    const DateTime far = Engine::Clock::UtcNow();
+    ASSERT_EQ(far, StartTime + days(401));
+    UserPrefs::SetDateTime("wall", far);
+    UserPrefs::SetDateTime("local", (far + hours).ToLocalTime());
+    UserPrefs::SetDateTime("never", DateTime::MaxValue());
+
+    Engine::Clock::Shift(-days(401));
+    Relaunch();
+    Engine::Clock::SetZone(TimeSpan::FromHours(9));
+    ASSERT_EQ(Engine::Clock::UtcNow(), StartTime);
+    // Each keeps its distance from the game's time; what was stamped before the clock was set ahead stays.
+    const std::pair<const char*, DateTime> stamps[] = {{"vault", StartTime + hours},
+                                                       {"wall", StartTime},
+                                                       {"local", (StartTime + hours).ToLocalTime()},
+                                                       {"never", DateTime::MaxValue()}};
+    for (const auto& [key, stamp] : stamps) EXPECT_EQ(UserPrefs::GetDateTime(key).ToBinary(), stamp.ToBinary()) << key;
+    // Once the game's time has gone on, and the return is forgotten, the save still holds the stamps brought back.
+    Pass(days(201));
+    Engine::Clock::UtcNow();
+    Relaunch();
+    Engine::Clock::SetZone(TimeSpan::FromHours(9));
+    EXPECT_EQ(UserPrefs::GetDateTime("wall").ToBinary(), StartTime.ToBinary());
+    EXPECT_EQ(UserPrefs::GetDateTime("local").ToBinary(), (StartTime + hours).ToLocalTime().ToBinary());
+}
+
 TEST_F(PreferencesTest, TextThatDoesNotReadGivesTheDefault) {
     const std::tuple<const char*, int, int64_t> cases[] = {
         {"True", 5, 5}, {" -7 ", -7, -7}, {"1,000", 5, 1000},           {"1000-", 5, -1000},

@@ -114,10 +114,23 @@ TEST_F(PluginsTest, LinesOfTheSettingsThatWerePassedOverAreToldOfOnceTheGameShow
     ASSERT_EQ(cards.size(), 1);
     // Each line as it was written, its tags as letters, and cut to a line of the card.
     EXPECT_TRUE(cards.front()->Detail->IsPlain());
-    EXPECT_EQ(cards.front()->Detail->Content(),
-              "network=maybe\ncolour=<size=300>BIG</s\u2026\nname=WWWWWWWWWWWWWWWWWW\u2026\ntab=a b [31m");
+    EXPECT_EQ(cards.front()->Detail->Content(), "network=maybe\ncolour=<size=300>BIG</s\u2026\nname="
+                                                "WWWWWWWWWWWWWWWWWW\u2026\ntab=a<U+0009>b<U+001B>[\u2026");
     Tap(&Desktop::NativeCard::AcceptButton);
     EXPECT_TRUE(Engine::Scenes::FindAll<Desktop::NativeCard>().empty());
+}
+
+// A line that steers its own direction would read as one that the game took.
+TEST_F(PluginsTest, ALinePassedOverIsListedAsItIsReadItsControlsShown) {
+    const auto file = DataFolder() / "settings.conf";
+    Engine::Files::WriteText(file, "zone=Asia/\u202eoykoT\nlanguage=\u202ene\u202c\n");
+    Desktop::Settings::Load(file);
+    Context::LoadingScreenPlugin()->HideLoadingScreen();
+    Frames(2);
+    const auto cards = Engine::Scenes::FindAll<Desktop::NativeCard>();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.front()->Detail->Content(), "zone=Asia/<U+202E>oykoT\nlanguage=<U+202E>ne\u2026");
+    EXPECT_EQ(cards.front()->Detail->ShownText(), "zone=Asia/<U+202E>oykoT\nlanguage=<U+202E>ne\u2026");
 }
 
 TEST_F(PluginsTest, TheLoadingScreenShowsUntilItIsHidden) {

@@ -2,9 +2,6 @@
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "support/BackendTest.h"
 
-#include <string>
-#include <vector>
-
 namespace Korvalen::Brisklane {
 namespace {
 
@@ -82,31 +79,27 @@ TEST_F(BaseLiveOpsEventManagerTest, AnActIsAllowedOnlyWhileTheEventRunsByTheCloc
     const DateTime start = Clock::Now() + TimeSpan::FromMinutes(1);
     const auto event = Event("lava", start);
     Offer(event);
-    std::vector<std::string> refused;
-    Events.Refused.Add(&Events, [&](std::string_view act) { refused.emplace_back(act); });
 
     // The document is delivered once: a screen that stays open holds the same event while the clock runs on.
     const struct {
         DateTime At;
         bool Allowed;
     } cases[] = {
-        {start - TimeSpan::FromSeconds(1), false},         {start, true},
-        {event->EndTime - TimeSpan::FromSeconds(1), true}, {event->EndTime, false},
-        {event->EndTime + TimeSpan::FromDays(2), false},
+        {start - TimeSpan::FromSeconds(1), false},         // not yet open
+        {start, true},                                     // its first moment
+        {event->EndTime - TimeSpan::FromSeconds(1), true}, // its last second
+        {event->EndTime, false},                           // the end itself is past it
+        {event->EndTime + TimeSpan::FromDays(2), false},   // long after, with the screen still open
     };
     for (const auto& step : cases) {
         Clock::Set(step.At);
         EXPECT_EQ(Events.Allows("pass"), step.Allowed) << step.At.ToString();
     }
     EXPECT_EQ(Events.Configuration(), event);
-    EXPECT_EQ(refused, (std::vector<std::string>{"pass", "pass", "pass"}));
 }
 
 TEST_F(BaseLiveOpsEventManagerTest, NoActIsAllowedWithoutAnEvent) {
-    std::vector<std::string> refused;
-    Events.Refused.Add(&Events, [&](std::string_view act) { refused.emplace_back(act); });
     EXPECT_FALSE(Events.Allows("deal"));
-    EXPECT_EQ(refused, std::vector<std::string>{"deal"});
 }
 
 } // namespace

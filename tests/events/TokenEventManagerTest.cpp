@@ -6,6 +6,7 @@
 #include "data/events/TokenEventsIdRepo.h"
 #include "engine/core/Cast.h"
 #include "events/token/TokenEventCharacters.h"
+#include "events/token/TokenEventScreens.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/RentManager.h"
@@ -224,6 +225,30 @@ TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItCla
     EXPECT_EQ(Tokens(), fresh->Reward->Amount) << "the new event's tokens start from nothing";
 }
 
+TEST_F(TokenEventManagerTest, WhatTheSharedScreensSellForTokensIsRefusedOnceTheEventIsOver) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    ASSERT_TRUE(Manager.Enabled());
+    TokenEventScreens screens;
+    screens.TokenEventManager = &Manager;
+    screens.CurrencyManager = &Player.Currencies;
+    auto deal = std::make_shared<TokenDeal>();
+    deal->PriceCurrency = CurrencyType::Token;
+    deal->PriceAmount = 100;
+    GiveTokens(1000);
+
+    // The document is not delivered again: a wheel or the lucky cards left open hold the event past its end.
+    const DateTime end = Manager.Configuration()->EndTime.WithKind(DateTimeKind::Utc);
+    for (const auto& [at, live] : {std::pair{end - TimeSpan::FromSeconds(1), true}, std::pair{end, false}}) {
+        Clock::Set(at);
+        const int before = Tokens();
+        EXPECT_EQ(screens.PaySpin(*deal), live) << at.ToString();
+        EXPECT_EQ(Manager.TakeGachaCurrency(Payload(deal)), live) << at.ToString();
+        EXPECT_TRUE(Manager.TakeGachaCurrency(Payload())) << "cards that a rung has paid for turn whenever they do";
+        EXPECT_EQ(Tokens(), before - (live ? 200 : 0)) << at.ToString();
+    }
+}
+
 TEST_F(TokenEventManagerTest, TheLadderLoopsBackAfterItsLastMilestone) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
@@ -362,6 +387,9 @@ TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
         R"({"n": "reward-below", "pC": "free", "r": {"t": "CURRENCY", "v": "bar-gold", "a": -500}},)"
         R"({"n": "price-past", "pC": "token", "pA": 1000000001, "r": {"t": "ADDON", "v": "free-vault"}},)"
         R"({"n": "gems", "pC": "free", "r": {"t": "CURRENCY", "v": "gems", "a": 5}},)"
+        // Ten tokens for a currency whose amount was not sent, or was sent as "-0": nothing to pay.
+        R"({"n": "no-amount", "pC": "token", "pA": 10, "r": {"t": "CURRENCY", "v": "bar-gold"}},)"
+        R"({"n": "minus-zero", "pC": "token", "pA": 10, "r": {"t": "CURRENCY", "v": "bar-gold", "a": -0}},)"
         R"({"n": "good", "pC": "token", "pA": 30, "r": {"t": "CURRENCY", "v": "bar-gold", "a": 1000000000}}]})";
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7, deals));
     ASSERT_TRUE(Manager.Configuration());
@@ -370,9 +398,11 @@ TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
     EXPECT_EQ(offered[0]->DealName, "good");
     EXPECT_EQ(offered[0]->PriceAmount, 30);
     EXPECT_EQ(offered[0]->Reward->Amount, 1'000'000'000);
-    ASSERT_EQ(Reports.size(), 5);
+    ASSERT_EQ(Reports.size(), 7);
     EXPECT_THAT(Reports[1], HasSubstr("\"pA\": an amount is -100"));
-    EXPECT_THAT(Reports[4], HasSubstr("The reward \"gems\" is unknown"));
+    EXPECT_THAT(Reports[4], HasSubstr("expected an amount, not -0"));
+    EXPECT_THAT(Reports[5], HasSubstr("The reward \"gems\" is unknown"));
+    EXPECT_THAT(Reports[6], HasSubstr("its reward of \"bar-gold\" names no amount"));
 }
 
 TEST_F(TokenEventManagerTest, TokensPerPropOutsideTheRuleGiveWayToTheEventsOwn) {

@@ -353,14 +353,14 @@ TEST_F(ObstacleArenaManagerTest, TheStagesLeadToTheRewardAndNoFurther) {
 
 TEST_F(ObstacleArenaManagerTest, TheNameIsGivenOnceAndTheFreeContinueOncePerInstallation) {
     Activity->AnswerWith("getCountryCode", "de");
-    EXPECT_EQ(Arena().PlayerName(), "");
+    EXPECT_EQ(Arena().PlayerName(), std::nullopt);
     Arena().AssignPlayerNameIfNeeded();
-    const std::string name = Arena().PlayerName();
+    const std::string name = Arena().PlayerName().value().Letters();
     EXPECT_TRUE(std::ranges::find(ObstacleArenaManager::RowRandomPlayerNames(), name) !=
                 ObstacleArenaManager::RowRandomPlayerNames().end());
     Arena().AssignPlayerNameIfNeeded();
     EXPECT_EQ(Arena().PlayerName(), name);
-    Arena().SetPlayerNameFromUser("Zed");
+    Arena().SetPlayerNameFromUser(*Nickname::Read("Zed"));
     EXPECT_EQ(Arena().PlayerName(), "Zed");
 
     EXPECT_TRUE(Arena().CanUseFreeSaveMeContinue());
@@ -372,14 +372,14 @@ TEST_F(ObstacleArenaManagerTest, TheNameIsGivenOnceAndTheFreeContinueOncePerInst
 
 TEST_F(ObstacleArenaManagerTest, AChineseDeviceRenamesAStoredNameOnceAndLetsNoOneEditIt) {
     Activity->AnswerWith("getCountryCode", "cn");
-    Arena().SetPlayerName("Zed");
+    Arena().SetPlayerName(*Nickname::Read("Zed"));
     Arena().ResetCnPlayerNameOnceIfNeeded();
-    const std::string renamed = Arena().PlayerName();
+    const std::string renamed = Arena().PlayerName().value().Letters();
     EXPECT_TRUE(renamed.starts_with("玩家")) << renamed;
     Arena().ResetCnPlayerNameOnceIfNeeded();
     EXPECT_EQ(Arena().PlayerName(), renamed);
     EXPECT_FALSE(Arena().CanEditPlayerName());
-    Arena().SetPlayerNameFromUser("Zed");
+    Arena().SetPlayerNameFromUser(*Nickname::Read("Zed"));
     EXPECT_EQ(Arena().PlayerName(), renamed);
 }
 

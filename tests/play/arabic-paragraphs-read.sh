@@ -4,10 +4,12 @@
 # a deal's page of information. `texts.misread` reads each line as an Arabic reader does; the help card's paragraph
 # once put its "not" on a line of its own under the rest, and so said that the help centre could be reached.
 set -o pipefail
+source "$(dirname "$0")/support/reached.bash"
 play() { "$BRISKLANE_BIN/playtest" --profile veteran --language ar --size "$size" "$@" -; }
-# The taps that close a card without doing what it asks, and the checks of what it shows.
-read -r -d '' look <<'LOOK' || true
+# The checks of what a tap opened, once it is in front, and the taps that close a card without doing what it asks.
+read -r -d '' look <<LOOK || true
 seconds 1.5
+$in_front
 expect texts.misread == none
 expect texts.unfit == none
 LOOK
@@ -48,13 +50,16 @@ SCRIPT
             continue
         fi
         shot=$((shot + 1))
-        script+="$scroll""tap $x $y"$'\n'"$look"$'\n'"shot $size/settings-$shot.png"$'\n'"$close"$'\n'
+        # The settings screen slides back in after each card: a tap while it moves lands on another row, or on none.
+        script+="$scroll""seconds 1.5"$'\n'"tap $x $y"$'\n'"$look"$'\n'"shot $size/settings-$shot.png"$'\n'"$close"$'\n'
     done < <(awk '/^dialog=/ { print "scrolled"; next }
                   $1 == "ArrowSetting" { print "row", $3, $4 }' "$size/rows.txt")
     ((shot >= 8)) || { echo "Only $shot rows of the settings at $size" >&2 && exit 1; }
     play --set store-group=chinageneral <<<"$script" | tee "$size/cards.txt"
-    # The one card that asks before it does something, the erase's, is among them.
-    grep -q '^text.Card/Panel/Title=' "$size/cards.txt" || { echo "No erase card at $size" >&2 && exit 1; }
+    # Each row opened something, and among what they opened are the help centre's card, whose "not" once came loose,
+    # and the one card that asks before it does something, the erase's.
+    reached "$size/cards.txt" SettingsState GameSettingsState DEVICE_NO_PAGE DEVICE_NO_SUPPORT DEVICE_SETTINGS \
+        DEVICE_ERASE_BODY
 
     # The news' and the gallery's cards, the shop, the exit dialog and an event's rules.
     play --set store-group=googleplay --set news=on <<SCRIPT

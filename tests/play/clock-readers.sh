@@ -35,6 +35,7 @@ database.Run("UPDATE gifts SET taken = datetime('now')");
 Engine::Clock::ForgetLatest();
 float time() const;
 const auto p = fs::last_write_time(file);
+Engine::SavedClock::Restore(saved, std::nullopt, std::nullopt);
 CPP
 cat >sample/tools/playtest/Device.cpp <<'CPP'
 const DateTime kept = Clock::DeviceUtcNow();
@@ -55,14 +56,14 @@ if python3 "$root/tools/scripts/check_clock.py" sample 2>found.txt; then
 fi
 for line in 2:system_clock 3:high_resolution_clock "4:time(" 5:gettimeofday 6:CLOCK_REALTIME 8:getNow \
     9:DeviceUtcNow 12:::time "13:clock_gettime" 14:system_clock 15:DeviceUtcNow 16:DeviceNow \
-    "17:Calendar::createInstance" "18:file_time_type::clock" "19:'now'" 20:ForgetLatest 22:last_write_time; do
+    "17:Calendar::createInstance" "18:file_time_type::clock" "19:'now'" 20:ForgetLatest 22:last_write_time 23:SavedClock::Restore; do
     grep -qF "src/modes/Tickets.cpp:${line%%:*}: ${line#*:}" found.txt || { echo "Not found: $line" >&2 && exit 1; }
 done
 for line in 1:Clock::UtcNow 2:TimeUtils::CurrentTimeMillis; do
     grep -qF "src/foundation/threading/Looper.cpp:${line%%:*}: ${line#*:} reads the wall clock where only spans" \
         found.txt || { echo "Not found: a span on $line" >&2 && exit 1; }
 done
-[[ $(wc -l <found.txt) == 20 ]] || { cat found.txt >&2 && echo "The check finds more than the sample's readers." >&2 &&
+[[ $(wc -l <found.txt) == 21 ]] || { cat found.txt >&2 && echo "The check finds more than the sample's readers." >&2 &&
     exit 1; }
 
 # What only the compiled code shows: a clock's name made by a macro's arguments, a pointer to the device's reading

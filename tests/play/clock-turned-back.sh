@@ -144,14 +144,7 @@ seconds 1'
     play --profile veteran <<SCRIPT
 until state == HomeState within 20
 seconds 2
-tap Iap
-seconds 2
-drag 270 800 270 400
-seconds 3
-drag 270 800 270 400
-seconds 3
-drag 270 800 270 400
-seconds 3
+$to_vaults
 tap BuyVault
 seconds 2
 tap OpenNow

@@ -14,6 +14,19 @@ refused() {
 rm -rf save && mkdir -p save/stores.db
 refused "stores.db is not a file" --data save
 refused "The data folder /proc/self cannot be used" --data /proc/self
+# The lock file holds nothing: in the wrong shape it is set aside and made again, and the launch plays.
+for shape in folder pipe device nowhere; do
+    rm -rf save && mkdir save
+    case $shape in
+    folder) mkdir save/brisklane.lock ;;
+    pipe) mkfifo save/brisklane.lock ;;
+    device) ln -s /dev/zero save/brisklane.lock ;;
+    nowhere) ln -s "$PWD/nowhere/lock" save/brisklane.lock ;;
+    esac
+    play --data save || { echo "A launch with the lock file as a $shape did not play" && exit 1; }
+    [[ -f save/brisklane.lock && ! -L save/brisklane.lock ]] || { echo "The lock file was not made again" && exit 1; }
+    ls -d save/brisklane.lock.damaged-* >/dev/null
+done
 rm -rf save && mkdir -p folder
 refused "must name a file that exists" --set configuration=folder
 refused "The setting \"scene\" must name a scene of the game" --set scene=Nowhere

@@ -60,9 +60,30 @@ until lava-event.pass == yes within 10
 expect owned.magma_ferro == yes
 SCRIPT
 
-# The neon rush ends at midnight. Its screen left open across it counts down to "The event is over!", and a deal's Buy
-# then takes no tokens and pays no bars; the lucky cards bought with its tokens before midnight and picked after it
-# turn no card, take nothing and lead back. Each control taps the same a few minutes before.
+# A pass that the store was asked for before noon and that the player confirms in the store after it has been charged
+# for: it is delivered, hero and all, though the ladder has closed.
+rm -rf save
+play --set time=2027-01-25T11:58:00Z <<SCRIPT
+$arrive
+$greeted
+$ladder
+tap Last/Second
+until state == FloorIsLavaPassState within 10
+seconds 2
+tap Buy
+seconds 1
+clock +3m
+seconds 1
+tap Accept
+until lava-event.pass == yes within 10
+expect owned.magma_ferro == yes
+expect delivered == 1
+SCRIPT
+
+# The neon rush ends at midnight. Its screen left open across it counts down to "The event is over!" and drops its
+# deals: the one that a tap on its Buy had sold for 100 tokens is gone, and nothing is taken. The lucky cards bought
+# with its tokens before midnight and picked after it turn no card, take nothing and lead back. Each control taps the
+# same a few minutes before.
 sed -e 's|{"t": "neon-rush", "sT": "cycle@clock", "eT": "cycle+7d@clock", "dID": 7,|& "tEOC": {"dV": "CUSTOM", "d": [DEALS]},|' \
     -e 's|DEALS|{"n": "g", "pA": 100, "pC": "token", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 500}}, CARDS|' \
     -e 's|CARDS|{"n": "lc", "pA": 600, "pC": "token", "r": {"t": "ADDON", "v": "lucky-cards"}}|' \
@@ -86,9 +107,12 @@ SCRIPT
 }
 over='clock +5m
 seconds 2'
-buy='tap DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left/Buy'
+deal=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left/Buy
+buy="tap $deal"
 token_deal "$over
-expect texts.shown has \"The event is over!\"" "$buy" 'expect dialog == none
+expect texts.shown has \"The event is over!\"
+shot token-over.png
+expect button.$deal == no" "if button.$deal == yes then $buy" 'expect dialog == none
 expect currency.token == 1000
 expect currency.bar-gold == 100000'
 token_deal '' "$buy" 'expect dialog == RewardDialogState
@@ -114,6 +138,7 @@ $greeted
 grant token 50
 $1
 $2
+shot $5
 tap $3
 seconds 2
 $4
@@ -128,7 +153,29 @@ until state == DiggingEventState within 10
 until digging-event.busy == no within 10
 seconds 3'
 at_midnight "$cascade" "$over" Free 'expect cascade-offer.claimed == -1
-expect currency.bar-gold == 100000'
-at_midnight "$cascade" '' Free 'expect cascade-offer.claimed == 0'
-at_midnight "$digging" "$over" Grid/Tile0-0/Dirt 'expect digging-event.broken == 0'
-at_midnight "$digging" '' Grid/Tile0-0/Dirt 'expect digging-event.broken == 1'
+expect currency.bar-gold == 100000' cascade-over.png
+at_midnight "$cascade" '' Free 'expect cascade-offer.claimed == 0' cascade.png
+at_midnight "$digging" "$over" Grid/Tile0-0/Dirt 'expect digging-event.broken == 0' digging-over.png
+at_midnight "$digging" '' Grid/Tile0-0/Dirt 'expect digging-event.broken == 1' digging.png
+
+# The extraction event ends with the UTC week. Its screen left open across it starts no run on Go: it leads home, where
+# the next week's event opens.
+extraction() {
+    rm -rf save
+    play --set time=2027-01-10T23:57:00Z <<SCRIPT
+$arrive
+$greeted
+tap OpenExtractionMode
+until state == ExtractionModeState within 10
+seconds 3
+$1
+tap PlayGame
+seconds 2
+$2
+SCRIPT
+}
+extraction "$over" 'expect state != ExtractionModeState
+expect state != RunnerState
+expect extraction.runs == 0'
+extraction '' 'expect state == RunnerState
+expect extraction.runs == 1'

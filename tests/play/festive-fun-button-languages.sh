@@ -5,6 +5,8 @@ source "$(dirname "$0")/support/languages.bash"
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
 texts="$(dirname "$0")/../../content/Localizations"
+# The word list joins the syllables of a Vietnamese word with a no-break space.
+nbsp=$'\u00a0'
 
 festive() {
     # The other trees' word, as the language's file writes it.
@@ -20,7 +22,7 @@ until state == TokenEventState
 until shown.FestiveFun/Panel/Buttons/Progress/Face/Label == yes within 10
 print text.FestiveFun/Panel/Buttons/Progress/Face/Label
 expect text.FestiveFun/Panel/Buttons/Progress/Face/Label != "$grow"
-$([[ $1 != vi ]] || echo 'expect text.FestiveFun/Panel/Buttons/Progress/Face/Label has "Trang trí"')
+$([[ $1 != vi ]] || echo "expect text.FestiveFun/Panel/Buttons/Progress/Face/Label has \"Trang${nbsp}trí\"")
 SCRIPT
 }
 at_once festive "${all_languages[@]}"

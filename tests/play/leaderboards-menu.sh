@@ -10,6 +10,7 @@ until state == LeaderboardsMenuState within 5
 seconds 1
 shot menu-$size.png
 tap GameCenter
+until text-key.Card/Panel/Words/Body == DEVICE_LEADERBOARD within 5
 seconds 1
 shot scores-$size.png
 tap Card/Panel/Buttons/Accept

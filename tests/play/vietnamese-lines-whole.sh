@@ -1,6 +1,7 @@
 # A heading in Vietnamese breaks no word between its syllables: the prize of the offer to remove the ads reads
 # "Không còn / quảng cáo!" (no more ads!), where "quảng / cáo!" once broke the word for ads and left "cáo!" (a fox!)
-# under the rest, at both of the phone's sizes. The word's syllables are joined by a no-break space.
+# under the rest, at both of the phone's sizes. The word list joins the word's syllables by a no-break space as the
+# texts load.
 nbsp=$'\u00a0'
 for size in 540x960 1080x2400; do
     "$BRISKLANE_BIN/playtest" --profile veteran --language vi --size "$size" - <<SCRIPT

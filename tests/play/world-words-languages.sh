@@ -3,8 +3,9 @@
 # boss's gate, signs and billboards, the race yard's start, extraction's exit, the survival run's water station, the
 # time trial's split gate and best time, the wild west's saloons, the skate park's sign, the hub's houses, home's chest
 # and a token week's gift box. Each is there, in the language's own words (not English left, nor a text key), its
-# letters drawn at least 0.75 of English's size, none of them cut, and none past the board that carries them as the
-# camera sees it (`texts.unfit`), and Arabic shaped to be drawn from the right (`support/world-words.py`).
+# letters drawn at least 0.75 of English's size, none of them cut, and neither they nor the marks over and under them
+# past the board that carries them as the camera sees it (`texts.unfit`: the marks of "ĐỒ CHƠI" once stood above the
+# toy shop's board), and Arabic shaped to be drawn from the right (`support/world-words.py`).
 source "$(dirname "$0")/support/at-once.bash"
 source "$(dirname "$0")/support/way-in.bash"
 bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"
@@ -19,8 +20,12 @@ street() {
         --language "$1" - <<SCRIPT
 until state == HomeState
 tap PlayGame
-until run.distance > 30
+until run.distance > 5
 invulnerable
+# The shops' boards as the run passes them, from afar to beside them.
+until shown.Signs/Toys/Label == yes within 60
+$(for _ in 1 2 3 4 5 6 7 8; do printf 'seconds 0.25\nprint world-words\nprint texts.unfit\n'; done)
+until run.distance > 30
 $(for sign in "Gate 1 12" "Checkpoint 1 22" "Goal 1 16" "FullPipe 1 30" "Subway 1 12" "SpecialEntrance 1 12" \
     "TrashGoal 1 16"; do printf 'place %s\nseconds 0.3\nprint world-words
 print texts.unfit\n' "$sign"; done)

@@ -2,9 +2,9 @@
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/CurrencyTable.h"
+#include "data/common/Nickname.h"
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/PlayerBalances.h"
-#include "player/record/Nickname.h"
 #include "support/BackendTest.h"
 #include "support/WiredPlayer.h"
 
@@ -119,17 +119,22 @@ TEST(BrskUser, EveryCurrencyHasABalanceSavedUnderItsOwnKeyAndSetBackFromBelowZer
     }
 }
 
-// A name from outside, a save's or a restore's, is held to what the nickname box takes.
+// A name from outside, a save's or a restore's, is held to what the nickname box takes: one of which nothing shows is
+// taken out, and the game picks the player another as for a new one.
 TEST(BrskUser, ANameIsHeldToWhatTheNicknameBoxTakes) {
     const std::string longest(MaxNicknameLength, 'Z');
     const struct {
-        std::string Name, Kept;
+        std::string Name;
+        std::optional<std::string> Kept;
     } cases[] = {
         {"Swift", "Swift"},
         {"Cafe\u0301 \u73a9\u5bb6", "Cafe\u0301 \u73a9\u5bb6"}, // as it was typed, its mark not composed
         {std::string(10'000, 'Z'), longest},
         {"Ab\ncd\x07\t\u0085e", "Abcde"},
         {std::string(MaxNicknameLength - 1, 'Z') + "\U0001F600", longest.substr(1)}, // no half of a character
+        {"\u202Eevil Bob", "evil Bob"},
+        {"Ace\u200B\u2060", "Ace"},
+        {"\u0301\u0301", std::nullopt},
     };
     for (const auto& [name, kept] : cases) {
         SCOPED_TRACE(name.substr(0, 40));

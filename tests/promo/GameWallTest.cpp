@@ -129,7 +129,9 @@ TEST_F(GameWallTest, ARewardOfAnAmountOrIntervalOutsideTheRuleIsLeftOutAndReport
     };
     for (const auto& [reward, ids] : {
              Case{R"("rA": 50, "rIH": 4)", "reward a"},
-             Case{R"("rA": 0, "rIH": 0)", "reward a"},
+             Case{R"("rA": 0, "rIH": 1)", "reward a"},
+             // An interval of 0 would pay the reward at every visit.
+             Case{R"("rA": 50, "rIH": 0)", "a"},
              Case{R"("rA": 50, "rIH": -4)", "a"},
              Case{R"("rA": -500, "rIH": 4)", "a"},
              Case{R"("rA": 2147483647, "rIH": 4)", "a"},
@@ -146,7 +148,7 @@ TEST_F(GameWallTest, ARewardOfAnAmountOrIntervalOutsideTheRuleIsLeftOutAndReport
         Repository.SetConfiguration(Promotion(fmt::format(R"({{"rE": true, {}}})", reward)));
         EXPECT_EQ(Ids(Repository.GameWallOffers()), std::string(ids) == "a" ? "" : "reward") << reward;
     }
-    EXPECT_EQ(log.Messages.size(), 16u) << "once for each configuration that holds one";
+    EXPECT_EQ(log.Messages.size(), 18u) << "once for each configuration that holds one";
 }
 
 TEST_F(GameWallTest, ABadEntryOfTheWallsSectionLeavesTheRestOfTheWallAndTheBanner) {

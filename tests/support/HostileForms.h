@@ -59,7 +59,7 @@ inline const std::vector<HostileForm>& HostileForms() {
         {"-1e300", "-1e300", All},
         {"past every double", "1e999", All},
         {"past every double by its digits", fourHundredDigits, All},
-        {"negative zero as a whole number", "-0", Texts | 64},
+        {"negative zero as a whole number", "-0", 1 | Texts | 64},
         {"true", "true", AnyNumber | Texts},
         {"false", "false", AnyNumber | Texts},
         {"null", "null", AnyNumber | 32 | 64},

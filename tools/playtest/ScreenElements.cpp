@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/WorldBend.h"
+#include "foundation/localization/BaseLocalizer.h"
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
 #include "playtest/Sight.h"
@@ -136,6 +137,16 @@ Reading ReadText(std::string_view path) {
     for (const Ref<RectTransform>& element : elements) {
         if (!IsAt(*element, path)) continue;
         if (std::string digits = DigitPictures(*element); !digits.empty()) return digits;
+    }
+    return std::nullopt;
+}
+
+/// The key of the game's text that the label at PATH shows, whatever the language: what names a card or a screen's
+/// words in a script that runs in every language.
+Reading ReadTextKey(std::string_view path) {
+    for (const Ref<RectTransform>& element : ScreenElements()) {
+        const auto* localizer = FindRunning<Enterprise::BaseLocalizer>(*element);
+        if (localizer && FindRunning<Text>(*element) && IsAt(*element, path)) return localizer->Key;
     }
     return std::nullopt;
 }
@@ -264,6 +275,7 @@ const ButtonSource CanvasButtons(&ListButtons);
 const ElementLocator CanvasElements(&Locate, &NameCover);
 const Value ShownText("text.", &ReadText);
 const Value ReadLinesOf("lines.", &ReadLines);
+const Value ShownTextKey("text-key.", &ReadTextKey);
 const Value ShownSprite("sprite.", &ReadSprite);
 const Value LetterSize("letters.", &ReadLetterSize);
 const Value ShownElement("shown.", &ReadShown);

@@ -186,6 +186,10 @@ constexpr float Parallel = 0.99f;
 constexpr float LeastBoard = 0.5f;
 /// In a sign's units: the rounded edge of a box, whose slope is part of the board though not parallel to it.
 constexpr float Bevel = 6;
+/// In a sign's units, how far behind its face a board's rounded edge may reach; and how near a face's normal must come
+/// to the sign's to be a slope of that edge rather than a side.
+constexpr float BevelDepth = 30;
+constexpr float Sloping = 0.2f;
 
 /// Whether a triangle, seen along the sign's normal, holds the point.
 bool Holds(const Vector3 (&corners)[3], Vector2 point) {
@@ -204,6 +208,8 @@ struct Board {
     Rect Face;
     float Depth = 0;
     std::vector<std::array<Vector2, 3>> Triangles;
+    /// The rounded edges around the face, which a camera below or above the board sees as part of it.
+    std::vector<std::array<Vector2, 3>> Slopes;
 };
 
 std::optional<Board> BoardBehind(const Canvas& sign) {
@@ -223,25 +229,27 @@ std::optional<Board> BoardBehind(const Canvas& sign) {
         bool HoldsMiddle;
         std::array<Vector2, 3> Corners;
     };
-    std::vector<Face> faces;
+    std::vector<Face> faces, slopes;
     for (size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
         Vector3 corners[3];
         for (int k = 0; k < 3; ++k)
             corners[k] = board.InverseTransformPoint(Vector3(toWorld * Vector4(data.Vertices[data.Indices[i + k]], 1)));
         const Vector3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
         const float length = glm::length(normal);
-        if (length <= 0 || std::abs(normal.z) < Parallel * length) continue;
+        if (length <= 0 || std::abs(normal.z) < Sloping * length) continue;
         const float depth = (corners[0].z + corners[1].z + corners[2].z) / 3;
         // Behind the sign is away from the camera.
-        if (depth * eye >= 0 || std::abs(depth) > BoardReach) continue;
+        if (depth * eye >= 0 || std::abs(depth) > BoardReach + BevelDepth) continue;
         const Vector2 low = glm::min(glm::min(Vector2(corners[0]), Vector2(corners[1])), Vector2(corners[2]));
         const Vector2 high = glm::max(glm::max(Vector2(corners[0]), Vector2(corners[1])), Vector2(corners[2]));
         if (high.x < area.x || low.x > area.Max().x || high.y < area.y || low.y > area.Max().y) continue;
-        faces.push_back({depth,
-                         low,
-                         high,
-                         Holds(corners, area.Center()),
-                         {Vector2(corners[0]), Vector2(corners[1]), Vector2(corners[2])}});
+        const bool isParallel = std::abs(normal.z) >= Parallel * length;
+        (isParallel && std::abs(depth) <= BoardReach ? faces : slopes)
+            .push_back({depth,
+                        low,
+                        high,
+                        Holds(corners, area.Center()),
+                        {Vector2(corners[0]), Vector2(corners[1]), Vector2(corners[2])}});
     }
     // The board is the nearest face behind the sign's middle, with the faces beside it in its plane; a post or a
     // frame that the sign only overlaps is not.
@@ -260,19 +268,25 @@ std::optional<Board> BoardBehind(const Canvas& sign) {
         high = glm::max(high, face.High);
         found.Triangles.push_back(face.Corners);
     }
+    for (const Face& slope : slopes) {
+        const float behind = std::abs(slope.Depth) - std::abs(nearest);
+        if (behind >= 0 && behind <= BevelDepth) found.Slopes.push_back(slope.Corners);
+    }
     // A post behind a signpost's arrow or a pole behind a banner is narrower than what it holds: no board.
     if (high.x - low.x < LeastBoard * area.width) return std::nullopt;
     found.Face = Rect::FromCorners(low, high);
     return found;
 }
 
-/// Whether a point of the board's plane lies on the board, rounded corners and all, or on the bevel of its edge.
-bool IsOnBoard(const Board& board, Vector2 point) {
-    return std::ranges::any_of(board.Triangles, [&](const std::array<Vector2, 3>& triangle) {
+/// Whether a point of the board's plane lies on the board, rounded corners and all, or on the bevel of its edge; with
+/// `slopes`, on the rounded edges around it too, seen straight on.
+bool IsOnBoard(const Board& board, Vector2 point, bool slopes = false) {
+    const auto holds = [&](const std::array<Vector2, 3>& triangle) {
         const Vector3 corners[3] = {Vector3(triangle[0], 0), Vector3(triangle[1], 0), Vector3(triangle[2], 0)};
         return std::ranges::any_of(std::initializer_list<Vector2>{{0, 0}, {Bevel, 0}, {-Bevel, 0}},
                                    [&](Vector2 nudge) { return Holds(corners, point + nudge); });
-    });
+    };
+    return std::ranges::any_of(board.Triangles, holds) || (slopes && std::ranges::any_of(board.Slopes, holds));
 }
 
 /// Where the camera sees a point of the sign's plane on a plane `depth` behind it, in the sign's units: a word that
@@ -304,24 +318,54 @@ Rect ProjectedFrom(const Canvas& sign, const Rect& rect, float depth) {
 }
 
 /// Whether every letter of a word in the world, with its rim, stands on its board where the camera sees it there, from
-/// side to side.
-bool LettersOnBoard(Text& text, const Canvas& sign, const Board& board) {
+/// side to side at its middle height; and whether the marks over and under its letters ("Ồ", "Ạ") and their tails,
+/// which reach past the height that the word's letters share, stand on it too.
+struct LettersOnBoard {
+    bool Across = true;
+    bool UpDown = true;
+};
+
+/// The middle of a list of heights.
+float Median(std::vector<float> heights) {
+    std::ranges::nth_element(heights, heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2));
+    return heights[heights.size() / 2];
+}
+
+/// Of a letter's font size, how far its ink may reach past the word's common height before it counts as a mark.
+constexpr float MarkReach = 0.08f;
+
+LettersOnBoard OnBoard(Text& text, const Canvas& sign, const Board& board) {
     const TextLayout& layout = text.CurrentLayout();
     const auto& characters = layout.Characters();
     const Outline* rim = FindRunning<Outline>(text.RectTransform());
     const Vector2 reach = rim && rim->EffectColor().a > Clear ? glm::abs(rim->EffectDistance()) : Vector2(0);
     const Transform& at = sign.GetTransform();
+    const auto isOnBoard = [&](Vector2 corner, bool slopes = false) {
+        const Vector2 onSign(at.InverseTransformPoint(text.RectTransform().TransformPoint(Vector3(corner, 0))));
+        return IsOnBoard(board, SeenOn(sign, onSign, board.Depth), slopes);
+    };
+    std::vector<const CharacterBox*> letters;
     for (int i = 0; i < layout.VisibleCharacterCount() && i < static_cast<int>(characters.size()); ++i) {
         const CharacterBox& box = characters[i];
-        if (!box.Glyph || box.IsMarkup || box.Max.x <= box.Min.x || box.Max.y <= box.Min.y) continue;
-        // Sideways, at the letter's middle height: above and below, accents and the room of a line may pass.
-        const float middle = (box.Min.y + box.Max.y) / 2;
-        for (const Vector2& corner : {Vector2(box.Min.x - reach.x, middle), Vector2(box.Max.x + reach.x, middle)}) {
-            const Vector2 onSign(at.InverseTransformPoint(text.RectTransform().TransformPoint(Vector3(corner, 0))));
-            if (!IsOnBoard(board, SeenOn(sign, onSign, board.Depth))) return false;
-        }
+        if (box.Glyph && !box.IsMarkup && box.Max.x > box.Min.x && box.Max.y > box.Min.y) letters.push_back(&box);
     }
-    return true;
+    LettersOnBoard found;
+    if (letters.empty()) return found;
+    std::vector<float> tops, feet;
+    for (const CharacterBox* box : letters) {
+        tops.push_back(box->Max.y);
+        feet.push_back(box->Min.y);
+    }
+    const float top = Median(tops), foot = Median(feet);
+    for (const CharacterBox* box : letters) {
+        const float middle = (box->Min.y + box->Max.y) / 2, centre = (box->Min.x + box->Max.x) / 2;
+        found.Across =
+            found.Across && isOnBoard({box->Min.x - reach.x, middle}) && isOnBoard({box->Max.x + reach.x, middle});
+        const float mark = MarkReach * box->FontSize;
+        if (box->Max.y > top + mark) found.UpDown = found.UpDown && isOnBoard({centre, box->Max.y}, true);
+        if (box->Min.y < foot - mark) found.UpDown = found.UpDown && isOnBoard({centre, box->Min.y}, true);
+    }
+    return found;
 }
 
 /// The picture that frames a label: the nearest sliced one, on an element above it or beside one, that holds the
@@ -425,7 +469,9 @@ Sight Sights::Of(Text& text) const {
         shape = SeenOn(root, shape, depth);
         sight.FramePath = root.GetTransform().Parent()->GetComponentInParent<Renderer>()->GetTransform().Path();
         sight.Frame = ProjectedFrom(root, board->Face, depth);
-        sight.OffFrame = !LettersOnBoard(text, root, *board);
+        const LettersOnBoard on = OnBoard(text, root, *board);
+        sight.OffFrame = !on.Across;
+        sight.MarksOff = !on.UpDown;
     } else {
         const RectTransform& plate = frame ? *frame : root.RectTransform();
         sight.FramePath = plate.Path();
@@ -435,7 +481,7 @@ Sight Sights::Of(Text& text) const {
     sight.Letters = ProjectedFrom(root, shape, depth);
     if (sight.Ink.width <= 0 || sight.Frame.width <= 0) return {};
     // Seen so nearly edge on that it shows narrower than tall, a word is not read, and the least gap before its board
-    // moves it far across.
+    // moves it far across; up and down, that gap moves it hardly at all.
     if (sight.Ink.width < sight.Ink.height) sight.OffFrame = false;
     sight.Limit = sight.Reach = sight.Frame;
     sight.Rows = false;

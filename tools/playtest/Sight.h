@@ -28,6 +28,8 @@ struct Sight {
     Engine::Rect Frame;
     /// Whether a word in the world runs off the board that carries it, which may be rounder than its rectangle.
     bool OffFrame = false;
+    /// Whether the marks over or under its letters, or their tails, stand off that board, as seen from anywhere.
+    bool MarksOff = false;
     /// Of the frame inside the limit and the screen, the share that no opaque panel of another part of the screen,
     /// drawn over the label, hides; and that panel.
     float FrameUncovered = 1;

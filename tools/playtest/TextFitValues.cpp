@@ -217,14 +217,15 @@ std::string NotInSight(const Sight& sight, bool inWorld, bool faded) {
     if (inked && placed && !sight.Rows && why.empty()) why += Outside("", sight.Ink, sight.Reach, true);
     if (inked && !sight.FramePath.empty()) {
         const Rect& frame = sight.Frame;
-        // On a sign the rectangle's height is only the room of a line, which accents pass; a word runs off its board
-        // sideways.
+        // On a sign the rectangle's height is only the room of a line, which marks pass; a word runs off its board
+        // sideways, and its marks off the top or bottom of the model's board that carries it.
         const bool across =
             sight.OffFrame || sight.Ink.x < frame.x - FrameSlack || sight.Ink.Max().x > frame.Max().x + FrameSlack;
         // Up and down, where a descender meets a plate's edge, the rim may lie on the frame's own border.
         const Rect& letters = sight.Letters;
         const bool upDown =
-            !inWorld && (letters.y < frame.y - FrameSlack || letters.Max().y > frame.Max().y + FrameSlack);
+            sight.MarksOff ||
+            (!inWorld && (letters.y < frame.y - FrameSlack || letters.Max().y > frame.Max().y + FrameSlack));
         if (across) {
             why += fmt::format(" leaves {} {:.0f}-{:.0f}/{:.0f}-{:.0f}", sight.FramePath, sight.Ink.x,
                                sight.Ink.Max().x, frame.x, frame.Max().x);

@@ -11,13 +11,29 @@ Nothing but `Http` speaks to a server itself. A list or map of a document is rea
 door's folder (foundation/json/), which stop at its bound (`Json::AtMost`, or `Outside::MostEntriesOfAList` for a
 document from outside) as they read: no reader elsewhere walks a parsed value's elements or members itself.
 
-    check_bounds.py [ROOT]      prints each way around, as FILE:LINE: what it does, and fails if there is one
+    check_bounds.py [ROOT]                  prints each way around, as FILE:LINE: what it does, and fails if there is
+                                            one, reading the sources as text before anything is built
+    check_bounds.py --objects BUILD [ROOT]  finds the readers of files and processes, the clients and the walks of a
+                                            parsed list by what the built objects call, and from which file and line,
+                                            which no `using`, alias, macro or pointer hides; and, as text still, what
+                                            no object shows: the bounds themselves (a constant leaves no call), a
+                                            request's bound, a client's headers, and any code that this build leaves
+                                            out
 """
+import os
 import pathlib
 import re
 import sys
 
-root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
+import built_calls
+from kept_results import KeptResults
+
+arguments = sys.argv[1:]
+objects = None
+if arguments[:1] == ["--objects"]:
+    objects = pathlib.Path(arguments[1])
+    arguments = arguments[2:]
+root = pathlib.Path(arguments[0] if arguments else pathlib.Path(__file__).resolve().parents[2])
 
 # The readers of the game's own files: its content, its compiled shaders, and the desktop's folder of content.
 OWN_FILE_READERS = {
@@ -50,7 +66,8 @@ OTHER_READERS = re.compile(
     r"|(?<![\w.>])(?:::\s*)?(?:open|open64|openat)\s*\((?=[^;]*\bO_(?:RDONLY|RDWR)\b)"
     r"|(?<![\w.>])::\s*(?:read|pread)\s*\(|\bmmap\s*\("
     r"|\bSDL_(?:RWFromFile|LoadFile|LoadBMP|LoadWAV)\b|\bIMG_Load(?:Texture)?\s*\(")
-OTHER_CLIENTS = re.compile(r"\bcurl_(?:easy|multi)_\w+|\bhttplib::|#\s*include\s*[<\"](?:curl/|httplib)")
+OTHER_CLIENT_HEADERS = re.compile(r"#\s*include\s*[<\"](?:curl/|httplib)")
+OTHER_CLIENTS = re.compile(r"\bcurl_(?:easy|multi)_\w+|\bhttplib::|" + OTHER_CLIENT_HEADERS.pattern)
 # A parsed value's elements or members, walked or picked by hand rather than by a list form; asking whether there are
 # any reads none of them.
 LIST_READ = re.compile(r"\b(?:Elements|Members)\s*\(\s*\)(?!\s*\.\s*empty\s*\(\s*\))")
@@ -59,16 +76,59 @@ DOOR = "src/foundation/json/"
 REQUEST = re.compile(r"\bHttp::(?:Start|Send)\s*\(")
 
 
+# What the built code calls, by the qualified name of the function: what reads a file or another process's output
+# (opening alone reads nothing, and a file is opened to be written as well), what speaks to a server, and what walks a
+# parsed value's elements or members.
+FILE_CALLS = re.compile(
+    r"(?:read|pread|pread64|readv|preadv|preadv2|__read_chk|__pread_chk|__pread64_chk|mmap|mmap64"
+    r"|fread|fread_unlocked|__fread_chk|fgets|fgets_unlocked|__fgets_chk|fgetc|getc|getc_unlocked|_IO_getc|fgetwc"
+    r"|fgetws|getline|getdelim|__getdelim|fscanf|vfscanf|__isoc\d+_v?fscanf"
+    r"|SDL_RWFromFile|SDL_RWFromFP|SDL_LoadFile|IMG_Load|IMG_LoadTexture"
+    r"|popen|system|posix_spawnp?|exec[lv]p?e?)$"
+    r"|std::basic_i?fstream<|std::basic_filebuf<.*>::open$|std::cin$")
+CLIENT_CALLS = re.compile(r"curl_(?:easy|multi)_\w+$|httplib::")
+LIST_CALLS = re.compile(r"Korvalen::Json::Value::(?:Elements|Members)$")
+
+
+def read_objects():
+    """Each call of the built objects that reads a file, a process or a reply around the door, or walks a parsed list,
+    by the file and line where it is written."""
+    kinds = [(FILE_CALLS, "reads a file or a process's output around Files, which weighs it as it is read: use "
+              "Files::ReadText", SYSTEM_READERS | LOCKERS | TRANSPORT),
+             (CLIENT_CALLS, "speaks to a server around Http, which weighs every reply: use Http", TRANSPORT),
+             (LIST_CALLS, "reads a list of a document around the bound that its forms hold: read it through a list "
+              "form of foundation/json (Json::AtMost names a bound of its own)", {DOOR})]
+
+    def kind(symbol):
+        function = built_calls.function_name(symbol)
+        return next((each for each in kinds if each[0].match(function)), None)
+
+    found, transported = {}, 0
+    jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
+    for call in built_calls.calls(objects, root, ("src/",), lambda symbol: kind(symbol) is not None, jobs):
+        _, what, places = kind(call.symbol)
+        transported += call.written in TRANSPORT
+        if built_calls.allowed(call.written, places):
+            continue
+        place = f"{call.written}:{call.line}" if call.line else call.written
+        built = f" (built into {call.source})" if call.written != call.source else ""
+        found.setdefault(place, f"{place}: calls {built_calls.function_name(call.symbol)}, which {what}{built}")
+    if not transported:
+        found[""] = f"no object under {objects} reads a file or a reply in {', '.join(sorted(TRANSPORT))}: the check " \
+                    "looks in the wrong place"
+    return [problem for _, problem in sorted(found.items())]
+
+
 def without_comments(text):
     """The text with its comments blanked and its lines kept, so that a finding names its line."""
     blank = lambda match: re.sub(r"[^\n]", " ", match.group(0))
     return re.sub(r"//[^\n]*|/\*.*?\*/", blank, text, flags=re.S)
 
 
-problems, requests = [], 0
-for path in sorted(p for pattern in ("*.h", "*.cpp") for p in (root / "src").rglob(pattern)):
-    name = path.relative_to(root).as_posix()
-    text = without_comments(path.read_text(errors="ignore"))
+def read_source(name, original):
+    """What one source reads around a bound, and whether it sends a request."""
+    problems = []
+    text = without_comments(original)
 
     def found(pattern, what, allowed=()):
         for match in pattern.finditer(text):
@@ -78,21 +138,38 @@ for path in sorted(p for pattern in ("*.h", "*.cpp") for p in (root / "src").rgl
     found(re.compile(r"\bFiles::AnySize\b"), "reads a file at any size: name the most that its reader takes",
           OWN_FILE_READERS | TRANSPORT)
     found(ANY_SIZE, "gives a bound of any size: name the most that its reader takes", ANY_SIZE_DEFINED)
-    found(OTHER_READERS, "reads a file around Files, which weighs it as it is read: use Files::ReadText",
-          SYSTEM_READERS | LOCKERS | TRANSPORT)
-    found(OTHER_CLIENTS, "speaks to a server around Http, which weighs every reply: use Http", TRANSPORT)
-    if not name.startswith(DOOR) and PARSED_VALUE.search(text):
+    found(OTHER_CLIENT_HEADERS if objects else OTHER_CLIENTS,
+          "speaks to a server around Http, which weighs every reply: use Http", TRANSPORT)
+    if not objects:
+        found(OTHER_READERS, "reads a file around Files, which weighs it as it is read: use Files::ReadText",
+              SYSTEM_READERS | LOCKERS | TRANSPORT)
+    if not objects and not name.startswith(DOOR) and PARSED_VALUE.search(text):
         found(LIST_READ, "reads a list of a document around the bound that its forms hold: read it through a list "
               "form of foundation/json (Json::AtMost names a bound of its own)")
     if name in TRANSPORT or not REQUEST.search(text):
-        continue
-    requests += 1
+        return [problems, False]
     if not re.search(r"\bGzipHttp::MakeRequest\b|\bMaxResponseBytes\b", text):
         problems.append(f"{name}: sends a request that takes a reply of any size: make it with GzipHttp::MakeRequest "
                         "if its reply is a document, or set its MaxResponseBytes")
+    return [problems, True]
+
+
+problems, requests = [], 0
+results = KeptResults(root, "check_bounds-objects" if objects else "check_bounds")
+for path in sorted(p for pattern in ("*.h", "*.cpp") for p in (root / "src").rglob(pattern)):
+    name = path.relative_to(root).as_posix()
+    found, sends = results.of(name, path.read_text(errors="ignore"), lambda text: read_source(name, text))
+    problems += found
+    requests += sends
+results.save()
 
 if requests < 5:
     problems.append(f"only {requests} sources that send requests were found in {root / 'src'}")
+if objects:
+    try:
+        problems += read_objects()
+    except FileNotFoundError as error:
+        problems.append(str(error))
 print("\n".join(problems), file=sys.stderr)
 if not problems:
     print(f"Every file and reply in {root / 'src'} is read within a bound: {requests} sources send requests.")

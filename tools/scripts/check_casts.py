@@ -20,6 +20,8 @@ import re
 import subprocess
 import sys
 
+from built_calls import function_name, objects_of
+
 arguments = sys.argv[1:]
 objects = None
 if arguments[:1] == ["--objects"]:
@@ -116,35 +118,10 @@ def casting_functions(text):
     return found
 
 
-def function_name(demangled):
-    """A demangled function's qualified name, without its parameters and the return type that a template's name
-    begins with, which may hold a class local to a function, parentheses and all."""
-    close = demangled.rfind(")")
-    depth, index = 0, close
-    while index >= 0:
-        depth += {")": 1, "(": -1}.get(demangled[index], 0)
-        if depth == 0:
-            break
-        index -= 1
-    name = demangled[:index] if close >= 0 and index > 0 else demangled
-    depth, start = 0, 0
-    for index, character in enumerate(name):
-        depth += {"<": 1, "(": 1, "[": 1, ">": -1, ")": -1, "]": -1}.get(character, 0)
-        # A conversion's name holds the type that it converts to: `A::operator std::string`.
-        if character == " " and depth == 0 and not name[start:index].endswith("operator"):
-            start = index + 1
-    return name[start:]
-
-
 def read_objects():
     """Each function of a built object of src/, tools/ or tests/ that calls the runtime's cast where it may not."""
     listed, problems = read_list()
-    built = {}
-    for target in (objects / "CMakeFiles").glob("*.dir"):
-        for path in target.rglob("*.o"):
-            source = path.relative_to(target).as_posix()[: -len(".o")]
-            if source.startswith(("src/", "tools/", "tests/")) and (root / source).is_file():
-                built[str(path)] = source
+    built = objects_of(objects, root, ("src/", "tools/", "tests/"))
     if not built:
         return [f"{objects} holds no objects of src/: build it first"]
     callers, seen_the_cast = {}, False

@@ -18,6 +18,9 @@ import re
 import subprocess
 import sys
 
+from built_calls import objects_of
+from kept_results import KeptResults
+
 arguments = sys.argv[1:]
 objects = None
 if arguments[:1] == ["--objects"]:
@@ -67,7 +70,8 @@ SYSTEM = re.compile(
     r"|(?:\bstd\s*|(?<![\w)\]>]))::\s*time\b"
     r"|(?:^|(?<=[^\w.:>\s])|(?<=\breturn)|(?<=\bco_return)|(?<=\bthrow))\s*time\s*\(")
 DEVICE = re.compile(r"\bDevice(?:Utc)?Now\b|\bDeviceUnixMilliseconds\b")
-MOVER = re.compile(r"\b(?:ForgetLatest|KeepAtLeast)\b|\bClock\s*::\s*(?:Set|Shift|Advance)\b")
+MOVER = re.compile(r"\b(?:ForgetLatest|KeepAtLeast)\b|\bClock\s*::\s*(?:Set|Shift|Advance)\b"
+                   r"|\bSavedClock\s*::\s*Restore\b")
 STAMP = re.compile(r"\blast_write_time\b|\bfile_clock\b|\bst_[amc]tim(?:e|espec)?\b")
 # SQLite's own readings of the present, in the text of a statement.
 # The game's wall clock, and the helpers that read it.
@@ -94,31 +98,42 @@ def strings_of(line):
     return re.findall(r'"((?:\\.|[^"\\])*)"', line)
 
 
+def read_source(name, text):
+    """What one source reads or moves of the clocks, and how many readings of the system's clock it makes."""
+    problems, readers = [], 0
+    raw = re.sub(r"//[^\n]*|/\*.*?\*/", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=re.S)
+    for number, (line, original) in enumerate(zip(without_comments(text).splitlines(), raw.splitlines()), 1):
+        found = [("system", m) for m in SYSTEM.finditer(line)] + [("device", m) for m in DEVICE.finditer(line)]
+        found += [("mover", m) for m in MOVER.finditer(line)] + [("stamp", m) for m in STAMP.finditer(line)]
+        if allowed(name, SPAN_PLACES):
+            found += [("span", m) for m in WALL.finditer(line)]
+        for kind, match in found:
+            if kind == "span":
+                problems.append(f"{name}:{number}: {match.group(0).strip()} {MESSAGES[kind]}")
+                continue
+            if kind == "system" and name == THE_CLOCK:
+                readers += 1
+            if not allowed(name, READERS[kind]):
+                problems.append(f"{name}:{number}: {match.group(0).strip()} {MESSAGES[kind]}")
+        for literal in strings_of(original):
+            for match in SQL_NOW.finditer(literal):
+                problems.append(f"{name}:{number}: {match.group(0)} {MESSAGES['system']}")
+    return [problems, readers]
+
+
 def read_sources():
     problems, readers = [], 0
+    results = KeptResults(root, "check_clock")
     for top in ("src", "tools"):
         for path in sorted((root / top).rglob("*")):
             if path.suffix not in SUFFIXES or not path.is_file():
                 continue
             name = path.relative_to(root).as_posix()
-            text = path.read_text(encoding="utf-8", errors="ignore")
-            raw = re.sub(r"//[^\n]*|/\*.*?\*/", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=re.S)
-            for number, (line, original) in enumerate(zip(without_comments(text).splitlines(), raw.splitlines()), 1):
-                found = [("system", m) for m in SYSTEM.finditer(line)] + [("device", m) for m in DEVICE.finditer(line)]
-                found += [("mover", m) for m in MOVER.finditer(line)] + [("stamp", m) for m in STAMP.finditer(line)]
-                if allowed(name, SPAN_PLACES):
-                    found += [("span", m) for m in WALL.finditer(line)]
-                for kind, match in found:
-                    if kind == "span":
-                        problems.append(f"{name}:{number}: {match.group(0).strip()} {MESSAGES[kind]}")
-                        continue
-                    if kind == "system" and name == THE_CLOCK:
-                        readers += 1
-                    if not allowed(name, READERS[kind]):
-                        problems.append(f"{name}:{number}: {match.group(0).strip()} {MESSAGES[kind]}")
-                for literal in strings_of(original):
-                    for match in SQL_NOW.finditer(literal):
-                        problems.append(f"{name}:{number}: {match.group(0)} {MESSAGES['system']}")
+            found, reads = results.of(name, path.read_text(encoding="utf-8", errors="ignore"),
+                                      lambda text: read_source(name, text))
+            problems += found
+            readers += reads
+    results.save()
     if readers == 0:
         problems.append(f"{THE_CLOCK} under {root} reads no system clock: the check looks in the wrong place")
     return problems
@@ -131,7 +146,8 @@ SYSTEM_SYMBOLS = re.compile(
     r"(?:@.*)?|icu_\d+::Calendar::(?:getNow|createInstance)\(.*|icu_\d+::GregorianCalendar::GregorianCalendar\(.*"
     r"|ucal_(?:getNow|open)_\d+)$")
 DEVICE_SYMBOLS = re.compile(r"^Korvalen::Engine::Clock::Device\w*\(\)$")
-MOVER_SYMBOLS = re.compile(r"^Korvalen::Engine::Clock::(?:Set|Shift|Advance|ForgetLatest|KeepAtLeast)\(.*\)$")
+MOVER_SYMBOLS = re.compile(r"^Korvalen::Engine::(?:Clock::(?:Set|Shift|Advance|ForgetLatest|KeepAtLeast)"
+                           r"|SavedClock::Restore)\(.*\)$")
 STAMP_SYMBOLS = re.compile(r"^std::filesystem::last_write_time\(.*")
 WALL_SYMBOLS = re.compile(r"^Korvalen::(?:Engine::Clock::(?:UtcNow|Now|Today|UnixMilliseconds)"
                           r"|Enterprise::TimeUtils::(?:UtcNow|Now|Today|CurrentTimeMillis))\(\)$")
@@ -141,12 +157,7 @@ TIMING_TOOLS = {"tools/playtest/": "the driver times its frames", "tools/policy-
 
 def read_objects():
     """Each object of the build whose source still stands, by that source's path under the root."""
-    built = {}
-    for target in (objects / "CMakeFiles").glob("*.dir"):
-        for path in target.rglob("*.o"):
-            source = path.relative_to(target).as_posix()[: -len(".o")]
-            if source.startswith(("src/", "tools/")) and (root / source).is_file():
-                built[str(path)] = source
+    built = objects_of(objects, root, ("src/", "tools/"))
     if not built:
         return [f"{objects} holds no objects of src/: build it first"]
     problems, readers = [], 0

@@ -18,6 +18,8 @@ import pathlib
 import re
 import sys
 
+from kept_results import KeptResults
+
 ALLOWED = {
     "src/services/TimerTextHelper.cpp": "the countdowns' helper",
     "src/ui/events/token/TokenEventRows.cpp": "the time of day at which a themed week's day starts and ends",
@@ -46,14 +48,11 @@ HELD = re.compile(rf"\b(?:DateTime|auto|int64_t)\s*&?\s*(\w+)\s*(?:=|\{{)\s*{REA
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 
 root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
-found = []
-# The playtest driver's keys too: a key that read the hours of the day would let a test pass what a player sees wrong.
-for path in sorted([*(root / "src").rglob("*"), *(root / "tools" / "playtest").rglob("*")]):
-    name = path.relative_to(root).as_posix()
-    if not path.is_file() or name.startswith("src/engine/core/time/"):
-        continue
+def read_source(name, original):
+    """What one file measures of a countdown by hand."""
+    found = []
     # A comment keeps its lines, so that what follows it keeps its line number.
-    text = COMMENT.sub(lambda comment: "\n" * comment[0].count("\n"), path.read_text(encoding="utf-8"))
+    text = COMMENT.sub(lambda comment: "\n" * comment[0].count("\n"), original)
     for hours in HOURS.finditer(text) if name not in ALLOWED else ():
         number = text.count("\n", 0, hours.start()) + 1
         found.append(f"{name}:{number}: reads a span's hours of the day, which drop whole days: show a countdown "
@@ -65,5 +64,17 @@ for path in sorted([*(root / "src").rglob("*"), *(root / "tools" / "playtest").r
         number = text.count("\n", 0, left.start()) + 1
         found.append(f"{name}:{number}: subtracts a reading of the clock, which a change of the clocks puts an hour off: "
                      "measure the time left with Countdown::Until(end) or Countdown::Between(from, to)")
+    return found
+
+
+found = []
+results = KeptResults(root, "check_countdowns")
+# The playtest driver's keys too: a key that read the hours of the day would let a test pass what a player sees wrong.
+for path in sorted([*(root / "src").rglob("*"), *(root / "tools" / "playtest").rglob("*")]):
+    name = path.relative_to(root).as_posix()
+    if not path.is_file() or name.startswith("src/engine/core/time/"):
+        continue
+    found += results.of(name, path.read_text(encoding="utf-8"), lambda text: read_source(name, text))
+results.save()
 print("\n".join(found), file=sys.stderr)
 sys.exit(1 if found else 0)

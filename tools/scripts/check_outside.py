@@ -14,16 +14,35 @@ only in the files that text-readers.txt lists, each with what its text is and ho
 joins that list, where a review sees it, or uses the door. A file that checks the items of a stored tree
 (`UserPrefs::GetJson`) and refuses some holds the checks in `Outside::RecordChecks`, so that a save damaged a thousand
 times over costs a few reports. The sources of src/ and tools/ are read, macros included.
+
+    check_outside.py [ROOT]                  reads the sources as text, before anything is built
+    check_outside.py --objects BUILD [ROOT]  reads what the built objects call, and from which file and line, which no
+                                             `using`, alias, lambda, macro or pointer hides; and, as text still, what
+                                             no object shows: another library's headers, a macro around a parser
+                                             (which builds nothing until it is used), a scan for JSON's brackets and
+                                             a stored tree's refusals, and any code that this build leaves out
 """
+import os
 import pathlib
 import re
 import sys
 
-root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
+import built_calls
+from kept_results import KeptResults
+
+arguments = sys.argv[1:]
+objects = None
+if arguments[:1] == ["--objects"]:
+    objects = pathlib.Path(arguments[1])
+    arguments = arguments[2:]
+root = pathlib.Path(arguments[0] if arguments else pathlib.Path(__file__).resolve().parents[2])
 door = pathlib.Path("src/foundation/json")
 listing = root / "tools/scripts/text-readers.txt"
 use = ("a document from outside is read through Json::ReadOutside, one of the game's own files through "
        "Json::ReadContent (foundation/json/OutsideForms.h)")
+
+# A macro that names a parser builds no call until it is used, which no object of a build that leaves it unused shows.
+macro_parser = r"^[ \t]*#[ \t]*define\b[^\n]*\b(?:Deserialize|Parse|ReadContent)\b"
 
 # Each way of reading text as JSON, with its name. None is allowed outside the door's folder.
 parsers = [
@@ -37,7 +56,7 @@ parsers = [
     (r"\bnamespace\s+\w+\s*=\s*[\w:]*\b(?:Json|JSON)\b", "a namespace alias of JSON"),
     (r"\busing\s+[\w:]*\bJson\s*::\s*Deserialize\b", "Json::Deserialize"),
     # A macro may hide the call's name or its brackets; its body names the parser all the same.
-    (r"^[ \t]*#[ \t]*define\b[^\n]*\b(?:Deserialize|Parse|ReadContent)\b", "a macro around a parser"),
+    (macro_parser, "a macro around a parser"),
     # Another JSON library, by its headers or its names.
     (r"\b(?:nlohmann|simdjson|yyjson|jsoncons|picojson|sajson|glz)\s*::|\bboost\s*::\s*(?:json|property_tree)\b|"
      r"\bcJSON_\w+|\bjson_(?:loads|tokener_parse\w*|object_get\w*)\b|\bQJson\w+", "another JSON library"),
@@ -100,44 +119,137 @@ def sources():
             yield from (root / folder).rglob(pattern)
 
 
-problems, doors = [], 0
-allowed = listed()
-readers = set()
-for path in sorted(set(sources())):
-    relative = path.relative_to(root)
-    original = path.read_text(errors="ignore")
+# What the built code calls: each parser, and each reader of numbers, flags and dates by hand, by the qualified name
+# of the function, without its parameters. A call written in the door's folder is the door's own.
+PARSER_CALLS = [
+    (r"Korvalen::Json::Value::Parse$", "Json::Value::Parse"),
+    (r"Korvalen::Json::Deserialize<", "Json::Deserialize"),
+    (r"Korvalen::Enterprise::JSONNode::Parse$", "JSONNode::Parse"),
+    (r"Korvalen::Enterprise::JSON::Parse$", "JSON::Parse"),
+    (r"rapidjson::", "RapidJSON"),
+    (r"(?:nlohmann|simdjson|jsoncons|picojson|sajson|glz|boost::json|boost::property_tree)::|cJSON_|json_tokener_|"
+     r"json_object_|yyjson_|QJson", "another JSON library"),
+]
+NUMBER_CALLS = [
+    (r"std::(?:__cxx11::)?sto(?:i|l|ll|ul|ull|f|d|ld)$", "std::sto*"),
+    # C's readers in every form: wide, with a locale, and glibc's names for the standard's newer behaviour.
+    (r"(?:__isoc\d+_)?(?:str|wcs)to(?:l|ll|ul|ull|f|d|ld|imax|umax|q|uq)(?:_l)?$|__(?:str|wcs)to\w*_l$"
+     r"|ato(?:i|l|ll|f)$", "strto*/wcsto*/ato*"),
+    (r"(?:__isoc\d+_)?v?(?:s|f|sw|fw|w)?scanf(?:_chk)?$", "scanf"),
+    (r"std::from_chars(?:<|$)", "std::from_chars"),
+    (r"Korvalen::Engine::(?:Try)?Parse(?:Int|Long|Float|Double|Bool)$", "the engine's number parsers"),
+    (r"Korvalen::Engine::(?:DateTime|TimeSpan)::(?:Try)?Parse(?:Exact)?$", "a date parser"),
+    (r"std::(?:__cxx11::)?basic_i?stringstream<|std::basic_istream<.*>::(?:operator>>|_M_extract)|"
+     r"std::istream_iterator<|std::num_get<", "a stream that reads text"),
+    (r"Korvalen::Engine::Node::Parse$|yaml_parser_", "the content's YAML reader"),
+    (r"unum_parse|icu_\d+::(?:NumberFormat|DecimalFormat)::parse$", "ICU's number reader"),
+]
+CALLS = [(re.compile(expression), name, "parser") for expression, name in PARSER_CALLS]
+CALLS += [(re.compile(expression), name, "number") for expression, name in NUMBER_CALLS]
+
+
+def called(symbol):
+    function = built_calls.function_name(symbol)
+    return next(((name, kind) for expression, name, kind in CALLS if expression.match(function)), None)
+
+
+def read_text(relative, original):
+    """What the text of one file shows: its findings by line, whether it reads text by hand, and how many readings
+    through the door it makes. With objects, the calls are left to them."""
     code = noise.sub(blank, original)
-    if door in relative.parents:
-        continue
     text = characters.sub(blank, code)
-    doors += len(re.findall(r"\bRead(?:Outside|Content)\s*<", text))
+    doorways = len(re.findall(r"\bRead(?:Outside|Content)\s*<", text))
     found = {}
-    for expression, name in parsers:
-        for match in re.finditer(expression, text, re.M):
-            found.setdefault(text.count("\n", 0, match.start()) + 1, f"reads text through {name}: {use}")
+    if not objects:
+        for expression, name in parsers:
+            for match in re.finditer(expression, text, re.M):
+                found.setdefault(text.count("\n", 0, match.start()) + 1, f"reads text through {name}: {use}")
+    else:
+        for match in re.finditer(macro_parser, text, re.M):
+            found.setdefault(text.count("\n", 0, match.start()) + 1,
+                             f"reads text through a macro around a parser: {use}")
     for match in libraries.finditer(noise.sub(uncommented, original)):
         found.setdefault(original.count("\n", 0, match.start()) + 1, f"reads text through another JSON library: {use}")
+    # Whether the file reads text by hand at all, which keeps its line in the list, counts in both ways of reading:
+    # the text's names of a reader stand in code that this build leaves out, and in the declarations of the readers.
     byHand = []
     for expression, name in numbers:
-        byHand += [(match.start(), name) for match in re.finditer(expression, text, re.M)]
+        byHand += [(match.start(), name, True) for match in re.finditer(expression, text, re.M)]
     quote, bracket = (each.search(code) for each in scanner)
     if quote and bracket:
-        byHand.append((min(quote.start(), bracket.start()), "a scan for JSON's quotes and brackets"))
-    if byHand:
-        readers.add(str(relative))
+        byHand.append((min(quote.start(), bracket.start()), "a scan for JSON's quotes and brackets", False))
     if byHand and str(relative) not in allowed:
-        for start, name in sorted(byHand):
-            found.setdefault(text.count("\n", 0, start) + 1,
-                             f"reads text by hand through {name}: {use}, and any other text by a reader that "
-                             f"{listing.relative_to(root)} names")
+        for start, name, isCall in sorted(byHand):
+            if not (objects and isCall):
+                found.setdefault(text.count("\n", 0, start) + 1, by_hand(name))
     # A stored tree's readers that refuse its items once it has been read count the refusals as one document's.
     stored = re.search(r"\bGetJson\s*\(", text)
     if stored and refuses.search(text) and not re.search(r"\bRecordChecks\b", text):
         found.setdefault(text.count("\n", 0, stored.start()) + 1,
                          "checks the items of a stored tree outside Outside::RecordChecks, which counts what they refuse "
                          "as one document's refusals (foundation/util/OutsideValues.h)")
-    for line, problem in sorted(found.items()):
-        problems.append(f"{relative}:{line}: {problem}")
+    return sorted(found.items()), bool(byHand), doorways
+
+
+def place_order(place):
+    """FILE:LINE in the order of the files, and of the lines within each."""
+    path, _, line = place.rpartition(":")
+    return (path, int(line)) if line.isdigit() else (place, 0)
+
+
+def by_hand(name):
+    return (f"reads text by hand through {name}: {use}, and any other text by a reader that "
+            f"{listing.relative_to(root)} names")
+
+
+def read_objects():
+    """What the built objects call around the door, by the file and line where each call is written; the files that
+    read text by hand; and how many calls the door's own folder makes to a parser."""
+    found, readers, doorways = {}, set(), 0
+    jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
+    for call in built_calls.calls(objects, root, ("src/", "tools/"), lambda symbol: called(symbol) is not None, jobs):
+        name, kind = called(call.symbol)
+        inDoor = built_calls.allowed(call.written, [f"{door.as_posix()}/"])
+        if kind == "parser":
+            doorways += inDoor
+            problem = f"reads text through {name}: {use}"
+        else:
+            readers.add(call.written)
+            problem = by_hand(name)
+        if inDoor or (kind == "number" and call.written in allowed):
+            continue
+        built = f" (built into {call.source})" if call.written != call.source else ""
+        place = f"{call.written}:{call.line}" if call.line else call.written
+        found.setdefault(place, f"{place}: {problem}{built}")
+    return found, readers, doorways
+
+
+problems = []
+allowed = listed()
+readers, doors, findings = set(), 0, {}
+results = KeptResults(root, "check_outside-objects" if objects else "check_outside", [listing])
+for path in sorted(set(sources())):
+    relative = path.relative_to(root)
+    if door in relative.parents:
+        continue
+    found, byHand, doorways = results.of(relative.as_posix(), path.read_text(errors="ignore"),
+                                         lambda text: read_text(relative, text))
+    doors += doorways
+    if byHand:
+        readers.add(str(relative))
+    for line, problem in found:
+        findings[f"{relative}:{line}"] = f"{relative}:{line}: {problem}"
+results.save()
+if objects:
+    try:
+        built, calling, doorways = read_objects()
+    except FileNotFoundError as error:
+        sys.exit(str(error))
+    findings.update(built)
+    readers |= calling
+    if doorways == 0:
+        problems.append(f"no object under {objects} calls a parser from {door}: the check looks in the wrong place")
+problems += [problem for _, problem in sorted(findings.items(), key=lambda item: place_order(item[0]))]
 
 for path, number in sorted(allowed.items()):
     if path not in readers:

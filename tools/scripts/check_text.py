@@ -18,6 +18,8 @@ import pathlib
 import re
 import sys
 
+from kept_results import KeptResults
+
 root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
 
 # ICU's line breaking, bidirectional ordering and Arabic shaping, and the files that may use them.
@@ -68,20 +70,17 @@ exempt = {
 }
 fields = ("Input", "Field", "Udid")
 
-problems, files = [], 0
-for path in sorted((root / "src").rglob("*")):
-    if path.suffix not in (".h", ".cpp"):
-        continue
-    files += 1
-    name = path.relative_to(root).as_posix()
-    text = re.sub(r"//[^\n]*|/\*.*?\*/", "", path.read_text(errors="ignore"), flags=re.S)
+def problems_of(name, original):
+    """What one source does around the text layout."""
+    found = []
+    text = re.sub(r"//[^\n]*|/\*.*?\*/", "", original, flags=re.S)
     for match in headers.finditer(text):
         if not name.startswith(layout) and name not in allowed:
-            problems.append(f"{name}: includes unicode/{match.group(1)}.h: lines are broken and ordered by "
+            found.append(f"{name}: includes unicode/{match.group(1)}.h: lines are broken and ordered by "
                             "Engine::TextLayout alone; give the label the whole text")
     for match in named.finditer(text):
         if not match.group(1).endswith(("Input", "Field")):
-            problems.append(f"{name}: {match.group(1)} shows a name with SetContent: a text from outside is shown "
+            found.append(f"{name}: {match.group(1)} shows a name with SetContent: a text from outside is shown "
                             "with SetPlainContent (or SetContentCutToFit), which draws it as it was written")
     # Only a source that gives a label its text can show an ellipsis; one in a log or an error is no one's business.
     shows = re.search(r'#\s*include\s*"(?:engine/canvas/text/Text|ui/toolkit/text/\w+|desktop/plugins/NativeCard)\.h"',
@@ -93,43 +92,56 @@ for path in sorted((root / "src").rglob("*")):
             continue
         for match in stored.finditer(code):
             if not match.group(2).endswith(fields) and (name, "read back") not in exempt:
-                problems.append(f"{name}:{line}: reads the text that {match.group(2)} shows back into "
+                found.append(f"{name}:{line}: reads the text that {match.group(2)} shows back into "
                                 f"{match.group(1)}: a game text is in drawing order once shown, so fill it before "
                                 "(Localize's arguments, LocalizeFilled) and cut a name with SetContentCutToFit")
         for match in read_back.finditer(code):
             if not match.group(1).endswith(fields) and not code.strip().startswith("return") and \
                     (name, "read back") not in exempt and not stored.search(code):
-                problems.append(f"{name}:{line}: works on the text that {match.group(1)} shows: a game text is in "
+                found.append(f"{name}:{line}: works on the text that {match.group(1)} shows: a game text is in "
                                 "drawing order once shown, so fill it before it is formatted")
         for shaped in kept_names:
             if re.search(rf"(?<![\w.])(?:\w+(?:->|\.))?{shaped}\s*(?:\+(?!\+)|\.\s*(?:append|insert|replace|substr)\b)|"
                          rf"(?:\+=?|\bappend\s*\()\s*(?:\w+(?:->|\.))?{shaped}\b|"
                          rf"{formatter}[^;]*,\s*(?:\w+(?:->|\.))?{shaped}\s*[,)]", code):
-                problems.append(f"{name}:{line}: joins {shaped}, a game text already in drawing order, to another: "
+                found.append(f"{name}:{line}: joins {shaped}, a game text already in drawing order, to another: "
                                 "take its parts unshaped (GetText(key, false)) and order the whole (L10n::Ordered), "
                                 "or give the other as an argument")
             if re.search(rf"\bCollate\s*\([^;]*\b{shaped}\b", code):
-                problems.append(f"{name}:{line}: sorts by {shaped}, a game text in drawing order, in which Arabic "
+                found.append(f"{name}:{line}: sorts by {shaped}, a game text in drawing order, in which Arabic "
                                 "reads backwards: collate the text as written (GetText(key, false))")
         for match in joined.finditer(code):
             call = next(group for group in match.groups() if group is not None)
             if not re.search(r",\s*false\s*(?:,|$)", call):
-                problems.append(f"{name}:{line}: joins a game text that is already in drawing order to another: "
+                found.append(f"{name}:{line}: joins a game text that is already in drawing order to another: "
                                 "give the other as an argument, or take the part unshaped (GetText(key, false)) "
                                 "to go into a text that is formatted whole")
         if by_hand.search(code):
-            problems.append(f"{name}:{line}: orders the parts of a text by hand for Arabic: write them in reading "
+            found.append(f"{name}:{line}: orders the parts of a text by hand for Arabic: write them in reading "
                             "order, unshaped, and let L10n::Ordered put the text into drawing order whole")
         if name != cutter and shows and ellipsis.search(code) and (name, "ellipsis") not in exempt:
-            problems.append(f"{name}:{line}: writes an ellipsis by hand: a text is cut by SetContentCutToFit, "
+            found.append(f"{name}:{line}: writes an ellipsis by hand: a text is cut by SetContentCutToFit, "
                             "which cuts it as written and draws it in its own order")
     if not name.startswith(layout) and name not in painters and glyphs.search(text):
-        problems.append(f"{name}: reaches a font's glyphs: a text is measured and drawn by Engine::TextLayout alone "
+        found.append(f"{name}: reaches a font's glyphs: a text is measured and drawn by Engine::TextLayout alone "
                         "(a Text's layout, or a TextLayout of its settings), which breaks, orders and shapes it")
     for function, call, callers in ordering:
         if re.search(call, text) and name not in callers and not name.startswith(declaring):
-            problems.append(f"{name}: calls {function}: a text is put into drawing order only where the game's "
+            found.append(f"{name}: calls {function}: a text is put into drawing order only where the game's "
                             "texts are formatted and where a label takes a text from outside (SetPlainContent)")
+
+    return found
+
+
+results = KeptResults(root, "check_text")
+problems, files = [], 0
+for path in sorted((root / "src").rglob("*")):
+    if path.suffix not in (".h", ".cpp"):
+        continue
+    files += 1
+    name = path.relative_to(root).as_posix()
+    problems += results.of(name, path.read_text(errors="ignore"), lambda text: problems_of(name, text))
+results.save()
 
 if files < 500:
     sys.exit(f"check_text.py read only {files} sources under {root / 'src'}: is that the project's root?")

@@ -14,6 +14,8 @@ import pathlib
 import re
 import sys
 
+from kept_results import KeptResults
+
 root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
 
 THE_CALENDAR = "src/engine/core/time/"
@@ -89,11 +91,14 @@ def problems_in(name, text):
 
 def check():
     problems = []
+    results = KeptResults(root, "check_zones")
     for top in ("src", "tools"):
         for path in sorted((root / top).rglob("*")):
             name = path.relative_to(root).as_posix()
             if path.suffix in SUFFIXES and path.is_file() and not name.startswith(THE_CALENDAR):
-                problems += problems_in(name, path.read_text(encoding="utf-8", errors="ignore"))
+                problems += results.of(name, path.read_text(encoding="utf-8", errors="ignore"),
+                                       lambda text: problems_in(name, text))
+    results.save()
     if not (root / THE_CALENDAR).is_dir():
         problems.append(f"{THE_CALENDAR} under {root} is missing: the check looks in the wrong place")
     return problems

@@ -162,7 +162,7 @@ public:
             if (!home.YardManager->IsOnObstacleArenaYard()) return false;
             ObstacleArenaManager& arena = *AtHome(home).ObstacleArenaManager;
             if (!arena.CanEditPlayerName()) return true;
-            const auto rename = [&arena](const std::string& name) { arena.SetPlayerNameFromUser(name); };
+            const auto rename = [&arena](const Nickname& name) { arena.SetPlayerNameFromUser(name); };
             home.DialogStateManager->OpenDialog(home.DialogStateManager->ChooseNicknameDialogState,
                                                 std::make_shared<ChooseNicknameDialogData>(arena.PlayerName(), rename));
             return true;

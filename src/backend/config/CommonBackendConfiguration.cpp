@@ -18,8 +18,8 @@ JSON_KEYS(AdLabelPlacementConfiguration) {
 }
 
 JSON_KEYS(RewardVideoConfig) {
-    keys.Add("iST", &RewardVideoConfig::InitialSilence);
-    keys.Add("iSSs", &RewardVideoConfig::InitialSessionSilence);
+    keys.AddAs<Json::Amount>("iST", &RewardVideoConfig::InitialSilence);
+    keys.AddAs<Json::Amount>("iSSs", &RewardVideoConfig::InitialSessionSilence);
 }
 
 JSON_KEYS(GameConfiguration) {
@@ -29,7 +29,7 @@ JSON_KEYS(GameConfiguration) {
 JSON_KEYS(Ext) {
     keys.AddAs<Json::Refusing>("aAPCs", &Ext::AdLabelPlacementConfiguration);
     keys.AddAs<Json::Refusing>("sIts", &Ext::IapPacks);
-    keys.Add("cUL", &Ext::CouponCountRedeemLimit);
+    keys.AddAs<Json::Amount>("cUL", &Ext::CouponCountRedeemLimit);
     keys.Add("rCE", &Ext::IsCouponRedeemButtonEnabled);
     keys.Add("rVC", &Ext::RewardVideoConfig);
     keys.Add("pUC", &Ext::PopUpConfiguration);
@@ -62,8 +62,8 @@ JSON_KEYS(Pc) {
 JSON_KEYS(NotificationBannerConfiguration) {
     keys.Add("aU", &NotificationBannerConfiguration::ActionUrl);
     keys.Add("cU", &NotificationBannerConfiguration::CreativeUrl);
-    keys.Add("dD", &NotificationBannerConfiguration::DisplayDuration);
-    keys.Add("t", &NotificationBannerConfiguration::TimeStamp);
+    keys.AddAs<Json::Amount>("dD", &NotificationBannerConfiguration::DisplayDuration);
+    keys.AddAs<Json::Whole>("t", &NotificationBannerConfiguration::TimeStamp);
     keys.Add("fS", &NotificationBannerConfiguration::ForceShow);
 }
 
@@ -84,7 +84,7 @@ JSON_KEYS(PrivacyConfiguration) {
 JSON_KEYS(CinemaVideoConfiguration) {
     keys.Add("vI", &CinemaVideoConfiguration::VideoId);
     keys.Add("vTU", &CinemaVideoConfiguration::PreviewUrl);
-    keys.Add("vDIS", &CinemaVideoConfiguration::VideoLengthInSeconds);
+    keys.AddAs<Json::Amount>("vDIS", &CinemaVideoConfiguration::VideoLengthInSeconds);
 }
 
 JSON_KEYS(CinemaBackendConfiguration) {
@@ -94,7 +94,7 @@ JSON_KEYS(CinemaBackendConfiguration) {
     keys.Add("tPI", &CinemaBackendConfiguration::TopPlayerId);
     keys.Add("bLPI", &CinemaBackendConfiguration::BottomLeftPlayerId);
     keys.Add("bRPI", &CinemaBackendConfiguration::BottomRightPlayerId);
-    keys.Add("vRT", &CinemaBackendConfiguration::VideoRewardTimeInSeconds);
+    keys.AddAs<Json::Amount>("vRT", &CinemaBackendConfiguration::VideoRewardTimeInSeconds);
 }
 
 JSON_KEYS(CommonBackendConfiguration) {

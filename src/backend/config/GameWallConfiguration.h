@@ -26,7 +26,7 @@ struct GameWallCrossPromoOffer : GameWallOfferExternalApp {
 
     GameWallOfferType OfferType() const override { return GameWallOfferType::CP; }
     std::string Id() const override { return Json::OrEmpty(AppId); }
-    std::string Name() const override { return Json::OrEmpty(NameVal); }
+    Engine::OutsideText Name() const override { return Engine::OutsideText(Json::OrEmpty(NameVal)); }
     /// Without an address of its own, the one the server keeps for the app; empty when there is no server.
     std::string IconUrl() const override;
 };
@@ -41,7 +41,7 @@ struct GameWallAppOffer : GameWallOfferExternalApp {
 
     GameWallOfferType OfferType() const override { return GameWallOfferType::APP; }
     std::string Id() const override { return Json::OrEmpty(OfferId); }
-    std::string Name() const override { return Json::OrEmpty(LocalizedAppName); }
+    Engine::OutsideText Name() const override { return Engine::OutsideText(Json::OrEmpty(LocalizedAppName)); }
     std::string IconUrl() const override { return Json::OrEmpty(IconUrlVal); }
 };
 
@@ -58,7 +58,7 @@ struct GameWallAd : GameWallOffer {
 
     GameWallOfferType OfferType() const override { return GameWallOfferType::AD; }
     std::string Id() const override { return Json::OrEmpty(OfferId); }
-    std::string Name() const override { return Json::OrEmpty(LocalizedAppName); }
+    Engine::OutsideText Name() const override { return Engine::OutsideText(Json::OrEmpty(LocalizedAppName)); }
     std::string IconUrl() const override { return Json::OrEmpty(IconUrlVal); }
 };
 

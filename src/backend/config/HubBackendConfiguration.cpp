@@ -7,12 +7,12 @@ namespace Korvalen::Enterprise {
 JSON_KEYS(SKAdNetworkData) {
     keys.Add("n", &SKAdNetworkData::Nonce);
     keys.Add("sNV", &SKAdNetworkData::AdNetworkVersion);
-    keys.Add("cId", &SKAdNetworkData::CampaignID);
-    keys.Add("sAIId", &SKAdNetworkData::SourceAppID);
-    keys.Add("aAIId", &SKAdNetworkData::AdvertisedAppID);
+    keys.AddAs<Json::Whole>("cId", &SKAdNetworkData::CampaignID);
+    keys.AddAs<Json::Whole>("sAIId", &SKAdNetworkData::SourceAppID);
+    keys.AddAs<Json::Whole>("aAIId", &SKAdNetworkData::AdvertisedAppID);
     keys.Add("s", &SKAdNetworkData::Signature);
-    keys.Add("fT", &SKAdNetworkData::FT);
-    keys.Add("t", &SKAdNetworkData::Timestamp);
+    keys.AddAs<Json::Whole>("fT", &SKAdNetworkData::FT);
+    keys.AddAs<Json::Whole>("t", &SKAdNetworkData::Timestamp);
 }
 
 JSON_KEYS(HubAppConfig) {

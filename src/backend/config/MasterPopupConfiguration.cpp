@@ -20,26 +20,34 @@ JSON_KEYS(MasterPopupConfiguration) {
     keys.AddAs<NameOrNumberForm>("_type", &MasterPopupConfiguration::Type);
     keys.Add("id", &MasterPopupConfiguration::Id);
     keys.Add("testGroupId", &MasterPopupConfiguration::TestGroupId);
-    keys.Add("secondsCooldownAfterCleanInstall", &MasterPopupConfiguration::SecondsCooldownAfterCleanInstall);
-    keys.Add("secondsCooldownAfterStartOfNewSession", &MasterPopupConfiguration::SecondsCooldownAfterStartOfNewSession);
-    keys.Add("secondsCooldownAfterLastShow", &MasterPopupConfiguration::SecondsCooldownAfterLastShow);
-    keys.Add("globalSessionsCooldownAfterLastShow", &MasterPopupConfiguration::GlobalSessionsCooldownAfterLastShow);
-    keys.Add("activeDaysCooldownAfterCleanInstall", &MasterPopupConfiguration::ActiveDaysCooldownAfterCleanInstall);
-    keys.Add("activeDaysCooldownAfterLastShow", &MasterPopupConfiguration::ActiveDaysCooldownAfterLastShow);
-    keys.Add("dailySessionsCooldownAfterNewActiveDay",
-             &MasterPopupConfiguration::DailySessionsCooldownAfterNewActiveDay);
-    keys.Add("dailySessionsCooldownAfterLastShow", &MasterPopupConfiguration::DailySessionsCooldownAfterLastShow);
-    keys.Add("dailyShowCap", &MasterPopupConfiguration::DailyShowCap);
-    keys.Add("lifetimeShowCap", &MasterPopupConfiguration::LifetimeShowCap);
-    keys.Add("currentVersionShowCap", &MasterPopupConfiguration::CurrentVersionShowCap);
-    keys.Add("temporaryGlobalCooldownOverride", &MasterPopupConfiguration::TemporaryGlobalCooldownOverride);
+    keys.AddAs<Json::Amount>("secondsCooldownAfterCleanInstall",
+                             &MasterPopupConfiguration::SecondsCooldownAfterCleanInstall);
+    keys.AddAs<Json::Amount>("secondsCooldownAfterStartOfNewSession",
+                             &MasterPopupConfiguration::SecondsCooldownAfterStartOfNewSession);
+    keys.AddAs<Json::Amount>("secondsCooldownAfterLastShow", &MasterPopupConfiguration::SecondsCooldownAfterLastShow);
+    keys.AddAs<Json::Amount>("globalSessionsCooldownAfterLastShow",
+                             &MasterPopupConfiguration::GlobalSessionsCooldownAfterLastShow);
+    keys.AddAs<Json::Amount>("activeDaysCooldownAfterCleanInstall",
+                             &MasterPopupConfiguration::ActiveDaysCooldownAfterCleanInstall);
+    keys.AddAs<Json::Amount>("activeDaysCooldownAfterLastShow",
+                             &MasterPopupConfiguration::ActiveDaysCooldownAfterLastShow);
+    keys.AddAs<Json::Amount>("dailySessionsCooldownAfterNewActiveDay",
+                             &MasterPopupConfiguration::DailySessionsCooldownAfterNewActiveDay);
+    keys.AddAs<Json::Amount>("dailySessionsCooldownAfterLastShow",
+                             &MasterPopupConfiguration::DailySessionsCooldownAfterLastShow);
+    keys.AddAs<Json::Whole>("dailyShowCap", &MasterPopupConfiguration::DailyShowCap);
+    keys.AddAs<Json::Whole>("lifetimeShowCap", &MasterPopupConfiguration::LifetimeShowCap);
+    keys.AddAs<Json::Whole>("currentVersionShowCap", &MasterPopupConfiguration::CurrentVersionShowCap);
+    keys.AddAs<Json::Whole>("temporaryGlobalCooldownOverride",
+                            &MasterPopupConfiguration::TemporaryGlobalCooldownOverride);
     keys.Add("popupIdQueueChain", &MasterPopupConfiguration::PopupIdQueueChain);
     keys.AddAs<Json::SkippingNulls>("allowedTransitions", &MasterPopupConfiguration::AllowedTransitions);
     keys.AddAs<Json::SkippingNulls>("prohibitedTransitions", &MasterPopupConfiguration::ProhibitedTransitions);
 }
 
 JSON_KEYS(MasterPopupManagerBackendConfiguration) {
-    keys.Add("globalCooldownBetweenPopups", &MasterPopupManagerBackendConfiguration::GlobalCooldownBetweenPopups);
+    keys.AddAs<Json::Amount>("globalCooldownBetweenPopups",
+                             &MasterPopupManagerBackendConfiguration::GlobalCooldownBetweenPopups);
     keys.Add("popupIdsByPriority", &MasterPopupManagerBackendConfiguration::PopupIdsByPriority);
     keys.AddAs<Json::SkippingNulls>("stateGroups", &MasterPopupManagerBackendConfiguration::StateGroups);
 }
@@ -54,14 +62,14 @@ JSON_KEYS(MasterPopupBackendConfiguration) {
 JSON_KEYS(MasterPopupData) {
     keys.AddAs<TicksForm>("dls", &MasterPopupData::LastShowDate);
     keys.AddAs<TicksForm>("tlc", &MasterPopupData::AppTotalRunningDurationAtTimeOfLastClose);
-    keys.Add("dsc", &MasterPopupData::DailyShowCount);
-    keys.Add("lsc", &MasterPopupData::LifetimeShowCount);
-    keys.Add("sausc", &MasterPopupData::SinceAppUpdateShowCount);
+    keys.AddAs<Json::Whole>("dsc", &MasterPopupData::DailyShowCount);
+    keys.AddAs<Json::Whole>("lsc", &MasterPopupData::LifetimeShowCount);
+    keys.AddAs<Json::Whole>("sausc", &MasterPopupData::SinceAppUpdateShowCount);
     keys.Add("lsav", &MasterPopupData::LastShowAppVersion);
     keys.Add("lstgi", &MasterPopupData::LastShowTestGroupId);
-    keys.Add("lssi", &MasterPopupData::LastShowSessionId);
-    keys.Add("adcls", &MasterPopupData::ActiveDaysSinceInstallOnLastShow);
-    keys.Add("lsdsi", &MasterPopupData::LastShowDailySessionId);
+    keys.AddAs<Json::Whole>("lssi", &MasterPopupData::LastShowSessionId);
+    keys.AddAs<Json::Whole>("adcls", &MasterPopupData::ActiveDaysSinceInstallOnLastShow);
+    keys.AddAs<Json::Whole>("lsdsi", &MasterPopupData::LastShowDailySessionId);
     keys.Add("dsd", &MasterPopupData::ShowDay);
 }
 

@@ -19,39 +19,39 @@ JSON_KEYS(PopUpTransitionStateGroup) {
 
 JSON_KEYS(PopUpBEConfig) {
     keys.Add("id", &PopUpBEConfig::Id);
-    keys.Add("fSSD", &PopUpBEConfig::FirstStartSilenceDuration);
-    keys.Add("fSSSC", &PopUpBEConfig::FirstStartSilenceSessionCount);
-    keys.Add("sSSD", &PopUpBEConfig::ShowSessionSilenceDuration);
-    keys.Add("sLSSD", &PopUpBEConfig::ShowLastShowSilenceDuration);
-    keys.Add("dC", &PopUpBEConfig::DailyCap);
-    keys.Add("fSC", &PopUpBEConfig::FirstStartCap);
-    keys.Add("aUC", &PopUpBEConfig::AppUpdateCap);
-    keys.Add("lSSSC", &PopUpBEConfig::LastShowSilenceSessionCount);
-    keys.Add("pSSD", &PopUpBEConfig::PrepareSessionSilenceDuration);
-    keys.Add("pLSSD", &PopUpBEConfig::PrepareLastShowSilenceDuration);
+    keys.AddAs<Json::Amount>("fSSD", &PopUpBEConfig::FirstStartSilenceDuration);
+    keys.AddAs<Json::Amount>("fSSSC", &PopUpBEConfig::FirstStartSilenceSessionCount);
+    keys.AddAs<Json::Amount>("sSSD", &PopUpBEConfig::ShowSessionSilenceDuration);
+    keys.AddAs<Json::Amount>("sLSSD", &PopUpBEConfig::ShowLastShowSilenceDuration);
+    keys.AddAs<Json::Whole>("dC", &PopUpBEConfig::DailyCap);
+    keys.AddAs<Json::Whole>("fSC", &PopUpBEConfig::FirstStartCap);
+    keys.AddAs<Json::Whole>("aUC", &PopUpBEConfig::AppUpdateCap);
+    keys.AddAs<Json::Amount>("lSSSC", &PopUpBEConfig::LastShowSilenceSessionCount);
+    keys.AddAs<Json::Amount>("pSSD", &PopUpBEConfig::PrepareSessionSilenceDuration);
+    keys.AddAs<Json::Amount>("pLSSD", &PopUpBEConfig::PrepareLastShowSilenceDuration);
     keys.AddAs<Json::SkippingNulls>("sTSIds", &PopUpBEConfig::Transitions);
     keys.AddAs<Json::SkippingNulls>("pSTSIds", &PopUpBEConfig::ProhibitedTransitions);
 }
 
 JSON_KEYS(MasterPopUpBEConfig) {
-    keys.Add("sL", &MasterPopUpBEConfig::StartSessionPopUpCountLimit);
-    keys.Add("sSWD", &MasterPopUpBEConfig::StartSessionTimeWindowDurationSeconds);
-    keys.Add("mSWD", &MasterPopUpBEConfig::MidSessionCooldownDurationSeconds);
+    keys.AddAs<Json::Amount>("sL", &MasterPopUpBEConfig::StartSessionPopUpCountLimit);
+    keys.AddAs<Json::Amount>("sSWD", &MasterPopUpBEConfig::StartSessionTimeWindowDurationSeconds);
+    keys.AddAs<Json::Amount>("mSWD", &MasterPopUpBEConfig::MidSessionCooldownDurationSeconds);
     keys.AddAs<Json::SkippingNulls>("tSGs", &MasterPopUpBEConfig::TransitionStateGroups);
 }
 
 JSON_KEYS(PopUpPrefs) {
-    keys.Add("tSC", &PopUpPrefs::TodayShowCount);
+    keys.AddAs<Json::Whole>("tSC", &PopUpPrefs::TodayShowCount);
     keys.AddAs<TicksForm>("lSD", &PopUpPrefs::LastShowDay);
-    keys.Add("sAUS", &PopUpPrefs::SinceAppUpdateShowCount);
+    keys.AddAs<Json::Whole>("sAUS", &PopUpPrefs::SinceAppUpdateShowCount);
     keys.Add("lSAV", &PopUpPrefs::LastShowAppVersion);
-    keys.Add("ttSC", &PopUpPrefs::TotalShowCount);
-    keys.Add("lSSI", &PopUpPrefs::LastShowSessionID);
+    keys.AddAs<Json::Whole>("ttSC", &PopUpPrefs::TotalShowCount);
+    keys.AddAs<Json::Whole>("lSSI", &PopUpPrefs::LastShowSessionID);
     keys.AddAs<TicksForm>("lST", &PopUpPrefs::LastClosedSessionTime);
 }
 
 JSON_KEYS(MasterPopUpPrefs) {
-    keys.Add("oPUC", &MasterPopUpPrefs::OpenedPopUpCount);
+    keys.AddAs<Json::Whole>("oPUC", &MasterPopUpPrefs::OpenedPopUpCount);
     keys.AddAs<TicksForm>("mSTW", &MasterPopUpPrefs::MidSessionTimeWindowStartTime);
 }
 

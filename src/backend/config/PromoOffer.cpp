@@ -15,11 +15,11 @@ bool PromoOffer::IsAppInstalled() const {
 }
 
 std::string PromoOffer::ToString() const {
-    return fmt::format("{} ({}) on {}", Id(), Name(), Engine::EnumName(Surface()));
+    return fmt::format("{} ({}) on {}", Id(), Name().Written(), Engine::EnumName(Surface()));
 }
 
 std::string GameWallOffer::ToString() const {
-    return fmt::format("{} ({}) {}", Id(), Name(), Engine::EnumName(OfferType()));
+    return fmt::format("{} ({}) {}", Id(), Name().Written(), Engine::EnumName(OfferType()));
 }
 
 } // namespace Korvalen::Enterprise

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/text/OutsideText.h"
+
 #include <string>
 
 namespace Korvalen::Enterprise {
@@ -17,7 +19,8 @@ public:
     virtual ~PromoOffer() = default;
 
     virtual std::string Id() const = 0;
-    virtual std::string Name() const = 0;
+    /// As the offer's source wrote it, which the wall shows as letters.
+    virtual Engine::OutsideText Name() const = 0;
     /// Empty when the offer has no picture to download.
     virtual std::string IconUrl() const = 0;
     virtual PromoSurface Surface() const = 0;

@@ -5,7 +5,7 @@
 namespace Korvalen::Enterprise {
 
 JSON_KEYS(Coupon) {
-    keys.Add("responseCode", &Coupon::ResponseCode);
+    keys.AddAs<Json::Whole>("responseCode", &Coupon::ResponseCode);
     keys.AddAs<Json::Refusing>("pRs", &Coupon::Rewards);
 }
 

@@ -1,16 +1,22 @@
 #include "backend/persistence/IPreferences.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/time/SavedClock.h"
 
 namespace Korvalen::Enterprise {
 
 DateTime IPreferences::GetDateTime(const std::string& key, DateTime defaultValue) {
     if (!HasKey(key)) return defaultValue;
+    DateTime value;
     try {
-        return DateTime::FromBinary(GetLong(key, defaultValue.ToBinary()));
+        value = DateTime::FromBinary(GetLong(key, defaultValue.ToBinary()));
     } catch (const Engine::ArgumentError&) {
         return defaultValue;
     }
+    // A stamp that a clock set far ahead left in the future comes back with the clock, and stays back.
+    const DateTime brought = Engine::SavedClock::BroughtBack(value);
+    if (brought.Ticks() != value.Ticks()) Set(key, brought);
+    return brought;
 }
 
 TimeSpan IPreferences::GetTimespan(const std::string& key, TimeSpan defaultValue) {

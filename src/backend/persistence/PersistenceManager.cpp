@@ -104,7 +104,7 @@ auto PersistenceManagerBase::ParseUserData(const std::string& text) -> Record {
         if (!StringUtils::HasText(text)) throw Engine::FormatError("The record is blank");
         const Json::FieldTolerance tolerance;
         Record record = _format.Read(text);
-        if (!record || Json::ReadOutside<Json::Value>(text, "The player record").Members().empty())
+        if (!record || Json::ReadOutside<Json::Value>(text, "The player record").Written() == 0)
             throw Engine::FormatError("The record holds nothing: {}", text);
         std::vector<std::string> badFields = tolerance.BadFields();
         std::ranges::copy(_format.Mend(*record), std::back_inserter(badFields));

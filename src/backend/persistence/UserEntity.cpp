@@ -7,18 +7,18 @@
 namespace Korvalen::Enterprise {
 
 JSON_KEYS(StoredCurrencyAccount) {
-    keys.Add("b", &StoredCurrencyAccount::Balance);
-    keys.Add("cC", &StoredCurrencyAccount::CumulativeCredit);
-    keys.Add("cD", &StoredCurrencyAccount::CumulativeDebit);
+    keys.AddAs<Json::Whole>("b", &StoredCurrencyAccount::Balance);
+    keys.AddAs<Json::Whole>("cC", &StoredCurrencyAccount::CumulativeCredit);
+    keys.AddAs<Json::Whole>("cD", &StoredCurrencyAccount::CumulativeDebit);
     keys.Add("id", &StoredCurrencyAccount::Id);
 }
 
 JSON_KEYS(UserEntity) {
     keys.Add("cVs", &UserEntity::CurrencyAccountsById);
     keys.Add("rId", &UserEntity::RestoreId);
-    keys.Add("fCT", &UserEntity::FirstCreatedTimestamp);
-    keys.Add("lST", &UserEntity::LastSaveTimestamp);
-    keys.Add("mSIA", &UserEntity::MinutesSpentInApp);
+    keys.AddAs<Json::Whole>("fCT", &UserEntity::FirstCreatedTimestamp);
+    keys.AddAs<Json::Whole>("lST", &UserEntity::LastSaveTimestamp);
+    keys.AddAs<Json::Whole>("mSIA", &UserEntity::MinutesSpentInApp);
 }
 
 std::string StoredCurrencyAccount::ToString() const {

@@ -18,7 +18,7 @@ JSON_KEYS(LiveOpsCascadeOfferDeal) {
 
 JSON_KEYS(LiveOpsCascadeOffer) {
     keys.Add("t", &LiveOpsCascadeOffer::Id);
-    keys.Add("dID", &LiveOpsCascadeOffer::DurationInDays);
+    keys.AddAs<Json::Whole>("dID", &LiveOpsCascadeOffer::DurationInDays);
     keys.AddAs<Json::Amount>("cSDI", &LiveOpsCascadeOffer::CycleStartDealIndex);
     keys.Add("d", &LiveOpsCascadeOffer::Deals);
     keys.Inherit<BaseLiveOpsEvent>();
@@ -26,8 +26,8 @@ JSON_KEYS(LiveOpsCascadeOffer) {
 
 JSON_KEYS(CascadeOfferBqEventCustomData) {
     keys.Add("cascadeOfferEventId", &CascadeOfferBqEventCustomData::CascadeOfferEventId);
-    keys.Add("videosNeeded", &CascadeOfferBqEventCustomData::VideosNeeded);
-    keys.Add("videosLeft", &CascadeOfferBqEventCustomData::VideosLeft);
+    keys.AddAs<Json::Whole>("videosNeeded", &CascadeOfferBqEventCustomData::VideosNeeded);
+    keys.AddAs<Json::Whole>("videosLeft", &CascadeOfferBqEventCustomData::VideosLeft);
 }
 
 } // namespace Korvalen::Brisklane::Config

@@ -14,17 +14,17 @@ JSON_KEYS(TransportMetaCollectionTransportBackendConfig) {
 JSON_KEYS(TransportMetaCollectionBackendConfig) {
     keys.Add("tO", &TransportMetaCollectionBackendConfig::TransportsOrder);
     keys.Add("tCs", &TransportMetaCollectionBackendConfig::TransportsConfigurations);
-    keys.Add("uMRC", &TransportMetaCollectionBackendConfig::UnlockMinRunsCount);
+    keys.AddAs<Json::Amount>("uMRC", &TransportMetaCollectionBackendConfig::UnlockMinRunsCount);
 }
 
 JSON_KEYS(TransportMetaCollectionBqEventVideoOffersData) {
-    keys.Add("videosNeeded", &TransportMetaCollectionBqEventVideoOffersData::VideosNeeded);
-    keys.Add("videosLeft", &TransportMetaCollectionBqEventVideoOffersData::VideosLeft);
+    keys.AddAs<Json::Whole>("videosNeeded", &TransportMetaCollectionBqEventVideoOffersData::VideosNeeded);
+    keys.AddAs<Json::Whole>("videosLeft", &TransportMetaCollectionBqEventVideoOffersData::VideosLeft);
 }
 
 JSON_KEYS(HiddenCharacterBackendConfig) {
-    keys.Add("sT", &HiddenCharacterBackendConfig::StartTime);
-    keys.Add("eT", &HiddenCharacterBackendConfig::EndTime);
+    keys.AddAs<Json::Whole>("sT", &HiddenCharacterBackendConfig::StartTime);
+    keys.AddAs<Json::Whole>("eT", &HiddenCharacterBackendConfig::EndTime);
     keys.Add("hCA", &HiddenCharacterBackendConfig::HiddenCharacterIds);
 }
 

@@ -6,13 +6,13 @@ namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(LiveOpsDiggingEventBackendConfig) {
     keys.Add("t", &LiveOpsDiggingEventBackendConfig::Id);
-    keys.Add("dID", &LiveOpsDiggingEventBackendConfig::DurationInDays);
+    keys.AddAs<Json::Whole>("dID", &LiveOpsDiggingEventBackendConfig::DurationInDays);
     keys.Inherit<BaseLiveOpsEvent>();
 }
 
 JSON_KEYS(DiggingEventLevelConfiguration) {
-    keys.Add("w", &DiggingEventLevelConfiguration::Width);
-    keys.Add("h", &DiggingEventLevelConfiguration::Height);
+    keys.AddAs<Json::Whole>("w", &DiggingEventLevelConfiguration::Width);
+    keys.AddAs<Json::Whole>("h", &DiggingEventLevelConfiguration::Height);
     keys.Add("d", &DiggingEventLevelConfiguration::Data);
 }
 

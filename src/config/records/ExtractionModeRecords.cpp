@@ -5,9 +5,9 @@
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(ExtractionModeLevelGenerationConfig) {
-    keys.Add("sid", &ExtractionModeLevelGenerationConfig::StageId);
-    keys.Add("bn", &ExtractionModeLevelGenerationConfig::LevelBlocksInRound);
-    keys.Add("rn", &ExtractionModeLevelGenerationConfig::TotalRound);
+    keys.AddAs<Json::Whole>("sid", &ExtractionModeLevelGenerationConfig::StageId);
+    keys.AddAs<Json::Whole>("bn", &ExtractionModeLevelGenerationConfig::LevelBlocksInRound);
+    keys.AddAs<Json::Whole>("rn", &ExtractionModeLevelGenerationConfig::TotalRound);
 }
 
 JSON_KEYS(ExtractionModeGamePlayConfig) {
@@ -26,7 +26,7 @@ JSON_KEYS(ExtractionModeBackendConfig) {
     keys.Add("eid", &ExtractionModeBackendConfig::Id);
     keys.Add("gP", &ExtractionModeBackendConfig::GamePlay);
     keys.Add("r", &ExtractionModeBackendConfig::Rewards);
-    keys.Add("pO", &ExtractionModeBackendConfig::RewardCurrencyTypeDefinition);
+    keys.AddAs<Json::Whole>("pO", &ExtractionModeBackendConfig::RewardCurrencyTypeDefinition);
     keys.Add("tC", &ExtractionModeBackendConfig::TrialCharacterId);
     keys.Inherit<BaseLiveOpsEvent>();
 }

@@ -12,7 +12,7 @@ JSON_KEYS(ObstacleArenaRewardBackendConfig) {
 }
 
 JSON_KEYS(ObstacleArenaStageRewardsBackendConfig) {
-    keys.Add("s", &ObstacleArenaStageRewardsBackendConfig::Stage);
+    keys.AddAs<Json::Whole>("s", &ObstacleArenaStageRewardsBackendConfig::Stage);
     keys.AddAs<Json::Amount>("gRA", &ObstacleArenaStageRewardsBackendConfig::GivenRewardsAmount);
     keys.Add("rs", &ObstacleArenaStageRewardsBackendConfig::Rewards);
 }
@@ -22,7 +22,7 @@ JSON_KEYS(ObstacleArenaBackendConfig) {
     keys.Add("sRs", &ObstacleArenaBackendConfig::StageRewards);
     keys.Add("fRS", &ObstacleArenaBackendConfig::FinalRewards);
     keys.Add("fRF", &ObstacleArenaBackendConfig::FinalRewardFallbackReward);
-    keys.Add("rNOR", &ObstacleArenaBackendConfig::RequiredNumberOfRuns);
+    keys.AddAs<Json::Amount>("rNOR", &ObstacleArenaBackendConfig::RequiredNumberOfRuns);
 }
 
 } // namespace Korvalen::Brisklane::Config

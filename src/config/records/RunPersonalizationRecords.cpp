@@ -1,4 +1,5 @@
 #include "config/records/RunPersonalizationRecords.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "foundation/json/JsonSerializer.h"
 
@@ -13,11 +14,11 @@ JSON_KEYS(AdjustedRunDurationFunctionConfig) {
 }
 
 JSON_KEYS(SpeedLevelAmountFunction) {
-    keys.Add("s", &SpeedLevelAmountFunction::Speed);
+    keys.AddAs<Json::Whole>("s", &SpeedLevelAmountFunction::Speed);
     keys.Add("t", &SpeedLevelAmountFunction::Type);
     keys.Add("p", &SpeedLevelAmountFunction::Parameters);
-    keys.Add("min", &SpeedLevelAmountFunction::Min);
-    keys.Add("max", &SpeedLevelAmountFunction::Max);
+    keys.AddAs<Json::Whole>("min", &SpeedLevelAmountFunction::Min);
+    keys.AddAs<Json::Whole>("max", &SpeedLevelAmountFunction::Max);
     keys.Add("iA", &SpeedLevelAmountFunction::IgnoreAfter);
     keys.Add("iB", &SpeedLevelAmountFunction::IgnoreBefore);
     keys.Add("i", &SpeedLevelAmountFunction::Input);
@@ -31,7 +32,7 @@ JSON_KEYS(RunPersonalizationConfig) {
     keys.Add("uJS", &RunPersonalizationConfig::UseDravosShuffle);
     keys.Add("iSL", &RunPersonalizationConfig::InitialSkillLevel);
     keys.Add("wP", &RunPersonalizationConfig::WeightPower);
-    keys.Add("nRTA", &RunPersonalizationConfig::NumberOfRunsToAverage);
+    keys.AddAs<Json::Amount>("nRTA", &RunPersonalizationConfig::NumberOfRunsToAverage);
     keys.Add("iASV", &RunPersonalizationConfig::IgnoreAfterSkillValue);
     keys.Add("sLMVOLB", &RunPersonalizationConfig::SkillLevelMaxValueForOptionalLevelBlocks);
     keys.Add("aOLBFR", &RunPersonalizationConfig::ArtificialOptionalLevelBlockFailRate);
@@ -49,8 +50,8 @@ JSON_KEYS(SpeedPersonalizationBqEventCustomData) {
     keys.Add("weightedResList", &SpeedPersonalizationBqEventCustomData::WeightedResList);
     keys.Add("canceled", &SpeedPersonalizationBqEventCustomData::Canceled);
     keys.Add("usedCancel", &SpeedPersonalizationBqEventCustomData::UsedCancel);
-    keys.Add("runSeqNum", &SpeedPersonalizationBqEventCustomData::RunSeqNum);
-    keys.Add("runFinNum", &SpeedPersonalizationBqEventCustomData::RunFinNum);
+    keys.AddAs<Json::Whole>("runSeqNum", &SpeedPersonalizationBqEventCustomData::RunSeqNum);
+    keys.AddAs<Json::Whole>("runFinNum", &SpeedPersonalizationBqEventCustomData::RunFinNum);
     keys.Add("maxAvgRunDur", &SpeedPersonalizationBqEventCustomData::MaxAvgRunDur);
 }
 

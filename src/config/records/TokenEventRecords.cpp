@@ -7,7 +7,7 @@ namespace Korvalen::Brisklane::Config {
 JSON_KEYS(TokenEventRewardDataConfiguration) {
     keys.Add("t", &TokenEventRewardDataConfiguration::Type);
     keys.Add("v", &TokenEventRewardDataConfiguration::Value);
-    keys.AddAs<Json::Amount>("a", &TokenEventRewardDataConfiguration::Amount);
+    keys.AddAs<Json::AmountIfSent>("a", &TokenEventRewardDataConfiguration::Amount);
 }
 
 JSON_KEYS(TokenEventDealConfiguration) {
@@ -36,12 +36,12 @@ JSON_KEYS(ReskinnableWorldTokenEventConfiguration) {
 }
 
 JSON_KEYS(TokenLiveOpsEvent) {
-    keys.Add("sT", &TokenLiveOpsEvent::StartTime);
-    keys.Add("eT", &TokenLiveOpsEvent::EndTime);
+    keys.AddAs<Json::Whole>("sT", &TokenLiveOpsEvent::StartTime);
+    keys.AddAs<Json::Whole>("eT", &TokenLiveOpsEvent::EndTime);
     keys.Add("t", &TokenLiveOpsEvent::Id);
     keys.Add("dUST", &TokenLiveOpsEvent::DoubleUpStartTime);
     keys.Add("dUET", &TokenLiveOpsEvent::DoubleUpEndTime);
-    keys.Add("dID", &TokenLiveOpsEvent::DurationInDays);
+    keys.AddAs<Json::Whole>("dID", &TokenLiveOpsEvent::DurationInDays);
     keys.Add("pLE", &TokenLiveOpsEvent::PartnershipLogoEnabled);
     keys.Add("tEOC", &TokenLiveOpsEvent::OverrideConfiguration);
     keys.AddAs<Json::Refusing>("rWTEC", &TokenLiveOpsEvent::ReskinnableWorldTokenEventConfiguration);

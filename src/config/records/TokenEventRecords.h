@@ -11,7 +11,8 @@ namespace Korvalen::Brisklane::Config {
 struct TokenEventRewardDataConfiguration {
     Json::Text Type;
     Json::Text Value;
-    int Amount = 0;
+    /// The currency's amount; none where the document sent none, which a currency's deal cannot do without.
+    std::optional<int> Amount;
 
     JSON_RECORD(TokenEventRewardDataConfiguration);
 };

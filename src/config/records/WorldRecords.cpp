@@ -38,7 +38,7 @@ std::vector<std::pair<std::string, float>> SpecialWorldFrequencyConfig::Probabil
 
 JSON_KEYS(PredeterminedLevelBlocksConfig) {
     keys.Add("lB", &PredeterminedLevelBlocksConfig::LevelBlocks);
-    keys.Add("rI", &PredeterminedLevelBlocksConfig::RunIndexForPredeterminedLevelBlocks);
+    keys.AddAs<Json::Whole>("rI", &PredeterminedLevelBlocksConfig::RunIndexForPredeterminedLevelBlocks);
 }
 
 JSON_KEYS(StartWorldSelectionConfig) {
@@ -47,9 +47,9 @@ JSON_KEYS(StartWorldSelectionConfig) {
 }
 
 JSON_KEYS(BossFightSpawnConfig) {
-    keys.Add("low", &BossFightSpawnConfig::LowRequiredSpeed);
-    keys.Add("medium", &BossFightSpawnConfig::MediumRequiredSpeed);
-    keys.Add("high", &BossFightSpawnConfig::HighRequiredSpeed);
+    keys.AddAs<Json::Whole>("low", &BossFightSpawnConfig::LowRequiredSpeed);
+    keys.AddAs<Json::Whole>("medium", &BossFightSpawnConfig::MediumRequiredSpeed);
+    keys.AddAs<Json::Whole>("high", &BossFightSpawnConfig::HighRequiredSpeed);
 }
 
 JSON_KEYS(BossReward) {

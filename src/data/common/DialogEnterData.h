@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Payload.h"
+#include "engine/core/text/OutsideText.h"
 #include "foundation/json/JSONNode.h"
 
 #include <cstdint>
@@ -40,10 +41,10 @@ struct InfoDialogData : Engine::Record {
 /// The pack that the player picked, and the bigger one offered instead.
 struct UpsaleData : Engine::Record {
     std::string SelectedAmountText;
-    std::string SelectedPriceText;
+    Engine::OutsideText SelectedPriceText;
     std::shared_ptr<Enterprise::PurchasePack> SelectedPurchasePack;
     std::string OfferedAmountText;
-    std::string OfferedPriceText;
+    Engine::OutsideText OfferedPriceText;
     std::shared_ptr<Enterprise::PurchasePack> OfferedPurchasePack;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Math.h"
+#include "engine/core/text/OutsideText.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ class Texture;
 
 namespace Korvalen::Brisklane {
 
-/// The pictures and texts of a native ad.
+/// The pictures and texts of a native ad, its words as the ad wrote them.
 struct NativeAdData {
     Engine::Texture* BackgroundTexture = nullptr;
     Engine::Texture* IconTexture = nullptr;
@@ -21,14 +22,14 @@ struct NativeAdData {
     std::string IconUrl;
     std::string LogoUrl;
     std::string BackgroundUrl;
-    std::string ButtonText;
+    Engine::OutsideText ButtonText;
     int ButtonTextSize = 0;
     Color ButtonTextColor;
     Color ButtonBackgroundColor;
-    std::string TitleText;
+    Engine::OutsideText TitleText;
     Color TitleTextColor;
     int TitleTextSize = 0;
-    std::string DescriptionText;
+    Engine::OutsideText DescriptionText;
     Color DescriptionTextColor;
     int DescriptionTextSize = 0;
     std::string CreativesABTest;

@@ -1,4 +1,5 @@
 #include "data/modes/ObstacleArenaTournament.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "engine/assets/Describe.h"
 #include "foundation/json/JsonSerializer.h"
@@ -11,7 +12,7 @@ DESCRIBE_ENUM(ObstacleArenaProgressionScreenState, TournamentStart, Stage1Comple
 
 JSON_KEYS(ObstacleArenaSelectedReward) {
     keys.Add("CurrencyId", &ObstacleArenaSelectedReward::CurrencyId);
-    keys.Add("Amount", &ObstacleArenaSelectedReward::Amount);
+    keys.AddAs<Json::Amount>("Amount", &ObstacleArenaSelectedReward::Amount);
     keys.Add("Type", &ObstacleArenaSelectedReward::Type);
     keys.Add("Collected", &ObstacleArenaSelectedReward::Collected);
 }

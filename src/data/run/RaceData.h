@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include "data/modes/DailyContest.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Ref.h"
@@ -30,7 +31,7 @@ struct BoosterData {
 
 /// One runner's result.
 struct RaceRunData {
-    std::string PlayerName;
+    std::optional<Nickname> PlayerName;
     std::string CountryCode;
     TimeSpan Time;
     std::string CharacterId;

@@ -1,4 +1,5 @@
 #include "data/shop/BrskCoupon.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "foundation/json/JsonSerializer.h"
 
@@ -6,7 +7,7 @@ namespace Korvalen::Brisklane {
 
 JSON_KEYS(BrskCouponReward) {
     keys.Add("v", &BrskCouponReward::CurrencyType);
-    keys.Add("a", &BrskCouponReward::Amount);
+    keys.AddAs<Json::Amount>("a", &BrskCouponReward::Amount);
 }
 
 JSON_KEYS(BrskCoupon) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Payload.h"
 #include "engine/core/Ref.h"
+#include "engine/core/text/OutsideText.h"
 #include "engine/core/time/DateTime.h"
 
 #include <memory>
@@ -41,7 +42,8 @@ struct ShopProductConfiguration {
     bool IsNew = false;
     std::string OriginalPurchasePackId;
     std::string DiscountedPurchasePackId;
-    std::string DiscountPercentageText;
+    /// The configuration's words on the offer's badge, unless it is new.
+    Engine::OutsideText DiscountPercentageText;
 };
 
 struct ShopConfiguration {
@@ -59,8 +61,10 @@ public:
     std::shared_ptr<Enterprise::PurchasePack> DiscountedPack;
     std::string BackgroundImageUrl;
     std::string BadgeImageUrl;
-    std::string BadgeText;
+    /// The configuration's words on the badge; a new product's badge says so in the game's words instead.
+    Engine::OutsideText BadgeText;
 
+    bool IsNew() const { return ProductConfiguration && ProductConfiguration->IsNew; }
     bool HasBadge() const { return !BadgeImageUrl.empty(); }
     /// Measured between instants, so the time zone plays no part.
     std::optional<TimeSpan> TimeUntilExpired() const;

@@ -3,6 +3,7 @@
 #include "data/common/CurrencyType.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Payload.h"
+#include "engine/core/text/OutsideText.h"
 #include "engine/core/time/DateTime.h"
 
 #include <map>
@@ -112,6 +113,8 @@ struct VaultInfoDialogData : Engine::Record {
     std::string PriceCurrencyId;
     std::string PriceAmount;
     bool ForMoney = false;
+    /// The store's price, shown in place of `PriceAmount` when `ForMoney`.
+    Engine::OutsideText StorePrice;
     bool IsProgressionTokenEvent = false;
     Engine::Sprite* TokenSprite = nullptr;
     std::optional<TimeSpan> UnlockTime;

@@ -114,7 +114,7 @@ void ShowIconAd(const std::string& adId) {
     NativeCard::Show({.Template = "AdCard",
                       .Title = "DEVICE_AD_TITLE",
                       .Body = "DEVICE_AD_BODY",
-                      .Detail = adId,
+                      .Detail = Engine::OutsideText(adId),
                       .Accept = "DEVICE_CLOSE",
                       .OnClosed = [adId](bool) { NativeMessages::Send("OnGameWallIconAdClosed", adId); }});
 }

@@ -164,7 +164,10 @@ std::string InstalledAppsJson() {
 
 /// The desktop cannot start another app; it says which one a phone would open.
 void OpenApp(const std::string& appId) {
-    NativeCard::Show({.Title = "DEVICE_NOTICE", .Body = "DEVICE_OPEN_APP", .Detail = appId, .Accept = "DEVICE_OK"});
+    NativeCard::Show({.Title = "DEVICE_NOTICE",
+                      .Body = "DEVICE_OPEN_APP",
+                      .Detail = Engine::OutsideText(appId),
+                      .Accept = "DEVICE_OK"});
 }
 
 void ShowPage(const std::string& what) {

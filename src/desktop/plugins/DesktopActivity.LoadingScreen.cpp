@@ -9,6 +9,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Static.h"
+#include "engine/core/text/OutsideText.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/input/Screen.h"
 
@@ -97,15 +98,22 @@ LoadingScreen& TheLoadingScreen() {
     return Engine::Static<LoadingScreen>();
 }
 
-/// A line of the settings as the card lists it: on one line of the card, with what would move the text about (a tab,
-/// an escape) shown as a space.
+/// A line of the settings as the card lists it: on one line of the card, as it was read, each character that would
+/// draw nothing or move the text about (a tab, an escape, a direction's control) written out as its code, none of
+/// them cut through.
 std::string AsListed(std::string_view line) {
     constexpr size_t MostLetters = 24;
-    std::u32string letters = Engine::ToUtf32(line);
-    const auto isControl = [](char32_t letter) { return letter < U' ' || (letter >= 0x7F && letter < 0xA0); };
-    std::ranges::replace_if(letters, isControl, U' ');
-    if (letters.size() > MostLetters) letters = letters.substr(0, MostLetters - 1) + U'\u2026';
-    return Engine::ToUtf8(letters);
+    const std::u32string letters = Engine::ToUtf32(Engine::WithInvisiblesShown(line));
+    if (letters.size() <= MostLetters) return Engine::ToUtf8(letters);
+    std::string listed;
+    size_t kept = 0;
+    for (const char32_t letter : Engine::ToUtf32(line)) {
+        const std::string shown = Engine::WithInvisiblesShown(Engine::ToUtf8(std::u32string_view(&letter, 1)));
+        kept += Engine::ToUtf32(shown).size();
+        if (kept > MostLetters - 1) break;
+        listed += shown;
+    }
+    return listed + "\u2026";
 }
 
 /// Once the game shows, the player who started it from an icon learns of the lines of the settings that were passed
@@ -120,7 +128,7 @@ void TellOfSkippedSettings() {
     NativeCard::Show({.Template = "ListCard",
                       .Title = "DEVICE_NOTICE",
                       .Body = "DEVICE_SETTINGS_SKIPPED",
-                      .Detail = std::string(Engine::Trim(detail)),
+                      .Detail = Engine::OutsideText(std::string(Engine::Trim(detail))),
                       .Accept = "DEVICE_OK"});
 }
 

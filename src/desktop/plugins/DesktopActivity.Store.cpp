@@ -28,6 +28,10 @@ constexpr double UnlistedPrice = 0.99;
 const Setting Outcome("store", "sell",
                       "What becomes of a confirmed purchase; a pending one completes at the next launch",
                       {"sell", "fail", "pend", "unavailable"});
+/// A store writes its prices as it likes, which the game must draw as they are written.
+const Setting WrittenPrice("price", "",
+                           "The price that the store writes for every product, as it writes it; empty: each product's "
+                           "own, from the catalogue");
 
 /// A copy of the account beside the save: on a phone the account is the store's, and does not go when the game's
 /// data is damaged.
@@ -83,7 +87,8 @@ double PriceOf(const std::string& productId) {
 }
 
 std::string FormattedPriceOf(const std::string& productId) {
-    return Engine::Format("${0:F2}", PriceOf(productId));
+    const std::string written = WrittenPrice.Value();
+    return written.empty() ? Engine::Format("${0:F2}", PriceOf(productId)) : written;
 }
 
 void SendComplete(const std::string& productId) {
@@ -129,7 +134,7 @@ public:
 
         NativeCard::Show({.Title = "DEVICE_STORE_TITLE",
                           .Body = "DEVICE_STORE_BODY",
-                          .Detail = FormattedPriceOf(productId),
+                          .Detail = Engine::OutsideText(FormattedPriceOf(productId)),
                           .Accept = "DEVICE_BUY",
                           .Decline = "DEVICE_CANCEL",
                           .OnClosed = [this, productId](bool accepted) { Settle(productId, accepted); }});

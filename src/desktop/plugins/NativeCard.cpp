@@ -98,7 +98,7 @@ void NativeCard::Open(Request request) {
     ShowText(*Title, _request.Title);
     ShowText(*Body, _request.Body);
     Detail->SetPlainContent(_request.Detail);
-    Detail->Owner().SetActive(!_request.Detail.empty());
+    Detail->Owner().SetActive(!_request.Detail.IsEmpty());
     if (!_request.Decline.empty()) SetLabel(*DeclineButton, DesktopText(_request.Decline));
     DeclineButton->Owner().SetActive(!_request.Decline.empty());
 

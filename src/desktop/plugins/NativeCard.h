@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/text/OutsideText.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -25,7 +26,7 @@ public:
         std::string Title;
         std::string Body;
         /// Shown as it is, its tags as letters, below the body.
-        std::string Detail;
+        Engine::OutsideText Detail;
         std::string Accept;
         /// Without this there is only one button.
         std::string Decline;

@@ -8,9 +8,9 @@
 #include "flow/dialogs/CommonDialogState.h"
 #include "foundation/util/StringUtils.h"
 #include "meta/collection/CharacterManager.h"
-#include "player/record/Nickname.h"
 #include "ui/toolkit/buttons/InputFields.h"
 #include "ui/toolkit/screens/DialogController.h"
+#include "ui/toolkit/text/Localizer.h"
 
 namespace Korvalen::Brisklane {
 
@@ -23,6 +23,7 @@ constexpr const char* FallbackName = "Player1";
 DESCRIBE(ChooseNicknameDialogController, DialogController) {
     REQUIRED(BannedWords);
     REQUIRED(Input);
+    REQUIRED(Refusal);
     METHOD(NameSelected);
 }
 
@@ -34,9 +35,26 @@ void ChooseNicknameDialogController::OnCreated() {
                        [] { BrskDialogStateManager::Instance()->FireAction(DialogAction::Confirm, FallbackName); });
 }
 
-void ChooseNicknameDialogController::SetData(const std::string& nickname) {
-    Input->SetContent(nickname);
+std::string_view ChooseNicknameDialogController::TextKeyOf(NicknameRefusal refusal) {
+    switch (refusal) {
+    case NicknameRefusal::NoLetterShows: return "dialog.nickname.no_letter";
+    case NicknameRefusal::TooManyMarks: return "dialog.nickname.too_many_marks";
+    case NicknameRefusal::TooLong: return "dialog.nickname.too_long";
+    case NicknameRefusal::LetterNotDrawn: return "dialog.nickname.letter_not_drawn";
+    }
+    return {};
+}
+
+void ChooseNicknameDialogController::SetData(const std::optional<Nickname>& name) {
+    Input->SetContent(name ? name->Letters() : "");
+    PreviousText = Input->Content();
+    Tell(std::nullopt);
     StartRoutine(Focus());
+}
+
+void ChooseNicknameDialogController::Tell(std::optional<NicknameRefusal> refusal) {
+    Refusal->Owner().SetActive(refusal.has_value());
+    if (refusal) Refusal->Localize(TextKeyOf(*refusal));
 }
 
 Engine::Task<> ChooseNicknameDialogController::Focus() {
@@ -47,23 +65,27 @@ Engine::Task<> ChooseNicknameDialogController::Focus() {
 void ChooseNicknameDialogController::OnValueChange(const std::string& text) {
     // The box takes what the record keeps of a name, and no letter that no font of the game has, which would stand as
     // a box wherever the name is shown.
-    if (BoundedNickname(text) != text || !Engine::Font::Default().CoversAll(text))
+    std::optional<NicknameRefusal> refusal = Nickname::RefusalOfTyped(text);
+    if (!refusal && !Engine::Font::Default().CoversAll(text)) refusal = NicknameRefusal::LetterNotDrawn;
+    if (refusal)
         Input->SetContentWithoutNotify(PreviousText);
     else
         PreviousText = text;
+    Tell(refusal);
 }
 
 void ChooseNicknameDialogController::NameSelected() {
-    const std::string name = ApplyProfanityFilter(Input->Content(), Need(BannedWords).Text, true);
-    StartRoutine(ConfirmLater(Engine::Trim(name).empty() ? FallbackName : name));
+    std::optional<Nickname> name = Nickname::Read(ApplyProfanityFilter(Input->Content(), Need(BannedWords).Text, true));
+    if (!name) return Tell(NicknameRefusal::NoLetterShows);
+    StartRoutine(ConfirmLater(std::move(*name)));
 }
 
-Engine::Task<> ChooseNicknameDialogController::ConfirmLater(std::string name) {
+Engine::Task<> ChooseNicknameDialogController::ConfirmLater(Nickname name) {
     co_await Engine::NextFrame();
     // A second press in the same frame, or a close meanwhile, finds the dialog gone.
     const auto dialogs = BrskDialogStateManager::Instance();
     if (dialogs->CurrentState() == dialogs->ChooseNicknameDialogState.Get())
-        dialogs->FireAction(DialogAction::Confirm, name);
+        dialogs->FireAction(DialogAction::Confirm, name.Letters());
 }
 
 std::string ChooseNicknameDialogController::ApplyProfanityFilter(std::string_view text, std::string_view bannedWords,
@@ -84,18 +106,21 @@ std::string ChooseNicknameDialogController::ApplyProfanityFilter(std::string_vie
 void ChooseNicknameDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
     CommonDialogState::OnEnter(previousState, data);
     _dialogData = data.Shared<ChooseNicknameDialogData>();
-    DialogController()->SetData(_dialogData && _dialogData->Nickname ? *_dialogData->Nickname
-                                                                     : CharacterManager->GetMultiplayerNickname());
+    DialogController()->SetData(_dialogData && _dialogData->OnConfirm ? _dialogData->Name
+                                                                      : CharacterManager->GetMultiplayerNickname());
 }
 
 void ChooseNicknameDialogState::OnAction(DialogAction action, const Payload& data) {
     switch (action) {
     case DialogAction::Confirm:
-        if (const auto name = data.TryAs<std::string>()) {
-            if (_dialogData && _dialogData->OnConfirm)
-                _dialogData->OnConfirm(*name);
-            else
-                CharacterManager->SetMultiplayerNickname(*name);
+        // The name comes as its letters, which the rule made already and reads back as they are.
+        if (const auto letters = data.TryAs<std::string>()) {
+            if (const std::optional<Nickname> name = Nickname::Read(*letters)) {
+                if (_dialogData && _dialogData->OnConfirm)
+                    _dialogData->OnConfirm(*name);
+                else
+                    CharacterManager->SetMultiplayerNickname(*name);
+            }
         }
         [[fallthrough]];
     case DialogAction::BackButton:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include "flow/dialogs/CommonDialogState.h"
 #include "ui/toolkit/screens/DialogController.h"
 
@@ -10,15 +11,17 @@ class TextAsset;
 namespace Korvalen::Brisklane {
 
 class CharacterManager;
+class Localizer;
 class NoCrashInputField;
 
-/// For an opener that keeps the name itself; without it the dialog edits the nickname of the player's record.
+/// For an opener that keeps the name itself, which the box starts with; without it the dialog edits the nickname of
+/// the player's record.
 struct ChooseNicknameDialogData : Engine::Record {
-    ChooseNicknameDialogData(std::optional<std::string> nickname, std::function<void(const std::string&)> onConfirm)
-        : Nickname(std::move(nickname)), OnConfirm(std::move(onConfirm)) {}
+    ChooseNicknameDialogData(std::optional<Nickname> name, std::function<void(const Nickname&)> onConfirm)
+        : Name(std::move(name)), OnConfirm(std::move(onConfirm)) {}
 
-    std::optional<std::string> Nickname;
-    std::function<void(const std::string&)> OnConfirm;
+    std::optional<Nickname> Name;
+    std::function<void(const Nickname&)> OnConfirm;
 };
 
 class ChooseNicknameDialogController : public DialogController {
@@ -26,10 +29,15 @@ public:
     /// One lower-case entry a line.
     Engine::TextAsset* BannedWords = nullptr;
     Ref<NoCrashInputField> Input;
+    /// Says why the box did not take what was typed, or the name.
+    Ref<Localizer> Refusal;
 
-    void SetData(const std::string& nickname);
-    /// Confirms the typed name, cleaned, in the next frame.
+    void SetData(const std::optional<Nickname>& name);
+    /// Confirms the typed name, as the name rule makes it, in the next frame; one of which nothing would show is
+    /// refused, and the box says so.
     void NameSelected();
+    /// The words that the box shows for a refusal.
+    static std::string_view TextKeyOf(NicknameRefusal refusal);
     /// Turns every word that is a banned one, or with `filterSubstrings` contains one, into "***".
     static std::string ApplyProfanityFilter(std::string_view text, std::string_view bannedWords, bool filterSubstrings);
 
@@ -37,7 +45,8 @@ private:
     void OnCreated() override;
     void OnValueChange(const std::string& text);
     Engine::Task<> Focus();
-    Engine::Task<> ConfirmLater(std::string name);
+    Engine::Task<> ConfirmLater(Nickname name);
+    void Tell(std::optional<NicknameRefusal> refusal);
 
     std::string PreviousText;
 };

@@ -4,13 +4,16 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/DateTime.h"
+#include "engine/core/time/SavedClock.h"
 #include "engine/io/Files.h"
 #include "engine/io/StoreDatabase.h"
 #include "engine/io/StoreReserve.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,9 +23,34 @@ namespace {
 /// While the disk refuses writes, the end of a frame tries again only this often.
 constexpr int RetryFrames = 120;
 
-/// Where the latest moment of the game's clock is kept, as its ticks.
+/// Where the game's clock is kept: its latest moment, the device's last far jump ahead and the last return from one
+/// (`SavedClock`), each as ticks of UTC and spans in ticks, apart by spaces.
 constexpr const char* ClockStore = "clock";
 constexpr const char* LatestKey = "latest";
+constexpr const char* FarJumpKey = "far-jump";
+constexpr const char* ReturnKey = "return";
+
+/// The numbers of a clock's entry, none for one that is damaged: of the wrong count, or not ticks of the calendar.
+template <size_t Count>
+std::optional<std::array<int64_t, Count>> ReadTicks(const KeyValueStore::Entries& entries, const char* key) {
+    const auto kept = entries.find(key);
+    if (kept == entries.end()) return std::nullopt;
+    std::array<int64_t, Count> numbers{};
+    const char* at = kept->second.data();
+    const char* end = at + kept->second.size();
+    for (size_t index = 0; index < Count; ++index) {
+        if (index > 0 && (at == end || *at++ != ' ')) return std::nullopt;
+        const auto [next, error] = std::from_chars(at, end, numbers[index]);
+        if (error != std::errc() || numbers[index] < 0 || numbers[index] > DateTime::MaxTicks) return std::nullopt;
+        at = next;
+    }
+    if (at != end) return std::nullopt;
+    return numbers;
+}
+
+DateTime Utc(int64_t ticks) {
+    return DateTime::FromTicks(ticks, DateTimeKind::Utc);
+}
 
 /// Every store's entries, and which of them the database has yet to hear of.
 class Storage {
@@ -64,19 +92,21 @@ public:
     void BeginFrame() { _inFrame = true; }
 
     /// A commit that the disk refuses is put aside in the reserve unless it must be all or nothing, as an erase is.
-    bool Commit(bool keepsAside = true) {
+    bool Commit() {
         if (_changed.empty()) return TellSaved();
         KeepClock();
         try {
-            Write(keepsAside);
+            Write();
         } catch (const IoError& error) {
-            if (keepsAside) Keep();
+            Keep();
             Refused(fmt::format("Could not save to {}: {}", _file.string(), error.what()));
             return false;
         }
         _changed.clear();
         _isFailing = false;
-        if (_reserve.Holds()) _reserve.Clear();
+        _erases = false;
+        // What it held is in the database now; where it cannot be emptied, the next commit empties it first.
+        _reserve.Clear();
         return TellSaved();
     }
 
@@ -109,7 +139,8 @@ public:
             if (store == kept) continue;
             for (const auto& [key, value] : std::exchange(entries, {})) MarkChanged(store, key);
         }
-        if (!Commit(false)) return false;
+        _erases = true;
+        if (!Commit()) return false;
         try {
             if (_database) _database->Compact();
         } catch (const IoError& error) {
@@ -130,6 +161,7 @@ public:
         _damagedCopy.reset();
         _isFailing = false;
         _isKept = true;
+        _erases = false;
     }
 
     std::optional<std::string> DamagedCopy() {
@@ -167,28 +199,44 @@ private:
     }
 
     /// Every commit carries the clock's latest moment, so that no stamp on the disk is later than the moment that a
-    /// relaunch hands back to the clock, and a clock turned back while the game was closed gives back no time.
+    /// relaunch hands back to the clock, and a clock turned back while the game was closed gives back no time; and
+    /// with it what tells a clock that stood far ahead and was put right from one turned far back.
     void KeepClock() {
         if (Clock::Latest() == DateTime::MinValue()) return;
-        const std::string latest = std::to_string(Clock::Latest().Ticks());
-        std::string& kept = _stores[ClockStore][LatestKey];
-        if (kept == latest) return;
-        kept = latest;
-        MarkChanged(ClockStore, LatestKey);
+        const std::optional<SavedClock::FarJump> jump = SavedClock::LastFarJump();
+        const std::optional<SavedClock::Return> back = SavedClock::LastReturn();
+        KeepClockEntry(LatestKey, std::to_string(Clock::Latest().Ticks()));
+        KeepClockEntry(FarJumpKey, jump ? fmt::format("{} {}", jump->From.Ticks(), jump->To.Ticks()) : "");
+        KeepClockEntry(ReturnKey, back ? fmt::format("{} {} {} {}", back->After.Ticks(), back->Until.Ticks(),
+                                                     back->By.Ticks(), back->Floor.Ticks())
+                                       : "");
+    }
+
+    /// Writes an entry of the clock's where it changed; an empty one is erased.
+    void KeepClockEntry(const char* key, const std::string& value) {
+        KeyValueStore::Entries& entries = _stores[ClockStore];
+        const auto kept = entries.find(key);
+        if (value.empty() ? kept == entries.end() : kept != entries.end() && kept->second == value) return;
+        if (value.empty())
+            entries.erase(kept);
+        else
+            entries[key] = value;
+        MarkChanged(ClockStore, key);
     }
 
     void RestoreClock() {
         const auto store = _stores.find(ClockStore);
         if (store == _stores.end()) return;
-        const auto kept = store->second.find(LatestKey);
-        if (kept == store->second.end()) return;
-        int64_t ticks = 0;
-        const std::string& text = kept->second;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
         // A damaged entry is left for the next commit to write over.
-        if (error != std::errc() || end != text.data() + text.size() || ticks < 0 || ticks > DateTime::MaxTicks) return;
-        // One too far ahead of the device's clock is refused there, and written over all the same.
-        Clock::KeepAtLeast(DateTime::FromTicks(ticks, DateTimeKind::Utc));
+        const auto latest = ReadTicks<1>(store->second, LatestKey);
+        if (!latest) return;
+        const auto jump = ReadTicks<2>(store->second, FarJumpKey);
+        const auto back = ReadTicks<4>(store->second, ReturnKey);
+        SavedClock::Restore(Utc((*latest)[0]),
+                            jump ? std::optional(SavedClock::FarJump{Utc((*jump)[0]), Utc((*jump)[1])}) : std::nullopt,
+                            back ? std::optional(SavedClock::Return{Utc((*back)[0]), Utc((*back)[1]),
+                                                                    TimeSpan::FromTicks((*back)[2]), Utc((*back)[3])})
+                                 : std::nullopt);
     }
 
     /// What a full disk refused before the last quit or kill waits again, for the next commit.
@@ -204,9 +252,10 @@ private:
         _isKept = true;
     }
 
-    /// Puts the waiting writes aside in the reserve, once for each change.
+    /// Puts the waiting writes aside in the reserve, once for each change; never an erase, which waits in memory alone
+    /// until the disk takes it, with whatever joins it.
     void Keep() {
-        if (std::exchange(_isKept, true)) return;
+        if (_erases || std::exchange(_isKept, true)) return;
         if (!_reserve.Keep(_stores, _changed) && !std::exchange(_isReserveShort, true))
             Log::Warning("The writes that the disk refuses are not set aside: there is no room for them");
     }
@@ -229,8 +278,8 @@ private:
 
     /// The one way to the database. What the reserve holds is readied first, so that a kill after the commit never
     /// lays older writes over it: the reserve takes this commit's writes, or holds none.
-    void Write(bool keepsAside) {
-        if (!_reserve.BeforeCommit(_stores, _changed, keepsAside))
+    void Write() {
+        if (!_reserve.BeforeCommit(_stores, _changed, !_erases))
             throw IoError("the writes set aside for a full disk are older, and cannot be dropped");
         try {
             if (!_database) _database.emplace(_file);
@@ -268,6 +317,8 @@ private:
     /// Whether the reserve has been given the waiting writes as they stand.
     bool _isKept = true;
     bool _isReserveShort = false;
+    /// Whether the waiting writes hold an erase, which is all or nothing and so is never set aside.
+    bool _erases = false;
     int _framesUntilRetry = 0;
     int _steps = 0;
     bool _inFrame = false;

@@ -8,6 +8,7 @@
 #include "data/run/TokenPickupsConfig.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/core/time/SavedClock.h"
 #include "engine/scene/SceneObject.h"
 #include "events/digging/DiggingEventBqEvents.h"
 #include "flow/BrskGameStateManager.h"
@@ -283,12 +284,13 @@ void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
 void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& config) {
     if (config.StartTime == DateTime()) {
         // Stored as the moment it was; read back on the local clock, which the event's times are compared with, so
-        // that a launch in another zone or a restart keeps the player's days.
+        // that a launch in another zone or a restart keeps the player's days; a start stamped on a clock that stood
+        // far ahead and was put right comes back with it.
         const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
         constexpr int64_t earliest = -62'135'596'800'000;
         constexpr int64_t latest = 253'402'300'799'999;
         if (earliest < stored && stored < latest)
-            config.StartTime = DateTime::FromUnixMilliseconds(stored).ToLocalTime();
+            config.StartTime = Engine::SavedClock::BroughtBack(DateTime::FromUnixMilliseconds(stored).ToLocalTime());
         else
             config.StartTime = Preferences->GetDateTime(UserStartDateKey);
     }

@@ -226,7 +226,15 @@ Deals TokenEventManager::ParseCustomDeals(const std::vector<Config::TokenEventDe
         const std::string name = dealConfig.DealName.value_or("");
         const Config::TokenEventRewardDataConfiguration& rewardConfig = *dealConfig.Reward;
         if (!IsValidDealData(name, rewardConfig.Value.value_or(""))) continue;
-        auto reward = ParseReward(rewardConfig.Type.value_or(""), rewardConfig.Value.value_or(""), rewardConfig.Amount);
+        // A deal that takes its price and pays a currency must say how much: none sent is no deal, never one of 0.
+        if (rewardConfig.Type == "CURRENCY" && !rewardConfig.Amount) {
+            Outside::Refuse(
+                fmt::format("The token event's deal \"{}\"", name),
+                Outside::RefusedError("its reward of \"{}\" names no amount", rewardConfig.Value.value_or("")));
+            continue;
+        }
+        auto reward = ParseReward(rewardConfig.Type.value_or(""), rewardConfig.Value.value_or(""),
+                                  rewardConfig.Amount.value_or(0));
         const std::string price = dealConfig.PriceCurrency.value_or("");
         const bool priceIsValid = price == BrskCurrencyManager::FreeCurrencyId ||
                                   price == BrskCurrencyManager::VideoCurrencyId ||

@@ -10,6 +10,7 @@
 #include "data/run/TokenPickupsConfig.h"
 #include "engine/core/Cast.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/core/time/SavedClock.h"
 #include "engine/scene/SceneObject.h"
 #include "events/BaseLiveOpsEventManager.h"
 #include "events/digging/DiggingEventManager.h"
@@ -228,8 +229,10 @@ void TokenEventManager::CalculateEventEndTime() {
         const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
         const int64_t earliest = CalendarMilliseconds(DateTime::MinValue());
         const int64_t latest = CalendarMilliseconds(DateTime::MaxValue());
+        // A start stamped on a clock that stood far ahead and was put right comes back with it.
         if (earliest < stored && stored < latest)
-            event.StartTime = DateTime::FromTicks(DateTime::UnixEpochTicks + stored * TimeSpan::TicksPerMillisecond);
+            event.StartTime = Engine::SavedClock::BroughtBack(
+                DateTime::FromTicks(DateTime::UnixEpochTicks + stored * TimeSpan::TicksPerMillisecond));
         else
             event.StartTime = Preferences->GetDateTime(UserStartDateKey);
     }

@@ -154,8 +154,12 @@ namespace {
 /// The tree of a strictly parsed value. What a key-by-key reader could not tell from a value that is not there (a text
 /// that is no UTF-8, a key written twice) is reported with its path and left out; an empty text is left out too, as
 /// the tree's own parser leaves it. No list or map keeps more than `most` entries, nor one within it more than its
-/// own of `bounds`.
-Enterprise::JSONNode TreeOf(const Value& value, const Enterprise::Outside::ListBounds& bounds, std::size_t most);
+/// own of `bounds`. Where `KeepsTexts`, a string is marked as one, for a document that writes its numbers as numbers.
+struct TreeReading {
+    const Enterprise::Outside::ListBounds& Bounds;
+    bool KeepsTexts;
+};
+Enterprise::JSONNode TreeOf(const Value& value, const TreeReading& reading, std::size_t most);
 
 /// The tree that `read` gives, or none when it is refused.
 template <class Read>
@@ -174,7 +178,8 @@ std::size_t EntriesOf(const Value& list, std::size_t most) {
     return Detail::EntriesToRead(list);
 }
 
-Enterprise::JSONNode TreeOf(const Value& value, const Enterprise::Outside::ListBounds& bounds, std::size_t most) {
+Enterprise::JSONNode TreeOf(const Value& value, const TreeReading& reading, std::size_t most) {
+    const Enterprise::Outside::ListBounds& bounds = reading.Bounds;
     if (value.IsObject()) {
         Enterprise::JSONClass object;
         const std::vector<Value>& members = value.Members();
@@ -185,7 +190,7 @@ Enterprise::JSONNode TreeOf(const Value& value, const Enterprise::Outside::ListB
             if (Detail::PassOverRepeated(member)) continue;
             const auto read = [&] {
                 member.CheckName();
-                return TreeOf(member, bounds, bounds.Of(member.Name()));
+                return TreeOf(member, reading, bounds.Of(member.Name()));
             };
             if (!member.Name().empty()) object.Add(member.Name(), Kept(read));
         }
@@ -197,36 +202,43 @@ Enterprise::JSONNode TreeOf(const Value& value, const Enterprise::Outside::ListB
         const std::size_t count = EntriesOf(value, most);
         for (std::size_t index = 0; index < count; ++index) {
             const ElementOnPath step(index);
-            array.Add(Kept([&] { return TreeOf(elements[index], bounds, bounds.Most); }));
+            array.Add(Kept([&] { return TreeOf(elements[index], reading, bounds.Of({})); }));
         }
         return array;
     }
     const std::string& text = value.AsScalarText();
-    return text.empty() ? Enterprise::JSONNode() : Enterprise::JSONNode(text);
+    if (text.empty()) return {};
+    return reading.KeepsTexts && value.IsString() ? Enterprise::JSONNode::WrittenAsText(text)
+                                                  : Enterprise::JSONNode(text);
 }
 
-} // namespace
-
-template <>
-Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what) {
-    return ReadOutsideTree(text, what, {});
-}
-
-Enterprise::JSONNode ReadOutsideTree(std::string_view text, std::string_view what,
-                                     const Enterprise::Outside::ListBounds& bounds) {
+Enterprise::JSONNode ReadTree(std::string_view text, std::string_view what, const TreeReading& reading) {
     // Nothing at all is a document that was never stored or sent, not a damaged one.
     if (Engine::Trim(text).empty()) return {};
     try {
         Enterprise::Outside::CheckWeight(text.size());
         const OutsideDocument outside(what);
-        const Value root = Value::Parse(text, bounds.Largest());
+        const Value root = Value::Parse(text, reading.Bounds);
         // As the tree's own parser does, a text without an object or array gives no tree.
         if (!root.IsObject() && !root.IsArray()) return {};
-        return TreeOf(root, bounds, bounds.Most);
+        return TreeOf(root, reading, reading.Bounds.Of({}));
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);
         throw;
     }
+}
+
+} // namespace
+
+// A stored tree is the game's own writing, which puts every scalar in quotes, its amounts too.
+template <>
+Enterprise::JSONNode ReadOutside<Enterprise::JSONNode>(std::string_view text, std::string_view what) {
+    return ReadTree(text, what, {.Bounds = {}, .KeepsTexts = false});
+}
+
+Enterprise::JSONNode ReadOutsideTree(std::string_view text, std::string_view what,
+                                     const Enterprise::Outside::ListBounds& bounds) {
+    return ReadTree(text, what, {.Bounds = bounds, .KeepsTexts = true});
 }
 
 template <>

@@ -6,6 +6,7 @@
 #include "engine/core/time/DateTime.h"
 #include "foundation/util/OutsideValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -92,6 +93,8 @@ struct JSONNode::Node {
     Kind Type = Kind::Scalar;
     std::string Key;
     std::string Text;
+    /// Whether a document that writes its numbers as numbers wrote this scalar as a string.
+    bool IsWrittenAsText = false;
     std::vector<Child> Children;
     std::map<std::string, size_t, std::less<>> Places;
     std::vector<size_t> Gaps;
@@ -115,6 +118,12 @@ JSONNode::JSONNode(bool value) : JSONNode(value ? "true" : "false") {}
 JSONNode::JSONNode(int64_t value) : JSONNode(std::to_string(value)) {}
 JSONNode::JSONNode(float value) : JSONNode(NumberText(value, 7, 9, &Engine::TryParseFloat)) {}
 JSONNode::JSONNode(double value) : JSONNode(NumberText(value, 15, 17, &Engine::TryParseDouble)) {}
+
+JSONNode JSONNode::WrittenAsText(std::string text) {
+    JSONNode scalar(std::move(text));
+    scalar._node->IsWrittenAsText = true;
+    return scalar;
+}
 
 JSONNode JSONNode::Of(std::shared_ptr<Node> node) {
     JSONNode handle;
@@ -278,6 +287,20 @@ DateTime JSONNode::AsDateTime() const {
         Outside::RefuseText(entry(), Value(), "date on the calendar");
         return DateTime::MinValue();
     }
+}
+
+int JSONNode::AsAmount(std::string_view what) const {
+    if (!_node) throw Outside::RefusedError("{} was not sent", what);
+    if (!Is(Kind::Scalar))
+        throw Outside::RefusedError("{} is {}, not an amount", what, IsArray() ? "a list" : "a record");
+    constexpr std::size_t Shown = 40;
+    const std::string& text = _node->Text;
+    if (_node->IsWrittenAsText)
+        throw Outside::RefusedError("{} {:?} is written as a text, not as a number", what, text.substr(0, Shown));
+    const bool isDigits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<int64_t> amount = isDigits ? Engine::TryParseLong(text) : std::nullopt;
+    if (!amount) throw Outside::RefusedError("{} {:?} is no amount", what, text.substr(0, Shown));
+    return Outside::Amount(*amount, what);
 }
 
 JSONArray JSONNode::AsArray() const {

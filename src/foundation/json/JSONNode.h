@@ -50,6 +50,10 @@ public:
     /// `object["key"] = value` sets the member and keeps its place. A null value stores nothing.
     void operator=(const JSONNode& value) &&;
 
+    /// A scalar that a document which writes its numbers as numbers (a server's reply) wrote as a string: its text
+    /// reads as any other scalar's does, but never as an amount.
+    static JSONNode WrittenAsText(std::string text);
+
     /// Gives null for a text without an object or array; throws `FormatError` for broken brackets or quotes.
     /// Members and items whose value is the empty text are dropped.
     static JSONNode Parse(std::string_view text);
@@ -93,6 +97,11 @@ public:
     double AsDouble() const;
     bool AsBool() const;
     Engine::DateTime AsDateTime() const;
+    /// The amount that a record of the tree pays or gives (OutsideValues.h): plain digits within the rule. Unlike the
+    /// readers above, it throws an `Outside::RefusedError` that names `what`, for the entry that holds it to be left
+    /// out and reported, where no amount was sent, or a list or record, a sign (even "-0"), a space, a "+", a
+    /// fraction, or a number that a reply wrote as a string ("11"): no amount is ever read where none was meant.
+    int AsAmount(std::string_view what) const;
     /// Null when the node is something else.
     JSONArray AsArray() const;
     JSONClass AsObject() const;

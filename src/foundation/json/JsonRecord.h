@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/text/OutsideText.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ class KeyTable;
 
 /// A text that may be null, which JSON tells apart from an empty one.
 using Text = std::optional<std::string>;
+/// A text from outside that the game shows, which a label takes only as letters (`Text::SetPlainContent`).
+using ShownText = std::optional<Engine::OutsideText>;
 
 /// A list that may be null, which JSON tells apart from an empty one.
 template <class Element>

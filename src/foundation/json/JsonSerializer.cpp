@@ -33,6 +33,12 @@ struct OnPath {
     OnPath& operator=(const OnPath&) = delete;
 };
 
+/// Whether the record being read is an entry, or lies within one or within a list: what it lacks, it lacks alone.
+bool IsWithinAnEntry() {
+    return OpenEntries > 0 ||
+           std::ranges::any_of(ReadingSteps, [](const Step& step) { return step.Index.has_value(); });
+}
+
 } // namespace
 
 FieldTolerance::FieldTolerance() : _outer(std::exchange(InnermostTolerance, this)) {}
@@ -49,7 +55,7 @@ void KeyTableBase::Append(std::unique_ptr<Entry> entry) {
     if (std::ranges::any_of(_entries, [&](const auto& other) { return other->Key == entry->Key; })) {
         throw Engine::InvalidOperationError("The JSON key \"{}\" appears twice in one record", entry->Key);
     }
-    _hasRequired = _hasRequired || entry->IsRequired();
+    _hasRequired = _hasRequired || entry->IsRequired() || entry->IsRequiredOfAnEntry();
     _entries.push_back(std::move(entry));
 }
 
@@ -100,8 +106,11 @@ void KeyTableBase::Read(const Value& object, void* record) const {
             Fail(key, error);
         }
     }
-    for (std::size_t i = 0; i < met.size(); ++i)
-        if (!met[i] && _entries[i]->IsRequired()) Lacks(_entries[i]->Key);
+    for (std::size_t i = 0; i < met.size(); ++i) {
+        if (met[i]) continue;
+        if (_entries[i]->IsRequired() || (_entries[i]->IsRequiredOfAnEntry() && IsWithinAnEntry()))
+            Lacks(_entries[i]->Key);
+    }
 }
 
 bool KeyTableBase::Has(std::string_view key) const {
@@ -142,6 +151,14 @@ OutsideDocument::~OutsideDocument() {
 }
 
 namespace Detail {
+
+std::int64_t AmountOf(const Value& value, std::string_view what) {
+    const int amount = Enterprise::Outside::Amount(Form<std::int64_t>::Read(value), what);
+    // A sign says that the writer meant something other than an amount, even where it changes nothing ("-0").
+    if (value.AsScalarText().starts_with('-'))
+        throw Enterprise::Outside::RefusedError("expected {}, not {}", what, value.AsScalarText());
+    return amount;
+}
 
 InEntry::InEntry() {
     ++OpenEntries;

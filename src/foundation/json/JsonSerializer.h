@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Error.h"
+#include "engine/core/text/OutsideText.h"
 #include "foundation/json/JsonRecord.h"
 #include "foundation/json/JsonValue.h"
 #include "foundation/json/JsonWriter.h"
@@ -20,7 +21,7 @@
 ///     };
 ///
 ///     JSON_KEYS(Lamp) {                        // Lamp.cpp
-///         keys.Add("w", &Lamp::Watts);
+///         keys.AddAs<Json::Whole>("w", &Lamp::Watts); // a whole number says what it is
 ///         keys.Add("c", &Lamp::Colour);
 ///         keys.Inherit<Fixture>();             // the base's keys follow the record's own
 ///     }
@@ -34,6 +35,24 @@ namespace Korvalen::Json {
 /// How a type is written and read. Specialise it to give another type a JSON form.
 template <class T>
 struct Form;
+
+namespace Detail {
+template <class T>
+inline constexpr bool IsWholeNumber = std::signed_integral<T>;
+template <class T>
+inline constexpr bool IsWholeNumber<std::optional<T>> = IsWholeNumber<T>;
+template <class T, class Allocator>
+inline constexpr bool IsWholeNumber<std::vector<T, Allocator>> = IsWholeNumber<T>;
+} // namespace Detail
+
+/// A whole number that neither pays, gives, cools nor counts (a moment, an index, a position, a version, a code, a
+/// player's own tally that the save bounds itself), read as its type's form, of either sign.
+template <class T>
+struct Whole {
+    static_assert(Detail::IsWholeNumber<T>, "Json::Whole is for a whole number");
+    static void Write(Writer& writer, const T& value) { Form<T>::Write(writer, value); }
+    static T Read(const Value& value) { return Form<T>::Read(value); }
+};
 
 /// Puts a list's element, or a map's, on the reading path while it lives, so that a refusal within it names it.
 struct ElementOnPath {
@@ -127,6 +146,8 @@ protected:
         virtual bool IsWritten() const { return true; }
         /// Whether a record that lacks the key is refused.
         virtual bool IsRequired() const { return false; }
+        /// Whether a record that lacks the key is refused where it is an entry or a list's element.
+        virtual bool IsRequiredOfAnEntry() const { return false; }
         virtual void Write(Writer& writer, const void* record) const = 0;
         virtual void Read(const Value& value, void* record) const = 0;
         std::string_view Key;
@@ -152,8 +173,11 @@ public:
         return table;
     }
 
-    /// The key must be a string literal.
+    /// The key must be a string literal. A whole number says what it is, so that none is read as the game's own by
+    /// default: `AddAs<Json::Amount>` for one that pays, gives, cools or counts (OutsideForms.h), `AddAs<Json::Whole>`
+    /// for any other.
     template <class Member, class Owner>
+        requires(!Detail::IsWholeNumber<Member>)
     void Add(std::string_view key, Member Owner::* member) {
         AddAs<Form>(key, member);
     }
@@ -203,6 +227,12 @@ private:
             else
                 return false;
         }
+        bool IsRequiredOfAnEntry() const override {
+            if constexpr (requires { MemberForm::IsRequiredOfAnEntry; })
+                return MemberForm::IsRequiredOfAnEntry;
+            else
+                return false;
+        }
         Member Record::* Field;
     };
 
@@ -211,6 +241,7 @@ private:
         explicit InheritedEntry(const Entry& original) : Entry(original.Key), Original(original) {}
         bool IsWritten() const override { return Original.IsWritten(); }
         bool IsRequired() const override { return Original.IsRequired(); }
+        bool IsRequiredOfAnEntry() const override { return Original.IsRequiredOfAnEntry(); }
         void Write(Writer& writer, const void* record) const override {
             Original.Write(writer, static_cast<const Base*>(static_cast<const Record*>(record)));
         }
@@ -272,6 +303,13 @@ template <>
 struct Form<std::string> {
     static void Write(Writer& writer, const std::string& value) { writer.String(value); }
     static std::string Read(const Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+};
+
+/// A text that the game draws only as letters.
+template <>
+struct Form<Engine::OutsideText> {
+    static void Write(Writer& writer, const Engine::OutsideText& value) { writer.String(value.Written()); }
+    static Engine::OutsideText Read(const Value& value) { return Engine::OutsideText(Form<std::string>::Read(value)); }
 };
 
 template <class T>

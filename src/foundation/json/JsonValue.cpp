@@ -191,8 +191,10 @@ private:
 /// Grows the tree from the parser's events.
 class Value::Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
 public:
-    Builder(const PastEveryDouble& numbers, const rapidjson::MemoryStream& stream, std::optional<std::size_t> most)
-        : _source(numbers.Text()), _numbers(numbers), _stream(stream), _most(most) {}
+    Builder(const PastEveryDouble& numbers, const rapidjson::MemoryStream& stream, std::optional<std::size_t> most,
+            const Enterprise::Outside::ListBounds* bounds = nullptr)
+        : _source(numbers.Text()), _numbers(numbers), _stream(stream), _most(most), _bounds(bounds),
+          _isOutside(most || bounds) {}
 
     Value Root;
 
@@ -244,7 +246,15 @@ private:
     /// Counts an entry of the innermost container, and tells whether the container keeps no more.
     bool IsFull(Value& container) const {
         ++container._written;
-        return _most && container._children.size() >= *_most;
+        const std::optional<std::size_t> most = _mostOfOpen.back();
+        return most && container._children.size() >= *most;
+    }
+
+    /// The bound of the list or map that opens now: by the name of the member that holds it, where bounds name lists.
+    std::optional<std::size_t> MostOfNext() const {
+        if (!_bounds) return _most;
+        const bool isMember = !_open.empty() && _open.back()->_kind == Kind::Object;
+        return _bounds->Of(isMember ? std::string_view(_open.back()->_children.back()._name) : std::string_view());
     }
 
     /// Whether the value that comes now is passed over unkept: one within a value passed over, the member of an object
@@ -282,20 +292,23 @@ private:
 
     /// Counts a value kept, and tells whether a document from outside may keep it.
     bool KeepsAnother() {
-        if (_most && ++_kept > Enterprise::Outside::MostValuesOfADocument) _keepsTooMany = true;
+        if (_isOutside && ++_kept > Enterprise::Outside::MostValuesOfADocument) _keepsTooMany = true;
         return !_keepsTooMany;
     }
 
     bool Open(Kind kind) {
         if (_open.size() == MaxDepth || !KeepsAnother()) return false;
+        const std::optional<std::size_t> most = MostOfNext();
         Value& value = NextSlot();
         value._kind = kind;
         _open.push_back(&value);
+        _mostOfOpen.push_back(most);
         return true;
     }
 
     bool Close() {
         _open.pop_back();
+        _mostOfOpen.pop_back();
         return true;
     }
 
@@ -305,8 +318,13 @@ private:
     std::vector<Value*> _open;
     /// The names met so far in each open object, innermost last.
     std::vector<std::unordered_set<std::string>> _names;
-    /// The most entries that an array or object keeps.
+    /// The most entries that an array or object keeps, unless `_bounds` names its own.
     std::optional<std::size_t> _most;
+    const Enterprise::Outside::ListBounds* _bounds;
+    /// Whether the text comes from outside, and keeps no more values than a document may.
+    bool _isOutside;
+    /// The bound of each open array or object, innermost last.
+    std::vector<std::optional<std::size_t>> _mostOfOpen;
     /// How deep the parser is within a value passed over.
     std::size_t _skipping = 0;
     /// Whether the member whose key has just come is passed over.
@@ -316,9 +334,18 @@ private:
 };
 
 Value Value::Parse(std::string_view text, std::optional<std::size_t> mostEntries) {
+    return Parse(text, mostEntries, nullptr);
+}
+
+Value Value::Parse(std::string_view text, const Enterprise::Outside::ListBounds& bounds) {
+    return Parse(text, std::nullopt, &bounds);
+}
+
+Value Value::Parse(std::string_view text, std::optional<std::size_t> mostEntries,
+                   const Enterprise::Outside::ListBounds* bounds) {
     const PastEveryDouble numbers(WithoutByteOrderMark(text));
     rapidjson::MemoryStream stream(numbers.Text().data(), numbers.Text().size());
-    Builder builder(numbers, stream, mostEntries);
+    Builder builder(numbers, stream, mostEntries, bounds);
     try {
         Scan<StrictFlags>(stream, builder);
     } catch (const Engine::FormatError&) {

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Korvalen::Enterprise::Outside {
+struct ListBounds;
+}
+
 namespace Korvalen::Json {
 
 /// One value of a strictly parsed JSON text, as the typed serializer reads it. Numbers keep their digits, so a 64-bit
@@ -19,6 +23,9 @@ public:
     /// With `mostEntries`, an array or object keeps no more than that many of its entries, and passes over the rest
     /// unkept once it has checked them, for a document of whose lists no reader reads more.
     static Value Parse(std::string_view text, std::optional<std::size_t> mostEntries = std::nullopt);
+    /// The same for a document read key by key: a list or map keeps no more than its bound by the name of the member
+    /// that holds it.
+    static Value Parse(std::string_view text, const Enterprise::Outside::ListBounds& bounds);
 
     bool IsNull() const { return _kind == Kind::Null; }
     bool IsString() const { return _kind == Kind::String; }
@@ -50,6 +57,8 @@ private:
     enum class Kind { Null, Bool, Number, String, Array, Object };
     class Builder;
 
+    static Value Parse(std::string_view text, std::optional<std::size_t> mostEntries,
+                       const Enterprise::Outside::ListBounds* bounds);
     void Expect(Kind kind, std::string_view description) const;
     [[noreturn]] void Reject(std::string_view expected) const;
     template <class Number>

@@ -125,13 +125,17 @@ T ReadContent(const Engine::TextAsset& file) {
 template <>
 Enterprise::JSONNode ReadContent<Enterprise::JSONNode>(const Engine::TextAsset& file);
 
-/// An integer, or an optional one, that must be an amount, a price, a count or an interval.
+namespace Detail {
+/// The whole number that `value` writes as an amount: a number, without a sign (not even "-0"), within the rule.
+std::int64_t AmountOf(const Value& value, std::string_view what);
+} // namespace Detail
+
+/// An integer, or an optional one, that must be an amount, a price, a count or an interval. Where it is absent, its
+/// field keeps its default.
 template <class T>
 struct Amount {
     static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
-    static T Read(const Value& value) {
-        return static_cast<T>(Enterprise::Outside::Amount(Form<std::int64_t>::Read(value), "an amount"));
-    }
+    static T Read(const Value& value) { return static_cast<T>(Detail::AmountOf(value, "an amount")); }
 };
 
 template <class T>
@@ -140,6 +144,37 @@ struct Amount<std::optional<T>> {
     static std::optional<T> Read(const Value& value) {
         if (value.IsNull()) return std::nullopt;
         return Amount<T>::Read(value);
+    }
+};
+
+/// An amount that a record may leave out, for its reader to tell none sent from 0: an absent key is none, and null, as
+/// any other form, is refused. A deal's currency, say, which a deal without it cannot pay.
+template <class T>
+struct AmountIfSent;
+
+template <class T>
+struct AmountIfSent<std::optional<T>> {
+    static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
+    static std::optional<T> Read(const Value& value) { return Amount<T>::Read(value); }
+};
+
+/// An amount of time between two of a record's acts (a reward's interval, a cooldown): at least 1, since one of 0
+/// would repeat the act at every chance. Otherwise as `Amount`.
+template <class T>
+struct Interval {
+    static constexpr bool IsRequiredOfAnEntry = true;
+    static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
+    static T Read(const Value& value) {
+        return static_cast<T>(Enterprise::Outside::Interval(Detail::AmountOf(value, "an interval"), "an interval"));
+    }
+};
+
+template <class T>
+struct Interval<std::optional<T>> {
+    static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
+    static std::optional<T> Read(const Value& value) {
+        if (value.IsNull()) return std::nullopt;
+        return Interval<T>::Read(value);
     }
 };
 
@@ -288,20 +323,30 @@ struct Form<FieldByField<T>> {
     }
 };
 
-/// An optional amount that a refusal leaves empty, reported, for a reader that does without it: the wall's reward,
-/// say, which a refused amount or interval takes off the wall. Null is refused too; an absent key keeps its default.
-template <class T>
-struct AmountOrNone;
+namespace Detail {
+/// An optional value of the form `Rule` that a refusal leaves empty, reported.
+template <template <class> class Rule, class T>
+struct OrNone;
 
-template <class T>
-struct AmountOrNone<std::optional<T>> {
+template <template <class> class Rule, class T>
+struct OrNone<Rule, std::optional<T>> {
     static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
     static std::optional<T> Read(const Value& value) {
         std::optional<T> read;
-        Detail::KeepUnlessRefused(read, [&] { return std::optional<T>(Amount<T>::Read(value)); });
+        KeepUnlessRefused(read, [&] { return std::optional<T>(Rule<T>::Read(value)); });
         return read;
     }
 };
+} // namespace Detail
+
+/// An optional amount that a refusal leaves empty, reported, for a reader that does without it: the wall's reward,
+/// say, which a refused amount takes off the wall. Null is refused too; an absent key keeps its default.
+template <class T>
+using AmountOrNone = Detail::OrNone<Amount, T>;
+
+/// The same for an interval: a reward's interval of 0 takes the reward off the wall.
+template <class T>
+using IntervalOrNone = Detail::OrNone<Interval, T>;
 
 namespace Detail {
 template <class T>

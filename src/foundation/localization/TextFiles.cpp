@@ -5,6 +5,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/text/Unicode.h"
 #include "foundation/localization/LanguageCodes.h"
+#include "foundation/localization/WordList.h"
 
 #include <fmt/ranges.h>
 #include <regex>
@@ -36,6 +37,8 @@ std::string TextOf(const Engine::Node& node) {
 std::vector<Engine::Node::Entry> EntriesOf(std::string_view languageCode) {
     std::vector<Engine::Node::Entry> entries;
     for (const std::string& path : Engine::Assets::List(fmt::format("{}/{}", Folder, languageCode))) {
+        // The language's word list stands beside its texts.
+        if (Engine::Assets::Load<WordList>(path)) continue;
         std::ranges::copy(Engine::Assets::Require<TextFile>(path).Texts.Entries(), std::back_inserter(entries));
     }
     return entries;
@@ -111,7 +114,9 @@ DESCRIBE(TextFile, Engine::Asset) {}
 
 std::map<std::string, std::string> TextFiles::TextsOf(std::string_view languageCode) {
     std::map<std::string, std::string> texts;
-    for (const auto& [key, text] : EntriesOf(languageCode)) texts.emplace(key, TextOf(text));
+    const WordList* words = WordLists::Of(languageCode);
+    for (const auto& [key, text] : EntriesOf(languageCode))
+        texts.emplace(key, words ? WordLists::Joined(*words, TextOf(text)) : TextOf(text));
     return texts;
 }
 

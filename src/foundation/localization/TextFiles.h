@@ -19,7 +19,8 @@ public:
 /// The game's text files. The English ones define which keys exist.
 namespace TextFiles {
 
-/// All of a language's texts by key.
+/// All of a language's texts by key, as the game shows them: in a language with a word list, the syllables of each
+/// listed word joined by no-break spaces (`WordLists::Joined`).
 std::map<std::string, std::string> TextsOf(std::string_view languageCode);
 
 /// A text with the file and line that it stands on, "Localizations/fr/Home.texts:3", for a mistake to name.
@@ -28,7 +29,7 @@ struct PlacedText {
     std::string Text;
     std::string Where;
 };
-/// A language's texts in the order of their files.
+/// A language's texts in the order of their files, as the files write them.
 std::vector<PlacedText> PlacedTextsOf(std::string_view languageCode);
 
 bool HasKey(std::string_view key);

@@ -34,6 +34,11 @@ int Amount(std::int64_t value, std::string_view what) {
     return static_cast<int>(value);
 }
 
+int Interval(std::int64_t value, std::string_view what) {
+    if (value < 1 || value > Cap) throw RefusedError("{} is {}, outside 1 to {}", what, value, Cap);
+    return static_cast<int>(value);
+}
+
 void Known(bool knows, std::string_view what, std::string_view id) {
     if (!knows) throw RefusedError("{} \"{}\" is unknown", what, id);
 }
@@ -67,15 +72,10 @@ bool OneDocument::TakesAnotherReport() {
 }
 
 std::size_t ListBounds::Of(std::string_view key) const {
-    for (const auto& [named, most] : ByKey)
-        if (named == key) return std::min(most, MostEntriesOfAList);
-    return std::min(Most, MostEntriesOfAList);
-}
-
-std::size_t ListBounds::Largest() const {
-    std::size_t largest = Most;
-    for (const auto& [named, most] : ByKey) largest = std::max(largest, most);
-    return std::min(largest, MostEntriesOfAList);
+    if (!key.empty())
+        for (const auto& [named, most] : ByKey)
+            if (named == key) return std::min(most, MostEntriesOfAList);
+    return MostEntriesOfAList;
 }
 
 void RefuseText(std::string_view entry, std::string_view text, std::string_view expected) {

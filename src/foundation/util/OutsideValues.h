@@ -42,6 +42,9 @@ public:
 
 /// Gives `value` when it is an amount; otherwise throws a RefusedError that names `what`.
 int Amount(std::int64_t value, std::string_view what);
+/// Gives `value` when it is an amount of at least 1, as an interval or cooldown between two acts must be: one of 0
+/// would repeat the act at every chance. Otherwise throws a RefusedError that names `what`.
+int Interval(std::int64_t value, std::string_view what);
 /// Throws a RefusedError that names `what` and `id` unless the game `knows` it.
 void Known(bool knows, std::string_view what, std::string_view id);
 
@@ -69,17 +72,15 @@ inline constexpr std::size_t MostEntriesOfAList = 10'000;
 /// refused whole as it is parsed, and its reader keeps what it had.
 inline constexpr std::size_t MostValuesOfADocument = 100'000;
 
-/// The most entries that each list or map of a document read key by key keeps: `Most`, or, for the value of a member
-/// named in `ByKey`, its own, so that a reply's list of which the game uses the first (a tournament's claims) does not
-/// take the bound of its rows of a ranking. No bound passes `MostEntriesOfAList`.
+/// The most entries that a list or map of a document read key by key keeps: for the value of a member named in `ByKey`,
+/// its own bound (a ranking's rows, a reply's claims), and for any other `MostEntriesOfAList`. A bound falls only on
+/// what its reader lists by name, never on the fields of a record, so that a reply whose object has many members
+/// still gives the ranking that follows them.
 struct ListBounds {
-    std::size_t Most = MostEntriesOfAList;
     std::vector<std::pair<std::string, std::size_t>> ByKey;
 
-    /// The bound of a list that is the value of the member `key`.
+    /// The bound of a list that is the value of the member `key`, or of an element of a list for an empty one.
     std::size_t Of(std::string_view key) const;
-    /// The largest of them, which the parse keeps of every list.
-    std::size_t Largest() const;
 };
 
 /// While it lives, the refusals reported on this thread are those of the one document named `what`.

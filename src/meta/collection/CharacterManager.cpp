@@ -1,6 +1,7 @@
 #include "meta/collection/CharacterManager.h"
 
 #include "character/model/CharacterInstance.h"
+#include "data/common/Nickname.h"
 #include "engine/core/time/Time.h"
 #include "foundation/localization/L10n.h"
 #include "meta/EventSources.h"
@@ -13,7 +14,6 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/ComplianceManager.h"
 #include "player/record/BrskPersistenceManager.h"
-#include "player/record/Nickname.h"
 #include "services/analytics/AnalyticsHelper.h"
 
 namespace Korvalen::Brisklane {
@@ -176,19 +176,19 @@ void CharacterManager::LockCharacterCustomization(const std::string& id) {
     RentManager->UnsubscribeFromOnTimerComplete(id, this, &CharacterManager::OnRentEnded);
 }
 
-void CharacterManager::SetMultiplayerNickname(const std::string& name) {
-    // The name travels with every race's upload, to screens that draw it beside and under other names.
-    PersistenceManager->UserEntity()->MultiplayerNickname = BoundedNickname(name);
+void CharacterManager::SetMultiplayerNickname(const Nickname& name) {
+    PersistenceManager->UserEntity()->MultiplayerNickname = name.Letters();
 }
 
-std::string CharacterManager::GetMultiplayerNickname() {
+std::optional<Nickname> CharacterManager::GetMultiplayerNickname() {
     const auto user = PersistenceManager->UserEntity();
     if (user->MultiplayerNickname.value_or("").empty()) {
         if (L10n::IsLanguage("zh")) SetMultiplayerNickname(MultiplayerManager->RandomNickname(true));
         if (!ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards"))
             SetMultiplayerNickname(MultiplayerManager->RandomNickname(false));
     }
-    return user->MultiplayerNickname.value_or("");
+    // The record holds what the rule made, as its bounds hold a save and a restore to it.
+    return Nickname::Read(user->MultiplayerNickname.value_or(""));
 }
 
 void CharacterManager::ResetCharacterToYard() {

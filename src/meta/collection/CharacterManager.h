@@ -3,6 +3,7 @@
 #include "data/collection/CharacterData.h"
 #include "data/collection/TransportType.h"
 #include "data/common/CurrencyType.h"
+#include "data/common/Nickname.h"
 #include "engine/core/Dep.h"
 #include "player/ConfigDispatcher.h"
 #include "services/ServiceSources.h"
@@ -144,8 +145,9 @@ public:
     Color GetCharacterNameTextColor(std::string_view id) const;
 
     // The name shown to other players; neither saves the record
-    void SetMultiplayerNickname(const std::string& name);
-    std::string GetMultiplayerNickname();
+    void SetMultiplayerNickname(const Nickname& name);
+    /// None until the player has one: a new player in a country whose rules let them choose has none until they do.
+    std::optional<Nickname> GetMultiplayerNickname();
 
     // The scene
     void ResetCharacterToYard();

@@ -61,8 +61,8 @@ const IapPack* InfiniteSaveMeIAPManager::GetInfiniteSaveMeIapPack() const {
     return pack ? pack->IapPack() : nullptr;
 }
 
-std::string InfiniteSaveMeIAPManager::FormattedPrice() const {
-    return SaveMeInfinitePurchasePack ? SaveMeInfinitePurchasePack->FormattedPrice() : "";
+Engine::OutsideText InfiniteSaveMeIAPManager::FormattedPrice() const {
+    return SaveMeInfinitePurchasePack ? SaveMeInfinitePurchasePack->FormattedPrice() : Engine::OutsideText();
 }
 
 void InfiniteSaveMeIAPManager::PurchaseInfinitePurchasePack() {

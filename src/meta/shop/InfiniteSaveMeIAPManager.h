@@ -2,6 +2,7 @@
 
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "engine/core/text/OutsideText.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -55,7 +56,7 @@ public:
     void SetInitialOfferShown();
     const Enterprise::IapPack* GetInfiniteSaveMeIapPack() const;
     /// Empty without a pack.
-    std::string FormattedPrice() const;
+    Engine::OutsideText FormattedPrice() const;
     /// Records that the store has delivered the pack.
     void PurchaseInfinitePurchasePack();
     void ClearRewardDialogs();

@@ -7,7 +7,6 @@
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
-#include "meta/shop/purchasing/iap/IapPriceFormatter.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "services/analytics/SharedEventsManager.h"
 
@@ -24,7 +23,7 @@ PurchaseHelper::Pack PurchaseHelper::CreateValidPurchasePack(const IapPack* iap)
 
     const auto storePack = StoreIapPackManager->Ready() ? StoreIapPackManager->GetPack(iap->Id) : nullptr;
     if (!storePack) return nullptr;
-    return std::make_shared<PurchasePack>(iap, gridPack, IapPriceFormatter::Sanitize(storePack));
+    return std::make_shared<PurchasePack>(iap, gridPack, storePack);
 }
 
 PurchaseHelper::Pack PurchaseHelper::PackOf(const BrskIapPack* entry) const {

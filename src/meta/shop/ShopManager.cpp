@@ -64,7 +64,7 @@ std::shared_ptr<ShopProductConfiguration> ReadProduct(const Config::SpecialIapSc
     product->IsNew = entry.IsNew;
     product->OriginalPurchasePackId = entry.OriginalPurchasePackId.value_or("");
     product->DiscountedPurchasePackId = entry.DiscountedPurchasePackId.value_or("");
-    product->DiscountPercentageText = entry.DiscountPercentageText.value_or("");
+    product->DiscountPercentageText = entry.DiscountPercentageText.value_or(Engine::OutsideText());
     return product;
 }
 
@@ -123,7 +123,7 @@ std::shared_ptr<PurchasePack> ShopManager::DiamondVaultForDynamite(const ShopPro
 
     const auto price = YardManager->UnlockBuildPrices.find(vault->Id);
     if (price == YardManager->UnlockBuildPrices.end()) return nullptr;
-    const auto priceTag = std::make_shared<StoreIapPack>(vault->Id, std::to_string(price->second));
+    const auto priceTag = std::make_shared<StoreIapPack>(vault->Id, Engine::OutsideText(std::to_string(price->second)));
     return std::make_shared<PurchasePack>(vault, nullptr, priceTag);
 }
 
@@ -141,7 +141,7 @@ std::shared_ptr<ShopProduct> ShopManager::GetProduct(const ProductConfiguration&
         PurchaseHelper->CreateValidPurchasePack(IapPacks->FindFromId(configuration->DiscountedPurchasePackId));
     product->BackgroundImageUrl = configuration->BackgroundImageUrl;
     product->BadgeImageUrl = configuration->BadgeImageUrl;
-    product->BadgeText = configuration->IsNew ? L10n::GetText("character.new") : configuration->DiscountPercentageText;
+    product->BadgeText = configuration->DiscountPercentageText;
     SetBundleBackground(*product, Need(IapPacks->FindBrskIapFromId(iap->Id)).Type);
     return product;
 }

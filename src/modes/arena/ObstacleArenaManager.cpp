@@ -304,10 +304,12 @@ bool ObstacleArenaManager::IsObstacleArenaConsumableIapPack(const BrskIapPack* p
 
 // The player's arena name
 
-std::string ObstacleArenaManager::PlayerName() const {
-    // Asked every frame on the arena's yard.
+std::optional<Nickname> ObstacleArenaManager::PlayerName() const {
+    // Asked every frame on the arena's yard: the rule reads a saved name once.
     static const std::string key = PlayerNameKey;
-    return Preferences->GetString(key);
+    std::string saved = Preferences->GetString(key);
+    if (saved != _savedPlayerName) _playerName = Nickname::Read(_savedPlayerName = std::move(saved));
+    return _playerName;
 }
 
 bool ObstacleArenaManager::IsCnDevice() {
@@ -326,21 +328,21 @@ std::string ObstacleArenaManager::GetRandomPlayerName() {
 }
 
 void ObstacleArenaManager::AssignPlayerNameIfNeeded() {
-    if (PlayerName().empty()) SetPlayerName(GetRandomPlayerName());
+    if (Preferences->GetString(PlayerNameKey).empty()) SetPlayerName(Nickname::Read(GetRandomPlayerName()).value());
 }
 
-void ObstacleArenaManager::SetPlayerName(const std::string& name) {
-    Preferences->Set(PlayerNameKey, name);
+void ObstacleArenaManager::SetPlayerName(const Nickname& name) {
+    Preferences->Set(PlayerNameKey, name.Letters());
     Preferences->Save();
 }
 
-void ObstacleArenaManager::SetPlayerNameFromUser(const std::string& name) {
+void ObstacleArenaManager::SetPlayerNameFromUser(const Nickname& name) {
     if (CanEditPlayerName()) SetPlayerName(name);
 }
 
 void ObstacleArenaManager::ResetCnPlayerNameOnceIfNeeded() {
     if (!IsCnDevice() || Preferences->GetBool(CnPlayerNameResetKey)) return;
-    if (!PlayerName().empty()) Preferences->Set(PlayerNameKey, GetRandomPlayerName());
+    if (!Preferences->GetString(PlayerNameKey).empty()) Preferences->Set(PlayerNameKey, GetRandomPlayerName());
     Preferences->Set(CnPlayerNameResetKey, true);
     Preferences->Save();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/modes/ObstacleArenaTournament.h"
 #include "engine/core/Dep.h"
@@ -162,13 +163,14 @@ public:
 
     // The player's arena name
 
-    std::string PlayerName() const;
+    /// The tournament's name for the player, as the name rule reads what was saved; none until one is set.
+    std::optional<Nickname> PlayerName() const;
     bool CanEditPlayerName() const { return !IsCnDevice(); }
     static bool IsCnDevice();
     static std::string GetRandomPlayerName();
     void AssignPlayerNameIfNeeded();
-    void SetPlayerName(const std::string& name);
-    void SetPlayerNameFromUser(const std::string& name);
+    void SetPlayerName(const Nickname& name);
+    void SetPlayerNameFromUser(const Nickname& name);
     void ResetCnPlayerNameOnceIfNeeded();
 
     // Configuration
@@ -218,6 +220,8 @@ public:
     bool IsFinalRewardAvailable(const Reward& reward) const;
 
 private:
+    mutable std::string _savedPlayerName;
+    mutable std::optional<Nickname> _playerName;
     void Increase(const char* key);
     void SetAndSave(const std::string& key, bool value);
     ObstacleArenaConfiguration& ActiveConfiguration();

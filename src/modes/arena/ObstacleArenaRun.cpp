@@ -139,7 +139,7 @@ void ObstacleArenaRun::OnExit(RunScreen& screen, const BaseGameState* nextState)
         *game, "direct-exit-to-" + (nextState ? nextState->Name() : "null"));
 }
 
-std::string ObstacleArenaRun::PlayerName(const RunnerManager& runs) const {
+std::optional<Nickname> ObstacleArenaRun::PlayerName(const RunnerManager& runs) const {
     return runs.ObstacleArenaManager->PlayerName();
 }
 

@@ -50,7 +50,7 @@ public:
     void GiveUp(BrskGameStateManager& states, RunnerManager& runs) const override;
     RunHud Hud() const override { return {.OverdriveBurst = true, .ArenaPlayers = true}; }
     void OnExit(RunScreen& screen, const BaseGameState* nextState) const override;
-    std::string PlayerName(const RunnerManager& runs) const override;
+    std::optional<Nickname> PlayerName(const RunnerManager& runs) const override;
     /// Moves the tournament on after a stage that the player won, or ends it.
     void Settle(RunnerManager& runs) const override;
     /// Leaves the run for the tournament's map, as `Leave` and the stage's end ask.

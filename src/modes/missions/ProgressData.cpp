@@ -6,17 +6,17 @@
 namespace Korvalen::Brisklane {
 
 JSON_KEYS(ProgressData) {
-    keys.Add("t", &ProgressData::Target);
-    keys.Add("c", &ProgressData::Current);
+    keys.AddAs<Json::Whole>("t", &ProgressData::Target);
+    keys.AddAs<Json::Whole>("c", &ProgressData::Current);
 }
 
 JSON_KEYS(PickupItemData) {
-    keys.Add("iTH", &PickupItemData::ItemTypeHash);
-    keys.Add("mPI", &PickupItemData::MissionPickupIndex);
+    keys.AddAs<Json::Whole>("iTH", &PickupItemData::ItemTypeHash);
+    keys.AddAs<Json::Whole>("mPI", &PickupItemData::MissionPickupIndex);
 }
 
 JSON_KEYS(ItemFetchData) {
-    keys.Add("cRTA", &ItemFetchData::CachedRandomTargetAmount);
+    keys.AddAs<Json::Whole>("cRTA", &ItemFetchData::CachedRandomTargetAmount);
     keys.Add("pID", &ItemFetchData::PickupItemsData);
 }
 

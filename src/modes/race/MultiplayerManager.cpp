@@ -208,8 +208,8 @@ std::string MultiplayerManager::GetRandomChineseName() {
     return fmt::format("玩家{}", Engine::Random::Range(1, 50000));
 }
 
-std::string MultiplayerManager::RandomNickname(bool chinese) const {
-    return chinese ? GetRandomChineseName() : GetRandomName();
+Nickname MultiplayerManager::RandomNickname(bool chinese) const {
+    return Nickname::Read(chinese ? GetRandomChineseName() : GetRandomName()).value();
 }
 
 // Recording
@@ -283,10 +283,10 @@ std::string MultiplayerManager::MovesText(const std::vector<RecordedMoveData>& m
     return list.ToString();
 }
 
-JSONNode MultiplayerManager::PrepareBody(const std::string& nickname, int stage,
+JSONNode MultiplayerManager::PrepareBody(const Nickname& nickname, int stage,
                                          const std::vector<RecordedMoveData>& moves, float endTime) {
     JSONClass body;
-    body["n"] = nickname;
+    body["n"] = nickname.Letters();
     body["tId"] = std::to_string(stage);
     body["tT"] = std::to_string(static_cast<int64_t>(endTime * 1000.f));
     body["r"] = Enterprise::CryptoUtils::Base64(MovesText(moves));
@@ -297,10 +297,11 @@ void MultiplayerManager::SendMoves() {
     // Without a server the run is dropped: nobody would receive it.
     if (BackendHelper->ServerBaseUrl().empty()) return;
     const std::string url = PrepareUrl();
-    // A name saved before the nickname box bounded its marks goes out bounded, as every screen draws it.
-    const std::string name =
-        Engine::WithMarksBounded(PersistenceManager->UserEntity()->MultiplayerNickname.value_or(""));
-    const JSONNode body = PrepareBody(name, CurrentStage, MovesRecording->RecordedMoves, MovesRecording->EndTime);
+    // What the rule makes of the record's name, as every screen draws it: the server hands it to other players.
+    const std::optional<Nickname> name =
+        Nickname::Read(PersistenceManager->UserEntity()->MultiplayerNickname.value_or(""));
+    if (!name) return;
+    const JSONNode body = PrepareBody(*name, CurrentStage, MovesRecording->RecordedMoves, MovesRecording->EndTime);
     const std::string userAgent = AppPlugin::UserAgentName();
     const TimeSpan timeout = SendTimeout;
     _executor->Post([url, body, userAgent, timeout] {

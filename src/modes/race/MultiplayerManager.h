@@ -123,7 +123,7 @@ public:
     Player GetRandomPlayer();
     static std::string GetRandomName();
     static std::string GetRandomChineseName();
-    std::string RandomNickname(bool chinese) const override;
+    Nickname RandomNickname(bool chinese) const override;
 
     void StartRun(int stageIndex);
     /// Does nothing unless a race is being recorded.
@@ -139,7 +139,7 @@ public:
 
     void SendMoves();
     std::string PrepareUrl() const;
-    static JSONNode PrepareBody(const std::string& nickname, int stage, const std::vector<RecordedMoveData>& moves,
+    static JSONNode PrepareBody(const Nickname& nickname, int stage, const std::vector<RecordedMoveData>& moves,
                                 float endTime);
     /// The moves as the backend reads them: the JSON tree's text of them.
     static std::string MovesText(const std::vector<RecordedMoveData>& moves);

@@ -129,13 +129,14 @@ std::optional<PlayerRanking> RaceRankingsManager::GetPlayerRanking(const JSONNod
         // request carries, as the settings screen shows it.
         const std::string udid = BackendHelper->Udid.value_or("");
         const std::string playerId = udid.empty() ? AppPlugin::Uid() : udid;
-        PlayerRanking ranking{.Name = entry["n"].Value(),
+        PlayerRanking ranking{.Name = Nickname::Read(entry["n"].Value(), Nickname::Length::AsSent),
                               .CountryCode = entry["cc"].Value(),
                               .Points = number("ps"),
                               .Rank = number("p"),
                               .RankingType = type,
                               .IsLocalPlayer = entry["id"].Value() == playerId};
-        if (L10n::IsLanguage("zh") && !ranking.IsLocalPlayer) ranking.Name = MultiplayerManager::GetRandomChineseName();
+        if (L10n::IsLanguage("zh") && !ranking.IsLocalPlayer)
+            ranking.Name = Nickname::Read(MultiplayerManager::GetRandomChineseName());
         return ranking;
     } catch (const std::exception& error) {
         BqLogger::LogError(fmt::format("QV-13367 - Exception while parsing rank: {0}, exception: {1}", entry.ToString(),

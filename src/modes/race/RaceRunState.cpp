@@ -91,7 +91,7 @@ void RaceRunState::BotStartRunning(Vector3 characterStartPosition) {
         const BotRun* run = GetBotRun(_game.WorldStreamingController->CurrentStageIndex, i, previousBotIndex);
         const Player* player = MultiplayerManager->GetRandomLoadedPlayer(i);
         race.BotRuns.Add(std::make_shared<RaceRunData>(RaceRunData{
-            .PlayerName = player ? player->Name : MultiplayerManager::GetRandomName(),
+            .PlayerName = Nickname::Read(player ? player->Name : MultiplayerManager::GetRandomName()),
             .CountryCode = player ? player->CountryCode : "",
             .Time = TimeSpan::FromMilliseconds(run ? static_cast<double>(run->Time) : PlaceholderBotTime),
             .CharacterId = character->GetCustomization().Id,

@@ -1,7 +1,6 @@
 #include "modes/race/WeeklyRacingConfig.h"
 
 #include "backend/persistence/SavedDataDamage.h"
-#include "engine/core/text/Parse.h"
 #include "engine/core/time/Calendar.h"
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/PlayerBalances.h"
@@ -24,10 +23,7 @@ std::shared_ptr<Reward> ReadPrize(const JSONNode& entry, const char* currencyKey
     const std::string currency = entry[currencyKey].Value();
     if (currency.empty()) throw Outside::RefusedError("The currency is missing");
     Outside::Known(PlayerBalances::HasAccount(currency), "The currency", currency);
-    const std::string amount = entry["a"].Text().value_or("0");
-    const auto parsed = Engine::TryParseLong(amount);
-    if (!parsed) throw Outside::RefusedError("The amount \"{}\" is no number", amount);
-    return std::make_shared<Reward>(currency, Outside::Amount(*parsed, "The amount"));
+    return std::make_shared<Reward>(currency, entry["a"].AsAmount("The amount"));
 }
 
 RewardList ReadRewards(const JSONNode& list, const char* currencyKey) {

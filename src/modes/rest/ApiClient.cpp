@@ -130,12 +130,14 @@ JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const 
 
 // The rankings endpoint
 
-// The prizes are under "pRs", or "rs" in the older form of a claim.
+// A ranking's rows are under "g" (the world's) and "c" (the country's); a claim's prizes under "pRs", or "rs" in the
+// older form of a claim. Nothing else of the reply is bounded but by the door's own bound.
 RankingsClient::RankingsClient()
-    : ApiClient("Korvalen.Brisklane.RankingsClient",
-                {.Most = MostRowsOfARanking,
-                 .ByKey = {{ClaimsKey, MostClaimsOfAReply}, {"pRs", MostPrizesOfAClaim}, {"rs", MostPrizesOfAClaim}}}) {
-}
+    : ApiClient("Korvalen.Brisklane.RankingsClient", {.ByKey = {{"g", MostRowsOfARanking},
+                                                                {"c", MostRowsOfARanking},
+                                                                {ClaimsKey, MostClaimsOfAReply},
+                                                                {"pRs", MostPrizesOfAClaim},
+                                                                {"rs", MostPrizesOfAClaim}}}) {}
 
 void RankingsClient::GetRankings(const Enterprise::TaskFeedback<JSONNode>& feedback) {
     Get(RestPath, SignatureSetting, feedback);

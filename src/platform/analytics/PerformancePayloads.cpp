@@ -7,7 +7,7 @@ namespace Korvalen::Enterprise {
 JSON_KEYS(PerformanceData) {
     keys.Add("bT", &PerformanceData::BT);
     keys.Add("a", &PerformanceData::A);
-    keys.Add("sC", &PerformanceData::SC);
+    keys.AddAs<Json::Whole>("sC", &PerformanceData::SC);
     keys.Add("m", &PerformanceData::M);
     keys.Add("hLc30", &PerformanceData::HLc30);
     keys.Add("hLc70", &PerformanceData::HLc70);
@@ -25,38 +25,38 @@ JSON_KEYS(AppLoadingPerformanceData) {
 
 JSON_KEYS(StatePerformanceData) {
     keys.Inherit<PerformanceData>();
-    keys.Add("rSs", &StatePerformanceData::RSs);
-    keys.Add("vSs", &StatePerformanceData::VSs);
-    keys.Add("sFm", &StatePerformanceData::SFm);
-    keys.Add("sWi", &StatePerformanceData::SWi);
+    keys.AddAs<Json::Whole>("rSs", &StatePerformanceData::RSs);
+    keys.AddAs<Json::Whole>("vSs", &StatePerformanceData::VSs);
+    keys.AddAs<Json::Whole>("sFm", &StatePerformanceData::SFm);
+    keys.AddAs<Json::Whole>("sWi", &StatePerformanceData::SWi);
 }
 
 JSON_KEYS(ProcessorInfoData) {
     keys.Add("pUa", &ProcessorInfoData::PUa);
-    keys.Add("pMi", &ProcessorInfoData::PMi);
-    keys.Add("pMf", &ProcessorInfoData::PMf);
-    keys.Add("pCo", &ProcessorInfoData::PCo);
-    keys.Add("pCl", &ProcessorInfoData::PCl);
+    keys.AddAs<Json::Whole>("pMi", &ProcessorInfoData::PMi);
+    keys.AddAs<Json::Whole>("pMf", &ProcessorInfoData::PMf);
+    keys.AddAs<Json::Whole>("pCo", &ProcessorInfoData::PCo);
+    keys.AddAs<Json::Whole>("pCl", &ProcessorInfoData::PCl);
 }
 
 JSON_KEYS(DeviceInfoData) {
     keys.Add("dM", &DeviceInfoData::DM);
-    keys.Add("sW", &DeviceInfoData::SW);
-    keys.Add("sH", &DeviceInfoData::SH);
+    keys.AddAs<Json::Whole>("sW", &DeviceInfoData::SW);
+    keys.AddAs<Json::Whole>("sH", &DeviceInfoData::SH);
     keys.Add("sDp", &DeviceInfoData::SDp);
     keys.Add("pT", &DeviceInfoData::PT);
-    keys.Add("pC", &DeviceInfoData::PC);
-    keys.Add("pF", &DeviceInfoData::PF);
-    keys.Add("sMs", &DeviceInfoData::SMs);
+    keys.AddAs<Json::Whole>("pC", &DeviceInfoData::PC);
+    keys.AddAs<Json::Whole>("pF", &DeviceInfoData::PF);
+    keys.AddAs<Json::Whole>("sMs", &DeviceInfoData::SMs);
     keys.Add("gDn", &DeviceInfoData::GDn);
     keys.Add("gDv", &DeviceInfoData::GDv);
     keys.Add("gDt", &DeviceInfoData::GDt);
-    keys.Add("gMs", &DeviceInfoData::GMs);
+    keys.AddAs<Json::Whole>("gMs", &DeviceInfoData::GMs);
     keys.Add("gMt", &DeviceInfoData::GMt);
-    keys.Add("gSl", &DeviceInfoData::GSl);
-    keys.Add("mTs", &DeviceInfoData::MTs);
+    keys.AddAs<Json::Whole>("gSl", &DeviceInfoData::GSl);
+    keys.AddAs<Json::Whole>("mTs", &DeviceInfoData::MTs);
     keys.Add("sI", &DeviceInfoData::SI);
-    keys.Add("wS", &DeviceInfoData::WS);
+    keys.AddAs<Json::Whole>("wS", &DeviceInfoData::WS);
     keys.Add("sOc", &DeviceInfoData::SOc);
     keys.Add("pA", &DeviceInfoData::PA);
     keys.Add("gLe", &DeviceInfoData::GLe);

@@ -9,17 +9,17 @@ namespace Korvalen::Enterprise {
 
 JSON_KEYS(DisplayObstruction) {
     keys.Add("transparent", &DisplayObstruction::IsTransparent);
-    keys.Add("x", &DisplayObstruction::X);
-    keys.Add("y", &DisplayObstruction::Y);
-    keys.Add("width", &DisplayObstruction::Width);
-    keys.Add("height", &DisplayObstruction::Height);
+    keys.AddAs<Json::Whole>("x", &DisplayObstruction::X);
+    keys.AddAs<Json::Whole>("y", &DisplayObstruction::Y);
+    keys.AddAs<Json::Whole>("width", &DisplayObstruction::Width);
+    keys.AddAs<Json::Whole>("height", &DisplayObstruction::Height);
 }
 
 JSON_KEYS(DisplaySafeArea) {
-    keys.Add("top", &DisplaySafeArea::Top);
-    keys.Add("bottom", &DisplaySafeArea::Bottom);
-    keys.Add("left", &DisplaySafeArea::Left);
-    keys.Add("right", &DisplaySafeArea::Right);
+    keys.AddAs<Json::Whole>("top", &DisplaySafeArea::Top);
+    keys.AddAs<Json::Whole>("bottom", &DisplaySafeArea::Bottom);
+    keys.AddAs<Json::Whole>("left", &DisplaySafeArea::Left);
+    keys.AddAs<Json::Whole>("right", &DisplaySafeArea::Right);
 }
 
 JSON_KEYS(DisplayObstructionsInfo) {

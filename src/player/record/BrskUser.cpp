@@ -2,10 +2,10 @@
 
 #include "data/collection/YardUpgradeConfig.h"
 #include "data/common/CurrencyTable.h"
+#include "data/common/Nickname.h"
 #include "data/common/UserDifficulty.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
-#include "player/record/Nickname.h"
 
 #include <algorithm>
 
@@ -14,71 +14,71 @@ namespace Korvalen::Brisklane {
 JSON_KEYS(CustomizationGroupData) {
     keys.Add("u", &CustomizationGroupData::Unlocked);
     keys.Add("nU", &CustomizationGroupData::NewlyUnlocked);
-    keys.Add("uLs", &CustomizationGroupData::UpgradeLevels);
+    keys.AddAs<Json::Whole>("uLs", &CustomizationGroupData::UpgradeLevels);
 }
 
 JSON_KEYS(UserPersonalizationData) {
-    keys.Add("sMFVs", &UserPersonalizationData::SaveMeForVideos);
-    keys.Add("sMDs", &UserPersonalizationData::SaveMeDynamites);
-    keys.Add("vP", &UserPersonalizationData::VaultsPicked);
-    keys.Add("vM", &UserPersonalizationData::VaultsMissed);
-    keys.Add("vOD", &UserPersonalizationData::VaultsOpenedDynamite);
-    keys.Add("vOF", &UserPersonalizationData::VaultsOpenedFree);
-    keys.Add("vOV", &UserPersonalizationData::VaultsOpenedVideo);
-    keys.Add("vOT", &UserPersonalizationData::VaultsOpenedTime);
-    keys.Add("vBP", &UserPersonalizationData::VaultsBoughtPremium);
-    keys.Add("vBN", &UserPersonalizationData::VaultsBoughtNormal);
-    keys.Add("dR", &UserPersonalizationData::DifficultyRanking);
+    keys.AddAs<Json::Whole>("sMFVs", &UserPersonalizationData::SaveMeForVideos);
+    keys.AddAs<Json::Whole>("sMDs", &UserPersonalizationData::SaveMeDynamites);
+    keys.AddAs<Json::Whole>("vP", &UserPersonalizationData::VaultsPicked);
+    keys.AddAs<Json::Whole>("vM", &UserPersonalizationData::VaultsMissed);
+    keys.AddAs<Json::Whole>("vOD", &UserPersonalizationData::VaultsOpenedDynamite);
+    keys.AddAs<Json::Whole>("vOF", &UserPersonalizationData::VaultsOpenedFree);
+    keys.AddAs<Json::Whole>("vOV", &UserPersonalizationData::VaultsOpenedVideo);
+    keys.AddAs<Json::Whole>("vOT", &UserPersonalizationData::VaultsOpenedTime);
+    keys.AddAs<Json::Whole>("vBP", &UserPersonalizationData::VaultsBoughtPremium);
+    keys.AddAs<Json::Whole>("vBN", &UserPersonalizationData::VaultsBoughtNormal);
+    keys.AddAs<Json::Whole>("dR", &UserPersonalizationData::DifficultyRanking);
     keys.Add("dRT", &UserPersonalizationData::DifficultyRunTimes);
 }
 
 JSON_KEYS(ClientPurchaseItemReward) {
-    keys.Add("bATOP", &ClientPurchaseItemReward::BalanceAtTimeOfPurchase);
+    keys.AddAs<Json::Whole>("bATOP", &ClientPurchaseItemReward::BalanceAtTimeOfPurchase);
     keys.Add("t", &ClientPurchaseItemReward::Type);
     keys.Add("v", &ClientPurchaseItemReward::Value);
-    keys.Add("a", &ClientPurchaseItemReward::Amount);
+    keys.AddAs<Json::Whole>("a", &ClientPurchaseItemReward::Amount);
     keys.Add("c", &ClientPurchaseItemReward::Consumable);
 }
 
 JSON_KEYS(ClientIapData) {
-    keys.Add("cP", &ClientIapData::ConsumptionPercentage);
-    keys.Add("pTs", &ClientIapData::PurchaseTimestamp);
+    keys.AddAs<Json::Whole>("cP", &ClientIapData::ConsumptionPercentage);
+    keys.AddAs<Json::Whole>("pTs", &ClientIapData::PurchaseTimestamp);
     keys.Add("r", &ClientIapData::ClientPurchaseItemReward);
     keys.Add("Rewards", &ClientIapData::Rewards);
 }
 
 JSON_KEYS(BrskUser) {
-    keys.Add("gBB", &BrskUser::GoldBarBalance);
-    keys.Add("sB", &BrskUser::DiamondBalance);
-    keys.Add("ts", &BrskUser::TokenBalance);
-    keys.Add("dB", &BrskUser::DynamiteBalance);
-    keys.Add("mB", &BrskUser::MagnetBalance);
-    keys.Add("hB", &BrskUser::HelmetBalance);
-    keys.Add("rB", &BrskUser::PlaneBalance);
-    keys.Add("vB", &BrskUser::VaultBalance);
-    keys.Add("dBa", &BrskUser::DoublerBalance);
-    keys.Add("fILB", &BrskUser::FloorIsLavaTokenBalance);
-    keys.Add("eCP0", &BrskUser::ExtractionCharacterPartType0);
-    keys.Add("eCP1", &BrskUser::ExtractionCharacterPartType1);
-    keys.Add("oATB", &BrskUser::ObstacleArenaTicketBalance);
+    keys.AddAs<Json::Whole>("gBB", &BrskUser::GoldBarBalance);
+    keys.AddAs<Json::Whole>("sB", &BrskUser::DiamondBalance);
+    keys.AddAs<Json::Whole>("ts", &BrskUser::TokenBalance);
+    keys.AddAs<Json::Whole>("dB", &BrskUser::DynamiteBalance);
+    keys.AddAs<Json::Whole>("mB", &BrskUser::MagnetBalance);
+    keys.AddAs<Json::Whole>("hB", &BrskUser::HelmetBalance);
+    keys.AddAs<Json::Whole>("rB", &BrskUser::PlaneBalance);
+    keys.AddAs<Json::Whole>("vB", &BrskUser::VaultBalance);
+    keys.AddAs<Json::Whole>("dBa", &BrskUser::DoublerBalance);
+    keys.AddAs<Json::Whole>("fILB", &BrskUser::FloorIsLavaTokenBalance);
+    keys.AddAs<Json::Whole>("eCP0", &BrskUser::ExtractionCharacterPartType0);
+    keys.AddAs<Json::Whole>("eCP1", &BrskUser::ExtractionCharacterPartType1);
+    keys.AddAs<Json::Whole>("oATB", &BrskUser::ObstacleArenaTicketBalance);
     keys.Add("cS", &BrskUser::CustomizationGroupsData);
-    keys.Add("cPu", &BrskUser::NumOfPowerUpgrades);
-    keys.Add("tS", &BrskUser::TutorialState);
+    keys.AddAs<Json::Whole>("cPu", &BrskUser::NumOfPowerUpgrades);
+    keys.AddAs<Json::Whole>("tS", &BrskUser::TutorialState);
     keys.Add("rIs", &BrskUser::RewardedItems);
-    keys.Add("cCu", &BrskUser::NumOfCharacterUnlocks);
+    keys.AddAs<Json::Whole>("cCu", &BrskUser::NumOfCharacterUnlocks);
     keys.Add("n", &BrskUser::MultiplayerNickname);
-    keys.Add("nORWVC", &BrskUser::NumberOfRunsWhenVaultCompleted);
+    keys.AddAs<Json::Whole>("nORWVC", &BrskUser::NumberOfRunsWhenVaultCompleted);
     keys.Add("lATId", &BrskUser::LastActiveTokenId);
-    keys.Add("nOAR", &BrskUser::NumberOfAllRuns);
-    keys.Add("nOFR", &BrskUser::NumberOfFinishedRuns);
-    keys.Add("m", &BrskUser::Multiplier);
-    keys.Add("hS", &BrskUser::HighScore);
-    keys.Add("rPs", &BrskUser::RacePoints);
-    keys.Add("wRPs", &BrskUser::WeeklyRacePoints);
-    keys.Add("aS", &BrskUser::AccumulatedScore);
-    keys.Add("hUM", &BrskUser::HighestUnlockedMilestone);
-    keys.Add("lMPDVs", &BrskUser::LoopingMilestonePendingDiamondVaults);
-    keys.Add("nOTU", &BrskUser::NumberOfTransportUnlocks);
+    keys.AddAs<Json::Whole>("nOAR", &BrskUser::NumberOfAllRuns);
+    keys.AddAs<Json::Whole>("nOFR", &BrskUser::NumberOfFinishedRuns);
+    keys.AddAs<Json::Whole>("m", &BrskUser::Multiplier);
+    keys.AddAs<Json::Whole>("hS", &BrskUser::HighScore);
+    keys.AddAs<Json::Whole>("rPs", &BrskUser::RacePoints);
+    keys.AddAs<Json::Whole>("wRPs", &BrskUser::WeeklyRacePoints);
+    keys.AddAs<Json::Whole>("aS", &BrskUser::AccumulatedScore);
+    keys.AddAs<Json::Whole>("hUM", &BrskUser::HighestUnlockedMilestone);
+    keys.AddAs<Json::Whole>("lMPDVs", &BrskUser::LoopingMilestonePendingDiamondVaults);
+    keys.AddAs<Json::Whole>("nOTU", &BrskUser::NumberOfTransportUnlocks);
     keys.Add("uPD", &BrskUser::UserPersonalizationData);
     keys.Add("cID", &BrskUser::ClientIapsData);
     keys.Inherit<Enterprise::UserEntity>();
@@ -197,11 +197,12 @@ std::vector<std::string> BrskUser::SetBackOutOfBounds() {
         bound.Value = std::clamp(bound.Value, bound.Least, bound.Most);
         if (std::ranges::find(setBack, bound.Key) == setBack.end()) setBack.push_back(bound.Key);
     });
-    // The name travels with every race's upload, to screens that draw it beside and under other names.
-    if (MultiplayerNickname) {
-        std::string bounded = BoundedNickname(*MultiplayerNickname);
-        if (bounded != *MultiplayerNickname) {
-            MultiplayerNickname = std::move(bounded);
+    // The name travels with every race's upload, to screens that draw it beside and under other names. One of
+    // which nothing shows is taken out, and the game picks the player another as it would for a new one.
+    if (MultiplayerNickname && !MultiplayerNickname->empty()) {
+        const std::optional<Nickname> name = Nickname::Read(*MultiplayerNickname);
+        if (!name || name->Letters() != *MultiplayerNickname) {
+            MultiplayerNickname = name ? Json::Text(name->Letters()) : std::nullopt;
             setBack.emplace_back("n");
         }
     }

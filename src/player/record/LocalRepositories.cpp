@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/time/CountedDay.h"
+#include "engine/core/time/SavedClock.h"
 
 namespace Korvalen::Brisklane {
 
@@ -82,8 +83,10 @@ void YardRepository::MarkYardAsFakeDownloaded(const std::string& yardId) {
 void DailyContestOfferEntity::Deserialize(const JSONNode& json) {
     BaseEntity::Deserialize(json);
     TrackIndex = json["trackIndex"].AsInt();
-    EnableAt = json["enableAt"].AsDateTime();
-    UsedAt = json.HasKey("usedAt") ? std::optional(json["usedAt"].AsDateTime()) : std::nullopt;
+    // Stamps that a clock set far ahead left in the future come back with the clock.
+    EnableAt = Engine::SavedClock::BroughtBack(json["enableAt"].AsDateTime());
+    UsedAt = json.HasKey("usedAt") ? std::optional(Engine::SavedClock::BroughtBack(json["usedAt"].AsDateTime()))
+                                   : std::nullopt;
     PlayedDay = json.HasKey("playedDay") ? std::optional(json["playedDay"].Value()) : std::nullopt;
     DailyContestType = static_cast<Brisklane::DailyContestType>(json["dailyContestType"].AsInt());
 }
@@ -111,7 +114,7 @@ void DailyContestOfferRepository::SetLastOffer(const std::optional<DailyContestO
 
 void VideoWatchEntity::Deserialize(const JSONNode& json) {
     BaseEntity::Deserialize(json);
-    WatchedAt = json["watchedAt"].AsDateTime();
+    WatchedAt = Engine::SavedClock::BroughtBack(json["watchedAt"].AsDateTime());
     VideoType = static_cast<Brisklane::VideoType>(json["videoType"].AsInt());
 }
 

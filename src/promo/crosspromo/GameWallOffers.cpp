@@ -1,4 +1,5 @@
 #include "promo/crosspromo/GameWallOffers.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/core/Error.h"
@@ -10,8 +11,8 @@
 namespace Korvalen::Enterprise {
 
 JSON_KEYS(GameWallOfferReward) {
-    keys.Add("RewardAmount", &GameWallOfferReward::RewardAmount);
-    keys.Add("RewardIntervalHours", &GameWallOfferReward::RewardIntervalHours);
+    keys.AddAs<Json::Amount>("RewardAmount", &GameWallOfferReward::RewardAmount);
+    keys.AddAs<Json::Interval>("RewardIntervalHours", &GameWallOfferReward::RewardIntervalHours);
 }
 
 DESCRIBE(MiniGame, Engine::Asset) {

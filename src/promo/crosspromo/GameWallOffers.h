@@ -24,7 +24,7 @@ public:
 
     GameWallOfferType OfferType() const override { return GameWallOfferType::REWARD; }
     std::string Id() const override { return "reward"; }
-    std::string Name() const override { return "Reward"; }
+    Engine::OutsideText Name() const override { return Engine::OutsideText("Reward"); }
     std::string IconUrl() const override { return ""; }
 };
 
@@ -33,7 +33,7 @@ class GameWallOfferVideoGallery : public GameWallOffer {
 public:
     GameWallOfferType OfferType() const override { return GameWallOfferType::VIDEO_GALLERY; }
     std::string Id() const override { return "video_gallery"; }
-    std::string Name() const override { return "Video Gallery"; }
+    Engine::OutsideText Name() const override { return Engine::OutsideText("Video Gallery"); }
     std::string IconUrl() const override { return ""; }
 };
 
@@ -42,7 +42,7 @@ class GameWallHub : public GameWallOffer {
 public:
     GameWallOfferType OfferType() const override { return GameWallOfferType::HUB; }
     std::string Id() const override { return "hub"; }
-    std::string Name() const override { return "Hub"; }
+    Engine::OutsideText Name() const override { return Engine::OutsideText("Hub"); }
     std::string IconUrl() const override { return ""; }
 };
 
@@ -75,7 +75,7 @@ public:
 
     GameWallOfferType OfferType() const override { return GameWallOfferType::MINI_GAME; }
     std::string Id() const override { return _id; }
-    std::string Name() const override { return _name; }
+    Engine::OutsideText Name() const override { return Engine::OutsideText(_name); }
     std::string IconUrl() const override { return ""; }
 
 private:
@@ -97,7 +97,7 @@ public:
     explicit HubOffer(const HubAppConfig& app);
 
     std::string Id() const override { return AppId; }
-    std::string Name() const override { return AppTitle; }
+    Engine::OutsideText Name() const override { return Engine::OutsideText(AppTitle); }
     std::string IconUrl() const override { return ""; }
     PromoSurface Surface() const override { return PromoSurface::Hub; }
 };

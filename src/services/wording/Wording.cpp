@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/text/Unicode.h"
+#include "foundation/localization/WordList.h"
 #include "services/SupportedLanguages.h"
 
 #include <fmt/format.h>
@@ -36,6 +37,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"fr", "", "Croiseur", "a warship: the bikes are cruisers"},
     {"fr", "tokenevent.character_agent_lumi", "Agent ", "Lumi is a she: agente"},
     {"ru", "", "заб.", "an abbreviation that nobody reads as runs"},
+    {"ru", "extraction.result.success", "Удалось сбежать",
+     "two long words that shrink the ribbon to 0.69: Побег удался!"},
     {"ru", "cascadeoffer.expired", "Всё", "'that's all', not 'over'"},
     {"ru", "7daysignin.expired", "Всё", "'that's all', not 'over'"},
     {"ru", "", "бежит за тебя", "'runs in your place': the pass's hero joins the team, в команде"},
@@ -145,6 +148,7 @@ constexpr Unwanted UnwantedForms[] = {
     {"vi", "", "KIỂM TRA", "the checkpoint is a cột mốc everywhere else"},
     {"vi", "", "Điểm cao", "a high score is a kỷ lục everywhere else"},
     {"vi", "", "Lớn lên", "'grow up', as a child does: the button plants, trồng cây"},
+    {"vi", "tokenevent.festive_fun.decorate", "Trồng", "'plant': the festive tree stands, to be decorated, trang trí"},
     {"vi", "world.sign.split", "CHẶNG", "a leg of a race: the gate times a split, BẤM GIỜ"},
     {"vi", "world.sign.split", "NGÃ RẼ", "a fork in the road: the gate times a split, BẤM GIỜ"},
     {"vi", "world.sign.saloon", "QUÁN TRỌ", "an inn: a saloon is a QUÁN RƯỢU"},
@@ -215,6 +219,8 @@ constexpr Wanted WantedWords[] = {
     // "Chướng ngại" alone is a hindrance; the thing in the way is a chướng ngại vật, as the missions say.
     {"vi", "obstacle_arena.title", "chướng ngại vật"},
     {"vi", "obstacle_arena.intro.title", "chướng ngại vật"},
+    {"vi", "tokenevent.festive_fun.decorate", "Trang trí"},
+    {"vi", "tokenevent.festive_fun.hint", "Trang trí"},
 };
 
 /// Keys of one button or one name, which must read the same in every language, as they do in English.
@@ -408,42 +414,21 @@ void CheckFrenchSpaces(const PlacedText& text, Mistakes& mistakes) {
     }
 }
 
-/// Vietnamese writes a word of several syllables with spaces between them, and a line that breaks between two of them
-/// leaves a syllable that reads as another word ("quảng / cáo!", "a fox!"). The game's words of several syllables join
-/// theirs with a no-break space, which a line breaks at only where the word would not fit on a line of its own.
-constexpr std::string_view VietnameseWords[] = {
-    "quảng cáo",   "sự kiện",   "nhân vật",      "phần quà",   "phần thưởng",     "mở khóa",     "miễn phí",
-    "kim cương",   "thuốc nổ",  "phương tiện",   "đấu trường", "giải đấu",        "dung nham",   "trang phục",
-    "cửa hàng",    "thử thách", "bảng xếp hạng", "xếp hạng",   "nhiệm vụ",        "thế giới",    "khu vườn",
-    "lượt chạy",   "ưu đãi",    "đặc biệt",      "két sắt",    "thỏi vàng",       "tiếp tục",    "bắt đầu",
-    "bỏ cuộc",     "nhân đôi",  "vô hạn",        "kỷ lục",     "người chơi",      "đối thủ",     "chiến lợi phẩm",
-    "linh kiện",   "bánh răng", "va chạm",       "nâng cấp",   "đường đua",       "hằng ngày",   "hằng tuần",
-    "ngẫu nhiên",  "trò chơi",  "tiến trình",    "cột mốc",    "chướng ngại vật", "chướng ngại", "nam châm",
-    "mũ bảo hiểm", "máy bay",   "vòng quay",     "lá bài",     "người hùng",      "đền cổ",      "kết nối",
-    "thiết bị",    "máy tính",  "điện thoại",    "hành tinh",  "sân khấu",        "nốt nhạc",    "bông tuyết",
-    "khủng long",  "dấu chân",  "hạt giống",     "tái chế",    "thời gian",       "cảnh sát",    "điệp viên",
-    "ngôi sao",    "thị trấn",  "bạn bè",        "kho báu",    "hải tặc",         "hội chợ",     "lễ hội",
-    "thể thao",    "mùa hè",    "sân vận động",  "cung điện",  "thiên văn",       "bến cảng",    "bãi biển",
-    "nông trại",   "xe đạp",    "mô tô",         "cá mập",     "phượng hoàng",    "tia chớp",    "cầu vồng",
-    "dưa hấu",     "khởi đầu",  "âm thanh",      "cài đặt",    "quốc gia",        "trợ giúp",    "giấy phép",
-    "điều khoản",  "riêng tư",  "tài khoản",     "thành tích", "toàn cầu",        "khu vực",     "đối tác",
-    "hình ảnh",    "ứng dụng",  "bộ sưu tập",    "vật phẩm",   "điểm số",         "cơ hội",      "lối ra",
-    "bí ẩn",
-};
-
-void CheckVietnameseWords(const PlacedText& text, Mistakes& mistakes) {
-    const std::u32string lowered = Engine::ToUtf32(Engine::ToLower(text.Text));
-    const auto isLetter = [&](size_t at) {
-        return at < lowered.size() && u_isalpha(static_cast<UChar32>(lowered[at]));
-    };
-    for (const std::string_view word : VietnameseWords) {
-        const std::u32string letters = Engine::ToUtf32(word);
-        for (size_t at = lowered.find(letters); at != std::u32string::npos; at = lowered.find(letters, at + 1)) {
-            // Only the word itself, not a syllable of a longer one.
-            if ((at == 0 || !isLetter(at - 1)) && !isLetter(at + letters.size()))
-                Report(mistakes, text,
-                       fmt::format("breaks inside \"{}\": join its syllables with no-break spaces", word));
-        }
+/// A language that writes spaces between the syllables of a word (Vietnamese) keeps a list of the words that its texts
+/// use, which joins the syllables of each as the texts are loaded, so that no line breaks inside one and leaves a
+/// syllable that reads as another word ("đội / ngũ", "to wear / five"). A syllable that no listed word holds is a word
+/// that the list has still to learn, of one syllable or of several; a no-break space written between two syllables
+/// joins by hand what the list joins.
+void CheckListedWords(const Enterprise::WordList& list, const PlacedText& text, Mistakes& mistakes) {
+    for (const Enterprise::ListedWord& word : Enterprise::WordLists::WordsOf(list, text.Text)) {
+        if (!word.IsListed)
+            Report(mistakes, text,
+                   fmt::format("holds \"{}\", which its language's word list (Words.words) lacks: list the word that "
+                               "it belongs to, or it alone",
+                               word.Text));
+        if (word.IsJoinedByHand)
+            Report(mistakes, text,
+                   fmt::format("joins \"{}\" by a no-break space: the word list keeps its words whole", word.Text));
     }
 }
 
@@ -490,10 +475,11 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
     CheckForms(language, texts, mistakes);
     CheckAlike(texts, mistakes);
     if (language == "ko") CheckKoreanParticles(texts, mistakes);
+    const Enterprise::WordList* words = Enterprise::WordLists::Of(language);
     for (const PlacedText& text : texts) {
         CheckPercentSpaces(text, mistakes);
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
-        if (language == "vi") CheckVietnameseWords(text, mistakes);
+        if (words) CheckListedWords(*words, text, mistakes);
         if (language == "ar") CheckSignsBeforeLatin(text, mistakes);
         if (language == "zh" || language == "zh-hant") CheckChineseScript(language, text, mistakes);
         if (std::ranges::find(OtherScripts, language) != std::end(OtherScripts))

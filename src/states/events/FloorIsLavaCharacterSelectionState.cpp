@@ -310,7 +310,7 @@ void FloorIsLavaCharacterSelectionState::OnAction(GameAction action, const Paylo
                                                  ScreenId, back);
     }
     case GameAction::Get:
-        if (FloorIsLavaManager->Allows("run")) HandleGetAction();
+        if (FloorIsLavaManager->Allows("attempt")) HandleGetAction();
         return;
     case GameAction::OpenLavaPass: {
         if (!FloorIsLavaManager->Allows("pass")) return;

@@ -116,6 +116,7 @@ void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool flowRunning, 
     screen.SetBackground(SpriteOf(_config->BackgroundCreative), _config->Type);
     screen.SetGoButton(*_config);
 
+    OffersDeals = TokenEventManager->Enabled();
     const std::shared_ptr<TokenDeal> videoDeal = TokenEventManager->VideoDeal();
     _videoAvailable = IsVideoReady();
     _checkVideoAvailabilityOnUpdate = false;
@@ -136,7 +137,8 @@ void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool flowRunning, 
             SharedEventsManager.Get(), IsInteractive(), [this] { OnWateringComplete(); }, _videoAvailable,
             safeAreaCallback);
     } else {
-        screen.GenerateNormalList(_config, top, bottom, videoDeal, _lastTopOffset, lootHater, _videoAvailable);
+        screen.GenerateNormalList(_config, top, bottom, OffersDeals ? videoDeal : nullptr, _lastTopOffset, lootHater,
+                                  _videoAvailable);
     }
     if (keepScroll) screen.ReloadListData(position);
 }
@@ -144,16 +146,12 @@ void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool flowRunning, 
 void TokenEventState::BuildDealCells(std::vector<std::shared_ptr<TokenEventDealCellData>>& top,
                                      std::vector<std::shared_ptr<TokenEventDealCellData>>& bottom) {
     const CurrencyState& balances = *CurrencyManager->CurrencyState();
-    LuckyCardsAvailable = false;
+    if (!OffersDeals) return;
     for (const auto& deal : _config->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{})) {
         const Reward& reward = *deal->Reward;
         if (reward.Type == RewardType::PremiumRoulette) {
             if (!PremiumRouletteEventManager->IsEnabled()) continue;
             _checkPremiumRouletteAvailabilityOnUpdate = _premiumRouletteEnabled = true;
-        }
-        if (reward.Type == RewardType::LuckyCards) {
-            if (!TokenEventManager->Enabled()) continue;
-            LuckyCardsAvailable = true;
         }
         if (deal->Type == TokenDealType::Video) {
             _checkVideoAvailabilityOnUpdate = true;
@@ -192,7 +190,6 @@ void TokenEventState::BuildDealCells(std::vector<std::shared_ptr<TokenEventDealC
 std::vector<std::shared_ptr<TokenEventMilestoneCellData>> TokenEventState::BuildMilestoneCells() {
     std::vector<std::shared_ptr<TokenEventMilestoneCellData>> cells;
     const int current = TokenEventManager->CurrentMilestoneIndex();
-    const bool enabled = TokenEventManager->Enabled();
     for (const auto& milestone : _config->Milestones) {
         const bool fallback = TokenEventManager->UseFallbackReward(*milestone);
         const Reward& shown = fallback ? *milestone->FallbackReward : *milestone->Reward;
@@ -204,10 +201,6 @@ std::vector<std::shared_ptr<TokenEventMilestoneCellData>> TokenEventState::Build
         cell->CellStatus = milestone->ProgressionStage < current    ? MilestoneCellStatus::Completed
                            : milestone->ProgressionStage == current ? MilestoneCellStatus::InProgress
                                                                     : MilestoneCellStatus::NotCompleted;
-        const auto isCards = [](const std::shared_ptr<Reward>& reward) {
-            return reward && reward->Type == RewardType::LuckyCards;
-        };
-        if (enabled && (isCards(milestone->Reward) || isCards(milestone->FallbackReward))) LuckyCardsAvailable = true;
         cells.push_back(std::move(cell));
     }
     return cells;
@@ -248,7 +241,9 @@ void TokenEventState::OnUpdate() {
         _playGameAfterFlow = ShouldAutoClaimReward = false;
         PlayGame();
     }
-    if (ShouldAutoClaimReward && settled && ProgressStage(false)) ShouldAutoClaimReward = false;
+    // A claim that waits for the screen to settle is dropped once the event is over, which refuses it.
+    if (ShouldAutoClaimReward && settled && (ProgressStage(false) || !TokenEventManager->Enabled()))
+        ShouldAutoClaimReward = false;
 
     if (std::exchange(ResetScrollPositionToBottom, false)) {
         screen.ResetScrollPositionToBottom();
@@ -273,10 +268,8 @@ void TokenEventState::OnUpdate() {
         _premiumRouletteEnabled = !_premiumRouletteEnabled;
         PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
     }
-    if (LuckyCardsAvailable && !TokenEventManager->Enabled()) {
-        LuckyCardsAvailable = false;
-        PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
-    }
+    // A screen left open across the end shows it: its countdown says so, and its list drops the deals.
+    if (OffersDeals && !TokenEventManager->Enabled()) PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
     if (PostponeListGenerate && TokenEventManager->Enabled() && progression && !ProgressionFlowEnabled &&
         !WateringAnimationIsPlaying) {
         PostponeListGenerate = false;

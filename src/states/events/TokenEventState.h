@@ -71,7 +71,8 @@ public:
     Dep<Brisklane::RunnerManager> RunnerManager;
     Dep<Enterprise::UrlManager> UrlManager;
 
-    bool LuckyCardsAvailable = false;
+    /// The list shows the event's deals, which it leaves out once the event is over.
+    bool OffersDeals = false;
     bool PlayWateringAnimation = false;
     bool WateringAnimationIsPlaying = false;
     /// A milestone claim is running.

@@ -127,7 +127,7 @@ bool BaseHomeState::CheckCanRace() {
         ChangeState(GameStateManager->HomeState);
         return false;
     }
-    if (!CharacterManager->GetMultiplayerNickname().empty()) return true;
+    if (CharacterManager->GetMultiplayerNickname()) return true;
     SetUiInteractable(true);
     DialogStateManager->OpenDialog(DialogStateManager->ChooseNicknameDialogState);
     return false;

@@ -69,8 +69,8 @@ GameAction GetAutoOpenAction(const HomeStateData* data) {
                : GameAction::OpenTransportMetaCollection;
 }
 
-std::string PriceOf(const std::shared_ptr<PurchasePack>& pack) {
-    return pack && pack->StorePack ? pack->FormattedPrice() : "";
+Engine::OutsideText PriceOf(const std::shared_ptr<PurchasePack>& pack) {
+    return pack && pack->StorePack ? pack->FormattedPrice() : Engine::OutsideText();
 }
 
 template <class... States>

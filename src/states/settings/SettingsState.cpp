@@ -3,6 +3,7 @@
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/persistence/UserEntity.h"
 #include "backend/url/UrlManager.h"
+#include "data/common/Nickname.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/settings/EnterCouponDialogState.h"
@@ -46,7 +47,7 @@ void SettingsState::InitData() {
         .CanShowMultiplayerName = TutorialManager->IsTutorialDone(TutorialSecondaryStage::MultiplayerRunTutorial) &&
                                   !L10n::IsLanguage("zh") &&
                                   ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards"),
-        .MultiplayerName = PersistenceManager->UserEntity()->MultiplayerNickname.value_or(""),
+        .MultiplayerName = Nickname::Read(PersistenceManager->UserEntity()->MultiplayerNickname.value_or("")),
         .PlayIntroAnimation = true,
         .AreCouponsEnabled = CouponManager->CanShowCouponRedeemButton() && TutorialManager->AreInitialTutorialsDone(),
         .ShowCoppa = !UrlManager->PrivoCoppa.value_or("").empty(),
@@ -84,7 +85,7 @@ void SettingsState::OnUpdate() {
 
 void SettingsState::OnDialogStateExit(BaseDialogState*, const Payload&) {
     if (GameStateManager->NextState() != this) return;
-    Data.MultiplayerName = PersistenceManager->UserEntity()->MultiplayerNickname.value_or("");
+    Data.MultiplayerName = Nickname::Read(PersistenceManager->UserEntity()->MultiplayerNickname.value_or(""));
     UiController()->ReloadScrollView(Data);
 }
 

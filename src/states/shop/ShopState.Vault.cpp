@@ -57,7 +57,7 @@ bool ShopState::OnVaultAction(GameAction action, const Payload& data) {
         if (!VaultInfoDialogManager->UserIsLootHater()) {
             TryToBuyPremiumVault(data.As<bool>());
         } else {
-            OpenVaultInfo(VaultType::Diamond, Dynamite, GetPremiumVaultPrice(data.As<bool>()), data.As<bool>());
+            OpenPremiumVaultInfo(data.As<bool>());
         }
         break;
     case GameAction::BuyPremiumVaultFromDialog: TryToBuyPremiumVault(data.As<bool>()); break;
@@ -238,6 +238,13 @@ void ShopState::OpenVaultInfo(VaultType type, const std::string& currencyId, con
                                    VaultInfoDialogManager->GetVaultInfo(type, currencyId, price, forMoney));
 }
 
+void ShopState::OpenPremiumVaultInfo(bool forMoney) {
+    auto info = VaultInfoDialogManager->GetVaultInfo(
+        VaultType::Diamond, Dynamite, forMoney ? "" : std::to_string(PremiumVaultDynamitePrice()), forMoney);
+    if (forMoney) info->StorePrice = Need(UiController()->PremiumVaultPurchasePack).FormattedPrice();
+    DialogStateManager->OpenDialog(DialogStateManager->VaultInfoDialogState, std::move(info));
+}
+
 void ShopState::OpenOddsInfo(const std::string& textKey) {
     const auto info = std::make_shared<InfoDialogData>();
     info->LocalisationKey = textKey;
@@ -285,11 +292,6 @@ void ShopState::StartCrackingVault() {
 int ShopState::PremiumVaultDynamitePrice() const {
     return UiController()->PremiumVaultDynamiteIAPPrice.value_or(
         VaultManager->CurrentVaultConfig().DiamontVaultOriginalPrice);
-}
-
-std::string ShopState::GetPremiumVaultPrice(bool forMoney) const {
-    return forMoney ? Need(UiController()->PremiumVaultPurchasePack).FormattedPrice()
-                    : std::to_string(PremiumVaultDynamitePrice());
 }
 
 void ShopState::TryToBuyPremiumVault(bool forMoney) {

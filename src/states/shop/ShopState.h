@@ -188,7 +188,7 @@ private:
     void BlockBuyButtons();
     void StartCrackingVault();
     int PremiumVaultDynamitePrice() const;
-    std::string GetPremiumVaultPrice(bool forMoney) const;
+    void OpenPremiumVaultInfo(bool forMoney);
     void TryToBuyPremiumVault(bool forMoney);
     void BuyDiamondVaultWithDynamites();
     UserPersonalizationData& Habits() const;

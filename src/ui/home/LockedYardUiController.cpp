@@ -8,6 +8,7 @@
 #include "meta/collection/yard/YardController.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/ProgressBarController.h"
@@ -18,22 +19,28 @@ namespace {
 
 constexpr std::string_view ShowDownloadButtonTrigger = "ShowDownloadButton";
 
-// Each is written in reading order and ordered whole, so that in Arabic the price and the bullets fall where a reader
-// looks for them: the price after the words, at the left, and each bullet before its line, at the right.
-std::string LocalizeAndAddPrice(std::string_view key, const std::string& price) {
-    return L10n::Ordered(L10n::GetText(key, false) + " " + price);
+// A line that holds the store's price is drawn as letters, the words with it, so that no tag of the price is read.
+// It is written in reading order and ordered whole, so that in Arabic the price falls where a reader looks for it:
+// after the words, at the left.
+void ShowWordsAndPrice(Engine::Text& label, std::string_view key, const Engine::OutsideText& price) {
+    SetContentCutToFit(label, Engine::OutsideText(L10n::GetText(key, false) + " " + price.Written()));
 }
 
+// Each bullet falls before its line, at the right in Arabic.
 std::string LocalizeMegaSaleCharactersAndWorlds() {
     const std::string characters = L10n::GetText("iap.full_game_popup_basic_characters", false);
     const std::string worlds = L10n::GetText("iap.full_game_shop_button_worlds", false);
     return L10n::Ordered(fmt::format("• {}\n• {}", characters, worlds));
 }
 
-void ShowPriceOrSpinner(Engine::Text& label, Engine::SceneObject& spinner, const std::string& text) {
-    spinner.SetActive(text.empty());
-    label.Owner().SetActive(!text.empty());
-    label.SetContent(text);
+void ShowPriceOrSpinner(Engine::Text& label, Engine::SceneObject& spinner, const Engine::OutsideText& price,
+                        std::string_view wordsKey = {}) {
+    spinner.SetActive(price.IsEmpty());
+    label.Owner().SetActive(!price.IsEmpty());
+    if (wordsKey.empty() || price.IsEmpty())
+        SetContentCutToFit(label, price);
+    else
+        ShowWordsAndPrice(label, wordsKey, price);
 }
 
 } // namespace
@@ -72,9 +79,11 @@ DESCRIBE(LockedYardUiController, Engine::Component) {
     METHOD(EntryAnimationFinished);
 }
 
-std::string BaseLockedYardUiData::PriceText() const {
-    return IsSoldForMoney() ? PurchasePack->FormattedPrice()
-                            : StringFormatHelper::FormatCurrencyAmountLong(UnlockPrice);
+void BaseLockedYardUiData::ShowPrice(Engine::Text& label) const {
+    if (IsSoldForMoney())
+        SetContentCutToFit(label, PurchasePack->FormattedPrice());
+    else
+        label.SetContent(StringFormatHelper::FormatCurrencyAmountLong(UnlockPrice));
 }
 
 void LockedYardUiController::OnCreated() {
@@ -115,8 +124,11 @@ void LockedYardUiController::ShowUnlockButtons(const LockedYardUiData& data) {
     UnlockButton->Owner().SetActive(canUnlock && !data.IsSoldForMoney());
     if (!canUnlock) return;
 
-    (data.IsSoldForMoney() ? UnlockButtonIapText : UnlockButtonText)
-        ->SetContent(LocalizeAndAddPrice("builder.unlock_now", data.PriceText()));
+    if (data.IsSoldForMoney())
+        ShowWordsAndPrice(*UnlockButtonIapText, "builder.unlock_now", data.PurchasePack->FormattedPrice());
+    else
+        UnlockButtonText->SetContent(L10n::Ordered(L10n::GetText("builder.unlock_now", false) + " " +
+                                                   StringFormatHelper::FormatCurrencyAmountLong(data.UnlockPrice)));
     // The dynamite's icon stays next to the number.
     UnlockButtonText->GetTransform().SetSiblingIndex(L10n::IsArabicLanguage() ? 1 : 0);
     // That order is the one shown, so the row is not mirrored on top of it.
@@ -173,10 +185,10 @@ void LockedYardUiController::SetDownloadProgress(float progress) {
     ProgressBar->SetProgress(progress);
 }
 
-void LockedYardUiController::SetMiniStoresData(const std::string& megaSalePrice, const std::string& allWorldsPrice) {
+void LockedYardUiController::SetMiniStoresData(const Engine::OutsideText& megaSalePrice,
+                                               const Engine::OutsideText& allWorldsPrice) {
     ShowPriceOrSpinner(*MegaSalePrice, *MegaSaleSpinner, megaSalePrice);
-    ShowPriceOrSpinner(*AllWorldsText, *AllWorldsSpinner,
-                       allWorldsPrice.empty() ? "" : LocalizeAndAddPrice("iap.shop_unlock_all_worlds", allWorldsPrice));
+    ShowPriceOrSpinner(*AllWorldsText, *AllWorldsSpinner, allWorldsPrice, "iap.shop_unlock_all_worlds");
 }
 
 void LockedYardUiController::OnUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/text/OutsideText.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/util/AssetReference.h"
 
@@ -29,7 +30,8 @@ struct BaseLockedYardUiData {
     std::shared_ptr<Enterprise::PurchasePack> PurchasePack;
 
     bool IsSoldForMoney() const { return UnlockYardWithIap && PurchasePack; }
-    std::string PriceText() const;
+    /// The store's price on one line, or the amount of dynamite.
+    void ShowPrice(Engine::Text& label) const;
 };
 
 struct LockedYardUiData : BaseLockedYardUiData {
@@ -89,7 +91,7 @@ public:
     void SetData(const LockedYardUiData& data);
     void SetDownloadProgress(float progress);
     /// A spinner stands in for a price that is empty.
-    void SetMiniStoresData(const std::string& megaSalePrice, const std::string& allWorldsPrice);
+    void SetMiniStoresData(const Engine::OutsideText& megaSalePrice, const Engine::OutsideText& allWorldsPrice);
     void OnUpdate();
 
     // For the panel's clips.

@@ -31,7 +31,7 @@ void YardUnlockCellController::OnCreated() {
 void YardUnlockCellController::Init(const BaseLockedYardUiData& data) {
     UnlockNowIap->Owner().SetActive(data.IsSoldForMoney());
     UnlockNow->Owner().SetActive(!data.IsSoldForMoney());
-    (data.IsSoldForMoney() ? UnlockButtonPriceTextIap : UnlockButtonPriceText)->SetContent(data.PriceText());
+    data.ShowPrice(data.IsSoldForMoney() ? *UnlockButtonPriceTextIap : *UnlockButtonPriceText);
 }
 
 void YardUnlockUiController::OnCreated() {

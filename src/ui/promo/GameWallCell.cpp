@@ -16,6 +16,7 @@
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "ui/promo/GameWallActionData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <algorithm>
@@ -95,8 +96,8 @@ void GameWallCell::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, bool, 
     CellData = std::move(offer);
     Owner().GetTransform().SetLocalScale(Vector3(1));
     if (Label) {
-        const std::string name = CellData->Name();
-        Label->SetPlainContent(name.empty() ? DefaultName : name);
+        const Engine::OutsideText name = CellData->Name();
+        SetContentCutToFit(*Label, name.ShowsAnything() ? name : Engine::OutsideText(DefaultName));
     }
     Button->RegisterClick(GameAction::GameWall, std::make_shared<GameWallActionData>(CellData, Index));
     Camera = camera;

@@ -4,13 +4,13 @@
 #include "engine/canvas/text/Text.h"
 #include "foundation/localization/L10n.h"
 #include "meta/shop/PurchaseHelper.h"
-#include "meta/shop/purchasing/iap/IapPriceFormatter.h"
 #include "platform/native/Publishing.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/shop/ShopCellData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/AtlasList.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
@@ -70,8 +70,8 @@ DESCRIBE(ConsumablePackCellController, BrskCellController) {
 void ConsumablePackStyleController::Show(const PurchasePack& pack, Engine::Sprite* picture, bool isForVideo) {
     const int amount = PurchaseHelper::GetConsumableAmount(pack);
     AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountSemiShort(amount) + ChineseSuffix(pack.Id()));
-    PriceText->SetContent(
-        IapPriceFormatter::RemoveBidiControlCharacters(pack.FormattedPrice() + ChineseSuffix("price_suffix")));
+    SetContentCutToFit(*PriceText,
+                       Engine::OutsideText(pack.FormattedPrice().Written() + ChineseSuffix("price_suffix")));
     PriceText->Owner().SetActive(!isForVideo);
     WatchVideoText->SetActive(isForVideo);
     PlaceIcon(picture);
@@ -79,7 +79,8 @@ void ConsumablePackStyleController::Show(const PurchasePack& pack, Engine::Sprit
     if (DiscountPercentageText)
         DiscountPercentageText->SetContent(StringFormatHelper::FormatPercentOff(pack.IapPack->DiscountPercentage));
     if (PreviousPriceText)
-        PreviousPriceText->SetContent(pack.AdditionalStorePack ? pack.AdditionalStorePack->FormattedPrice : "");
+        SetContentCutToFit(*PreviousPriceText,
+                           pack.AdditionalStorePack ? pack.AdditionalStorePack->FormattedPrice : Engine::OutsideText());
 }
 
 void ConsumablePackStyleController::PlaceIcon(Engine::Sprite* picture) {

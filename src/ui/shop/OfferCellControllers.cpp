@@ -6,10 +6,12 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Material.h"
+#include "foundation/localization/L10n.h"
 #include "services/TimerTextHelper.h"
 #include "ui/shop/ConsumablePackCellController.h"
 #include "ui/shop/ShopCellData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/CutToFit.h"
 
 namespace Korvalen::Brisklane {
 
@@ -17,9 +19,10 @@ namespace {
 
 /// An offer shows its countdown only on its last day.
 constexpr int TimerHours = 24;
+constexpr std::string_view NewBadgeKey = "character.new";
 
-std::string PriceOf(const std::shared_ptr<PurchasePack>& pack) {
-    return pack ? pack->FormattedPrice() : "";
+Engine::OutsideText PriceOf(const std::shared_ptr<PurchasePack>& pack) {
+    return pack ? pack->FormattedPrice() : Engine::OutsideText();
 }
 
 } // namespace
@@ -82,13 +85,13 @@ DESCRIBE(StoreCharacterOfferCellController, BrskCellController) {
 
 void InfiniteSaveMeCellController::UpdateCell(const CellData& data) {
     OfferCellController::UpdateCell(data);
-    PriceText->SetContent(PriceOf(Need(DataAs<PackOfferCellData>()).Pack));
+    SetContentCutToFit(*PriceText, PriceOf(Need(DataAs<PackOfferCellData>()).Pack));
     BuyButton->RegisterClick(GameAction::BuyInfiniteSaveMeIap, {});
 }
 
 void RemoveAdsCellController::UpdateCell(const CellData& data) {
     OfferCellController::UpdateCell(data);
-    PriceText->SetContent(PriceOf(Need(DataAs<PackOfferCellData>()).Pack));
+    SetContentCutToFit(*PriceText, PriceOf(Need(DataAs<PackOfferCellData>()).Pack));
     BuyButton->RegisterClick(GameAction::BuyRemoveAds, {});
 }
 
@@ -99,7 +102,7 @@ void BundleCellController::UpdateCell(const CellData& data) {
 
 void BundleCellController::Init(const ShopProduct& product) {
     if (product.BackgroundTexture()) Background->SetTexture(product.BackgroundTexture());
-    PriceText->SetContent(PriceOf(product.OriginalPack));
+    SetContentCutToFit(*PriceText, PriceOf(product.OriginalPack));
     BuyButton->RegisterClick(GameAction::Buy, product.OriginalPack);
 }
 
@@ -135,19 +138,19 @@ void StoreOfferCellController::UpdateCell(const CellData& data) {
     LootboxInfo->SetActive(isVault);
     GeneralInfo->SetActive(!isVault);
     TimerPanel->SetActive(timeLeft && *timeLeft < TimeSpan::FromHours(TimerHours));
-    Badge->SetActive(!product.BadgeText.empty() && !isOneTimeOffer);
+    Badge->SetActive((product.IsNew() || !product.BadgeText.IsEmpty()) && !isOneTimeOffer);
     // A badge is the game's own "new", or the configuration's words.
-    if (product.ProductConfiguration && !product.ProductConfiguration->IsNew)
-        BadgeText->SetPlainContent(product.BadgeText);
+    if (product.IsNew())
+        BadgeText->SetContent(L10n::GetText(NewBadgeKey));
     else
-        BadgeText->SetContent(product.BadgeText);
+        SetContentCutToFit(*BadgeText, product.BadgeText);
 
     PriceText->Owner().SetActive(!offer.IsDynamite);
     DynamitePriceText->Owner().SetActive(offer.IsDynamite);
     DynamiteIcon->SetActive(offer.IsDynamite);
-    (offer.IsDynamite ? DynamitePriceText : PriceText)->SetContent(PriceOf(soldPack));
+    SetContentCutToFit(offer.IsDynamite ? *DynamitePriceText : *PriceText, PriceOf(soldPack));
     PreviousPriceText->Owner().SetActive(isDiscounted && !isOneTimeOffer);
-    PreviousPriceText->SetContent(PriceOf(product.OriginalPack));
+    SetContentCutToFit(*PreviousPriceText, PriceOf(product.OriginalPack));
     BuyButton->RegisterClick(offer.IsDynamite ? GameAction::BuyDiamondVaultWithDynamites : GameAction::Buy, soldPack);
 }
 
@@ -162,7 +165,7 @@ void StoreCharacterCardController::SetupCard(const CharacterCardData& card) {
     CharacterImage->SetMaterial(card.IsPremium ? PremiumShineMaterial : SimpleRewardMaterial);
     WatchVideoPanel->SetActive(card.IsRentable);
     PriceText->Owner().SetActive(!card.IsRentable);
-    PriceText->SetContent(PriceOf(card.PurchasePack));
+    SetContentCutToFit(*PriceText, PriceOf(card.PurchasePack));
     BuyButton->RegisterClick(card.IsRentable ? GameAction::WatchVideo : GameAction::BuyCharacter, card.IapId);
     NewPanel->SetActive(card.ShouldShowNewBanner);
     SalePanel->SetActive(card.ShouldShowSaleBanner);

@@ -16,6 +16,7 @@
 #include "ui/shop/vault/VaultTutorialController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/InterpolatedSpritesheetController.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
@@ -70,8 +71,10 @@ void ShopUiController::FillDiamondVault(const VaultData& vaultData) {
         Need(vaultData.PremiumVaultConfig).PremiumMinMaxes.at(BrskCurrencyManager::DiamondCurrencyId);
 
     DiamondVaultController->DynamiteIcon->SetActive(!forMoney);
-    DiamondVaultController->PriceText->SetContent(forMoney ? PremiumVaultPurchasePack->FormattedPrice()
-                                                           : StringFormatHelper::FormatCurrencyAmountLong(dynamite));
+    if (forMoney)
+        SetContentCutToFit(*DiamondVaultController->PriceText, PremiumVaultPurchasePack->FormattedPrice());
+    else
+        DiamondVaultController->PriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(dynamite));
     DiamondVaultController->BuyButton->RegisterClick(GameAction::BuyPremiumVault, forMoney);
     DiamondVaultController->WhatsInsideText->SetContent(
         L10n::GetText(WhatsInsideKey, StringFormatHelper::FormatCurrencyAmountLong(least),

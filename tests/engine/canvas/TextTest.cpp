@@ -156,7 +156,7 @@ TEST_F(CanvasText, TextFromOutsideIsDrawnAsItWasWritten) {
         {"\u202Ezed", U"dez"},
     };
     for (const auto& [written, drawn] : names) {
-        text.SetPlainContent(written);
+        text.SetPlainContent(OutsideText(std::string(written)));
         EXPECT_EQ(text.Content(), written);
         EXPECT_EQ(Drawn(text), drawn) << written;
         for (const CharacterBox& character : text.CurrentLayout().Characters()) {
@@ -201,7 +201,7 @@ TEST_F(CanvasText, ANameFromOutsideCarriesNoMoreMarksThanItsLineHasRoomFor) {
         EXPECT_EQ(StacksMarks(written), stacks) << written.substr(0, 12);
     }
     const auto inkTop = [&](std::string_view name, bool plain = true) {
-        plain ? text.SetPlainContent(name) : text.SetContent(name);
+        plain ? text.SetPlainContent(OutsideText(std::string(name))) : text.SetContent(name);
         float top = std::numeric_limits<float>::lowest();
         for (const CharacterBox& character : text.CurrentLayout().Characters()) {
             if (character.Glyph) top = std::max(top, character.Max.y);

@@ -4,6 +4,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/DateTime.h"
+#include "engine/core/time/SavedClock.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/StoreCommits.h"
@@ -99,6 +100,67 @@ TEST_F(KeyValueStoreTest, EachCommitKeepsTheClocksLatestMomentForTheNextLaunch) 
     KeyValueStore::Abandon();
     EXPECT_EQ(Wallet.Get("stamp"), start.ToString("o"));
     EXPECT_EQ(Clock::UtcNow(), start);
+}
+
+TEST_F(KeyValueStoreTest, AClockTurnedBackGivesNoTimeBackAtAnyDistanceAndOneSetFarAheadIsPutRight) {
+    // The device's clock is set off by `Away` while the game is closed; a launch there makes a stamp a day ahead of the
+    // game's time and plays a minute; the clock is put back to the truth for the next launch. The game's time at each
+    // launch, and where the stamp then stands.
+    struct Case {
+        const char* Name;
+        TimeSpan Away;
+        TimeSpan GameAway;
+        TimeSpan GameBack;
+        TimeSpan Stamp;
+    };
+    const DateTime truth(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc);
+    const auto days = [](int count) { return TimeSpan::FromDays(count); };
+    const TimeSpan minute = TimeSpan::FromMinutes(1);
+    const TimeSpan factoryDate = DateTime(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc) - truth;
+    const TimeSpan calendarsEnd = DateTime(9998, 1, 1, 0, 0, 0, DateTimeKind::Utc) - truth;
+    const Case cases[] = {
+        {"turned back 399 days", days(-399), {}, minute, days(1)},
+        {"turned back 401 days", days(-401), {}, minute, days(1)},
+        {"turned back to a factory date", factoryDate, {}, minute, days(1)},
+        // Set ahead within the bound, the game's time waits for the device's clock as after any clock turned back.
+        {"set ahead 399 days", days(399), days(399), days(399) + minute, days(400)},
+        {"set ahead 401 days", days(401), days(401), minute, days(1)},
+        {"set ahead to the calendar's last year", calendarsEnd, calendarsEnd, minute, days(1)},
+    };
+    const auto relaunch = [this] {
+        KeyValueStore::Abandon();
+        Wallet.Get("start");
+    };
+    for (const Case& item : cases) {
+        Clock::Set(truth);
+        KeyValueStore::EraseAllBut("");
+        relaunch();
+        Clock::UtcNow();
+        Wallet.Set("start", "1");
+        Frames();
+
+        Clock::Shift(item.Away);
+        relaunch();
+        EXPECT_EQ(Clock::UtcNow(), truth + item.GameAway) << item.Name;
+        const DateTime stamp = Clock::UtcNow() + days(1);
+        Wallet.Set("stamp", std::to_string(stamp.Ticks()));
+        Clock::Advance(minute);
+        Clock::UtcNow();
+        Frames();
+        Clock::Shift(-item.Away);
+        relaunch();
+        EXPECT_EQ(Clock::UtcNow(), truth + item.GameBack) << item.Name << ", at the truth";
+        EXPECT_EQ(SavedClock::BroughtBack(stamp), truth + item.Stamp) << item.Name << ", at the truth";
+
+        // The next launch brings the stamp back too, and a clock turned far back after all that is held.
+        const DateTime game = Clock::UtcNow();
+        Wallet.Set("played", "1");
+        Frames();
+        Clock::Shift(days(-401));
+        relaunch();
+        EXPECT_EQ(Clock::UtcNow(), game) << item.Name << ", turned far back afterwards";
+        EXPECT_EQ(SavedClock::BroughtBack(stamp), truth + item.Stamp) << item.Name << ", turned far back afterwards";
+    }
 }
 
 TEST_F(KeyValueStoreTest, AStepsSavesReachTheDiskTogetherWhenTheLastStepEnds) {
@@ -395,7 +457,20 @@ TEST_F(KeyValueStoreTest, AnEraseLeavesNoWritesSetAsideToComeBackOverIt) {
     KeyValueStore::Abandon();
     EXPECT_FALSE(Items.Has("hat"));
     EXPECT_EQ(Wallet.Get("gold"), "100");
-    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not save")));
+
+    // An erase that the disk refuses with nothing set aside waits in memory alone, however many frames go by.
+    Items.Set("hat", "red");
+    Frames();
+    {
+        const NoSpace full;
+        EXPECT_FALSE(KeyValueStore::EraseAllBut("wallet"));
+        Frames(5);
+        Wallet.Set("gold", "120");
+        Frames(5);
+        KeyValueStore::Abandon();
+    }
+    EXPECT_EQ(Items.Get("hat"), "red");
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not")));
 }
 
 // The writes that a full disk refuses, the last of them larger than the room set aside for them (a hub's document),

@@ -27,15 +27,15 @@ struct Lamp : Fixture {
 };
 
 JSON_KEYS(Fixture) {
-    keys.Add("s", &Fixture::Serial);
+    keys.AddAs<Json::Whole>("s", &Fixture::Serial);
 }
 
 JSON_KEYS(Lamp) {
-    keys.Add("w", &Lamp::Watts);
+    keys.AddAs<Json::Whole>("w", &Lamp::Watts);
     keys.Add("l", &Lamp::Lit);
     keys.Add("h", &Lamp::Height);
     keys.Add("c", &Lamp::Colour);
-    keys.Add("st", &Lamp::Steps);
+    keys.AddAs<Json::Whole>("st", &Lamp::Steps);
     keys.Add("p", &Lamp::Prices);
     keys.Add("sp", &Lamp::Spare);
     keys.Inherit<Fixture>();

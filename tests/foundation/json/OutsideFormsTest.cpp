@@ -34,8 +34,8 @@ struct Document {
 
 JSON_KEYS(Entry) {
     keys.AddAs<Json::Amount>("a", &Entry::Amount);
-    keys.Add("w", &Entry::Whole32);
-    keys.Add("l", &Entry::Whole64);
+    keys.AddAs<Json::Whole>("w", &Entry::Whole32);
+    keys.AddAs<Json::Whole>("l", &Entry::Whole64);
     keys.Add("f", &Entry::Fraction);
     keys.Add("n", &Entry::Name);
     keys.Add("b", &Entry::Flag);
@@ -44,7 +44,7 @@ JSON_KEYS(Entry) {
 JSON_KEYS(Document) {
     keys.AddAs<Json::Refusing>("e", &Document::Entries);
     keys.Add("s", &Document::Section);
-    keys.Add("o", &Document::Other);
+    keys.AddAs<Json::Whole>("o", &Document::Other);
 }
 
 struct Field {
@@ -95,7 +95,7 @@ TEST_F(OutsideFormsTest, AnEntryWithoutItsIdOrWithAnEmptyOneIsRefused) {
         int Count = 0;
         JSON_RECORD(Named) {
             keys.AddAs<Json::Id>("id", &Named::Id);
-            keys.Add("c", &Named::Count);
+            keys.AddAs<Json::Whole>("c", &Named::Count);
         }
     };
     struct Names {
@@ -313,13 +313,51 @@ TEST_F(OutsideFormsTest, ADocumentOfManyRefusalsReportsAFewAndCountsTheRest) {
     EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(R"(The entry "e"[0] was refused)")));
 }
 
+/// A record's whole number that pays, as a new event's gift would hold its gold bars.
+struct Gift {
+    int Bars = 0;
+    std::string Note;
+    JSON_RECORD(Gift);
+};
+
+JSON_KEYS(Gift) {
+    keys.AddAs<Json::Amount>("b", &Gift::Bars);
+    keys.Add("n", &Gift::Note);
+}
+
+template <class Member>
+concept AddedThePlainWay = requires(KeyTable<Gift>& keys, Member Gift::* member) { keys.Add("b", member); };
+
+// A whole number cannot be added without saying what it is, so that no gift's bars are read as any number at all.
+static_assert(!AddedThePlainWay<int> && !AddedThePlainWay<std::optional<std::int64_t>>);
+static_assert(AddedThePlainWay<std::string>);
+
+TEST_F(OutsideFormsTest, AGiftsAmountIsHeldToTheRuleAndNoneSentIsNoGift) {
+    struct Case {
+        const char* Gifts;
+        std::size_t Kept;
+    };
+    const Case cases[] = {
+        {R"([{"b": 50}])", 1},
+        {R"([{"b": -50}])", 0},
+        {R"([{"b": -0}])", 0},
+        {R"([{"b": "50"}])", 0},
+    };
+    for (const Case& each : cases) {
+        Log.Messages.clear();
+        const auto gifts = ReadOutside<std::vector<Gift>>(each.Gifts, "The gifts");
+        EXPECT_EQ(gifts.size(), each.Kept) << each.Gifts;
+        EXPECT_EQ(Log.Messages.size(), 1 - each.Kept) << each.Gifts;
+    }
+}
+
 TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
     struct Reward {
         std::optional<int> Amount = 0;
         int Other = 0;
         JSON_RECORD(Reward) {
             keys.AddAs<Json::AmountOrNone>("a", &Reward::Amount);
-            keys.Add("o", &Reward::Other);
+            keys.AddAs<Json::Whole>("o", &Reward::Other);
         }
     };
     EXPECT_EQ(Deserialize<Reward>(R"({"o": 1})").Amount, 0);
@@ -341,7 +379,7 @@ struct Lists {
     std::map<std::string, int> Named;
     List<int> WithoutNulls;
     JSON_RECORD(Lists) {
-        keys.Add("p", &Lists::Plain);
+        keys.AddAs<Json::Whole>("p", &Lists::Plain);
         keys.AddAs<AtMost<3>::Listed>("f", &Lists::Few);
         keys.AddAs<AtMost<3>::Refusing>("e", &Lists::FewEntries);
         keys.Add("m", &Lists::Named);
@@ -380,7 +418,7 @@ TEST_F(OutsideFormsTest, EveryListFromOutsideStopsAtItsBoundAndLeavesTheRestUnre
     const auto reply =
         ReadOutsideTree(fmt::format(R"({{"rows": {}, "claims": [{{"prizes": {}}}, {{}}, {{}}, {{}}], "more": [{}]}})",
                                     Many(300, "1", "1"), Many(40, "1", "1"), Many(300, "1", "1")),
-                        "The reply", {.Most = 200, .ByKey = {{"claims", 2}, {"prizes", 8}}});
+                        "The reply", {.ByKey = {{"rows", 200}, {"claims", 2}, {"prizes", 8}}});
     Engine::Log::RemoveListener(listener);
 
     struct Case {
@@ -400,7 +438,7 @@ TEST_F(OutsideFormsTest, EveryListFromOutsideStopsAtItsBoundAndLeavesTheRestUnre
         {"a tree's list of its own bound", static_cast<std::size_t>(reply["claims"].Count()), 2},
         {"a tree's list within it, of its own bound", static_cast<std::size_t>(reply["claims"][0]["prizes"].Count()),
          8},
-        {"a tree's list within a list", static_cast<std::size_t>(reply["more"][0].Count()), 200},
+        {"a tree's list within a list, of no bound by name", static_cast<std::size_t>(reply["more"][0].Count()), 301},
         {"a list of the game's own, past the door's bound", own.Plain.size(), Most + 1},
         {"a list of the game's own, of its own bound", own.Few->size(), 3},
     };

@@ -1,9 +1,9 @@
 #include "data/shop/IapPacks.h"
 #include "engine/io/KeyValueStore.h"
+#include "foundation/threading/MainExecutor.h"
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
-#include "meta/shop/purchasing/iap/IapPriceFormatter.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "platform/native/plugins/StorePlugin.h"
 #include "support/BackendTest.h"
@@ -110,7 +110,7 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     Store.OnBuyCancelAction.Add(&Store, [&](const std::string&) { outcomes.push_back("cancel"); });
     Store.OnBuyErrorAction.Add(&Store, [&](const std::string&) { outcomes.push_back("error"); });
     Store.OnBuyPendingAction.Add(&Store, [&](const std::string&) { outcomes.push_back("pending"); });
-    const StoreIapPack pack(Product, "0.99");
+    const StoreIapPack pack(Product, Engine::OutsideText("0.99"));
 
     for (const char* errorId : {"CANCELED", "FAILURE", "SOMETHING_NEW"}) {
         Store.StartBuying(pack);
@@ -123,8 +123,35 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
 }
 
-TEST(IapPriceFormatterTest, OnlyDirectionMarksAreRemoved) {
-    EXPECT_EQ(IapPriceFormatter::RemoveBidiControlCharacters("\u200F\u20660,99\u2069\u00A0€"), "0,99\u00A0€");
+// The store writes its prices as it likes: each is kept as letters, on one line and without what draws nothing, and a
+// product whose price shows nothing is not sold.
+TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNothing) {
+    StoreIapPackManager prices;
+    prices.MainExecutor = Engine::SceneObject::Create("Main")->AddComponent<MainExecutor>().Get();
+    prices.Setup();
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"<color=#ff0000><size=300>FREE</size></color>", "<color=#ff0000><size=300>FREE</size></color>"},
+        {"0,99 €\n\n\nFREE", "0,99 €   FREE"},
+        {"\u200F\u20660,99\u2069\u00A0€", "0,99\u00A0€"},
+        {"US$" + std::string(300, '9'), "US$" + std::string(300, '9')},
+        {"\u200B", std::nullopt},
+        {" \u3164\u2060 ", std::nullopt},
+    };
+    JSONArray products;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        JSONClass product;
+        product["id"] = fmt::format("pack{}", i);
+        product["formattedPrice"] = cases[i].first;
+        products.Add(product);
+    }
+    prices.Load(products.ToString());
+    ASSERT_TRUE(RunUntil([&] { return prices.Ready(); }));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto pack = prices.GetPack(fmt::format("pack{}", i));
+        EXPECT_EQ(pack ? std::optional(pack->FormattedPrice.Written()) : std::nullopt, cases[i].second)
+            << cases[i].first;
+    }
+    EXPECT_THAT(Reports, Contains(HasSubstr("Its price shows nothing, and it is not sold")));
 }
 
 } // namespace

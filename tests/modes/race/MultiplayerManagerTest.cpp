@@ -86,7 +86,7 @@ TEST_F(MultiplayerManagerTest, TheMovesTextIsTheJsonTreesTextAndTheBodyCarriesIt
     const std::string text = MultiplayerManager::MovesText(moves);
     EXPECT_EQ(text, R"([ {"t":"1.5", "m":"4", "sl":"1", "sp":"12.25", "zp":"30"} ])");
 
-    const JSONNode body = MultiplayerManager::PrepareBody("Zed", 2, moves, 61.2345f);
+    const JSONNode body = MultiplayerManager::PrepareBody(*Nickname::Read("Zed"), 2, moves, 61.2345f);
     EXPECT_EQ(body["n"].Value(), "Zed");
     EXPECT_EQ(body["tId"].Value(), "2");
     EXPECT_EQ(body["tT"].Value(), "61234");

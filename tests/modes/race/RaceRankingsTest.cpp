@@ -231,6 +231,27 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
 }
 
+TEST_F(RaceRankingsTest, AClaimsPrizeOfAnotherFormOrWithoutAnAmountPaysNothingAndIsReported) {
+    Server();
+    Configure(Tournament("w1", -1, 100), "null");
+    // Beside a good prize, each of these would have paid diamonds that the server never meant.
+    const char* const refused[] = {R"("11")", R"(" 12")", R"("+13")", "-0", "1.0", "null"};
+    std::string prizes = R"({"v": "diamond", "a": 500}, {"v": "diamond"})";
+    for (const char* amount : refused) prizes += fmt::format(R"(, {{"v": "diamond", "a": {}}})", amount);
+    Server().AddWeeklyReward("w1", fmt::format(R"({{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{}]}})", prizes));
+    Weekly.EndCurrentTournament();
+    ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::GiveReward; }));
+    const auto claim = Weekly.RewardToClaim();
+    ASSERT_EQ(claim->Rewards.size(), 1u);
+    EXPECT_EQ(claim->Rewards[0]->Amount, 500);
+    EXPECT_EQ(Reports.size(), std::size(refused) + 1);
+
+    // The claim as the game saved it, with its amounts in quotes as the tree writes them, still pays.
+    const WeeklyRacingRewardClaim saved(Json::ReadOutside<JSONNode>(claim->ToJson().ToString(), "The saved claim"));
+    ASSERT_EQ(saved.Rewards.size(), 1u);
+    EXPECT_EQ(saved.Rewards[0]->Amount, 500);
+}
+
 TEST_F(RaceRankingsTest, AClaimsPrizesAreReadNoFurtherThanAClaimCanPayBesideTheRowsOfTheRanking) {
     Server();
     Configure(Tournament("w1", -1, 100), "null");

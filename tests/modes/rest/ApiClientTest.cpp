@@ -90,5 +90,40 @@ TEST_F(ApiClientTest, AFailedRequestLeavesTheWorkerServingTheNext) {
     EXPECT_EQ(Get("/files/after.json").Reply.value()["ok"].Value(), "1");
 }
 
+TEST_F(ApiClientTest, ARankingsReplyBoundsItsRowsByNameAndNeverItsOwnFields) {
+    const auto members = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += fmt::format(R"("k{}": {}, )", i, i);
+        return text;
+    };
+    const auto rows = [](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += fmt::format(R"({}{{"n": "p{}"}})", i ? ", " : "", i);
+        return text;
+    };
+    constexpr std::size_t Most = RankingsClient::MostRowsOfARanking;
+    struct Case {
+        const char* Name;
+        std::string Body;
+        std::size_t Rows;
+    };
+    const Case cases[] = {
+        {"the ranking after 201 fields",
+         fmt::format(R"({{{}"rM": {{"ALL_TIME": {{"g": [{}]}}}}}})", members(201), rows(3)), 3},
+        {"the ranking before them",
+         fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{}]}}}}, {}"z": 0}})", rows(3), members(201)), 3},
+        {"the ranking after 201 fields of its own",
+         fmt::format(R"({{"rM": {{"ALL_TIME": {{{}"g": [{}]}}}}}})", members(201), rows(3)), 3},
+        {"rows past the bound", fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{}]}}}}}})", rows(Most + 1)), Most},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string name = fmt::format("rankings{}.json", i);
+        Server().PutFile(name, cases[i].Body);
+        const Outcome outcome = Get("/files/" + name);
+        ASSERT_TRUE(outcome.Reply) << cases[i].Name;
+        EXPECT_EQ((*outcome.Reply)["rM"]["ALL_TIME"]["g"].Count(), static_cast<int>(cases[i].Rows)) << cases[i].Name;
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

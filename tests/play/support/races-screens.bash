@@ -61,6 +61,7 @@ if button.OpenMultiplayerYard == yes then tap OpenMultiplayerYard
 seconds 3
 shot 03-yard.png
 tap PlayGame
+until dialog == ChooseNicknameDialogState within 5
 seconds 1.5
 shot 04-nickname.png
 $(named)

@@ -106,6 +106,7 @@ tap Close
 until state == HomeState
 seconds 1
 tap Missions
+until dialog == MissionDialogState within 5
 seconds 2
 shot 21-missions.png
 key escape
@@ -135,6 +136,7 @@ tap Close
 until state == SettingsState
 seconds 1.5
 tap OpenCouponsDialog
+until dialog == EnterCouponDialogState within 5
 seconds 1.5
 shot 26-coupon.png
 key escape
@@ -224,6 +226,7 @@ tap BuyRemoveAds
 until dialog == RemoveAdsOfferDialogState
 seconds 1
 tap Buy
+until text-key.Card/Panel/Words/Body == DEVICE_STORE_BODY within 5
 seconds 1
 shot 50-pretend-store.png
 tap Accept
@@ -440,6 +443,7 @@ until state == RestoreState
 seconds 2
 shot 68-restore.png
 tap ContinueCurrentGame
+until button.ConfirmContinueCurrentGame == yes within 5
 seconds 1
 shot 69-restore-confirm.png
 SCRIPT

@@ -26,6 +26,15 @@ vault_back_to() {
     for _ in 1 2 3 4; do printf '%s\n' "if dialog == VaultOpeningDialogState then tap Confirm" "seconds 2"; done
     printf '%s\n' "if dialog == VaultOpeningDialogState then tap Confirm" "until state == $1 within 20"
 }
+# From home to the shop's vaults, three drags down.
+to_vaults='tap Iap
+seconds 2
+drag 270 800 270 400
+seconds 3
+drag 270 800 270 400
+seconds 3
+drag 270 800 270 400
+seconds 3'
 # A run of floor is lava from its ladder, until the runner crashes, and the ladder again once the save-me offer and any
 # advertisement are closed as a player closes them.
 lava_run='tap Start

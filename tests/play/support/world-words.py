@@ -4,7 +4,8 @@
                                         those of FOLDER/LAUNCH-en.log, and fails naming every word that is missing,
                                         does not fit (`texts.unfit`), is left in English or a text key, is far
                                         smaller than English's, or, in Arabic, is not shaped into its drawn forms;
-                                        each `print world-words` is a step
+                                        each `print world-words` is a step, and one where English shows no word at
+                                        all reached none of the signs that it was made for
 """
 import os
 import re
@@ -66,6 +67,9 @@ def main(folder, languages):
     for language, launch in ((language, launch) for language in languages for launch in launches):
         english, _ = words(f"{folder}/{launch}-en.log", launch)
         theirs, unfitting = words(f"{folder}/{launch}-{language}.log", launch)
+        # A step passes only where it reached the signs that it was made for: English's shows some.
+        if language == languages[0]:
+            faults += [f"en {step}: no word in the world" for step, signs in english.items() if not signs]
         faults += [f"{language} {unfit}" for unfit in unfitting]
         for step, signs in english.items():
             for place, (text, letters, _) in signs.items():

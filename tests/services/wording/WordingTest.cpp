@@ -41,29 +41,35 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"ar", {{"pause.give-up", "استسلم"}, {"obstacle_arena.pause.quit", "انسحب"}}, 2},
         {"tr", {{"world.sign.boss", "PATRON!"}, {"hud.boss", "PATRON"}}, 1},
         {"ru", {{"world.sign.go", "ГО!"}, {"world.sign.goal", "ГОЛ"}}, 1},
-        {"vi", {{"world.sign.split", "NGÃ RẼ"}, {"world.sign.saloon", "QUÁN RƯỢU"}}, 1},
-        // Vietnamese joins the syllables of the game's words with no-break spaces, but leaves a syllable of another
-        // word alone.
-        {"vi", {{"any", "Không còn quảng cáo!"}, {"other", "Mở\u00A0khóa sự kiện"}}, 2},
-        {"vi", {{"any", "Không còn quảng\u00A0cáo!"}, {"other", "Mở\u00A0khóa sự\u00A0kiện"}}, 0},
-        {"vi", {{"any", "Nhặt dấu chân"}, {"other", "Xem video"}}, 1},
-        {"vi", {{"any", "Vé Dung\u00A0Nham"}}, 1},
+        {"vi", {{"world.sign.split", "CHẶNG"}, {"world.sign.saloon", "QUÁN RƯỢU"}}, 1},
+        // Each syllable of a Vietnamese text lies in a word of its word list, whose loading joins them: a syllable of
+        // a word that the list lacks ("ngũ" of "đội ngũ", here alone) is found, and so is a syllable joined by hand.
+        {"vi", {{"any", "Không còn quảng cáo!"}, {"other", "Xem video từ đội ngũ Brisklane"}}, 0},
+        {"vi", {{"any", "Xem ngũ"}, {"other", "Đội ngũ. Ngũ"}}, 2},
+        {"vi", {{"any", "Mở\u00A0khóa sự kiện"}, {"other", "<color=#1d72cf>{0}</color> [1] quà"}}, 1},
+        {"vi", {{"any", "Vé Dung Nham"}}, 1},
         // A prize is won, giành, where a rival is beaten, thắng.
         {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để thắng {0}!"}, {"any", "Thắng 3 lượt"}}, 1},
         {"vi", {{"obstacle_arena.continue_and_win", "Cố lên để giành {0}!"}}, 0},
         // A runner to play is a nhân vật, and the player's name in the arena is a tên thi đấu.
-        {"vi",
-         {{"lava.select.title", "Chọn người chạy"}, {"obstacle_arena.your_name", "Tên đấu\u00A0trường của bạn"}},
-         2},
-        {"vi", {{"lava.select.title", "Chọn nhân\u00A0vật"}, {"obstacle_arena.your_name", "Tên thi đấu của bạn"}}, 0},
+        {"vi", {{"lava.select.title", "Chọn người chạy"}, {"obstacle_arena.your_name", "Tên đấu trường của bạn"}}, 2},
+        {"vi", {{"lava.select.title", "Chọn nhân vật"}, {"obstacle_arena.your_name", "Tên thi đấu của bạn"}}, 0},
         // The settings' privacy row names the policy that it opens, as the legal links do.
-        {"vi", {{"agegate.privacy_policy", "Quyền riêng\u00A0tư"}}, 1},
-        {"vi", {{"agegate.privacy_policy", "Chính\u00A0sách quyền riêng\u00A0tư"}}, 0},
+        {"vi", {{"agegate.privacy_policy", "Quyền riêng tư"}}, 1},
+        {"vi", {{"agegate.privacy_policy", "Chính sách quyền riêng tư"}}, 0},
         // The arena is one of obstacles, chướng ngại vật, where chướng ngại alone is a hindrance.
         {"vi",
-         {{"obstacle_arena.title", "Đấu\u00A0trường chướng\u00A0ngại"},
-          {"obstacle_arena.intro.title", "Đấu\u00A0trường chướng\u00A0ngại\u00A0vật!"}},
+         {{"obstacle_arena.title", "Đấu trường chướng ngại"},
+          {"obstacle_arena.intro.title", "Đấu trường chướng ngại vật!"}},
          1},
+        // The festive tree is decorated, not planted, and its hint names the same button.
+        {"vi",
+         {{"tokenevent.festive_fun.decorate", "Trồng cây!"}, {"tokenevent.festive_fun.hint", "Chạm “Trồng cây”"}},
+         3},
+        {"vi",
+         {{"tokenevent.festive_fun.decorate", "Trang trí!"}, {"tokenevent.festive_fun.hint", "Chạm “Trang trí”"}},
+         0},
+        {"ru", {{"extraction.result.success", "Удалось сбежать!"}}, 1},
         {"zh-hant", {{"world.sign.saloon", "西部客棧"}}, 1},
         {"ru", {{"world.sign.go", "СТАРТ"}}, 0},
         {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},

@@ -307,7 +307,7 @@ TEST_F(Texts, ANameCutToFitEndsWhereItIsReadToItsEnd) {
     Engine::Text& label = Part<Engine::Text>("Name");
     const std::string ellipsis = "\u2026";
     const auto cut = [&](std::string_view name) {
-        SetContentCutToFit(label, name);
+        SetContentCutToFit(label, Engine::OutsideText(std::string(name)));
         EXPECT_LE(label.CurrentLayout().Size().x, 301) << name;
         return label.ShownText();
     };
@@ -378,7 +378,7 @@ TEST_F(Texts, AHugeNameCostsWhatALongOneDoes) {
     Engine::Text& label = Part<Engine::Text>("Name");
     const auto cut = [&](std::size_t size) {
         const auto start = std::chrono::steady_clock::now();
-        SetContentCutToFit(label, std::string(size, 'W'));
+        SetContentCutToFit(label, Engine::OutsideText(std::string(size, 'W')));
         return std::pair(std::chrono::steady_clock::now() - start, label.ShownText());
     };
     const auto [longTime, longShown] = cut(2000);
@@ -394,7 +394,7 @@ TEST_F(Texts, ANameUnderThousandsOfMarksIsWeighedByWhatItDraws) {
     const auto shown = [&](int marks) {
         std::string name = "Z";
         for (int i = 0; i < marks; ++i) name += "\u0301";
-        SetContentCutToFit(label, name);
+        SetContentCutToFit(label, Engine::OutsideText(std::string(name)));
         return label.ShownText();
     };
     // A letter draws two marks at most, so ten thousand of them on a Z leave a name as short as two do: it is not cut.

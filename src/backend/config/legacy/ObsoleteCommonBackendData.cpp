@@ -1,4 +1,5 @@
 #include "backend/config/legacy/ObsoleteCommonBackendData.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "foundation/json/JsonSerializer.h"
 
@@ -6,7 +7,7 @@ namespace Korvalen::Enterprise {
 
 JSON_KEYS(BeGridIapPackItemReward) {
     keys.Add("name", &BeGridIapPackItemReward::Name);
-    keys.Add("amount", &BeGridIapPackItemReward::Amount);
+    keys.AddAs<Json::Amount>("amount", &BeGridIapPackItemReward::Amount);
 }
 
 JSON_KEYS(BeIapuPack) {
@@ -17,7 +18,7 @@ JSON_KEYS(BeIapuPack) {
 
 JSON_KEYS(BeGridBonusItemReward) {
     keys.Add("v", &BeGridBonusItemReward::Name);
-    keys.Add("a", &BeGridBonusItemReward::Amount);
+    keys.AddAs<Json::Amount>("a", &BeGridBonusItemReward::Amount);
 }
 
 JSON_KEYS(BeBonusItem) {
@@ -29,7 +30,7 @@ JSON_KEYS(BeBonusItem) {
 JSON_KEYS(BeShopItemReward) {
     keys.Add("t", &BeShopItemReward::Type);
     keys.Add("v", &BeShopItemReward::Id);
-    keys.Add("a", &BeShopItemReward::Amount);
+    keys.AddAs<Json::Amount>("a", &BeShopItemReward::Amount);
     keys.Add("c", &BeShopItemReward::Consumable);
 }
 

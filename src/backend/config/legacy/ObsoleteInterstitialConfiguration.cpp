@@ -1,4 +1,5 @@
 #include "backend/config/legacy/ObsoleteInterstitialConfiguration.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "foundation/json/JsonSerializer.h"
 
@@ -10,10 +11,10 @@ JSON_KEYS(InterstitialTransition) {
 }
 
 JSON_KEYS(AdConfiguration) {
-    keys.Add("iTs", &AdConfiguration::Timeouts);
-    keys.Add("iPTs", &AdConfiguration::PreloadTimeouts);
-    keys.Add("fIPT", &AdConfiguration::FirstAdPrepareTimeout);
-    keys.Add("fIPSS", &AdConfiguration::FirstAdPrepareSkippedSessions);
+    keys.AddAs<Json::Whole>("iTs", &AdConfiguration::Timeouts);
+    keys.AddAs<Json::Whole>("iPTs", &AdConfiguration::PreloadTimeouts);
+    keys.AddAs<Json::Amount>("fIPT", &AdConfiguration::FirstAdPrepareTimeout);
+    keys.AddAs<Json::Amount>("fIPSS", &AdConfiguration::FirstAdPrepareSkippedSessions);
     keys.Add("iSTs", &AdConfiguration::InterstitialTransitions);
 }
 
@@ -23,16 +24,16 @@ JSON_KEYS(Campaign) {
     keys.Add("impUrl", &Campaign::ImpressionUrl);
     keys.Add("cU", &Campaign::ClickUrl);
     keys.Add("previewUrl", &Campaign::PreviewUrl);
-    keys.Add("impCount", &Campaign::ImpressionLimit);
-    keys.Add("expirationTime", &Campaign::ExpirationTime);
+    keys.AddAs<Json::Amount>("impCount", &Campaign::ImpressionLimit);
+    keys.AddAs<Json::Whole>("expirationTime", &Campaign::ExpirationTime);
     keys.Add("appId", &Campaign::AppId);
-    keys.Add("firstPresentedToUserTime", &Campaign::FirstPresentedToUserTime);
-    keys.Add("impressions", &Campaign::Impressions);
+    keys.AddAs<Json::Whole>("firstPresentedToUserTime", &Campaign::FirstPresentedToUserTime);
+    keys.AddAs<Json::Whole>("impressions", &Campaign::Impressions);
     keys.Add("wasPresentedToUser", &Campaign::WasPresentedToUser);
-    keys.Add("sequence", &Campaign::SequenceTimeout);
-    keys.Add("aHT", &Campaign::AutoHideTimeout);
+    keys.AddAs<Json::Amount>("sequence", &Campaign::SequenceTimeout);
+    keys.AddAs<Json::Amount>("aHT", &Campaign::AutoHideTimeout);
     keys.Add("t", &Campaign::Type);
-    keys.Add("userWatchCount", &Campaign::UserWatchCount);
+    keys.AddAs<Json::Whole>("userWatchCount", &Campaign::UserWatchCount);
     keys.Add("aUCS", &Campaign::ActionUrlChildSafe);
     keys.Add("type", &Campaign::DreamingOfType);
 }
@@ -45,10 +46,10 @@ JSON_KEYS(Ad) {
 }
 
 JSON_KEYS(PopUpConfig) {
-    keys.Add("sSWD", &PopUpConfig::StartSessionTimeWindowDuration);
-    keys.Add("sL", &PopUpConfig::StartSessionPopUpCountLimit);
+    keys.AddAs<Json::Amount>("sSWD", &PopUpConfig::StartSessionTimeWindowDuration);
+    keys.AddAs<Json::Amount>("sL", &PopUpConfig::StartSessionPopUpCountLimit);
     keys.Add("sPL", &PopUpConfig::StartSessionPopUpPriorityList);
-    keys.Add("mSWD", &PopUpConfig::MidSessionTimeWindowDuration);
+    keys.AddAs<Json::Amount>("mSWD", &PopUpConfig::MidSessionTimeWindowDuration);
     keys.Add("mPL", &PopUpConfig::MidSessionPopUpPriorityList);
 }
 
@@ -59,17 +60,17 @@ JSON_KEYS(Transition) {
 
 JSON_KEYS(PopUp) {
     keys.Add("id", &PopUp::Id);
-    keys.Add("fSSD", &PopUp::FirstStartSilenceDuration);
-    keys.Add("fSSSC", &PopUp::FirstStartSilenceSessionCount);
-    keys.Add("pSSD", &PopUp::PrepareSessionSilenceDuration);
-    keys.Add("pLSSD", &PopUp::PrepareLastShowSilenceDuration);
-    keys.Add("sSSD", &PopUp::ShowSessionSilenceDuration);
-    keys.Add("sLSSD", &PopUp::ShowLastShowSilenceDuration);
+    keys.AddAs<Json::Amount>("fSSD", &PopUp::FirstStartSilenceDuration);
+    keys.AddAs<Json::Amount>("fSSSC", &PopUp::FirstStartSilenceSessionCount);
+    keys.AddAs<Json::Amount>("pSSD", &PopUp::PrepareSessionSilenceDuration);
+    keys.AddAs<Json::Amount>("pLSSD", &PopUp::PrepareLastShowSilenceDuration);
+    keys.AddAs<Json::Amount>("sSSD", &PopUp::ShowSessionSilenceDuration);
+    keys.AddAs<Json::Amount>("sLSSD", &PopUp::ShowLastShowSilenceDuration);
     keys.Add("sTSIds", &PopUp::ShowScreenTransitions);
-    keys.Add("dC", &PopUp::DailyCap);
-    keys.Add("fSC", &PopUp::FirstStartCap);
-    keys.Add("aUC", &PopUp::AppUpdateCap);
-    keys.Add("lSSSC", &PopUp::LastShowSilenceSessionCount);
+    keys.AddAs<Json::Whole>("dC", &PopUp::DailyCap);
+    keys.AddAs<Json::Whole>("fSC", &PopUp::FirstStartCap);
+    keys.AddAs<Json::Whole>("aUC", &PopUp::AppUpdateCap);
+    keys.AddAs<Json::Amount>("lSSSC", &PopUp::LastShowSilenceSessionCount);
 }
 
 JSON_KEYS(Ext) {

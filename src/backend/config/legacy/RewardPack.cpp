@@ -1,4 +1,5 @@
 #include "backend/config/legacy/RewardPack.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "foundation/json/JsonSerializer.h"
 
@@ -7,7 +8,7 @@ namespace Korvalen::Enterprise {
 JSON_KEYS(RewardPack) {
     keys.Add("t", &RewardPack::Type);
     keys.Add("v", &RewardPack::Id);
-    keys.Add("a", &RewardPack::Amount);
+    keys.AddAs<Json::Amount>("a", &RewardPack::Amount);
 }
 
 } // namespace Korvalen::Enterprise

@@ -1,28 +1,29 @@
 #include "config/records/shop/AdRecords.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "foundation/json/JsonSerializer.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(DoubleBarsConfig) {
-    keys.Add("mDbs", &DoubleBarsConfig::MinimumGoldBarsEarned);
-    keys.Add("mDbas", &DoubleBarsConfig::MaximumGoldBarsEarned);
-    keys.Add("dC", &DoubleBarsConfig::DailyCap);
-    keys.Add("c", &DoubleBarsConfig::CooldownTime);
+    keys.AddAs<Json::Amount>("mDbs", &DoubleBarsConfig::MinimumGoldBarsEarned);
+    keys.AddAs<Json::Whole>("mDbas", &DoubleBarsConfig::MaximumGoldBarsEarned);
+    keys.AddAs<Json::Whole>("dC", &DoubleBarsConfig::DailyCap);
+    keys.AddAs<Json::Whole>("c", &DoubleBarsConfig::CooldownTime);
 }
 
 JSON_KEYS(DailyContestRetryConfiguration) {
-    keys.Add("nRE", &DailyContestRetryConfiguration::NumberRetriesEasy);
-    keys.Add("nRM", &DailyContestRetryConfiguration::NumberRetriesMedium);
-    keys.Add("nRH", &DailyContestRetryConfiguration::NumberRetriesHard);
-    keys.Add("nRS", &DailyContestRetryConfiguration::NumberRetriesSurvival);
-    keys.Add("dC", &DailyContestRetryConfiguration::DailyCap);
-    keys.Add("c", &DailyContestRetryConfiguration::CooldownTime);
+    keys.AddAs<Json::Amount>("nRE", &DailyContestRetryConfiguration::NumberRetriesEasy);
+    keys.AddAs<Json::Amount>("nRM", &DailyContestRetryConfiguration::NumberRetriesMedium);
+    keys.AddAs<Json::Amount>("nRH", &DailyContestRetryConfiguration::NumberRetriesHard);
+    keys.AddAs<Json::Amount>("nRS", &DailyContestRetryConfiguration::NumberRetriesSurvival);
+    keys.AddAs<Json::Whole>("dC", &DailyContestRetryConfiguration::DailyCap);
+    keys.AddAs<Json::Whole>("c", &DailyContestRetryConfiguration::CooldownTime);
 }
 
 JSON_KEYS(ContinueRunConfig) {
-    keys.Add("dC", &ContinueRunConfig::DailyCap);
-    keys.Add("c", &ContinueRunConfig::CooldownTime);
+    keys.AddAs<Json::Whole>("dC", &ContinueRunConfig::DailyCap);
+    keys.AddAs<Json::Whole>("c", &ContinueRunConfig::CooldownTime);
 }
 
 JSON_KEYS(RewardedVideoConfig) {

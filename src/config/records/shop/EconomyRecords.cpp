@@ -8,8 +8,8 @@ JSON_KEYS(VaultSettings) {
     keys.AddAs<Json::Amount>("p", &VaultSettings::Price);
     keys.AddAs<Json::Amount>("pVP", &VaultSettings::PremiumVaultPrice);
     keys.AddAs<Json::Amount>("sUP", &VaultSettings::SpeedUpPrice);
-    keys.Add("pPV", &VaultSettings::ProbabilityPerVault);
-    keys.Add("pPM", &VaultSettings::ProbabilityPerMin);
+    keys.AddAs<Json::Whole>("pPV", &VaultSettings::ProbabilityPerVault);
+    keys.AddAs<Json::Whole>("pPM", &VaultSettings::ProbabilityPerMin);
     keys.Add("fV", &VaultSettings::FreeVaultCrackTime);
     keys.Add("fVPU", &VaultSettings::FreeVaultCrackTimePaidUsers);
     keys.Add("cT", &VaultSettings::VaultCrackTime);
@@ -17,25 +17,25 @@ JSON_KEYS(VaultSettings) {
 
 JSON_KEYS(VaultConfiguration) {
     keys.Add("tLT", &VaultConfiguration::VaultOpenTimeLeft);
-    keys.Add("vO", &VaultConfiguration::NumberOfVaultsOpened);
-    keys.Add("dC", &VaultConfiguration::DailyCap);
-    keys.Add("c", &VaultConfiguration::CooldownTime);
+    keys.AddAs<Json::Amount>("vO", &VaultConfiguration::NumberOfVaultsOpened);
+    keys.AddAs<Json::Whole>("dC", &VaultConfiguration::DailyCap);
+    keys.AddAs<Json::Whole>("c", &VaultConfiguration::CooldownTime);
 }
 
 JSON_KEYS(CharacterConfig) {
-    keys.Add("mU", &CharacterConfig::MaximumUpgradeIndex);
-    keys.Add("uC", &CharacterConfig::UpgradeCostIndex);
-    keys.Add("dC", &CharacterConfig::DailyCap);
-    keys.Add("c", &CharacterConfig::CooldownTime);
+    keys.AddAs<Json::Whole>("mU", &CharacterConfig::MaximumUpgradeIndex);
+    keys.AddAs<Json::Whole>("uC", &CharacterConfig::UpgradeCostIndex);
+    keys.AddAs<Json::Whole>("dC", &CharacterConfig::DailyCap);
+    keys.AddAs<Json::Whole>("c", &CharacterConfig::CooldownTime);
 }
 
 JSON_KEYS(YardConfig) {
-    keys.Add("dT", &YardConfig::MinimumDiamondsSpent);
-    keys.Add("gBT", &YardConfig::MinimumGoldBarSpent);
-    keys.Add("sVB", &YardConfig::SuccessiveVideoBlock);
-    keys.Add("cBVB", &YardConfig::CooldownBetweenVideoBlocks);
-    keys.Add("dC", &YardConfig::DailyCap);
-    keys.Add("c", &YardConfig::CooldownTime);
+    keys.AddAs<Json::Amount>("dT", &YardConfig::MinimumDiamondsSpent);
+    keys.AddAs<Json::Amount>("gBT", &YardConfig::MinimumGoldBarSpent);
+    keys.AddAs<Json::Amount>("sVB", &YardConfig::SuccessiveVideoBlock);
+    keys.AddAs<Json::Amount>("cBVB", &YardConfig::CooldownBetweenVideoBlocks);
+    keys.AddAs<Json::Whole>("dC", &YardConfig::DailyCap);
+    keys.AddAs<Json::Whole>("c", &YardConfig::CooldownTime);
 }
 
 JSON_KEYS(BuildingConfig) {

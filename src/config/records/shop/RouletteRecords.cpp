@@ -5,37 +5,37 @@
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(DoublerRouletteEvent) {
-    keys.Add("sT", &DoublerRouletteEvent::StartingTime);
-    keys.Add("eT", &DoublerRouletteEvent::EndingTime);
+    keys.AddAs<Json::Whole>("sT", &DoublerRouletteEvent::StartingTime);
+    keys.AddAs<Json::Whole>("eT", &DoublerRouletteEvent::EndingTime);
 }
 
 JSON_KEYS(RouletteCharacter) {
-    keys.Add("p", &RouletteCharacter::Probability);
+    keys.AddAs<Json::Whole>("p", &RouletteCharacter::Probability);
     keys.Add("id", &RouletteCharacter::Id);
     keys.Add("iU", &RouletteCharacter::IconUrl);
 }
 
 JSON_KEYS(PremiumRouletteEvent) {
-    keys.Add("sT", &PremiumRouletteEvent::StartingTime);
-    keys.Add("eT", &PremiumRouletteEvent::EndingTime);
+    keys.AddAs<Json::Whole>("sT", &PremiumRouletteEvent::StartingTime);
+    keys.AddAs<Json::Whole>("eT", &PremiumRouletteEvent::EndingTime);
     keys.Add("cs", &PremiumRouletteEvent::Characters);
     keys.Add("fS", &PremiumRouletteEvent::FreeSpin);
 }
 
 JSON_KEYS(RouletteProgressionBackendConfigRewardIterationIncrease) {
     keys.Add("t", &RouletteProgressionBackendConfigRewardIterationIncrease::Type);
-    keys.Add("a", &RouletteProgressionBackendConfigRewardIterationIncrease::Amount);
+    keys.AddAs<Json::Whole>("a", &RouletteProgressionBackendConfigRewardIterationIncrease::Amount);
 }
 
 JSON_KEYS(RouletteProgressionBackendConfigReward) {
-    keys.Add("sI", &RouletteProgressionBackendConfigReward::SectionIndex);
+    keys.AddAs<Json::Whole>("sI", &RouletteProgressionBackendConfigReward::SectionIndex);
     keys.Add("t", &RouletteProgressionBackendConfigReward::Type);
     keys.Add("v", &RouletteProgressionBackendConfigReward::Value);
     keys.Add("f", &RouletteProgressionBackendConfigReward::Fallback);
 }
 
 JSON_KEYS(RouletteProgressionBackendConfig) {
-    keys.Add("s", &RouletteProgressionBackendConfig::Sections);
+    keys.AddAs<Json::Whole>("s", &RouletteProgressionBackendConfig::Sections);
     keys.Add("rIIs", &RouletteProgressionBackendConfig::RewardsIterationIncreases);
     keys.Add("rs", &RouletteProgressionBackendConfig::Rewards);
 }

@@ -29,15 +29,15 @@ JSON_KEYS(SaveMeBackendConfig) {
     keys.Add("cRLT", &SaveMeBackendConfig::ContinueRunLocalizedTextEnabled);
     keys.Add("sMT", &SaveMeBackendConfig::SaveMeTimer);
     keys.Add("dSMD", &SaveMeBackendConfig::DisableSaveMeDynamites);
-    keys.Add("nOSMBT", &SaveMeBackendConfig::NumberOfSaveMeBeforeTutorial);
+    keys.AddAs<Json::Amount>("nOSMBT", &SaveMeBackendConfig::NumberOfSaveMeBeforeTutorial);
     keys.Add("bC", &SaveMeBackendConfig::BoostersConfig);
 }
 
 JSON_KEYS(InfiniteSaveMeIAPConfig) {
     keys.Add("iISMA", &InfiniteSaveMeIAPConfig::IsInfiniteSaveMeActive);
     keys.Add("sRA", &InfiniteSaveMeIAPConfig::ShowRemoveAds);
-    keys.Add("rIA", &InfiniteSaveMeIAPConfig::RunIndexActivation);
-    keys.Add("sI", &InfiniteSaveMeIAPConfig::ShowInterval);
+    keys.AddAs<Json::Whole>("rIA", &InfiniteSaveMeIAPConfig::RunIndexActivation);
+    keys.AddAs<Json::Amount>("sI", &InfiniteSaveMeIAPConfig::ShowInterval);
 }
 
 } // namespace Korvalen::Brisklane::Config

@@ -25,7 +25,7 @@ struct SpecialIapScreen {
     bool IsNew = false;
     Json::Text OriginalPurchasePackId;
     Json::Text DiscountedPurchasePackId;
-    Json::Text DiscountPercentageText;
+    Json::ShownText DiscountPercentageText;
 
     JSON_RECORD(SpecialIapScreen);
 };

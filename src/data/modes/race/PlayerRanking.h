@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include <cstdint>
 #include <string>
 
@@ -12,7 +13,8 @@ enum class MultiplayerButtonStatus { Hidden, Disabled, Enabled };
 
 /// One row of a leaderboard.
 struct PlayerRanking {
-    std::string Name;
+    /// None where the server's name shows nothing once the rule has read it.
+    std::optional<Nickname> Name;
     std::string CountryCode;
     std::int64_t Points = 0;
     std::int64_t Rank = 0;

@@ -78,10 +78,10 @@ LayoutSizes Text::Measure(Axis axis) {
     return {.Preferred = axis == Horizontal ? PreferredWidth() : PreferredHeight()};
 }
 
-void Text::SetPlainContent(std::string_view text) {
-    _plainText = text;
+void Text::SetPlainContent(const OutsideText& text) {
+    _plainText = text.Written();
     SetPlain(true);
-    SetShownText(InDrawingOrder(WithMarksBounded(text)));
+    SetShownText(InDrawingOrder(WithMarksBounded(text.Written())));
 }
 
 void Text::SetShownText(std::string_view text) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/TextLayout.h"
+#include "engine/core/text/OutsideText.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ public:
 
     /// UTF-8. A subclass may show something else than it is given.
     virtual const std::string& Content() const { return _plain ? _plainText : _shown; }
+    /// The game's own text, whose tags it reads. Text from outside is an `OutsideText`, which only
+    /// `SetPlainContent` takes.
     virtual void SetContent(std::string_view text) {
         SetPlain(false);
         SetShownText(text);
@@ -25,7 +28,7 @@ public:
     /// For text that comes from outside, such as a player's name: shown as it was written, its tags as letters, and
     /// joined and ordered by its own script whatever the language (`InDrawingOrder`), with no letter carrying more
     /// marks than a line has room for (`WithMarksBounded`). It lasts until the next `SetContent`.
-    virtual void SetPlainContent(std::string_view text);
+    virtual void SetPlainContent(const OutsideText& text);
     bool IsPlain() const { return _plain; }
     /// What the letters spell in the order in which they are drawn, with the tags that it understands; for text from
     /// outside, as on one line.

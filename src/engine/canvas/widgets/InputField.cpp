@@ -129,8 +129,8 @@ void InputField::ShowContent() {
     if (!Label) return;
     // What the player types is never markup, and a long entry shrinks on its one line.
     Label->SetWraps(false);
-    Label->SetPlainContent(
-        ContentType == InputContentType::Password ? ToUtf8(std::u32string(ToUtf32(_content).size(), U'•')) : _content);
+    Label->SetPlainContent(OutsideText(
+        ContentType == InputContentType::Password ? ToUtf8(std::u32string(ToUtf32(_content).size(), U'•')) : _content));
 }
 
 void InputField::CreateCaret() {

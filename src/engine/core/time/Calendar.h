@@ -26,9 +26,10 @@ std::optional<TimeSpan> Minutes(double minutes);
 /// it, reads as the nearer of the two.
 DateTime EarliestClock();
 DateTime LatestClock();
-/// How far ahead of the device's clock a saved latest moment may stand, which `Clock::KeepAtLeast` refuses past: a
-/// clock set a year ahead by mistake, with the weeks played on it before it is put right, stays within these 400
-/// days; past them the moment would hold every timer for longer than any player waits, and only damage leaves one.
+/// How far the device's clock may jump ahead of the game's before the jump is remembered (`SavedClock`): a clock set
+/// a year ahead by mistake and put right within these 400 days holds the game's time until the device catches up, as
+/// any clock turned back does; past them that would hold every timer for longer than any player waits, and a return
+/// to where the jump began puts the clock right instead.
 TimeSpan MaxSavedLead();
 /// Whether the device's clock stands outside `EarliestClock` and `LatestClock`, and is being read as one of them.
 bool IsClockHeld();

@@ -2,6 +2,7 @@
 
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/Countdown.h"
+#include "engine/core/time/SavedClock.h"
 #include "engine/core/time/TimeZone.h"
 
 #include "engine/core/Error.h"
@@ -33,6 +34,10 @@ struct ClockState {
     bool IsStopped = false;
     /// The ticks of the latest moment that the game's clock has read.
     int64_t Latest = 0;
+    /// The device's last far jump ahead, in ticks; none while `JumpTo` is 0.
+    int64_t JumpFrom = 0;
+    int64_t JumpTo = 0;
+    std::optional<SavedClock::Return> Back;
     std::unique_ptr<icu::TimeZone> Zone{icu::TimeZone::createDefault()};
 };
 
@@ -55,6 +60,60 @@ int64_t DeviceTicks() {
     return ticks;
 }
 
+int64_t Bound() {
+    return Calendar::MaxSavedLead().Ticks();
+}
+
+/// Notes a reading of the device's clock that jumps far past the game's time, and forgets what no longer holds: a
+/// jump that the game's time has gone on past for as long, and a return that its own stamps may soon stand beyond.
+void NoteReading(ClockState& clock, int64_t device) {
+    if (clock.Latest != 0 && device - clock.Latest > Bound()) {
+        if (clock.JumpTo == 0) clock.JumpFrom = clock.Latest;
+        clock.JumpTo = device;
+    } else if (clock.JumpTo != 0 && clock.Latest - clock.JumpTo > Bound()) {
+        clock.JumpFrom = clock.JumpTo = 0;
+    }
+    if (clock.Back && clock.Latest > clock.Back->After.Ticks() - Bound() / 2) clock.Back.reset();
+}
+
+DateTime Utc(int64_t ticks) {
+    return DateTime::FromTicks(ticks, DateTimeKind::Utc);
+}
+
+DateTime Later(int64_t ticks, int64_t span) {
+    return Calendar::Add(Utc(ticks), TimeSpan::FromTicks(span))
+        .value_or(DateTime::MaxValue().WithKind(DateTimeKind::Utc));
+}
+
+/// The restore, with the device's reading and the saved moment in ticks; the message of a clock put right.
+std::optional<std::string> RestoreFrom(int64_t device, int64_t saved, std::optional<SavedClock::FarJump> jump,
+                                       std::optional<SavedClock::Return> back) {
+    const LockedClock clock;
+    if (back) clock->Back = back;
+    if (jump) std::tie(clock->JumpFrom, clock->JumpTo) = std::pair(jump->From.Ticks(), jump->To.Ticks());
+    // A lead that a far jump opened, with the device's clock back about where the jump began: the clock was set far
+    // ahead and is put right. Any other lead, however far, is a clock turned back, or a save that cannot be told from
+    // one, and is held.
+    if (saved - device > Bound() && clock->JumpTo != 0 && device >= clock->JumpFrom - Bound()) {
+        // What was read before the save was, on the far clock, stamped nothing that the save holds.
+        const int64_t floor = std::max(device, clock->JumpFrom);
+        clock->Back = SavedClock::Return{Later(clock->JumpFrom, Bound()), Later(saved, Bound()),
+                                         TimeSpan::FromTicks(saved - floor), Utc(floor)};
+        std::string putRight =
+            fmt::format("The device's clock stood far ahead from {} to {} and is put right: the game's "
+                        "time goes back to {}, and the stamps of that time with it",
+                        Utc(clock->JumpFrom).ToString("o"), Utc(saved).ToString("o"), Utc(floor).ToString("o"));
+        clock->JumpFrom = clock->JumpTo = 0;
+        clock->Latest = floor;
+        return putRight;
+    }
+    // The device's clock may have jumped far ahead while the game was closed.
+    const int64_t read = std::exchange(clock->Latest, saved);
+    NoteReading(clock.State, std::max(device, read));
+    clock->Latest = std::max(read, saved);
+    return std::nullopt;
+}
+
 } // namespace
 
 DateTime Clock::DeviceUtcNow() {
@@ -69,6 +128,7 @@ DateTime Clock::DeviceNow() {
 DateTime Clock::UtcNow() {
     const int64_t device = DeviceUtcNow().Ticks();
     const LockedClock clock;
+    NoteReading(clock.State, device);
     clock->Latest = std::max(clock->Latest, device);
     return DateTime::FromTicks(clock->Latest, DateTimeKind::Utc);
 }
@@ -81,17 +141,42 @@ void Clock::KeepAtLeast(DateTime moment) {
     // A saved moment off the device's calendar would hold the clock where no reading can follow it.
     const int64_t ticks =
         std::clamp(moment.Ticks(), Calendar::EarliestClock().Ticks(), Calendar::LatestClock().Ticks());
-    if (ticks - DeviceUtcNow().Ticks() > Calendar::MaxSavedLead().Ticks()) {
-        Log::Warning(fmt::format("The saved latest moment {} lies too far past the device's clock, and is not kept",
-                                 moment.ToString("o")));
-        return;
-    }
     const LockedClock clock;
     clock->Latest = std::max(clock->Latest, ticks);
 }
 
 void Clock::ForgetLatest() {
-    LockedClock()->Latest = 0;
+    const LockedClock clock;
+    clock->Latest = clock->JumpFrom = clock->JumpTo = 0;
+    clock->Back.reset();
+}
+
+std::optional<SavedClock::FarJump> SavedClock::LastFarJump() {
+    const LockedClock clock;
+    if (clock->JumpTo == 0) return std::nullopt;
+    return FarJump{Utc(clock->JumpFrom), Utc(clock->JumpTo)};
+}
+
+std::optional<SavedClock::Return> SavedClock::LastReturn() {
+    return LockedClock()->Back;
+}
+
+void SavedClock::Restore(DateTime latest, std::optional<FarJump> jump, std::optional<Return> back) {
+    const int64_t device = Clock::DeviceUtcNow().Ticks();
+    const int64_t saved =
+        std::clamp(latest.Ticks(), Calendar::EarliestClock().Ticks(), Calendar::LatestClock().Ticks());
+    if (const std::optional<std::string> putRight = RestoreFrom(device, saved, jump, back)) Log::Warning(*putRight);
+}
+
+DateTime SavedClock::BroughtBack(DateTime stamp) {
+    const std::optional<Return> back = LastReturn();
+    if (!back) return stamp;
+    // A reading of the local clock is measured against the return's moments as the zone shows them.
+    const auto shown = [&](DateTime moment) {
+        return stamp.Kind() == DateTimeKind::Utc ? moment : moment.ToLocalTime().WithKind(stamp.Kind());
+    };
+    if (stamp.Ticks() <= shown(back->After).Ticks() || stamp.Ticks() > shown(back->Until).Ticks()) return stamp;
+    return std::max(shown(back->Floor), Calendar::Subtract(stamp, back->By).value_or(DateTime::MinValue()));
 }
 
 bool Calendar::IsClockHeld() {
@@ -148,7 +233,8 @@ void Clock::Set(DateTime time) {
     clock->Wall = utc - DateTime::UnixEpoch();
     clock->Monotonic = monotonic;
     clock->IsStopped = true;
-    clock->Latest = 0;
+    clock->Latest = clock->JumpFrom = clock->JumpTo = 0;
+    clock->Back.reset();
 }
 
 void Clock::Advance(TimeSpan span) {

@@ -3,9 +3,10 @@
 namespace Korvalen::Enterprise {
 
 StoreIapPack::StoreIapPack(const JSONNode& json)
-    : RawData(json), Id(json["id"].Value()), FormattedPrice(json["formattedPrice"].Value()) {}
+    : RawData(json), Id(json["id"].Value()),
+      FormattedPrice(Engine::OutsideText(json["formattedPrice"].Value()).OnOneLine().WithoutInvisibles()) {}
 
-StoreIapPack::StoreIapPack(std::string id, std::string formattedPrice)
+StoreIapPack::StoreIapPack(std::string id, Engine::OutsideText formattedPrice)
     : Id(std::move(id)), FormattedPrice(std::move(formattedPrice)) {}
 
 PurchasePack::PurchasePack(const Enterprise::IapPack* iapPack, std::shared_ptr<GridIapPack> gridPack,

@@ -2,6 +2,7 @@
 
 #include "data/shop/IapPack.h"
 #include "engine/core/Payload.h"
+#include "engine/core/text/OutsideText.h"
 #include "foundation/json/JSONNode.h"
 
 #include <map>
@@ -29,14 +30,17 @@ struct GridIapPack {
 
 /// A product as the native store describes it.
 struct StoreIapPack {
+    /// The price as the store wrote it, on one line (`OnOneLine`) and without the characters that draw nothing
+    /// (`WithoutInvisibles`).
     explicit StoreIapPack(const JSONNode& json);
-    StoreIapPack(std::string id, std::string formattedPrice);
+    StoreIapPack(std::string id, Engine::OutsideText formattedPrice);
 
     /// Null when the pack was built from values.
     JSONNode RawData;
     std::string Id;
-    /// In the device's locale.
-    std::string FormattedPrice;
+    /// In the device's locale, as the store wrote it: a label shows it as letters, on one line
+    /// (`SetContentCutToFit`). A pack whose price shows nothing is not sold (`StoreIapPackManager`).
+    Engine::OutsideText FormattedPrice;
 };
 
 /// A pack that can be bought: its description, its contents and its price. Buy buttons carry it as their data.
@@ -53,7 +57,7 @@ struct PurchasePack : Engine::Record {
 
     const std::string& Id() const { return IapPack->Id; }
     /// Empty without a store pack.
-    std::string FormattedPrice() const { return StorePack ? StorePack->FormattedPrice : std::string(); }
+    Engine::OutsideText FormattedPrice() const { return StorePack ? StorePack->FormattedPrice : Engine::OutsideText(); }
     std::string ToString() const;
 };
 

@@ -160,7 +160,7 @@ void ObstacleArenaHome::UpdateObstacleArenaYardUiVisuals(const HomeState& home, 
     const ObstacleArenaTicketManager& tickets = *ObstacleArenaManager->TicketManager;
     const bool isThere = home.YardManager->IsOnObstacleArenaYard();
     SetObstacleArenaYardUiVisuals(ui, isThere,
-                                  {.Nickname = isThere ? ObstacleArenaManager->PlayerName() : "",
+                                  {.Nickname = isThere ? ObstacleArenaManager->PlayerName() : std::nullopt,
                                    .CanEditNickname = ObstacleArenaManager->CanEditPlayerName(),
                                    .TicketBalance = tickets.Balance(),
                                    .EntryTicketCost = tickets.TournamentEntryTicketCost(),

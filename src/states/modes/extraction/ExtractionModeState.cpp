@@ -398,6 +398,8 @@ void ExtractionModeState::TryGetReward() {
     const auto reward = ExtractionModeManager->GetNextReward(_selectedCharacterIndex, 0);
     CurrencyAccount& parts = ExtractionModeManager->GetCharacterPartAccount(type);
     if (!reward || !parts.CanDebit(reward->Price)) return;
+    // An ended event's road pays out nothing more: its parts stay in the player's record.
+    if (!ExtractionModeManager->Allows("reward")) return ExitState();
 
     const bool isCharacter = reward->Type == RewardType::Character;
     std::optional<std::string> item;
@@ -453,7 +455,7 @@ void ExtractionModeState::OpenVault() {
 void ExtractionModeState::StartRun(const std::optional<std::string>& characterId) {
     if (DialogStateManager->CurrentState()) return;
     // An event that ended while its screen was open takes no more runs: Go leads home, where the next one opens.
-    if (!ExtractionModeManager->Enabled()) return ExitState();
+    if (!ExtractionModeManager->Allows("run")) return ExitState();
     ExtractionModeManager->SetRunCount(ExtractionModeManager->RunCount() + 1);
     const std::string played = characterId.value_or(CharacterManager->GetSelectedCharacterId());
     BigQueryEventBuilder::Create("extraction", "run-started")
@@ -483,7 +485,7 @@ void ExtractionModeState::HandleWatchVideoAction() {
     SendVideoOfferEvent("object-click");
     // An ended event lends its character no more: rather than a video that would earn nothing, the trial leads home,
     // as Go does, where the next event opens.
-    if (!ExtractionModeManager->Enabled()) return ExitState();
+    if (!ExtractionModeManager->Allows("video")) return ExitState();
     if (!Enterprise::AppPlugin::IsNetworkAvailable()) {
         DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
         return;

@@ -18,6 +18,7 @@
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
@@ -128,7 +129,8 @@ void ObstacleArenaNoTicketsDialogController::SetData(const std::shared_ptr<Enter
     ShowOwner(MoreOffersButton, showMoreOffersButton);
     if (TicketBalanceText) TicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(ticketBalance));
     if (pack && pack->StorePack && pack->GridPack) {
-        if (PurchasePriceText && !pack->FormattedPrice().empty()) PurchasePriceText->SetContent(pack->FormattedPrice());
+        if (PurchasePriceText && !pack->FormattedPrice().IsEmpty())
+            SetContentCutToFit(*PurchasePriceText, pack->FormattedPrice());
         if (GetTenTicketsLocalizer) {
             GetTenTicketsLocalizer->Owner().SetActive(true);
             GetTenTicketsLocalizer->Localize(TicketsIapRewardKey,

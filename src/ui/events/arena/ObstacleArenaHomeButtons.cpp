@@ -10,6 +10,7 @@
 #include "foundation/localization/L10n.h"
 #include "ui/events/arena/ObstacleArenaGoButton.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
@@ -89,12 +90,13 @@ void ObstacleArenaYardMiddlePanelUiController::SetActive(bool active) {
     Owner().SetActive(active);
 }
 
-void ObstacleArenaYardMiddlePanelUiController::SetNickname(const std::string& nickname, bool canEditNickname) {
+void ObstacleArenaYardMiddlePanelUiController::SetNickname(const std::optional<Nickname>& nickname,
+                                                           bool canEditNickname) {
     ChangeNameButton->SetInteractable(canEditNickname);
     if (ChangeNameEditIcon) ChangeNameEditIcon->SetActive(canEditNickname);
-    if (!nickname.empty()) {
+    if (nickname) {
         ChangeNameButtonLabelLocalizer->SetEnabled(false);
-        ChangeNameButtonLabelText->SetPlainContent(nickname);
+        SetContentCutToFit(*ChangeNameButtonLabelText, nickname->Text());
     } else if (canEditNickname) {
         ChangeNameButtonLabelLocalizer->SetEnabled(true);
         ChangeNameButtonLabelLocalizer->Localize(ChangeNameFallbackLocKey);
@@ -113,7 +115,7 @@ void ObstacleArenaYardUiController::SetMiddlePanelActive(bool active) {
     if (TopTicketCounterPanel) TopTicketCounterPanel->SetActive(active);
 }
 
-void ObstacleArenaYardUiController::SetNickname(const std::string& nickname, bool editable) {
+void ObstacleArenaYardUiController::SetNickname(const std::optional<Nickname>& nickname, bool editable) {
     MiddlePanel->SetNickname(nickname, editable);
 }
 

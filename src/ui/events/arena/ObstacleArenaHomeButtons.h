@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 
@@ -49,7 +50,7 @@ public:
 
     void Init();
     void SetActive(bool active);
-    void SetNickname(const std::string& nickname, bool canEditNickname);
+    void SetNickname(const std::optional<Nickname>& nickname, bool canEditNickname);
     void SetTicketData(int balance, int tournamentEntryCost, bool canStartTournament) {}
 };
 
@@ -62,7 +63,7 @@ public:
 
     void Init();
     void SetMiddlePanelActive(bool active);
-    void SetNickname(const std::string& nickname, bool editable);
+    void SetNickname(const std::optional<Nickname>& nickname, bool editable);
     void SetTicketData(int balance, int entryCost, bool canStart);
     /// Home comes with the Go button's ticket away, until the arena's yard shows it.
     void OnHomeInit(HomeUiController& home) override;
@@ -70,7 +71,7 @@ public:
 
 /// What the arena's yard shows over the player.
 struct ArenaPanel {
-    std::string Nickname;
+    std::optional<Brisklane::Nickname> Nickname;
     bool CanEditNickname = false;
     int TicketBalance = 0;
     int EntryTicketCost = 0;

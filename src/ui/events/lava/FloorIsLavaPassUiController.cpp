@@ -12,6 +12,7 @@
 #include "platform/native/Publishing.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
@@ -89,21 +90,23 @@ DESCRIBE(FloorIsLavaPassUiController, DynamicStateControllerUiBehaviour) {
 
 void FloorIsLavaPassActivateButtonController::UpdateActivateButton(
     const std::shared_ptr<Enterprise::PurchasePack>& pack, bool canBuyForHardCurrency, int price) {
-    if (canBuyForHardCurrency) return EnableButton(StringFormatHelper::FormatCurrencyAmountLong(price), true);
-    if (pack && pack->StorePack) return EnableButton(pack->StorePack->FormattedPrice, false);
-    DisableButton();
+    if (canBuyForHardCurrency) {
+        EnableButton(true);
+        LavaPassHardCurrencyPrice->SetContent(StringFormatHelper::FormatCurrencyAmountLong(price) + " [0]");
+    } else if (pack && pack->StorePack) {
+        EnableButton(false);
+        SetContentCutToFit(*LavaPassPrice, pack->StorePack->FormattedPrice);
+    } else {
+        DisableButton();
+    }
 }
 
-void FloorIsLavaPassActivateButtonController::EnableButton(const std::string& price, bool hardCurrency) {
+void FloorIsLavaPassActivateButtonController::EnableButton(bool hardCurrency) {
     EnabledPanel->SetActive(true);
     DisabledPanel->SetActive(false);
     BuyLavaPassButton->SetInteractable(true);
     LavaPassPrice->Owner().SetActive(!hardCurrency);
     LavaPassHardCurrencyPrice->Owner().SetActive(hardCurrency);
-    if (hardCurrency)
-        LavaPassHardCurrencyPrice->SetContent(price + " [0]");
-    else
-        LavaPassPrice->SetContent(price);
 }
 
 void FloorIsLavaPassActivateButtonController::DisableButton(bool eventOver) {

@@ -76,7 +76,7 @@ public:
 
     void UpdateActivateButton(const std::shared_ptr<Enterprise::PurchasePack>& pack, bool canBuyForHardCurrency,
                               int price);
-    void EnableButton(const std::string& price, bool hardCurrency);
+    void EnableButton(bool hardCurrency);
     void DisableButton(bool eventOver = false);
 };
 

@@ -3,6 +3,7 @@
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 
 namespace Korvalen::Brisklane {
@@ -15,7 +16,7 @@ DESCRIBE(LavaPassOfferCellController, OfferCellController) {
 void LavaPassOfferCellController::UpdateCell(const CellData& data) {
     OfferCellController::UpdateCell(data);
     const LavaPassOfferCellData& offer = Need(DataAs<LavaPassOfferCellData>());
-    PriceText->SetContent(offer.Pack ? offer.Pack->FormattedPrice() : "");
+    SetContentCutToFit(*PriceText, offer.Pack ? offer.Pack->FormattedPrice() : Engine::OutsideText());
     BuyButton->RegisterClick(GameAction::BuyLavaPass, {});
     if (offer.ThemeConfig) PassName->Localize(offer.ThemeConfig->LavaPassNameLocKey);
 }

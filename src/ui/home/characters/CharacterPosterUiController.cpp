@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/text/Text.h"
 #include "meta/collection/CharacterManager.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 
 namespace Korvalen::Brisklane {
@@ -42,9 +43,9 @@ void CharacterPosterUiController::OnDestroyed() {
     if (_backgroundSprite) _backgroundSprite->Dispose();
 }
 
-void PurchaseCharacterUiController::SetOffer(const std::string& price, bool forRent, bool forRentAndBuy) {
-    PriceText->SetContent(price);
-    PriceText2->SetContent(price);
+void PurchaseCharacterUiController::SetOffer(const Engine::OutsideText& price, bool forRent, bool forRentAndBuy) {
+    SetContentCutToFit(*PriceText, price);
+    SetContentCutToFit(*PriceText2, price);
     if (forRent)
         SetActiveButtons(WatchAdButton);
     else if (forRentAndBuy)

@@ -7,6 +7,7 @@
 namespace Korvalen::Engine {
 class Image;
 class Outline;
+class OutsideText;
 class Text;
 } // namespace Korvalen::Engine
 
@@ -43,7 +44,7 @@ public:
     Ref<Engine::SceneObject> BuyButton, BuyButton2;
     Ref<Engine::SceneObject> WatchAdButton, TryButton;
 
-    void SetOffer(const std::string& price, bool forRent, bool forRentAndBuy);
+    void SetOffer(const Engine::OutsideText& price, bool forRent, bool forRentAndBuy);
     void SwapToTryButton() { SetActiveButtons(TryButton); }
 
 private:

@@ -23,6 +23,7 @@
 #include "ui/home/HomeAnimationEvents.h"
 #include "ui/home/characters/PowerUpgradeUiController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
@@ -276,8 +277,8 @@ void CharacterSelectionUiController::SetPrices() {
     BuyButtonDynamiteImage->SetActive(!CharacterData->UseGoldBarCurrency);
     BuyWithCurrencyButtonText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(DynamitePrice));
     if (!PurchasePack) return;
-    BuyWithIapButtonText->SetContent(PurchasePack->FormattedPrice());
-    BuyWithIapButtonText2->SetContent(PurchasePack->FormattedPrice());
+    SetContentCutToFit(*BuyWithIapButtonText, PurchasePack->FormattedPrice());
+    SetContentCutToFit(*BuyWithIapButtonText2, PurchasePack->FormattedPrice());
 }
 
 void CharacterSelectionUiController::SwitchToButton(const Part& button, const Part& second) {
@@ -364,10 +365,10 @@ void CharacterSelectionUiController::SetTokenDeal(int price, Engine::Sprite* tok
     if (token) TokensButtonIconCreative->SetSprite(token);
 }
 
-void CharacterSelectionUiController::SetMiniStoresData(const std::optional<std::string>& dinoBundlePrice) {
+void CharacterSelectionUiController::SetMiniStoresData(const std::optional<Engine::OutsideText>& dinoBundlePrice) {
     DinoBundleSpinner->SetActive(!dinoBundlePrice);
     DinoBundlePrice->Owner().SetActive(dinoBundlePrice.has_value());
-    DinoBundlePrice->SetContent(dinoBundlePrice.value_or(""));
+    SetContentCutToFit(*DinoBundlePrice, dinoBundlePrice.value_or(Engine::OutsideText()));
 }
 
 void CharacterSelectionUiController::SetUnlockTokenIcon(Engine::Sprite* token) {

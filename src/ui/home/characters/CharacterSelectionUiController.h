@@ -150,7 +150,7 @@ public:
     void TogglePowerPanel(bool open);
     void UpdateCurrency();
     void SetTokenDeal(int price, Engine::Sprite* token);
-    void SetMiniStoresData(const std::optional<std::string>& dinoBundlePrice);
+    void SetMiniStoresData(const std::optional<Engine::OutsideText>& dinoBundlePrice);
     void SetUnlockTokenIcon(Engine::Sprite* token);
     void SetActiveNewBadge(bool left, bool right);
     void UpdateNewBadgePosition();

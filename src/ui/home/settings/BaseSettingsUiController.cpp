@@ -59,7 +59,7 @@ void BaseSettingsUiController::ShowFilingText() {
 
 void BaseSettingsUiController::SetFooterTexts() {
     // The version is no game text, so the line is shown as written, ordered by its own letters.
-    GameTitleAndVersion->SetPlainContent(GetAppVersion());
+    GameTitleAndVersion->SetPlainContent(Engine::OutsideText(GetAppVersion()));
     OthersText->Localize("settings.others");
 }
 

@@ -53,13 +53,14 @@ namespace {
 /// The part of the game, in the player's words, that each field of the record belongs to; any other is progress.
 std::string_view PartOf(std::string_view key) {
     static constexpr std::pair<std::string_view, std::string_view> parts[] = {
-        {"gBB", "restore.part.gold_bars"}, {"sB", "restore.part.diamonds"},    {"dB", "restore.part.dynamite"},
-        {"ts", "restore.part.items"},      {"mB", "restore.part.items"},       {"hB", "restore.part.items"},
-        {"rB", "restore.part.items"},      {"vB", "restore.part.items"},       {"dBa", "restore.part.items"},
-        {"fILB", "restore.part.items"},    {"eCP0", "restore.part.items"},     {"eCP1", "restore.part.items"},
-        {"oATB", "restore.part.items"},    {"hS", "restore.part.scores"},      {"rPs", "restore.part.scores"},
-        {"wRPs", "restore.part.scores"},   {"aS", "restore.part.scores"},      {"m", "restore.part.multiplier"},
-        {"cS", "restore.part.collection"}, {"cCu", "restore.part.collection"}, {"nOTU", "restore.part.collection"},
+        {"n", "restore.part.name"},          {"gBB", "restore.part.gold_bars"}, {"sB", "restore.part.diamonds"},
+        {"dB", "restore.part.dynamite"},     {"ts", "restore.part.items"},      {"mB", "restore.part.items"},
+        {"hB", "restore.part.items"},        {"rB", "restore.part.items"},      {"vB", "restore.part.items"},
+        {"dBa", "restore.part.items"},       {"fILB", "restore.part.items"},    {"eCP0", "restore.part.items"},
+        {"eCP1", "restore.part.items"},      {"oATB", "restore.part.items"},    {"hS", "restore.part.scores"},
+        {"rPs", "restore.part.scores"},      {"wRPs", "restore.part.scores"},   {"aS", "restore.part.scores"},
+        {"m", "restore.part.multiplier"},    {"cS", "restore.part.collection"}, {"cCu", "restore.part.collection"},
+        {"nOTU", "restore.part.collection"},
     };
     const auto part = std::ranges::find(parts, key, &std::pair<std::string_view, std::string_view>::first);
     return part == std::end(parts) ? "restore.part.progress" : part->second;

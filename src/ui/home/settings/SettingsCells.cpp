@@ -7,6 +7,7 @@
 #include "engine/canvas/text/Text.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/lists/AbstractCellController.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/tween/TweenEvent.h"
 
@@ -79,7 +80,7 @@ DESCRIBE(PlayerCellController, SettingsCellController) {
 void PlayerCellController::UpdateCell(const CellData& data) {
     SettingsCellController::UpdateCell(data);
     Title->Localize("multiplayer.change_name");
-    PlayerName->SetPlainContent(Need(DataAs<PlayerCellData>()).PlayerName);
+    ShowNameCutToFit(*PlayerName, Need(DataAs<PlayerCellData>()).PlayerName);
     TouchAnywhereButton->RegisterClick(GameAction::ChangeName, data);
 }
 

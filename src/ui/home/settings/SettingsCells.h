@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include "flow/GameAction.h"
 #include "ui/toolkit/lists/AbstractCellController.h"
 #include "ui/toolkit/lists/AbstractCellData.h"
@@ -115,9 +116,9 @@ public:
 
 /// The nickname.
 struct PlayerCellData : AbstractCellData {
-    explicit PlayerCellData(std::string playerName) : PlayerName(std::move(playerName)) {}
+    explicit PlayerCellData(std::optional<Nickname> playerName) : PlayerName(std::move(playerName)) {}
 
-    std::string PlayerName;
+    std::optional<Nickname> PlayerName;
 };
 
 class PlayerCellController : public SettingsCellController {

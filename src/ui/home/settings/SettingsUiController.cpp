@@ -79,7 +79,7 @@ std::string SettingsUiController::GetUdid() const {
 }
 
 void SettingsUiController::SetUdid(const std::string& udid) {
-    Udid->SetPlainContent(udid);
+    Udid->SetPlainContent(Engine::OutsideText(udid));
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include "ui/toolkit/screens/DynamicStateControllerUiBehaviour.h"
 
 namespace Korvalen::Engine {
@@ -15,7 +16,7 @@ class SettingsScrollViewController;
 /// Which of the optional rows the settings list has.
 struct SettingsData {
     bool CanShowMultiplayerName = false;
-    std::string MultiplayerName;
+    std::optional<Nickname> MultiplayerName;
     bool PlayIntroAnimation = false;
     bool AreCouponsEnabled = false;
     bool ShowCoppa = false;

@@ -11,7 +11,7 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-void Write(Engine::Text& label, const std::string& text, int size, Color color) {
+void Write(Engine::Text& label, const Engine::OutsideText& text, int size, Color color) {
     label.SetPlainContent(text);
     label.SetFontSize(static_cast<float>(size));
     label.SetColor(color);

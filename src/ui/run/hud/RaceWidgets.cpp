@@ -10,6 +10,7 @@
 #include "services/TimerTextHelper.h"
 #include "ui/home/settings/FlagImage.h"
 #include "ui/toolkit/buttons/KvSelectable.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
@@ -110,7 +111,7 @@ Engine::Transform& BoosterUiController::GetSelectButtonTransform() const {
 }
 
 void PlayerTimeController::SetRunData(const RaceRunData& result) {
-    NameText->SetPlainContent(result.PlayerName);
+    ShowNameCutToFit(*NameText, result.PlayerName);
     NameText->SetColor(result.IsCurrentPlayer ? HighlightedNameTextColor : NormalNameTextColor);
     TimeText->SetContent(TimerTextHelper::GetTimeTextWithMiliseconds(result.Time));
     FlagImage->SetCountryCode(result.CountryCode);

@@ -25,7 +25,7 @@ DESCRIBE(LeaderboardMultiplayerCellController, LeaderboardCellControllerBase) {
 }
 
 void LeaderboardCellControllerBase::UpdateCell(const LeaderboardCellDataBase& row) {
-    SetContentCutToFit(*UserName, row.DisplayName);
+    ShowNameCutToFit(*UserName, row.DisplayName);
     UserRank->SetContent(StringFormatHelper::FormatCurrencyAmountLong(row.Rank));
     BackgroundImage->SetSprite(row.IsLocalPlayer ? PlayerBackground : DefaultBackground);
 }

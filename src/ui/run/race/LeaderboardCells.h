@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include "ui/toolkit/lists/RecyclingList.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class FlagImage;
 
 /// A row of a leaderboard: a name and a rank.
 struct LeaderboardCellDataBase {
-    std::string DisplayName;
+    std::optional<Nickname> DisplayName;
     std::int64_t Rank = 0;
     bool IsLocalPlayer = false;
 

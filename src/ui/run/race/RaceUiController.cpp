@@ -16,6 +16,7 @@
 #include "ui/home/settings/FlagImage.h"
 #include "ui/run/hud/RaceWidgets.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 #include "ui/toolkit/widgets/CurrencyController.h"
@@ -156,18 +157,18 @@ void RaceUiController::UpdatePowerupButtons(bool forVideo, bool helmetSelected, 
     }
 }
 
-void RaceUiController::SetPlayer(const std::string& name, const std::string& countryCode) {
-    PlayerName->SetPlainContent(name);
+void RaceUiController::SetPlayer(const std::optional<Nickname>& name, const std::string& countryCode) {
+    ShowNameCutToFit(*PlayerName, name);
     PLayerFlagImg->SetCountryCode(countryCode);
 }
 
 void RaceUiController::SetBot1(const Player& player) {
-    Bot1Name->SetPlainContent(player.Name);
+    ShowNameCutToFit(*Bot1Name, Nickname::Read(player.Name));
     Bot1FlagImg->SetCountryCode(player.CountryCode);
 }
 
 void RaceUiController::SetBot2(const Player& player) {
-    Bot2Name->SetPlainContent(player.Name);
+    ShowNameCutToFit(*Bot2Name, Nickname::Read(player.Name));
     Bot2FlagImg->SetCountryCode(player.CountryCode);
 }
 

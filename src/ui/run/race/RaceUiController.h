@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include "flow/states/StateControllerBehaviour.h"
 #include "modes/race/PowerupType.h"
 #include "ui/run/race/RaceScreenCamera.h"
@@ -63,7 +64,7 @@ public:
     void ResetForTimeTrial();
     void ResetForSurvival();
     void UpdatePowerupButtons(bool forVideo, bool helmetSelected, bool overdriveSelected);
-    void SetPlayer(const std::string& name, const std::string& countryCode);
+    void SetPlayer(const std::optional<Nickname>& name, const std::string& countryCode);
     void SetBot1(const Player& player);
     void SetBot2(const Player& player);
     void SetFlagsVisibility(bool visible);

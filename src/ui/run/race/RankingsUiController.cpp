@@ -132,7 +132,7 @@ void RankingsUiController::DisplayFixedRankingIfNeeded(const PlayerRanking& play
     if (player.PercentageRank == 0) return HideFixedRanking();
     FixedPlayerLeaderboardObject->SetActive(true);
     SetBottomPadding(FixedRowPadding);
-    SetContentCutToFit(*PlayerName, player.Name);
+    ShowNameCutToFit(*PlayerName, player.Name);
     PlayerPoints->SetContent(StringFormatHelper::FormatCurrencyAmountLong(player.Points));
     Flag->SetCountryCode(player.CountryCode);
     PlayerPercentage->SetContent(player.PercentageRank <= TopPercentageLimit

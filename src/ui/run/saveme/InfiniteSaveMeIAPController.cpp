@@ -5,6 +5,7 @@
 #include "foundation/localization/L10n.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "platform/native/Publishing.h"
+#include "ui/toolkit/text/CutToFit.h"
 
 namespace Korvalen::Brisklane {
 
@@ -45,7 +46,7 @@ std::shared_ptr<PurchasePack> InfiniteSaveMeIAPController::SaveMeInfinitePurchas
 }
 
 void InfiniteSaveMeIAPController::Show() {
-    PriceText->SetContent(Manager().FormattedPrice());
+    SetContentCutToFit(*PriceText, Manager().FormattedPrice());
     RemoveAdsHolder->SetActive(Manager().CanShowRemoveAds());
     Holder->SetActive(true);
 }

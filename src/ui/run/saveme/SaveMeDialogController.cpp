@@ -11,6 +11,7 @@
 #include "ui/run/saveme/SaveMeKindPanel.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/tween/TweenEvent.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
@@ -171,7 +172,7 @@ bool SaveMeDialogController::LayOutInfiniteOffer(bool isTutorialShown) {
     const bool isLarge = !isTutorialShown && offers.ShouldDisplayForFirstSessionRun() && offers.CanShowOffer(false);
     InfiniteSaveMeOfferObject->SetActive(isLarge);
     InfiniteSaveMePanel->SetActive(isLarge);
-    InfiniteSaveMePriceText->SetContent(offers.FormattedPrice());
+    SetContentCutToFit(*InfiniteSaveMePriceText, offers.FormattedPrice());
     Spacer->SetActive(isLarge);
 
     Engine::Insets padding = ContentVerticalLayoutGroup->Padding();

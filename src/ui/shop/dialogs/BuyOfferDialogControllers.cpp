@@ -8,6 +8,7 @@
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/AtlasList.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/tween/TweenEvent.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 
@@ -56,8 +57,8 @@ void BuyOfferDialogController::PlayNormalEntrySequenceWithoutDelay() {
 }
 
 void BuyOfferDialogController::SetPurchasePrice(const std::shared_ptr<PurchasePack>& pack) {
-    if (!pack || pack->FormattedPrice().empty()) return;
-    PriceButtonText->SetContent(pack->FormattedPrice());
+    if (!pack || pack->FormattedPrice().IsEmpty()) return;
+    SetContentCutToFit(*PriceButtonText, pack->FormattedPrice());
     PriceTextSetup = true;
 }
 
@@ -77,8 +78,8 @@ void RemoveAdsOfferDialogController::OnCreated() {
     Look.Show(NoAdsLook::IsChineseWanted());
 }
 
-void RemoveAdsOfferDialogController::SetPrice(std::string_view price) {
-    ButtonPriceText->SetContent(price);
+void RemoveAdsOfferDialogController::SetPrice(const Engine::OutsideText& price) {
+    SetContentCutToFit(*ButtonPriceText, price);
 }
 
 void UpsaleDialogController::SetData(const UpsaleData& data) {
@@ -89,9 +90,9 @@ void UpsaleDialogController::SetData(const UpsaleData& data) {
 }
 
 void UpsaleDialogController::Fill(const UpsaleOffer& offer, const std::shared_ptr<PurchasePack>& pack,
-                                  const std::string& amount, const std::string& price) {
+                                  const std::string& amount, const Engine::OutsideText& price) {
     offer.AmountText->SetContent(amount);
-    offer.PriceText->SetContent(price);
+    SetContentCutToFit(*offer.PriceText, price);
     offer.Icon->SetSpriteAndMaterial(AtlasList->GetIAPTexture(Need(pack).IapPack));
     offer.BuyButton->RegisterClick(DialogAction::Buy, pack);
     offer.NoAdsLabel->SetActive(Publishing::Group() != StoreGroup::Huawei);

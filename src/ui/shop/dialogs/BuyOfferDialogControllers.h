@@ -3,6 +3,7 @@
 #include "ui/toolkit/screens/DialogController.h"
 
 namespace Korvalen::Engine {
+class OutsideText;
 class Text;
 } // namespace Korvalen::Engine
 
@@ -56,7 +57,7 @@ public:
     Ref<Engine::Text> ButtonPriceText;
     NoAdsLook Look;
 
-    void SetPrice(std::string_view price);
+    void SetPrice(const Engine::OutsideText& price);
 
 protected:
     void OnCreated() override;
@@ -84,7 +85,7 @@ public:
 
 private:
     void Fill(const UpsaleOffer& offer, const std::shared_ptr<Enterprise::PurchasePack>& pack,
-              const std::string& amount, const std::string& price);
+              const std::string& amount, const Engine::OutsideText& price);
 };
 
 } // namespace Korvalen::Brisklane

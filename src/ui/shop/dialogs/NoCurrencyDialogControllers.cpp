@@ -4,6 +4,7 @@
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
@@ -102,14 +103,14 @@ void NoDynamiteCurrencyDialogController::OnCreated() {
     BuyButton->RegisterClick(DialogAction::Buy);
 }
 
-void NoDynamiteCurrencyDialogController::SetData(int buyAmount, const std::string& formattedPrice,
+void NoDynamiteCurrencyDialogController::SetData(int buyAmount, const Engine::OutsideText& formattedPrice,
                                                  const std::shared_ptr<PurchasePack>& pack,
                                                  std::shared_ptr<CurrencyState> currencyState) {
     BaseNoCurrencyDialogController::SetData(buyAmount);
     _currencyState = std::move(currencyState);
     BuyButton->RegisterClick(DialogAction::Buy, pack);
     GetMissingText->SetContent(_missingCurrencyAmount);
-    PriceText->SetContent(formattedPrice);
+    SetContentCutToFit(*PriceText, formattedPrice);
 }
 
 void NoDynamiteCurrencyDialogController::OnUpdate() {

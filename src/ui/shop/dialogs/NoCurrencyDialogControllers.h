@@ -4,6 +4,7 @@
 #include "ui/toolkit/screens/DialogController.h"
 
 namespace Korvalen::Engine {
+class OutsideText;
 class Text;
 } // namespace Korvalen::Engine
 
@@ -62,7 +63,7 @@ public:
     Ref<Engine::Text> PriceText;
     Ref<CurrencyController> DynamiteCurrencyController;
 
-    void SetData(int buyAmount, const std::string& formattedPrice,
+    void SetData(int buyAmount, const Engine::OutsideText& formattedPrice,
                  const std::shared_ptr<Enterprise::PurchasePack>& pack, std::shared_ptr<CurrencyState> currencyState);
     void OnUpdate() override;
 

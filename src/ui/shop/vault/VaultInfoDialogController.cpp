@@ -9,6 +9,7 @@
 #include "services/TimerTextHelper.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
@@ -93,7 +94,12 @@ void VaultInfoDialogController::RegisterBuyAction(const VaultInfoDialogData& dat
 
 void VaultInfoDialogController::ShowPrice(const VaultInfoDialogData& data) {
     const std::string& textKey = data.CustomButtonTextLocalizationKey;
-    BuyButtonText->SetContent(textKey.empty() ? data.PriceAmount : L10n::GetText(textKey));
+    if (!textKey.empty())
+        BuyButtonText->SetContent(L10n::GetText(textKey));
+    else if (data.ForMoney)
+        SetContentCutToFit(*BuyButtonText, data.StorePrice);
+    else
+        BuyButtonText->SetContent(data.PriceAmount);
 
     const bool hasIcon = !data.HideButtonPriceIcon && !data.ForMoney;
     const bool isTokens = data.PriceCurrencyId == BrskCurrencyManager::TokenCurrencyId;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Text.h"
+#include "foundation/localization/L10n.h"
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr std::string_view Ellipsis = "\u2026";
+constexpr std::string_view NamelessKey = "common.nameless";
 /// In canvas units: what a line may stand out of the label before it counts as too wide.
 constexpr float Slack = 1;
 
@@ -33,34 +35,49 @@ std::vector<size_t> CodePointStarts(std::string_view text) {
     return starts;
 }
 
+Engine::OutsideText Cut(std::string_view text, size_t size) {
+    return Engine::OutsideText(std::string(text.substr(0, size)) + std::string(Ellipsis));
+}
+
 } // namespace
 
-void SetContentCutToFit(Engine::Text& label, std::string_view text) {
-    std::vector<size_t> starts = CodePointStarts(text);
+void SetContentCutToFit(Engine::Text& label, const Engine::OutsideText& outsideText) {
+    // A label that wraps would break a long word over lines before the width could ever be found too small.
+    label.SetWraps(false);
+    Engine::OutsideText shown = outsideText.OnOneLine();
+    std::vector<size_t> starts = CodePointStarts(shown.Written());
     // The marks that a letter carries past those drawn take no room on the line: a long text is weighed by what it
     // draws, so that a short name under thousands of marks is not cut as though it were long.
-    std::string bounded;
     if (starts.size() > MostCodePointsOnALine + 1) {
-        bounded = Engine::WithMarksBounded(text.substr(0, Engine::DrawnPrefixSize(text, MostCodePointsOnALine + 1)));
-        text = bounded;
-        starts = CodePointStarts(text);
+        const std::string_view written = shown.Written();
+        shown = Engine::OutsideText(
+            Engine::WithMarksBounded(written.substr(0, Engine::DrawnPrefixSize(written, MostCodePointsOnALine + 1))));
+        starts = CodePointStarts(shown.Written());
     }
+    const std::string_view text = shown.Written();
     const bool isLong = starts.size() > MostCodePointsOnALine + 1;
     if (!isLong) {
-        label.SetPlainContent(text);
+        label.SetPlainContent(shown);
         if (Fits(label)) return;
     }
     // The most code points that fit with the ellipsis: at least one, so that something of the name shows.
     size_t low = 1, high = starts.size() - 2;
     while (low < high) {
         const size_t middle = (low + high + 1) / 2;
-        label.SetPlainContent(std::string(text.substr(0, starts[middle])) + std::string(Ellipsis));
+        label.SetPlainContent(Cut(text, starts[middle]));
         if (Fits(label))
             low = middle;
         else
             high = middle - 1;
     }
-    label.SetPlainContent(std::string(text.substr(0, starts[low])) + std::string(Ellipsis));
+    label.SetPlainContent(Cut(text, starts[low]));
+}
+
+void ShowNameCutToFit(Engine::Text& label, const std::optional<Nickname>& name) {
+    if (name)
+        SetContentCutToFit(label, name->Text());
+    else
+        label.SetContent(L10n::GetText(NamelessKey));
 }
 
 } // namespace Korvalen::Brisklane

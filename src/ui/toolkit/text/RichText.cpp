@@ -61,7 +61,7 @@ void RichText::SetContent(std::string_view text) {
     if (Assign(_unformatedText, text) || wasPlain) SetAllDirty();
 }
 
-void RichText::SetPlainContent(std::string_view text) {
+void RichText::SetPlainContent(const Engine::OutsideText& text) {
     _unformatedText.clear();
     ParseText("");
     Text::SetPlainContent(text);

@@ -33,7 +33,7 @@ public:
     const std::string& Content() const override { return IsPlain() ? Text::Content() : _unformatedText; }
     void SetContent(std::string_view text) override;
     /// Places no pictures either.
-    void SetPlainContent(std::string_view text) override;
+    void SetPlainContent(const Engine::OutsideText& text) override;
     /// An index outside the list is ignored.
     void SetSpriteInfo(int index, Vector2 offset, std::optional<float> scale = {});
 

@@ -242,31 +242,19 @@ TEST_F(DateTimeTest, TheGameClockNeverReadsEarlierThanTheLatestMomentItRead) {
     }
 }
 
-TEST_F(DateTimeTest, ASavedMomentFarPastTheDevicesClockIsRefusedAsDamage) {
-    // A clock set a year ahead and put right keeps the game's time ahead; a moment no plausible clock reaches does not.
-    struct Case {
-        const char* Name;
-        DateTime Saved;
-        bool Kept;
-    };
+TEST_F(DateTimeTest, ASavedMomentHoldsTheClockHoweverFarAheadOfTheDevicesItStands) {
+    // However far the device's clock was turned back, the game's time waits for it: none is given back. (Where a far
+    // lead is put right instead, the save's own tests say.)
     const DateTime device(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc);
     const auto days = [](int count) { return TimeSpan::FromDays(count); };
-    const Case cases[] = {
-        {"behind the device", device - days(3), true},
-        {"a clock set a year ahead, and weeks played on it", device + days(399), true},
-        {"just past the bound", device + days(401), false},
-        {"the last year of the calendar", DateTime(9999, 12, 31, 0, 0, 0, DateTimeKind::Utc), false},
-    };
-    Clock::SetZone(TimeSpan::FromHours(14));
-    for (const Case& item : cases) {
+    for (const DateTime saved : {device - days(3), device + days(399), device + days(401), device + days(30'000)}) {
         Clock::Set(device);
-        Clock::KeepAtLeast(item.Saved);
-        const DateTime held = item.Kept ? item.Saved : DateTime::MinValue();
-        EXPECT_EQ(Clock::UtcNow(), std::max(held, device)) << item.Name;
+        Clock::KeepAtLeast(saved);
+        EXPECT_EQ(Clock::UtcNow(), std::max(saved, device)) << saved.ToString("o");
         Clock::Advance(TimeSpan::FromMinutes(30));
-        EXPECT_EQ(Clock::UtcNow(), std::max(held, device + TimeSpan::FromMinutes(30))) << item.Name << ", later";
+        EXPECT_EQ(Clock::UtcNow(), std::max(saved, device + TimeSpan::FromMinutes(30))) << saved.ToString("o");
     }
-    // Near the calendar's end, a moment saved beyond it holds the clock no further than the device's reading reaches.
+    // A moment saved beyond the calendar holds the clock no further than the device's reading reaches.
     Clock::Set(Calendar::LatestClock() - days(1));
     Clock::KeepAtLeast(DateTime::MaxValue());
     EXPECT_EQ(Clock::UtcNow(), Calendar::LatestClock());

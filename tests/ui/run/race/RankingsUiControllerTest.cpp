@@ -7,7 +7,7 @@ namespace {
 
 std::vector<PlayerRanking> Ranked(std::initializer_list<int> ranks) {
     std::vector<PlayerRanking> rankings;
-    for (const int rank : ranks) rankings.push_back({.Name = "P" + std::to_string(rank), .Rank = rank});
+    for (const int rank : ranks) rankings.push_back({.Name = Nickname::Read("P" + std::to_string(rank)), .Rank = rank});
     return rankings;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/json/OutsideForms.h"
 #include "foundation/threading/MainExecutor.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Enterprise {
 
@@ -13,6 +14,15 @@ std::vector<JSONNode> ProductsOf(const std::string& json) {
     } catch (const Engine::FormatError&) {
         return {};
     }
+}
+
+/// A buy button that shows no price would sell what the player cannot see the cost of.
+bool IsSold(const StoreIapPack& pack) {
+    if (pack.Id.empty()) return false;
+    if (pack.FormattedPrice.ShowsAnything()) return true;
+    Outside::Refuse(fmt::format("The store's product \"{}\"", pack.Id),
+                    Engine::FormatError("Its price shows nothing, and it is not sold"));
+    return false;
 }
 
 } // namespace
@@ -28,7 +38,7 @@ void StoreIapPackManager::Load(std::string productsJson) {
     Need(_routineExecutor).Post([=, this]() mutable {
         if (!products) {
             products = ProductsOf(productsJson);
-        } else if (auto pack = std::make_shared<StoreIapPack>(products->at(next++)); !pack->Id.empty()) {
+        } else if (auto pack = std::make_shared<StoreIapPack>(products->at(next++)); IsSold(*pack)) {
             packs.try_emplace(pack->Id, pack);
         }
         if (next < products->size()) return true;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/text/OutsideText.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Korvalen::Brisklane {
+
+/// The most UTF-16 units that a player's name holds: as many as the nickname box takes, and as the screens that show
+/// names beside each other leave room for.
+inline constexpr std::size_t MaxNicknameLength = 18;
+
+/// Why the nickname box does not take what is typed.
+enum class NicknameRefusal {
+    /// Nothing of it would show: blanks, marks, fillers or invisible characters alone.
+    NoLetterShows,
+    /// A letter carries more marks than `MostMarksOnALetter`.
+    TooManyMarks,
+    /// It holds more than `MaxNicknameLength` units.
+    TooLong,
+    /// No font of the game draws one of its letters, which would stand as a box wherever the name is shown.
+    LetterNotDrawn,
+};
+
+/// A player's name, wherever it comes from (typed, saved, restored, a server's row, an upload): made only by `Read`,
+/// the one rule for a name, so that what every screen draws and every server is sent reads as it shows.
+class Nickname {
+public:
+    enum class Length {
+        /// Cut after `MaxNicknameLength` units, as the box takes a name and the record keeps one.
+        Bounded,
+        /// As long as it came: another player's name in a server's row, which its label cuts to fit.
+        AsSent,
+    };
+
+    /// `written` without the characters that draw nothing (`OutsideText::WithoutInvisibles`), the blanks around it,
+    /// the marks past `MostMarksOnALetter` on a letter and, but `AsSent`, the units past `MaxNicknameLength`; none
+    /// when no letter of it shows. A name that the nickname box took comes back as it is.
+    static std::optional<Nickname> Read(std::string_view written, Length length = Length::Bounded);
+    /// Why the box cannot hold `typed` as it stands, if it cannot: it would be unstacked or cut. What `Read` drops
+    /// without changing what shows (invisible characters, blanks around it) is not refused as it is typed.
+    static std::optional<NicknameRefusal> RefusalOfTyped(std::string_view typed);
+
+    /// To draw, as letters (`Text::SetPlainContent`, `SetContentCutToFit`).
+    const Engine::OutsideText& Text() const { return _text; }
+    /// To store, send or compare.
+    const std::string& Letters() const { return _text.Written(); }
+
+    bool operator==(const Nickname&) const = default;
+    bool operator==(std::string_view letters) const { return Letters() == letters; }
+
+private:
+    explicit Nickname(std::string letters) : _text(std::move(letters)) {}
+
+    Engine::OutsideText _text;
+};
+
+} // namespace Korvalen::Brisklane

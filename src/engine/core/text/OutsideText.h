@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Korvalen::Engine {
+
+/// A text that came from outside the game (a store's price, a server's row, a name in a save, a line of a file), held
+/// apart from the game's own: it turns into no string by itself, so a label takes it only as letters
+/// (`Text::SetPlainContent`), never as markup, and no tag or control in it steers how the game draws.
+class OutsideText {
+public:
+    OutsideText() = default;
+    /// Where outside data is read: the text as it came.
+    explicit OutsideText(std::string written) : _written(std::move(written)) {}
+
+    /// The bytes as they came, to store, send, compare or log; never to hand to what reads markup.
+    const std::string& Written() const { return _written; }
+    bool IsEmpty() const { return _written.empty(); }
+    /// Whether any of it draws: blanks, marks without a letter, fillers and invisible characters alone show nothing.
+    bool ShowsAnything() const;
+    /// The text as one line shows it: each line break, tab or other control a space.
+    OutsideText OnOneLine() const;
+    /// The text without what draws nothing and can only mislead: every `IsInvisibleCharacter` but a joiner between
+    /// two letters that it joins, and the marks that stand on no letter (which would draw on whatever lies before).
+    OutsideText WithoutInvisibles() const;
+    /// Without the blanks around it.
+    OutsideText Trimmed() const;
+
+    bool operator==(const OutsideText&) const = default;
+
+private:
+    std::string _written;
+};
+
+/// Whether the character draws something of its own where it stands: not a blank, a mark (which draws on its
+/// letter), a control, a character that only steers text, nor a filler that fonts draw as a blank.
+bool IsVisibleLetter(char32_t character);
+/// A control, a line or paragraph break, a character that only steers text (the direction, a joint, a break) or one
+/// that fonts are told to pass over: none of them draws, and a text of them reads differently from what it shows.
+bool IsInvisibleCharacter(char32_t character);
+/// The text with each character that `IsInvisibleCharacter` names written out as its code (`<U+202E>`), so that a
+/// line the game refused can be read as it was written.
+std::string WithInvisiblesShown(std::string_view text);
+
+} // namespace Korvalen::Engine

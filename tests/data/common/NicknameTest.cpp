@@ -1,0 +1,73 @@
+#include "data/common/Nickname.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+std::string Marks(int count) {
+    std::string marks;
+    for (int i = 0; i < count; ++i) marks += "\u0301";
+    return marks;
+}
+
+// However a name comes in, typed, saved, restored or from a server's row, it is read by this one rule.
+TEST(NicknameTest, ANameKeepsWhatShowsAndOneOfWhichNothingShowsIsNone) {
+    const std::string longest(MaxNicknameLength, 'Z');
+    const struct {
+        std::string Written;
+        std::optional<std::string> Read;
+    } cases[] = {
+        {"Swift", "Swift"},
+        {"Cafe\u0301 \u73a9\u5bb6", "Cafe\u0301 \u73a9\u5bb6"}, // as it was typed, its mark not composed
+        {"\u202Eevil Bob", "evil Bob"},
+        {"Cleo \u202E9999 :sp", "Cleo 9999 :sp"},
+        {"Ace\u200B\u2060", "Ace"},
+        {"Ace\u200B", "Ace"},
+        {"  Bob \u3000", "Bob"},
+        {"\u0301Ace", "Ace"},
+        {"Z" + Marks(15), "\u0179\u0301"}, // composed, and one mark more
+        {std::string(10'000, 'Z'), longest},
+        {std::string(MaxNicknameLength - 1, 'Z') + "\U0001F600", longest.substr(1)}, // no half of a character
+        {"Ab\ncd\x07\t\u0085e", "Abcde"},
+        {std::string(40, ' ') + "Bob", "Bob"},
+        {"\u0301\u0302", std::nullopt},
+        {"     ", std::nullopt},
+        {"\u3164\u3164\u3164", std::nullopt},
+        {"\u2800\u2800", std::nullopt},
+        {"\u202E\u200B", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [written, read] : cases) {
+        SCOPED_TRACE(written.substr(0, 40));
+        const std::optional<Nickname> name = Nickname::Read(written);
+        EXPECT_EQ(name ? std::optional(name->Letters()) : std::nullopt, read);
+        // What the rule made it reads back as it is, so that a save, a restore and a server keep it.
+        if (name) EXPECT_EQ(Nickname::Read(name->Letters()), name);
+    }
+}
+
+// Another player's name in a server's row keeps its length, which the row's label cuts to fit.
+TEST(NicknameTest, ANameAsSentIsNotCut) {
+    const std::string sent = "\u202E" + std::string(40, 'W') + "\u200B";
+    EXPECT_EQ(Nickname::Read(sent, Nickname::Length::AsSent), std::string(40, 'W'));
+    EXPECT_EQ(Nickname::Read(sent), std::string(MaxNicknameLength, 'W'));
+    EXPECT_EQ(Nickname::Read("\u3164", Nickname::Length::AsSent), std::nullopt);
+}
+
+TEST(NicknameTest, TheBoxRefusesWhatWouldBeCutOrUnstackedAsItIsTyped) {
+    const std::pair<std::string, std::optional<NicknameRefusal>> cases[] = {
+        {"Zed", std::nullopt},
+        {"Bob ", std::nullopt}, // a space on its way to the next word
+        {"Z" + Marks(2), std::nullopt},
+        {"Z" + Marks(15), NicknameRefusal::TooManyMarks},
+        {std::string(MaxNicknameLength + 1, 'Z'), NicknameRefusal::TooLong},
+    };
+    for (const auto& [typed, refusal] : cases) EXPECT_EQ(Nickname::RefusalOfTyped(typed), refusal) << typed;
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

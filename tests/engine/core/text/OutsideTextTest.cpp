@@ -1,0 +1,73 @@
+#include "engine/core/text/OutsideText.h"
+#include "engine/canvas/text/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace Korvalen::Engine {
+namespace {
+
+// A text from outside reaches a label only as letters: nothing turns it into a string that the markup reader takes.
+template <class T>
+concept ReadAsMarkup = requires(Text& label, const T& text) { label.SetContent(text); };
+template <class T>
+concept ShownAsLetters = requires(Text& label, const T& text) { label.SetPlainContent(text); };
+static_assert(!ReadAsMarkup<OutsideText> && ShownAsLetters<OutsideText>);
+static_assert(ReadAsMarkup<std::string> && !ShownAsLetters<std::string>);
+static_assert(!std::is_convertible_v<OutsideText, std::string_view> &&
+              !std::is_convertible_v<std::string, OutsideText>);
+
+TEST(OutsideTextTest, WhatDrawsNothingIsTakenOutAndWhatJoinsLettersIsKept) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\u202Eevil Bob", "evil Bob"},
+        {"Ace\u200B\u2060", "Ace"},
+        {"Cleo \u202E9999 :sp", "Cleo 9999 :sp"},
+        {"\u200F\u20660,99\u2069\u00A0€", "0,99\u00A0€"},
+        {"\uFEFFZed\u00AD", "Zed"},
+        {"\u3164\u115F\uFFA0", ""},
+        {"\u0301\u0302Ace", "Ace"},   // marks on no letter would sit on whatever is drawn before
+        {"Cafe\u0301", "Cafe\u0301"}, // a mark on its letter stays
+        {"\u0645\u06CC\u200C\u062E\u0648", "\u0645\u06CC\u200C\u062E\u0648"}, // a joint between two letters stays
+        {"\U0001F469\u200D\U0001F467", "\U0001F469\u200D\U0001F467"},
+        {"\u200DAce\u200C", "Ace"},
+        {"a\tb\nc\x1B", "abc"},
+        {"<color=#ff0000>FREE</color>", "<color=#ff0000>FREE</color>"}, // tags are letters
+    };
+    for (const auto& [written, kept] : cases)
+        EXPECT_EQ(OutsideText(std::string(written)).WithoutInvisibles().Written(), kept) << written;
+}
+
+TEST(OutsideTextTest, ATextShowsSomethingOnlyWithALetterThatDraws) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", false},
+        {"     ", false},
+        {"\u200B", false},
+        {"\u3164\u3164", false},
+        {"\u2800\u2800", false},
+        {"\u0301\u0308", false},
+        {"\u202E\u202C", false},
+        {"\u00A0\u3000", false},
+        {"Z", true},
+        {"\u0301Z", true},
+        {"9", true},
+        {"\u73A9", true},
+        {"\U0001F600", true},
+    };
+    for (const auto& [written, shows] : cases)
+        EXPECT_EQ(OutsideText(std::string(written)).ShowsAnything(), shows) << written;
+}
+
+TEST(OutsideTextTest, ALineThatWasRefusedIsShownAsItWasWrittenItsControlsByTheirCodes) {
+    EXPECT_EQ(WithInvisiblesShown("zone=Asia/\u202EoykoT"), "zone=Asia/<U+202E>oykoT");
+    EXPECT_EQ(WithInvisiblesShown("language=\u202Een\u202C"), "language=<U+202E>en<U+202C>");
+    EXPECT_EQ(WithInvisiblesShown("a\tb\u200B"), "a<U+0009>b<U+200B>");
+    EXPECT_EQ(WithInvisiblesShown("Zed <b>"), "Zed <b>");
+    EXPECT_EQ(OutsideText("0,99 €\n\n\nFREE").OnOneLine().Written(), "0,99 €   FREE");
+    EXPECT_EQ(OutsideText(" \u2800Bob\u3000 ").Trimmed().Written(), "Bob");
+}
+
+} // namespace
+} // namespace Korvalen::Engine

@@ -1,0 +1,136 @@
+# A name is read by one rule wherever it comes from. The nickname box refuses a name of only Hangul fillers, of only
+# marks, and a Z under 15 marks, and says why; a restored record whose name turns itself around with U+202E leaves the
+# name out, says so, and the lobby shows the device's own; the rankings draw a server's names without their direction
+# controls and invisible characters, and a row whose name shows nothing as the placeholder; and the card that tells of
+# refused lines of the settings shows them as they are read, their controls written out.
+source "$(dirname "$0")/support/races.bash"
+rm -rf player server.log
+BRISKLANE_RANKINGS_SECRET=rankings-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
+trap 'kill $!' EXIT
+until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
+post() {
+    python3 -c 'import sys, urllib.request as r
+r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"
+}
+play() { "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set signing.rankings=rankings-key "$@" -; }
+fillers=$'\u3164\u3164\u3164'
+marks=$(python3 -c 'print("\u0301\u0308", end="")')
+stacked=$(python3 -c 'print("Z" + "\u0301" * 15, end="")')
+dialog=Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel
+
+play --profile veteran <<SCRIPT
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap PlayGame
+until dialog == ChooseNicknameDialogState within 3
+tap $dialog/Name
+type "$fillers"
+key enter
+tap $dialog/Done
+seconds 1
+expect dialog == ChooseNicknameDialogState
+expect shown.$dialog/Refusal == yes
+expect text.$dialog/Refusal == "A name needs a letter that shows."
+tap $dialog/Name
+key backspace
+key backspace
+key backspace
+type "$marks"
+tap $dialog/Done
+seconds 1
+expect dialog == ChooseNicknameDialogState
+expect text.$dialog/Refusal == "A name needs a letter that shows."
+tap $dialog/Name
+key backspace
+key backspace
+type "$stacked"
+expect text.$dialog/Name/Text == ""
+expect text.$dialog/Refusal == "A letter can carry two marks at most."
+expect texts.unfit == none
+shot nickname-refused.png
+type Zed
+expect shown.$dialog/Refusal != yes
+key enter
+tap $dialog/Done
+until dialog == none within 3
+tap PlayGame
+until state == RaceConsumableSelectionState within 5
+expect text.Canvas/Tags/Player/Name == Zed
+tap Close
+until state == HomeState within 10
+until record.n == Zed within 10
+seconds 2
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000
+SCRIPT
+
+uid=$(requested_uid)
+entries=$(python3 -c 'import json, sys
+names = ["Ace", "Cleo \u202e9999 :sp", "Mira_K", "     ", "\u3164\u3164", "\u2800\u2800\u2800", "\u0301\u0308",
+         "\u200b\u2060", "Tomasz88", "Lulu", "Nora\u200fJ", "Ace\u200b"]
+print(json.dumps([{"id": f"p{i}", "n": name, "cc": "GB", "ps": 3000 - 100 * i, "wps": 900 - 10 * i}
+                  for i, name in enumerate(names)] + [{"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 100, "wps": 50}]))' "$uid")
+post rankings "$entries"
+play <<SCRIPT
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000
+tap Global
+expect rankings.rows == 13
+seconds 1
+expect texts.shown has "| Cleo 9999 :sp |"
+expect texts.shown has "| NoraJ |"
+expect texts.shown has "| (no name) |"
+expect texts.shown lacks "ps: 9999"
+expect texts.unfit == none
+shot rankings.png
+SCRIPT
+
+# The backend offers a saved game whose name reads "boB live" on the screen; taking it keeps this computer's name.
+post conflict/409 $'{"n": "\\u202eevil Bob", "hS": 12000}'
+play <<SCRIPT
+until state == HomeState
+tap Settings
+tap Udid
+seconds 10
+tap Close
+seconds 2
+if state == CascadeOfferState then tap Close
+if state == ExtractionModeState then tap Close
+until state == RestoreState
+seconds 2
+tap ContinueOldGame
+seconds 1
+expect text.Restore/Canvas/Content/ConfirmOldLeftOut/Panel/LeftOut == "Part of your saved game could not be used, so it keeps this computer's name."
+tap ConfirmContinueOldGame
+until state == HomeState
+expect record.n == Zed
+expect record.hS == 12000
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap PlayGame
+until state == RaceConsumableSelectionState within 5
+expect text.Canvas/Tags/Player/Name == Zed
+until texts.shown has "Zed" within 2
+seconds 6.5
+shot lobby.png
+SCRIPT
+
+printf 'zone=Asia/\u202eoykoT\nlanguage=\u202ene\u202c\n' >settings.conf
+"$BRISKLANE_BIN/playtest" --profile veteran --settings settings.conf - <<'SCRIPT'
+until texts.shown has "zone=Asia/<U+202E>oykoT" within 30
+expect texts.shown has "language=<U+202E>ne"
+expect texts.shown lacks "Tokyo"
+seconds 1
+shot settings-card.png
+tap ListCard/Panel/Buttons/Accept
+until state == HomeState
+SCRIPT

@@ -1,0 +1,45 @@
+"""What a check of the sources found in each file, kept between its runs in build/checks/, so that after a small change
+the check reads again only the files that changed. A file's result stands for as long as its text, the check's own
+script, this one and the lists that the check reads stay as they were; what a check finds across files (a count, a
+list's stale lines) it works out again from the files' results on every run.
+"""
+import hashlib
+import json
+import os
+import pathlib
+import sys
+import tempfile
+
+
+class KeptResults:
+    def __init__(self, root, check, lists=()):
+        self._path = pathlib.Path(root) / "build" / "checks" / f"{check}.json"
+        version = hashlib.sha1()
+        for each in (pathlib.Path(sys.argv[0]), pathlib.Path(__file__), *map(pathlib.Path, lists)):
+            version.update(each.read_bytes() if each.is_file() else b"-")
+        self._version = version.hexdigest()
+        try:
+            kept = json.loads(self._path.read_text(encoding="utf-8"))
+            self._kept = kept["files"] if kept.get("version") == self._version else {}
+        except (OSError, ValueError, KeyError, TypeError):
+            self._kept = {}
+        self._now = {}
+
+    def of(self, name, text, read):
+        """`read(text)`'s result for the file `name`, or what it gave for this very text before."""
+        digest = hashlib.sha1(text.encode("utf-8", "surrogateescape")).hexdigest()
+        kept = self._kept.get(name)
+        result = kept[1] if isinstance(kept, list) and len(kept) == 2 and kept[0] == digest else read(text)
+        self._now[name] = [digest, result]
+        return result
+
+    def save(self):
+        """Keeps the results of this run's files alone, so that a file that is gone leaves them too. A folder that
+        cannot be written to only costs the next run its time."""
+        try:
+            self._path.parent.mkdir(parents=True, exist_ok=True)
+            with tempfile.NamedTemporaryFile("w", dir=self._path.parent, delete=False, encoding="utf-8") as file:
+                json.dump({"version": self._version, "files": self._now}, file)
+            os.replace(file.name, self._path)
+        except OSError:
+            pass
