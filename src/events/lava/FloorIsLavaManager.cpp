@@ -199,12 +199,12 @@ void FloorIsLavaManager::ApplyTheme() {
 void FloorIsLavaManager::SetEndTime() {
     Brisklane::FloorIsLavaConfig& event = Need();
     if (!event.Duration) {
-        event.EndTime = event.EndWindowTime;
+        event.EndTime = event.EndWindowTime();
         return;
     }
     // A personal end past the calendar's is no earlier than the window's.
     const auto personal = Engine::Calendar::Add(event.StartTime, *event.Duration);
-    event.EndTime = personal && *personal < event.EndWindowTime ? *personal : event.EndWindowTime;
+    event.EndTime = personal && *personal < event.EndWindowTime() ? *personal : event.EndWindowTime();
 }
 
 std::string FloorIsLavaManager::FreeCharacterId() const {
