@@ -56,29 +56,23 @@ trip() {
     done
 }
 
+# hourly HOURS...: a relaunch an hour after the one before in each of the zones so many hours ahead of UTC, the day and
+# the missions unchanged.
+hourly() { for hours in "$@"; do echo "Etc/GMT-$hours 1 1 same"; done; }
+
 # The control: UTC+14 all along, where the next day begins at 10:00 UTC.
-trip control <<'STOPS'
+trip control <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z
-Etc/GMT-14 1 1 same
-Etc/GMT-14 1 1 same
-Etc/GMT-14 1 1 same
-Etc/GMT-14 1 1 same
-Etc/GMT-14 1 1 same
-Etc/GMT-14 1 1 same
+$(hourly 14 14 14 14 14 14)
 Etc/GMT-14 17 1 same
 Etc/GMT-14 1 2 new
 STOPS
 
 # West, an hour and a zone at a time from UTC+14 to UTC+8, five minutes into 5 January at each stop: the day goes on
 # to midnight in UTC+8, 16:00 UTC, which the control passed six hours before.
-trip west <<'STOPS'
+trip west <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z
-Etc/GMT-13 1 1 same
-Etc/GMT-12 1 1 same
-Etc/GMT-11 1 1 same
-Etc/GMT-10 1 1 same
-Etc/GMT-9 1 1 same
-Etc/GMT-8 1 1 same
+$(hourly 13 12 11 10 9 8)
 Etc/GMT-8 18 1 same
 Etc/GMT-8 5 1 same
 Etc/GMT-8 1 2 new
@@ -95,14 +89,9 @@ STOPS
 
 # East, from UTC+8 to UTC+14 an hour and a zone at a time: at midnight in UTC+14 it is 6 January there, but the day
 # counted in UTC+8 runs on to 16:00 UTC, when the next counts at once.
-trip east <<'STOPS'
+trip east <<STOPS
 Etc/GMT-8 2027-01-04T16:05:00Z
-Etc/GMT-9 1 1 same
-Etc/GMT-10 1 1 same
-Etc/GMT-11 1 1 same
-Etc/GMT-12 1 1 same
-Etc/GMT-13 1 1 same
-Etc/GMT-14 1 1 same
+$(hourly 9 10 11 12 13 14)
 Etc/GMT-14 12 1 same
 Etc/GMT-14 5 1 same
 Etc/GMT-14 1 2 new
