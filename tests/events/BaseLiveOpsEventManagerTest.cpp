@@ -95,7 +95,7 @@ TEST_F(BaseLiveOpsEventManagerTest, AnActIsAllowedOnlyWhileTheEventRunsByTheCloc
     };
     for (const auto& step : cases) {
         Clock::Set(step.At);
-        EXPECT_EQ(Events.Allows("pass"), step.Allowed) << step.At.ToString();
+        EXPECT_EQ(Events.Allows("pass").has_value(), step.Allowed) << step.At.ToString();
     }
     EXPECT_EQ(Events.Configuration(), event);
 }

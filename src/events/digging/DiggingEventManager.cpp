@@ -336,7 +336,7 @@ void DiggingEventManager::ResetTokenCurrency(const std::string& eventId) {
     if (balance <= 0) return;
     JSONClass data;
     data["eventId"] = eventId;
-    CurrencyManager->TakeCurrency(BrskCurrencyManager::TokenCurrencyId, balance, "reset", "reset", {}, data.ToString());
+    CurrencyManager->TakeBackAtEnd(BrskCurrencyManager::TokenCurrencyId, "reset", "reset", {}, data.ToString());
 }
 
 void DiggingEventManager::ClearProgress() {

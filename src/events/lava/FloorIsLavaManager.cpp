@@ -128,7 +128,7 @@ void FloorIsLavaManager::ResetPreferences() {
     if (Preferences->GetDateTime(Keys::StartTime) != now) Preferences->Set(Keys::StartTime, now);
     SetRemainingFreeCharacterAttempts(event.MaxFreeCharacterAttempts);
     SetNextFreeCharacterAttemptsCooldownTime(DateTime());
-    SetNextFreeCharacterAttemptsResetTime();
+    CountFreeCharacterAttemptsDay();
     ResetTokenCurrency();
     LastCachedTokensAmount = 0;
     Preferences->Set(Keys::LastCachedTokensAmount, int64_t{0});

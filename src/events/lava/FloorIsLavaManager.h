@@ -4,6 +4,7 @@
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "engine/core/time/CountedDay.h"
 #include "events/BaseLiveOpsEventManager.h"
 #include "meta/MetaLavaPass.h"
 
@@ -160,14 +161,16 @@ public:
     void SetRemainingFreeCharacterAttempts(int attempts);
     DateTime NextFreeCharacterAttemptsCooldownTime() const;
     void SetNextFreeCharacterAttemptsCooldownTime(DateTime time);
+    /// The day whose free attempts were given, which a move of the device's zone neither ends sooner nor gives again.
+    Engine::CountedDay FreeCharacterAttemptsDay() const;
+    /// When the next day's attempts come, on the local clock; the earliest date-time before the first.
     DateTime NextFreeCharacterAttemptsResetTime() const;
-    void SetNextFreeCharacterAttemptsResetTime(DateTime time);
     bool CheckCanRunWithFreeCharacter() const;
     void OnRunWithFreeCharacter();
     /// Starts the cooldown from now, never past the coming refill.
     void SetNextFreeCharacterAttemptsCooldownTime();
-    /// The coming local midnight.
-    void SetNextFreeCharacterAttemptsResetTime();
+    /// Counts today as the day of the attempts given.
+    void CountFreeCharacterAttemptsDay();
     void TrySetFreeCharacterAttempts();
     void ResetFreeCharacterAttemptsDebug();
     int TotalRuns() const;

@@ -23,6 +23,7 @@ class BrskGameStateManager;
 class BrskIapPack;
 class BrskPersistenceManager;
 class BrskPurchasingManager;
+class LiveAct;
 class MetaDiggingEvent;
 class PremiumRouletteEventManager;
 class SharedEventsManager;
@@ -114,7 +115,7 @@ public:
     void GiveAdjustedTokens(int amount, std::function<void()> onShown = {});
 
     // Payments.
-    void TakeTokenToDig(int amount);
+    void TakeTokenToDig(const LiveAct& leave, int amount);
     void TakeDynamiteToBlastVault(int amount, const Text& trackingItemId);
     void TakeDynamiteToBuySpecialCharacter(int amount, const std::string& characterId);
     void TakeGoldToBuySpecialCharacter(int amount, const std::string& characterId);

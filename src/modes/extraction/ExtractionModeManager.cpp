@@ -297,7 +297,7 @@ void ExtractionModeManager::ResetCurrencyAccount(const char* accountId) {
     if (!state || !state->HasAccount(accountId)) return;
     const int balance = state->GetBalance(accountId);
     if (balance <= 0) return;
-    CurrencyManager->TakeCurrency(accountId, balance, "reset", "reset", _config ? _config->Id : std::string());
+    CurrencyManager->TakeBackAtEnd(accountId, "reset", "reset", _config ? _config->Id : std::string());
 }
 
 // The reward tracks
