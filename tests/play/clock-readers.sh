@@ -1,5 +1,6 @@
 # Nothing but the one clock reads the device's clock: a timer that did would stamp its moments on a clock that its
-# player may turn back. The check finds each way around it in the sources, passing over comments, texts and the clock
+# player may turn back, and no ration counts its day from the local date of now, which a move of the zone west counts
+# twice. The check finds each way around it in the sources, passing over comments, texts and the clock
 # itself, and in the built objects finds what no reading of the text can: an alias, a macro, a function pointer.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_clock.py" "$root"
@@ -40,6 +41,14 @@ CPP
 cat >sample/tools/playtest/Device.cpp <<'CPP'
 const DateTime kept = Clock::DeviceUtcNow();
 Clock::Shift(TimeSpan::FromHours(-5));
+const DateTime day = Clock::Today();
+CPP
+# A ration that counts its own day from the local date rather than with CountedDay.
+cat >sample/src/meta/DailyGift.cpp <<'CPP'
+const bool isNewDay = Engine::Clock::Today() > lastGift.Date();
+const DateTime midnight = Clock::Now().Date().AddDays(1);
+// Clock::Today() in a comment is no reading.
+const bool counted = giftDay.CountToday();
 CPP
 cat >sample/tools/local_backend/Server.cpp <<'CPP'
 const auto now = std::chrono::system_clock::now();
@@ -63,7 +72,11 @@ for line in 1:Clock::UtcNow 2:TimeUtils::CurrentTimeMillis; do
     grep -qF "src/foundation/threading/Looper.cpp:${line%%:*}: ${line#*:} reads the wall clock where only spans" \
         found.txt || { echo "Not found: a span on $line" >&2 && exit 1; }
 done
-[[ $(wc -l <found.txt) == 21 ]] || { cat found.txt >&2 && echo "The check finds more than the sample's readers." >&2 &&
+for line in 1:Clock::Today "2:Now().Date(" ; do
+    grep -qF "src/meta/DailyGift.cpp:${line%%:*}: ${line#*:} reads the local date of now" found.txt ||
+        { echo "Not found: a ration's own day on $line" >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) == 23 ]] || { cat found.txt >&2 && echo "The check finds more than the sample's readers." >&2 &&
     exit 1; }
 
 # What only the compiled code shows: a clock's name made by a macro's arguments, a pointer to the device's reading
@@ -106,10 +119,42 @@ python3 "$root/tools/scripts/check_clock.py" sample >hidden.txt 2>&1 || status=$
 hidden=$(grep -F src/meta/Hidden.cpp: hidden.txt) || hidden=
 [[ $hidden == "src/meta/Hidden.cpp:14: std::time reads"* && $hidden != *$'\n'* ]] ||
     { echo "In Hidden.cpp the text check finds \"${hidden:-nothing}\"." >&2 && exit 1; }
+# A ration that reads the local date of now through an alias, a macro and a function pointer, which the text does not
+# see; the driver, which plays the device, may.
+cat >sample/src/meta/RentDay.cpp <<'CPP'
+#include "engine/core/time/DateTime.h"
+#define JOIN(a, b) a##b
+namespace Korvalen {
+using Held = Engine::Clock;
+bool IsNewDay(Engine::DateTime last) {
+    return Held::JOIN(To, day)() > last;
+}
+Engine::DateTime Midnight() {
+    Engine::DateTime (*reading)() = &Held::JOIN(To, day);
+    return reading();
+}
+Engine::DateTime Tomorrow() {
+    return Held::JOIN(N, ow)().JOIN(Da, te)().AddDays(1);
+}
+} // namespace Korvalen
+CPP
+cat >sample/tools/playtest/Days.cpp <<'CPP'
+#include "engine/core/time/DateTime.h"
+namespace Korvalen {
+using Held = Engine::Clock;
+Engine::DateTime DeviceDay() { return Held::Today(); }
+} // namespace Korvalen
+CPP
+status=0
+python3 "$root/tools/scripts/check_clock.py" sample >hidden.txt 2>&1 || status=$?
+((status == 1)) || { cat hidden.txt >&2 && exit 1; }
+! grep -F src/meta/RentDay.cpp hidden.txt || { echo "The text check sees through an alias now." >&2 && exit 1; }
 rm sample/src/foundation/threading/Looper.cpp
-for source in src/engine/core/time/Clock.cpp src/meta/Hidden.cpp src/engine/anim/Fade.cpp; do
+for source in src/engine/core/time/Clock.cpp src/meta/Hidden.cpp src/engine/anim/Fade.cpp src/meta/RentDay.cpp \
+    tools/playtest/Days.cpp; do
     mkdir -p "sample-build/CMakeFiles/game.dir/$(dirname "$source")"
-    clang++-19 -std=c++20 -I "$root/src" -c "sample/$source" -o "sample-build/CMakeFiles/game.dir/$source.o"
+    clang++-19 -std=c++20 -gline-tables-only -I "$root/src" -c "sample/$source" \
+        -o "sample-build/CMakeFiles/game.dir/$source.o"
 done
 if python3 "$root/tools/scripts/check_clock.py" --objects sample-build sample 2>found.txt; then
     echo "The check of the objects misses a reader that the text hides." >&2
@@ -120,4 +165,9 @@ for symbol in "std::chrono::_V2::system_clock::now()" "Korvalen::Engine::Clock::
 done
 grep -qF "src/engine/anim/Fade.cpp: calls Korvalen::Engine::Clock::UtcNow(), which reads the wall clock where only" \
     found.txt || { echo "Not found: a span on the wall clock in an animation" >&2 && exit 1; }
-[[ $(wc -l <found.txt) == 4 ]] || { cat found.txt >&2 && exit 1; }
+for line in "6: calls Korvalen::Engine::Clock::Today()" "9: calls Korvalen::Engine::Clock::Today()" \
+    "13: calls the midnight of Korvalen::Engine::Clock::Now()"; do
+    grep -qF "src/meta/RentDay.cpp:$line, which reads the local date of now" found.txt ||
+        { echo "Not found: a ration's own day at RentDay.cpp:$line" >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) == 7 ]] || { cat found.txt >&2 && exit 1; }

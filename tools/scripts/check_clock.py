@@ -9,15 +9,22 @@ stamps its moments on a clock that its player may turn back. A span is not a mom
 still while the device's is behind, so a delay measured on it waits until the device catches up. Only the playtest driver, which plays the device, reads
 the device's side, and only the local backend, which stands in for a server, keeps a clock of its own.
 
+A ration that counts local days (a daily gift, a daily cap, the day's missions) counts them with `Engine::CountedDay`,
+which keeps where the day that it counted ended: a day reckoned from the local date of now (`Clock::Today`,
+`Now().Date()`) counts a date again when the device's zone moves west. Only the places listed with their reasons read
+that date.
+
     check_clock.py [ROOT]                  reads the sources, a line at a time, before anything is built
     check_clock.py --objects BUILD [ROOT]  reads what the built objects call, which no alias, macro, function pointer
                                            or second header can hide
 """
+import os
 import pathlib
 import re
 import subprocess
 import sys
 
+import built_calls
 from built_calls import objects_of
 from kept_results import KeptResults
 
@@ -40,6 +47,15 @@ CLOCK_MOVERS = {"src/engine/core/time/": "the one clock", "tools/playtest/": "th
 # a mesh fetched again sooner.
 FILE_STAMP_READERS = {"src/data/common/WebImageHelper.cpp": "a picture cache's age",
                       "src/foundation/cache/CachedMesh.cpp": "a mesh cache's age"}
+# The local calendar's date of now counts no ration's day; these read it for what is not one.
+DAY_READERS = {"src/engine/core/time/": "the one clock, and the counted day that rations ask",
+               "tools/playtest/": "the driver plays the device",
+               "src/ui/run/RunnerUiController.Modes.cpp": "a countdown's display: the double-up's time left to its hour "
+                                                          "of today",
+               "src/player/record/LocalRepositories.cpp": "a history of videos kept before it had a day of its own, "
+                                                          "read in the zone of the launch that finds it",
+               "src/modes/contest/DailyContestManager.cpp": "the contest's opening hour before any day of it is "
+                                                            "counted; a played day is a counted one"}
 # Places whose work is spans alone, which measure them on the monotonic clock and read no wall clock.
 SPAN_PLACES = {"src/foundation/threading/": "delayed tasks", "src/engine/core/Task.cpp": "a routine's waits",
                "src/engine/core/Loop.cpp": "the frame loop", "src/engine/anim/": "animations",
@@ -47,14 +63,16 @@ SPAN_PLACES = {"src/foundation/threading/": "delayed tasks", "src/engine/core/Ta
 
 MESSAGES = {
     "system": "reads the system's clock: read the time through Engine::Clock, which never goes back",
-    "device": "reads the device's clock, which its user may turn back: stamp and measure on Clock::UtcNow, Now or "
-              "Today",
+    "device": "reads the device's clock, which its user may turn back: stamp and measure on Clock::UtcNow or Now",
     "mover": "moves the game's clock, which only the clock, the save and the playtest driver may do",
     "stamp": "reads a file's stamp, which the device's clock wrote: keep the moment in a store, on Clock::UtcNow",
+    "day": "reads the local date of now, which a change of zone makes count twice: count a ration's day with "
+           "Engine::CountedDay (CountToday at the act)",
     "span": "reads the wall clock where only spans are measured, which waits while the device's clock is behind: "
             "measure the span on Clock::Monotonic",
 }
-READERS = {"system": SYSTEM_READERS, "device": DEVICE_READERS, "mover": CLOCK_MOVERS, "stamp": FILE_STAMP_READERS}
+READERS = {"system": SYSTEM_READERS, "device": DEVICE_READERS, "mover": CLOCK_MOVERS, "stamp": FILE_STAMP_READERS,
+           "day": DAY_READERS}
 
 # The system's wall clock: the standard library's clocks that follow it (libstdc++'s high-resolution clock is the
 # system clock, and a file's clock reads it too), C's and POSIX's calls, a system call by its number, and ICU's
@@ -73,6 +91,8 @@ DEVICE = re.compile(r"\bDevice(?:Utc)?Now\b|\bDeviceUnixMilliseconds\b")
 MOVER = re.compile(r"\b(?:ForgetLatest|KeepAtLeast)\b|\bClock\s*::\s*(?:Set|Shift|Advance)\b"
                    r"|\bSavedClock\s*::\s*Restore\b")
 STAMP = re.compile(r"\blast_write_time\b|\bfile_clock\b|\bst_[amc]tim(?:e|espec)?\b")
+# The local date of now: the clock's own reading of it, and the midnight of a reading of now.
+DAY = re.compile(r"\b(?:Clock|TimeUtils)\s*::\s*Today\b|\bNow\s*\(\s*\)\s*\.\s*Date\s*\(")
 # SQLite's own readings of the present, in the text of a statement.
 # The game's wall clock, and the helpers that read it.
 WALL = re.compile(r"\b(?:Clock\s*::\s*(?:UtcNow|Now|Today|UnixMilliseconds)"
@@ -105,6 +125,7 @@ def read_source(name, text):
     for number, (line, original) in enumerate(zip(without_comments(text).splitlines(), raw.splitlines()), 1):
         found = [("system", m) for m in SYSTEM.finditer(line)] + [("device", m) for m in DEVICE.finditer(line)]
         found += [("mover", m) for m in MOVER.finditer(line)] + [("stamp", m) for m in STAMP.finditer(line)]
+        found += [("day", m) for m in DAY.finditer(line)]
         if allowed(name, SPAN_PLACES):
             found += [("span", m) for m in WALL.finditer(line)]
         for kind, match in found:
@@ -183,7 +204,37 @@ def read_objects():
     if readers == 0:
         problems.append(f"The object of {THE_CLOCK} under {objects} calls no system clock: the check looks in the "
                         "wrong place")
-    return sorted(set(problems))
+    return sorted(set(problems) | set(read_days()))
+
+
+# The local date of now, as the built code reads it: the clock's own `Today`, and the midnight of a reading of now
+# taken on the line that reads it.
+TODAY_SYMBOL = re.compile(r"^Korvalen::Engine::Clock::Today\(\)$")
+NOW_SYMBOL = re.compile(r"^Korvalen::(?:Engine::Clock|Enterprise::TimeUtils)::Now\(\)$")
+MIDNIGHT_SYMBOL = re.compile(r"^Korvalen::Engine::DateTime::Date\(\) const$")
+
+
+def read_days():
+    """Each place outside DAY_READERS whose code reads the local date of now, by the file and line where it is
+    written."""
+    jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
+    wanted = (TODAY_SYMBOL, NOW_SYMBOL, MIDNIGHT_SYMBOL)
+    calls = built_calls.calls(objects, root, ("src/", "tools/"), lambda s: any(p.match(s) for p in wanted), jobs)
+    lines = {}
+    for call in calls:
+        lines.setdefault((call.written, call.line), set()).add(call.symbol)
+    found = {}
+    for (written, line), symbols in lines.items():
+        if built_calls.allowed(written, DAY_READERS):
+            continue
+        read = [s for s in symbols if TODAY_SYMBOL.match(s)]
+        if not read and line is not None and any(NOW_SYMBOL.match(s) for s in symbols) and \
+                any(MIDNIGHT_SYMBOL.match(s) for s in symbols):
+            read = ["the midnight of " + next(s for s in sorted(symbols) if NOW_SYMBOL.match(s))]
+        if read:
+            place = f"{written}:{line}" if line else written
+            found[place] = f"{place}: calls {read[0]}, which {MESSAGES['day']}"
+    return list(found.values())
 
 
 found = read_objects() if objects else read_sources()
