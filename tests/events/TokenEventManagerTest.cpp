@@ -450,10 +450,10 @@ TEST_F(TokenEventManagerTest, ADealIsTitledOnlyByOneOfTheGamesTexts) {
     int tries = 0;
     for (const Case& c : cases) {
         Reports.clear();
-        const std::string deals = fmt::format(
-            R"(, "tEOC": {{"dV": "custom", "d": [{{"n": "a", "pC": "token", "pA": 5, "t": {}, )"
-            R"("r": {{"t": "ADDON", "v": "free-vault"}}}}]}})",
-            c.Written);
+        const std::string deals =
+            fmt::format(R"(, "tEOC": {{"dV": "custom", "d": [{{"n": "a", "pC": "token", "pA": 5, "t": {}, )"
+                        R"("r": {{"t": "ADDON", "v": "free-vault"}}}}]}})",
+                        c.Written);
         // Each under a window of its own, which takes the place of the last.
         Schedule(Entry("neon-rush", start - TimeSpan::FromMinutes(++tries), start + TimeSpan::FromDays(7), 7, deals));
         ASSERT_TRUE(Manager.Configuration()) << c.Written;
@@ -565,10 +565,19 @@ TEST_F(BrokenLadderTest, ARungThatCouldNotBeClaimedOrShownRefusesTheEvent) {
         void (*Spoil)(std::vector<TokenMilestoneData>&);
     };
     const Case cases[] = {
-        {"a character that does not exist", [](auto& rungs) { rungs[3].Reward = {"ADDON", "nobody_lumi", 1}; }},
+        {"a character that does not exist",
+         [](auto& rungs) {
+             rungs[3].Reward = {"ADDON", "nobody_lumi", 1};
+         }},
         {"a price of nothing, which no bar can fill", [](auto& rungs) { rungs[2].PriceAmount = 0; }},
-        {"a prize without a picture", [](auto& rungs) { rungs[4].Reward = {"ADDON", "roulette", 1}; }},
-        {"a fallback that does not parse", [](auto& rungs) { rungs[5].FallbackReward = {"CURRENCY", "shells", 1}; }},
+        {"a prize without a picture",
+         [](auto& rungs) {
+             rungs[4].Reward = {"ADDON", "roulette", 1};
+         }},
+        {"a fallback that does not parse",
+         [](auto& rungs) {
+             rungs[5].FallbackReward = {"CURRENCY", "shells", 1};
+         }},
         {"a single rung", [](auto& rungs) { rungs.resize(1); }},
     };
     const std::vector<TokenMilestoneData> sound = Ladder.Milestones;
