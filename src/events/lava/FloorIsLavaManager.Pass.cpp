@@ -13,6 +13,7 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "platform/native/Publishing.h"
 #include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -75,6 +76,16 @@ void FloorIsLavaManager::OnStoreIapsChange() {
     const bool wasSet = _lavaPassPurchasePack != nullptr;
     _lavaPassPurchasePack.reset();
     if (wasSet) OnLavaPassPurchasePackChange.Raise();
+}
+
+bool FloorIsLavaManager::SellLavaPassForDynamite(const LiveAct& leave) {
+    const int price = HardCurrencyLavaPassPrice();
+    if (CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::DynamiteCurrencyId) < price) return false;
+    const auto event = FloorIsLavaConfig();
+    CurrencyManager->TakeCurrency(leave, BrskCurrencyManager::DynamiteCurrencyId, price, "limited-time-event",
+                                  event ? event->Id : std::string(), "lava-pass");
+    LavaPassBought();
+    return true;
 }
 
 void FloorIsLavaManager::LavaPassBought() {

@@ -153,7 +153,10 @@ public:
     std::shared_ptr<Enterprise::PurchasePack> LavaPassPurchasePack() const { return _lavaPassPurchasePack; }
     BrskIapPack* GetLavaPassIapPack(const std::string& iapId) const;
     void OnStoreIapsChange();
-    void LavaPassBought() override;
+    /// Sells the pass for dynamite with the event's leave; false, taking nothing, without the dynamite. What the store
+    /// sells comes in through `MetaLavaPass`, which the store alone holds.
+    bool SellLavaPassForDynamite(const LiveAct& leave);
+    bool LavaPassOnSale() override { return Allows("pass").has_value(); }
     void TryGiveLavaPassRewards();
     static bool CanBuyLavaPassForHardCurrency();
     static bool CanShowAds();
@@ -183,6 +186,8 @@ protected:
     void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
 
 private:
+    /// The pass is the player's: paid by the store (through `MetaLavaPass`) or for dynamite.
+    void LavaPassBought() override;
     /// The character that the pass unlocks for good, chosen unless a run is on or the first tutorials are not done.
     void UnlockPassCharacter(const Brisklane::FloorIsLavaConfig& event, const BaseGameState* current);
 

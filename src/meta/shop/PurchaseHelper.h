@@ -25,6 +25,7 @@ class BrskPersistenceManager;
 class BrskPurchasingManager;
 class LiveAct;
 class MetaDiggingEvent;
+class MetaLavaPass;
 class PremiumRouletteEventManager;
 class SharedEventsManager;
 class MetaTokenEvent;
@@ -47,6 +48,7 @@ public:
     Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
     Dep<MetaTokenEvent> TokenEventManager;
     Dep<MetaDiggingEvent> DiggingEventManager;
+    Dep<MetaLavaPass> FloorIsLavaManager;
     Dep<BrskDialogStateManager> DialogStateManager;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
     Dep<BrskPurchasingManager> PurchasingManager;
