@@ -565,19 +565,10 @@ TEST_F(BrokenLadderTest, ARungThatCouldNotBeClaimedOrShownRefusesTheEvent) {
         void (*Spoil)(std::vector<TokenMilestoneData>&);
     };
     const Case cases[] = {
-        {"a character that does not exist",
-         [](auto& rungs) {
-             rungs[3].Reward = {"ADDON", "nobody_lumi", 1};
-         }},
+        {"a character that does not exist", [](auto& rungs) { rungs[3].Reward = {"ADDON", "nobody_lumi", 1}; }},
         {"a price of nothing, which no bar can fill", [](auto& rungs) { rungs[2].PriceAmount = 0; }},
-        {"a prize without a picture",
-         [](auto& rungs) {
-             rungs[4].Reward = {"ADDON", "roulette", 1};
-         }},
-        {"a fallback that does not parse",
-         [](auto& rungs) {
-             rungs[5].FallbackReward = {"CURRENCY", "shells", 1};
-         }},
+        {"a prize without a picture", [](auto& rungs) { rungs[4].Reward = {"ADDON", "roulette", 1}; }},
+        {"a fallback that does not parse", [](auto& rungs) { rungs[5].FallbackReward = {"CURRENCY", "shells", 1}; }},
         {"a single rung", [](auto& rungs) { rungs.resize(1); }},
     };
     const std::vector<TokenMilestoneData> sound = Ladder.Milestones;
