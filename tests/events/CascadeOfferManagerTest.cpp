@@ -105,7 +105,7 @@ TEST_F(CascadeOfferManagerTest, TheChainRunsThroughTheDealsAndThenCyclesFromTheC
     ASSERT_TRUE(Manager->Enabled());
     std::vector<int> claimed{Claimed()};
     for (int i = 0; i < 9; ++i) {
-        Manager->IncrementClaimedIndex();
+        Manager->IncrementClaimedIndex(*Manager->Allows("deal"));
         claimed.push_back(Claimed());
     }
     EXPECT_EQ(claimed, (std::vector<int>{-1, 0, 1, 2, 3, 4, 2, 3, 4, 2}));
@@ -141,7 +141,7 @@ TEST_F(CascadeOfferManagerTest, ABadEntryIsRefusedWithItsReasonAndClearsTheRunni
     for (const auto& entry : cases) {
         ScheduleOne();
         ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << entry.Why;
-        Manager->IncrementClaimedIndex();
+        Manager->IncrementClaimedIndex(*Manager->Allows("deal"));
         ScheduleOne(entry.Deals, entry.CycleStart);
         EXPECT_EQ(Manager->CascadeOfferConfig(), nullptr) << entry.Why;
         EXPECT_TRUE(Reported(entry.Reason)) << entry.Why;
@@ -272,8 +272,8 @@ TEST_F(CascadeOfferManagerTest, ARelaunchKeepsThePositionAndTheStartEastAndWestO
             << zone.Zone << ": the player's days run on the local clock";
         EXPECT_TRUE(Manager->ShouldSendStartEvent()) << zone.Zone;
         Manager->TrySendStartEvent();
-        Manager->IncrementClaimedIndex();
-        Manager->IncrementClaimedIndex();
+        Manager->IncrementClaimedIndex(*Manager->Allows("deal"));
+        Manager->IncrementClaimedIndex(*Manager->Allows("deal"));
 
         Clock::Advance(TimeSpan::FromHours(5));
         Launch();
@@ -293,7 +293,7 @@ TEST_F(CascadeOfferManagerTest, AChangedEntryWaitsForTheNextLaunchAndThenStartsA
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     ScheduleOne();
     Manager->TrySendStartEvent();
-    Manager->IncrementClaimedIndex();
+    Manager->IncrementClaimedIndex(*Manager->Allows("deal"));
     // Same id and window start: the running offer is kept as it is.
     Schedule(Entry(start, Clock::Now() + TimeSpan::FromDays(30)));
     EXPECT_EQ(Claimed(), 0);

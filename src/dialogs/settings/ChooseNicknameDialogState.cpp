@@ -75,7 +75,9 @@ void ChooseNicknameDialogController::OnValueChange(const std::string& text) {
 }
 
 void ChooseNicknameDialogController::NameSelected() {
-    std::optional<Nickname> name = Nickname::Read(ApplyProfanityFilter(Input->Content(), Need(BannedWords).Text, true));
+    const std::string typed = ApplyProfanityFilter(Input->Content(), Need(BannedWords).Text, true);
+    // A box left empty takes the name that a player starts with; one that holds only what shows nothing says why.
+    std::optional<Nickname> name = Nickname::Read(Engine::Trim(typed).empty() ? FallbackName : typed);
     if (!name) return Tell(NicknameRefusal::NoLetterShows);
     StartRoutine(ConfirmLater(std::move(*name)));
 }

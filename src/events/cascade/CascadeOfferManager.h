@@ -70,7 +70,8 @@ public:
     std::shared_ptr<CascadeOfferDeal> GetNextDeal() const;
     bool IsNextDealFree() const;
     /// Moves the chain on by one deal and saves it.
-    void IncrementClaimedIndex();
+    /// The next deal is the player's: taken only with the offer's leave, from the tap that paid for it.
+    void IncrementClaimedIndex(const LiveAct& leave);
     /// The next deals, as many as the screen shows, the first unlocked and owned characters replaced by the fallback.
     std::vector<std::shared_ptr<CascadeOfferDeal>> GetDealsToDisplay(const Brisklane::CascadeOfferConfig& config);
     void SaveVideosWatched();

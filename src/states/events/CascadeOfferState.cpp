@@ -105,7 +105,8 @@ void CascadeOfferState::OnAction(GameAction action, const Payload& data) {
         [[fallthrough]];
     case GameAction::Close: return GoBack();
     case GameAction::WatchVideo:
-        if (deal && CascadeOfferManager->Allows("video")) HandleWatchVideoAction(deal);
+        if (deal) _videoLeave = CascadeOfferManager->Allows("video");
+        if (deal && _videoLeave) HandleWatchVideoAction(deal);
         return;
     case GameAction::VideoReward:
         if (deal) HandleVideoRewardAction(deal);
@@ -114,7 +115,8 @@ void CascadeOfferState::OnAction(GameAction action, const Payload& data) {
         if (deal) UiController()->EnableLockedOverlay(deal);
         return;
     case GameAction::Free:
-        if (deal && CascadeOfferManager->Allows("deal")) HandleFreeAction(deal);
+        if (const auto leave = deal ? CascadeOfferManager->Allows("deal") : std::nullopt)
+            HandleFreeAction(*leave, deal);
         return;
     case GameAction::BuyWithDynamite:
         if (deal) HandleBuyWithDynamiteAction(deal);
@@ -222,19 +224,20 @@ void CascadeOfferState::OnShuffleAnimationFinished() {
 
 // Paying for a deal.
 
-void CascadeOfferState::HandleFreeAction(const std::shared_ptr<CascadeOfferDeal>& deal) {
-    ClaimDealRewards(deal, false);
+void CascadeOfferState::HandleFreeAction(const LiveAct& leave, const std::shared_ptr<CascadeOfferDeal>& deal) {
+    ClaimDealRewards(leave, deal, false);
     PresentClaim(deal);
 }
 
 void CascadeOfferState::HandleBuyWithDynamiteAction(const std::shared_ptr<CascadeOfferDeal>& deal) {
     // Asked again after a detour to the store for dynamite, which stays the player's if the offer ended meanwhile.
-    if (deal->DynamitesRequired < 1 || !CascadeOfferManager->Allows("deal")) return;
+    const auto leave = deal->DynamitesRequired < 1 ? std::nullopt : CascadeOfferManager->Allows("deal");
+    if (!leave) return;
     const int balance = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::DynamiteCurrencyId);
     if (balance >= deal->DynamitesRequired) {
-        CurrencyManager->TakeCurrency(BrskCurrencyManager::DynamiteCurrencyId, deal->DynamitesRequired, TrackingEventId,
-                                      BrskCurrencyManager::DynamiteCurrencyId);
-        return HandleFreeAction(deal);
+        CurrencyManager->TakeCurrency(*leave, BrskCurrencyManager::DynamiteCurrencyId, deal->DynamitesRequired,
+                                      TrackingEventId, BrskCurrencyManager::DynamiteCurrencyId);
+        return HandleFreeAction(*leave, deal);
     }
     const auto pack = PurchaseHelper->SelectAppropriateDynamitePurchasePack(deal->DynamitesRequired - balance);
     if (!pack) return;
@@ -282,8 +285,11 @@ void CascadeOfferState::HandleVideoRewardAction(const std::shared_ptr<CascadeOff
     CascadeOfferManager->SaveVideosWatched();
     UiController()->UpdateFirstCellFooter(paid ? deal->VideosRequired : watched);
     if (!paid) return;
-    // The last video pays for the deal: it is claimed now, and shown once the video's dialog has gone.
-    ClaimDealRewards(deal, true);
+    // The last video pays for the deal: it is claimed now, and shown once the video's dialog has gone. A video that was
+    // started while the offer ran has been watched, and pays whenever it ends.
+    const auto leave = std::exchange(_videoLeave, std::nullopt);
+    if (!leave) return;
+    ClaimDealRewards(*leave, deal, true);
     _pendingCascadeOfferDeal = deal;
 }
 
@@ -294,14 +300,15 @@ void CascadeOfferState::OnDialogStateExit(BaseDialogState* nextDialog, const Pay
     if (const auto deal = std::exchange(_pendingCascadeOfferDeal, nullptr)) PresentClaim(deal);
 }
 
-void CascadeOfferState::ClaimDealRewards(const std::shared_ptr<CascadeOfferDeal>& deal, bool paidWithVideos) {
-    IncrementClaimedIndex();
+void CascadeOfferState::ClaimDealRewards(const LiveAct& leave, const std::shared_ptr<CascadeOfferDeal>& deal,
+                                         bool paidWithVideos) {
+    IncrementClaimedIndex(leave);
     GiveDealRewards(*deal, paidWithVideos);
 }
 
-void CascadeOfferState::IncrementClaimedIndex() {
+void CascadeOfferState::IncrementClaimedIndex(const LiveAct& leave) {
     const auto next = CascadeOfferManager->GetNextDeal();
-    CascadeOfferManager->IncrementClaimedIndex();
+    CascadeOfferManager->IncrementClaimedIndex(leave);
     if (!TutorialManager->IsCascadeOfferTutorialDone())
         TutorialManager->SetTutorialDone(TutorialManager::Stage::CascadeOfferTutorial);
     ResetInactivityTime();

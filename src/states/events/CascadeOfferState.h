@@ -2,9 +2,11 @@
 
 #include "flow/popups/IMasterPopupState.h"
 #include "flow/states/BaseDynamicState.h"
+#include "player/currency/LiveAct.h"
 #include "ui/events/cascade/CascadeOfferUiController.h"
 
 #include <memory>
+#include <optional>
 
 namespace Korvalen::Brisklane {
 
@@ -58,13 +60,13 @@ private:
     void PlayAfterRewardClaimAnimation();
     void OnShuffleAnimationFinished();
     void OnDialogStateExit(BaseDialogState* nextDialog, const Payload& data);
-    void HandleFreeAction(const std::shared_ptr<CascadeOfferDeal>& deal);
+    void HandleFreeAction(const LiveAct& leave, const std::shared_ptr<CascadeOfferDeal>& deal);
     void HandleBuyWithDynamiteAction(const std::shared_ptr<CascadeOfferDeal>& deal);
     void HandleWatchVideoAction(const std::shared_ptr<CascadeOfferDeal>& deal);
     void HandleVideoRewardAction(const std::shared_ptr<CascadeOfferDeal>& deal);
-    void ClaimDealRewards(const std::shared_ptr<CascadeOfferDeal>& deal, bool paidWithVideos);
+    void ClaimDealRewards(const LiveAct& leave, const std::shared_ptr<CascadeOfferDeal>& deal, bool paidWithVideos);
     void PresentClaim(const std::shared_ptr<CascadeOfferDeal>& deal);
-    void IncrementClaimedIndex();
+    void IncrementClaimedIndex(const LiveAct& leave);
     void GiveDealRewards(const CascadeOfferDeal& deal, bool paidWithVideos);
     void TryToOpenVault();
     void OpenLuckyCards();
@@ -82,6 +84,8 @@ private:
     int _bqEventVideoSeqNum = 1;
     bool _isBackButtonPrevented = false;
     bool _showsEnd = false;
+    /// The leave of the video deal being watched for, from its tap to the video that pays it.
+    std::optional<LiveAct> _videoLeave;
 };
 
 } // namespace Korvalen::Brisklane

@@ -309,7 +309,7 @@ void FloorIsLavaCharacterSelectionState::OnAction(GameAction action, const Paylo
         return FloorIsLavaPassState::BuyLavaPass(*this, *FloorIsLavaManager, *PurchaseHelper, ScreenId, back);
     }
     case GameAction::Get:
-        if (FloorIsLavaManager->Allows("attempt")) HandleGetAction();
+        if (const auto leave = FloorIsLavaManager->Allows("attempt")) HandleGetAction(*leave);
         return;
     case GameAction::OpenLavaPass: {
         if (!FloorIsLavaManager->Allows("pass")) return;
@@ -369,7 +369,7 @@ void FloorIsLavaCharacterSelectionState::HandleWatchVideoAction() {
                                   [this](const std::string& eventId) { SendVideoOffer(eventId); });
 }
 
-void FloorIsLavaCharacterSelectionState::HandleGetAction() {
+void FloorIsLavaCharacterSelectionState::HandleGetAction(const LiveAct& leave) {
     const int price = FloorIsLavaManager->FreeCharacterAttemptNoAdsPrice();
     const int balance = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::DiamondCurrencyId);
     if (balance < price) {
@@ -380,7 +380,7 @@ void FloorIsLavaCharacterSelectionState::HandleGetAction() {
         return;
     }
     const auto config = FloorIsLavaManager->FloorIsLavaConfig();
-    CurrencyManager->TakeCurrency(BrskCurrencyManager::DiamondCurrencyId, price, TrackingEventId,
+    CurrencyManager->TakeCurrency(leave, BrskCurrencyManager::DiamondCurrencyId, price, TrackingEventId,
                                   config ? config->Id : std::string(), "additional-run");
     StartRun(false, false);
 }

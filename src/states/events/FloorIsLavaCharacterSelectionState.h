@@ -12,6 +12,7 @@ class BrskCurrencyManager;
 class BrskVideoClipManager;
 class Character3DManager;
 class CharacterInstance;
+class LiveAct;
 class CharacterSelectionManager;
 class FloorIsLavaManager;
 class PurchaseHelper;
@@ -70,7 +71,7 @@ private:
     void TryStartRun();
     void StartRun(bool free, bool passCharacter);
     void HandleWatchVideoAction();
-    void HandleGetAction();
+    void HandleGetAction(const LiveAct& leave);
     void OnLavaPassPurchasePackChange();
     void OnLavaPassBought();
     void OnResolutionChanged(const Rect&);
