@@ -6,10 +6,10 @@
 
 namespace Korvalen::Brisklane {
 
-bool LiveEvent::Allows(std::string_view act) {
-    if (LiveNow()) return true;
+std::optional<LiveAct> LiveEvent::Allows(std::string_view act) {
+    if (LiveNow()) return LiveAct(act);
     Engine::Log::Info(Engine::Format("{0}: the event is over, and refuses the {1}", Engine::ClassNameOf(*this), act));
-    return false;
+    return std::nullopt;
 }
 
 } // namespace Korvalen::Brisklane

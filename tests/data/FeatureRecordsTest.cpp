@@ -2,6 +2,7 @@
 #include "data/collection/TransportData.h"
 #include "data/common/CachedSprite.h"
 #include "data/common/CpuScoreData.h"
+#include "data/events/EventWindow.h"
 #include "data/events/FloorIsLavaConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/modes/MissionConfig.h"
@@ -36,7 +37,8 @@ TEST_F(FeatureRecordsTest, AnEventRunsFromItsStartUntilItsEndOnceItsPicturesAreT
     event.Id = "lava";
     // Floor is lava keeps its times on the local clock.
     event.StartTime = Noon.ToLocalTime();
-    event.EndTime = event.EndWindowTime = Noon.AddHours(1).ToLocalTime();
+    event.EndTime = Noon.AddHours(1).ToLocalTime();
+    event.SetWindow({.End = event.EndTime});
     EXPECT_EQ(event.ToString(), "FloorIsLavaConfig (Id=lava, Enabled=True)");
     EXPECT_FALSE(event.WindowEnabled());
 
@@ -49,6 +51,29 @@ TEST_F(FeatureRecordsTest, AnEventRunsFromItsStartUntilItsEndOnceItsPicturesAreT
 
     Clock::Advance(TimeSpan::FromHours(1));
     EXPECT_FALSE(event.Active());
+}
+
+TEST_F(FeatureRecordsTest, AnEntrysWindowIsMeasuredOnTheDevicesClockWhicheverWayItWasRead) {
+    // Four hours behind UTC, an hour after the window of moments opened: its local times are 07:00 to 09:00.
+    Clock::SetZone(TimeSpan::FromHours(-4));
+    Clock::Set(Noon);
+    const int64_t start = Noon.AddHours(-1).ToUnixMilliseconds(), end = Noon.AddHours(1).ToUnixMilliseconds();
+    struct Case {
+        const char* Name;
+        std::optional<EventWindow> Window;
+        bool Enabled;
+    };
+    const Case cases[] = {
+        {"moments of UTC", EventWindow::Read(start, end), true},
+        // 11:00 to 13:00 on the device's clock, which shows 08:00.
+        {"readings of the local clock", EventWindow::ReadOnLocalClock(start, end), false},
+    };
+    for (const Case& each : cases) {
+        FloorIsLavaConfig event;
+        ASSERT_TRUE(each.Window) << each.Name;
+        event.SetWindow(*each.Window);
+        EXPECT_EQ(event.WindowEnabled(), each.Enabled) << each.Name;
+    }
 }
 
 TEST_F(FeatureRecordsTest, DoubleUpHoursRecurByTheLocalClock) {

@@ -31,8 +31,9 @@ protected:
     static std::shared_ptr<BaseLiveOpsEventConfig> Event(const std::string& id, DateTime windowStart) {
         auto event = std::make_shared<BaseLiveOpsEventConfig>();
         event->Id = id;
-        event->StartWindowTime = event->StartTime = windowStart;
-        event->EndWindowTime = event->EndTime = windowStart + TimeSpan::FromDays(3);
+        event->SetWindow({.Start = windowStart, .End = windowStart + TimeSpan::FromDays(3)});
+        event->StartTime = event->StartWindowTime();
+        event->EndTime = event->EndWindowTime();
         return event;
     }
 
@@ -70,7 +71,8 @@ TEST_F(BaseLiveOpsEventManagerTest, OnlyAnotherIdOrWindowReplacesTheEventAndNone
 
 TEST_F(BaseLiveOpsEventManagerTest, AnEventWithoutAWindowStartIsNeverEnabled) {
     auto event = Event("dig", DateTime());
-    event->EndWindowTime = event->EndTime = DateTime::MaxValue();
+    event->SetWindow({.Start = event->StartWindowTime(), .End = DateTime::MaxValue()});
+    event->EndTime = DateTime::MaxValue();
     Offer(event);
     EXPECT_FALSE(Events.Enabled());
 }
@@ -93,7 +95,7 @@ TEST_F(BaseLiveOpsEventManagerTest, AnActIsAllowedOnlyWhileTheEventRunsByTheCloc
     };
     for (const auto& step : cases) {
         Clock::Set(step.At);
-        EXPECT_EQ(Events.Allows("pass"), step.Allowed) << step.At.ToString();
+        EXPECT_EQ(Events.Allows("pass").has_value(), step.Allowed) << step.At.ToString();
     }
     EXPECT_EQ(Events.Configuration(), event);
 }

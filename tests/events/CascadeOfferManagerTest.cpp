@@ -164,7 +164,7 @@ TEST_F(CascadeOfferManagerTest, AnOfferWithAValueOutsideTheRuleIsRefusedAloneAnd
         Reports.clear();
         Schedule(Entry(start, end, deals, cycleStart) + "," + Entry(start + TimeSpan::FromMinutes(1), end));
         ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << deals;
-        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime, start + TimeSpan::FromMinutes(1)) << deals;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime(), start + TimeSpan::FromMinutes(1)) << deals;
         EXPECT_EQ(Reports.size(), 1) << deals;
     }
 }
@@ -188,7 +188,7 @@ TEST_F(CascadeOfferManagerTest, AnOfferThatCannotBePaidOrEndsBeforeItStartsIsSai
         Reports.clear();
         Schedule(entry + "," + Entry(later, end));
         ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << entry;
-        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime, later) << entry;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime(), later) << entry;
         ASSERT_EQ(Reports.size(), 1) << entry;
         EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The cascade offer "reward-track" was refused)")) << entry;
         EXPECT_THAT(Reports[0], testing::HasSubstr(said)) << entry;
@@ -204,7 +204,7 @@ TEST_F(CascadeOfferManagerTest, ARewardsCurrencyInAHostileFormRefusesItsOfferAlo
         const std::string deals = Deal(WithHostile(R"({"t": "CURRENCY", "v": @, "a": 5})", form));
         Schedule(Entry(start, end, deals) + "," + Entry(later, end));
         ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << form;
-        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime, later) << form;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime(), later) << form;
         EXPECT_EQ(Reports.size(), 1) << form;
     }
 }
@@ -229,7 +229,7 @@ TEST_F(CascadeOfferManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneA
         if (hostile.ByLead) continue; // taken from its start on
         Schedule(WithDates(Entry(now, now), hostile) + "," + Entry(start, now + TimeSpan::FromDays(20)));
         ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << hostile.Name;
-        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime, start) << hostile.Name;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime(), start) << hostile.Name;
         EXPECT_GT(RefusedForDates(Events("error"), "cascade-offer"), reports) << hostile.Name;
         reports = RefusedForDates(Events("error"), "cascade-offer");
     }

@@ -197,7 +197,7 @@ TEST_F(DiggingEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneA
     for (const HostileDates& hostile : HostileDateEntries(now)) {
         Schedule(WithDates(Entry(now, now), hostile) + "," + Entry(start, start + TimeSpan::FromDays(14)));
         ASSERT_NE(Manager->DiggingEventConfig(), nullptr) << hostile.Name;
-        EXPECT_EQ(Manager->DiggingEventConfig()->StartWindowTime, start.WithKind(DateTimeKind::Utc)) << hostile.Name;
+        EXPECT_EQ(Manager->DiggingEventConfig()->StartWindowTime(), start.WithKind(DateTimeKind::Utc)) << hostile.Name;
         // A start before 1970 counts as none, which is no fault of the calendar's.
         if (hostile.Start > 0) EXPECT_GT(RefusedForDates(Events("error"), "digging-event"), reports) << hostile.Name;
         reports = RefusedForDates(Events("error"), "digging-event");

@@ -90,7 +90,7 @@ protected:
     void SetTokens(int balance) {
         const int now = Tokens();
         if (balance > now) Player.Currencies.GotFreeCurrencyWithoutAnalytics("floor-is-lava-token", balance - now);
-        if (balance < now) Player.Currencies.TakeCurrencyWithoutAnalytics("floor-is-lava-token", now - balance);
+        if (balance < now) Player.Currencies.AdjustCurrency("floor-is-lava-token", balance - now, true, false);
     }
     std::vector<State> States(bool pass) {
         std::vector<State> states;
@@ -240,7 +240,7 @@ TEST_F(FloorIsLavaManagerTest, TheSameEntryResumesAndAChangedOneStartsAfreshButK
     EXPECT_EQ(Tokens(), 35);
 
     Characters.UnlockCharacterCustomization("magma_ferro");
-    Lava().LavaPassBought();
+    static_cast<MetaLavaPass&>(Lava()).LavaPassBought();
     std::string next = Entry();
     next.replace(next.find("lava-escape"), 11, "lava-escape-2");
     Schedule(next);
@@ -272,6 +272,24 @@ TEST_F(FloorIsLavaManagerTest, WhatIsLeftAtTheEndIsPaidOnceAcrossRelaunches) {
         EXPECT_TRUE(Lava().GetAllUnclaimedRewards(eventStaysListed).empty()) << "the prizes must not be paid again";
         EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold + 150);
     }
+}
+
+TEST_F(FloorIsLavaManagerTest, ThePassIsSoldOnlyWhileTheEventRuns) {
+    RelaunchManager(Entry());
+    const DateTime end = Lava().FloorIsLavaConfig()->EndTime.WithKind(DateTimeKind::Utc);
+    const auto dynamite = [&] { return Player.Currencies.CurrencyState()->GetBalance("dynamite"); };
+    Player.Currencies.GotFreeCurrency("dynamite", Lava().HardCurrencyLavaPassPrice() * 2, "test");
+
+    Clock::Set(end);
+    EXPECT_FALSE(Lava().LavaPassOnSale()) << "the store is not asked at the end";
+    EXPECT_FALSE(Lava().Allows("pass")) << "and no leave is given to sell it for dynamite";
+    Clock::Set(end - TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Lava().LavaPassOnSale()) << "a second before it, it is";
+    const int before = dynamite();
+    Characters.UnlockCharacterCustomization("magma_ferro");
+    EXPECT_TRUE(Lava().SellLavaPassForDynamite(*Lava().Allows("pass")));
+    EXPECT_EQ(dynamite(), before - Lava().HardCurrencyLavaPassPrice());
+    EXPECT_TRUE(Lava().IsLavaPassBought());
 }
 
 TEST_F(FloorIsLavaManagerTest, WhatWasPaidStaysWithTheEventThroughLaunchesWithoutIt) {

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <regex>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -166,11 +167,16 @@ TEST_F(SevenDaysSignInManagerTest, SavedProgressThatCannotBeUsedIsSetBackAndRepo
         state[key] = value;
         return state.ToString();
     };
+    // The older form kept the moment of the last sign-in in place of its day.
+    const auto older = [&](const std::string& moment) {
+        return std::regex_replace(sound, std::regex(R"("lSD" *: *"[^"]*")"), R"("lST":")" + moment + '"');
+    };
     // A count or a start set back begins the calendar again with today; a last sign-in set back counts today again.
     const std::pair<std::string, int> cases[] = {{with("dC", "-5"), 1},
                                                  {with("dC", "99999"), 1},
                                                  {with("sT", "9223372036854775807"), 1},
-                                                 {with("lST", "-9223372036854775807"), 2}};
+                                                 {with("lSD", "2031-05-05"), 2},
+                                                 {older("-9223372036854775807"), 2}};
     for (const auto& [damaged, days] : cases) {
         UserPrefs::Preferences().Set("SevenDaysSignInEventState", damaged);
         const size_t before = Reports.size();
@@ -201,6 +207,44 @@ TEST_F(SevenDaysSignInManagerTest, ARelaunchOnTheSameLocalDayUnlocksNothingEastO
         Clock::Advance(TimeSpan::FromDays(1));
         Launch();
         EXPECT_EQ(DayCount(), 2) << zone.Zone;
+    }
+}
+
+// Relaunches an hour apart, each a zone further west, each a few minutes into the same local date: the day counted
+// first holds until the midnight of the zone it is then in, and so does one that the older form of the save kept, once
+// a launch has read it.
+TEST_F(SevenDaysSignInManagerTest, ADayCountsOnceWhateverZoneTheRelaunchIsIn) {
+    for (const bool olderForm : {false, true}) {
+        UserPrefs::Preferences().Remove("SevenDaysSignInEventState");
+        Clock::SetZone(TimeSpan::FromHours(14));
+        Clock::Set(DateTime(2031, 5, 5, 10, 5, 0, DateTimeKind::Utc));
+        const DateTime start = Clock::Now() - TimeSpan::FromDays(1);
+        Schedule(Entry(olderForm ? "older" : "week", start, start + TimeSpan::FromDays(14)));
+        ASSERT_EQ(DayCount(), 1);
+        if (olderForm) {
+            const std::string kept = UserPrefs::Preferences().GetString("SevenDaysSignInEventState");
+            UserPrefs::Preferences().Set(
+                "SevenDaysSignInEventState",
+                std::regex_replace(kept, std::regex(R"("lSD" *: *"[^"]*")"),
+                                   fmt::format(R"("lST":"{}")", Clock::UtcNow().ToUnixMilliseconds())));
+            // The older form has no zone, and is read in the zone of the launch that finds it.
+            Clock::Advance(TimeSpan::FromMinutes(1));
+            Launch();
+            ASSERT_EQ(DayCount(), 1);
+        }
+        for (int hours = 13; hours >= 8; --hours) {
+            Clock::SetZone(TimeSpan::FromHours(hours));
+            Clock::Advance(TimeSpan::FromHours(1));
+            Launch();
+            EXPECT_EQ(DayCount(), 1) << "UTC+" << hours << (olderForm ? ", older form" : "");
+        }
+        // The next midnight in UTC+8, a day and six hours after the first.
+        Clock::Set(DateTime(2031, 5, 6, 15, 59, 0, DateTimeKind::Utc));
+        Launch();
+        EXPECT_EQ(DayCount(), 1);
+        Clock::Advance(TimeSpan::FromMinutes(1));
+        Launch();
+        EXPECT_EQ(DayCount(), 2);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -200,10 +201,10 @@ TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItCla
     ASSERT_GT(deal->Reward->Amount, 0);
     EXPECT_FALSE(Manager.FreeDealClaimed(*deal));
 
-    EXPECT_TRUE(Manager.ClaimFreeDeal(*deal));
+    EXPECT_TRUE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
     EXPECT_EQ(Tokens(), deal->Reward->Amount);
     EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
-    EXPECT_FALSE(Manager.ClaimFreeDeal(*deal));
+    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
     EXPECT_EQ(Tokens(), deal->Reward->Amount) << "a second tap pays nothing";
 
     TokenEventManager relaunched;
@@ -212,7 +213,7 @@ TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItCla
     const auto again = FreeDeal(relaunched);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(relaunched.FreeDealClaimed(*again));
-    EXPECT_FALSE(relaunched.ClaimFreeDeal(*again));
+    EXPECT_FALSE(relaunched.ClaimFreeDeal(*relaunched.Allows("deal"), *again));
     EXPECT_EQ(Tokens(), deal->Reward->Amount);
 
     const DateTime next = start + TimeSpan::FromDays(8);
@@ -221,7 +222,7 @@ TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItCla
     const auto fresh = FreeDeal(relaunched);
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(relaunched.FreeDealClaimed(*fresh)) << "the next event offers the deal again";
-    EXPECT_TRUE(relaunched.ClaimFreeDeal(*fresh));
+    EXPECT_TRUE(relaunched.ClaimFreeDeal(*relaunched.Allows("deal"), *fresh));
     EXPECT_EQ(Tokens(), fresh->Reward->Amount) << "the new event's tokens start from nothing";
 }
 
@@ -247,6 +248,30 @@ TEST_F(TokenEventManagerTest, WhatTheSharedScreensSellForTokensIsRefusedOnceTheE
         EXPECT_TRUE(Manager.TakeGachaCurrency(Payload())) << "cards that a rung has paid for turn whenever they do";
         EXPECT_EQ(Tokens(), before - (live ? 200 : 0)) << at.ToString();
     }
+}
+
+TEST_F(TokenEventManagerTest, TheEventsTokensAreSpentOnlyWithItsLeaveAndTakenBackWithoutOneAtTheEnd) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    GiveTokens(1000);
+    auto& currencies = Player.Currencies;
+    const std::string token = BrskCurrencyManager::TokenCurrencyId;
+
+    EXPECT_THROW(currencies.TakeCurrency(token, 100, "items"), std::logic_error) << "a spend that did not ask";
+    EXPECT_THROW(currencies.TakeCurrencyWithoutAnalytics(token, 100), std::logic_error);
+    EXPECT_THROW(currencies.GotFreeCurrency(token, -100, "items"), std::logic_error) << "a debit dressed as a gift";
+    EXPECT_EQ(Tokens(), 1000);
+    currencies.TakeCurrency(*Manager.Allows("deal"), token, 100, "items");
+    EXPECT_EQ(Tokens(), 900);
+    currencies.GotFreeCurrency(BrskCurrencyManager::GoldBarCurrencyId, 50, "items");
+    currencies.TakeCurrency(BrskCurrencyManager::GoldBarCurrencyId, 50, "items");
+
+    Clock::Set(Manager.Configuration()->EndTime.WithKind(DateTimeKind::Utc));
+    EXPECT_FALSE(Manager.Allows("deal")) << "no leave once the event is over";
+    currencies.AdjustCurrency(token, -100, true, true);
+    EXPECT_EQ(Tokens(), 800) << "what the server takes back is no sale";
+    currencies.TakeBackAtEnd(token, "reset", "reset");
+    EXPECT_EQ(Tokens(), 0);
 }
 
 TEST_F(TokenEventManagerTest, TheLadderLoopsBackAfterItsLastMilestone) {

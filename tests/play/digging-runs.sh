@@ -23,7 +23,7 @@ until state == RunnerState
 invulnerable
 until token-event.run-spawned > 0 within 90
 invulnerable off
-autoplay 40
+autoplay 40 tokens
 until state == GameOverState within 30
 tap Close
 until state == DiggingEventState within 20

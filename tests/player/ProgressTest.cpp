@@ -184,9 +184,21 @@ TEST_F(ProgressTest, VideosCountByTheLocalDay) {
     EXPECT_EQ(videos.GetVideosWatchedToday().size(), 2);
     EXPECT_EQ(videos.GetLastVideoWatch(VideoType::Yard)->Id, "1");
     EXPECT_FALSE(videos.GetLastVideoWatch(VideoType::Vault));
-    videos.DeleteAllVideosWatchedBeforeToday();
+    // The next video keeps the day of those before it, as the older history counted it, and leaves yesterday's.
+    videos.CountToday();
     EXPECT_FALSE(videos.GetById("23"));
     EXPECT_EQ(videos.GetAll().size(), 2);
+
+    // Six hours west, where it is four in the afternoon of the same date: the day counted is not over, not even at
+    // the midnight of the zone where it began, but only at the new zone's.
+    Engine::Clock::SetZone(TimeSpan::FromHours(4));
+    EXPECT_EQ(videos.GetVideosWatchedToday().size(), 2);
+    Engine::Clock::Advance(TimeSpan::FromHours(7));
+    EXPECT_EQ(videos.GetVideosWatchedToday().size(), 2);
+    Engine::Clock::Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(videos.GetVideosWatchedToday().size(), 0);
+    videos.CountToday();
+    EXPECT_TRUE(videos.GetAll().empty());
 }
 
 } // namespace

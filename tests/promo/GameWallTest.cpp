@@ -56,8 +56,8 @@ TEST_F(GameWallTest, LaysOutTheWallFromTheUnitsPlans) {
     };
     const Case cases[] = {
         {"no section: only the hub", "", true, "hub"},
-        {"no units: the reward and the gallery", R"({"rE": true, "vGIE": true, "o": [{"aId": "a"}]})", true,
-         "reward video_gallery hub"},
+        {"no units: the reward and the gallery",
+         R"({"rE": true, "rA": 50, "rIH": 4, "vGIE": true, "o": [{"aId": "a"}]})", true, "reward video_gallery hub"},
         {"units of no room", R"({"o": [{"aId": "a"}], "l": [{"pP": ["CP"], "mPs": 0}]})", true, ""},
         {"the hub third", FiveOffers, true, "a b hub c d"},
         {"the hub after the only other tile", R"({"o": [{"aId": "a"}], "l": [{"pP": ["CP"], "mPs": 4}]})", true,
@@ -65,8 +65,8 @@ TEST_F(GameWallTest, LaysOutTheWallFromTheUnitsPlans) {
         {"a plan that names the hub", R"({"o": [{"aId": "a"}, {"aId": "b"}], "l": [{"pP": ["HUB", "CP"], "mPs": 3}]})",
          true, "hub a b"},
         {"the reward and the gallery before the first CP",
-         R"({"rE": true, "vGIE": true, "o": [{"aId": "a"}], "l": [{"pP": ["AD", "CP"], "mPs": 4}]})", false,
-         "reward video_gallery a"},
+         R"({"rE": true, "rA": 50, "rIH": 4, "vGIE": true, "o": [{"aId": "a"}], "l": [{"pP": ["AD", "CP"], "mPs": 4}]})",
+         false, "reward video_gallery a"},
         {"no plan with CP: no reward", R"({"rE": true, "o": [{"aId": "a"}], "l": [{"pP": ["APP"], "mPs": 4}]})", false,
          ""},
         {"a unit stops at the first place its plan cannot fill",
@@ -113,7 +113,7 @@ TEST_F(GameWallTest, InstalledAppsOpenAndOthersAreAdvertisedOnceTheirIconIsReady
 }
 
 TEST_F(GameWallTest, RegeneratingLeavesTheStoredPlansAsTheyAre) {
-    auto promo = Promotion(R"({"rE": true, "rIH": 4, "o": [{"aId": "a"}], "l": [{"pP": ["CP"], "mPs": 2}]})");
+    auto promo = Promotion(R"({"rE": true, "rA": 50, "rIH": 4, "o": [{"aId": "a"}], "l": [{"pP": ["CP"], "mPs": 2}]})");
     Repository.SetConfiguration(promo);
     for (int i = 0; i < 3; ++i) Repository.RegenerateGameWallOffers();
     EXPECT_EQ(Ids(Repository.GameWallOffers()), "reward a");
@@ -140,6 +140,9 @@ TEST_F(GameWallTest, ARewardOfAnAmountOrIntervalOutsideTheRuleIsLeftOutAndReport
              Case{R"("rA": "50", "rIH": 4)", "a"},
              Case{R"("rA": 50, "rIH": 0.5)", "a"},
              Case{R"("rA": null, "rIH": 4)", "a"},
+             // None sent is no reward, never 0 bars or one at every visit.
+             Case{R"("rIH": 4)", "a"},
+             Case{R"("rA": 50)", "a"},
          }) {
         Repository.SetConfiguration(Promotion(
             fmt::format(R"({{"rE": true, {}, "o": [{{"aId": "a"}}], "l": [{{"pP": ["CP"], "mPs": 2}}]}})", reward)));
@@ -193,7 +196,7 @@ protected:
 
 TEST_F(GameWallTest, TrackingPostsEachPromotedAppOnceAVisitAndForgetsAtTheClose) {
     auto promo = Promotion(R"({"o": [{"id": 7, "aId": "a", "s": "sig", "cU": "https://t.example/c?x=1"},
-        {"id": 8, "aId": "a"}], "rE": true, "l": [{"pP": ["CP"], "mPs": 3}]})");
+        {"id": 8, "aId": "a"}], "rE": true, "rA": 50, "rIH": 4, "l": [{"pP": ["CP"], "mPs": 3}]})");
     Repository.SetConfiguration(promo);
     const auto& offers = Repository.GameWallOffers();
     HeldTracking tracking;

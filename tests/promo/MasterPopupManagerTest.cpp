@@ -92,6 +92,29 @@ TEST_F(MasterPopupManagerTest, KeepsItsOwnCooldownAndTheDailyCapAcrossARestart) 
     EXPECT_TRUE(Visit());
 }
 
+// A relaunch two zones west, a few minutes into the same local date: the day of the cap goes on to that zone's
+// midnight.
+TEST_F(MasterPopupManagerTest, TheDailyCapHoldsAcrossAMoveOfZone) {
+    Popups.Scheduling->GlobalCooldownBetweenPopups = 0;
+    A.Configuration->DailyShowCap = 2;
+    Engine::Clock::SetZone(TimeSpan::FromHours(14));
+    Engine::Clock::Set(DateTime(2027, 1, 4, 10, 5, 0, DateTimeKind::Utc));
+    Start();
+    EXPECT_TRUE(Visit());
+    EXPECT_TRUE(Visit());
+    EXPECT_FALSE(Visit());
+
+    Engine::Clock::Advance(TimeSpan::FromHours(2));
+    StartAgain();
+    Engine::Clock::SetZone(TimeSpan::FromHours(12));
+    EXPECT_FALSE(Visit());
+    // To a minute before midnight there, and then to midnight.
+    Pass(DateTime(2027, 1, 5, 11, 59, 0, DateTimeKind::Utc) - Engine::Clock::UtcNow());
+    EXPECT_FALSE(Visit());
+    Pass(TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(Visit());
+}
+
 TEST_F(MasterPopupManagerTest, AChainedPopupPassesThoseOfHigherPriority) {
     BigQueryEventBuilder::ActiveGroupIds().insert("mpl-events");
     Popups.Scheduling->PopupIdsByPriority = {"a", "unknown", "b", "c"};

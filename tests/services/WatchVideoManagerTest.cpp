@@ -37,6 +37,39 @@ TEST_F(WatchVideoManagerTest, AnOfferWaitsForItsCooldownAndStopsAtItsDailyCap) {
     EXPECT_TRUE(Videos.CanContinueRunByWatchingVideo());
 }
 
+// Each stop a zone further west and a few minutes into the same local date, where the day counted at the first goes
+// on: the cap is the day's, wherever the day is spent.
+TEST_F(WatchVideoManagerTest, TheDailyCapHoldsAcrossZones) {
+    Configure(R"({"cRC": {"dC": 3, "c": 0}})");
+    struct Stop {
+        int Zone;
+        DateTime At;
+    };
+    const auto utc = [](int hour, int minute) { return DateTime(2027, 1, 4, hour, minute, 0, DateTimeKind::Utc); };
+    const std::pair<const char*, std::vector<Stop>> trips[] = {
+        {"west", {{14, utc(10, 5)}, {12, utc(12, 8)}, {10, utc(14, 11)}}},
+        {"control", {{14, utc(10, 5)}, {14, utc(12, 8)}, {14, utc(14, 11)}}},
+    };
+    // Each trip a week after the one before.
+    TimeSpan later;
+    for (const auto& [trip, stops] : trips) {
+        int watched = 0;
+        for (const Stop& stop : stops) {
+            Engine::Clock::SetZone(TimeSpan::FromHours(stop.Zone));
+            Engine::Clock::Set(stop.At + later);
+            for (int tries = 0; tries < 5 && Videos.CanContinueRunByWatchingVideo(); ++tries) {
+                Videos.DidWatchVideo(WatchVideoType::ContinueRun);
+                ++watched;
+            }
+        }
+        EXPECT_EQ(watched, 3) << trip;
+        // The next day, in the zone of the last stop.
+        Engine::Clock::Set(utc(14, 0).AddDays(1) + later);
+        EXPECT_TRUE(Videos.CanContinueRunByWatchingVideo()) << trip;
+        later += TimeSpan::FromDays(7);
+    }
+}
+
 TEST_F(WatchVideoManagerTest, ACooldownPastTheCalendarsEndLastsForever) {
     Engine::Clock::Set(DateTime(9998, 6, 1));
     Configure(R"({"cRC": {"dC": 5, "c": 2147483647}})");

@@ -1,6 +1,7 @@
 #include "playtest/Profile.h"
 
 #include "app/Main.h"
+#include "desktop/Settings.h"
 #include "engine/io/Files.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
@@ -12,6 +13,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -48,10 +51,16 @@ void InstallProfile(const std::string& name) {
 
     std::string program = std::filesystem::read_symlink("/proc/self/exe"), option = "--data",
                 folder = Files::DataFolder();
-    char* const arguments[] = {program.data(), option.data(), folder.data(), script.data(), nullptr};
+    std::vector<char*> arguments = {program.data(), option.data(), folder.data()};
+    // The days that the player has been counted are counted where the device stood, so the profile plays in the zone
+    // of this launch, as on the same device.
+    std::string set = "--set", zone = "zone=" + Desktop::Settings::Get("zone");
+    if (zone != "zone=") arguments.insert(arguments.end(), {set.data(), zone.data()});
+    arguments.insert(arguments.end(), {script.data(), nullptr});
     pid_t child = 0;
     int status = -1;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0) waitpid(child, &status, 0);
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) == 0)
+        waitpid(child, &status, 0);
     if (status != 0) throw IoError("Could not make the profile {}.", name);
 }
 

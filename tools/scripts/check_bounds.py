@@ -12,13 +12,13 @@ door's folder (foundation/json/), which stop at its bound (`Json::AtMost`, or `O
 document from outside) as they read: no reader elsewhere walks a parsed value's elements or members itself.
 
     check_bounds.py [ROOT]                  prints each way around, as FILE:LINE: what it does, and fails if there is
-                                            one, reading the sources as text before anything is built
+                                            one, reading the sources as text before anything is built, code that a
+                                            build leaves out included
     check_bounds.py --objects BUILD [ROOT]  finds the readers of files and processes, the clients and the walks of a
                                             parsed list by what the built objects call, and from which file and line,
                                             which no `using`, alias, macro or pointer hides; and, as text still, what
                                             no object shows: the bounds themselves (a constant leaves no call), a
-                                            request's bound, a client's headers, and any code that this build leaves
-                                            out
+                                            request's bound and a client's headers
 """
 import os
 import pathlib

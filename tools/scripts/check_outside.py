@@ -15,12 +15,13 @@ joins that list, where a review sees it, or uses the door. A file that checks th
 (`UserPrefs::GetJson`) and refuses some holds the checks in `Outside::RecordChecks`, so that a save damaged a thousand
 times over costs a few reports. The sources of src/ and tools/ are read, macros included.
 
-    check_outside.py [ROOT]                  reads the sources as text, before anything is built
+    check_outside.py [ROOT]                  reads the sources as text, before anything is built, code that a build
+                                             leaves out included
     check_outside.py --objects BUILD [ROOT]  reads what the built objects call, and from which file and line, which no
                                              `using`, alias, lambda, macro or pointer hides; and, as text still, what
                                              no object shows: another library's headers, a macro around a parser
                                              (which builds nothing until it is used), a scan for JSON's brackets and
-                                             a stored tree's refusals, and any code that this build leaves out
+                                             a stored tree's refusals
 """
 import os
 import pathlib

@@ -25,7 +25,6 @@ SUFFIXES = {".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".c", ".cc", ".cpp", ".
 RELABELLERS = {
     "src/data/events/EventWindow.cpp":
         "a window read on the local clock is the configured time of the UTC calendar as the local clock shows it",
-    "src/data/events/SevenDaysSignInConfig.cpp": "a day that the sign-in kept unzoned is a local day",
     "src/modes/contest/DailyContestManager.cpp": "the save keeps the offer's UTC moments without their zone",
     "src/modes/arena/ObstacleArenaTicketManager.cpp": "the save keeps the refill's UTC moment without its zone",
 }

@@ -98,9 +98,10 @@ struct GameWallBEConfig {
     bool ShowAdBanner = false;
     Json::List<GameWallLayoutUnit> GameWallLayoutUnits;
     bool RewardEnabled = false;
-    /// Gold bars, and the hours between two rewards; none where the document's value was refused.
-    std::optional<int> RewardAmount = 0;
-    std::optional<int> RewardInterval = 0;
+    /// Gold bars, and the hours between two rewards; none where the document sent none, or a value that was refused,
+    /// which leaves the wall without its reward rather than paying nothing, or paying at every visit.
+    std::optional<int> RewardAmount;
+    std::optional<int> RewardInterval;
     bool VideoGalleryEnabled = false;
     JSON_RECORD(GameWallBEConfig);
 };

@@ -70,6 +70,7 @@ JSON_KEYS(MasterPopupData) {
     keys.AddAs<Json::Whole>("lssi", &MasterPopupData::LastShowSessionId);
     keys.AddAs<Json::Whole>("adcls", &MasterPopupData::ActiveDaysSinceInstallOnLastShow);
     keys.AddAs<Json::Whole>("lsdsi", &MasterPopupData::LastShowDailySessionId);
+    keys.Add("dsd", &MasterPopupData::ShowDay);
 }
 
 DESCRIBE_ENUM(MasterPopupType, Interstitial, AutoNews, RateThisApp, UserSupport, Iap, Liveops, GameSpecific);

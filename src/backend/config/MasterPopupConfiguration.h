@@ -64,7 +64,10 @@ struct MasterPopupBackendConfiguration {
 
 /// One pop-up's counters, as they are kept in the preferences.
 struct MasterPopupData {
+    /// The local date of the last show, as older saves kept it without the zone it counted in.
     Engine::DateTime LastShowDate;
+    /// The day of the last show (`Engine::CountedDay`), which `DailyShowCount` counts in; empty before the first.
+    std::string ShowDay;
     Engine::TimeSpan AppTotalRunningDurationAtTimeOfLastClose;
     int DailyShowCount = 0;
     int LifetimeShowCount = 0;

@@ -37,6 +37,13 @@ struct CurrencyTable {
     static constexpr const char* VideoCurrencyId = "video";
     static constexpr const char* FreeCurrencyId = "free";
 
+    /// Whether a timed event owns the currency (its tokens, floor is lava's, extraction's parts): such a currency is
+    /// spent only with the event's leave (`LiveAct`).
+    static constexpr bool IsEventCurrency(std::string_view id) {
+        return id == TokenCurrencyId || id == FloorIsLavaTokenCurrencyId || id == ExtractionCharacterPartType0Id ||
+               id == ExtractionCharacterPartType1Id;
+    }
+
     static constexpr Currency GoldBarCurrency{GoldBarCurrencyId, CurrencyType::GoldBar};
     static constexpr Currency VaultCurrency{VaultCurrencyId, CurrencyType::Vault};
     static constexpr Currency DiamondCurrency{DiamondCurrencyId, CurrencyType::Diamond};

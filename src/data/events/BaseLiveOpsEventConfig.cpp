@@ -17,7 +17,16 @@ bool BaseLiveOpsEventConfig::Active() const {
 }
 
 bool BaseLiveOpsEventConfig::WindowEnabled() const {
-    return StartWindowTime != DateTime() && IsNowBetween(StartWindowTime, EndWindowTime);
+    return _startWindowTime != DateTime() && IsNowBetween(_startWindowTime, _endWindowTime);
+}
+
+void BaseLiveOpsEventConfig::SetWindow(const EventWindow& window) {
+    // A moment of UTC is measured as the moment that the local clock shows then; a reading of the local clock is one.
+    const auto onTheDevicesClock = [](DateTime time) {
+        return time.Kind() == DateTimeKind::Utc ? time.ToLocalTime() : time;
+    };
+    _startWindowTime = onTheDevicesClock(window.Start);
+    _endWindowTime = onTheDevicesClock(window.End);
 }
 
 void BaseLiveOpsEventConfig::Dispose() {

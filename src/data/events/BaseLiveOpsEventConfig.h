@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventWindow.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/time/DateTime.h"
 #include "foundation/util/AssetReference.h"
@@ -18,9 +19,12 @@ public:
     /// When the event runs for this player.
     DateTime StartTime;
     DateTime EndTime;
-    /// When it is scheduled for everybody.
-    DateTime StartWindowTime;
-    DateTime EndWindowTime;
+    /// When it is scheduled for everybody, on the device's clock that `Clock::Now` reads. An entry takes it only from
+    /// an `EventWindow`: a window of moments of UTC (`EventWindow::Read`) is kept as the local clock's moments, and one
+    /// read on the local clock (`ReadOnLocalClock`) as its readings, so that no zone can be got wrong.
+    DateTime StartWindowTime() const { return _startWindowTime; }
+    DateTime EndWindowTime() const { return _endWindowTime; }
+    void SetWindow(const EventWindow& window);
     std::optional<TimeSpan> Duration;
     std::optional<Color> EventButtonGlowColor;
     AssetReference Icon;
@@ -40,6 +44,8 @@ protected:
     virtual void DisposeCreatives() {}
 
 private:
+    DateTime _startWindowTime;
+    DateTime _endWindowTime;
     bool _disposed = false;
 };
 

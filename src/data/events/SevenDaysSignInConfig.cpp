@@ -20,17 +20,11 @@ bool IsReady(const std::shared_ptr<CachedSprite>& sprite) {
     return sprite && sprite->Ready();
 }
 
-/// Stored as the UTC instant; read back on the local clock, so that a restart compares the same calendar day.
-int64_t LocalToMillis(DateTime local) {
-    return local == DateTime::MinValue() ? 0
-                                         : local.WithKind(DateTimeKind::Local).ToUniversalTime().ToUnixMilliseconds();
-}
-
-/// None for a time that the calendar lacks.
-std::optional<DateTime> MillisToLocal(int64_t millis) {
-    if (millis == 0) return DateTime::MinValue();
+/// The day that an older save kept as the moment of the sign-in, counted in the zone of now as it was then.
+std::optional<Engine::CountedDay> DayOfOlderForm(int64_t millis) {
+    if (millis == 0) return Engine::CountedDay();
     const auto time = Engine::Calendar::FromUnixMilliseconds(millis);
-    return time ? std::optional(time->ToLocalTime()) : std::nullopt;
+    return time ? std::optional(Engine::CountedDay::Of(*time)) : std::nullopt;
 }
 
 void ReportSetBack(std::string_view field, std::string_view why) {
@@ -72,15 +66,19 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
         return std::nullopt;
     }
     SevenDaysSignInEventState state(json[KeyEventId].Value(), start->ToLocalTime());
-    const auto lastSignIn = MillisToLocal(json[KeyLastSignInTime].AsLong());
-    if (!lastSignIn) ReportSetBack(KeyLastSignInTime, fmt::format("{} is no date", json[KeyLastSignInTime].Value()));
-    state.LastSignInTime = lastSignIn.value_or(DateTime::MinValue());
+    const auto day = json.HasKey(KeySignedInDay) ? Engine::CountedDay::FromText(json[KeySignedInDay].Value())
+                                                 : DayOfOlderForm(json[KeyLastSignInTime].AsLong());
+    if (!day) {
+        const char* key = json.HasKey(KeySignedInDay) ? KeySignedInDay : KeyLastSignInTime;
+        ReportSetBack(key, fmt::format("{} is no day", json[key].Value()));
+    }
+    state.SignedInDay = day.value_or(Engine::CountedDay());
     state.SignInDayCount = json[KeySignInDayCount].AsInt();
     if (state.SignInDayCount < 0 || state.SignInDayCount > 7) {
         // As a new event's, so that the day of the next refresh counts as the first.
         ReportSetBack(KeySignInDayCount, fmt::format("{} days lie outside 0 to 7", state.SignInDayCount));
         state.SignInDayCount = 0;
-        state.LastSignInTime = DateTime::MinValue();
+        state.SignedInDay = {};
     }
     state.FreeRewardCollectedDays = ByteToBitArray(json[KeyFreeRewardCollectedDays].AsInt());
     state.AdRewardCollectedDays = ByteToBitArray(json[KeyAdRewardCollectedDays].AsInt());
@@ -91,24 +89,17 @@ Enterprise::JSONNode SevenDaysSignInEventState::ToJsonClass() const {
     JSONClass json;
     json[KeyEventId] = EventId;
     json[KeyStartTime] = std::to_string(StartTime.ToUnixMilliseconds());
-    json[KeyLastSignInTime] = std::to_string(LocalToMillis(LastSignInTime));
+    json[KeySignedInDay] = SignedInDay.ToText();
     json[KeySignInDayCount] = std::to_string(SignInDayCount);
     json[KeyFreeRewardCollectedDays] = std::to_string(GetFreeRewardCollectedDaysInByte());
     json[KeyAdRewardCollectedDays] = std::to_string(GetAdRewardCollectedDaysInByte());
     return json;
 }
 
-void SevenDaysSignInEventState::UpdateLastSignInTime() {
-    LastSignInTime = Engine::Clock::Now();
-}
-
-bool SevenDaysSignInEventState::IncreaseSignInDayCount() {
-    const bool wasBelow = SignInDayCount < 7;
-    if (SignInDayCount <= 6) {
-        LastSignInTime = Engine::Clock::Now();
-        ++SignInDayCount;
-    }
-    return wasBelow;
+bool SevenDaysSignInEventState::CountToday() {
+    if (SignInDayCount >= 7 || !SignedInDay.CountToday()) return false;
+    ++SignInDayCount;
+    return true;
 }
 
 std::array<bool, 8> SevenDaysSignInEventState::ByteToBitArray(int value) {

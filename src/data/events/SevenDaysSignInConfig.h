@@ -2,6 +2,7 @@
 
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "data/rewards/Reward.h"
+#include "engine/core/time/CountedDay.h"
 
 #include <array>
 #include <memory>
@@ -36,15 +37,17 @@ class SevenDaysSignInEventState {
 public:
     static constexpr const char* KeyEventId = "id";
     static constexpr const char* KeyStartTime = "sT";
+    /// The older form of the day signed in: the moment of the sign-in, without the zone it counted in.
     static constexpr const char* KeyLastSignInTime = "lST";
+    static constexpr const char* KeySignedInDay = "lSD";
     static constexpr const char* KeySignInDayCount = "dC";
     static constexpr const char* KeyFreeRewardCollectedDays = "fR";
     static constexpr const char* KeyAdRewardCollectedDays = "aR";
 
     std::string EventId;
     DateTime StartTime;
-    /// On the local clock; the earliest date-time until the first day is counted.
-    DateTime LastSignInTime;
+    /// The last day counted; none until the first.
+    Engine::CountedDay SignedInDay;
     int SignInDayCount = 0;
     std::array<bool, 8> FreeRewardCollectedDays{};
     std::array<bool, 8> AdRewardCollectedDays{};
@@ -54,9 +57,9 @@ public:
     static std::optional<SevenDaysSignInEventState> FromJson(std::string_view text);
     Enterprise::JSONNode ToJsonClass() const;
 
-    void UpdateLastSignInTime();
-    /// Counts one more day, up to seven, and tells whether there was one left to count.
-    bool IncreaseSignInDayCount();
+    /// Counts today as one more day signed in, if it is a new day and one of the seven is left, and tells whether it
+    /// did.
+    bool CountToday();
     int GetFreeRewardCollectedDaysInByte() const { return BitArrayToByte(FreeRewardCollectedDays); }
     int GetAdRewardCollectedDaysInByte() const { return BitArrayToByte(AdRewardCollectedDays); }
 

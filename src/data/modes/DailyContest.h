@@ -3,6 +3,7 @@
 #include "data/rewards/Reward.h"
 #include "data/run/RunnerMode.h"
 #include "engine/core/Payload.h"
+#include "engine/core/time/CountedDay.h"
 #include "engine/core/time/DateTime.h"
 
 #include <memory>
@@ -63,6 +64,8 @@ struct DailyContestConfiguration {
 /// The contest of the day. Its times are UTC.
 struct DailyContestOffer {
     DateTime EnableAt;
+    /// The contest day last played, on this offer or one before it: the next offer opens with the day after it.
+    Engine::CountedDay PlayedDay;
     int TrackIndex = 0;
     int NumberTotalRetries = 0;
     int NumberVideoRetries = 0;

@@ -106,7 +106,7 @@ std::string ChooseNicknameDialogController::ApplyProfanityFilter(std::string_vie
 void ChooseNicknameDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
     CommonDialogState::OnEnter(previousState, data);
     _dialogData = data.Shared<ChooseNicknameDialogData>();
-    DialogController()->SetData(_dialogData && _dialogData->OnConfirm ? _dialogData->Name
+    DialogController()->SetData(_dialogData && _dialogData->OnConfirm ? _dialogData->Nickname
                                                                       : CharacterManager->GetMultiplayerNickname());
 }
 

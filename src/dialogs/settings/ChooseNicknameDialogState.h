@@ -17,11 +17,12 @@ class NoCrashInputField;
 /// For an opener that keeps the name itself, which the box starts with; without it the dialog edits the nickname of
 /// the player's record.
 struct ChooseNicknameDialogData : Engine::Record {
-    ChooseNicknameDialogData(std::optional<Nickname> name, std::function<void(const Nickname&)> onConfirm)
-        : Name(std::move(name)), OnConfirm(std::move(onConfirm)) {}
+    ChooseNicknameDialogData(std::optional<Brisklane::Nickname> nickname,
+                             std::function<void(const Brisklane::Nickname&)> onConfirm)
+        : Nickname(std::move(nickname)), OnConfirm(std::move(onConfirm)) {}
 
-    std::optional<Nickname> Name;
-    std::function<void(const Nickname&)> OnConfirm;
+    std::optional<Brisklane::Nickname> Nickname;
+    std::function<void(const Brisklane::Nickname&)> OnConfirm;
 };
 
 class ChooseNicknameDialogController : public DialogController {

@@ -33,10 +33,12 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
     auto offer = std::make_shared<Brisklane::CascadeOfferConfig>();
     offer->Id = id;
     // The window is the moments that the offer was chosen by, on the local clock that its player's days are kept on.
-    if (entry.StartTime > 0) offer->StartWindowTime = DateTime::FromUnixMilliseconds(entry.StartTime).ToLocalTime();
-    if (entry.EndTime > 0) offer->EndWindowTime = DateTime::FromUnixMilliseconds(entry.EndTime).ToLocalTime();
+    const auto moment = [](int64_t milliseconds) {
+        return milliseconds > 0 ? DateTime::FromUnixMilliseconds(milliseconds) : DateTime();
+    };
+    offer->SetWindow({.Start = moment(entry.StartTime), .End = moment(entry.EndTime)});
     // The choice of the current offer has already refused and reported a window that ends before it starts.
-    if (offer->StartWindowTime >= offer->EndWindowTime) return nullptr;
+    if (offer->StartWindowTime() >= offer->EndWindowTime()) return nullptr;
     if (entry.DurationInDays <= 0) {
         Report("no-duration");
         return nullptr;
@@ -61,7 +63,7 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
     }
     offer->CycleStartIndex = entry.CycleStartDealIndex;
     offer->Hash = Engine::Math::WrappingAdd(
-        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime.ToUniversalTime())),
+        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime().ToUniversalTime())),
         Engine::StableHash(Json::Serialize(entry)));
     return offer;
 }

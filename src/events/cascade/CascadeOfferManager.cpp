@@ -173,7 +173,7 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
     }
     // A personal end past the calendar's is no earlier than the window's.
     const auto personal = offer.Duration ? Engine::Calendar::Add(offer.StartTime, *offer.Duration) : std::nullopt;
-    offer.EndTime = personal && *personal < offer.EndWindowTime ? *personal : offer.EndWindowTime;
+    offer.EndTime = personal && *personal < offer.EndWindowTime() ? *personal : offer.EndWindowTime();
 }
 
 void CascadeOfferManager::ClearConfiguration() {

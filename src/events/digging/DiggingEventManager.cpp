@@ -43,7 +43,7 @@ int WindowStartHash(DateTime start) {
 }
 
 bool SameEvent(const DiggingEventConfig& a, const DiggingEventConfig& b) {
-    return a.Id == b.Id && a.StartWindowTime == b.StartWindowTime;
+    return a.Id == b.Id && a.StartWindowTime() == b.StartWindowTime();
 }
 
 /// An entry runs while the local clock shows a time of its window. One whose dates leave the calendar never runs;
@@ -123,12 +123,15 @@ std::shared_ptr<DiggingEventConfig>
 DiggingEventManager::ParseDiggingEventConfigData(const DiggingEventData& data,
                                                  std::shared_ptr<Brisklane::DiggingEventConfig> config,
                                                  const Config::LiveOpsDiggingEventBackendConfig& entry) {
-    if (entry.StartTime != 0) config->StartWindowTime = EventWindow::OnLocalClock(entry.StartTime);
+    // The event opens when the device's own clock shows its times; a time of 0 leaves that end of the window open.
+    const auto onTheClock = [](int64_t milliseconds) {
+        return milliseconds != 0 ? EventWindow::OnLocalClock(milliseconds) : DateTime();
+    };
+    config->SetWindow({.Start = onTheClock(entry.StartTime), .End = onTheClock(entry.EndTime)});
     if (_config && SameEvent(*_config, *config)) {
         _avoidClearingEvent = true;
         return nullptr;
     }
-    if (entry.EndTime != 0) config->EndWindowTime = EventWindow::OnLocalClock(entry.EndTime);
     if (entry.DurationInDays == 0) return nullptr;
     const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, {}, entry.DurationInDays);
     if (!window) return nullptr;
@@ -204,7 +207,7 @@ void DiggingEventManager::StartCurrentOrUpdateConfigurationIfNecessary(BaseGameS
     const auto* entry = entries ? FindCurrentDiggingEventData(*entries) : nullptr;
     if (!entry) return;
     if (_config && entry->Id.value_or("") == _config->Id &&
-        EventWindow::OnLocalClock(entry->StartTime) == _config->StartWindowTime)
+        EventWindow::OnLocalClock(entry->StartTime) == _config->StartWindowTime())
         return TryStartCurrentEventConfiguration();
     if (Enterprise::AppPlugin::IsNetworkAvailable()) TryFindAndStartNewConfig(entries, state);
 }
@@ -217,7 +220,7 @@ void DiggingEventManager::TryClearCurrentConfiguration() {
 // Starting it.
 
 void DiggingEventManager::TryStartCurrentEventConfiguration() {
-    if (!_config || Engine::Clock::Now() < _config->StartWindowTime) return;
+    if (!_config || Engine::Clock::Now() < _config->StartWindowTime()) return;
     TrySetConfigCreatives(*_config);
     TryStartEvent(*_config);
     CalculateEventEndTime(*_config);
@@ -263,7 +266,7 @@ void DiggingEventManager::TrySetConfigCreatives(Brisklane::DiggingEventConfig& c
 }
 
 void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
-    const int hash = WindowStartHash(config.StartWindowTime);
+    const int hash = WindowStartHash(config.StartWindowTime());
     if (hash == Preferences->GetInt(HashIdKey, -1)) return;
     SetIntroEnabled(true);
     // Every new event plays the digging tutorial again.
@@ -296,11 +299,11 @@ void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& c
     }
     // A personal end past the calendar's is no earlier than the window's.
     const auto personalEnd = config.Duration ? Engine::Calendar::Add(config.StartTime, *config.Duration) : std::nullopt;
-    config.EndTime = personalEnd ? std::min(*personalEnd, config.EndWindowTime) : config.EndWindowTime;
+    config.EndTime = personalEnd ? std::min(*personalEnd, config.EndWindowTime()) : config.EndWindowTime();
 }
 
 void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
-    const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, config.StartWindowTime);
+    const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, config.StartWindowTime());
     BrskUser& user = *PersistenceManager->UserEntity();
     if (user.LastActiveTokenId.value_or("").empty()) {
         const auto older = Preferences->GetStringOrNull(TokenIdKey);
@@ -312,7 +315,7 @@ void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
         SetupEventData(config);
         config.IsSetup = true;
     }
-    if (config.Id != user.LastActiveTokenId.value_or("") || config.StartWindowTime != previousStart) {
+    if (config.Id != user.LastActiveTokenId.value_or("") || config.StartWindowTime() != previousStart) {
         ResetTokenCurrency(config.Id);
         ClearCurrentStateProgress();
         TryClearPreferences();
@@ -323,7 +326,7 @@ void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
         SetCurrentTilesDataFromSavePrefs();
     }
     Preferences->Set(EventIdKey, config.Id);
-    Preferences->Set(StartWindowTimeKey, config.StartWindowTime);
+    Preferences->Set(StartWindowTimeKey, config.StartWindowTime());
     Preferences->Save();
     user.LastActiveTokenId = config.Id;
 }
@@ -333,7 +336,7 @@ void DiggingEventManager::ResetTokenCurrency(const std::string& eventId) {
     if (balance <= 0) return;
     JSONClass data;
     data["eventId"] = eventId;
-    CurrencyManager->TakeCurrency(BrskCurrencyManager::TokenCurrencyId, balance, "reset", "reset", {}, data.ToString());
+    CurrencyManager->TakeBackAtEnd(BrskCurrencyManager::TokenCurrencyId, "reset", "reset", {}, data.ToString());
 }
 
 void DiggingEventManager::ClearProgress() {

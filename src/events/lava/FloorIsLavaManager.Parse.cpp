@@ -37,9 +37,9 @@ FloorIsLavaTheme ParseTheme(const std::string& text) {
     return FloorIsLavaTheme::Lava; // "LAVA", and any unknown name
 }
 
-DateTime LocalFromUnixMilliseconds(int64_t milliseconds, const char* what) {
+DateTime MomentOf(int64_t milliseconds, const char* what) {
     if (milliseconds < 1) throw InvalidEntry(std::string(what) + std::to_string(milliseconds));
-    return DateTime::FromUnixMilliseconds(milliseconds).ToLocalTime();
+    return DateTime::FromUnixMilliseconds(milliseconds);
 }
 
 } // namespace
@@ -128,9 +128,9 @@ FloorIsLavaManager::ParseFloorIsLavaEventConfig(const Config::LiveOpsFloorIsLava
         event->FreeCharacterId = last.FirstReward->CurrencyId;
         event->PremiumCharacterId = last.SecondReward->CurrencyId;
 
-        event->StartWindowTime = LocalFromUnixMilliseconds(entry.StartTime, "Start time is not valid: ");
-        event->EndWindowTime = LocalFromUnixMilliseconds(entry.EndTime, "End time is not valid: ");
-        if (event->StartWindowTime >= event->EndWindowTime) return nullptr;
+        event->SetWindow({.Start = MomentOf(entry.StartTime, "Start time is not valid: "),
+                          .End = MomentOf(entry.EndTime, "End time is not valid: ")});
+        if (event->StartWindowTime() >= event->EndWindowTime()) return nullptr;
         if (entry.DurationInDays <= 0) throw InvalidEntry("No duration given");
         event->Duration = TimeSpan::FromDays(entry.DurationInDays);
         event->MaxFreeCharacterAttempts = entry.AmountOfFreeAttemptsPerCharacter;

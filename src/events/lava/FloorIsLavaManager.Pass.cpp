@@ -13,6 +13,7 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "platform/native/Publishing.h"
 #include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -21,7 +22,9 @@ namespace {
 constexpr const char* LavaPassBoughtKey = "FloorIsLavaManager.LavaPassBought";
 constexpr const char* RemainingKey = "FloorIsLavaManager.RemainingFreeCharacterAttempts";
 constexpr const char* CooldownKey = "FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime";
+/// The older form of the day of the free attempts: the local midnight after it.
 constexpr const char* ResetKey = "FloorIsLavaManager.NextFreeCharacterAttemptsResetTime";
+constexpr const char* AttemptsDayKey = "FloorIsLavaManager.FreeCharacterAttemptsDay";
 constexpr const char* TotalRunsKey = "FloorIsLavaManager.TotalRuns";
 constexpr const char* TotalFinishedRunsKey = "FloorIsLavaManager.TotalFinishedRuns";
 
@@ -73,6 +76,16 @@ void FloorIsLavaManager::OnStoreIapsChange() {
     const bool wasSet = _lavaPassPurchasePack != nullptr;
     _lavaPassPurchasePack.reset();
     if (wasSet) OnLavaPassPurchasePackChange.Raise();
+}
+
+bool FloorIsLavaManager::SellLavaPassForDynamite(const LiveAct& leave) {
+    const int price = HardCurrencyLavaPassPrice();
+    if (CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::DynamiteCurrencyId) < price) return false;
+    const auto event = FloorIsLavaConfig();
+    CurrencyManager->TakeCurrency(leave, BrskCurrencyManager::DynamiteCurrencyId, price, "limited-time-event",
+                                  event ? event->Id : std::string(), "lava-pass");
+    LavaPassBought();
+    return true;
 }
 
 void FloorIsLavaManager::LavaPassBought() {
@@ -147,13 +160,15 @@ void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime(DateTime time)
     Preferences->Save();
 }
 
-DateTime FloorIsLavaManager::NextFreeCharacterAttemptsResetTime() const {
-    return Preferences->GetDateTime(ResetKey);
+Engine::CountedDay FloorIsLavaManager::FreeCharacterAttemptsDay() const {
+    const std::string day = Preferences->GetString(AttemptsDayKey);
+    if (!day.empty()) return Engine::CountedDay::FromText(day).value_or(Engine::CountedDay::Today());
+    return Engine::CountedDay::EndingAt(Preferences->GetDateTime(ResetKey));
 }
 
-void FloorIsLavaManager::SetNextFreeCharacterAttemptsResetTime(DateTime time) {
-    Preferences->Set(ResetKey, time);
-    Preferences->Save();
+DateTime FloorIsLavaManager::NextFreeCharacterAttemptsResetTime() const {
+    const Engine::CountedDay day = FreeCharacterAttemptsDay();
+    return day.IsCounted() ? day.NextDay().ToLocalTime() : DateTime();
 }
 
 bool FloorIsLavaManager::CheckCanRunWithFreeCharacter() const {
@@ -178,18 +193,20 @@ void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime() {
     SetNextFreeCharacterAttemptsCooldownTime(cooldown);
 }
 
-void FloorIsLavaManager::SetNextFreeCharacterAttemptsResetTime() {
-    SetNextFreeCharacterAttemptsResetTime(Engine::Clock::Now().AddHours(24).Date());
+void FloorIsLavaManager::CountFreeCharacterAttemptsDay() {
+    Preferences->Set(AttemptsDayKey, Engine::CountedDay::Today().ToText());
+    Preferences->Remove(ResetKey);
+    Preferences->Save();
 }
 
 void FloorIsLavaManager::TrySetFreeCharacterAttempts() {
     const auto event = FloorIsLavaConfig();
     if (!event) return;
     const DateTime now = Engine::Clock::Now();
-    if (now >= NextFreeCharacterAttemptsResetTime()) {
+    if (FreeCharacterAttemptsDay().IsOver()) {
         SetRemainingFreeCharacterAttempts(event->MaxFreeCharacterAttempts);
         SetNextFreeCharacterAttemptsCooldownTime(DateTime());
-        SetNextFreeCharacterAttemptsResetTime();
+        CountFreeCharacterAttemptsDay();
         return;
     }
     const DateTime cooldown = NextFreeCharacterAttemptsCooldownTime();
@@ -203,7 +220,7 @@ void FloorIsLavaManager::ResetFreeCharacterAttemptsDebug() {
     const auto event = FloorIsLavaConfig();
     SetRemainingFreeCharacterAttempts(event ? event->MaxFreeCharacterAttempts : 0);
     SetNextFreeCharacterAttemptsCooldownTime(DateTime());
-    SetNextFreeCharacterAttemptsResetTime();
+    CountFreeCharacterAttemptsDay();
 }
 
 int FloorIsLavaManager::TotalRuns() const {

@@ -51,8 +51,8 @@ int FloorIsLavaManager::GetCurrentTokensAmount() const {
 void FloorIsLavaManager::ResetTokenCurrency() {
     const int balance = GetCurrentTokensAmount();
     if (balance <= 0) return;
-    CurrencyManager->TakeCurrency(BrskCurrencyManager::FloorIsLavaTokenCurrencyId, balance, "reset", "reset", {},
-                                  BrskCurrencyManager::FloorIsLavaTokenCurrencyId);
+    CurrencyManager->TakeBackAtEnd(BrskCurrencyManager::FloorIsLavaTokenCurrencyId, "reset", "reset", {},
+                                   BrskCurrencyManager::FloorIsLavaTokenCurrencyId);
 }
 
 std::shared_ptr<FloorIsLavaMilestone> FloorIsLavaManager::FirstMilestone() const {

@@ -128,7 +128,7 @@ void FloorIsLavaManager::ResetPreferences() {
     if (Preferences->GetDateTime(Keys::StartTime) != now) Preferences->Set(Keys::StartTime, now);
     SetRemainingFreeCharacterAttempts(event.MaxFreeCharacterAttempts);
     SetNextFreeCharacterAttemptsCooldownTime(DateTime());
-    SetNextFreeCharacterAttemptsResetTime();
+    CountFreeCharacterAttemptsDay();
     ResetTokenCurrency();
     LastCachedTokensAmount = 0;
     Preferences->Set(Keys::LastCachedTokensAmount, int64_t{0});
@@ -199,12 +199,12 @@ void FloorIsLavaManager::ApplyTheme() {
 void FloorIsLavaManager::SetEndTime() {
     Brisklane::FloorIsLavaConfig& event = Need();
     if (!event.Duration) {
-        event.EndTime = event.EndWindowTime;
+        event.EndTime = event.EndWindowTime();
         return;
     }
     // A personal end past the calendar's is no earlier than the window's.
     const auto personal = Engine::Calendar::Add(event.StartTime, *event.Duration);
-    event.EndTime = personal && *personal < event.EndWindowTime ? *personal : event.EndWindowTime;
+    event.EndTime = personal && *personal < event.EndWindowTime() ? *personal : event.EndWindowTime();
 }
 
 std::string FloorIsLavaManager::FreeCharacterId() const {

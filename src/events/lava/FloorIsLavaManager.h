@@ -4,6 +4,7 @@
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "engine/core/time/CountedDay.h"
 #include "events/BaseLiveOpsEventManager.h"
 #include "meta/MetaLavaPass.h"
 
@@ -152,7 +153,10 @@ public:
     std::shared_ptr<Enterprise::PurchasePack> LavaPassPurchasePack() const { return _lavaPassPurchasePack; }
     BrskIapPack* GetLavaPassIapPack(const std::string& iapId) const;
     void OnStoreIapsChange();
-    void LavaPassBought() override;
+    /// Sells the pass for dynamite with the event's leave; false, taking nothing, without the dynamite. What the store
+    /// sells comes in through `MetaLavaPass`, which the store alone holds.
+    bool SellLavaPassForDynamite(const LiveAct& leave);
+    bool LavaPassOnSale() override { return Allows("pass").has_value(); }
     void TryGiveLavaPassRewards();
     static bool CanBuyLavaPassForHardCurrency();
     static bool CanShowAds();
@@ -160,14 +164,16 @@ public:
     void SetRemainingFreeCharacterAttempts(int attempts);
     DateTime NextFreeCharacterAttemptsCooldownTime() const;
     void SetNextFreeCharacterAttemptsCooldownTime(DateTime time);
+    /// The day whose free attempts were given, which a move of the device's zone neither ends sooner nor gives again.
+    Engine::CountedDay FreeCharacterAttemptsDay() const;
+    /// When the next day's attempts come, on the local clock; the earliest date-time before the first.
     DateTime NextFreeCharacterAttemptsResetTime() const;
-    void SetNextFreeCharacterAttemptsResetTime(DateTime time);
     bool CheckCanRunWithFreeCharacter() const;
     void OnRunWithFreeCharacter();
     /// Starts the cooldown from now, never past the coming refill.
     void SetNextFreeCharacterAttemptsCooldownTime();
-    /// The coming local midnight.
-    void SetNextFreeCharacterAttemptsResetTime();
+    /// Counts today as the day of the attempts given.
+    void CountFreeCharacterAttemptsDay();
     void TrySetFreeCharacterAttempts();
     void ResetFreeCharacterAttemptsDebug();
     int TotalRuns() const;
@@ -180,6 +186,8 @@ protected:
     void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
 
 private:
+    /// The pass is the player's: paid by the store (through `MetaLavaPass`) or for dynamite.
+    void LavaPassBought() override;
     /// The character that the pass unlocks for good, chosen unless a run is on or the first tutorials are not done.
     void UnlockPassCharacter(const Brisklane::FloorIsLavaConfig& event, const BaseGameState* current);
 

@@ -35,8 +35,17 @@ RewardType ParseRewardType(std::string_view type, std::string_view value) {
 void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
     Tag = SevenDaysSignInManagerTag;
     _initTime = Engine::Clock::Now();
-    _lastStateEnterTime = Preferences->GetDateTime(LastEnterTimeKey, DateTime::MinValue());
+    const std::string openedDay = Preferences->GetString(OpenedDayKey);
+    _openedDay = openedDay.empty()
+                     ? Engine::CountedDay::Of(Preferences->GetDateTime(LastEnterTimeKey, DateTime::MinValue()))
+                     : Engine::CountedDay::FromText(openedDay).value_or(Engine::CountedDay::Today());
     _eventState = SevenDaysSignInEventState::FromJson(Preferences->GetString(EventStateKey));
+    // An older save kept its days without the zone they counted in: they are read in the zone of this launch, and
+    // kept with it from now on, so that the next launch, in whichever zone, finds them as they were counted.
+    if (_openedDay.IsCounted()) Preferences->Set(OpenedDayKey, _openedDay.ToText());
+    Preferences->Remove(LastEnterTimeKey);
+    if (_eventState) Preferences->Set(EventStateKey, _eventState->ToJsonClass().ToString());
+    Preferences->Save();
     BaseLiveOpsEventManager::Init(pickups);
 }
 
@@ -186,32 +195,28 @@ void SevenDaysSignInManager::CleanEventState() {
     _eventState.reset();
     Preferences->Remove(EventStateKey);
     Preferences->Save();
-    _lastStateEnterTime = DateTime::MinValue();
+    _openedDay = {};
     Preferences->Remove(LastEnterTimeKey);
+    Preferences->Remove(OpenedDayKey);
     Preferences->Save();
 }
 
 void SevenDaysSignInManager::TryUpdateDayCount() {
-    // Both dates are local: the stored time is read back on the local clock. Only a day after the last one counted is
-    // a new day: a clock set back, by hand or by a flight west, would otherwise count its earlier day, and then the
-    // later one again on its way forward, a gift for every turn of the clock.
-    if (Engine::Clock::Now().Date() <= _eventState->LastSignInTime.Date()) return;
-    if (_eventState->SignInDayCount > TotalDays - 1) return;
-    _eventState->IncreaseSignInDayCount();
-    SaveEvenStateToDisk();
+    if (_eventState->CountToday()) SaveEvenStateToDisk();
 }
 
 bool SevenDaysSignInManager::CanAutoOpen() {
     if (!_config || !_isEnabled || _config->IsAutoOpenDisabled) return false;
     if (TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() < RunsToAutoPopup) return false;
     const DateTime now = Engine::Clock::Now();
-    return _config->Active() && _config->CreativesReady() && _lastStateEnterTime.Date() < now.Date() &&
+    return _config->Active() && _config->CreativesReady() && _openedDay.IsOver() &&
            now > Engine::Calendar::Add(_initTime, _config->AutoOpenCooldown).value_or(DateTime::MaxValue());
 }
 
 void SevenDaysSignInManager::UpdateLastStateEnterTime() {
-    _lastStateEnterTime = Engine::Clock::Now();
-    Preferences->Set(LastEnterTimeKey, _lastStateEnterTime);
+    if (!_openedDay.CountToday()) return;
+    Preferences->Set(OpenedDayKey, _openedDay.ToText());
+    Preferences->Remove(LastEnterTimeKey);
     Preferences->Save();
 }
 

@@ -34,7 +34,9 @@ public:
     static constexpr int TotalDays = 7;
     static constexpr const char* SevenDaysSignInManagerTag = "SevenDaysSignInManager";
     static constexpr const char* EventStateKey = "SevenDaysSignInEventState";
+    /// The older form of the day of the calendar's last opening: the moment, without the zone it counted in.
     static constexpr const char* LastEnterTimeKey = "LastSevenDaysStateEnterTime";
+    static constexpr const char* OpenedDayKey = "SevenDaysStateOpenedDay";
     static constexpr int AutoOpenDisabledValue = -1;
     static constexpr int RunsToEnable = 1;
     static constexpr int RunsToAutoPopup = 3;
@@ -82,7 +84,8 @@ private:
     std::shared_ptr<SevenDaysSignInConfig> _config;
     std::optional<SevenDaysSignInEventState> _eventState;
     DateTime _initTime;
-    DateTime _lastStateEnterTime;
+    /// The day on which the calendar last opened, which it opens by itself at most once in.
+    Engine::CountedDay _openedDay;
 };
 
 } // namespace Korvalen::Brisklane

@@ -195,7 +195,7 @@ bool TokenEventManager::FreeDealClaimed(const TokenDeal& deal) {
     return false;
 }
 
-bool TokenEventManager::ClaimFreeDeal(const TokenDeal& deal) {
+bool TokenEventManager::ClaimFreeDeal(const LiveAct&, const TokenDeal& deal) {
     if (!_configuration || !deal.Reward || FreeDealClaimed(deal)) return false;
     const std::string instance = EventInstance(*_configuration);
     std::string claimed;
@@ -264,24 +264,25 @@ bool TokenEventManager::IsActiveTokenEventRewardSkin(const std::string& characte
 
 // Debits made for the event's sake
 
-void TokenEventManager::TakeVideoCurrency(const std::string& currencyId, int amount) {
-    CurrencyManager->TakeCurrency(currencyId, amount, "clips", _configuration ? _configuration->EndTimeMillis : "", {},
-                                  EventIdData());
+void TokenEventManager::TakeVideoCurrency(const LiveAct& leave, const std::string& currencyId, int amount) {
+    CurrencyManager->TakeCurrency(leave, currencyId, amount, "clips",
+                                  _configuration ? _configuration->EndTimeMillis : "", {}, EventIdData());
 }
 
 bool TokenEventManager::TakeGachaCurrency(const Payload& dealData) {
     // Cards that a rung has already paid for are the player's whenever they turn.
     const auto deal = dealData.Shared<TokenDeal>();
     if (!deal || deal->PriceCurrency == CurrencyType::None) return true;
-    if (!Allows("lucky cards")) return false;
-    CurrencyManager->TakeCurrency(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), deal->PriceAmount,
+    const auto leave = Allows("lucky cards");
+    if (!leave) return false;
+    CurrencyManager->TakeCurrency(*leave, BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), deal->PriceAmount,
                                   "lucky-cards", {}, {}, EventIdData());
     return true;
 }
 
-void TokenEventManager::TakeCharacterUnlockCurrency(CurrencyAccount& account, int amount,
+void TokenEventManager::TakeCharacterUnlockCurrency(const LiveAct& leave, CurrencyAccount& account, int amount,
                                                     const std::string& characterId) {
-    CurrencyManager->TakeCurrency(account, amount, "special-character", characterId, {}, EventIdData());
+    CurrencyManager->TakeCurrency(leave, account, amount, "special-character", characterId, {}, EventIdData());
 }
 
 // Analytics

@@ -265,7 +265,7 @@ void TokenEventManager::ResetTokenCurrency(const std::string& tokenId) {
     if (balance <= 0) return;
     JSONClass data;
     data["eventId"] = tokenId;
-    CurrencyManager->TakeCurrency(BrskCurrencyManager::TokenCurrencyId, balance, "reset", "reset", {}, data.ToString());
+    CurrencyManager->TakeBackAtEnd(BrskCurrencyManager::TokenCurrencyId, "reset", "reset", {}, data.ToString());
 }
 
 void TokenEventManager::Restore() {

@@ -143,9 +143,10 @@ public:
     /// finds it and the next event offers the deal again.
     bool FreeDealClaimed(const TokenDeal& deal);
     /// Pays a free deal's reward and records the claim. False, paying nothing, once the deal is claimed.
-    bool ClaimFreeDeal(const TokenDeal& deal);
-    void TakeCharacterUnlockCurrency(CurrencyAccount& account, int amount, const std::string& characterId);
-    void TakeVideoCurrency(const std::string& currencyId, int amount);
+    bool ClaimFreeDeal(const LiveAct& leave, const TokenDeal& deal);
+    void TakeCharacterUnlockCurrency(const LiveAct& leave, CurrencyAccount& account, int amount,
+                                     const std::string& characterId);
+    void TakeVideoCurrency(const LiveAct& leave, const std::string& currencyId, int amount);
     /// False, taking nothing, once the event is over.
     [[nodiscard]] bool TakeGachaCurrency(const Payload& deal);
     void Restore();

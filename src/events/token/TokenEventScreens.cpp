@@ -45,8 +45,10 @@ std::unique_ptr<WheelTokens> TokenEventScreens::ForWheel() {
 }
 
 bool TokenEventScreens::PaySpin(const TokenDeal& deal) {
-    if (!TokenEventManager->Allows("spin")) return false;
-    TokenEventManager->TakeVideoCurrency(BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency), deal.PriceAmount);
+    const auto leave = TokenEventManager->Allows("spin");
+    if (!leave) return false;
+    TokenEventManager->TakeVideoCurrency(*leave, BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency),
+                                         deal.PriceAmount);
     return true;
 }
 
@@ -73,11 +75,12 @@ std::optional<int> TokenEventScreens::CharacterPrice(const std::string& characte
 }
 
 std::optional<std::string> TokenEventScreens::PayCharacterDeal(const std::string& characterId) {
-    if (!TokenEventManager->Allows("deal")) return std::nullopt;
+    const auto leave = TokenEventManager->Allows("deal");
+    if (!leave) return std::nullopt;
     const TokenDeal& deal = Need(TokenEventManager->TryGetCharacterDeal(characterId));
     const auto& balances = *CurrencyManager->CurrencyState();
     CurrencyAccount& account = *balances.GetAccount(BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency));
-    TokenEventManager->TakeCharacterUnlockCurrency(account, deal.PriceAmount, characterId);
+    TokenEventManager->TakeCharacterUnlockCurrency(*leave, account, deal.PriceAmount, characterId);
     return Need(deal.Reward).CurrencyId;
 }
 

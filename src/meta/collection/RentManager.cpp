@@ -4,6 +4,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/shop/ShopRecords.h"
+#include "engine/core/time/CountedDay.h"
 #include "engine/core/time/DateTime.h"
 #include "meta/collection/LiveEventCharacters.h"
 
@@ -15,8 +16,27 @@ namespace {
 
 constexpr const char* RentedItemIDsKey = "RentedItemIDs";
 
+/// The older form of a rent's day: the local moment just before its midnight.
 std::string RentedItemEndTimeKey(const std::string& id) {
     return "RentedItemEndTime_" + id;
+}
+
+std::string RentedItemDayKey(const std::string& id) {
+    return "RentedItemDay_" + id;
+}
+
+/// A rent lasts out the day that it was taken on, which a move of the device's zone neither ends sooner nor lengthens
+/// past the end of that date in the zone of now.
+Engine::CountedDay RentedDay(const std::string& id) {
+    const std::string day = UserPrefs::GetString(RentedItemDayKey(id));
+    if (!day.empty()) return Engine::CountedDay::FromText(day).value_or(Engine::CountedDay::Today());
+    const DateTime end = UserPrefs::GetDateTime(RentedItemEndTimeKey(id));
+    return end == DateTime::MinValue() ? Engine::CountedDay() : Engine::CountedDay::Of(end);
+}
+
+void ForgetRent(const std::string& id) {
+    UserPrefs::Remove(RentedItemEndTimeKey(id));
+    UserPrefs::Remove(RentedItemDayKey(id));
 }
 
 } // namespace
@@ -26,11 +46,14 @@ void RentManager::Init() {
 
     const std::vector<std::string> stored = UserPrefs::GetCollectionAsList(RentedItemIDsKey);
     for (const std::string& id : stored) {
-        const DateTime endTime = UserPrefs::GetDateTime(RentedItemEndTimeKey(id));
-        if (endTime > Engine::Clock::Now())
-            StartTimer(id, endTime);
-        else
-            UserPrefs::Remove(RentedItemEndTimeKey(id));
+        const Engine::CountedDay day = RentedDay(id);
+        if (day.IsOver()) {
+            ForgetRent(id);
+            continue;
+        }
+        StartTimer(id, day.NextDay());
+        UserPrefs::SetString(RentedItemDayKey(id), day.ToText());
+        UserPrefs::Remove(RentedItemEndTimeKey(id));
     }
     if (RentedItemsTimers.size() != stored.size()) SaveRentedItems();
 }
@@ -65,9 +88,9 @@ bool RentManager::Rent(const std::string& id) {
     if (!IsItemForRenting(id) && !IsItemForRentAndBuy(id)) return false;
     if (IsItemRented(id)) return true;
 
-    const DateTime endOfDay = Engine::Clock::Today().AddDays(1).AddTicks(-1);
-    StartTimer(id, endOfDay);
-    UserPrefs::SetDateTime(RentedItemEndTimeKey(id), endOfDay);
+    const Engine::CountedDay day = Engine::CountedDay::Today();
+    StartTimer(id, day.NextDay());
+    UserPrefs::SetString(RentedItemDayKey(id), day.ToText());
     SaveRentedItems();
     return true;
 }
@@ -89,7 +112,7 @@ void RentManager::StartTimer(const std::string& id, DateTime endTime) {
 
 void RentManager::RentEnded(std::shared_ptr<RentTimer> timer) {
     std::erase(RentedItemsTimers, timer);
-    UserPrefs::Remove(RentedItemEndTimeKey(timer->Id));
+    ForgetRent(timer->Id);
     SaveRentedItems();
     timer->OnTimerComplete.Raise(timer->Id);
 }

@@ -142,8 +142,8 @@ void PurchaseHelper::GiveAdjustedTokens(int amount, std::function<void()> onShow
     DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward, std::move(onShown)));
 }
 
-void PurchaseHelper::TakeTokenToDig(int amount) {
-    CurrencyManager->TakeCurrency(Tokens, amount, true, nullptr);
+void PurchaseHelper::TakeTokenToDig(const LiveAct& leave, int amount) {
+    CurrencyManager->TakeCurrencyWithoutAnalytics(leave, Tokens, amount);
 }
 
 void PurchaseHelper::TakeDynamiteToBlastVault(int amount, const Text& trackingItemId) {

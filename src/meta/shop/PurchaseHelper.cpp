@@ -4,6 +4,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
 #include "flow/popups/BrskMasterPopupManager.h"
+#include "meta/MetaLavaPass.h"
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
@@ -145,6 +146,8 @@ int PurchaseHelper::GetConsumableAmount(const PurchasePack& pack) {
 }
 
 bool PurchaseHelper::ProcessPurchase(const Pack& pack, const std::string& screenId) {
+    // An event's product is asked of its event here, where every purchase starts, whichever screen sold it.
+    if (IapPacks::Instance().IsLavaPass(Need(pack).Id()) && !FloorIsLavaManager->LavaPassOnSale()) return false;
     SharedEventsManager->AddEvent("iap-click", "iap", {}, Need(pack).Id(), {}, {}, screenId, {}, true);
     if (!pack->IapPack->IsForMoney) throw Engine::InvalidOperationError("Unknown purchase pack {}", pack->ToString());
 

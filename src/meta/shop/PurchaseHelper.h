@@ -23,7 +23,9 @@ class BrskGameStateManager;
 class BrskIapPack;
 class BrskPersistenceManager;
 class BrskPurchasingManager;
+class LiveAct;
 class MetaDiggingEvent;
+class MetaLavaPass;
 class PremiumRouletteEventManager;
 class SharedEventsManager;
 class MetaTokenEvent;
@@ -46,6 +48,7 @@ public:
     Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
     Dep<MetaTokenEvent> TokenEventManager;
     Dep<MetaDiggingEvent> DiggingEventManager;
+    Dep<MetaLavaPass> FloorIsLavaManager;
     Dep<BrskDialogStateManager> DialogStateManager;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
     Dep<BrskPurchasingManager> PurchasingManager;
@@ -114,7 +117,7 @@ public:
     void GiveAdjustedTokens(int amount, std::function<void()> onShown = {});
 
     // Payments.
-    void TakeTokenToDig(int amount);
+    void TakeTokenToDig(const LiveAct& leave, int amount);
     void TakeDynamiteToBlastVault(int amount, const Text& trackingItemId);
     void TakeDynamiteToBuySpecialCharacter(int amount, const std::string& characterId);
     void TakeGoldToBuySpecialCharacter(int amount, const std::string& characterId);

@@ -17,7 +17,9 @@ using Frequencies = std::map<PickupBoostType, float>;
 
 constexpr const char* CrashesKey = "NumberOfPreviousCrashes";
 constexpr const char* TutorialKey = "ShouldShowSaveMeTutorial";
+/// The older form of the day of the last several boosters: the local midnight after it.
 constexpr const char* NextMultipleBoostersKey = "SaveMeManager.NextMultipleBoostersTime";
+constexpr const char* MultipleBoostersDayKey = "SaveMeManager.MultipleBoostersDay";
 
 std::optional<PickupBoostType> ParseBooster(std::string_view name) {
     try {
@@ -153,12 +155,20 @@ std::map<PickupBoostType, float> SaveMeManager::GetRandomSingleBoosterFrequencie
     return percentages;
 }
 
+Engine::CountedDay SaveMeManager::MultipleBoostersDay() const {
+    const std::string day = Preferences->GetString(MultipleBoostersDayKey);
+    if (!day.empty()) return Engine::CountedDay::FromText(day).value_or(Engine::CountedDay::Today());
+    return Engine::CountedDay::EndingAt(Preferences->GetDateTime(NextMultipleBoostersKey));
+}
+
 DateTime SaveMeManager::NextMultipleBoostersTime() const {
-    return Preferences->GetDateTime(NextMultipleBoostersKey);
+    const Engine::CountedDay day = MultipleBoostersDay();
+    return day.IsCounted() ? day.NextDay().ToLocalTime() : DateTime();
 }
 
 void SaveMeManager::SetNextMultipleBoostersTime() {
-    Preferences->Set(NextMultipleBoostersKey, Engine::Clock::Now().AddHours(24).Date());
+    Preferences->Set(MultipleBoostersDayKey, Engine::CountedDay::Today().ToText());
+    Preferences->Remove(NextMultipleBoostersKey);
     Preferences->Save();
 }
 

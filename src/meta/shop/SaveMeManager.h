@@ -3,6 +3,7 @@
 #include "data/run/SaveMeConfig.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Payload.h"
+#include "engine/core/time/CountedDay.h"
 #include "engine/core/time/DateTime.h"
 #include "player/TutorialSources.h"
 
@@ -54,14 +55,18 @@ public:
                            std::span<const PickupBoostType> levelBlockWorldBoosters) const;
     /// In percent.
     std::map<PickupBoostType, float> GetRandomSingleBoosterFrequencies() const;
-    /// Several boosters at once are handed out once a local day.
-    bool HasMultipleBoosters() const { return Engine::Clock::Now() >= NextMultipleBoostersTime(); }
+    /// Several boosters at once are handed out once a local day, which a move of the device's zone neither ends sooner
+    /// nor gives again.
+    bool HasMultipleBoosters() const { return MultipleBoostersDay().IsOver(); }
+    /// When they come again, on the local clock; the earliest date-time before the first.
     DateTime NextMultipleBoostersTime() const;
+    /// Counts today as the day on which they were handed out.
     void SetNextMultipleBoostersTime();
     float BoostersRevealDelayDuration() const { return GlobalConfig->BoostersRevealDelayDuration; }
     int TotalMultipleBoostersCombination() const { return GlobalConfig->TotalMultipleBoostersCombination; }
 
 private:
+    Engine::CountedDay MultipleBoostersDay() const;
     void StateExit(BaseGameState* nextState, const Payload&) { TrySetConfig(nextState); }
     void TrySetConfig(const BaseGameState* state);
 

@@ -126,6 +126,16 @@ DateTime DailyContestManager::GetTodayDateWithEnableAtHour() const {
     return Now().Date().AddHours(ConfigurationManager.Configuration.OfferEnableAtHour);
 }
 
+TimeSpan DailyContestManager::ContestDayStart() const {
+    return TimeSpan::FromHours(ConfigurationManager.Configuration.OfferEnableAtHour);
+}
+
+bool DailyContestManager::OpensAsConfigured(const DailyContestOffer& offer) const {
+    if (offer.PlayedDay.IsCounted() && offer.PlayedDay.StartsAt() == ContestDayStart())
+        return offer.EnableAt == offer.PlayedDay.NextDay();
+    return offer.EnableAt.Hour() == GetNewOfferEnabledTime(false, true).Hour();
+}
+
 DateTime DailyContestManager::GetNewOfferEnabledTime(bool mustBeInPast, bool mustBeInFuture) const {
     if (!IsDailyContestEnabled())
         throw Engine::InvalidOperationError("Trying to get new offer activation time when time trial is disabled");
@@ -153,7 +163,11 @@ std::shared_ptr<DailyContestOffer> DailyContestManager::GetNewOffer() {
         mustBeInPast = *last->UsedAt < todayUtc && nowUtc >= todayUtc;
     }
     auto offer = std::make_shared<DailyContestOffer>();
-    offer->EnableAt = GetNewOfferEnabledTime(mustBeInPast, !mustBeInPast);
+    offer->PlayedDay = last ? last->PlayedDay : Engine::CountedDay();
+    // The contest day after the one last played, which no move of the device's zone brings sooner, nor takes away.
+    offer->EnableAt = offer->PlayedDay.IsCounted() && offer->PlayedDay.StartsAt() == ContestDayStart()
+                          ? offer->PlayedDay.NextDay()
+                          : GetNewOfferEnabledTime(mustBeInPast, !mustBeInPast);
     offer->TrackIndex = last ? (last->TrackIndex + 1) % NumberOfTracks : 0;
     offer->RunnerMode = DailyContestDebugPanel::AlwaysSurvival() ? RunnerMode::Survival : GetModeForNewOffer(last);
     return offer;
@@ -183,6 +197,7 @@ void DailyContestManager::UseCurrentOffer(std::shared_ptr<DailyContestOfferData>
         throw Engine::InvalidOperationError("Trying to get new offer when daily contest is disabled");
     if (!_readyOffer) throw Engine::InvalidOperationError("Trying to use offer but offer is null");
     _readyOffer->UsedAt = Now().ToUniversalTime();
+    _readyOffer->PlayedDay = Engine::CountedDay::Today(ContestDayStart());
     _currentOffer = _readyOffer;
     _currentOfferData = std::move(selectedOfferData);
     SaveOffer(_readyOffer);
@@ -190,7 +205,7 @@ void DailyContestManager::UseCurrentOffer(std::shared_ptr<DailyContestOfferData>
 
 std::shared_ptr<DailyContestOffer> DailyContestManager::GetLastOffer() const {
     const std::optional<DailyContestOfferEntity> entity = OfferRepository.GetLastOffer();
-    return entity ? MapFromEntity(*entity) : nullptr;
+    return entity ? MapFromEntity(*entity, ContestDayStart()) : nullptr;
 }
 
 void DailyContestManager::SaveOffer(const std::shared_ptr<DailyContestOffer>& offer) {
@@ -202,13 +217,12 @@ void DailyContestManager::OnConfigurationChanged() {
     bool needsNew = false;
     if (!_readyOffer) {
         const std::optional<DailyContestOfferEntity> stored = OfferRepository.GetLastOffer();
-        _readyOffer = stored ? MapFromEntity(*stored) : nullptr;
+        _readyOffer = stored ? MapFromEntity(*stored, ContestDayStart()) : nullptr;
         // An offer whose fields were set back is kept as it now stands, so that the next launch finds it sound.
         if (_readyOffer && (_readyOffer->TrackIndex != stored->TrackIndex ||
                             MapFromRunnerMode(_readyOffer->RunnerMode) != stored->DailyContestType))
             SaveOffer(_readyOffer);
-        needsNew = !_readyOffer || _readyOffer->Used() ||
-                   _readyOffer->EnableAt.Hour() != GetNewOfferEnabledTime(false, true).Hour();
+        needsNew = !_readyOffer || _readyOffer->Used() || !OpensAsConfigured(*_readyOffer);
     }
     if (needsNew) ActivateNextOffer();
 }
@@ -241,11 +255,13 @@ DailyContestOfferEntity DailyContestManager::MapToEntity(const DailyContestOffer
     entity.TrackIndex = offer.TrackIndex;
     entity.EnableAt = offer.EnableAt;
     entity.UsedAt = offer.UsedAt;
+    entity.PlayedDay = offer.PlayedDay.ToText();
     entity.DailyContestType = MapFromRunnerMode(offer.RunnerMode);
     return entity;
 }
 
-std::shared_ptr<DailyContestOffer> DailyContestManager::MapFromEntity(const DailyContestOfferEntity& entity) {
+std::shared_ptr<DailyContestOffer> DailyContestManager::MapFromEntity(const DailyContestOfferEntity& entity,
+                                                                      TimeSpan dayStart) {
     auto offer = std::make_shared<DailyContestOffer>();
     offer->TrackIndex = entity.TrackIndex;
     // A saved offer that this game could not have written keeps the rest, with the field at its default.
@@ -256,6 +272,17 @@ std::shared_ptr<DailyContestOffer> DailyContestManager::MapFromEntity(const Dail
     }
     offer->EnableAt = entity.EnableAt.WithKind(DateTimeKind::Utc);
     if (entity.UsedAt) offer->UsedAt = entity.UsedAt->WithKind(DateTimeKind::Utc);
+    if (entity.PlayedDay) {
+        const auto day = Engine::CountedDay::FromText(*entity.PlayedDay);
+        if (!day)
+            Enterprise::SavedDataDamage::Report("daily contest's \"playedDay\"",
+                                                fmt::format("{} is no day", *entity.PlayedDay));
+        // One that does not read is today's, so that a damaged save opens no second contest.
+        offer->PlayedDay = day.value_or(Engine::CountedDay::Today(dayStart));
+    } else {
+        offer->PlayedDay = offer->UsedAt ? Engine::CountedDay::Of(*offer->UsedAt, dayStart)
+                                         : Engine::CountedDay::EndingAt(offer->EnableAt, dayStart);
+    }
     const auto type = entity.DailyContestType;
     if (type != DailyContestType::TimeTrial && type != DailyContestType::Survival) {
         Enterprise::SavedDataDamage::Report("daily contest's \"dailyContestType\"",

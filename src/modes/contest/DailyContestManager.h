@@ -87,6 +87,10 @@ public:
     DateTime GetNewOfferEnabledTime(bool mustBeInPast, bool mustBeInFuture) const;
     /// Local.
     DateTime GetTodayDateWithEnableAtHour() const;
+    /// The hour at which a contest day begins, and its offer opens.
+    TimeSpan ContestDayStart() const;
+    /// Whether the offer opens as its played day and the configured hour have it in the zone of now.
+    bool OpensAsConfigured(const DailyContestOffer& offer) const;
     static RunnerMode GetModeForNewOffer(const std::shared_ptr<DailyContestOffer>& lastOffer);
 
     /// "easy", "medium" or "hard"; none without a current offer.
@@ -94,7 +98,9 @@ public:
     static std::string StringFromDifficulty(DailyContestDifficulty difficulty);
 
     static DailyContestOfferEntity MapToEntity(const DailyContestOffer& offer);
-    static std::shared_ptr<DailyContestOffer> MapFromEntity(const DailyContestOfferEntity& entity);
+    /// An older save kept no played day: it is the day of the offer's use, or else the one that ended as it opened,
+    /// each a contest day that starts at `dayStart`.
+    static std::shared_ptr<DailyContestOffer> MapFromEntity(const DailyContestOfferEntity& entity, TimeSpan dayStart);
     static RunnerMode MapToRunnerMode(DailyContestType type);
     static DailyContestType MapFromRunnerMode(RunnerMode mode);
 

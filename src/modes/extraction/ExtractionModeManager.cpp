@@ -129,8 +129,10 @@ std::shared_ptr<BaseLiveOpsEventConfig> ExtractionModeManager::GetNewConfig() {
     auto config = std::make_shared<ExtractionModeLiveOpsConfig>();
     config->Id = entry->Id.value_or("");
     // Chosen by the moments of its window, and measured by them on the local clock that the screens count down on.
-    config->StartTime = config->StartWindowTime = DateTime::FromUnixMilliseconds(entry->StartTime).ToLocalTime();
-    config->EndTime = config->EndWindowTime = DateTime::FromUnixMilliseconds(entry->EndTime).ToLocalTime();
+    config->SetWindow({.Start = DateTime::FromUnixMilliseconds(entry->StartTime),
+                       .End = DateTime::FromUnixMilliseconds(entry->EndTime)});
+    config->StartTime = config->StartWindowTime();
+    config->EndTime = config->EndWindowTime();
     return config;
 }
 
@@ -295,7 +297,7 @@ void ExtractionModeManager::ResetCurrencyAccount(const char* accountId) {
     if (!state || !state->HasAccount(accountId)) return;
     const int balance = state->GetBalance(accountId);
     if (balance <= 0) return;
-    CurrencyManager->TakeCurrency(accountId, balance, "reset", "reset", _config ? _config->Id : std::string());
+    CurrencyManager->TakeBackAtEnd(accountId, "reset", "reset", _config ? _config->Id : std::string());
 }
 
 // The reward tracks

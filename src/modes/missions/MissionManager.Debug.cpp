@@ -57,6 +57,7 @@ void MissionManager::DbgResetMissions() {
 }
 
 void MissionManager::SetMissionEndTimeIn15() {
+    ForgetMissionsDay();
     SetAndSaveMissionEndTime(Engine::Clock::UtcNow().AddSeconds(15));
 }
 

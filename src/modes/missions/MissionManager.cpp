@@ -4,7 +4,6 @@
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/Static.h"
-#include "engine/core/time/Countdown.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
@@ -27,6 +26,7 @@ using Engine::Clock;
 using MissionType = MissionConfig::MissionType;
 
 constexpr const char* EndTimeKey = "MissionManager.NewMissionEndTimeKey";
+constexpr const char* DayKey = "MissionManager.Day";
 constexpr const char* CompletedCountKey = "MissionManager.SuccessfullyCompletedMissionCountKey";
 constexpr const char* AutoOpenKey = "MissionManager.AutoOpenMissionsPanelKey";
 constexpr const char* NotificationKey = "MissionManager.ShouldShowMissionNotificationKey";
@@ -42,8 +42,12 @@ struct NullMission {
     NullMission() { Controller->SetMissionConfig(&Config); }
 };
 
-DateTime NextLocalMidnight() {
-    return Clock::Today().AddDays(1).ToUniversalTime();
+/// The day of the missions kept: an older save kept only their end, the local midnight after their day in the zone
+/// of the launch that dealt them, which is read in the zone of this one.
+Engine::CountedDay ReadMissionsDay(const std::string& text, DateTime end) {
+    if (!text.empty()) return Engine::CountedDay::FromText(text).value_or(Engine::CountedDay::Today());
+    if (end == Unset) return {};
+    return Engine::CountedDay::EndingAt(end);
 }
 
 MissionStatus FirstStatus(const MissionWrapper& slot) {
@@ -133,13 +137,18 @@ void MissionManager::CreateNewMissions() {
     StopListeningToCompletions();
     if (!TutorialManager->CanShowMissionButton()) {
         std::ranges::for_each(Slots(), &MissionWrapper::Clear);
+        _missionsDay = {};
+        Preferences->Remove(DayKey);
         SetAndSaveMissionEndTime(Unset);
         return;
     }
 
     FillSlots();
     TutorialManager->SetTutorialDone(TutorialSecondaryStage::FTUEMissionsShown);
-    SetAndSaveMissionEndTime(NextLocalMidnight());
+    // New missions come with the next day, which no move of the device's zone brings sooner.
+    _missionsDay = Engine::CountedDay::Today();
+    Preferences->Set(DayKey, _missionsDay.ToText());
+    SetAndSaveMissionEndTime(_missionsDay.NextDay());
     if (AreAllMissionsValid()) AutoOpenMissionsPanel = true;
     CheckAndSetIfFreshMissionsReady();
     ListenToCompletions();
@@ -202,6 +211,11 @@ void MissionManager::SetAndSaveMissionEndTime(DateTime endTime) {
     Preferences->Save();
 }
 
+void MissionManager::ForgetMissionsDay() {
+    _missionsDay = {};
+    Preferences->Remove(DayKey);
+}
+
 void MissionManager::SaveMissionCompletedCount(int count) {
     SuccessfullyCompletedMissionCount = count;
     Preferences->Set(CompletedCountKey, count);
@@ -209,7 +223,8 @@ void MissionManager::SaveMissionCompletedCount(int count) {
 }
 
 void MissionManager::ClearPrefs() {
-    for (const char* key : {AutoOpenKey, EndTimeKey, FreshEasyMissionKey, NotificationKey}) Preferences->Remove(key);
+    for (const char* key : {AutoOpenKey, EndTimeKey, DayKey, FreshEasyMissionKey, NotificationKey})
+        Preferences->Remove(key);
     for (MissionWrapper* slot : Slots()) {
         Preferences->Remove(slot->MissionControllerConfigIdKey);
         slot->MissionController->ClearPrefs();
@@ -231,11 +246,10 @@ void MissionManager::SendBqEventMissionsTutorialStep(TutorialState tutorialState
 }
 
 void MissionManager::RefreshProperties() {
-    MissionEndTime = Preferences->GetDateTime(EndTimeKey, Unset);
-    // The device's clock has been set back.
-    if (MissionEndTime != Unset && Engine::Countdown::Until(MissionEndTime) > TimeSpan::FromDays(1)) {
-        MissionEndTime = NextLocalMidnight();
-    }
+    const DateTime end = Preferences->GetDateTime(EndTimeKey, Unset);
+    _missionsDay = ReadMissionsDay(Preferences->GetString(DayKey), end);
+    // The next day as the zone of this launch has it; an end set by hand, with no day, stands as it was set.
+    MissionEndTime = end != Unset && _missionsDay.IsCounted() ? _missionsDay.NextDay() : end;
     SuccessfullyCompletedMissionCount = Preferences->GetInt(CompletedCountKey);
     AutoOpenMissionsPanel = Preferences->GetBool(AutoOpenKey);
     ShouldShowMissionNotification = Preferences->GetBool(NotificationKey);

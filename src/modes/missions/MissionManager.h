@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/time/CountedDay.h"
 #include "engine/core/time/DateTime.h"
 #include "meta/EventSources.h"
 #include "modes/missions/MissionWrapper.h"
@@ -43,7 +44,8 @@ public:
     std::unique_ptr<MissionWrapper> HardMissionWrapper;
     std::unique_ptr<MissionWrapper> MysteryMissionWrapper;
 
-    /// UTC; the greatest date while there are no missions.
+    /// When new missions are due, in UTC: the next day on the zone of the launch; the greatest date while there are
+    /// none.
     DateTime MissionEndTime = DateTime::MaxValue();
     int SuccessfullyCompletedMissionCount = 0;
     int CompletedMissionCount() const override { return SuccessfullyCompletedMissionCount; }
@@ -83,6 +85,8 @@ public:
     void ClearMissionNotificationFlag() { SetShouldShowMissionNotification(false); }
     void SetAndSaveAutoOpenMissionsPanel(bool autoOpen);
     void SetAndSaveMissionEndTime(DateTime endTime);
+    /// Lets the missions end at `MissionEndTime` alone, as the developer menu sets it.
+    void ForgetMissionsDay();
     void SaveMissionCompletedCount(int count);
     void ClearPrefs();
     /// Starts afresh, after the player's record has been replaced.
@@ -138,6 +142,8 @@ private:
     const MissionListConfig* _missionListConfig = nullptr;
     MissionWrapper::Controllers _missionControllers;
     int _numberOfRunsToShowMissions = DefaultNumberOfRunsToShowMissions;
+    /// The day on which the missions were dealt; none while there are none.
+    Engine::CountedDay _missionsDay;
     int _missionIndex = 0;
 };
 

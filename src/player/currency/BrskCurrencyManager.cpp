@@ -53,6 +53,26 @@ int BrskCurrencyManager::TakeCurrency(CurrencyAccount& account, int amount, cons
     return ChangeAndReport(account, Negated(amount), eventId, param2, yardId, data);
 }
 
+int BrskCurrencyManager::TakeCurrency(const LiveAct&, std::string_view accountId, int amount,
+                                      const std::string& eventId, const Text& param2, const Text& param5,
+                                      const Text& data) {
+    const EventLeave leave(*this);
+    return TakeCurrency(accountId, amount, eventId, param2, param5, data);
+}
+
+int BrskCurrencyManager::TakeCurrency(const LiveAct&, CurrencyAccount& account, int amount, const std::string& eventId,
+                                      const Text& param2, const Text& param5, const Text& data) {
+    const EventLeave leave(*this);
+    return TakeCurrency(account, amount, eventId, param2, param5, data);
+}
+
+int BrskCurrencyManager::TakeBackAtEnd(std::string_view accountId, const std::string& eventId, const Text& param2,
+                                       const Text& param5, const Text& data) {
+    const EventLeave leave(*this);
+    CurrencyAccount& account = AccountOf(accountId);
+    return TakeCurrency(account, account.Balance, eventId, param2, param5, data);
+}
+
 int BrskCurrencyManager::GotFreeCurrencyWithoutAnalytics(std::string_view accountId, int amount) {
     CurrencyAccount& account = AccountOf(accountId);
     const int oldBalance = account.Balance;
@@ -61,6 +81,11 @@ int BrskCurrencyManager::GotFreeCurrencyWithoutAnalytics(std::string_view accoun
 }
 
 void BrskCurrencyManager::TakeCurrencyWithoutAnalytics(std::string_view accountId, int amount) {
+    GotFreeCurrencyWithoutAnalytics(accountId, Negated(amount));
+}
+
+void BrskCurrencyManager::TakeCurrencyWithoutAnalytics(const LiveAct&, std::string_view accountId, int amount) {
+    const EventLeave leave(*this);
     GotFreeCurrencyWithoutAnalytics(accountId, Negated(amount));
 }
 

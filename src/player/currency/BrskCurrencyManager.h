@@ -2,6 +2,7 @@
 
 #include "data/common/CurrencyTable.h"
 #include "player/currency/CurrencyManager.h"
+#include "player/currency/LiveAct.h"
 
 namespace Korvalen::Brisklane {
 
@@ -32,8 +33,17 @@ public:
                      const Text& param5 = {}, const Text& data = {});
     int TakeCurrency(CurrencyAccount& account, int amount, const std::string& eventId, const Text& param2 = {},
                      const Text& param5 = {}, const Text& data = {});
+    /// The same debits, of any currency, made with a live event's leave: the only way to spend an event's currency.
+    int TakeCurrency(const LiveAct& leave, std::string_view accountId, int amount, const std::string& eventId,
+                     const Text& param2 = {}, const Text& param5 = {}, const Text& data = {});
+    int TakeCurrency(const LiveAct& leave, CurrencyAccount& account, int amount, const std::string& eventId,
+                     const Text& param2 = {}, const Text& param5 = {}, const Text& data = {});
+    /// What an event takes back of its currency once it is over: the whole balance, for nothing.
+    int TakeBackAtEnd(std::string_view accountId, const std::string& eventId, const Text& param2 = {},
+                      const Text& param5 = {}, const Text& data = {});
     int GotFreeCurrencyWithoutAnalytics(std::string_view accountId, int amount);
     void TakeCurrencyWithoutAnalytics(std::string_view accountId, int amount);
+    void TakeCurrencyWithoutAnalytics(const LiveAct& leave, std::string_view accountId, int amount);
     /// Reports that something other than currency was bought with money.
     void PurchasedNonCurrency(const std::string& id);
 

@@ -1,10 +1,13 @@
 #include "player/currency/CurrencyManager.h"
 
+#include "data/common/CurrencyTable.h"
 #include "engine/core/math/Math.h"
+#include "engine/core/text/Format.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/analytics/IGcTemplate.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -90,6 +93,8 @@ int CurrencyManager::AdjustCurrency(std::string_view accountId, int amount, Flag
 
 int CurrencyManager::AdjustCurrency(CurrencyAccount& account, int amount, Flag writeChanges, Flag createEvent) {
     const int applied = std::max(amount, -std::max(account.Balance, 0));
+    // What the server grants or takes back is no sale, whether or not an event runs.
+    const EventLeave outside(*this);
     return GotFreeCurrency(account, applied, "adjust", std::nullopt, writeChanges, createEvent);
 }
 
@@ -102,6 +107,9 @@ int CurrencyManager::Negated(int amount) {
 }
 
 void CurrencyManager::CreditBalance(CurrencyAccount& account, int amount, bool writeChanges) {
+    if (amount < 0 && !_eventLeave && CurrencyTable::IsEventCurrency(account.Id))
+        throw std::logic_error(
+            Engine::Format("{0} is an event's currency, spent only with the event's leave", account.Id));
     if (amount != 0) {
         account.Credit(amount);
         _areChanges = true;

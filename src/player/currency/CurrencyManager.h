@@ -13,10 +13,27 @@ class IGcTemplate;
 namespace Korvalen::Brisklane {
 
 /// Credits and debits accounts, saves when asked, and tells analytics and listeners. An operation gives the new
-/// balance. None refuses a debit: check `CanDebit` first. An id without an account throws.
+/// balance. None refuses a debit: check `CanDebit` first. An id without an account throws, and so does a debit of a
+/// currency that a timed event owns (`IsEventCurrency`) made without the event's leave: the game's overloads that take
+/// a `LiveAct`, the adjustments from outside, and what an event takes back at its end.
 class CurrencyManager : public Engine::Trackable {
 public:
     using Text = std::optional<std::string>;
+
+    /// Lifts the refusal of an event currency's debit while it lives.
+    class EventLeave {
+    public:
+        explicit EventLeave(CurrencyManager& currencies) : _currencies(currencies), _was(currencies._eventLeave) {
+            currencies._eventLeave = true;
+        }
+        ~EventLeave() { _currencies._eventLeave = _was; }
+        EventLeave(const EventLeave&) = delete;
+        EventLeave& operator=(const EventLeave&) = delete;
+
+    private:
+        CurrencyManager& _currencies;
+        bool _was;
+    };
 
     /// A parameter that takes nothing but a bool. A string literal would convert to a plain one, and so steal calls
     /// meant for the game's overloads, which take texts in these places.
@@ -69,6 +86,7 @@ protected:
     CurrencyAccount& AccountOf(std::string_view accountId) const { return *CurrencyState()->GetAccount(accountId); }
     /// A debit is a credit of the negated amount.
     static int Negated(int amount);
+    /// Where every change of a balance lands; a debit of an event's currency without its leave throws here.
     void CreditBalance(CurrencyAccount& account, int amount, bool writeChanges);
     /// Gives the balance.
     int CheckAndFireBalanceChangeEvent(const CurrencyAccount& account, int oldBalance);
@@ -77,6 +95,7 @@ protected:
 
 private:
     bool _areChanges = false;
+    bool _eventLeave = false;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,6 +1,7 @@
 #include "player/record/LocalRepositories.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/time/CountedDay.h"
 #include "engine/core/time/SavedClock.h"
 
 namespace Korvalen::Brisklane {
@@ -10,8 +11,19 @@ DESCRIBE_ENUM(VideoType, Vault, Character, Yard, DoubleBars, DailyContest, Conti
 
 namespace {
 
-DateTime StartOfToday() {
+constexpr const char* VideoDayKey = "Repository.VideoWatch.Day";
+
+/// Where a history kept before it had a day of its own began today: at the local midnight of the zone of now.
+DateTime OlderFormStartOfToday() {
     return Engine::Clock::Today().ToUniversalTime();
+}
+
+/// None for a history kept before it had a day of its own.
+std::optional<Engine::CountedDay> KeptVideoDay() {
+    const auto kept = Enterprise::UserPrefs::GetStringOrNull(VideoDayKey);
+    if (!kept) return std::nullopt;
+    // A day that does not read stays counted, so that a damaged save opens no cap.
+    return Engine::CountedDay::FromText(*kept).value_or(Engine::CountedDay::Today());
 }
 
 /// Dates compare by their ticks, whatever their kind.
@@ -75,6 +87,7 @@ void DailyContestOfferEntity::Deserialize(const JSONNode& json) {
     EnableAt = Engine::SavedClock::BroughtBack(json["enableAt"].AsDateTime());
     UsedAt = json.HasKey("usedAt") ? std::optional(Engine::SavedClock::BroughtBack(json["usedAt"].AsDateTime()))
                                    : std::nullopt;
+    PlayedDay = json.HasKey("playedDay") ? std::optional(json["playedDay"].Value()) : std::nullopt;
     DailyContestType = static_cast<Brisklane::DailyContestType>(json["dailyContestType"].AsInt());
 }
 
@@ -83,6 +96,7 @@ JSONClass DailyContestOfferEntity::Serialize() const {
     json["trackIndex"] = TrackIndex;
     json["enableAt"].SetAsDateTime(EnableAt);
     if (UsedAt) json["usedAt"].SetAsDateTime(*UsedAt);
+    if (PlayedDay) json["playedDay"] = *PlayedDay;
     json["dailyContestType"] = static_cast<int>(DailyContestType);
     return json;
 }
@@ -123,7 +137,11 @@ std::vector<VideoWatchEntity> VideoWatchRepository::GetWatchedVideos(std::option
 }
 
 std::vector<VideoWatchEntity> VideoWatchRepository::GetVideosWatchedToday(std::optional<VideoType> videoType) const {
-    return GetWatchedVideos(videoType, StartOfToday(), Engine::Clock::UtcNow());
+    const auto day = KeptVideoDay();
+    if (day && day->IsOver()) return {};
+    // Every video kept lies in the day counted, which a new day empties; a moment ahead of the clock is none of it.
+    return GetWatchedVideos(videoType, day ? std::nullopt : std::optional(OlderFormStartOfToday()),
+                            Engine::Clock::UtcNow());
 }
 
 std::optional<VideoWatchEntity> VideoWatchRepository::GetLastVideoWatch(std::optional<VideoType> videoType) const {
@@ -132,8 +150,17 @@ std::optional<VideoWatchEntity> VideoWatchRepository::GetLastVideoWatch(std::opt
     return *std::ranges::max_element(videos, {}, &VideoWatchEntity::WatchedAt);
 }
 
-void VideoWatchRepository::DeleteAllVideosWatchedBeforeToday() {
-    for (const VideoWatchEntity& video : GetWatchedVideos(std::nullopt, std::nullopt, StartOfToday())) Delete(video);
+void VideoWatchRepository::CountToday() {
+    std::optional<Engine::CountedDay> day = KeptVideoDay();
+    if (!day) {
+        const std::optional<VideoWatchEntity> latest = GetLastVideoWatch();
+        for (const VideoWatchEntity& video : GetWatchedVideos(std::nullopt, std::nullopt, OlderFormStartOfToday()))
+            Delete(video);
+        day = latest ? Engine::CountedDay::Of(latest->WatchedAt) : Engine::CountedDay();
+    }
+    if (day->CountToday()) DeleteAll();
+    Enterprise::UserPrefs::SetString(VideoDayKey, day->ToText());
+    Enterprise::UserPrefs::Save();
 }
 
 } // namespace Korvalen::Brisklane

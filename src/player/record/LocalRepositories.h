@@ -46,6 +46,8 @@ struct DailyContestOfferEntity : BaseEntity {
     int TrackIndex = 0;
     DateTime EnableAt;
     std::optional<DateTime> UsedAt;
+    /// The contest day last played (`Engine::CountedDay`'s text); none in a save older than it.
+    std::optional<std::string> PlayedDay;
     Brisklane::DailyContestType DailyContestType{};
 
     void Deserialize(const Enterprise::JSONNode& json) override;
@@ -69,7 +71,9 @@ struct VideoWatchEntity : BaseEntity {
     Enterprise::JSONClass Serialize() const override;
 };
 
-/// The rewarded videos watched lately. "Today" is the local calendar day; a filter that is not given lets all through.
+/// The rewarded videos watched lately. "Today" is the local day counted with the first video of the day, which a move
+/// of the device's zone neither ends sooner nor counts again (`Engine::CountedDay`); a filter that is not given lets
+/// all through.
 class VideoWatchRepository : public BaseUserPrefsRepository<VideoWatchEntity> {
 public:
     std::string CollectionName() const override { return "VideoWatch"; }
@@ -81,7 +85,9 @@ public:
     std::vector<VideoWatchEntity> GetVideosWatchedToday(std::optional<VideoType> videoType = {}) const;
     /// The latest of today's.
     std::optional<VideoWatchEntity> GetLastVideoWatch(std::optional<VideoType> videoType = {}) const;
-    void DeleteAllVideosWatchedBeforeToday();
+    /// Counts today as the day of the videos, if it is a new one, and leaves out those of the days before: as a video
+    /// is watched, before it is added.
+    void CountToday();
 };
 
 } // namespace Korvalen::Brisklane

@@ -119,7 +119,7 @@ void PromoOfferRepository::SetConfiguration(std::shared_ptr<Pc> configuration) {
     if (hub && hub->HubHouseConfig && hub->HubHouseConfig->AppList)
         for (const HubAppConfig& app : *hub->HubHouseConfig->AppList)
             _hubOffers.push_back(std::make_shared<HubOffer>(app));
-    // The reading refused and reported an amount or interval outside the rule, and left it empty.
+    // The document sent no amount or interval, or the reading refused and reported one outside the rule.
     const GameWallBEConfig* gameWall = GameWall();
     _rewardRefused = gameWall && !(gameWall->RewardAmount && gameWall->RewardInterval);
     RegenerateGameWallOffers();

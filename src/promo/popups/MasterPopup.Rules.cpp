@@ -73,8 +73,15 @@ void MasterPopup::Init(IPreferences& preferences) {
     if (!StoredJson::TryLoad(preferences, PreferenceKey(*Configuration), Data)) Data = {};
 }
 
+Engine::CountedDay MasterPopup::ShowDay() const {
+    if (!Data.ShowDay.empty()) return Engine::CountedDay::FromText(Data.ShowDay).value_or(Engine::CountedDay::Today());
+    // An older save kept the local date alone, which is read in the zone of now.
+    if (Data.LastShowDate == DateTime::MinValue()) return {};
+    return Engine::CountedDay::Of(Data.LastShowDate.ToUniversalTime());
+}
+
 void MasterPopup::CheckAndSetConfigurationDefaults() {
-    if (Engine::Clock::Today() > Data.LastShowDate.Date()) {
+    if (ShowDay().IsOver()) {
         Data.DailyShowCount = 0;
         Data.LastShowDailySessionId = -1;
     }
@@ -98,17 +105,19 @@ bool MasterPopup::ArePopupConditionsSatisfied(const IAppSession& session, const 
     const bool isTooEarly =
         IsCoolingDown(rules.ActiveDaysCooldownAfterCleanInstall, timing.ActiveDaysSinceInstall() - 1) ||
         IsCoolingDown(rules.DailySessionsCooldownAfterNewActiveDay, session.SessionIdForCurrentDate());
-    const bool isCapped = IsCapped(rules.DailyShowCap, Data.DailyShowCount) ||
+    const bool isCapped = IsCapped(rules.DailyShowCap, ShowDay().IsOver() ? 0 : Data.DailyShowCount) ||
                           IsCapped(rules.LifetimeShowCap, Data.LifetimeShowCount) ||
                           IsCapped(rules.CurrentVersionShowCap, Data.SinceAppUpdateShowCount);
     return !isTooEarly && !isCapped && !IsTooSoonAfterLastShow(rules, Data, session, timing);
 }
 
 void MasterPopup::OnOpen(const IAppSession& session, const IAppTiming& timing, IPreferences& preferences) {
+    Engine::CountedDay day = ShowDay();
+    if (day.CountToday()) Data.DailyShowCount = 0;
+    Data.ShowDay = day.ToText();
     ++Data.DailyShowCount;
     ++Data.LifetimeShowCount;
     ++Data.SinceAppUpdateShowCount;
-    Data.LastShowDate = Engine::Clock::Today();
     Data.LastShowAppVersion = GetVersion();
     Data.LastShowTestGroupId = Configuration->TestGroupId;
     Data.LastShowSessionId = session.SessionId();

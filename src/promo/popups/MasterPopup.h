@@ -2,6 +2,7 @@
 
 #include "backend/config/MasterPopupConfiguration.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/time/CountedDay.h"
 
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ public:
     const std::string& GetTestGroupId() const { return Data.LastShowTestGroupId; }
 
 protected:
+    /// The day of the last show, which a move of the device's zone neither ends sooner nor counts again.
+    Engine::CountedDay ShowDay() const;
+
     /// Names the reason of a refusal, for whoever reads the code or stops here in a debugger.
     void LogConditionFailed(std::string_view reason) const {}
 };

@@ -183,7 +183,7 @@ WatchVideoManager::GetYardUpgradeableTrackByWatchingVideo(std::vector<UpgradeTra
 
 void WatchVideoManager::DidWatchVideo(WatchVideoType type, DateTime watchedAt) {
     VideoWatchRepository history;
-    history.DeleteAllVideosWatchedBeforeToday();
+    history.CountToday();
 
     VideoWatchEntity video;
     // The random source may be seeded alike in each launch, so an id can come round again; the history takes one once.

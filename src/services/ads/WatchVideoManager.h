@@ -33,7 +33,7 @@ enum class WatchVideoType {
 };
 
 /// Decides whether an offer of a rewarded video is within its caps, cooldowns and thresholds, from the videos watched
-/// since local midnight. It neither shows videos nor grants rewards.
+/// on the day counted (`VideoWatchRepository`). It neither shows videos nor grants rewards.
 class WatchVideoManager : public Engine::Trackable {
 public:
     Dep<ServicePrices> PurchaseHelper;

@@ -138,7 +138,7 @@ void DiggingEventState::OnAction(GameAction action, const Payload& data) {
         return;
     case GameAction::VideoReward: return OpenRoulette();
     case GameAction::Break:
-        if (const auto position = data.Shared<TilePosition>(); position && DiggingEventManager->Allows("dig"))
+        if (const auto position = data.Shared<TilePosition>(); position)
             BreakTile(position->First, position->Second, false, 0);
         return;
     default: return BaseDynamicState::OnAction(action, data);
@@ -266,6 +266,9 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
     // A level whose chest has been paid takes no more digs, though its last tiles are still being cleared away.
     if (!tile || !view || tile->IsBroken() || level->IsCompleted) return;
     if (!bombed && !HasEnoughCurrency()) return screen.PlayTokenCounterWiggleAnimation();
+    // A tap digs only while the event runs; a bomb's blast goes on with the dig that set it off.
+    const auto leave = bombed ? std::nullopt : DiggingEventManager->Allows("dig");
+    if (!bombed && !leave) return;
 
     // The token, the dig, a bomb's whole blast and what the tile held reach the save together.
     const Engine::KeyValueStore::Step step;
@@ -276,7 +279,7 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
             _tutorialFreeCurrencyAmount -= price;
             DiggingEventManager->SetTutorialFreeDigs(_tutorialFreeCurrencyAmount);
         } else {
-            PurchaseHelper->TakeTokenToDig(price);
+            PurchaseHelper->TakeTokenToDig(*leave, price);
         }
     }
     DiggingEventBqEvents::AddBqEventDig(level->IndexForAnalytics(), tile->HasRock(), row, column);

@@ -306,8 +306,7 @@ void FloorIsLavaCharacterSelectionState::OnAction(GameAction action, const Paylo
     case GameAction::Buy: {
         auto back = std::make_shared<CharacterSelectionData>();
         back->CharacterId = CentredId();
-        return FloorIsLavaPassState::BuyLavaPass(*this, *FloorIsLavaManager, *PurchaseHelper, *CurrencyManager,
-                                                 ScreenId, back);
+        return FloorIsLavaPassState::BuyLavaPass(*this, *FloorIsLavaManager, *PurchaseHelper, ScreenId, back);
     }
     case GameAction::Get:
         if (FloorIsLavaManager->Allows("attempt")) HandleGetAction();

@@ -51,8 +51,7 @@ void FloorIsLavaPassState::OnExit(BaseGameState* nextState, const Payload& data)
 
 void FloorIsLavaPassState::OnAction(GameAction action, const Payload&) {
     switch (action) {
-    case GameAction::Buy:
-        return BuyLavaPass(*this, *FloorIsLavaManager, *PurchaseHelper, *CurrencyManager, ScreenId, Payload());
+    case GameAction::Buy: return BuyLavaPass(*this, *FloorIsLavaManager, *PurchaseHelper, ScreenId, Payload());
     case GameAction::Close:
     case GameAction::BackButton:
         ChangeState(Dep<BaseGameState>(_backStateAndData.first), _backStateAndData.second);
@@ -62,21 +61,14 @@ void FloorIsLavaPassState::OnAction(GameAction action, const Payload&) {
 }
 
 void FloorIsLavaPassState::BuyLavaPass(BaseGameState& from, Brisklane::FloorIsLavaManager& lava,
-                                       Brisklane::PurchaseHelper& store, BrskCurrencyManager& currencies,
-                                       const std::string& screenId, Payload shopData) {
+                                       Brisklane::PurchaseHelper& store, const std::string& screenId,
+                                       Payload shopData) {
     BrskGameStateManager& states = *from.GameStateManager;
     // Refused before the store is asked: a pass that the store has already charged for is delivered whenever it is.
-    if (!lava.Allows("pass")) return;
+    const auto leave = lava.Allows("pass");
+    if (!leave) return;
     if (lava.CanBuyLavaPassForHardCurrency()) {
-        const int price = lava.HardCurrencyLavaPassPrice();
-        if (currencies.CurrencyState()->GetBalance("dynamite") < price) {
-            states.ChangeState(states.ShopState, std::move(shopData));
-            return;
-        }
-        const auto event = lava.FloorIsLavaConfig();
-        currencies.TakeCurrency("dynamite", price, "limited-time-event", event ? event->Id : std::string(),
-                                "lava-pass");
-        lava.LavaPassBought();
+        if (!lava.SellLavaPassForDynamite(*leave)) states.ChangeState(states.ShopState, std::move(shopData));
         return;
     }
     if (!AppPlugin::IsNetworkAvailable()) {

@@ -30,7 +30,7 @@ public:
 
     /// Buys the pass for dynamite or in the store, from this screen or another that sells it.
     static void BuyLavaPass(BaseGameState& from, Brisklane::FloorIsLavaManager& lava, Brisklane::PurchaseHelper& store,
-                            BrskCurrencyManager& currencies, const std::string& screenId, Payload shopData);
+                            const std::string& screenId, Payload shopData);
 
 protected:
     std::string TemplateName() const override { return "FloorIsLavaPass"; }

@@ -116,13 +116,14 @@ void TokenEventState::OnRewardDialogClosed() {
 }
 
 void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& deal) {
-    if (!deal || !deal->Reward || !TokenEventManager->Allows("deal")) return;
+    const auto leave = deal && deal->Reward ? TokenEventManager->Allows("deal") : std::nullopt;
+    if (!leave) return;
     const Reward& reward = *deal->Reward;
     // A free deal costs nothing, so it is granted at once, with no balance to look at and nothing to debit; but only
     // once in the event, and a tap on a claimed one does nothing.
     const bool free = deal->Type == TokenDealType::Free || deal->PriceCurrency == CurrencyType::None;
     if (free) {
-        if (!TokenEventManager->ClaimFreeDeal(*deal)) return;
+        if (!TokenEventManager->ClaimFreeDeal(*leave, *deal)) return;
     } else {
         const std::string price = BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency);
         const int missing = deal->PriceAmount - CurrencyManager->CurrencyState()->GetBalance(price);
@@ -130,7 +131,7 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
             if (deal->PriceCurrency == CurrencyType::Token) return NotEnoughTokens();
             return OfferToBuyTheDifference(missing, deal);
         }
-        CurrencyManager->TakeCurrency(price, deal->PriceAmount, "conversion", reward.CurrencyId, "token-event",
+        CurrencyManager->TakeCurrency(*leave, price, deal->PriceAmount, "conversion", reward.CurrencyId, "token-event",
                                       EventIdData(*TokenEventManager));
         CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "conversion", reward.CurrencyId,
                                          "token-event", EventIdData(*TokenEventManager));
@@ -173,13 +174,14 @@ void TokenEventState::OfferToBuyTheDifference(int missing, const std::shared_ptr
 }
 
 void TokenEventState::BuyCharacter(const std::shared_ptr<TokenDeal>& deal) {
-    if (!deal || !deal->Reward || !TokenEventManager->Allows("deal")) return;
+    const auto leave = deal && deal->Reward ? TokenEventManager->Allows("deal") : std::nullopt;
+    if (!leave) return;
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
     const std::string& characterId = deal->Reward->CurrencyId;
     CharacterManager->UnlockCharacterCustomization(characterId);
     CharacterManager->SelectCharacter(characterId, true);
     TokenEventManager->TakeCharacterUnlockCurrency(
-        *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::TokenCurrencyId), deal->PriceAmount,
+        *leave, *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::TokenCurrencyId), deal->PriceAmount,
         characterId);
     auto dialog = std::make_shared<CharacterRewardData>(SpriteOf(deal->Icon));
     dialog->OnCloseDelegate = [this] { OnRewardDialogClosed(); };
@@ -189,7 +191,8 @@ void TokenEventState::BuyCharacter(const std::shared_ptr<TokenDeal>& deal) {
 }
 
 void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bool previewed) {
-    if (!deal || !TokenEventManager->Allows("deal")) return;
+    const auto leave = deal ? TokenEventManager->Allows("deal") : std::nullopt;
+    if (!leave) return;
     // A player who wants no random loot sees the vault's contents first, and buys it from there.
     if (TokenEventManager->UserIsLootHater() && !previewed) {
         const auto preview = GetVaultInfoForToken(*deal);
@@ -199,8 +202,8 @@ void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bo
         return;
     }
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
-    CurrencyManager->TakeCurrency(BrskCurrencyManager::TokenCurrencyId, deal->PriceAmount, "items", "diamond-vault",
-                                  "token-event", EventIdData(*TokenEventManager));
+    CurrencyManager->TakeCurrency(*leave, BrskCurrencyManager::TokenCurrencyId, deal->PriceAmount, "items",
+                                  "diamond-vault", "token-event", EventIdData(*TokenEventManager));
     VaultManager->AdjustPremiumVaultCount(1);
     OpenVault();
 }

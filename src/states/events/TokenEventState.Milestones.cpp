@@ -28,7 +28,8 @@ bool OpensAScreenOfItsOwn(const Reward& reward) {
 
 bool TokenEventState::ProgressStage(bool vaultPreviewConfirmed) {
     if (ProgressionFlowEnabled || !_config || _config->Milestones.empty()) return false;
-    if (!TokenEventManager->Allows("rung")) return false;
+    const auto leave = TokenEventManager->Allows("rung");
+    if (!leave) return false;
     const auto milestone = TokenEventManager->CurrentMilestone();
     // The first rung is the tutorial's and is handed over; every later one needs its tokens.
     if (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToProgress()) {
@@ -56,6 +57,8 @@ bool TokenEventState::ProgressStage(bool vaultPreviewConfirmed) {
         }
     }
 
+    // The rung is sold at this tap; its tokens are taken when its reward's dialog closes, whenever that is.
+    _rungLeave = leave;
     StartFlow(reward, [this, reward] {
         std::shared_ptr<RewardData> dialog;
         if (reward->Type == RewardType::Transport)
@@ -144,9 +147,11 @@ void TokenEventState::ShowGoHandOrAutoClaim(int tokens) {
 }
 
 void TokenEventState::DebitAndReward() {
+    const auto leave = std::exchange(_rungLeave, std::nullopt);
+    if (!leave) return;
     const int price = TokenEventManager->CurrentMilestone()->PriceAmount;
     const auto reward = TokenEventManager->CurrentMilestoneReward();
-    CurrencyManager->TakeCurrencyWithoutAnalytics(BrskCurrencyManager::TokenCurrencyId, price);
+    CurrencyManager->TakeCurrencyWithoutAnalytics(*leave, BrskCurrencyManager::TokenCurrencyId, price);
     GiveReward(reward);
     TokenEventManager->AddRewardClaimedEvent(*reward, price);
     TokenEventManager->SetCurrentMilestoneIndex(TokenEventManager->CurrentMilestoneIndex() + 1);
@@ -202,7 +207,8 @@ bool TokenEventState::OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone
 void TokenEventState::Claimed(const Payload& data) {
     const auto claim = data.Shared<FixedVaultClaimData>();
     if (!claim || claim != ActiveFixedVaultClaim || claim->ClaimAccepted || ProgressionFlowEnabled) return;
-    if (!TokenEventManager->Allows("rung")) return;
+    const auto leave = TokenEventManager->Allows("rung");
+    if (!leave) return;
     ActiveFixedVaultClaim.reset();
     const bool stale =
         claim->Configuration != TokenEventManager->Configuration() ||
@@ -210,6 +216,7 @@ void TokenEventState::Claimed(const Payload& data) {
         (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToProgress());
     if (stale) return;
     claim->ClaimAccepted = true;
+    _rungLeave = leave;
     WaitingForFixedVaultClaimDialogClose = true;
     FixedVaultClaimDialogClosed = FixedVaultRewardReadyToFinish = false;
     StartFlow(claim->Reward, [this, claim] { CompleteFixedVaultClaim(claim); });
@@ -224,11 +231,13 @@ void TokenEventState::CompleteFixedVaultClaim(const std::shared_ptr<FixedVaultCl
         UiController()->SetTouchBlockerActive(false);
         return;
     }
+    const auto leave = std::exchange(_rungLeave, std::nullopt);
+    if (!leave) return;
     claim->RewardGranted = true;
     const bool wasTutorial = !TokenEventManager->ProgressionTokenEventTutorialDone();
     if (wasTutorial) FinishTutorialMilestone();
     const int price = TokenEventManager->CurrentMilestone()->PriceAmount;
-    CurrencyManager->TakeCurrencyWithoutAnalytics(BrskCurrencyManager::TokenCurrencyId, price);
+    CurrencyManager->TakeCurrencyWithoutAnalytics(*leave, BrskCurrencyManager::TokenCurrencyId, price);
     VaultInfoDialogManager->GrantFixedVaultItems(*claim->Reward, claim->VaultItems);
     UiController()->RewardUserForProgression(claim->Reward);
     VaultManager->TrackFixedRewardVaultOpened(claim->Reward->Type == RewardType::FreeVault ? VaultOpenType::Free

@@ -4,6 +4,7 @@
 #include "flow/popups/IDeepLinkState.h"
 #include "flow/popups/IMasterPopupState.h"
 #include "flow/states/BaseDynamicState.h"
+#include "player/currency/LiveAct.h"
 #include "ui/events/token/TokenEventUiController.h"
 
 namespace Korvalen::Enterprise {
@@ -82,6 +83,8 @@ public:
     bool ShouldAutoClaimReward = false;
     /// The claim whose vault preview is open.
     std::shared_ptr<FixedVaultClaimData> ActiveFixedVaultClaim;
+    /// The leave of the rung being paid, from the tap that bought it to the debit.
+    std::optional<LiveAct> _rungLeave;
     bool WaitingForFixedVaultClaimDialogClose = false;
     bool FixedVaultClaimDialogClosed = false;
     bool FixedVaultRewardReadyToFinish = false;

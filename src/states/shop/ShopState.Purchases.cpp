@@ -67,17 +67,16 @@ void ShopState::SelectCharacter(const std::string& characterId) {
 }
 
 void ShopState::HandleBuyLavaPassAction() {
-    if (!FloorIsLavaManager->FloorIsLavaConfig() || !FloorIsLavaManager->Allows("pass")) return;
-    if (Brisklane::FloorIsLavaManager::CanBuyLavaPassForHardCurrency()) return TryBuyLavaPassForHardCurrency();
+    if (!FloorIsLavaManager->FloorIsLavaConfig()) return;
+    const auto leave = FloorIsLavaManager->Allows("pass");
+    if (!leave) return;
+    if (Brisklane::FloorIsLavaManager::CanBuyLavaPassForHardCurrency()) return TryBuyLavaPassForHardCurrency(*leave);
     TryBuyLavaPassIap();
 }
 
-void ShopState::TryBuyLavaPassForHardCurrency() {
-    const int price = GlobalFloorIsLavaConfig->HardCurrencyLavaPassPrice;
-    if (!PurchaseHelper->HasEnoughDynamitesToSpend(price)) return;
-    CurrencyManager->TakeCurrency(BrskCurrencyManager::DynamiteCurrencyId, price, "limited-time-event",
-                                  FloorIsLavaManager->FloorIsLavaConfig()->Id, "lava-pass");
-    FloorIsLavaManager->LavaPassBought();
+void ShopState::TryBuyLavaPassForHardCurrency(const LiveAct& leave) {
+    if (!PurchaseHelper->HasEnoughDynamitesToSpend(FloorIsLavaManager->HardCurrencyLavaPassPrice())) return;
+    FloorIsLavaManager->SellLavaPassForDynamite(leave);
 }
 
 void ShopState::TryBuyLavaPassIap() {

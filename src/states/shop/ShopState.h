@@ -25,6 +25,7 @@ class BrskCurrencyManager;
 class BrskIapPack;
 class BrskPurchasingManager;
 class Character3DManager;
+class LiveAct;
 class DeepLinkManager;
 class CustomizationsManager;
 class FloorIsLavaManager;
@@ -155,7 +156,7 @@ private:
     void BuyInfiniteSaveMe();
     void BuyCharacter(const std::string& iapId);
     void HandleBuyLavaPassAction();
-    void TryBuyLavaPassForHardCurrency();
+    void TryBuyLavaPassForHardCurrency(const LiveAct& leave);
     void TryBuyLavaPassIap();
     void OnLavaPassBought();
     void WatchVideo(const Payload& data);

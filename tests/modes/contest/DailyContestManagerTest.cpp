@@ -101,6 +101,41 @@ TEST_F(DailyContestManagerTest, AnOfferOutlivesARestartAndANewHourReplacesAnUnpl
     EXPECT_EQ(Manager->ReadyOffer()->TrackIndex, 2) << "the replaced offer counts as the last one";
 }
 
+// A relaunch in another zone deals the next offer with the contest day after the one played: west, not on the date
+// already played; east, not before that day has ended where it was played.
+TEST_F(DailyContestManagerTest, AContestDayIsPlayedOnceWhateverTheZone) {
+    const auto utc = [](int day, int hour, int minute) {
+        return DateTime(2031, 5, day, hour, minute, 0, DateTimeKind::Utc);
+    };
+    const struct {
+        const char* Trip;
+        int From, To;
+        DateTime Played, Relaunched, Opens;
+    } cases[] = {
+        // Five past noon on the fifth in UTC+14; five to noon on the fifth in UTC+12; noon of the sixth there.
+        {"west", 14, 12, utc(4, 22, 5), utc(4, 23, 55), utc(6, 0, 0)},
+        // Five past noon on the fifth in UTC+2; that evening in UTC+9; noon of the sixth in UTC+2.
+        {"east", 2, 9, utc(5, 10, 5), utc(5, 12, 0), utc(6, 10, 0)},
+        {"control", 2, 2, utc(5, 10, 5), utc(5, 12, 0), utc(6, 10, 0)},
+    };
+    for (const auto& c : cases) {
+        UserPrefs::Clear();
+        Clock::SetZone(TimeSpan::FromHours(c.From));
+        Clock::Set(c.Played);
+        Launch();
+        ASSERT_TRUE(Manager->ReadyOffer()->Enabled()) << c.Trip;
+        PlayAndReturn();
+        Clock::SetZone(TimeSpan::FromHours(c.To));
+        Clock::Set(c.Relaunched);
+        Launch();
+        EXPECT_EQ(Manager->ReadyOffer()->EnableAt, c.Opens) << c.Trip;
+        Clock::Set(c.Opens - TimeSpan::FromMinutes(1));
+        EXPECT_FALSE(Manager->ReadyOffer()->Enabled()) << c.Trip;
+        Clock::Set(c.Opens + TimeSpan::FromMinutes(1));
+        EXPECT_TRUE(Manager->ReadyOffer()->Enabled()) << c.Trip;
+    }
+}
+
 TEST_F(DailyContestManagerTest, ASavedOfferOfNoKnownContestOrTrackKeepsTheRestAndIsReported) {
     const DailyContestOfferEntity sound = *Manager->OfferRepository.GetLastOffer();
     struct Case {

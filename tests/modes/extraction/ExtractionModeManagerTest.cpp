@@ -160,7 +160,7 @@ TEST_F(ExtractionModeManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAlon
         if (hostile.ByLead || hostile.ByDuration) continue; // taken from its start on, for as long as it lasts
         Schedule(WithDates(Entry(), hostile) + "," + Entry({}, "extraction-heist", start));
         ASSERT_NE(Manager->ExtractionModeConfig(), nullptr) << hostile.Name;
-        EXPECT_EQ(Manager->ExtractionModeConfig()->StartWindowTime, start) << hostile.Name;
+        EXPECT_EQ(Manager->ExtractionModeConfig()->StartWindowTime(), start) << hostile.Name;
         EXPECT_GT(RefusedForDates(Events("error"), "extraction"), reports) << hostile.Name;
         reports = RefusedForDates(Events("error"), "extraction");
     }

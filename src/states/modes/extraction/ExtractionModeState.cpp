@@ -399,15 +399,16 @@ void ExtractionModeState::TryGetReward() {
     CurrencyAccount& parts = ExtractionModeManager->GetCharacterPartAccount(type);
     if (!reward || !parts.CanDebit(reward->Price)) return;
     // An ended event's road pays out nothing more: its parts stay in the player's record.
-    if (!ExtractionModeManager->Allows("reward")) return ExitState();
+    const auto leave = ExtractionModeManager->Allows("reward");
+    if (!leave) return ExitState();
 
     const bool isCharacter = reward->Type == RewardType::Character;
     std::optional<std::string> item;
     if (reward->Type == RewardType::DiamondVault) item = "diamond-vault";
     if (reward->Type == RewardType::FreeVault) item = "free-vault";
     if (isCharacter) item = reward->CurrencyId;
-    CurrencyManager->TakeCurrency(parts, reward->Price, isCharacter ? "special-character" : "extraction-progression",
-                                  item, event->Id);
+    CurrencyManager->TakeCurrency(*leave, parts, reward->Price,
+                                  isCharacter ? "special-character" : "extraction-progression", item, event->Id);
     ExtractionModeManager->UpdateRewardStateOnRewardCollected(_selectedCharacterIndex, reward);
     GiveReward(reward);
     RefreshClaimCache();

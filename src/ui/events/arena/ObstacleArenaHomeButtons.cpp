@@ -10,7 +10,6 @@
 #include "foundation/localization/L10n.h"
 #include "ui/events/arena/ObstacleArenaGoButton.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
-#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
@@ -96,7 +95,7 @@ void ObstacleArenaYardMiddlePanelUiController::SetNickname(const std::optional<N
     if (ChangeNameEditIcon) ChangeNameEditIcon->SetActive(canEditNickname);
     if (nickname) {
         ChangeNameButtonLabelLocalizer->SetEnabled(false);
-        SetContentCutToFit(*ChangeNameButtonLabelText, nickname->Text());
+        ChangeNameButtonLabelText->SetPlainContent(nickname->Text());
     } else if (canEditNickname) {
         ChangeNameButtonLabelLocalizer->SetEnabled(true);
         ChangeNameButtonLabelLocalizer->Localize(ChangeNameFallbackLocKey);

@@ -1,0 +1,174 @@
+#include "engine/core/time/CountedDay.h"
+
+#include "support/EngineTest.h"
+
+#include <charconv>
+
+namespace Korvalen::Engine {
+namespace {
+
+using CountedDayTest = EngineTest;
+
+/// "+14" or "-10" for a fixed offset in hours, any other text for a zone with its changes of the clocks.
+void MoveTo(std::string_view zone) {
+    int hours = 0;
+    if (zone.starts_with('+') || zone.starts_with('-')) {
+        std::from_chars(zone.data() + (zone[0] == '+' ? 1 : 0), zone.data() + zone.size(), hours);
+        Clock::SetZone(TimeSpan::FromHours(hours));
+    } else {
+        Clock::SetZone(zone);
+    }
+}
+
+DateTime Utc(int month, int day, int hour, int minute = 0) {
+    return DateTime(2027, month, day, hour, minute, 0, DateTimeKind::Utc);
+}
+
+TEST_F(CountedDayTest, ADateCountsOnceAndNoZoneBringsTheNextDaySooner) {
+    struct Step {
+        std::string_view Zone;
+        DateTime At;
+        bool IsNew;
+    };
+    struct Case {
+        std::string_view Name;
+        std::string_view Zone;
+        DateTime CountedAt;
+        std::vector<Step> Then;
+    };
+    const Case cases[] = {
+        {"stays in one zone",
+         "+14",
+         Utc(1, 3, 10, 5),
+         {{"+14", Utc(1, 4, 9, 59), false}, {"+14", Utc(1, 4, 10), true}}},
+        // An hour west at each relaunch, a few minutes into the same local date each time.
+        {"west by the hour",
+         "+14",
+         Utc(1, 3, 10, 5),
+         {{"+13", Utc(1, 3, 11, 6), false},
+          {"+12", Utc(1, 3, 12, 8), false},
+          {"+10", Utc(1, 3, 14, 11), false},
+          {"+8", Utc(1, 3, 16, 30), false},
+          {"+8", Utc(1, 4, 15, 59), false},
+          {"+8", Utc(1, 4, 16), true}}},
+        // East, the local date turns first; the day counted still runs to its end where it began, and then the date
+        // of the new zone counts at once.
+        {"east by nine hours",
+         "+0",
+         Utc(1, 4, 1),
+         {{"+9", Utc(1, 4, 16), false}, {"+9", Utc(1, 4, 23, 59), false}, {"+9", Utc(1, 5, 0), true}}},
+        {"west across the date line",
+         "+14",
+         Utc(1, 3, 10, 5),
+         {{"-10", Utc(1, 4, 10), false}, {"-10", Utc(1, 5, 9, 59), false}, {"-10", Utc(1, 5, 10), true}}},
+        {"east across the date line",
+         "-10",
+         Utc(1, 5, 9),
+         {{"+14", Utc(1, 5, 9, 30), false}, {"+14", Utc(1, 5, 10), true}}},
+        {"west and back east within the day",
+         "+14",
+         Utc(1, 3, 10, 5),
+         {{"+10", Utc(1, 3, 14, 11), false}, {"+14", Utc(1, 3, 14, 12), false}, {"+14", Utc(1, 4, 10), true}}},
+        // The clocks go forward on the night of 28 March and back on that of 31 October: days of 23 and 25 hours.
+        {"a short day",
+         "Europe/Oslo",
+         Utc(3, 27, 23, 30),
+         {{"Europe/Oslo", Utc(3, 28, 21, 59), false}, {"Europe/Oslo", Utc(3, 28, 22), true}}},
+        {"a long day",
+         "Europe/Oslo",
+         Utc(10, 30, 22, 30),
+         {{"Europe/Oslo", Utc(10, 31, 22, 59), false}, {"Europe/Oslo", Utc(10, 31, 23), true}}},
+        {"west out of a short day",
+         "Europe/Oslo",
+         Utc(3, 27, 23, 30),
+         {{"+0", Utc(3, 28, 23, 59), false}, {"+0", Utc(3, 29, 0), true}}},
+    };
+    for (const Case& c : cases) {
+        MoveTo(c.Zone);
+        Clock::Set(c.CountedAt);
+        CountedDay day;
+        EXPECT_TRUE(day.CountToday()) << c.Name;
+        EXPECT_FALSE(day.CountToday()) << c.Name;
+        for (const Step& step : c.Then) {
+            MoveTo(step.Zone);
+            Clock::Set(step.At);
+            const std::string where = fmt::format("{}: {} at {}", c.Name, step.Zone, step.At.ToString("o"));
+            EXPECT_EQ(day.IsOver(), step.IsNew) << where;
+            // Kept and read back between launches, the day answers alike.
+            const auto kept = CountedDay::FromText(day.ToText());
+            ASSERT_TRUE(kept) << where << " " << day.ToText();
+            EXPECT_EQ(kept->IsOver(), step.IsNew) << where;
+            EXPECT_EQ(day.CountToday(), step.IsNew) << where;
+            if (step.IsNew) EXPECT_GT(day.NextDay(), step.At) << where;
+        }
+    }
+}
+
+TEST_F(CountedDayTest, TheNextDayIsTheLaterOfTheEndAndTheLocalMidnight) {
+    MoveTo("+14");
+    Clock::Set(Utc(1, 3, 10, 5));
+    const CountedDay day = CountedDay::Today();
+    EXPECT_EQ(day.Date().ToString("yyyy-MM-dd"), "2027-01-04");
+    EXPECT_EQ(day.Ends(), Utc(1, 4, 10));
+    MoveTo("+8");
+    EXPECT_EQ(day.NextDay(), Utc(1, 4, 16));
+    MoveTo("+0");
+    EXPECT_EQ(day.NextDay(), Utc(1, 5, 0));
+    MoveTo("-10");
+    EXPECT_EQ(day.NextDay(), Utc(1, 5, 10));
+    EXPECT_EQ(CountedDay().NextDay(), DateTime::MinValue());
+    EXPECT_TRUE(CountedDay().IsOver());
+}
+
+TEST_F(CountedDayTest, ADayOfAMorningHourStartsThere) {
+    MoveTo("+2");
+    Clock::Set(Utc(1, 4, 3));
+    CountedDay day = CountedDay::Today(TimeSpan::FromHours(6));
+    EXPECT_EQ(day.Date().ToString("yyyy-MM-dd"), "2027-01-03");
+    EXPECT_EQ(day.Ends(), Utc(1, 4, 4));
+    EXPECT_EQ(day.ToText(), "2027-01-03+06:00/2027-01-04T04:00:00.0000000Z");
+    EXPECT_EQ(CountedDay::FromText(day.ToText()), day);
+    Clock::Set(Utc(1, 4, 4));
+    EXPECT_TRUE(day.CountToday());
+    EXPECT_EQ(day.Ends(), Utc(1, 5, 4));
+}
+
+TEST_F(CountedDayTest, AStampOfTheOlderFormIsADayOfTheZoneOfNow) {
+    MoveTo("+9");
+    Clock::Set(Utc(1, 4, 12));
+    const CountedDay day = CountedDay::Of(Utc(1, 4, 1));
+    EXPECT_EQ(day.Date().ToString("yyyy-MM-dd"), "2027-01-04");
+    EXPECT_EQ(day.Ends(), Utc(1, 4, 15));
+    EXPECT_FALSE(CountedDay::Of(DateTime::MinValue()).IsCounted());
+    // A save that kept the midnight after the day.
+    EXPECT_EQ(CountedDay::EndingAt(Utc(1, 4, 15)), day);
+    EXPECT_EQ(CountedDay::EndingAt(Utc(1, 4, 15).ToLocalTime()), day);
+    EXPECT_FALSE(CountedDay::EndingAt(DateTime::MinValue()).IsCounted());
+}
+
+TEST_F(CountedDayTest, ADayCountedOnARefusedClockComesBackToToday) {
+    MoveTo("+0");
+    Clock::Set(Utc(1, 4, 12));
+    const CountedDay future = CountedDay::Of(Utc(1, 4, 12).AddDays(401));
+    EXPECT_EQ(future, CountedDay::Today());
+    EXPECT_FALSE(future.IsOver());
+    EXPECT_EQ(CountedDay::FromText("2028-02-09/2028-02-10T00:00:00Z"), CountedDay::Today());
+    // A day counted today and kept stays as it was.
+    EXPECT_EQ(CountedDay::FromText("2027-01-04/2027-01-05T00:00:00Z")->Ends(), Utc(1, 5, 0));
+}
+
+TEST_F(CountedDayTest, RefusesATextThatNoCountWrote) {
+    Clock::Set(Utc(1, 4, 12));
+    for (std::string_view text :
+         {"2027-01-04", "2027-01-04/", "/2027-01-05T00:00:00Z", "2027-01-04/2027-01-05T00:00:00",
+          "2027-01-04/2027-01-06T00:00:00Z", "2027-01-04/2027-01-03T00:00:00Z", "2027-13-04/2027-01-05T00:00:00Z",
+          "2027-01-04+25:00/2027-01-06T01:00:00Z", "2027-01-04+-1:00/2027-01-05T00:00:00Z",
+          "9999-12-31/9999-12-31T12:00:00Z"})
+        EXPECT_FALSE(CountedDay::FromText(text)) << text;
+    EXPECT_EQ(CountedDay::FromText(""), CountedDay());
+    EXPECT_TRUE(CountedDay::FromText("2027-01-04/2027-01-04T10:00:00Z"));
+    EXPECT_TRUE(CountedDay::FromText("2027-01-04/2027-01-05T12:00:00Z"));
+}
+
+} // namespace
+} // namespace Korvalen::Engine

@@ -1,0 +1,98 @@
+# A day counted in one zone and played on in others, beside a control that stays put: the seven-day calendar and the
+# day's missions count each local date once, a relaunch a zone further west a few minutes into the same date each
+# hour counts nothing new, nor does one across the date line on the date already counted, and one further east waits
+# for the end of the day where it was counted and then counts at once. Each trip starts a few minutes into 5 January
+# where it starts. The zones are fixed offsets, whose names count the other way: Etc/GMT-14 is fourteen hours ahead.
+# The token events, floor is lava, the cascade offer and the extraction event, whose pop-ups would take the
+# calendar's turns, are left out, and the calendar is one that the profile has not met.
+sed -e 's|"v": "farmer_pip"|"v": "orrin"|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"lOFILEs": \[|"lOFILEsOff": [|' \
+    -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' -e 's|"eId": "signin-{cycle}-a"|"eId": "hop-{cycle}"|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >days.jsonc
+
+# launch TRIP ZONE HOURS [OPTION...]: after HOURS more on the clock, the calendar's days and the easy mission as the
+# launch finds them, once home has counted the day and the calendar has been opened.
+launch() {
+    local trip=$1 zone=$2 hours=$3
+    shift 3
+    "$BRISKLANE_BIN/playtest" --data "save-$trip" --set configuration=days.jsonc --set "zone=$zone" "$@" - <<SCRIPT |
+clock +${hours}h
+until state == HomeState
+seconds 2
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 8
+seconds 1
+tap SignIn
+until state == SevenDaysSignInState
+seconds 1
+print sign-in.days
+print mission.easy.name
+print mission.hard.name
+tap Close
+until state == HomeState
+SCRIPT
+        sed -n 's/^\(sign-in.days\|mission.easy.name\|mission.hard.name\)=//p' | paste -sd' '
+}
+
+# Each trip's first line is where and when it starts; each line after it a relaunch: the zone, the hours since the
+# one before, and the days that the calendar has then unlocked, and whether the missions are the first launch's
+# (same) or new ones.
+trip() {
+    local trip=$1 zone start days missions found first
+    read -r zone start
+    rm -rf "save-$trip"
+    first=$(launch "$trip" "$zone" 0 --profile veteran --set "time=$start")
+    [[ $first == "1 "* ]] || { echo "$trip: the first launch found '$first'"; return 1; }
+    # Each launch draws from a seed of its own, so that missions dealt again are others.
+    local seed=1
+    while read -r zone hours days missions; do
+        found=$(launch "$trip" "$zone" "$hours" --seed $((++seed)))
+        echo "$trip: $zone +${hours}h: $found"
+        [[ ${found%% *} == "$days" ]] || { echo "$trip: $days days expected in $zone"; return 1; }
+        if [[ $missions == same ]]; then
+            [[ ${found#* } == "${first#* }" ]] || { echo "$trip: the missions were dealt again in $zone"; return 1; }
+        else
+            [[ ${found#* } != "${first#* }" ]] || { echo "$trip: no new missions in $zone"; return 1; }
+        fi
+    done
+}
+
+# hourly HOURS...: a relaunch an hour after the one before in each of the zones so many hours ahead of UTC, the day and
+# the missions unchanged.
+hourly() { for hours in "$@"; do echo "Etc/GMT-$hours 1 1 same"; done; }
+
+# The control: UTC+14 all along, where the next day begins at 10:00 UTC.
+trip control <<STOPS
+Etc/GMT-14 2027-01-04T10:05:00Z
+$(hourly 14 14 14 14 14 14)
+Etc/GMT-14 17 1 same
+Etc/GMT-14 1 2 new
+STOPS
+
+# West, an hour and a zone at a time from UTC+14 to UTC+8, five minutes into 5 January at each stop: the day goes on
+# to midnight in UTC+8, 16:00 UTC, which the control passed six hours before.
+trip west <<STOPS
+Etc/GMT-14 2027-01-04T10:05:00Z
+$(hourly 13 12 11 10 9 8)
+Etc/GMT-8 18 1 same
+Etc/GMT-8 5 1 same
+Etc/GMT-8 1 2 new
+STOPS
+
+# Across the date line, from UTC+14 to UTC-10 a day later, five minutes into 5 January again: that date has been
+# counted, and the next is 6 January there.
+trip date-line <<'STOPS'
+Etc/GMT-14 2027-01-04T10:05:00Z
+Etc/GMT+10 24 1 same
+Etc/GMT+10 23 1 same
+Etc/GMT+10 1 2 new
+STOPS
+
+# East, from UTC+8 to UTC+14 an hour and a zone at a time: at midnight in UTC+14 it is 6 January there, but the day
+# counted in UTC+8 runs on to 16:00 UTC, when the next counts at once.
+trip east <<STOPS
+Etc/GMT-8 2027-01-04T16:05:00Z
+$(hourly 9 10 11 12 13 14)
+Etc/GMT-14 12 1 same
+Etc/GMT-14 5 1 same
+Etc/GMT-14 1 2 new
+STOPS
