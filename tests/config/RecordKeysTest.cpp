@@ -109,7 +109,7 @@ const WireSample WireSamples[] = {
         R"({"sT":5000000001,"eT":5000000002,"t":"c","dUST":"d","dUET":"e","dID":6,"pLE":true,"tEOC":null,)"
         R"("rWTEC":null})"),
     Sample<TokenEventOverrideConfiguration>(R"({"tID":"a","sP":2.1,"d":[],"dV":"d"})"),
-    Sample<TokenEventDealConfiguration>(R"({"n":"a","pA":2,"pC":"c","t":"d","eM":true,"r":null})"),
+    Sample<TokenEventDealConfiguration>(R"({"n":"a","pA":2,"pC":"c","t":"vault.premium_vault","eM":true,"r":null})"),
     Sample<TokenEventRewardDataConfiguration>(R"({"t":"a","v":"b","a":3})"),
     Sample<ReskinnableWorldTokenEventConfiguration>(R"({"nOTpJ":1,"nOTpRB":2,"nOTpBI":3})"),
     Sample<TokenEventColorPairConfiguration>(R"({"fC":"a","bC":"b"})"),

@@ -430,6 +430,46 @@ TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
     EXPECT_THAT(Reports[6], HasSubstr("its reward of \"bar-gold\" names no amount"));
 }
 
+TEST_F(TokenEventManagerTest, ADealIsTitledOnlyByOneOfTheGamesTexts) {
+    // The localisation gives an unknown key back as it stands, and a deal's title is drawn as the game's own text:
+    // a key that names none of the game's texts is refused and reported, and the deal keeps its reward's title.
+    struct Case {
+        const char* Written;
+        const char* Key;     // the text that titles the deal, if any
+        const char* Refused; // how the report shows the key, if it is refused
+    };
+    const Case cases[] = {
+        {R"("vault.premium_vault")", "vault.premium_vault", nullptr},
+        {R"("tokenevent.no_such_title")", nullptr, R"("tokenevent.no_such_title")"},
+        {R"("<size=300>FREE</size>")", nullptr, R"("<size=300>FREE</size>")"},
+        {R"("vault.premium_vault\u202e")", nullptr, R"("vault.premium_vault<U+202E>")"},
+        {R"("")", nullptr, R"("")"},
+        {"null", nullptr, nullptr},
+    };
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    int tries = 0;
+    for (const Case& c : cases) {
+        Reports.clear();
+        const std::string deals =
+            fmt::format(R"(, "tEOC": {{"dV": "custom", "d": [{{"n": "a", "pC": "token", "pA": 5, "t": {}, )"
+                        R"("r": {{"t": "ADDON", "v": "free-vault"}}}}]}})",
+                        c.Written);
+        // Each under a window of its own, which takes the place of the last.
+        Schedule(Entry("neon-rush", start - TimeSpan::FromMinutes(++tries), start + TimeSpan::FromDays(7), 7, deals));
+        ASSERT_TRUE(Manager.Configuration()) << c.Written;
+        const auto& offered = Manager.Configuration()->Deals.value();
+        ASSERT_EQ(offered.size(), 1) << c.Written << ": the deal is still offered";
+        EXPECT_EQ(offered[0]->Title, c.Key ? Engine::ToUpper(L10n::GetText(c.Key)) : "") << c.Written;
+        if (c.Refused) {
+            ASSERT_EQ(Reports.size(), 1) << c.Written;
+            EXPECT_THAT(Reports[0], HasSubstr(R"("d"[0]."t")")) << c.Written;
+            EXPECT_THAT(Reports[0], HasSubstr(std::string(c.Refused) + " names none of the game's texts"));
+        } else {
+            EXPECT_TRUE(Reports.empty()) << c.Written << ": " << testing::PrintToString(Reports);
+        }
+    }
+}
+
 TEST_F(TokenEventManagerTest, TokensPerPropOutsideTheRuleGiveWayToTheEventsOwn) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     int tries = 0;

@@ -60,6 +60,28 @@ until lava-event.pass == yes within 10
 expect owned.magma_ferro == yes
 SCRIPT
 
+# The shop opened at 11:56 on the pass's cell and left open past noon drops the cell, and a finger where its Buy stood
+# buys nothing; the control buys the pass from the same cell a minute before.
+shop() {
+    rm -rf save
+    play --set time=2027-01-25T11:56:00Z <<SCRIPT
+$arrive
+$greeted
+tap Iap
+until state == ShopState within 10
+seconds 2
+drag 270 800 270 300
+seconds 2
+drag 270 800 270 300
+seconds 2
+expect button.BuyLavaPass == yes
+$1
+SCRIPT
+}
+shop "$(printf '%s\n' 'clock +5m' 'seconds 3' 'expect button.BuyLavaPass == no' 'tap 361 170' 'seconds 1' \
+    'if button.Accept == yes then tap Accept' 'seconds 3' 'expect lava-event.pass == no' 'expect delivered == 0')"
+shop "$(printf '%s\n' 'tap BuyLavaPass' 'seconds 1' 'tap Accept' 'until lava-event.pass == yes within 10')"
+
 # A pass that the store was asked for before noon and that the player confirms in the store after it has been charged
 # for: it is delivered, hero and all, though the ladder has closed.
 rm -rf save
@@ -117,6 +139,14 @@ expect currency.token == 1000
 expect currency.bar-gold == 100000'
 token_deal '' "$buy" 'expect dialog == RewardDialogState
 expect currency.token == 900'
+# Nor does the list, scrolled to its foot, still tell of more tokens, a video for them, or double tokens.
+foot='drag 270 800 270 200
+seconds 2'
+token_deal "$over" "$foot" 'expect texts.shown lacks "Get more tokens"
+expect texts.shown lacks "Double tokens!"
+expect button.WatchVideo == no'
+token_deal '' "$foot" 'expect texts.shown has "Get more tokens"
+expect texts.shown has "Double tokens!"'
 cards='tap BuyLuckyCards
 until state == GachaState within 10
 seconds 5'
@@ -152,11 +182,17 @@ digging='tap OpenDiggingEvent
 until state == DiggingEventState within 10
 until digging-event.busy == no within 10
 seconds 3'
-at_midnight "$cascade" "$over" Free 'expect cascade-offer.claimed == -1
+# Past it every card wears the road's lock, so that a finger on the free card meets the lock; the board's tiles are
+# dimmed and take no touch, a finger on the first digs nothing, and neither the video's button nor the hand is left.
+at_midnight "$cascade" "$over
+expect button.Free == no
+expect button.WatchVideo == no" 'DynamicTemplate/Canvas/Slide/Content/Screen/DP_CascadeOffer/Road/Cell1' 'expect cascade-offer.claimed == -1
 expect currency.bar-gold == 100000' cascade-over.png
 at_midnight "$cascade" '' Free 'expect cascade-offer.claimed == 0' cascade.png
-at_midnight "$digging" "$over" Grid/Tile0-0/Dirt 'expect digging-event.broken == 0' digging-over.png
-at_midnight "$digging" '' Grid/Tile0-0/Dirt 'expect digging-event.broken == 1' digging.png
+at_midnight "$digging" "$over
+expect button.Grid/Tile0-0/Dirt == no
+expect button.WatchVideo == no" '152 402' 'expect digging-event.broken == 0' digging-over.png
+at_midnight "$digging" '' '152 402' 'expect digging-event.broken == 1' digging.png
 
 # The extraction event ends with the UTC week. Its screen left open across it starts no run on Go: it leads home, where
 # the next week's event opens.

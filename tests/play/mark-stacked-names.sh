@@ -4,14 +4,9 @@
 # that, nor one that the game's fonts cannot draw, so that no such name reaches the lobby's name tags or a race's
 # upload.
 source "$(dirname "$0")/support/races.bash"
+source "$(dirname "$0")/support/backend.bash"
 rm -rf player server.log
-BRISKLANE_RANKINGS_SECRET=rankings-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
-trap 'kill $!' EXIT
-until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
-post() {
-    python3 -c 'import sys, urllib.request as r
-r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"
-}
+start_backend BRISKLANE_RANKINGS_SECRET=rankings-key
 play() { "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set signing.rankings=rankings-key "$@" -; }
 marks=$(python3 -c 'print("\u0301" * 15, end="")')
 two=$(python3 -c 'import unicodedata; print(unicodedata.normalize("NFC", "Z" + "\u0301" * 2), end="")')

@@ -4,14 +4,9 @@
 # controls and invisible characters, and a row whose name shows nothing as the placeholder; and the card that tells of
 # refused lines of the settings shows them as they are read, their controls written out.
 source "$(dirname "$0")/support/races.bash"
+source "$(dirname "$0")/support/backend.bash"
 rm -rf player server.log
-BRISKLANE_RANKINGS_SECRET=rankings-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
-trap 'kill $!' EXIT
-until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
-post() {
-    python3 -c 'import sys, urllib.request as r
-r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"
-}
+start_backend BRISKLANE_RANKINGS_SECRET=rankings-key
 play() { "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set signing.rankings=rankings-key "$@" -; }
 fillers=$'\u3164\u3164\u3164'
 marks=$(python3 -c 'print("\u0301\u0308", end="")')
@@ -96,14 +91,7 @@ SCRIPT
 # The backend offers a saved game whose name reads "boB live" on the screen; taking it keeps this computer's name.
 post conflict/409 $'{"n": "\\u202eevil Bob", "hS": 12000}'
 play <<SCRIPT
-until state == HomeState
-tap Settings
-tap Udid
-seconds 10
-tap Close
-seconds 2
-if state == CascadeOfferState then tap Close
-if state == ExtractionModeState then tap Close
+$send_record
 until state == RestoreState
 seconds 2
 tap ContinueOldGame

@@ -14,7 +14,7 @@ JSON_KEYS(TokenEventDealConfiguration) {
     keys.Add("n", &TokenEventDealConfiguration::DealName);
     keys.AddAs<Json::Amount>("pA", &TokenEventDealConfiguration::PriceAmount);
     keys.Add("pC", &TokenEventDealConfiguration::PriceCurrency);
-    keys.Add("t", &TokenEventDealConfiguration::Title);
+    keys.AddAs<Json::TextKeyOrNone>("t", &TokenEventDealConfiguration::Title);
     keys.Add("eM", &TokenEventDealConfiguration::ExclamationMark);
     keys.Add("r", &TokenEventDealConfiguration::Reward);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/json/JsonRecord.h"
+#include "foundation/localization/TextKey.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,9 @@ struct TokenEventDealConfiguration {
     Json::Text DealName;
     std::optional<int> PriceAmount;
     Json::Text PriceCurrency;
-    Json::Text Title;
+    /// The key of the game's text that the deal is titled with; none, reported, for one that names no text, which
+    /// leaves the deal its reward's own title.
+    std::optional<Enterprise::TextKey> Title;
     std::optional<bool> ExclamationMark;
     std::shared_ptr<TokenEventRewardDataConfiguration> Reward;
 

@@ -249,8 +249,7 @@ Deals TokenEventManager::ParseCustomDeals(const std::vector<Config::TokenEventDe
 
         auto deal = std::make_shared<TokenDeal>();
         deal->DealName = name;
-        const std::string title = dealConfig.Title.value_or("");
-        if (!title.empty()) deal->Title = Engine::ToUpper(L10n::GetText(title));
+        if (dealConfig.Title) deal->Title = Engine::ToUpper(L10n::GetText(dealConfig.Title->Key()));
         deal->Reward = std::move(reward);
         deal->ExclamationMark = dealConfig.ExclamationMark.value_or(false);
         if (price == BrskCurrencyManager::FreeCurrencyId) {

@@ -45,6 +45,7 @@ bool Has(const CascadeOfferDeal& deal, RewardType type) {
 
 void CascadeOfferState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseDynamicState::OnEnter(previousState, data);
+    _showsEnd = false;
     GameAudioEventMng->SetGameMuteSfxGameOneshotVoice(true);
     GameAudioEventMng->SetGameMuteSfxGameOneshotVoiceBuilder(true);
 
@@ -125,6 +126,11 @@ void CascadeOfferState::OnAction(GameAction action, const Payload& data) {
 void CascadeOfferState::OnUpdate() {
     BaseDynamicState::OnUpdate();
     AdjustTutorialHandVisibility();
+    // A road left open across the end shows it on every card, beside the countdown's "Over".
+    if (!_showsEnd && _config && !CascadeOfferManager->Enabled()) {
+        _showsEnd = true;
+        UiController()->ShowOfferOver();
+    }
 }
 
 void CascadeOfferState::OnLateUpdate() {

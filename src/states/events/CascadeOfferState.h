@@ -81,6 +81,7 @@ private:
     bool _replayRewardClaimAnimOnStateEnter = false;
     int _bqEventVideoSeqNum = 1;
     bool _isBackButtonPrevented = false;
+    bool _showsEnd = false;
 };
 
 } // namespace Korvalen::Brisklane

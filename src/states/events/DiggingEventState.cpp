@@ -67,6 +67,7 @@ void DiggingEventState::SubscribeOnce(Event<>& event, void (DiggingEventState::*
 
 void DiggingEventState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseDynamicState::OnEnter(previousState, data);
+    _showsEnd = false;
     _backStateAndData = {GameStateManager->HomeState.Get(), Payload()};
     SetCharacterSounds(*Character3DManager, false);
     GameStateManager->HomeState->DisableGrayOutParameter();
@@ -147,6 +148,13 @@ void DiggingEventState::OnAction(GameAction action, const Payload& data) {
 
 void DiggingEventState::OnUpdate() {
     BaseDynamicState::OnUpdate();
+    // A board left open across the end shows it, and offers no more digs.
+    if (!_showsEnd && !DiggingEventManager->Enabled()) {
+        _showsEnd = true;
+        TryHideReminder();
+        UiController()->ShowTimeUp();
+    }
+    if (_showsEnd) return;
     TryShowTutorial();
     TryShowReminder();
 }

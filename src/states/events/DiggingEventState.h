@@ -144,6 +144,7 @@ private:
     std::shared_ptr<Tile> _latestBombTileDestroyed;
     float _nextMaxInactivityTime = 0;
     bool _isShowingReminder = false;
+    bool _showsEnd = false;
     bool _shouldMoveLevelAhead = false;
     std::string _videoAnalyticsEntryPoint;
 };

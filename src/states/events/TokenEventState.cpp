@@ -117,6 +117,7 @@ void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool flowRunning, 
     screen.SetGoButton(*_config);
 
     OffersDeals = TokenEventManager->Enabled();
+    screen.ShowEventOver(!OffersDeals);
     const std::shared_ptr<TokenDeal> videoDeal = TokenEventManager->VideoDeal();
     _videoAvailable = IsVideoReady();
     _checkVideoAvailabilityOnUpdate = false;

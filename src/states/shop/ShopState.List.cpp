@@ -54,6 +54,7 @@ void ShopState::DisplayShopList(bool playIntroAnimation) {
     InitCharacterOfferData();
 
     if (isOnline && CanOfferLavaPass()) list.LavaPassIapPack = FloorIsLavaManager->LavaPassPurchasePack();
+    _offersLavaPass = list.LavaPassIapPack != nullptr;
     if (isOnline && RemoveAdsManager->CanShowRemoveAds()) list.RemoveAdsPack = RemoveAdsManager->RemoveAdsPurchasePack;
     if (InfiniteSaveMeIAPManager->CanShowOffer(true))
         list.InfiniteSaveMeIAPPack = InfiniteSaveMeIAPManager->SaveMeInfinitePurchasePack;

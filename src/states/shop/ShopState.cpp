@@ -217,6 +217,8 @@ void ShopState::OnUpdate() {
     _networkAvailablePollingTimer.Update(Engine::Time::Delta());
     UpdateVaults();
     ShopManager->RefreshProductsIfAnyProductExpired(_displayedProducts);
+    // A shop left open across floor is lava's end drops the pass's cell, as it leaves it out once the event is over.
+    if (_offersLavaPass && !CanOfferLavaPass()) DisplayShopList(false);
     if (!_userPaidTransitionDone && !AdPlugin->AdsEnabled()) {
         _userPaidTransitionDone = true;
         UiController()->ShowNoAdsMessage = false;

@@ -211,6 +211,7 @@ private:
     std::string _previousSelectedCharacter;
     Enterprise::SimpleTimer _networkAvailablePollingTimer;
     bool _isNetworkAvailable = false;
+    bool _offersLavaPass = false;
     bool _userPaidTransitionDone = false;
     bool _areVoicesMuted = false;
 

@@ -155,6 +155,22 @@ TEST_F(TokenEventScreen, AnOrdinaryEventListsItsDealsTwoToARowAndItsDoubleHoursO
     EXPECT_THAT(RowTypes(), ElementsAre(Offset, Header, Timer, Text));
 }
 
+TEST_F(TokenEventScreen, AnEventThatIsOverListsNoWayToMoreTokens) {
+    MakeEvent(ProgressionTokenEventType::None);
+    auto video = std::make_shared<TokenDeal>();
+    video->Type = TokenDealType::Video;
+    Event->DoubleUpStartTime = TimeSpan::FromHours(9);
+    Event->DoubleUpEndTime = TimeSpan::FromHours(21);
+    using enum RowType;
+    Screen->ShowEventOver(true);
+    Screen->GenerateNormalList(Event, {}, {}, video, 40, false, true);
+    Frames(2);
+    EXPECT_THAT(RowTypes(), ElementsAre(Offset, Header, Timer)) << "no get more, no video, no double tokens";
+    Screen->ShowEventOver(false);
+    Screen->GenerateNormalList(Event, {}, {}, video, 40, false, true);
+    EXPECT_THAT(RowTypes(), ElementsAre(Offset, Header, Timer, Text, Video, DoubleUp));
+}
+
 TEST_F(TokenEventScreen, TheCarnivalsStripShowsTheMilestonesAheadLockedAndAfterTheFirstClaimAChecked) {
     BuildCarnival(2, 15);
     ASSERT_TRUE(Row());

@@ -120,7 +120,7 @@ Config::TokenLiveOpsEvent TokenEventDebugController::CreateMockEvent() const {
     for (const DealRow& row : MockDeals) {
         Config::TokenEventDealConfiguration deal;
         deal.DealName = row.Name;
-        if (row.Title) deal.Title = row.Title;
+        if (row.Title) deal.Title = Enterprise::TextKey::Known(row.Title);
         deal.ExclamationMark = row.Exclamation;
         deal.PriceAmount = row.Price;
         deal.PriceCurrency = row.PriceCurrency;

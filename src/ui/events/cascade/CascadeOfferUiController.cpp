@@ -281,6 +281,11 @@ void CascadeOfferDealController::EnabledRewardsClaimedAmountText() {
     }
 }
 
+void CascadeOfferDealController::ShowClosed() {
+    RewardButton->RegisterClick(GameAction::Locked, Payload(_deal));
+    Show(LockedOverlay, true);
+}
+
 void CascadeOfferDealController::EnableOverlay() {
     if (Animator) Animator->SetTrigger(OverlayTrigger);
 }
@@ -408,6 +413,10 @@ void CascadeOfferUiController::TriggerClaimRewardAnimation() {
 void CascadeOfferUiController::EnableLockedOverlay(const std::shared_ptr<CascadeOfferDeal>& deal) {
     for (const auto& cell : CascadeOfferCells)
         if (cell->CascadeOfferDeal() == deal) cell->EnableOverlay();
+}
+
+void CascadeOfferUiController::ShowOfferOver() {
+    for (const auto& cell : CascadeOfferCells) cell->ShowClosed();
 }
 
 void CascadeOfferUiController::EnableTouchesBlock(bool enable) {

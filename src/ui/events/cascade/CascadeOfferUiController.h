@@ -93,6 +93,8 @@ public:
     void SetCurrentVideosWatchedAmount(int amount);
     void EnabledRewardsClaimedAmountText();
     void EnableOverlay();
+    /// The card of an offer that is over: locked, as a card that the road has not reached, and its tap pays nothing.
+    void ShowClosed();
     void SetOffersBackgroundColor(Color color);
     void SetMultipleWatchAdDividersActive(int count);
 
@@ -163,6 +165,8 @@ public:
     void SetClaimedRewardPrices();
     void TriggerClaimRewardAnimation();
     void EnableLockedOverlay(const std::shared_ptr<CascadeOfferDeal>& deal);
+    /// Every card shows the offer's end.
+    void ShowOfferOver();
     void EnableTouchesBlock(bool enable);
     void ShowTutorialHand();
     void HideTutorialHand();

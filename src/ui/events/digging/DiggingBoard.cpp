@@ -332,6 +332,17 @@ void LevelController::RecalculateShadows() {
     }
 }
 
+void LevelController::CloseTiles() {
+    // Dimmed as the road's closed items are, so that the board reads as shut.
+    constexpr Engine::Color Dimmed{0.62f, 0.62f, 0.62f, 1};
+    for (const auto& [position, view] : _positionToTileController) {
+        if (!view) continue;
+        if (view->ButtonUi) view->ButtonUi->SetInteractable(false);
+        if (view->Image) view->Image->SetColor(Dimmed);
+        if (view->RockImage) view->RockImage->SetColor(Dimmed);
+    }
+}
+
 Ref<TileController> LevelController::GetTileControllerOnPosition(float x, float y) const {
     if (!_built) return nullptr;
     const auto found = _positionToTileController.find({Engine::Math::RoundToInt(x), Engine::Math::RoundToInt(y)});

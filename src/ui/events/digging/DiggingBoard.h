@@ -162,6 +162,8 @@ public:
     /// Breaks every tile that is left, `delay` seconds later than its pattern says.
     void DestroyAllTile(float delay);
     void EnableWellDoneText();
+    /// The tiles of a board whose event is over, greyed as a button that takes no touch.
+    void CloseTiles();
     void PlayMotionBlurTimeline();
 
     const std::shared_ptr<LevelData>& Level() const { return _level; }

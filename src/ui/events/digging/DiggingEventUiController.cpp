@@ -638,6 +638,14 @@ void DiggingEventUiController::EnableWellDoneTextOnCurrentLevel() {
     if (_currentLevelController) _currentLevelController->EnableWellDoneText();
 }
 
+void DiggingEventUiController::ShowTimeUp() {
+    HideTutorialHand();
+    WatchAdButton->Owner().SetActive(false);
+    TimerPanel->SetActive(false);
+    if (_currentLevelController) _currentLevelController->CloseTiles();
+    if (!EventFinishedPanel->IsActiveSelf()) ShowEventFinished(false);
+}
+
 void DiggingEventUiController::DisableObjectsAfterEventIsDone() {
     WatchAdButton->Owner().SetActive(false);
     CounterPanel->SetActive(false);

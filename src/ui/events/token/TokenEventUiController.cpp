@@ -161,6 +161,10 @@ void TokenEventUiController::SetTouchBlockerActive(bool isActive) {
     TouchBlocker->SetActive(isActive);
 }
 
+void TokenEventUiController::ShowEventOver(bool over) {
+    _eventOver = over;
+}
+
 void TokenEventUiController::GenerateNormalList(
     std::shared_ptr<TokenEventConfig> config,
     const std::vector<std::shared_ptr<TokenEventDealCellData>>& topSegmentDeals,
@@ -175,11 +179,11 @@ void TokenEventUiController::GenerateNormalList(
     Scroller->GenerateHeaderRow(event);
     Scroller->GenerateTimerRow(event.EndTime);
     Scroller->GenerateDealsSegment(topSegmentDeals, userIsLootHater, false);
-    Scroller->GenerateGetMoreRow(false);
+    if (!_eventOver) Scroller->GenerateGetMoreRow(false);
     Scroller->GenerateDealsSegment(bottomSegmentDeals, userIsLootHater, false);
-    if (videoDeal && videoDeal->Type == TokenDealType::Video)
+    if (videoDeal && videoDeal->Type == TokenDealType::Video && !_eventOver)
         Scroller->GenerateVideoRow(videoAvailable, ProgressionTokenEventType::None, false);
-    if (event.DoubleUpStartTime && event.DoubleUpEndTime) Scroller->GenerateDoubleUpRow(false);
+    if (event.DoubleUpStartTime && event.DoubleUpEndTime && !_eventOver) Scroller->GenerateDoubleUpRow(false);
     Scroller->RefreshList(0);
 }
 
@@ -215,11 +219,11 @@ void TokenEventUiController::GenerateProgressionList(
         timer, strip, bar, playWateringAnimation, std::move(onWateringAnimationComplete), userIsLootHater,
         maxMilestoneReached, isTutorial, useTint, videoAvailable, regeneratedBySafeAreaCallback, character3DManager,
         sharedEventsManager, videoDeal, [this] { HandleRewardReadyToClaim(); }, isReskinnableWorldTokenEvent);
-    Scroller->GenerateGetMoreRow(useTint);
+    if (!_eventOver) Scroller->GenerateGetMoreRow(useTint);
     Scroller->GenerateDealsSegment(bottomSegmentDeals, userIsLootHater, useTint);
-    if (videoDeal && !interactive && videoDeal->Type == TokenDealType::Video)
+    if (videoDeal && !interactive && videoDeal->Type == TokenDealType::Video && !_eventOver)
         Scroller->GenerateVideoRow(videoAvailable, event.Type, useTint);
-    if (event.DoubleUpStartTime && event.DoubleUpEndTime) Scroller->GenerateDoubleUpRow(useTint);
+    if (event.DoubleUpStartTime && event.DoubleUpEndTime && !_eventOver) Scroller->GenerateDoubleUpRow(useTint);
     if (event.PartnershipLogoEnabled) Scroller->GeneratePartnershipRow(useTint);
     if (isTutorial) SetTutorialObjectsStatus(false);
     Scroller->RefreshList(0);

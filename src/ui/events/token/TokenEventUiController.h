@@ -95,6 +95,9 @@ public:
     void SetTutorialObjectsStatus(bool enable);
     void SetTouchBlockerActive(bool isActive);
 
+    /// Once the event is over the lists that follow leave out what tells the player to earn or win more tokens: the
+    /// rows of how to get more, of double tokens and of the video.
+    void ShowEventOver(bool over);
     void GenerateNormalList(std::shared_ptr<TokenEventConfig> config,
                             const std::vector<std::shared_ptr<TokenEventDealCellData>>& topSegmentDeals,
                             const std::vector<std::shared_ptr<TokenEventDealCellData>>& bottomSegmentDeals,
@@ -146,6 +149,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    bool _eventOver = false;
     void ShowHandForProgressionTokenEvent();
     void PutListBack();
     void ScrollToElementStep();
