@@ -1,16 +1,18 @@
 # The game stopped by a real SIGKILL just before each commit to its save, in every step that pays or marks something:
 # the ways into the modes and events of ways.bash and of the random kills (a won arena stage with its video, the
-# rocket, the weekly race, a digging board), and the moments in which one tap both marks and pays (a sign-in gift, the
-# cascade's deals, a yard step, the lava pass bought in the store, the lava's prizes at home, a fresh install's tutorial
-# run and first yard step). For each moment a first launch counts the commits that it makes and notes every state that
-# the game held at the end of a frame; then, for each commit N, a launch is stopped just before its N-th commit, and the
-# next launch must find one of those states (the step before or after, never half of it), go through the moment again
-# and end as the first launch ended: what was paid is not paid again, and what was lost is paid. After a moment that
-# plays a run, whose second try would be another run, the next launch only comes home and must find nothing more paid.
+# tournament's last stage into its final prize, the rocket, the weekly race, a digging board), and the moments in which
+# one tap both marks and pays (a sign-in gift, the cascade's deals, a yard step, the lava pass bought in the store, the
+# lava's prizes at home, a fresh install's tutorial run and first yard step). For each moment a first launch counts the
+# commits that it makes and notes every state that the game held at the end of a frame; then, for each commit N, a
+# launch is stopped just before its N-th commit, and the next launch must find one of those states (the step before or
+# after, never half of it), go through the moment again and end as the first launch ended: what was paid is not paid
+# again, and what was lost is paid. After a moment that plays a run, whose second try would be another run, the next
+# launch only comes home and must find nothing more paid.
 #
 # `./test` sweeps the short list below; `MOMENTS=all ./test play/kills-commits` sweeps every moment, and
 # `MOMENTS="sign-in rocket"` those named. JOBS launches run at once (2 unless it says).
 source "$(dirname "$0")/support/ways.bash"
+source "$(dirname "$0")/support/owed.bash"
 
 # What a step pays or marks, as saved.
 keys=(currency.bar-gold currency.dynamite currency.diamond currency.magnet currency.helmet currency.plane
@@ -58,6 +60,24 @@ seconds 3"
         retry=
         ;;
     contest | extraction | arena | arena-stage | rocket) steps=$(way "$1") retry= ;;
+    # The rewards' dialogs of the tournament's last stage, the first two won before it and the last played to its
+    # finish: the final prize, a character, and the stage's rewards are still owed when the moment ends, and the next
+    # home pays them. A kill in a stage's run loses the tournament; the run is not counted, and once the tournament
+    # has ended it is not played again.
+    arena-prize)
+        prep="$greeted
+$(t ObstacleArena)
+seconds 3
+$(t PlayGame)
+$(for stage in 1 2; do
+            printf '%s\n' "until state == RunnerState within 40" invulnerable "autoplay 120 until state != RunnerState" \
+                "until dialog == ObstacleArenaRewardDialogState within 30" "seconds 1"
+            ((stage == 2)) || printf '%s\n' "tap Close" "until dialog != ObstacleArenaRewardDialogState within 5"
+        done)"
+        lead=$(way arena-stage | sed '/^seconds /!s/^/if arena.stage == 3 then /; /autoplay /q')
+        steps=$(way arena-stage | sed '1,/autoplay /d')
+        retry=
+        ;;
     # Played on to the run's end, which pays it.
     run | lava | token | digging)
         [[ $1 != digging ]] || prep="clock +14d"
@@ -145,10 +165,11 @@ seconds 3"
     [[ $retry != unset ]] || retry=$steps
 }
 moments=(sign-in cascade cascade-dynamite yard-step lava-pass lava-prizes first-steps run race contest extraction arena
-    lava token digging digging-board digging-return arena-stage rocket weekly wall shop)
-# What ./test sweeps: the taps that mark and pay at once, each a few commits (two or three minutes with two launches at
-# once). All of them, runs among them, take about half an hour with three.
-short=(sign-in cascade yard-step lava-pass)
+    lava token digging digging-board digging-return arena-stage arena-prize rocket weekly wall shop)
+# What ./test sweeps: the taps that mark and pay at once, each a few commits, and the arena's final prize owed across a
+# kill, one commit (two or three minutes with two launches at once). All of them, runs among them, take about half an
+# hour with three.
+short=(sign-in cascade yard-step lava-pass arena-prize)
 case ${MOMENTS:-} in
 '') chosen=("${short[@]}") ;;
 all) chosen=("${moments[@]}") ;;
@@ -204,15 +225,8 @@ differences() {
         awk -F '\t' '$1 != $2 { print substr($1, 1, 120) " (not " substr($2, index($2, "=") + 1, 40) ")" }' |
         tr '\n' ' '
 }
-# A state's keys, a line each. What the arena's stages won still owe is paid when home is next reached: it counts as
-# paid, as the next launch pays it.
-states() {
-    sed 's/^watched //; s/ | /\n/g' <<<"$1" | awk -F= '
-        { key[NR] = $1; value[NR] = substr($0, length($1) + 2) }
-        $1 == "arena.owed" && $2 != "none" { n = split(value[NR], debts, " "); for (d = 1; d <= n; d++) {
-            split(debts[d], pair, ":"); owed["currency." pair[1]] += pair[2] } value[NR] = "none" }
-        END { for (i = 1; i <= NR; i++) print key[i] "=" (key[i] in owed ? value[i] + owed[key[i]] : value[i]) }'
-}
+# A state's keys, a line each, with what the arena still owes paid, as the next launch pays it once home is reached.
+states() { sed 's/^watched //; s/ | /\n/g' <<<"$1" | owed_paid currency.; }
 # Whether state A is one of those in FILE.
 among() {
     local line

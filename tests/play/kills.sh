@@ -9,6 +9,7 @@
 # The long form: KILLS=500 ./test play/kills (KILL_SEED=N for another draw). Kills between the writes of one frame, at
 # each commit to the save, are kills-commits.sh's.
 source "$(dirname "$0")/support/ways.bash"
+source "$(dirname "$0")/support/owed.bash"
 kill_ways=("${ways[@]}" rocket weekly digging-board digging-return arena-stage)
 # The store group that shows the game wall, and the hub that it leads to.
 play() {
@@ -57,39 +58,6 @@ hand_out_weekly_reward() {
 r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1] + "/control/weekly-reward", sys.argv[2].encode(),
                                                   {"Content-Type": "application/json"}))' "$server" \
         '{"tId": "kills-week", "t": 1, "tCP": 5, "pRs": [{"v": "dynamite", "a": 50}]}'
-}
-
-# What the arena's stages and its final prize won before the kill still owe is saved as owed, and paid once home is
-# next reached: it belongs to what the next launch must load. OWED is "none" or "bar-gold:300 magnet:3", a prize of
-# another kind named with its kind ("character/pip:1"): a character or a ride joins the unlocked and the newly unlocked
-# of its group in the record's customizations, and a vault counts in no balance that is compared here.
-with_owed() {
-    local saved=$1 pair item
-    for pair in $2; do
-        [[ $pair == *:* ]] || continue
-        case $pair in
-        character/* | transport/*)
-            item=${pair#*/} item=${item%:*}
-            saved=$(python3 -c 'import re, sys
-saved, kind, item = sys.argv[1:]
-group = {"character": "cs", "transport": "tCS"}[kind]
-def gain(match):
-    items = [text for text in match.group(2).split(", ") if text.strip()]
-    if f"\"{item}\"" not in [text.strip() for text in items]: items.append(f"\"{item}\"")
-    return match.group(1) + (" " + ", ".join(text.strip() for text in items) + " " if items else "  ") + "]"
-def owe(line):
-    if not line.startswith("record.cS="): return line
-    for key in ("u", "nU"):
-        line, count = re.subn(rf"(\"{group}\":\{{(?:\"[^\"]*\":\[[^\]]*\], )*\"{key}\":\[)([^\]]*)\]", gain, line, count=1)
-        if count != 1: sys.exit(f"record.cS has no list {key} of {group}: {line}")
-    return line
-print("\n".join(owe(line) for line in saved.split("\n")))' "$saved" "${pair%%/*}" "$item") || return 1
-            ;;
-        */*) ;;
-        *) saved=$(awk -F= -v key="balance.${pair%%:*}" -v add="${pair#*:}" '$1 == key { $0 = key "=" $2 + add } 1' <<<"$saved") ;;
-        esac
-    done
-    echo "$saved"
 }
 
 # The same KILL_SEED plays the same launches; each launch's script stays as launch-N.play.
@@ -154,7 +122,8 @@ for kill in $(seq "${KILLS:-${#kill_ways[@]}}"); do
     held=$(block $((2 * C + 2 * R + K)) $K)
     settled=
     [[ $(normalised "$(block $((2 * (C + R + K))) $C)") == "$(head -n $C <<<"$saved")" ]] && settled=yes
-    saved=$(with_owed "$saved" "$(sed -n 's/^arena.owed=//p' <<<"$output" | tail -n 1)") || exit 1
+    # What the arena still owed at the kill is paid at the next home: it belongs to what the next launch must load.
+    saved=$(owed_paid balance. "$(sed -n 's/^arena.owed=//p' <<<"$output" | tail -n 1)" <<<"$saved") || exit 1
     report+=("$way in $(sed -n 's/^state=//p' <<<"$output" | tail -n 1)/$(sed -n 's/^dialog=//p' <<<"$output" | tail -n 1)${settled:+, settled}")
 done
 echo "${#report[@]} kills:"
