@@ -1,8 +1,9 @@
-# A day counted in one zone and played on in others, beside a control that stays put: the seven-day calendar and the
-# day's missions count each local date once, a relaunch a zone further west a few minutes into the same date each
-# hour counts nothing new, nor does one across the date line on the date already counted, and one further east waits
-# for the end of the day where it was counted and then counts at once. Each trip starts a few minutes into 5 January
-# where it starts. The zones are fixed offsets, whose names count the other way: Etc/GMT-14 is fourteen hours ahead.
+# A day counted in one zone and played on in others, beside a control that stays put: the seven-day calendar, the
+# day's missions and the power upgrades for a video count each local date once, a relaunch a zone further west a few
+# minutes into the same date each hour counts nothing new, nor does one across the date line on the date already
+# counted, and one further east waits for the end of the day where it was counted and then counts at once. Each trip
+# starts a few minutes into 5 January where it starts. The zones are fixed offsets, whose names count the other way:
+# Etc/GMT-14 is fourteen hours ahead.
 # The token events, floor is lava, the cascade offer and the extraction event, whose pop-ups would take the
 # calendar's turns, are left out, and the calendar is one that the profile has not met.
 sed -e 's|"v": "farmer_pip"|"v": "orrin"|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"lOFILEs": \[|"lOFILEsOff": [|' \
@@ -95,4 +96,102 @@ $(hourly 9 10 11 12 13 14)
 Etc/GMT-14 12 1 same
 Etc/GMT-14 5 1 same
 Etc/GMT-14 1 2 new
+STOPS
+
+# The power upgrade for a video, three a day: each launch opens the characters and watches what it is offered, half
+# an hour apart, and counts the videos paid. A launch takes an hour and a half on the clock.
+upgrade() {
+    local trip=$1 zone=$2 minutes=$3 video
+    shift 3
+    video='print button.UpgradeForVideo
+if button.UpgradeForVideo == yes then tap UpgradeForVideo
+seconds 1
+if dialog == CharacterUpgradeWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
+until dialog == none within 20
+seconds 1
+clock +31m
+tap Right
+seconds 1
+tap Left
+seconds 2'
+    local found
+    found=$("$BRISKLANE_BIN/playtest" --data "save-$trip" --set configuration=days.jsonc --set "zone=$zone" "$@" - <<SCRIPT
+clock +${minutes}m
+until state == HomeState
+seconds 2
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 8
+if state == SevenDaysSignInState then tap Close
+until state == HomeState
+seconds 1
+tap 270 620
+until state == CharacterSelectionState
+seconds 2
+$video
+$video
+$video
+print button.UpgradeForVideo
+tap Close
+until state == HomeState
+SCRIPT
+    ) || return
+    awk '$0 == "button.UpgradeForVideo=yes" { paid++ } END { print paid + 0 }' <<<"$found"
+}
+
+# levels TRIP: the levels of all the powers of the characters in the trip's save.
+levels() {
+    python3 - "save-$1/stores.db" <<'PYTHON'
+import json, sqlite3, sys
+record = json.loads(sqlite3.connect(sys.argv[1]).execute("select value from entries where key = '0'").fetchone()[0])
+print(sum(sum(levels) for levels in record["cS"]["cs"]["uLs"]))
+PYTHON
+}
+
+# upgrades TRIP: as trip does for the calendar, with stops of a zone, the minutes since the one before ended and the
+# videos offered there, each of which must have raised a power by a level.
+upgrades() {
+    local trip=$1 zone start minutes paid found before=0 after
+    read -r zone start paid
+    rm -rf "save-$trip"
+    found=$(upgrade "$trip" "$zone" 0 --profile veteran --set "time=$start")
+    echo "$trip: $zone at $start: $found videos"
+    while :; do
+        after=$(levels "$trip")
+        [[ $found == "$paid" ]] || { echo "$trip: $paid videos expected in $zone"; return 1; }
+        ((before == 0 || after - before == paid)) || { echo "$trip: the powers rose $((after - before))"; return 1; }
+        before=$after
+        read -r zone minutes paid || return 0
+        found=$(upgrade "$trip" "$zone" "$minutes")
+        echo "$trip: $zone +${minutes}m: $found videos"
+    done
+}
+
+# West: a few minutes into 5 January in UTC+14 at 10:05, UTC+12 at 12:08 and UTC+10 at 14:11 UTC pays the day's three
+# once, as the control in UTC+14 does; the next three come when the day counted in UTC+14 is over and it is a new
+# date in UTC+10, at 14:00 UTC on 5 January.
+upgrades upgrade-control <<STOPS
+Etc/GMT-14 2027-01-04T10:05:00Z 3
+Etc/GMT-14 30 0
+Etc/GMT-14 30 0
+Etc/GMT-14 1380 3
+STOPS
+upgrades upgrade-west <<STOPS
+Etc/GMT-14 2027-01-04T10:05:00Z 3
+Etc/GMT-12 30 0
+Etc/GMT-10 30 0
+Etc/GMT-10 1380 3
+STOPS
+
+# East: from UTC+10 a few minutes into 5 January to UTC+14 at 10:44 UTC the next day, where it is already 6 January,
+# pays nothing new until the day counted in UTC+10 ends at 14:00 UTC, and then pays the next three at once, as the
+# control in UTC+10 does.
+upgrades upgrade-east-control <<STOPS
+Etc/GMT-10 2027-01-04T14:11:00Z 3
+Etc/GMT-10 1140 0
+Etc/GMT-10 120 3
+STOPS
+upgrades upgrade-east <<STOPS
+Etc/GMT-10 2027-01-04T14:11:00Z 3
+Etc/GMT-14 1140 0
+Etc/GMT-14 120 3
 STOPS
