@@ -44,7 +44,11 @@ Engine::OutsideText Cut(std::string_view text, size_t size) {
 void SetContentCutToFit(Engine::Text& label, const Engine::OutsideText& outsideText) {
     // A label that wraps would break a long word over lines before the width could ever be found too small.
     label.SetWraps(false);
-    Engine::OutsideText shown = outsideText.OnOneLine();
+    // No more is put on one line than a line could draw, so that a megabyte of name costs what a long one does.
+    const std::string_view whole = outsideText.Written();
+    Engine::OutsideText shown =
+        Engine::OutsideText(std::string(whole.substr(0, Engine::DrawnPrefixSize(whole, MostCodePointsOnALine + 2))))
+            .OnOneLine();
     std::vector<size_t> starts = CodePointStarts(shown.Written());
     // The marks that a letter carries past those drawn take no room on the line: a long text is weighed by what it
     // draws, so that a short name under thousands of marks is not cut as though it were long.
