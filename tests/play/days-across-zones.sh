@@ -98,24 +98,12 @@ Etc/GMT-14 5 1 same
 Etc/GMT-14 1 2 new
 STOPS
 
-# The power upgrade for a video, three a day: each launch opens the characters and watches what it is offered, half
-# an hour apart, and counts the videos paid. A launch takes an hour and a half on the clock.
-upgrade() {
-    local trip=$1 zone=$2 minutes=$3 video
-    shift 3
-    video='print button.UpgradeForVideo
-if button.UpgradeForVideo == yes then tap UpgradeForVideo
-seconds 1
-if dialog == CharacterUpgradeWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
-until dialog == none within 20
-seconds 1
-clock +31m
-tap Right
-seconds 1
-tap Left
-seconds 2'
-    local found
-    found=$("$BRISKLANE_BIN/playtest" --data "save-$trip" --set configuration=days.jsonc --set "zone=$zone" "$@" - <<SCRIPT
+# hop BODY TRIP ZONE MINUTES [OPTION...]: what the driver prints for BODY, played at home after MINUTES more on the
+# clock in ZONE, once home has counted the day.
+hop() {
+    local body=$1 trip=$2 zone=$3 minutes=$4
+    shift 4
+    "$BRISKLANE_BIN/playtest" --data "save-$trip" --set configuration=days.jsonc --set "zone=$zone" "$@" - <<SCRIPT
 clock +${minutes}m
 until state == HomeState
 seconds 2
@@ -124,18 +112,25 @@ until dialog == none within 8
 if state == SevenDaysSignInState then tap Close
 until state == HomeState
 seconds 1
-tap 270 620
-until state == CharacterSelectionState
-seconds 2
-$video
-$video
-$video
-print button.UpgradeForVideo
-tap Close
-until state == HomeState
+$body
 SCRIPT
-    ) || return
-    awk '$0 == "button.UpgradeForVideo=yes" { paid++ } END { print paid + 0 }' <<<"$found"
+}
+
+# stops TRIP LOOK: a trip of relaunches, LOOK TRIP ZONE MINUTES [OPTION...] printing what each finds. The first line
+# read is where, when and what the first launch finds; each line after it a relaunch: the zone, the minutes since the
+# one before ended, and what it finds.
+stops() {
+    local trip=$1 look=$2 zone start minutes expected found
+    read -r zone start expected
+    rm -rf "save-$trip"
+    found=$($look "$trip" "$zone" 0 --profile veteran --set "time=$start") || return
+    echo "$trip: $zone at $start: $found"
+    [[ $found == "$expected" ]] || { echo "$trip: '$expected' expected at first"; return 1; }
+    while read -r zone minutes expected; do
+        found=$($look "$trip" "$zone" "$minutes") || return
+        echo "$trip: $zone +${minutes}m: $found"
+        [[ $found == "$expected" ]] || { echo "$trip: '$expected' expected in $zone"; return 1; }
+    done
 }
 
 # levels TRIP: the levels of all the powers of the characters in the trip's save.
@@ -147,35 +142,50 @@ print(sum(sum(levels) for levels in record["cS"]["cs"]["uLs"]))
 PYTHON
 }
 
-# upgrades TRIP: as trip does for the calendar, with stops of a zone, the minutes since the one before ended and the
-# videos offered there, each of which must have raised a power by a level.
-upgrades() {
-    local trip=$1 zone start minutes paid found before=0 after
-    read -r zone start paid
-    rm -rf "save-$trip"
-    found=$(upgrade "$trip" "$zone" 0 --profile veteran --set "time=$start")
-    echo "$trip: $zone at $start: $found videos"
-    while :; do
+# The power upgrade for a video, three a day: a launch opens the characters and watches what it is offered, half an
+# hour apart, and finds the videos that it was offered, each of which must have raised a power by a level. A launch
+# takes an hour and a half on the clock.
+upgrade() {
+    local trip=$1 before=0 after found paid
+    [[ -d save-$trip ]] && before=$(levels "$trip")
+    local video='print button.UpgradeForVideo
+if button.UpgradeForVideo == yes then tap UpgradeForVideo
+seconds 1
+if dialog == CharacterUpgradeWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
+until dialog == none within 20
+seconds 1
+clock +31m
+tap Right
+seconds 1
+tap Left
+seconds 2'
+    found=$(hop "tap 270 620
+until state == CharacterSelectionState
+seconds 2
+$video
+$video
+$video
+print button.UpgradeForVideo
+tap Close
+until state == HomeState" "$@") || return
+    paid=$(awk '$0 == "button.UpgradeForVideo=yes" { paid++ } END { print paid + 0 }' <<<"$found")
+    if ((before)); then
         after=$(levels "$trip")
-        [[ $found == "$paid" ]] || { echo "$trip: $paid videos expected in $zone"; return 1; }
-        ((before == 0 || after - before == paid)) || { echo "$trip: the powers rose $((after - before))"; return 1; }
-        before=$after
-        read -r zone minutes paid || return 0
-        found=$(upgrade "$trip" "$zone" "$minutes")
-        echo "$trip: $zone +${minutes}m: $found videos"
-    done
+        ((after - before == paid)) || { echo "$paid offered, but the powers rose $((after - before))"; return 1; }
+    fi
+    echo "$paid"
 }
 
 # West: a few minutes into 5 January in UTC+14 at 10:05, UTC+12 at 12:08 and UTC+10 at 14:11 UTC pays the day's three
 # once, as the control in UTC+14 does; the next three come when the day counted in UTC+14 is over and it is a new
 # date in UTC+10, at 14:00 UTC on 5 January.
-upgrades upgrade-control <<STOPS
+stops upgrade-control upgrade <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z 3
 Etc/GMT-14 30 0
 Etc/GMT-14 30 0
 Etc/GMT-14 1380 3
 STOPS
-upgrades upgrade-west <<STOPS
+stops upgrade-west upgrade <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z 3
 Etc/GMT-12 30 0
 Etc/GMT-10 30 0
@@ -185,12 +195,12 @@ STOPS
 # East: from UTC+10 a few minutes into 5 January to UTC+14 at 10:44 UTC the next day, where it is already 6 January,
 # pays nothing new until the day counted in UTC+10 ends at 14:00 UTC, and then pays the next three at once, as the
 # control in UTC+10 does.
-upgrades upgrade-east-control <<STOPS
+stops upgrade-east-control upgrade <<STOPS
 Etc/GMT-10 2027-01-04T14:11:00Z 3
 Etc/GMT-10 1140 0
 Etc/GMT-10 120 3
 STOPS
-upgrades upgrade-east <<STOPS
+stops upgrade-east upgrade <<STOPS
 Etc/GMT-10 2027-01-04T14:11:00Z 3
 Etc/GMT-14 1140 0
 Etc/GMT-14 120 3
