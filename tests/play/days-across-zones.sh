@@ -1,9 +1,9 @@
 # A day counted in one zone and played on in others, beside a control that stays put: the seven-day calendar, the
-# day's missions and the power upgrades for a video count each local date once, a relaunch a zone further west a few
-# minutes into the same date each hour counts nothing new, nor does one across the date line on the date already
-# counted, and one further east waits for the end of the day where it was counted and then counts at once. Each trip
-# starts a few minutes into 5 January where it starts. The zones are fixed offsets, whose names count the other way:
-# Etc/GMT-14 is fourteen hours ahead.
+# day's missions, the power upgrades for a video and the daily contest count each local date once, a relaunch a zone
+# further west a few minutes into the same date each hour counts nothing new, nor does one across the date line on
+# the date already counted, and one further east waits for the end of the day where it was counted and then counts
+# at once. Each trip starts a few minutes into 5 January where it starts. The zones are fixed offsets, whose names
+# count the other way: Etc/GMT-14 is fourteen hours ahead.
 # The token events, floor is lava, the cascade offer and the extraction event, whose pop-ups would take the
 # calendar's turns, are left out, and the calendar is one that the profile has not met.
 sed -e 's|"v": "farmer_pip"|"v": "orrin"|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"lOFILEs": \[|"lOFILEsOff": [|' \
@@ -204,4 +204,67 @@ stops upgrade-east upgrade <<STOPS
 Etc/GMT-10 2027-01-04T14:11:00Z 3
 Etc/GMT-14 1140 0
 Etc/GMT-14 120 3
+STOPS
+
+# The daily contest, one a day from nine in the morning, and each launch finds whether it can be played. A trip's first
+# launch makes the profile a day before the time that it is given, so that the contest it then plays is on a day that
+# the game counted itself, and not one that the profile brought.
+contest() {
+    local trip=$1 zone=$2 play= made
+    if [[ ! -d save-$trip ]]; then
+        made=$(hop "" "$@") || return
+        set -- "$trip" "$zone" 1440
+        play='tap OpenMultiplayerYard
+seconds 3
+tap DailyContest
+until state != HomeState within 10
+seconds 2
+if state == SurvivalSelectionState then tap Buy
+if state == TimeTrialSelectionState then tap DailyContestSelection/Canvas/Content/TimeTrial/Easy/Buy
+until state == RunnerState within 30
+invulnerable
+autoplay 120 until race.finished == yes
+until state != RunnerState within 60
+seconds 3
+tap Collect
+until state == HomeState within 10
+seconds 2
+print contest.open'
+    fi
+    hop "print contest.open
+$play" "$@" | sed -n 's/^contest.open=//p' | paste -sd' '
+}
+
+# West: played a few minutes past nine on 5 January in UTC+14, the contest does not open again a few minutes past
+# nine on the same date an hour and a zone at a time west to UTC+11, nor before its day in UTC+14 is over and it is
+# nine on the next in UTC+11, at 22:00 UTC; the control opens the next at 19:00 UTC.
+stops contest-control contest <<STOPS
+Etc/GMT-14 2027-01-03T19:05:00Z yes no
+Etc/GMT-14 60 no
+Etc/GMT-14 60 no
+Etc/GMT-14 60 no
+Etc/GMT-14 1260 yes
+STOPS
+stops contest-west contest <<STOPS
+Etc/GMT-14 2027-01-03T19:05:00Z yes no
+Etc/GMT-13 60 no
+Etc/GMT-12 60 no
+Etc/GMT-11 60 no
+Etc/GMT-11 1260 no
+Etc/GMT-11 180 yes
+STOPS
+
+# East: played in UTC+11 and taken to UTC+14, where nine on 6 January comes at 19:00 UTC, the contest waits for the
+# end of its day in UTC+11 at 22:00 UTC, as the control does.
+stops contest-east-control contest <<STOPS
+Etc/GMT-11 2027-01-03T22:05:00Z yes no
+Etc/GMT-11 60 no
+Etc/GMT-11 1200 no
+Etc/GMT-11 180 yes
+STOPS
+stops contest-east contest <<STOPS
+Etc/GMT-11 2027-01-03T22:05:00Z yes no
+Etc/GMT-12 60 no
+Etc/GMT-14 1200 no
+Etc/GMT-14 180 yes
 STOPS
