@@ -10,15 +10,10 @@ start_backend BRISKLANE_RANKINGS_SECRET=rankings-key
 play() { "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set signing.rankings=rankings-key "$@" -; }
 marks=$(python3 -c 'print("\u0301" * 15, end="")')
 two=$(python3 -c 'import unicodedata; print(unicodedata.normalize("NFC", "Z" + "\u0301" * 2), end="")')
-dialog=Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel
+dialog=$nickname_box
 
 play --profile veteran <<SCRIPT
-until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap PlayGame
-until dialog == ChooseNicknameDialogState within 3
+$to_nickname_box
 tap $dialog/Name
 type "Z$marks"
 expect text.$dialog/Name/Text == ""

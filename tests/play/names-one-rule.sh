@@ -11,15 +11,10 @@ play() { "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set si
 fillers=$'\u3164\u3164\u3164'
 marks=$(python3 -c 'print("\u0301\u0308", end="")')
 stacked=$(python3 -c 'print("Z" + "\u0301" * 15, end="")')
-dialog=Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel
+dialog=$nickname_box
 
 play --profile veteran <<SCRIPT
-until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap PlayGame
-until dialog == ChooseNicknameDialogState within 3
+$to_nickname_box
 tap $dialog/Name
 type "$fillers"
 key enter

@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/races.bash"
 # weekly race's dialog, each filter of the rankings with rows and the weekly prize; it leaves the pictures in
 # races-SIZE/ (or races-SIZE-LANGUAGE/ with --language).
 # The name is asked for only where the player may choose one: in Chinese the game gives one.
-nickname=Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel
+nickname=$nickname_box
 named() {
     printf 'if dialog == ChooseNicknameDialogState then %s\n' "tap $nickname/Name" "type Zed"
 }

@@ -1,17 +1,20 @@
-# What the race playtests share: `$to_race`, the taps that take a veteran from home through the race yard, naming the
+# What the race playtests share: `$to_nickname_box`, the taps that take a veteran from home into the race yard until
+# the box that asks for the player's name (`$nickname_box`) is open; `$to_race`, those on through the box, naming the
 # player Zed, to the press that starts a race; and, against the local backend, the player's id and rankings to serve.
-to_race='until state == HomeState
+nickname_box=Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel
+to_nickname_box='until state == HomeState
 seconds 2
 tap OpenMultiplayerYard
 seconds 3
 tap PlayGame
-until dialog == ChooseNicknameDialogState within 3
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Name
+until dialog == ChooseNicknameDialogState within 3'
+to_race="$to_nickname_box
+tap $nickname_box/Name
 type Zed
 key enter
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Done
+tap $nickname_box/Done
 until dialog == none within 3
-tap PlayGame'
+tap PlayGame"
 
 # Against the local backend at $server: the player's id, as the game named it in its first request.
 requested_uid() {
