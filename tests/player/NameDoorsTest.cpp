@@ -38,9 +38,7 @@ std::string Quoted(const std::string& name) {
 /// keeps none of it), for the same hostile names.
 class NameDoorsTest : public BackendTest {
 protected:
-    NameDoorsTest() {
-        Engine::Http::SetOnline(true);
-    }
+    NameDoorsTest() { Engine::Http::SetOnline(true); }
 
     /// The rankings and weekly racing, made afresh on the record and configuration of this launch.
     struct RankingsParts {
@@ -110,8 +108,8 @@ protected:
     /// Another player's name in a row of the server's rankings.
     std::optional<std::string> Ranked(const std::string& name) {
         RaceRankingsManager& rankings = WireRankings();
-        rankings.OnGetFinish(JSON::Parse(
-            R"({"rM": {"ALL_TIME": {"g": [{"id": "a", "n": )" + Quoted(name) + R"(, "ps": 90, "cc": "PT", "p": 1}]}}})"));
+        rankings.OnGetFinish(JSON::Parse(R"({"rM": {"ALL_TIME": {"g": [{"id": "a", "n": )" + Quoted(name) +
+                                         R"(, "ps": 90, "cc": "PT", "p": 1}]}}})"));
         const auto rows = rankings.GetRankings(PlayerRankingType::Global);
         if (rows.size() != 1) {
             ADD_FAILURE() << "the row is left out";
