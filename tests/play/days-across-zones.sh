@@ -64,7 +64,7 @@ trip() {
 hourly() { for hours in "$@"; do echo "Etc/GMT-$hours 1 1 same"; done; }
 
 # The control: UTC+14 all along, where the next day begins at 10:00 UTC.
-alongside trip control <<STOPS
+alongside control trip control <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z
 $(hourly 14 14 14 14 14 14)
 Etc/GMT-14 17 1 same
@@ -73,7 +73,7 @@ STOPS
 
 # West, an hour and a zone at a time from UTC+14 to UTC+8, five minutes into 5 January at each stop: the day goes on
 # to midnight in UTC+8, 16:00 UTC, which the control passed six hours before.
-alongside trip west <<STOPS
+alongside west trip west <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z
 $(hourly 13 12 11 10 9 8)
 Etc/GMT-8 18 1 same
@@ -83,7 +83,7 @@ STOPS
 
 # Across the date line, from UTC+14 to UTC-10 a day later, five minutes into 5 January again: that date has been
 # counted, and the next is 6 January there.
-alongside trip date-line <<'STOPS'
+alongside date-line trip date-line <<'STOPS'
 Etc/GMT-14 2027-01-04T10:05:00Z
 Etc/GMT+10 24 1 same
 Etc/GMT+10 23 1 same
@@ -92,7 +92,7 @@ STOPS
 
 # East, from UTC+8 to UTC+14 an hour and a zone at a time: at midnight in UTC+14 it is 6 January there, but the day
 # counted in UTC+8 runs on to 16:00 UTC, when the next counts at once.
-alongside trip east <<STOPS
+alongside east trip east <<STOPS
 Etc/GMT-8 2027-01-04T16:05:00Z
 $(hourly 9 10 11 12 13 14)
 Etc/GMT-14 12 1 same
@@ -146,13 +146,13 @@ until state == HomeState" "$@") || return
 # West: a few minutes into 5 January in UTC+14 at 10:05, UTC+12 at 12:08 and UTC+10 at 14:11 UTC pays the day's three
 # once, as the control in UTC+14 does; the next three come when the day counted in UTC+14 is over and it is a new
 # date in UTC+10, at 14:00 UTC on 5 January.
-alongside stops upgrade-control upgrade <<STOPS
+alongside upgrade-control stops upgrade-control upgrade <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z 3
 Etc/GMT-14 30 0
 Etc/GMT-14 30 0
 Etc/GMT-14 1380 3
 STOPS
-alongside stops upgrade-west upgrade <<STOPS
+alongside upgrade-west stops upgrade-west upgrade <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z 3
 Etc/GMT-12 30 0
 Etc/GMT-10 30 0
@@ -162,12 +162,12 @@ STOPS
 # East: from UTC+10 a few minutes into 5 January to UTC+14 at 10:44 UTC the next day, where it is already 6 January,
 # pays nothing new until the day counted in UTC+10 ends at 14:00 UTC, and then pays the next three at once, as the
 # control in UTC+10 does.
-alongside stops upgrade-east-control upgrade <<STOPS
+alongside upgrade-east-control stops upgrade-east-control upgrade <<STOPS
 Etc/GMT-10 2027-01-04T14:11:00Z 3
 Etc/GMT-10 1140 0
 Etc/GMT-10 120 3
 STOPS
-alongside stops upgrade-east upgrade <<STOPS
+alongside upgrade-east stops upgrade-east upgrade <<STOPS
 Etc/GMT-10 2027-01-04T14:11:00Z 3
 Etc/GMT-14 1140 0
 Etc/GMT-14 120 3
@@ -207,14 +207,14 @@ $play" "$@" | sed -n 's/^contest.open=//p' | paste -sd' '
 # at 22:00 UTC; the control opens the next at 19:00 UTC. Each of the hourly relaunches reaches home at the moment where
 # the one before ended, before nine in its zone, where the contest deals its next offer, and only then goes on past
 # nine.
-alongside stops contest-control contest <<STOPS
+alongside contest-control stops contest-control contest <<STOPS
 Etc/GMT-14 2027-01-03T19:05:00Z yes no
 Etc/GMT-14 0+60 no
 Etc/GMT-14 0+60 no
 Etc/GMT-14 0+60 no
 Etc/GMT-14 1260 yes
 STOPS
-alongside stops contest-west contest <<STOPS
+alongside contest-west stops contest-west contest <<STOPS
 Etc/GMT-14 2027-01-03T19:05:00Z yes no
 Etc/GMT-13 0+60 no
 Etc/GMT-12 0+60 no
@@ -225,13 +225,13 @@ STOPS
 
 # East: played in UTC+11 and taken to UTC+14, where nine on 6 January comes at 19:00 UTC, the contest waits for the
 # end of its day in UTC+11 at 22:00 UTC, as the control does.
-alongside stops contest-east-control contest <<STOPS
+alongside contest-east-control stops contest-east-control contest <<STOPS
 Etc/GMT-11 2027-01-03T22:05:00Z yes no
 Etc/GMT-11 60 no
 Etc/GMT-11 1200 no
 Etc/GMT-11 180 yes
 STOPS
-alongside stops contest-east contest <<STOPS
+alongside contest-east stops contest-east contest <<STOPS
 Etc/GMT-11 2027-01-03T22:05:00Z yes no
 Etc/GMT-12 60 no
 Etc/GMT-14 1200 no
@@ -345,22 +345,22 @@ seconds 2" "$@" | sed -n 's/^shown.Content\/Column\/Panel\/VideoWithBoosters\/Bo
 daily() {
     local look=$1 first=$3 same=$4 new=$5
     configuration=$2
-    alongside stops "$look-control" "$look" <<STOPS
+    alongside "$look-control" stops "$look-control" "$look" <<STOPS
 Etc/GMT-14 2027-01-04T12:05:00Z $first
 Etc/GMT-14 1260 $same
 Etc/GMT-14 60 $new
 STOPS
-    alongside stops "$look-west" "$look" <<STOPS
+    alongside "$look-west" stops "$look-west" "$look" <<STOPS
 Etc/GMT-14 2027-01-04T12:05:00Z $first
 Etc/GMT-8 1380 $same
 Etc/GMT-8 320 $new
 STOPS
-    alongside stops "$look-east-control" "$look" <<STOPS
+    alongside "$look-east-control" stops "$look-east-control" "$look" <<STOPS
 Etc/GMT-8 2027-01-04T16:05:00Z $first
 Etc/GMT-8 1080 $same
 Etc/GMT-8 360 $new
 STOPS
-    alongside stops "$look-east" "$look" <<STOPS
+    alongside "$look-east" stops "$look-east" "$look" <<STOPS
 Etc/GMT-8 2027-01-04T16:05:00Z $first
 Etc/GMT-14 1080 $same
 Etc/GMT-14 360 $new

@@ -1,7 +1,8 @@
-# What the playtests of days across zones share: a relaunch in a zone after a while on the clock, a trip of such
-# relaunches read from a table of stops, and trips played side by side, each on a save folder of its own. The zones are
-# fixed offsets, whose names count the other way: Etc/GMT-14 is fourteen hours ahead.
+# What the playtests of days across zones share: a relaunch in a zone after a while on the clock, and a trip of such
+# relaunches read from a table of stops, on a save folder of its own, which `alongside` plays beside the others. The
+# zones are fixed offsets, whose names count the other way: Etc/GMT-14 is fourteen hours ahead.
 source "$(dirname "${BASH_SOURCE[0]}")/ways.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/side-by-side.bash"
 
 # The configuration that a trip's launches play with; a trip sets its own before it starts.
 configuration=days.jsonc
@@ -47,20 +48,4 @@ stops() {
         echo "$trip: $zone +${minutes}m: $found"
         [[ $found == "$expected" ]] || { echo "$trip: '$expected' expected in $zone"; return 1; }
     done
-}
-
-# alongside COMMAND TRIP [ARGUMENT...]: plays COMMAND in the background, with what it prints kept in TRIP.log, while
-# the script starts the next; `together` then waits for all of them, shows what each printed, in the order in which
-# they were started, and fails if any of them did.
-trips=()
-alongside() {
-    "$@" <&0 >"$2.log" 2>&1 &
-    trips+=("$2:$!")
-}
-together() {
-    local trip failed=()
-    for trip in "${trips[@]}"; do wait "${trip#*:}" || failed+=("${trip%%:*}"); done
-    for trip in "${trips[@]}"; do cat "${trip%%:*}.log"; done
-    trips=()
-    ((${#failed[@]} == 0)) || { echo "Failed trips: ${failed[*]}"; return 1; }
 }
