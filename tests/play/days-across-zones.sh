@@ -244,8 +244,9 @@ STOPS
 # launch also takes the day's ration.
 sed -e 's|"7Dsir": \[|"7DsirOff": [|' -e 's|"oABC": {"e": true|"oABC": {"e": false|' days.jsonc >quiet.jsonc
 sed -e 's|"lOFILEsOff": \[|"lOFILEs": [|' quiet.jsonc >lava.jsonc
-sed -e 's|^  "ckv": {|  "ckv": {"sMC": {"bC": {"mBC": ["helmet", "magnet", "doubleCoins"], "fMBC": ["helmet", "magnet", "plane"], "sBF": [{"b": "helmet", "w": 50}, {"b": "magnet", "w": 50}]}},|' \
-    quiet.jsonc >boosters.jsonc
+boosters='"sMC": {"bC": {"mBC": ["helmet", "magnet", "doubleCoins"], "fMBC": ["helmet", "magnet", "plane"],'`
+    `' "sBF": [{"b": "helmet", "w": 50}, {"b": "magnet", "w": 50}]}},'
+sed -e "s|^  \"ckv\": {|  \"ckv\": {$boosters|" quiet.jsonc >boosters.jsonc
 
 # The character at home; the first launch rents the fawn in her flower dress for a video.
 rent() {
@@ -338,33 +339,27 @@ seconds 2" "$@" | sed -n 's/^shown.Content\/Column\/Panel\/VideoWithBoosters\/Bo
 }
 
 # daily LOOK CONFIGURATION FIRST SAME NEW: LOOK's four trips, with what its first launch finds, what one finds on the
-# day that it counted, and what one finds on the next. West, from UTC+14 two hours into 5 January (the profile meets
-# floor is lava only from noon UTC on 4 January) to UTC+8, the day goes on to midnight there, 16:00 UTC, which the
-# control in UTC+14 passed at 10:00. East, from UTC+8 a few minutes into 5 January to UTC+14, where it is 6 January
-# at 10:00 UTC, the day counted in UTC+8 runs on to 16:00 UTC, as the control that stays in UTC+8 finds.
+# day that it counted, and what one finds on the next. West, from UTC+14 two hours into 5 January to UTC+8, the day
+# goes on to midnight there, 16:00 UTC, which the control in UTC+14 passed at 10:00. East, from UTC+8 a few minutes
+# into 5 January to UTC+14, where it is 6 January at 10:00 UTC, the day counted in UTC+8 runs on to 16:00 UTC, as the
+# control that stays in UTC+8 finds. (The profile is made at noon UTC on 4 January whatever the launch's time, and a
+# launch before that finds floor is lava held.)
 daily() {
-    local look=$1 first=$3 same=$4 new=$5
+    local look=$1 first=$3 same=$4 new=$5 trip zone start there day next
     configuration=$2
-    alongside "$look-control" stops "$look-control" "$look" <<STOPS
-Etc/GMT-14 2027-01-04T12:05:00Z $first
-Etc/GMT-14 1260 $same
-Etc/GMT-14 60 $new
+    # Each trip: its name, where and when it starts, where it goes, and the minutes to the day counted and to the next.
+    while read -r trip zone start there day next; do
+        alongside "$look-$trip" stops "$look-$trip" "$look" <<STOPS
+$zone $start $first
+$there $day $same
+$there $next $new
 STOPS
-    alongside "$look-west" stops "$look-west" "$look" <<STOPS
-Etc/GMT-14 2027-01-04T12:05:00Z $first
-Etc/GMT-8 1380 $same
-Etc/GMT-8 320 $new
-STOPS
-    alongside "$look-east-control" stops "$look-east-control" "$look" <<STOPS
-Etc/GMT-8 2027-01-04T16:05:00Z $first
-Etc/GMT-8 1080 $same
-Etc/GMT-8 360 $new
-STOPS
-    alongside "$look-east" stops "$look-east" "$look" <<STOPS
-Etc/GMT-8 2027-01-04T16:05:00Z $first
-Etc/GMT-14 1080 $same
-Etc/GMT-14 360 $new
-STOPS
+    done <<'TRIPS'
+control Etc/GMT-14 2027-01-04T12:05:00Z Etc/GMT-14 1260 60
+west Etc/GMT-14 2027-01-04T12:05:00Z Etc/GMT-8 1380 320
+east-control Etc/GMT-8 2027-01-04T16:05:00Z Etc/GMT-8 1080 360
+east Etc/GMT-8 2027-01-04T16:05:00Z Etc/GMT-14 1080 360
+TRIPS
 }
 daily rent quiet.jsonc flower_nell flower_nell orrin
 daily popups quiet.jsonc 1 0 1

@@ -8,8 +8,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/side-by-side.bash"
 configuration=days.jsonc
 
 # hop BODY TRIP ZONE MINUTES [OPTION...]: what the driver prints for BODY, played at home in ZONE once home has
-# counted the day, after the dialog that greets the launch there (`dialog=...`). MINUTES more on the clock pass before home is reached; with "N+M", N pass before and M once home
-# is reached, so that what the launch deals at home it deals at the moment that the save kept, in the new zone.
+# counted the day, after the dialog that greets the launch there (`dialog=...`). MINUTES more on the clock pass before
+# home is reached; with "N+M", N pass before and M once home is reached, so that what the launch deals at home it
+# deals at the moment that the save kept, in the new zone.
 hop() {
     local body=$1 trip=$2 zone=$3 minutes=$4 later=
     shift 4
@@ -18,7 +19,8 @@ hop() {
 seconds 2"
         minutes=${minutes%%+*}
     fi
-    "$BRISKLANE_BIN/playtest" --data "save-$trip" --set "configuration=$configuration" --set "zone=$zone" "$@" - <<SCRIPT
+    "$BRISKLANE_BIN/playtest" --data "save-$trip" --set "configuration=$configuration" --set "zone=$zone" "$@" - \
+        <<SCRIPT
 clock +${minutes}m
 until state == HomeState
 seconds 2
