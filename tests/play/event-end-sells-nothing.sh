@@ -180,6 +180,45 @@ shot run-video-over.png" "$video" 'expect state != RunnerState
 expect dialog == none
 expect lava-event.attempts == 0'
 lava_start run-video "$runs_spent" 'expect button.WatchVideo == yes' "$video" 'until state == RunnerState within 10'
+# The ladder's rungs that a run has reached offer their pass prize for a video. The third rung's, a diamond vault, left
+# on the screen past noon and tapped, starts no video and pays no vault; the control's video pays the vault, which the
+# shop opens at once.
+reached="tap Start
+until state == FloorIsLavaCharacterSelectionState within 10
+seconds 1
+tap PlayGame
+until state == RunnerState within 10
+autoplay 90 tokens
+until dialog == SaveMeDialogState within 30
+seconds 1
+if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
+until dialog != SaveMeDialogState within 10
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+until state == FloorIsLavaProgressionState within 30
+seconds 3
+expect button.WatchVideo == yes"
+rung_video() {
+    play "$1" --set time=2027-01-25T11:40:00Z <<SCRIPT
+$arrive
+$greeted
+$ladder
+$reached
+expect clock has 2027-01-25T11:4
+$2
+tap 414 641
+seconds 2
+if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
+seconds 3
+$3
+SCRIPT
+}
+rung_video rung-video-over "clock +20m
+seconds 2
+shot rung-video-over.png" 'expect dialog == none
+expect state == FloorIsLavaProgressionState
+expect vaults.diamond == 0'
+rung_video rung-video '' 'until dialog == VaultOpeningDialogState within 10'
+
 # Where the store sells by subscription there are no videos: a run past the free ones costs 5 diamonds, and the pass
 # is sold for dynamite on its own screen. Past noon neither is sold.
 subscription='--set store-group=subscriptiona'
