@@ -31,16 +31,22 @@ SCRIPT
     done
 }
 
+# Plays every fourth place from the LANEth on, in turn, and shows the log of each that fails.
+play_lane() {
+    local i pid status=0
+    for ((i = $1; i < ${#places[@]}; i += 4)); do
+        play_place "${places[i]}" >"${places[i]}.log" 2>&1 &
+        pid=$!
+        wait "$pid" || { cat "${places[i]}.log" && echo "Failed at ${places[i]}" && status=1; }
+    done
+    return $status
+}
+
 places=("${@:-${price_places[@]}}")
-running=0 failed=()
-for place in "${places[@]}"; do
-    play_place "$place" >"$place.log" 2>&1 &
-    pids[$!]=$place
-    if ((++running >= 4)); then
-        wait -n -p done || failed+=("${pids[$done]}")
-        ((running--))
-    fi
+pids=() status=0
+for lane in 0 1 2 3; do
+    play_lane $lane &
+    pids+=($!)
 done
-while ((running-- > 0)); do wait -n -p done || failed+=("${pids[$done]}"); done
-for place in "${failed[@]}"; do cat "$place.log"; done
-((${#failed[@]} == 0)) || { echo "Failed at: ${failed[*]}" && exit 1; }
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+exit $status
