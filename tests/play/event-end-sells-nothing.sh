@@ -149,7 +149,7 @@ choice='tap Start
 until state == FloorIsLavaCharacterSelectionState within 10
 seconds 2'
 lava_start() {
-    play "$1" --set time=2027-01-25T11:50:00Z <<SCRIPT
+    play "$1" --set time=2027-01-25T11:50:00Z "${@:6}" <<SCRIPT
 $arrive
 $greeted
 $ladder
@@ -180,6 +180,84 @@ shot run-video-over.png" "$video" 'expect state != RunnerState
 expect dialog == none
 expect lava-event.attempts == 0'
 lava_start run-video "$runs_spent" 'expect button.WatchVideo == yes' "$video" 'until state == RunnerState within 10'
+# The ladder's rungs that a run has reached offer their pass prize for a video. The third rung's, a diamond vault, left
+# on the screen past noon and tapped, starts no video and pays no vault; the control's video pays the vault, which the
+# shop opens at once.
+reached="tap Start
+until state == FloorIsLavaCharacterSelectionState within 10
+seconds 1
+tap PlayGame
+until state == RunnerState within 10
+autoplay 90 tokens
+until dialog == SaveMeDialogState within 30
+seconds 1
+if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
+until dialog != SaveMeDialogState within 10
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+until state == FloorIsLavaProgressionState within 30
+seconds 3
+expect button.WatchVideo == yes"
+rung_video() {
+    play "$1" --set time=2027-01-25T11:40:00Z <<SCRIPT
+$arrive
+$greeted
+$ladder
+$reached
+expect clock has 2027-01-25T11:4
+$2
+tap 414 641
+seconds 2
+if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
+seconds 3
+$3
+SCRIPT
+}
+rung_video rung-video-over "clock +20m
+seconds 2
+shot rung-video-over.png" 'expect dialog == none
+expect state == FloorIsLavaProgressionState
+expect vaults.diamond == 0'
+rung_video rung-video '' 'until dialog == VaultOpeningDialogState within 10'
+
+# Where the store sells by subscription there are no videos: a run past the free ones costs 5 diamonds, and the pass
+# is sold for dynamite on its own screen. Past noon neither is sold.
+subscription='--set store-group=subscriptiona'
+lava_start run-diamonds-over "$runs_spent" "$past_noon" 'if button.Get == yes then tap Get' 'expect state != RunnerState
+expect currency.diamond == 500' $subscription
+lava_start run-diamonds "$runs_spent" 'expect button.Get == yes' 'tap Get' 'until state == RunnerState within 10
+expect currency.diamond == 495' $subscription
+# The choice of runner sells the pass too, from the card of its hero.
+hero='tap Right
+seconds 2
+expect button.Buy == yes'
+lava_start choice-pass-over '' "$hero
+$past_noon" 'if button.Buy == yes then tap Buy
+seconds 1
+if button.Accept == yes then tap Accept' 'expect lava-event.pass == no
+expect owned.magma_ferro == no
+expect delivered == 0'
+lava_start choice-pass '' "$hero" 'tap Buy
+seconds 1
+tap Accept' 'until lava-event.pass == yes within 10
+expect owned.magma_ferro == yes'
+pass_for_dynamite() {
+    play "$1" --set time=2027-01-25T11:56:00Z $subscription <<SCRIPT
+$arrive
+$greeted
+$ladder
+tap Last/Second
+until state == FloorIsLavaPassState within 10
+seconds 2
+$2
+if button.Buy == yes then tap Buy
+seconds 3
+$3
+SCRIPT
+}
+pass_for_dynamite pass-dynamite-over "$over" 'expect lava-event.pass == no
+expect currency.dynamite == 1000'
+pass_for_dynamite pass-dynamite '' 'expect lava-event.pass == yes
+expect currency.dynamite < 1000'
 
 # The neon rush ends at midnight. Its screen left open across it counts down to "The event is over!" and drops its
 # deals: the one that a tap on its Buy had sold for 100 tokens is gone, and nothing is taken. The lucky cards bought
@@ -319,9 +397,9 @@ $(for tile in 0-0 0-1 0-2 0-3 1-0 1-1 1-2; do
         'seconds 1'
 done)
 until button.WatchVideo == yes within 10"
-at_midnight "$dig_first_level" "$over
-expect button.WatchVideo == no" '270 927' 'expect dialog == none
-expect state != RouletteState' digging-video-over.png
+at_midnight "$dig_first_level" "$over" '270 927' 'expect dialog == none
+expect state != RouletteState
+expect button.WatchVideo == no' digging-video-over.png
 at_midnight "$dig_first_level" '' WatchVideo 'until dialog == RewardWatchVideoDialogState within 5
 tap AdCard/Panel/Buttons/Accept
 until state == RouletteState within 10' digging-video.png
@@ -348,15 +426,15 @@ until dialog == RewardDialogState within 40
 until dialog == none within 8
 seconds 1
 expect currency.bar-gold == 100800'
-sign_in sign-in-over "$over" 'if button.SignIn == yes then tap SignIn' 'expect state != SevenDaysSignInState
-expect currency.bar-gold == 100000
-expect sign-in.free == none'
+sign_in sign-in-over "$over" 'if button.SignIn == yes then tap SignIn' 'expect currency.bar-gold == 100000
+expect sign-in.free == none
+expect state != SevenDaysSignInState'
 sign_in sign-in '' "$gift" 'expect sign-in.free == 1'
 sign_in sign-in-video-over "$gift
 $over" 'if button.WatchVideo == yes then tap WatchVideo' 'expect dialog != RewardWatchVideoDialogState
-expect state != SevenDaysSignInState
 expect currency.bar-gold == 100800
-expect sign-in.video == none'
+expect sign-in.video == none
+expect state != SevenDaysSignInState'
 sign_in sign-in-video "$gift" 'tap WatchVideo
 until dialog == RewardWatchVideoDialogState within 5
 tap AdCard/Panel/Buttons/Accept
