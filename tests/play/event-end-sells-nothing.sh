@@ -482,4 +482,25 @@ expect extraction.character == none
 expect extraction.runs == 0'
 extraction_video extraction-video '' 'expect state == RunnerState
 expect extraction.character == police_orrin'
+# Nor does its road sell a prize for parts past the end: Get pays nothing and leads home, where the new week starts
+# without the old week's parts; the control's Get pays the first prize for 60 parts.
+extraction_prize() {
+    play "$1" --set time=2027-01-10T23:56:00Z <<SCRIPT
+$arrive
+$greeted
+grant extraction-character-part-0 100
+tap OpenExtractionMode
+until state == ExtractionModeState within 10
+seconds 3
+expect button.Get == yes
+$2
+if button.Get == yes then tap Get
+seconds 3
+$3
+SCRIPT
+}
+extraction_prize extraction-prize-over "$over" 'expect dialog == none
+expect state != ExtractionModeState'
+extraction_prize extraction-prize '' 'expect dialog == RewardDialogState
+expect currency.extraction-character-part-0 == 40'
 together
