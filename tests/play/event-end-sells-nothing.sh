@@ -180,9 +180,9 @@ shot run-video-over.png" "$video" 'expect state != RunnerState
 expect dialog == none
 expect lava-event.attempts == 0'
 lava_start run-video "$runs_spent" 'expect button.WatchVideo == yes' "$video" 'until state == RunnerState within 10'
-# The ladder's rungs that a run has reached offer their pass prize for a video. The third rung's, a diamond vault, left
-# on the screen past noon and tapped, starts no video and pays no vault; the control's video pays the vault, which the
-# shop opens at once.
+# The ladder's rungs that a run has reached offer their pass prize for a video. That of the rung of 300 tokens, a
+# diamond vault, left on the screen past noon and tapped, starts no video and pays no vault; the control's video pays
+# the vault, which the shop opens at once.
 reached="tap Start
 until state == FloorIsLavaCharacterSelectionState within 10
 seconds 1
