@@ -180,9 +180,9 @@ shot run-video-over.png" "$video" 'expect state != RunnerState
 expect dialog == none
 expect lava-event.attempts == 0'
 lava_start run-video "$runs_spent" 'expect button.WatchVideo == yes' "$video" 'until state == RunnerState within 10'
-# The ladder's rungs that a run has reached offer their pass prize for a video. The third rung's, a diamond vault, left
-# on the screen past noon and tapped, starts no video and pays no vault; the control's video pays the vault, which the
-# shop opens at once.
+# The ladder's rungs that a run has reached offer their pass prize for a video. That of the rung of 300 tokens, a
+# diamond vault, left on the screen past noon and tapped, starts no video and pays no vault; the control's video pays
+# the vault, which the shop opens at once.
 reached="tap Start
 until state == FloorIsLavaCharacterSelectionState within 10
 seconds 1
@@ -311,6 +311,44 @@ expect currency.token == 1000
 until state == TokenEventState within 10'
 token_deal cards "$cards" "$pick" 'until card != none within 2
 expect currency.token == 400'
+
+# The other kinds of deal, each sold by one tap a few minutes before midnight: a diamond vault for 300 tokens, an
+# outfit for 200 and 100 tokens for 50 dynamite. Past midnight none of them is sold, and nothing is taken.
+kinds='{"n": "dv", "pA": 300, "pC": "token", "r": {"t": "ADDON", "v": "diamond-vault"}}, '`
+    `'{"n": "ch", "pA": 200, "pC": "token", "r": {"t": "ADDON", "v": "police_lumi"}}, '`
+    `'{"n": "tp", "pA": 50, "pC": "dynamite", "r": {"t": "CURRENCY", "v": "token", "a": 100}}'
+sed -e "s|\"tEOC\": {\"dV\": \"CUSTOM\", \"d\": \\[[^]]*\]|\"tEOC\": {\"dV\": \"CUSTOM\", \"d\": [$kinds]|" \
+    deals.jsonc >kinds.jsonc
+grep -q '"v": "police_lumi"}}, {"n": "tp"' kinds.jsonc
+deal_kind() {
+    play "$1" --set time=2027-01-10T23:56:00Z --set configuration=kinds.jsonc <<SCRIPT
+$arrive
+$greeted
+grant token 1000
+tap OpenTokenEvent
+until state == TokenEventState within 10
+seconds 2
+drag 270 800 270 300
+seconds 2
+expect button.$3 == yes
+$2
+if button.$3 == yes then tap $3
+seconds 3
+$4
+SCRIPT
+}
+for kind in vault:BuyPremiumVault outfit:UnlockCharacter tokens:ConvertCurrency; do
+    deal_kind "${kind%:*}-over" "$over" "${kind#*:}" 'expect currency.token == 1000
+expect currency.dynamite == 1000
+expect owned.police_lumi == no
+expect state == TokenEventState'
+done
+deal_kind vault '' BuyPremiumVault 'expect currency.token == 700
+until dialog == VaultOpeningDialogState within 10'
+deal_kind outfit '' UnlockCharacter 'expect currency.token == 800
+expect owned.police_lumi == yes'
+deal_kind tokens '' ConvertCurrency 'expect currency.dynamite == 950
+expect currency.token == 1100'
 
 # A deal of the neon rush's that pays a spin of the premium wheel, while that wheel's own event runs on for a week: the
 # wheel opened for it before midnight and spun after it goes back to the event's screen unspun and takes no token;
