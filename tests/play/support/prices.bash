@@ -23,7 +23,8 @@ price_money_configuration() {
 
 price_places=(shop-pack shop-vault shop-mega-bundle shop-all-yards shop-endless-saves shop-lava-pass shop-outfit
     shop-starter-pack shop-previous-price store-card no-dynamite upsale remove-ads remove-ads-offer lava-pass-offer
-    purchase-character arena-tickets lava-pass save-me characters dino-bundle yard)
+    purchase-character arena-tickets lava-pass save-me characters dino-bundle yard home-yard home-mega-bundle
+    home-all-worlds)
 
 # The steps from home to the shop's list, scrolled down DRAGS times.
 price_shop() {
@@ -190,6 +191,19 @@ seconds 2'
         label=yard_lumi/ForMoney/Face/Label
         unsold='expect shown.yard_lumi/ForMoney != yes'
         ;;
+    home-yard | home-mega-bundle | home-all-worlds)
+        # Without the yards' list, home shows the next yard itself, locked: sold for money, or else the bundles that
+        # bring every yard.
+        local offers=Home/Home/Screen/Canvas/Content/Locked/Body/Offers
+        reach='tap Right
+seconds 4'
+        case $1 in
+        home-yard) label=$offers/UnlockForMoney/Face/Label && options+=(--set configuration=home-yard.jsonc) ;;
+        home-mega-bundle) label=$offers/MegaSale/Face/Price && options+=(--set configuration=home-bundles.jsonc) ;;
+        home-all-worlds) label=$offers/AllWorlds/Face/Label && options+=(--set configuration=home-bundles.jsonc) ;;
+        esac
+        unsold="expect shown.$label != yes"
+        ;;
     *) echo "No such place: $1" >&2 && return 1 ;;
     esac
 }
@@ -206,4 +220,6 @@ price_configurations() {
         -e 's|^  "iapuPacks": \[|&\n    {"id": "com.korvalen.brisklane.starter_pack_discounted_70", "items": [{"name": "dynamite", "amount": 100}]},|' \
         -e 's|"sIS": \[|&{"id": "starter", "iId": "com.korvalen.brisklane.starter_pack", "dIId": "com.korvalen.brisklane.starter_pack_discounted_70", "pDL": "-70%"}, |' \
         "$bundled" >starter.jsonc
+    sed 's|"yUS": true,|"yUS": false,|' "$bundled" >home-bundles.jsonc
+    sed 's|"yUS": true,|"yUS": false, "mSDt": {"dMSy": true, "dAlw": true},|' money.jsonc >home-yard.jsonc
 }
