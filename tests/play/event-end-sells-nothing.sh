@@ -143,8 +143,9 @@ home_offer offer 'expect clock has 2027-01-25T11:5' 'expect lava-event.pass == y
 expect owned.magma_ferro == yes
 expect delivered == 1'
 
-# The choice of runner that leads into a run of the event, opened before noon: past it, neither Go (with a free run
-# left) nor the video that pays for a run once the three free ones are spent starts a run, nor takes a free run.
+# The choice of runner that leads into a run of the event, opened before noon: past it, it reads "Event over", and
+# neither Go (with a free run left) nor the video that pays for a run once the three free ones are spent starts a run,
+# nor takes a free run.
 choice='tap Start
 until state == FloorIsLavaCharacterSelectionState within 10
 seconds 2'
@@ -170,7 +171,8 @@ video='if button.WatchVideo == yes then tap WatchVideo
 seconds 2
 if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept'
 past_noon='clock +15m
-seconds 2'
+seconds 2
+expect texts.shown has "Event over"'
 lava_start run-over '' "$past_noon" 'if button.PlayGame == yes then tap PlayGame' 'expect state != RunnerState
 expect lava-event.attempts == 3'
 lava_start run '' '' 'tap PlayGame' 'expect state == RunnerState
@@ -180,9 +182,9 @@ shot run-video-over.png" "$video" 'expect state != RunnerState
 expect dialog == none
 expect lava-event.attempts == 0'
 lava_start run-video "$runs_spent" 'expect button.WatchVideo == yes' "$video" 'until state == RunnerState within 10'
-# The ladder's rungs that a run has reached offer their pass prize for a video. The third rung's, a diamond vault, left
-# on the screen past noon and tapped, starts no video and pays no vault; the control's video pays the vault, which the
-# shop opens at once.
+# The ladder's rungs that a run has reached offer their pass prize for a video. That of the rung of 300 tokens, a
+# diamond vault, left on the screen past noon and tapped, starts no video and pays no vault; the control's video pays
+# the vault, which the shop opens at once.
 reached="tap Start
 until state == FloorIsLavaCharacterSelectionState within 10
 seconds 1
@@ -214,6 +216,7 @@ SCRIPT
 }
 rung_video rung-video-over "clock +20m
 seconds 2
+expect texts.shown has \"Event over\"
 shot rung-video-over.png" 'expect dialog == none
 expect state == FloorIsLavaProgressionState
 expect vaults.diamond == 0'
@@ -254,7 +257,8 @@ seconds 3
 $3
 SCRIPT
 }
-pass_for_dynamite pass-dynamite-over "$over" 'expect lava-event.pass == no
+pass_for_dynamite pass-dynamite-over "$over
+expect texts.shown has \"Event over\"" 'expect lava-event.pass == no
 expect currency.dynamite == 1000'
 pass_for_dynamite pass-dynamite '' 'expect lava-event.pass == yes
 expect currency.dynamite < 1000'
@@ -385,6 +389,7 @@ SCRIPT
 }
 spin_deal wheel-over "$over
 shot wheel-over.png" 'expect state == TokenEventState
+expect texts.shown has "The event is over!"
 expect currency.token == 1000
 expect owned.police_lumi == no
 expect owned.police_bodo == no'
