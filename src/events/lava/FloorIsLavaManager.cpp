@@ -114,7 +114,7 @@ void FloorIsLavaManager::StartFloorIsLavaEvent() {
 
 void FloorIsLavaManager::ResetPreferences() {
     Brisklane::FloorIsLavaConfig& event = Need();
-    const DateTime now = Engine::Clock::Now();
+    const EventTime now = EventTime::Now();
     SetIntroEnabled(true);
     _skinsClaimedDuringEvent.clear();
     Preferences->Set(Keys::ShouldSendStartEvent, true);
@@ -127,7 +127,7 @@ void FloorIsLavaManager::ResetPreferences() {
     Preferences->Set(Keys::Hash, event.Hash);
     if (Preferences->GetDateTime(Keys::StartTime) != now) Preferences->Set(Keys::StartTime, now);
     SetRemainingFreeCharacterAttempts(event.MaxFreeCharacterAttempts);
-    SetNextFreeCharacterAttemptsCooldownTime(DateTime());
+    SetNextFreeCharacterAttemptsCooldownTime(EventTime());
     CountFreeCharacterAttemptsDay();
     ResetTokenCurrency();
     LastCachedTokensAmount = 0;
@@ -143,7 +143,7 @@ void FloorIsLavaManager::ResetPreferences() {
 
 void FloorIsLavaManager::LoadPreferences() {
     Brisklane::FloorIsLavaConfig& event = Need();
-    event.StartTime = Preferences->GetDateTime(Keys::StartTime);
+    event.StartTime = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
     LastCachedTokensAmount = Preferences->GetLong(Keys::LastCachedTokensAmount, 0);
     _skinsClaimedDuringEvent = GetList(Keys::CharacterSkinsClaimedDuringEvent);
     const int last = Preferences->GetInt(Keys::LastUnlockedMilestoneIndex, -1);
@@ -198,13 +198,7 @@ void FloorIsLavaManager::ApplyTheme() {
 
 void FloorIsLavaManager::SetEndTime() {
     Brisklane::FloorIsLavaConfig& event = Need();
-    if (!event.Duration) {
-        event.EndTime = event.EndWindowTime();
-        return;
-    }
-    // A personal end past the calendar's is no earlier than the window's.
-    const auto personal = Engine::Calendar::Add(event.StartTime, *event.Duration);
-    event.EndTime = personal && *personal < event.EndWindowTime() ? *personal : event.EndWindowTime();
+    event.SetPersonalStart(event.StartTime);
 }
 
 std::string FloorIsLavaManager::FreeCharacterId() const {
@@ -270,18 +264,18 @@ void FloorIsLavaManager::SetShouldShowNewEventPopup(bool show) {
     Preferences->Save();
 }
 
-DateTime FloorIsLavaManager::NextNewEventPopupShowTime() const {
-    return Preferences->GetDateTime(Keys::NextNewEventPopupShowTime);
+EventTime FloorIsLavaManager::NextNewEventPopupShowTime() const {
+    return EventTime::FromSaved(Preferences->GetDateTime(Keys::NextNewEventPopupShowTime));
 }
 
-void FloorIsLavaManager::SetNextNewEventPopupShowTime(DateTime time) {
+void FloorIsLavaManager::SetNextNewEventPopupShowTime(EventTime time) {
     Preferences->Set(Keys::NextNewEventPopupShowTime, time);
     Preferences->Save();
 }
 
 bool FloorIsLavaManager::CanShowNewEventPopup() {
     return CanShowEntryButton() && EnoughRunsCompleted() && (!IsTutorialDone() || ShouldShowNewEventPopup()) &&
-           NextNewEventPopupShowTime() <= Engine::Clock::Now();
+           NextNewEventPopupShowTime() <= EventTime::Now();
 }
 
 bool FloorIsLavaManager::IsNotificationAllowed() {
