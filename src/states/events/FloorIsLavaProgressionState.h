@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "data/events/FloorIsLavaConfig.h"
 #include "flow/popups/IDeepLinkState.h"
 #include "flow/popups/IMasterPopupState.h"
@@ -84,7 +85,7 @@ private:
     float _progressBuffer = 0;
     float _inactivityTimer = 0;
     int64_t _bqEventVideoSeqNum = 1;
-    DateTime _eventEndTime;
+    EventTime _eventEndTime;
     bool _didEventExpire = false;
 };
 
