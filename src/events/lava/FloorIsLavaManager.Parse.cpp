@@ -4,7 +4,6 @@
 #include "config/records/FloorIsLavaRecords.h"
 #include "data/events/EventWindow.h"
 #include "engine/core/math/Hash.h"
-#include "engine/core/text/Parse.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
