@@ -149,17 +149,17 @@ TEST(BrskUser, ANameIsHeldToWhatTheNicknameBoxTakesAsTheRecordIsRead) {
         Json::Writer text;
         text.String(name);
         const std::string record = R"({"hS":10,"n":)" + text.Text() + "}";
+        // The field that a save names as set back, and that a restore leaves out.
+        const auto setBack = name == kept.value_or("") ? std::vector<std::string>() : std::vector<std::string>{"n"};
 
         {
             const Json::FieldTolerance asASave;
             EXPECT_EQ(nameOf(Json::Deserialize<BrskUser>(record)), kept);
-            EXPECT_EQ(asASave.BadFields(), name == kept.value_or("") ? std::vector<std::string>()
-                                                                     : std::vector<std::string>{"n"});
+            EXPECT_EQ(asASave.BadFields(), setBack);
         }
         const auto restored = Json::ReadOutside<Json::FieldByField<BrskUser>>(record, "a restore");
         EXPECT_EQ(nameOf(*restored.Record), name == kept ? kept : std::nullopt);
-        EXPECT_EQ(restored.LeftOut, name == kept.value_or("") ? std::vector<std::string>()
-                                                              : std::vector<std::string>{"n"});
+        EXPECT_EQ(restored.LeftOut, setBack);
     }
 }
 
