@@ -104,7 +104,7 @@ SCRIPT
 
 # Home offers the pass to a player of two days who comes home from the shop, in its turn after the pop-ups that come
 # first (the digging event, the sign-in, the cascade offer), a minute after each has been closed. Left open past noon,
-# its Buy sells nothing and closes it; the control buys the pass from it at 11:53.
+# it closes by itself and sells nothing; the control buys the pass from it at 11:53.
 to_offer="clock +1d
 background
 foreground
@@ -126,20 +126,26 @@ $arrive
 $greeted
 $to_offer
 $2
-tap $offer/Buy
+if button.$offer/Buy == yes then tap $offer/Buy
 seconds 1
+$3
 if button.Accept == yes then tap Accept
 seconds 3
-$3
+$4
 SCRIPT
 }
 home_offer offer-over 'clock +10m
 seconds 2
-shot offer-over.png' 'expect dialog == none
+expect dialog == none' '' 'expect dialog == none
 expect lava-event.pass == no
 expect owned.magma_ferro == no
 expect delivered == 0'
-home_offer offer 'expect clock has 2027-01-25T11:5' 'expect lava-event.pass == yes
+home_offer offer 'expect clock has 2027-01-25T11:5' '' 'expect lava-event.pass == yes
+expect owned.magma_ferro == yes
+expect delivered == 1'
+# Bought from it before noon and confirmed in the store after, the pass is delivered.
+home_offer offer-asked-before '' 'clock +10m
+seconds 1' 'until lava-event.pass == yes within 10
 expect owned.magma_ferro == yes
 expect delivered == 1'
 
