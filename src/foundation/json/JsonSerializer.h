@@ -27,9 +27,10 @@
 ///     }
 ///
 /// Every key is written, in table order. Reading skips unknown keys, keeps the defaults of absent ones (unless the
-/// field's form says that it must be there), and throws a FormatError for malformed text or a value of the wrong kind,
-/// which OutsideForms.h refuses as it refuses a value outside the rule. `optional` and `shared_ptr` keep a null; a
-/// plain string, vector, map or record reads it as a fresh one, and a plain number or bool refuses it.
+/// field's form says that it must be there, or what an absent one holds), and throws a FormatError for malformed text
+/// or a value of the wrong kind, which OutsideForms.h refuses as it refuses a value outside the rule. `optional` and
+/// `shared_ptr` keep a null; a plain string, vector, map or record reads it as a fresh one, and a plain number or bool
+/// refuses it.
 namespace Korvalen::Json {
 
 /// How a type is written and read. Specialise it to give another type a JSON form.
