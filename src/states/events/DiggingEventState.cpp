@@ -277,6 +277,7 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
     // A tap digs only while the event runs; a bomb's blast goes on with the dig that set it off.
     const auto leave = bombed ? std::nullopt : DiggingEventManager->Allows("dig");
     if (!bombed && !leave) return;
+    if (bombed && !DiggingEventManager->BlastPlans(*tile)) return;
 
     // The token, the dig, a bomb's whole blast and what the tile held reach the save together.
     const Engine::KeyValueStore::Step step;
@@ -305,9 +306,11 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
         view->OnBombExploded.Add(this, [this, tile] { TryExplodeBomb(tile); });
     }
 
-    DiggingEventManager->HitTile(*tile);
-    if (bombed) DiggingEventManager->DealBlastHit(*tile);
-    if (!bombed && tile->IsBomb()) DiggingEventManager->PlanBlast(PlanBlast(*tile));
+    if (bombed)
+        DiggingEventManager->DealBlastHit(*tile);
+    else
+        DiggingEventManager->HitTile(*leave, *tile);
+    if (!bombed && tile->IsBomb()) DiggingEventManager->PlanBlast(*leave, PlanBlast(*tile));
     view->UpdateTileData(tile);
     screen.RecalculateCurrentLevelShadows();
 
