@@ -1,14 +1,16 @@
 # A day counted in one zone and played on in others, beside a control that stays put: the seven-day calendar, the
-# day's missions, the power upgrades for a video and the daily contest count each local date once, a relaunch a zone
-# further west a few minutes into the same date each hour counts nothing new, nor does one across the date line on
-# the date already counted, and one further east waits for the end of the day where it was counted and then counts
-# at once. Each trip starts a few minutes into 5 January where it starts. The zones are fixed offsets, whose names
-# count the other way: Etc/GMT-14 is fourteen hours ahead.
+# day's missions, the power upgrades for a video, the daily contest, a character rented for the day, the mission
+# dialog's one show a day, floor is lava's free runs and the save-me video's several boosters count each local date
+# once. A relaunch a zone further west on the same date counts nothing new, nor does one across the date line on the
+# date already counted, and one further east waits for the end of the day where it was counted and then counts at
+# once; a rent lasts out its date in the zone that it is played in, and not past it. Each trip starts early on
+# 5 January where it starts, and the trips are played side by side, each on a save folder of its own.
 # The token events, floor is lava, the cascade offer and the extraction event, whose pop-ups would take the
 # calendar's turns, are left out, and the calendar is one that the profile has not met.
 sed -e 's|"v": "farmer_pip"|"v": "orrin"|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"lOFILEs": \[|"lOFILEsOff": [|' \
     -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' -e 's|"eId": "signin-{cycle}-a"|"eId": "hop-{cycle}"|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >days.jsonc
+source "$(dirname "$0")/support/zones.bash"
 
 # launch TRIP ZONE HOURS [OPTION...]: after HOURS more on the clock, the calendar's days and the easy mission as the
 # launch finds them, once home has counted the day and the calendar has been opened.
@@ -62,7 +64,7 @@ trip() {
 hourly() { for hours in "$@"; do echo "Etc/GMT-$hours 1 1 same"; done; }
 
 # The control: UTC+14 all along, where the next day begins at 10:00 UTC.
-trip control <<STOPS
+alongside control trip control <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z
 $(hourly 14 14 14 14 14 14)
 Etc/GMT-14 17 1 same
@@ -71,7 +73,7 @@ STOPS
 
 # West, an hour and a zone at a time from UTC+14 to UTC+8, five minutes into 5 January at each stop: the day goes on
 # to midnight in UTC+8, 16:00 UTC, which the control passed six hours before.
-trip west <<STOPS
+alongside west trip west <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z
 $(hourly 13 12 11 10 9 8)
 Etc/GMT-8 18 1 same
@@ -81,7 +83,7 @@ STOPS
 
 # Across the date line, from UTC+14 to UTC-10 a day later, five minutes into 5 January again: that date has been
 # counted, and the next is 6 January there.
-trip date-line <<'STOPS'
+alongside date-line trip date-line <<'STOPS'
 Etc/GMT-14 2027-01-04T10:05:00Z
 Etc/GMT+10 24 1 same
 Etc/GMT+10 23 1 same
@@ -90,48 +92,13 @@ STOPS
 
 # East, from UTC+8 to UTC+14 an hour and a zone at a time: at midnight in UTC+14 it is 6 January there, but the day
 # counted in UTC+8 runs on to 16:00 UTC, when the next counts at once.
-trip east <<STOPS
+alongside east trip east <<STOPS
 Etc/GMT-8 2027-01-04T16:05:00Z
 $(hourly 9 10 11 12 13 14)
 Etc/GMT-14 12 1 same
 Etc/GMT-14 5 1 same
 Etc/GMT-14 1 2 new
 STOPS
-
-# hop BODY TRIP ZONE MINUTES [OPTION...]: what the driver prints for BODY, played at home after MINUTES more on the
-# clock in ZONE, once home has counted the day.
-hop() {
-    local body=$1 trip=$2 zone=$3 minutes=$4
-    shift 4
-    "$BRISKLANE_BIN/playtest" --data "save-$trip" --set configuration=days.jsonc --set "zone=$zone" "$@" - <<SCRIPT
-clock +${minutes}m
-until state == HomeState
-seconds 2
-if dialog == MissionDialogState then tap Confirm
-until dialog == none within 8
-if state == SevenDaysSignInState then tap Close
-until state == HomeState
-seconds 1
-$body
-SCRIPT
-}
-
-# stops TRIP LOOK: a trip of relaunches, LOOK TRIP ZONE MINUTES [OPTION...] printing what each finds. The first line
-# read is where, when and what the first launch finds; each line after it a relaunch: the zone, the minutes since the
-# one before ended, and what it finds.
-stops() {
-    local trip=$1 look=$2 zone start minutes expected found
-    read -r zone start expected
-    rm -rf "save-$trip"
-    found=$($look "$trip" "$zone" 0 --profile veteran --set "time=$start") || return
-    echo "$trip: $zone at $start: $found"
-    [[ $found == "$expected" ]] || { echo "$trip: '$expected' expected at first"; return 1; }
-    while read -r zone minutes expected; do
-        found=$($look "$trip" "$zone" "$minutes") || return
-        echo "$trip: $zone +${minutes}m: $found"
-        [[ $found == "$expected" ]] || { echo "$trip: '$expected' expected in $zone"; return 1; }
-    done
-}
 
 # levels TRIP: the levels of all the powers of the characters in the trip's save.
 levels() {
@@ -179,13 +146,13 @@ until state == HomeState" "$@") || return
 # West: a few minutes into 5 January in UTC+14 at 10:05, UTC+12 at 12:08 and UTC+10 at 14:11 UTC pays the day's three
 # once, as the control in UTC+14 does; the next three come when the day counted in UTC+14 is over and it is a new
 # date in UTC+10, at 14:00 UTC on 5 January.
-stops upgrade-control upgrade <<STOPS
+alongside upgrade-control stops upgrade-control upgrade <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z 3
 Etc/GMT-14 30 0
 Etc/GMT-14 30 0
 Etc/GMT-14 1380 3
 STOPS
-stops upgrade-west upgrade <<STOPS
+alongside upgrade-west stops upgrade-west upgrade <<STOPS
 Etc/GMT-14 2027-01-04T10:05:00Z 3
 Etc/GMT-12 30 0
 Etc/GMT-10 30 0
@@ -195,12 +162,12 @@ STOPS
 # East: from UTC+10 a few minutes into 5 January to UTC+14 at 10:44 UTC the next day, where it is already 6 January,
 # pays nothing new until the day counted in UTC+10 ends at 14:00 UTC, and then pays the next three at once, as the
 # control in UTC+10 does.
-stops upgrade-east-control upgrade <<STOPS
+alongside upgrade-east-control stops upgrade-east-control upgrade <<STOPS
 Etc/GMT-10 2027-01-04T14:11:00Z 3
 Etc/GMT-10 1140 0
 Etc/GMT-10 120 3
 STOPS
-stops upgrade-east upgrade <<STOPS
+alongside upgrade-east stops upgrade-east upgrade <<STOPS
 Etc/GMT-10 2027-01-04T14:11:00Z 3
 Etc/GMT-14 1140 0
 Etc/GMT-14 120 3
@@ -235,36 +202,168 @@ print contest.open'
 $play" "$@" | sed -n 's/^contest.open=//p' | paste -sd' '
 }
 
-# West: played a few minutes past nine on 5 January in UTC+14, the contest does not open again a few minutes past
-# nine on the same date an hour and a zone at a time west to UTC+11, nor before its day in UTC+14 is over and it is
-# nine on the next in UTC+11, at 22:00 UTC; the control opens the next at 19:00 UTC.
-stops contest-control contest <<STOPS
+# West: played a few minutes past nine on 5 January in UTC+14, the contest does not open again on the same date an
+# hour and a zone at a time west to UTC+11, nor before its day in UTC+14 is over and it is nine on the next in UTC+11,
+# at 22:00 UTC; the control opens the next at 19:00 UTC. Each of the hourly relaunches reaches home at the moment where
+# the one before ended, before nine in its zone, where the contest deals its next offer, and only then goes on past
+# nine.
+alongside contest-control stops contest-control contest <<STOPS
 Etc/GMT-14 2027-01-03T19:05:00Z yes no
-Etc/GMT-14 60 no
-Etc/GMT-14 60 no
-Etc/GMT-14 60 no
+Etc/GMT-14 0+60 no
+Etc/GMT-14 0+60 no
+Etc/GMT-14 0+60 no
 Etc/GMT-14 1260 yes
 STOPS
-stops contest-west contest <<STOPS
+alongside contest-west stops contest-west contest <<STOPS
 Etc/GMT-14 2027-01-03T19:05:00Z yes no
-Etc/GMT-13 60 no
-Etc/GMT-12 60 no
-Etc/GMT-11 60 no
+Etc/GMT-13 0+60 no
+Etc/GMT-12 0+60 no
+Etc/GMT-11 0+60 no
 Etc/GMT-11 1260 no
 Etc/GMT-11 180 yes
 STOPS
 
 # East: played in UTC+11 and taken to UTC+14, where nine on 6 January comes at 19:00 UTC, the contest waits for the
 # end of its day in UTC+11 at 22:00 UTC, as the control does.
-stops contest-east-control contest <<STOPS
+alongside contest-east-control stops contest-east-control contest <<STOPS
 Etc/GMT-11 2027-01-03T22:05:00Z yes no
 Etc/GMT-11 60 no
 Etc/GMT-11 1200 no
 Etc/GMT-11 180 yes
 STOPS
-stops contest-east contest <<STOPS
+alongside contest-east stops contest-east contest <<STOPS
 Etc/GMT-11 2027-01-03T22:05:00Z yes no
 Etc/GMT-12 60 no
 Etc/GMT-14 1200 no
 Etc/GMT-14 180 yes
 STOPS
+
+# The rations of a day that the calendar's trips leave out, each played on a trip of its own with the events whose
+# pop-ups would take its turns left out: a character rented for the day, the mission dialog's one show a day, floor
+# is lava's free runs and the save-me video's several boosters. Each look prints what its launch finds; a trip's first
+# launch also takes the day's ration.
+sed -e 's|"7Dsir": \[|"7DsirOff": [|' -e 's|"oABC": {"e": true|"oABC": {"e": false|' days.jsonc >quiet.jsonc
+sed -e 's|"lOFILEsOff": \[|"lOFILEs": [|' quiet.jsonc >lava.jsonc
+boosters='"sMC": {"bC": {"mBC": ["helmet", "magnet", "doubleCoins"], "fMBC": ["helmet", "magnet", "plane"],'`
+    `' "sBF": [{"b": "helmet", "w": 50}, {"b": "magnet", "w": 50}]}},'
+sed -e "s|^  \"ckv\": {|  \"ckv\": {$boosters|" quiet.jsonc >boosters.jsonc
+
+# The character at home; the first launch rents the fawn in her flower dress for a video.
+rent() {
+    local take=
+    [[ -d save-$1 ]] || take="tap 270 620
+until state == CharacterSelectionState
+seconds 2
+$(for ((step = 0; step < 14; step++)); do printf 'tap Right\nseconds 0.6\n'; done)
+tap WatchVideo
+seconds 3
+tap Accept
+until character.id == flower_nell
+seconds 1
+tap Close
+until state == HomeState
+seconds 2"
+    hop "$take
+print character.id" "$@" | sed -n 's/^character.id=//p'
+}
+
+# How often the mission dialog opens by itself in the launch, at home (as `hop` prints it) and on the way home from a
+# run given up; the first launch waits out its quarter of an hour after the install first.
+popups() {
+    local wait=
+    [[ -d save-$1 ]] || wait='clock +20m
+seconds 1'
+    local run='tap PlayGame
+until run.distance > 5
+tap Pause
+until dialog == GamePausedDialogState
+tap Buttons/GiveUp
+until state == GameOverState
+seconds 2
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+until dialog == none within 10
+tap Close
+until state == HomeState
+seconds 3'
+    hop "$wait
+$run
+print dialog
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 8" "$@" |
+        awk '$0 == "dialog=MissionDialogState" { shown++ } END { print shown + 0 }'
+}
+
+# Floor is lava's free runs left, as its choice of character counts them; the first launch plays one of them.
+lava() {
+    local run=
+    [[ -d save-$1 ]] || run="tap Close
+until state == FloorIsLavaProgressionState
+seconds 1
+$lava_run
+tap Start
+until state == FloorIsLavaCharacterSelectionState within 10
+seconds 1
+print lava-event.attempts"
+    hop "tap OpenLavaProgression
+until state == FloorIsLavaProgressionState within 10
+seconds 2
+tap Start
+until state == FloorIsLavaCharacterSelectionState within 10
+seconds 1
+print lava-event.attempts
+$run" "$@" | sed -n 's/^lava-event.attempts=//p' | paste -sd' '
+}
+
+# Whether the save-me offer of a run's first crash shows the several boosters; the first launch takes them for a
+# video, and the run goes on to its end.
+saveme() {
+    local take='until state == GameOverState within 120'
+    [[ -d save-$1 ]] || take='tap SaveMeWithWatchVideo
+until dialog == SaveMeWatchVideoDialogState
+tap Accept
+until dialog == none
+until state == GameOverState within 120'
+    hop "tap PlayGame
+until state == RunnerState
+frames 2
+until dialog == SaveMeDialogState within 90
+seconds 3
+print shown.Content/Column/Panel/VideoWithBoosters/Boosters/Row/Plus
+$take
+seconds 2
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+until dialog == none within 10
+tap Close
+until state == HomeState
+seconds 2" "$@" | sed -n 's/^shown.Content\/Column\/Panel\/VideoWithBoosters\/Boosters\/Row\/Plus=//p'
+}
+
+# daily LOOK CONFIGURATION FIRST SAME NEW: LOOK's four trips, with what its first launch finds, what one finds on the
+# day that it counted, and what one finds on the next. West, from UTC+14 two hours into 5 January to UTC+8, the day
+# goes on to midnight there, 16:00 UTC, which the control in UTC+14 passed at 10:00. East, from UTC+8 a few minutes
+# into 5 January to UTC+14, where it is 6 January at 10:00 UTC, the day counted in UTC+8 runs on to 16:00 UTC, as the
+# control that stays in UTC+8 finds. (The profile is made at noon UTC on 4 January whatever the launch's time, and a
+# launch before that finds floor is lava held.)
+daily() {
+    local look=$1 first=$3 same=$4 new=$5 trip zone start there day next
+    configuration=$2
+    # Each trip: its name, where and when it starts, where it goes, and the minutes to the day counted and to the next.
+    while read -r trip zone start there day next; do
+        alongside "$look-$trip" stops "$look-$trip" "$look" <<STOPS
+$zone $start $first
+$there $day $same
+$there $next $new
+STOPS
+    done <<'TRIPS'
+control Etc/GMT-14 2027-01-04T12:05:00Z Etc/GMT-14 1260 60
+west Etc/GMT-14 2027-01-04T12:05:00Z Etc/GMT-8 1380 320
+east-control Etc/GMT-8 2027-01-04T16:05:00Z Etc/GMT-8 1080 360
+east Etc/GMT-8 2027-01-04T16:05:00Z Etc/GMT-14 1080 360
+TRIPS
+}
+daily rent quiet.jsonc flower_nell flower_nell orrin
+daily popups quiet.jsonc 1 0 1
+daily lava lava.jsonc "3 2" 2 3
+daily saveme boosters.jsonc yes none yes
+
+together

@@ -45,12 +45,17 @@ void BaseLocalizer::LocalizeFromCode(std::string_view key) {
                         ObjectName()));
     }
     Key = key;
+    _keyFromCode = true;
 }
 
 void BaseLocalizer::ShowText(std::span<const Engine::FormatArgument> arguments,
                              std::span<const LocalizationHelper::TextFill> fills) {
-    std::string text = L10n::LocalizationManagerInstance().GetText(Engine::Culture::Current(), Key, !DisableRightToLeft,
-                                                                   arguments, fills);
+    const LocalizationManager& texts = L10n::LocalizationManagerInstance();
+    std::string text = texts.GetText(Engine::Culture::Current(), Key, !DisableRightToLeft, arguments, fills);
+    // A key that code made of a value from outside may name no text, and may be written as markup or with what
+    // turns a line around: what stands in for its text is read as it was written.
+    if (_keyFromCode && !texts.HasText(Key))
+        return SetOutsideTextContent(Engine::OutsideText(Engine::WithInvisiblesShown(text)));
     ProcessText(text);
     SetTextContent(std::move(text));
 }

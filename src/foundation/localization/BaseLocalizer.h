@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/text/Format.h"
+#include "engine/core/text/OutsideText.h"
 #include "engine/scene/Component.h"
 #include "foundation/Enterprise.h"
 #include "foundation/localization/LocalizationHelper.h"
@@ -22,7 +23,11 @@ public:
     bool DisableRightToLeft = false;
 
     virtual std::string TextContent() const = 0;
+    /// One of the game's texts, whose tags the label reads.
     virtual void SetTextContent(std::string text) = 0;
+    /// What stands in for a key from code that names none of the game's texts: the key, often made of a value from
+    /// outside (a country that a server sent, an id), with its arguments. The label shows it as letters.
+    virtual void SetOutsideTextContent(const Engine::OutsideText& text) = 0;
 
     void LocalizeStatic();
 
@@ -45,6 +50,8 @@ private:
     void LocalizeFromCode(std::string_view key);
     void ShowText(std::span<const Engine::FormatArgument> arguments,
                   std::span<const LocalizationHelper::TextFill> fills = {});
+
+    bool _keyFromCode = false;
 };
 
 } // namespace Korvalen::Enterprise

@@ -33,6 +33,8 @@ public:
     /// Also remembers the language for later launches.
     Engine::Task<> ChangeOverriddenLanguageAsync(std::string langCode);
 
+    /// Whether the key names one of the game's texts, though its text may be empty in this language.
+    bool HasText(std::string_view key) const { return _keyIndices.contains(key); }
     /// A key without a text gives the key itself, followed by the arguments. `fills` are put in before Arabic is
     /// shaped (`LocalizationHelper::FormatText`).
     std::string GetText(const Engine::Culture& culture, std::string_view key, bool rightToLeftEnabled,

@@ -92,9 +92,35 @@ TEST_F(L10nTest, ArabicKeepsItsMarksEachAfterItsLetter) {
 
 struct Label : BaseLocalizer {
     std::string TextContent() const override { return Shown; }
-    void SetTextContent(std::string text) override { Shown = std::move(text); }
+    void SetTextContent(std::string text) override {
+        Shown = std::move(text);
+        AsLetters = false;
+    }
+    void SetOutsideTextContent(const Engine::OutsideText& text) override {
+        Shown = text.Written();
+        AsLetters = true;
+    }
     std::string Shown = "T_HELLO";
+    /// Whether it was last given a text as letters, which no tag of it steers.
+    bool AsLetters = false;
 };
+
+// A key that code makes of a value from outside (a country a server sent) may name no text: what stands in for it is
+// no text of the game's, and is shown as letters, with what turns a line around written out.
+TEST_F(L10nTest, AKeyFromCodeThatNamesNoTextIsShownAsLetters) {
+    Start("en");
+    const auto label = Engine::SceneObject::Create("Label")->AddComponent<Label>();
+    label->Dynamic = true;
+    label->Localize("country.plain.<color=#ff0000><size=300>FREE</size></color>");
+    EXPECT_TRUE(label->AsLetters);
+    EXPECT_EQ(label->Shown, "country.plain.<color=#ff0000><size=300>FREE</size></color>");
+    label->Localize("country.plain.\u202Eoykot", 2);
+    EXPECT_TRUE(label->AsLetters);
+    EXPECT_EQ(label->Shown, "country.plain.<U+202E>oykot (2)");
+    label->Localize("T_LEVEL", "<b>3</b>");
+    EXPECT_FALSE(label->AsLetters) << "a text of the game's reads its tags";
+    EXPECT_EQ(label->Shown, "Level <b>3</b>");
+}
 
 // A text's own placeholders are filled before Arabic is put into drawing order: filled afterwards, the times land
 // among words already turned round, and the brackets about them are mirrored.

@@ -300,6 +300,24 @@ TEST_F(Texts, ArabicOfAnyLengthIsWrappedWithItsFirstLineOnTop) {
     }
 }
 
+// A country that a server sent names the key of its name; one that names no text is drawn as the letters it came in.
+TEST_F(Texts, AKeyMadeOfAValueFromOutsideDrawsNoMarkupOfIt) {
+    LoadLanguage("en");
+    Show("/Country: {rect: center 600x60, Text: {Size: 40}, Localizer: {Key: country, Dynamic: true}}");
+    const auto drawn = [this](const std::string& code) {
+        Part<Localizer>("Country").Localize("country.plain." + code);
+        const Engine::TextLayout& layout = Part<Engine::Text>("Country").CurrentLayout();
+        return std::ranges::none_of(layout.Characters(), &Engine::CharacterBox::IsMarkup);
+    };
+    EXPECT_TRUE(drawn("<color=#ff0000><size=300>FREE</size></color>"));
+    EXPECT_EQ(Part<Engine::Text>("Country").ShownText(), "country.plain.<color=#ff0000><size=300>FREE</size></color>");
+    EXPECT_TRUE(drawn("\u202Eoykot"));
+    EXPECT_EQ(Part<Engine::Text>("Country").ShownText(), "country.plain.<U+202E>oykot");
+    drawn("DE");
+    EXPECT_FALSE(Part<Engine::Text>("Country").IsPlain()) << "a text of the game's reads its tags";
+    EXPECT_EQ(Part<Engine::Text>("Country").ShownText(), "Germany");
+}
+
 // A name too long for its row ends in an ellipsis where it is read to its end, and is cut in its letters, not its tags.
 TEST_F(Texts, ANameCutToFitEndsWhereItIsReadToItsEnd) {
     LoadLanguage("en");

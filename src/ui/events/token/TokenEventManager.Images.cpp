@@ -9,6 +9,12 @@ namespace Korvalen::Brisklane {
 
 // The pictures of the deals on the token-event screen.
 
+namespace {
+
+constexpr const char* WheelIcon = "Icons/Item/Wheel";
+
+} // namespace
+
 void TokenEventManager::SetRewardImage(const TokenDeal& deal, const Reward& reward, AtlasImage& atlasImage,
                                        Engine::Image& pictureImage) {
     if (Engine::Sprite* own = deal.Icon ? deal.Icon->Sprite() : nullptr) {
@@ -26,6 +32,9 @@ void TokenEventManager::SetRewardImage(const TokenDeal& deal, const Reward& rewa
     case RewardType::DiamondVault:
     case RewardType::LuckyCards:
     case RewardType::FreeVault: return atlasImage.SetSpriteName(*TextureNames::GetSpriteNameForRewardType(reward.Type));
+    // A wheel has no picture of its own among the rewards; a deal that pays a spin wears the wheel's icon.
+    case RewardType::Roulette:
+    case RewardType::PremiumRoulette: return atlasImage.SetSpriteName(WheelIcon);
     case RewardType::Character: return;
     default: throw Engine::NotSupportedError("Unknown reward type {0}", Engine::EnumName(reward.Type));
     }

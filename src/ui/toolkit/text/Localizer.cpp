@@ -56,6 +56,10 @@ void Localizer::SetTextContent(std::string text) {
     GetText()->SetContent(text);
 }
 
+void Localizer::SetOutsideTextContent(const Engine::OutsideText& text) {
+    GetText()->SetPlainContent(text);
+}
+
 void Localizer::LocalizeFonts() {
     if (Engine::Font* font = GetLocalizedFont()) GetText()->SetFont(font);
 }

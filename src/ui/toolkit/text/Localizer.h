@@ -31,6 +31,7 @@ public:
     Ref<Engine::Text> GetText() const { return Text ? Text : GetComponent<Engine::Text>(); }
     std::string TextContent() const override { return GetText()->Content(); }
     void SetTextContent(std::string text) override;
+    void SetOutsideTextContent(const Engine::OutsideText& text) override;
     void LocalizeFonts();
 
 protected:

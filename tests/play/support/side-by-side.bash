@@ -1,0 +1,36 @@
+# Launches that do not depend on each other, played at the same time. `apart NAME [OPTION...]` plays the script on
+# its standard input in a launch of its own, in the background, with a fresh save folder NAME and its output in
+# NAME.log; `alongside NAME COMMAND [ARGUMENT...]` plays a command of the script's own, such as a trip of several
+# launches on a save folder of its own, in the background the same way, its standard input its own and its output in
+# NAME.log; `together` waits for every launch begun since the last `together`, and fails if any of them did, showing
+# the log of each one that failed.
+apart_pids=()
+apart_names=()
+apart() {
+    local name=$1
+    shift
+    rm -rf "$name"
+    cat >"$name.play"
+    "$BRISKLANE_BIN/playtest" --data "$name" "$@" "$name.play" >"$name.log" 2>&1 &
+    apart_pids+=($!)
+    apart_names+=("$name")
+}
+alongside() {
+    local name=$1
+    shift
+    "$@" <&0 >"$name.log" 2>&1 &
+    apart_pids+=($!)
+    apart_names+=("$name")
+}
+together() {
+    local at status=0
+    for at in "${!apart_pids[@]}"; do
+        wait "${apart_pids[at]}" && continue
+        status=1
+        printf '\n%s failed:\n' "${apart_names[at]}" >&2
+        cat "${apart_names[at]}.log" >&2
+    done
+    apart_pids=()
+    apart_names=()
+    return $status
+}

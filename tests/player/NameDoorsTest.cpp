@@ -1,0 +1,173 @@
+#include "backend/persistence/Preferences.h"
+#include "backend/persistence/UserPrefs.h"
+#include "data/common/Nickname.h"
+#include "engine/io/Http.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/JsonWriter.h"
+#include "foundation/localization/L10n.h"
+#include "foundation/localization/LocalizationLoader.h"
+#include "foundation/threading/MainExecutor.h"
+#include "modes/arena/ObstacleArenaManager.h"
+#include "modes/race/RaceRankingsManager.h"
+#include "modes/race/WeeklyRacingManager.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskUser.h"
+#include "services/BrskBackendHelper.h"
+#include "support/BackendTest.h"
+
+#include <functional>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+std::string Marks(int count) {
+    std::string marks;
+    for (int i = 0; i < count; ++i) marks += "\u0301";
+    return marks;
+}
+
+/// A JSON string of the name, escaped as a server or a save writes it.
+std::string Quoted(const std::string& name) {
+    Json::Writer writer;
+    writer.String(name);
+    return writer.Text();
+}
+
+/// Every door through which a name comes in, each giving the name as the game keeps or draws it (none where the door
+/// keeps none of it), for the same hostile names.
+class NameDoorsTest : public BackendTest {
+protected:
+    NameDoorsTest() { Engine::Http::SetOnline(true); }
+
+    /// The rankings and weekly racing, made afresh on the record and configuration of this launch.
+    struct RankingsParts {
+        BrskBackendHelper Backend;
+        TutorialManager Tutorials;
+        WeeklyRacingManager Weekly;
+        RaceRankingsManager Rankings;
+    };
+    RaceRankingsManager& WireRankings() {
+        // A relaunch forgets the texts, which a row asks for its language.
+        if (!L10n::IsLocalizationManagerInitialised()) {
+            const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
+            EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
+        }
+        RankingsParts& parts = _rankings.emplace();
+        parts.Backend.Udid = "me";
+        parts.Backend.BackendConfigurationManager = &Configuration();
+        parts.Tutorials.PersistenceManager = &Persistence();
+        parts.Rankings.BackendHelper = &parts.Backend;
+        parts.Rankings.WeeklyRacingManager = &parts.Weekly;
+        parts.Rankings.PersistenceManager = &Persistence();
+        parts.Weekly.BackendConfigurationManager = &Configuration();
+        parts.Weekly.RaceRankingsManager = &parts.Rankings;
+        parts.Weekly.BackendHelper = &parts.Backend;
+        parts.Weekly.TutorialManager = &parts.Tutorials;
+        parts.Weekly.PersistenceManager = &Persistence();
+        parts.Weekly.Init();
+        return parts.Rankings;
+    }
+
+    static std::optional<std::string> LettersOf(const std::optional<Nickname>& name) {
+        return name ? std::optional(name->Letters()) : std::nullopt;
+    }
+
+    /// What the nickname box lets stand as it is typed, and takes at Done.
+    static std::optional<std::string> Typed(const std::string& name) {
+        if (Nickname::RefusalOfTyped(name)) return std::nullopt;
+        return LettersOf(Nickname::Read(name));
+    }
+
+    /// The name of the save on the device, as the game reads it at launch.
+    std::optional<std::string> Saved(const std::string& name) {
+        Relaunch();
+        Preferences(PersistenceManagerBase::StoreName).Set("0", R"({"hS":10,"n":)" + Quoted(name) + "}");
+        return Persistence().UserEntity()->MultiplayerNickname;
+    }
+
+    /// The name of a record from the server, taken in place of the device's "Swift".
+    std::optional<std::string> Restored(const std::string& name) {
+        Relaunch();
+        Persistence().UserEntity()->MultiplayerNickname = "Swift";
+        Server().SetConflict(409, R"({"hS":12000,"n":)" + Quoted(name) + "}");
+        Persistence().UserEntity()->HighScore = 300;
+        Persistence().Save(PersistenceType::Backend);
+        EXPECT_TRUE(RunUntil([&] { return !Persistence().IsSendingToBackend(); }));
+        if (Persistence().GetValidPendingRestoreTypes() != PersistenceType::Backend) {
+            ADD_FAILURE() << "no restore offered";
+            return std::nullopt;
+        }
+        Persistence().ApplyRestore(PersistenceType::Backend);
+        EXPECT_TRUE(RunUntil([&] { return !Persistence().IsSendingToBackend(); }));
+        Relaunch();
+        const Json::Text kept = Persistence().UserEntity()->MultiplayerNickname;
+        return kept == "Swift" ? std::nullopt : kept;
+    }
+
+    /// Another player's name in a row of the server's rankings.
+    std::optional<std::string> Ranked(const std::string& name) {
+        RaceRankingsManager& rankings = WireRankings();
+        rankings.OnGetFinish(JSON::Parse(R"({"rM": {"ALL_TIME": {"g": [{"id": "a", "n": )" + Quoted(name) +
+                                         R"(, "ps": 90, "cc": "PT", "p": 1}]}}})"));
+        const auto rows = rankings.GetRankings(PlayerRankingType::Global);
+        if (rows.size() != 1) {
+            ADD_FAILURE() << "the row is left out";
+            return std::nullopt;
+        }
+        return LettersOf(rows[0].Name);
+    }
+
+    /// The arena's own name, as the preferences keep it.
+    std::optional<std::string> ArenaSaved(const std::string& name) {
+        Arena.Preferences = &UserPrefs::Preferences();
+        UserPrefs::Preferences().Set(ObstacleArenaManager::PlayerNameKey, name);
+        return LettersOf(Arena.PlayerName());
+    }
+
+    Ref<Enterprise::MainExecutor> Main = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
+    ObstacleArenaManager Arena;
+
+private:
+    std::optional<RankingsParts> _rankings;
+};
+
+// A name that turns itself around, hides letters, or shows nothing comes in through no door as it was written: what
+// a door keeps of it reads as it shows, and one that shows nothing is kept nowhere.
+TEST_F(NameDoorsTest, EveryDoorHoldsAHostileNameToTheOneRule) {
+    using Door = std::function<std::optional<std::string>(const std::string&)>;
+    const std::pair<const char*, Door> doors[] = {
+        {"typed", [&](const std::string& name) { return Typed(name); }},
+        {"saved", [&](const std::string& name) { return Saved(name); }},
+        {"restored", [&](const std::string& name) { return Restored(name); }},
+        {"ranked", [&](const std::string& name) { return Ranked(name); }},
+        {"arena", [&](const std::string& name) { return ArenaSaved(name); }},
+    };
+    const struct {
+        const char* Kind;
+        std::string Written;
+        bool Shows; ///< Whether a letter of it shows, which a door may keep.
+    } kinds[] = {
+        {"a direction control", "\u202Eevil Bob", true},
+        {"zero-width characters", "Ace\u200B\u2060", true},
+        {"only marks", "\u0301\u0308", false},
+        {"only Hangul fillers", "\u3164\u3164\u3164", false},
+        {"only braille blanks", "\u2800\u2800\u2800", false},
+        {"only spaces", "     ", false},
+        {"a letter under 15 marks", "Z" + Marks(15), true},
+    };
+    for (const auto& [door, read] : doors) {
+        for (const auto& [kind, written, shows] : kinds) {
+            SCOPED_TRACE(fmt::format("{} through the door {}", kind, door));
+            const std::optional<std::string> kept = read(written);
+            EXPECT_NE(kept, written) << "taken raw";
+            if (!kept) continue;
+            EXPECT_TRUE(shows) << "kept as " << *kept;
+            const std::optional<Nickname> again = Nickname::Read(*kept);
+            EXPECT_TRUE(again && again->Letters() == *kept) << "kept as " << *kept << ", which the rule changes";
+        }
+    }
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
