@@ -213,9 +213,17 @@ void DiggingEventState::RefreshUi() {
 
 void DiggingEventState::ClearBoard() {
     const auto level = DiggingEventManager->GetCurrentLevelData();
-    while (std::ranges::any_of(level->Tiles, [](const auto& tile) { return !tile->IsBroken(); }))
-        for (const auto& tile : level->Tiles)
-            if (!tile->IsBroken()) BreakTile(tile->X, tile->Y, true, 0);
+    const auto leave = DiggingEventManager->Allows("dig");
+    if (!level || !leave) return;
+    // As one blast over the whole board, a hit for each tile still standing until none stands.
+    for (;;) {
+        std::vector<std::shared_ptr<Tile>> standing;
+        std::ranges::copy_if(level->Tiles, std::back_inserter(standing),
+                             [](const auto& tile) { return !tile->IsBroken(); });
+        if (standing.empty() || level->IsCompleted) return;
+        DiggingEventManager->PlanBlast(*leave, standing);
+        for (const auto& tile : standing) BreakTile(tile->X, tile->Y, true, 0);
+    }
 }
 
 // Tokens and the tutorial.
