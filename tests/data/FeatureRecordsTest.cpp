@@ -35,9 +35,8 @@ TEST_F(FeatureRecordsTest, AnEventRunsFromItsStartUntilItsEndOnceItsPicturesAreT
     Clock::Set(Noon);
     FloorIsLavaConfig event;
     event.Id = "lava";
-    // Floor is lava keeps its times on the local clock.
-    event.StartTime = Noon.ToLocalTime();
-    event.EndTime = Noon.AddHours(1).ToLocalTime();
+    event.StartTime = EventTime::FromUtc(Noon);
+    event.EndTime = EventTime::FromUtc(Noon.AddHours(1));
     event.SetWindow({.End = event.EndTime});
     EXPECT_EQ(event.ToString(), "FloorIsLavaConfig (Id=lava, Enabled=True)");
     EXPECT_FALSE(event.WindowEnabled());

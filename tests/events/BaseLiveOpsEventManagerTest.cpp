@@ -30,12 +30,11 @@ protected:
         Events.Init(nullptr);
     }
 
-    static std::shared_ptr<BaseLiveOpsEventConfig> Event(const std::string& id, DateTime windowStart) {
+    static std::shared_ptr<BaseLiveOpsEventConfig> Event(const std::string& id, EventTime windowStart) {
         auto event = std::make_shared<BaseLiveOpsEventConfig>();
         event->Id = id;
         event->SetWindow({.Start = windowStart, .End = windowStart + TimeSpan::FromDays(3)});
-        event->StartTime = event->StartWindowTime();
-        event->EndTime = event->EndWindowTime();
+        event->SetPersonalStart(event->StartWindowTime());
         return event;
     }
 
@@ -48,7 +47,7 @@ protected:
 };
 
 TEST_F(BaseLiveOpsEventManagerTest, OnlyAnotherIdOrWindowReplacesTheEventAndNoneClearsIt) {
-    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const EventTime start = EventTime::Now() - TimeSpan::FromHours(1);
     const auto first = Event("dig", start);
     Offer(first);
     ASSERT_EQ(Events.Configuration(), first);
@@ -72,15 +71,15 @@ TEST_F(BaseLiveOpsEventManagerTest, OnlyAnotherIdOrWindowReplacesTheEventAndNone
 }
 
 TEST_F(BaseLiveOpsEventManagerTest, AnEventWithoutAWindowStartIsNeverEnabled) {
-    auto event = Event("dig", DateTime());
-    event->SetWindow({.Start = event->StartWindowTime(), .End = DateTime::MaxValue()});
-    event->EndTime = DateTime::MaxValue();
+    auto event = Event("dig", EventTime());
+    event->SetWindow({.Start = event->StartWindowTime(), .End = EventTime::FromLocal(DateTime::MaxValue())});
+    event->EndTime = event->EndWindowTime();
     Offer(event);
     EXPECT_FALSE(Events.Enabled());
 }
 
 TEST_F(BaseLiveOpsEventManagerTest, AnActIsAllowedOnlyWhileTheEventRunsByTheClockAtTheAct) {
-    const DateTime start = Clock::Now() + TimeSpan::FromMinutes(1);
+    const EventTime start = EventTime::Now() + TimeSpan::FromMinutes(1);
     const auto event = Event("lava", start);
     Offer(event);
 

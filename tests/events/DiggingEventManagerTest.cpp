@@ -138,7 +138,7 @@ TEST_F(DiggingEventManagerTest, ARelaunchKeepsTheTokensTheBoardAndThePlayersEndI
     Player.Currencies.GotFreeCurrencyWithoutAnalytics("token", 40);
     Level().Tiles[0]->DecreaseDurability();
     Manager->SaveUserState();
-    const DateTime end = Manager->DiggingEventConfig()->EndTime.ToUniversalTime();
+    const DateTime end = Manager->DiggingEventConfig()->EndTime.Time().ToUniversalTime();
 
     // West of UTC the same moment shows another wall-clock time; the player's three days still end when they did.
     Clock::SetZone(TimeSpan::FromHours(-7));
@@ -146,7 +146,7 @@ TEST_F(DiggingEventManagerTest, ARelaunchKeepsTheTokensTheBoardAndThePlayersEndI
     Schedule(schedule);
     ASSERT_TRUE(Enabled());
     // Times are compared as they stand with the local clock, so the end must be that moment on this zone's clock.
-    EXPECT_EQ(Manager->DiggingEventConfig()->EndTime.Ticks() / TimeSpan::TicksPerSecond,
+    EXPECT_EQ(Manager->DiggingEventConfig()->EndTime.Time().Ticks() / TimeSpan::TicksPerSecond,
               end.ToLocalTime().Ticks() / TimeSpan::TicksPerSecond);
     EXPECT_EQ(Tokens(), 40);
     Manager->SetCurrentTilesDataFromSavePrefs();

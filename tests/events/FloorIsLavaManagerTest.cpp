@@ -252,6 +252,25 @@ TEST_F(FloorIsLavaManagerTest, TheSameEntryResumesAndAChangedOneStartsAfreshButK
     EXPECT_EQ(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.back()->SecondReward->RewardState, State::Claimed);
 }
 
+TEST_F(FloorIsLavaManagerTest, APersonalStartSavedAsAMomentOfUtcEndsTheSevenDaysWhenTheyEndInAnotherZone) {
+    Schedule(Entry());
+    const DateTime start = DateTime(Lava().FloorIsLavaConfig()->StartTime).ToUniversalTime();
+    // An older build saved the player's start as the moment of UTC that it was.
+    Preferences().Set("FloorIsLavaManager.StartTime", start);
+    Preferences().Save();
+
+    Clock::SetZone(TimeSpan::FromHours(-7));
+    Clock::Advance(TimeSpan::FromHours(5));
+    RelaunchManager(Entry());
+    ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+    EXPECT_EQ(DateTime(Lava().FloorIsLavaConfig()->StartTime).ToUniversalTime(), start);
+    const DateTime end = start + TimeSpan::FromDays(7);
+    for (const auto& [at, running] : {std::pair{end - TimeSpan::FromMinutes(1), true}, std::pair{end, false}}) {
+        Clock::Set(at);
+        EXPECT_EQ(Lava().FloorIsLavaConfig()->Active(), running) << at.ToString("o");
+    }
+}
+
 TEST_F(FloorIsLavaManagerTest, WhatIsLeftAtTheEndIsPaidOnceAcrossRelaunches) {
     const std::string schedule = Entry();
     for (const bool eventStaysListed : {true, false}) {
@@ -277,7 +296,7 @@ TEST_F(FloorIsLavaManagerTest, WhatIsLeftAtTheEndIsPaidOnceAcrossRelaunches) {
 
 TEST_F(FloorIsLavaManagerTest, ThePassIsSoldOnlyWhileTheEventRuns) {
     RelaunchManager(Entry());
-    const DateTime end = Lava().FloorIsLavaConfig()->EndTime.WithKind(DateTimeKind::Utc);
+    const DateTime end = DateTime(Lava().FloorIsLavaConfig()->EndTime).WithKind(DateTimeKind::Utc);
     const auto dynamite = [&] { return Player.Currencies.CurrencyState()->GetBalance("dynamite"); };
     Player.Currencies.GotFreeCurrency("dynamite", Lava().HardCurrencyLavaPassPrice() * 2, "test");
 

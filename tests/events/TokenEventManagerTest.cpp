@@ -168,7 +168,7 @@ TEST_F(TokenEventManagerTest, TheStoredPersonalStartSurvivesARelaunchInEitherSto
         TokenEventManager relaunched;
         Wire(relaunched);
         ASSERT_NE(relaunched.Configuration(), nullptr);
-        EXPECT_EQ(relaunched.Configuration()->EndTime.Ticks() / TimeSpan::TicksPerSecond,
+        EXPECT_EQ(relaunched.Configuration()->EndTime.Time().Ticks() / TimeSpan::TicksPerSecond,
                   expectedEnd.Ticks() / TimeSpan::TicksPerSecond)
             << (asDate ? "stored as a date" : "stored as milliseconds");
     }
@@ -239,7 +239,7 @@ TEST_F(TokenEventManagerTest, WhatTheSharedScreensSellForTokensIsRefusedOnceTheE
     GiveTokens(1000);
 
     // The document is not delivered again: a wheel or the lucky cards left open hold the event past its end.
-    const DateTime end = Manager.Configuration()->EndTime.WithKind(DateTimeKind::Utc);
+    const DateTime end = Manager.Configuration()->EndTime.Time().WithKind(DateTimeKind::Utc);
     for (const auto& [at, live] : {std::pair{end - TimeSpan::FromSeconds(1), true}, std::pair{end, false}}) {
         Clock::Set(at);
         const int before = Tokens();
@@ -266,7 +266,7 @@ TEST_F(TokenEventManagerTest, TheEventsTokensAreSpentOnlyWithItsLeaveAndTakenBac
     currencies.GotFreeCurrency(BrskCurrencyManager::GoldBarCurrencyId, 50, "items");
     currencies.TakeCurrency(BrskCurrencyManager::GoldBarCurrencyId, 50, "items");
 
-    Clock::Set(Manager.Configuration()->EndTime.WithKind(DateTimeKind::Utc));
+    Clock::Set(Manager.Configuration()->EndTime.Time().WithKind(DateTimeKind::Utc));
     EXPECT_FALSE(Manager.Allows("deal")) << "no leave once the event is over";
     currencies.AdjustCurrency(token, -100, true, true);
     EXPECT_EQ(Tokens(), 800) << "what the server takes back is no sale";

@@ -150,24 +150,97 @@ python3 "$root/tools/scripts/check_clock.py" sample >hidden.txt 2>&1 || status=$
 ((status == 1)) || { cat hidden.txt >&2 && exit 1; }
 ! grep -F src/meta/RentDay.cpp hidden.txt || { echo "The text check sees through an alias now." >&2 && exit 1; }
 rm sample/src/foundation/threading/Looper.cpp
+# Clocks and zones read as an engineer would write them, each marked on its line, which the objects name by that line.
+cat >sample/src/meta/Wall.cpp <<'CPP'
+#include "engine/core/time/DateTime.h"
+
+#include <SDL2/SDL.h>
+#include <sys/time.h>
+
+#include <chrono>
+#include <ctime>
+
+namespace Korvalen {
+
+long long Stamped() {
+    return std::chrono::system_clock::now().time_since_epoch().count(); // way
+}
+
+long Seconds() {
+    timeval now{};
+    gettimeofday(&now, nullptr); // way
+    timespec precise{};
+    clock_gettime(CLOCK_REALTIME, &precise); // way
+    return now.tv_sec + precise.tv_sec;
+}
+
+int Hour() {
+    const std::time_t now = std::time(nullptr); // way
+    std::tm local{};
+    localtime_r(&now, &local); // way
+    return local.tm_hour + static_cast<int>(std::mktime(&local)); // way
+}
+
+Uint32 Since() {
+    return SDL_GetTicks(); // way
+}
+
+// A local date made by hand from a UTC moment and the zone's offset.
+Engine::DateTime LocalDay() {
+    return (Engine::Clock::UtcNow() + Engine::Clock::UtcOffset()).Date(); // way
+}
+
+// Now and its midnight, read on lines of their own.
+bool IsNewDay(Engine::DateTime last) {
+    const Engine::DateTime now = Engine::Clock::Now();
+    const Engine::DateTime midnight = now.Date(); // way
+    return midnight > last;
+}
+
+} // namespace Korvalen
+CPP
+# The engine is built optimised, where the clock's own readers are inlined whole.
+mkdir -p sample/src/engine/render
+cat >sample/src/engine/render/Frames.cpp <<'CPP'
+#include "engine/core/time/DateTime.h"
+
+namespace Korvalen::Engine {
+
+bool IsToday(DateTime day) {
+    return Clock::Today() == day; // way
+}
+
+} // namespace Korvalen::Engine
+CPP
 for source in src/engine/core/time/Clock.cpp src/meta/Hidden.cpp src/engine/anim/Fade.cpp src/meta/RentDay.cpp \
-    tools/playtest/Days.cpp; do
+    tools/playtest/Days.cpp src/meta/Wall.cpp src/engine/render/Frames.cpp; do
+    optimised=-O0
+    [[ $source == src/engine/render/* ]] && optimised=-O1
     mkdir -p "sample-build/CMakeFiles/game.dir/$(dirname "$source")"
-    clang++-19 -std=c++20 -gline-tables-only -I "$root/src" -c "sample/$source" \
-        -o "sample-build/CMakeFiles/game.dir/$source.o"
+    clang++-19 -std=c++20 $optimised -gline-tables-only -I "$root/src" -c "sample/$source" \
+        -o "sample-build/CMakeFiles/game.dir/$source.o" || exit 1
 done
 if python3 "$root/tools/scripts/check_clock.py" --objects sample-build sample 2>found.txt; then
     echo "The check of the objects misses a reader that the text hides." >&2
     exit 1
 fi
-for symbol in "std::chrono::_V2::system_clock::now()" "Korvalen::Engine::Clock::DeviceUtcNow()" "time"; do
-    grep -qF "src/meta/Hidden.cpp: calls $symbol," found.txt || { echo "Not found: $symbol" >&2 && exit 1; }
+for line in "6: calls std::chrono::_V2::system_clock::now()" "10: calls Korvalen::Engine::Clock::DeviceUtcNow()" \
+    "14: calls time"; do
+    grep -qF "src/meta/Hidden.cpp:$line," found.txt || { echo "Not found: Hidden.cpp:$line" >&2 && exit 1; }
 done
-grep -qF "src/engine/anim/Fade.cpp: calls Korvalen::Engine::Clock::UtcNow(), which reads the wall clock where only" \
+grep -qF "src/engine/anim/Fade.cpp:6: calls Korvalen::Engine::Clock::UtcNow(), which reads the wall clock where only" \
     found.txt || { echo "Not found: a span on the wall clock in an animation" >&2 && exit 1; }
 for line in "6: calls Korvalen::Engine::Clock::Today()" "9: calls Korvalen::Engine::Clock::Today()" \
     "13: calls the midnight of Korvalen::Engine::Clock::Now()"; do
     grep -qF "src/meta/RentDay.cpp:$line, which reads the local date of now" found.txt ||
         { echo "Not found: a ration's own day at RentDay.cpp:$line" >&2 && exit 1; }
 done
-[[ $(wc -l <found.txt) == 7 ]] || { cat found.txt >&2 && exit 1; }
+marked=0
+for file in src/meta/Wall.cpp src/engine/render/Frames.cpp; do
+    for line in $(grep -n '// way$' "sample/$file" | cut -d: -f1); do
+        grep -q "^$file:$line: " found.txt ||
+            { cat found.txt >&2 && echo "Not found: $(sed -n "${line}p" "sample/$file")" >&2 && exit 1; }
+        ((++marked))
+    done
+done
+[[ $(wc -l <found.txt) == $((7 + marked)) ]] || { cat found.txt >&2 && exit 1; }

@@ -338,10 +338,11 @@ until state == HomeState
 seconds 2" "$@" | sed -n 's/^shown.Content\/Column\/Panel\/VideoWithBoosters\/Boosters\/Row\/Plus=//p'
 }
 
-# daily LOOK CONFIGURATION FIRST SAME NEW: LOOK's four trips, with what its first launch finds, what one finds on the
-# day that it counted, and what one finds on the next. West, from UTC+14 two hours into 5 January to UTC+8, the day
-# goes on to midnight there, 16:00 UTC, which the control in UTC+14 passed at 10:00. East, from UTC+8 a few minutes
-# into 5 January to UTC+14, where it is 6 January at 10:00 UTC, the day counted in UTC+8 runs on to 16:00 UTC, as the
+# daily LOOK CONFIGURATION FIRST SAME NEW: LOOK's trips, with what its first launch finds, what one finds on the day
+# that it counted, and what one finds on the next. West, from UTC+14 two hours into 5 January to UTC+8, the day goes
+# on to midnight there, 16:00 UTC, which the control in UTC+14 passed at 10:00; across the date line to UTC-10, where
+# 5 January comes again at 10:00 UTC, it goes on to 10:00 UTC on 6 January. East, from UTC+8 a few minutes into
+# 5 January to UTC+14, where it is 6 January at 10:00 UTC, the day counted in UTC+8 runs on to 16:00 UTC, as the
 # control that stays in UTC+8 finds. (The profile is made at noon UTC on 4 January whatever the launch's time, and a
 # launch before that finds floor is lava held.)
 daily() {
@@ -357,6 +358,7 @@ STOPS
     done <<'TRIPS'
 control Etc/GMT-14 2027-01-04T12:05:00Z Etc/GMT-14 1260 60
 west Etc/GMT-14 2027-01-04T12:05:00Z Etc/GMT-8 1380 320
+date-line Etc/GMT-14 2027-01-04T12:05:00Z Etc/GMT+10 1380 1380
 east-control Etc/GMT-8 2027-01-04T16:05:00Z Etc/GMT-8 1080 360
 east Etc/GMT-8 2027-01-04T16:05:00Z Etc/GMT-14 1080 360
 TRIPS

@@ -7,8 +7,9 @@ python3 "$root/tools/scripts/check_outside.py" --objects "$BRISKLANE_BIN/.." "$r
 python3 "$root/tools/scripts/check_bounds.py" --objects "$BRISKLANE_BIN/.." "$root"
 
 rm -rf sample sample-build
-mkdir -p sample/src/modes/hostile sample/src/engine/io sample/tools/scripts \
-    sample-build/CMakeFiles/game.dir/src/modes/hostile sample-build/CMakeFiles/engine.dir/src/engine/io
+mkdir -p sample/src/modes/hostile sample/src/engine/io sample/src/engine/hostile sample/tools/scripts \
+    sample-build/CMakeFiles/game.dir/src/modes/hostile sample-build/CMakeFiles/engine.dir/src/engine/io \
+    sample-build/CMakeFiles/engine.dir/src/engine/hostile
 # What each check counts to know that it looked in the right place: readings through the door and requests in the
 # text, and the reads of the files' own reader.
 for each in $(seq 10); do
@@ -24,15 +25,39 @@ long ReadWithin(int file, char* buffer, unsigned long most) { return read(file, 
 CPP
 printf '# The readers.\nsrc/modes/hostile/Listed.cpp: the lamp'"'"'s own watts\n' >sample/tools/scripts/text-readers.txt
 
-# Each way around a door is marked on its line; a line marked "anywhere" is found by its file alone.
+# Each way around a door is marked on its line: "way" where the text misses it, "seen" where the text sees its name
+# too; a line marked "anywhere" is found by its file alone.
+cat >sample/src/modes/hostile/Reading.h <<'CPP'
+#pragma once
+
+#include <string_view>
+
+namespace Korvalen::Brisklane {
+
+// Built where it is used, with the type that it is used with.
+template <class Document>
+Document ReadAs(std::string_view text) {
+    return Document::Parse(text); // way
+}
+
+} // namespace Korvalen::Brisklane
+CPP
 cat >sample/src/modes/hostile/Texts.cpp <<'CPP'
+#include "modes/hostile/Reading.h"
+
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonValue.h"
 #include "foundation/json/OutsideForms.h"
 
+#include <charconv>
 #include <clocale>
+#include <coroutine>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <cwchar>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -78,12 +103,131 @@ int Streamed(const std::string& text) {
     return watts;
 }
 
+int Counted(const std::string& text) {
+    return std::stoi(text); // seen
+}
+
+long Plain(const char* text) {
+    return atol(text); // seen
+}
+
+int Scanned(const char* text) {
+    int watts = 0;
+    std::sscanf(text, "%d", &watts); // seen
+    return watts;
+}
+
+int Chars(std::string_view text) {
+    int watts = 0;
+    std::from_chars(text.data(), text.data() + text.size(), watts); // seen
+    return watts;
+}
+
+std::tm Dated(const char* text) {
+    std::tm date{};
+    strptime(text, "%Y-%m-%d", &date); // seen
+    return date;
+}
+
+namespace J = Korvalen::Json;
+using Doc = J::Value;
+
+Json::Value Aliased(std::string_view reply) {
+    return Doc::Parse(reply); // way
+}
+
+Json::Value Templated(std::string_view reply) {
+    return ReadAs<Doc>(reply);
+}
+
+struct Replies {
+    std::function<Doc(std::string_view)> Read = [](std::string_view text) { return Doc::Parse(text); }; // way
+};
+Doc Held(std::string_view reply) {
+    return Replies().Read(reply);
+}
+
+struct Reader {
+    virtual ~Reader() = default;
+    virtual Doc Read(std::string_view text) const = 0;
+};
+struct ReplyReader : Reader {
+    Doc Read(std::string_view text) const override { return Doc::Parse(text, 5); } // way
+};
+std::unique_ptr<Reader> MakeReader() {
+    return std::make_unique<ReplyReader>();
+}
+
+Doc Pointed(std::string_view reply) {
+    Doc (*parse)(std::string_view, std::optional<std::size_t>) = &Doc::Parse; // way
+    return parse(reply, std::nullopt);
+}
+
+// A coroutine's body is built into functions of its own.
+struct Lazy {
+    struct promise_type {
+        Lazy get_return_object() { return {}; }
+        std::suspend_never initial_suspend() { return {}; }
+        std::suspend_never final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+};
+Lazy Awaited(std::string_view reply, Doc& into) {
+    into = Doc::Parse(reply); // way
+    co_return;
+}
+
 // The door itself, whose parse is built here but written in the door's header.
 Json::Value Read(std::string_view reply) {
     return Json::ReadOutside<Json::Value>(reply, "A reply");
 }
 
 } // namespace Korvalen::Brisklane
+CPP
+# The engine is built optimised, where the library's readers are inlined whole and leave no call of their own.
+cat >sample/src/engine/hostile/Numbers.cpp <<'CPP'
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace Korvalen::Engine {
+
+int Whole(std::string_view text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value); // seen
+    return value;
+}
+
+int Counted(const std::string& text) {
+    return std::stoi(text); // seen
+}
+
+int Plain(const char* text) {
+    return atoi(text); // seen
+}
+
+} // namespace Korvalen::Engine
+CPP
+cat >sample/src/engine/hostile/Streams.cpp <<'CPP'
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace Korvalen::Engine {
+
+int Character(std::FILE* file) {
+    return getc_unlocked(file); // seen
+}
+
+std::string Whole(const char* path) {
+    std::ifstream file(path); // seen
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+} // namespace Korvalen::Engine
 CPP
 cat >sample/src/modes/hostile/Listed.cpp <<'CPP'
 #include <string>
@@ -97,10 +241,53 @@ cat >sample/src/modes/hostile/Reads.cpp <<'CPP'
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <sys/uio.h>
+#include <spawn.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace Korvalen::Brisklane {
+
+long Gathered(int file, iovec* parts, int count) {
+    return readv(file, parts, count); // way
+}
+
+int Commanded(const char* command) {
+    return std::system(command); // way
+}
+
+int Spawned(const char* program, char* const* arguments, char* const* environment) {
+    pid_t child = 0;
+    return posix_spawnp(&child, program, nullptr, nullptr, arguments, environment); // way
+}
+
+int Replaced(const char* program, char* const* arguments) {
+    return execvp(program, arguments); // way
+}
+
+std::string Lines(const char* path) {
+    std::string text;
+    char line[256];
+    std::FILE* file = std::fopen(path, "r");
+    while (std::fgets(line, sizeof line, file)) // seen
+        text += line;
+    return text + static_cast<char>(std::fgetc(file)); // seen
+}
+
+long Delimited(std::FILE* file, char** line, size_t* size) {
+    return getdelim(line, size, ';', file); // way
+}
+
+std::string Buffered(const std::filesystem::path& path) {
+    std::ifstream file(path); // seen
+    return std::string(std::istreambuf_iterator<char>(file.rdbuf()), {});
+}
 
 long Opened(const char* path, char* buffer, unsigned long size) {
     const int flags = O_RDONLY;
@@ -126,6 +313,20 @@ size_t Walked(const Value& document) {
     return count;
 }
 
+size_t Ranged(const Value& document) {
+    size_t count = 0;
+    std::ranges::for_each(document.Elements(), [&count](const Value& each) { count += each.IsNull(); }); // way
+    return count;
+}
+
+size_t Iterated(const Value& document) {
+    size_t count = 0;
+    const auto& members = document.Members(); // way
+    for (auto each = members.begin(); each != members.end(); ++each)
+        count += each->IsNull();
+    return count;
+}
+
 // A table of readers calls them wherever it is read.
 ssize_t (*Readers[])(int, void*, size_t) = {&read}; // anywhere
 
@@ -134,38 +335,50 @@ CPP
 
 # Built as the development build builds the game, each file named from its root as there.
 project=$(realpath "$root")
-for source in game.dir/src/modes/hostile/{Texts,Listed,Reads}.cpp engine.dir/src/engine/io/Files.cpp; do
+for source in game.dir/src/modes/hostile/{Texts,Listed,Reads}.cpp engine.dir/src/engine/io/Files.cpp \
+    engine.dir/src/engine/hostile/{Numbers,Streams}.cpp; do
+    optimised=-O0
+    [[ $source == engine.dir/* ]] && optimised=-O1
     # The last map that fits a path is the one taken: the sample's, which may lie in the project's build folder.
-    (cd sample && clang++-19 -std=c++20 -O0 -gline-tables-only -DBRISKLANE_DEVELOPMENT=1 -I "$project/src" \
-        -I "$project/cmake" -ffile-prefix-map="$project=." -ffile-prefix-map="$PWD=." \
-        -c "${source#*.dir/}" -o "../sample-build/CMakeFiles/$source.o")
+    (cd sample && clang++-19 -std=c++20 $optimised -gline-tables-only -DBRISKLANE_DEVELOPMENT=1 -I "$project/src" \
+        -I "$project/cmake" -I src -ffile-prefix-map="$project=." -ffile-prefix-map="$PWD=." \
+        -c "${source#*.dir/}" -o "../sample-build/CMakeFiles/$source.o") || exit 1
 done
 
-# check FILE CHECK: each marked line of FILE, and nothing else, is what CHECK names; the text alone names none of them.
+# check CHECK FILE...: each marked line of the FILEs, and nothing else, is what CHECK names; the text alone names none
+# of those marked "way".
 check() {
-    local file=src/modes/hostile/$1 script=$root/tools/scripts/$2 line lines anywhere status=0
+    local script=$root/tools/scripts/$1 file line lines anywhere named=0 status=0
+    shift
     if python3 "$script" --objects sample-build sample 2>found.txt; then
-        echo "$2 lets $1 read around its door." >&2
+        echo "${script##*/} lets $* read around its door." >&2
         exit 1
     fi
-    mapfile -t lines < <(grep -n '// way' "sample/$file" | cut -d: -f1)
-    for line in "${lines[@]}"; do
-        grep -q "^$file:$line: " found.txt ||
-            { cat found.txt >&2 && echo "$2 misses $(sed -n "${line}p" "sample/$file")" >&2 && exit 1; }
-    done
-    anywhere=$(awk '/\/\/ anywhere/ { ++count } END { print count + 0 }' "sample/$file")
-    ((anywhere == 0)) || grep -q "^$file: " found.txt ||
-        { cat found.txt >&2 && echo "$2 misses what $file reads from a table" >&2 && exit 1; }
-    local named=$((${#lines[@]} + anywhere))
-    [[ $(grep -c "^$file" found.txt) -eq $named && $(wc -l <found.txt) -eq $named ]] ||
-        { cat found.txt >&2 && echo "$2 names more than $1's ways around its door." >&2 && exit 1; }
-    # The check fails with 1 on what it finds; anything else is the check itself gone wrong.
     python3 "$script" sample >text.txt 2>&1 || status=$?
+    # The check fails with 1 on what it finds; anything else is the check itself gone wrong.
     ((status == 0 || status == 1)) || { cat text.txt >&2 && exit 1; }
-    if grep -q "^$file:" text.txt; then
-        cat text.txt >&2 && echo "$2 reading the text alone finds what it was to miss in $1: make the ways harder" >&2
-        exit 1
-    fi
+    for file in "${@/#/src/}"; do
+        mapfile -t lines < <(grep -n '// \(way\|seen\)$' "sample/$file" | cut -d: -f1)
+        for line in "${lines[@]}"; do
+            grep -q "^$file:$line: " found.txt ||
+                { cat found.txt >&2 && echo "${script##*/} misses $(sed -n "${line}p" "sample/$file")" >&2 && exit 1; }
+        done
+        anywhere=$(awk '/\/\/ anywhere/ { ++count } END { print count + 0 }' "sample/$file")
+        ((anywhere == 0)) || grep -q "^$file: " found.txt ||
+            { cat found.txt >&2 && echo "${script##*/} misses what $file reads from a table" >&2 && exit 1; }
+        named=$((named + ${#lines[@]} + anywhere))
+        [[ $(grep -c "^$file[:]" found.txt) -eq $((${#lines[@]} + anywhere)) ]] ||
+            { cat found.txt >&2 && echo "${script##*/} names more than $file's ways around its door." >&2 && exit 1; }
+        for line in $(grep -n '// way$' "sample/$file" | cut -d: -f1); do
+            if grep -q "^$file:$line:" text.txt; then
+                cat text.txt >&2
+                echo "${script##*/} reading the text alone finds what it was to miss in $file: make the ways harder" >&2
+                exit 1
+            fi
+        done
+    done
+    [[ $(wc -l <found.txt) -eq $named ]] ||
+        { cat found.txt >&2 && echo "${script##*/} names more than the ways around its door." >&2 && exit 1; }
 }
-check Texts.cpp check_outside.py
-check Reads.cpp check_bounds.py
+check check_outside.py modes/hostile/Texts.cpp modes/hostile/Reading.h engine/hostile/Numbers.cpp
+check check_bounds.py modes/hostile/Reads.cpp engine/hostile/Streams.cpp

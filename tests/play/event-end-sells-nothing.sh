@@ -180,6 +180,45 @@ shot run-video-over.png" "$video" 'expect state != RunnerState
 expect dialog == none
 expect lava-event.attempts == 0'
 lava_start run-video "$runs_spent" 'expect button.WatchVideo == yes' "$video" 'until state == RunnerState within 10'
+# The ladder's rungs that a run has reached offer their pass prize for a video. That of the rung of 300 tokens, a
+# diamond vault, left on the screen past noon and tapped, starts no video and pays no vault; the control's video pays
+# the vault, which the shop opens at once.
+reached="tap Start
+until state == FloorIsLavaCharacterSelectionState within 10
+seconds 1
+tap PlayGame
+until state == RunnerState within 10
+autoplay 90 tokens
+until dialog == SaveMeDialogState within 30
+seconds 1
+if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
+until dialog != SaveMeDialogState within 10
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+until state == FloorIsLavaProgressionState within 30
+seconds 3
+expect button.WatchVideo == yes"
+rung_video() {
+    play "$1" --set time=2027-01-25T11:40:00Z <<SCRIPT
+$arrive
+$greeted
+$ladder
+$reached
+expect clock has 2027-01-25T11:4
+$2
+tap 414 641
+seconds 2
+if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
+seconds 3
+$3
+SCRIPT
+}
+rung_video rung-video-over "clock +20m
+seconds 2
+shot rung-video-over.png" 'expect dialog == none
+expect state == FloorIsLavaProgressionState
+expect vaults.diamond == 0'
+rung_video rung-video '' 'until dialog == VaultOpeningDialogState within 10'
+
 # Where the store sells by subscription there are no videos: a run past the free ones costs 5 diamonds, and the pass
 # is sold for dynamite on its own screen. Past noon neither is sold.
 subscription='--set store-group=subscriptiona'
@@ -272,6 +311,44 @@ expect currency.token == 1000
 until state == TokenEventState within 10'
 token_deal cards "$cards" "$pick" 'until card != none within 2
 expect currency.token == 400'
+
+# The other kinds of deal, each sold by one tap a few minutes before midnight: a diamond vault for 300 tokens, an
+# outfit for 200 and 100 tokens for 50 dynamite. Past midnight none of them is sold, and nothing is taken.
+kinds='{"n": "dv", "pA": 300, "pC": "token", "r": {"t": "ADDON", "v": "diamond-vault"}}, '`
+    `'{"n": "ch", "pA": 200, "pC": "token", "r": {"t": "ADDON", "v": "police_lumi"}}, '`
+    `'{"n": "tp", "pA": 50, "pC": "dynamite", "r": {"t": "CURRENCY", "v": "token", "a": 100}}'
+sed -e "s|\"tEOC\": {\"dV\": \"CUSTOM\", \"d\": \\[[^]]*\]|\"tEOC\": {\"dV\": \"CUSTOM\", \"d\": [$kinds]|" \
+    deals.jsonc >kinds.jsonc
+grep -q '"v": "police_lumi"}}, {"n": "tp"' kinds.jsonc
+deal_kind() {
+    play "$1" --set time=2027-01-10T23:56:00Z --set configuration=kinds.jsonc <<SCRIPT
+$arrive
+$greeted
+grant token 1000
+tap OpenTokenEvent
+until state == TokenEventState within 10
+seconds 2
+drag 270 800 270 300
+seconds 2
+expect button.$3 == yes
+$2
+if button.$3 == yes then tap $3
+seconds 3
+$4
+SCRIPT
+}
+for kind in vault:BuyPremiumVault outfit:UnlockCharacter tokens:ConvertCurrency; do
+    deal_kind "${kind%:*}-over" "$over" "${kind#*:}" 'expect currency.token == 1000
+expect currency.dynamite == 1000
+expect owned.police_lumi == no
+expect state == TokenEventState'
+done
+deal_kind vault '' BuyPremiumVault 'expect currency.token == 700
+until dialog == VaultOpeningDialogState within 10'
+deal_kind outfit '' UnlockCharacter 'expect currency.token == 800
+expect owned.police_lumi == yes'
+deal_kind tokens '' ConvertCurrency 'expect currency.dynamite == 950
+expect currency.token == 1100'
 
 # A deal of the neon rush's that pays a spin of the premium wheel, while that wheel's own event runs on for a week: the
 # wheel opened for it before midnight and spun after it goes back to the event's screen unspun and takes no token;
@@ -443,4 +520,25 @@ expect extraction.character == none
 expect extraction.runs == 0'
 extraction_video extraction-video '' 'expect state == RunnerState
 expect extraction.character == police_orrin'
+# Nor does its road sell a prize for parts past the end: Get pays nothing and leads home, where the new week starts
+# without the old week's parts; the control's Get pays the first prize for 60 parts.
+extraction_prize() {
+    play "$1" --set time=2027-01-10T23:56:00Z <<SCRIPT
+$arrive
+$greeted
+grant extraction-character-part-0 100
+tap OpenExtractionMode
+until state == ExtractionModeState within 10
+seconds 3
+expect button.Get == yes
+$2
+if button.Get == yes then tap Get
+seconds 3
+$3
+SCRIPT
+}
+extraction_prize extraction-prize-over "$over" 'expect dialog == none
+expect state != ExtractionModeState'
+extraction_prize extraction-prize '' 'expect dialog == RewardDialogState
+expect currency.extraction-character-part-0 == 40'
 together

@@ -10,7 +10,7 @@ cat >sample/src/events/token/TokenEventManager.cpp <<'CPP'
 const auto window = EventWindow::ReadOnLocalClock(entry.StartTime, entry.EndTime);
 CPP
 cat >sample/src/modes/extraction/ExtractionManager.cpp <<'CPP'
-const DateTime start = EventWindow :: OnLocalClock (entry.StartTime);
+const EventTime start = EventTime :: OnLocalClock (entry.StartTime);
 CPP
 cat >sample/content/Configuration/Bundled.jsonc <<'JSON'
 // "cycle" in a comment is no date.

@@ -23,7 +23,7 @@ CPP
 cat >sample/tools/playtest/Keys.cpp <<'CPP'
 const DateTime shown = DateTime::FromTicks(ticks);
 CPP
-cat >sample/src/data/events/EventWindow.cpp <<'CPP'
+cat >sample/src/data/events/EventTime.cpp <<'CPP'
 const DateTime reading = DateTime::FromUnixMilliseconds(milliseconds).WithKind(DateTimeKind::Unspecified);
 CPP
 if python3 "$root/tools/scripts/check_zones.py" sample 2>found.txt; then

@@ -9,6 +9,7 @@
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
@@ -38,7 +39,13 @@ std::string Quoted(const std::string& name) {
 /// keeps none of it), for the same hostile names.
 class NameDoorsTest : public BackendTest {
 protected:
-    NameDoorsTest() { Engine::Http::SetOnline(true); }
+    NameDoorsTest() {
+        Engine::Http::SetOnline(true);
+        // What the address of a race's upload names of the device.
+        Activity->AnswerWith("getLibraryVersion", "1");
+        Activity->AnswerWith("getAppLanguage", "en");
+        Activity->AnswerWith("getPlatform", "desktop");
+    }
 
     /// The rankings and weekly racing, made afresh on the record and configuration of this launch.
     struct RankingsParts {
@@ -125,11 +132,53 @@ protected:
         return LettersOf(Arena.PlayerName());
     }
 
+    /// The name that a race's upload sends the server, of the record's as it stands.
+    std::optional<std::string> Uploaded(const std::string& name) {
+        Engine::Http::SetOnline(true);
+        Server();
+        MultiplayerManager& races = Races();
+        Persistence().UserEntity()->MultiplayerNickname = name;
+        const size_t before = Server().Requests().size();
+        races.SendMoves();
+        // The uploads go out in order: one of a sound name after it tells when the first would have gone.
+        Persistence().UserEntity()->MultiplayerNickname = "Marker";
+        races.SendMoves();
+        const auto sent = [&] { return Server().Requests().size() - before; };
+        EXPECT_TRUE(RunUntil([&] { return sent() > 0 && Sent(Server().Requests().back()) == "Marker"; }));
+        return sent() == 2 ? std::optional(Sent(Server().Requests()[before])) : std::nullopt;
+    }
+
+    /// The races, on the record of this launch, kept for every upload: each waits on its worker for the server's
+    /// answer, which only frames bring.
+    MultiplayerManager& Races() {
+        if (_races) return _races->Races;
+        auto& [backend, tutorials, races] = _races.emplace();
+        backend.BackendConfigurationManager = &Configuration();
+        tutorials.PersistenceManager = &Persistence();
+        races.SendTimeout = TimeSpan::FromSeconds(2);
+        races.TutorialManager = &tutorials;
+        races.BackendHelper = &backend;
+        races.PersistenceManager = &Persistence();
+        races.BackendConfigurationManager = &Configuration();
+        races.Init();
+        return races;
+    }
+
+    static std::string Sent(const Tools::LocalBackend::ReceivedRequest& upload) {
+        return JSON::Parse(upload.Body)["n"].Value();
+    }
+
     Ref<Enterprise::MainExecutor> Main = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
     ObstacleArenaManager Arena;
 
 private:
+    struct RacesParts {
+        BrskBackendHelper Backend;
+        TutorialManager Tutorials;
+        MultiplayerManager Races;
+    };
     std::optional<RankingsParts> _rankings;
+    std::optional<RacesParts> _races;
 };
 
 // A name that turns itself around, hides letters, or shows nothing comes in through no door as it was written: what
@@ -142,6 +191,8 @@ TEST_F(NameDoorsTest, EveryDoorHoldsAHostileNameToTheOneRule) {
         {"restored", [&](const std::string& name) { return Restored(name); }},
         {"ranked", [&](const std::string& name) { return Ranked(name); }},
         {"arena", [&](const std::string& name) { return ArenaSaved(name); }},
+        // The races live from the first upload on, and must see no relaunch.
+        {"upload", [&](const std::string& name) { return Uploaded(name); }},
     };
     const struct {
         const char* Kind;

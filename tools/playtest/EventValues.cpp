@@ -62,7 +62,7 @@ Reading ReadTokenEvent(std::string_view key) {
     if (!events || !events->Configuration()) return std::nullopt;
     const TokenEventConfig& event = *events->Configuration();
     if (key.empty()) return events->Enabled() ? event.Id : "held";
-    if (key == "end") return event.EndTime.ToString("s");
+    if (key == "end") return event.EndTime.Time().ToString("s");
     if (key == "milestone") return std::to_string(events->CurrentMilestoneIndex());
     if (key == "pending") {
         const auto pending = events->NewUnappliedConfiguration();
@@ -107,7 +107,7 @@ Reading ReadCascadeOffer(std::string_view key) {
     if (key.empty()) return offers->Enabled() ? offer->Id : "off";
     if (key == "claimed") return std::to_string(offer->LastClaimedIndex);
     if (key == "videos") return std::to_string(offers->ActiveOfferCurrentVideosWatched);
-    if (key == "end") return offer->EndTime.ToString("s");
+    if (key == "end") return offer->EndTime.Time().ToString("s");
     if (key == "next") {
         const auto next = offers->GetNextDeal();
         return next ? std::optional(Engine::ToLower(Engine::EnumName(next->Type))) : std::nullopt;
@@ -131,7 +131,7 @@ Reading ReadDiggingEvent(std::string_view key) {
     const auto event = digging ? digging->DiggingEventConfig() : nullptr;
     if (!event) return std::nullopt;
     if (key.empty()) return digging->Enabled() ? event->Id : "held";
-    if (key == "end") return event->EndTime.ToString("s");
+    if (key == "end") return event->EndTime.Time().ToString("s");
     if (key == "level") return std::to_string(digging->CurrentLevelIndex() + 1);
     if (key == "finished") return digging->IsFinished() ? "yes" : "no";
     if (key == "busy") {

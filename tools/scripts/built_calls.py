@@ -9,8 +9,10 @@ and built into the door's template is the caller's. A call written in a library'
 standard library's `std::stoi`, or `std::regex`'s own stream) is the library's: the call that counts is the one that
 the sources make to the library's function.
 
-The game's objects are built unoptimised and keep every such call; an optimised object (the engine's, in the
-development build) may have inlined a library's function whole, and there the text is what shows it.
+The game's objects are built unoptimised and keep every such call. An optimised object (the engine's, in the
+development build) may have inlined a library's function whole, `std::from_chars` or `atoi`, and left no call of it, or
+only a call written in the library's header: the object's debugging entries still name each function inlined into
+its code, and the file and line where it was called, which `inlined` reads.
 """
 import collections
 import concurrent.futures
@@ -20,8 +22,9 @@ import re
 import subprocess
 
 # A call that the sources make: the source whose object holds it, the file and line where it is written (the source
-# and no line where the object only takes the function's address), and what it calls, demangled.
-Call = collections.namedtuple("Call", "source written line symbol")
+# and no line where the object only takes the function's address), what it calls, demangled, and the mangled name of
+# the function whose code makes it (none for a table's).
+Call = collections.namedtuple("Call", "source written line symbol function", defaults=(None,))
 
 # The symbols that an object uses: those that it leaves to others, and the inline and template functions that it
 # builds for itself, such as the standard library's.
@@ -30,8 +33,13 @@ OBJDUMP = "llvm-objdump-19"
 # llvm-objdump's lines: the file and line where the code that follows is written, and a relocation within it.
 LOCATION = re.compile(r"^; (\S+):(\d+)$")
 CALL = re.compile(r"^\s+[0-9a-f]+:\s+R_\S+\s+(\S+?)(?:[+-]0x[0-9a-f]+)?$")
+FUNCTION = re.compile(r"^[0-9a-f]+ <(\S+)>:$")
 # readelf's line of a relocation: its offset, its type, and the symbol that it names.
-RELOCATION = re.compile(r"^[0-9a-f]+\s+[0-9a-f]+\s+R_\S+\s+[0-9a-f]+\s+(\S+)\s*[+-]\s*[0-9a-f]+$")
+RELOCATION = re.compile(r"^([0-9a-f]+)\s+[0-9a-f]+\s+R_\S+\s+[0-9a-f]+\s+(\S+)\s*[+-]\s*[0-9a-f]+$")
+# readelf's lines of a section's header, by its number and name, and of a function's symbol: its start, its size, the
+# number of its section and its name.
+SECTION = re.compile(r"^\s+\[\s*(\d+)\]\s+(\S+)\s")
+SYMBOL = re.compile(r"^\s+\d+:\s+([0-9a-f]+)\s+(\S+)\s+FUNC\s+\S+\s+\S+\s+(\d+)\s+(\S+)$")
 
 
 def objects_of(build, root, tops):
@@ -53,23 +61,35 @@ def demangled(names):
     return dict(zip(names, text.splitlines()))
 
 
+BRACKETS = re.compile(r"[()]")
+NESTING = re.compile(r"[<>()\[\] ]")
+OPENS = {"<": 1, "(": 1, "[": 1, ">": -1, ")": -1, "]": -1}
+
+
 def function_name(demangled):
     """A demangled function's qualified name, without its parameters and the return type that a template's name
     begins with, which may hold a class local to a function, parentheses and all."""
     close = demangled.rfind(")")
-    depth, index = 0, close
-    while index >= 0:
-        depth += {")": 1, "(": -1}.get(demangled[index], 0)
-        if depth == 0:
-            break
-        index -= 1
-    name = demangled[:index] if close >= 0 and index > 0 else demangled
+    name = demangled
+    if close >= 0:
+        depth = 0
+        # The parameters' opening parenthesis, the one that closes the last: only brackets are stepped over.
+        for bracket in reversed([match.start() for match in BRACKETS.finditer(demangled, 0, close + 1)]):
+            depth += 1 if demangled[bracket] == ")" else -1
+            if depth == 0:
+                name = demangled[:bracket] if bracket > 0 else demangled
+                break
+    if " " not in name:
+        return name
     depth, start = 0, 0
-    for index, character in enumerate(name):
-        depth += {"<": 1, "(": 1, "[": 1, ">": -1, ")": -1, "]": -1}.get(character, 0)
+    for match in NESTING.finditer(name):
+        character, index = match.group(0), match.start()
         # A conversion's name holds the type that it converts to: `A::operator std::string`.
-        if character == " " and depth == 0 and not name[start:index].endswith("operator"):
-            start = index + 1
+        if character == " ":
+            if depth == 0 and not name[start:index].endswith("operator"):
+                start = index + 1
+        else:
+            depth += OPENS[character]
     return name[start:]
 
 
@@ -86,52 +106,129 @@ def written_at(location, root):
 
 def calls_in(path, source, watched, root):
     """Each call or address of `path`'s code and data to a watched symbol, where it is written."""
-    relocations = subprocess.run(["readelf", "-W", "-r", path], capture_output=True, text=True, check=True).stdout
-    code, found, section = set(), [], None
-    for line in relocations.splitlines():
-        if line.startswith("Relocation section '"):
+    table = subprocess.run(["readelf", "-W", "-S", "-s", "-r", path], capture_output=True, text=True,
+                           check=True).stdout
+    sections, functions, code, found, section = {}, collections.defaultdict(list), set(), [], None
+    for line in table.splitlines():
+        if header := SECTION.match(line):
+            sections[header.group(1)] = header.group(2)
+        elif symbol := SYMBOL.match(line):
+            functions[sections.get(symbol.group(3))].append((int(symbol.group(1), 16), int(symbol.group(2), 0),
+                                                             symbol.group(4)))
+        elif line.startswith("Relocation section '"):
             section = line.split("'")[1].removeprefix(".rela")
-        elif (entry := RELOCATION.match(line)) and entry.group(1) in watched and section:
+        elif (entry := RELOCATION.match(line)) and entry.group(2) in watched and section:
             if section.startswith(".text"):
-                code.add(section)
+                code.add((section, int(entry.group(1), 16)))
             elif not section.startswith((".debug", ".eh_frame")):
                 # A table of pointers calls its functions from wherever it is read: the object's own source is the
                 # place.
-                found.append(Call(source, source, None, watched[entry.group(1)]))
+                found.append(Call(source, source, None, watched[entry.group(2)]))
     if not code:
         return found
+    # Only the functions that make the calls are listed, which is a small part of a large object.
+    calling = set()
+    for section, offset in code:
+        named = {name for start, size, name in functions[section] if start <= offset < start + size}
+        if not named:
+            calling = set()
+            break
+        calling |= named
     # The binutils read the line table of a section that a template or an inline function has to itself as if it were
     # the object's first; LLVM's reader tells the sections apart.
-    listing = subprocess.run([OBJDUMP, "-d", "-l", "-r", "--no-show-raw-insn", *(f"--section={name}" for name in
-                              sorted(code)), path], capture_output=True, text=True, check=True).stdout
-    place = (source, None)
+    chosen = [f"--disassemble-symbols={','.join(sorted(calling))}"] if calling else []
+    listing = subprocess.run([OBJDUMP, "-d", "-l", "-r", "--no-show-raw-insn", *chosen,
+                              *(f"--section={name}" for name in sorted({name for name, _ in code})), path],
+                             capture_output=True, text=True, check=True).stdout
+    place, function = (source, None), None
     for line in listing.splitlines():
         if line.startswith("Disassembly of section "):
             place = (source, None)
+        elif start := FUNCTION.match(line):
+            place, function = (source, None), start.group(1)
         elif location := LOCATION.match(line):
             place = (written_at(location.group(1), root), int(location.group(2)))
         elif (call := CALL.match(line)) and call.group(1) in watched and place[0] is not None:
-            found.append(Call(source, place[0], place[1], watched[call.group(1)]))
+            found.append(Call(source, place[0], place[1], watched[call.group(1)], function))
     return found
 
 
-def calls(build, root, tops, wanted, jobs=None):
-    """Each call that the objects of `tops` make to a function whose demangled name `wanted` matches. Raises
-    FileNotFoundError when the build holds no such objects."""
+# llvm-dwarfdump's lines of an entry: its start, the function that it inlines (as the line tables name it: unqualified,
+# with a template's arguments), and the file and line of the call that it stands for.
+ENTRY = re.compile(r"^0x[0-9a-f]+: DW_TAG_(\w+)")
+ORIGIN = re.compile(r'^\s+DW_AT_abstract_origin\s+\(0x[0-9a-f]+ "(.*)"\)$')
+CALL_FILE = re.compile(r'^\s+DW_AT_call_file\s+\("(.*)"\)$')
+CALL_LINE = re.compile(r"^\s+DW_AT_call_line\s+\((\d+)\)$")
+
+
+def inlined(built, root, names, jobs=None):
+    """Each call of a library's function that an optimised object inlined into the sources' code, which may leave no
+    call of its own: `names` maps the unqualified name that the line tables give it (`from_chars<int>`, `stoi`) to the
+    qualified one that the checks watch, or to None."""
+    # LLVM's expressions are POSIX's extended ones.
+    posix = lambda pattern: pattern.replace("(?:", "(").replace(r"\w", "[[:alnum:]_]").replace(r"\d", "[0-9]")
+    expression = "^(" + "|".join(f"({posix(pattern)})" for pattern in names) + ")$"
+    patterns = [(re.compile(f"^(?:{pattern})$"), qualified) for pattern, qualified in names.items()]
+
+    def read(paths):
+        listing = subprocess.run(["llvm-dwarfdump-19", "--regex", f"--name={expression}", *paths],
+                                 capture_output=True, text=True, check=True).stdout
+        found, path, entry = [], None, None
+
+        def close():
+            if entry and entry.get("file") and entry.get("line"):
+                written = written_at(entry["file"], root)
+                name = next((q for p, q in patterns if p.match(entry["name"])), None)
+                if written is not None and name:
+                    found.append(Call(built[path], written, entry["line"], name.format(entry["name"])))
+
+        for line in listing.splitlines():
+            if line.endswith("file format elf64-x86-64"):
+                close()
+                path, entry = line.split(":\t", 1)[0], None
+            elif start := ENTRY.match(line):
+                close()
+                entry = {} if start.group(1) == "inlined_subroutine" else None
+            elif entry is None:
+                continue
+            elif origin := ORIGIN.match(line):
+                entry["name"] = origin.group(1)
+            elif called := CALL_FILE.match(line):
+                entry["file"] = called.group(1)
+            elif number := CALL_LINE.match(line):
+                entry["line"] = int(number.group(1))
+        close()
+        return found
+
+    paths = sorted(built)
+    found = []
+    with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
+        for listing in [pool.submit(read, paths[start:start + 50]) for start in range(0, len(paths), 50)]:
+            found += listing.result()
+    return found
+
+
+def calls(build, root, tops, wanted, jobs=None, inlines=None):
+    """Each call that the objects of `tops` make to a function whose demangled name `wanted` matches, and with
+    `inlines` (as `inlined` takes them) each such call that an optimised object inlined. Raises FileNotFoundError when
+    the build holds no such objects."""
     built = objects_of(build, root, tops)
     if not built:
         raise FileNotFoundError(f"{build} holds no objects of {', '.join(tops)}: build it first")
     uses = collections.defaultdict(set)
     paths = sorted(built)
-    for start in range(0, len(paths), 200):
-        listed = subprocess.run(["nm", "-A", *paths[start:start + 200]], capture_output=True, text=True,
-                                check=True).stdout
-        for line in listed.splitlines():
-            # "OBJECT:VALUE TYPE NAME", the value blank for a symbol left to others; a mangled name holds no colon.
-            path, _, entry = line.rpartition(":")
-            fields = entry.split()
-            if len(fields) >= 2 and fields[-2] in USED:
-                uses[path].add(fields[-1])
+
+    def listed(batch):
+        return subprocess.run(["nm", "-A", *batch], capture_output=True, text=True, check=True).stdout
+
+    with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
+        for listing in pool.map(listed, [paths[start:start + 100] for start in range(0, len(paths), 100)]):
+            for line in listing.splitlines():
+                # "OBJECT:VALUE TYPE NAME", the value blank for a symbol left to others; a mangled name holds no colon.
+                path, _, entry = line.rpartition(":")
+                fields = entry.split()
+                if len(fields) >= 2 and fields[-2] in USED:
+                    uses[path].add(fields[-1])
     names = demangled(set().union(*uses.values()))
     watched = {name: plain for name, plain in names.items() if wanted(plain)}
     candidates = {path: {name: watched[name] for name in used if name in watched} for path, used in uses.items()}
@@ -141,6 +238,8 @@ def calls(build, root, tops, wanted, jobs=None):
         listings = [pool.submit(calls_in, path, built[path], names, root) for path, names in sorted(candidates.items())]
         for listing in listings:
             found += listing.result()
+    if inlines:
+        found += inlined(built, root, inlines, jobs)
     return found
 
 

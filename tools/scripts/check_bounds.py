@@ -80,12 +80,27 @@ REQUEST = re.compile(r"\bHttp::(?:Start|Send)\s*\(")
 # (opening alone reads nothing, and a file is opened to be written as well), what speaks to a server, and what walks a
 # parsed value's elements or members.
 FILE_CALLS = re.compile(
-    r"(?:read|pread|pread64|readv|preadv|preadv2|__read_chk|__pread_chk|__pread64_chk|mmap|mmap64"
-    r"|fread|fread_unlocked|__fread_chk|fgets|fgets_unlocked|__fgets_chk|fgetc|getc|getc_unlocked|_IO_getc|fgetwc"
-    r"|fgetws|getline|getdelim|__getdelim|fscanf|vfscanf|__isoc\d+_v?fscanf"
+    # A file's descriptor read or mapped, in every form of the C library, a system call by its number included.
+    r"(?:read|pread|pread64|readv|preadv|preadv64|preadv2|preadv64v2|__read_chk|__pread_chk|__pread64_chk"
+    r"|mmap|mmap64|syscall|aio_read|aio_read64|lio_listio|lio_listio64|io_uring_\w+"
+    # A stream of the C library read, by character, line, block or format, in its wide and unlocked forms and by the
+    # functions that its inline readers call.
+    r"|fread|fread_unlocked|__fread_chk|__fread_unlocked_chk|fgets|fgets_unlocked|__fgets_chk|__fgets_unlocked_chk"
+    r"|fgetc|fgetc_unlocked|getc|getc_unlocked|_IO_getc|getchar|getchar_unlocked|__uflow|__underflow|getw"
+    r"|fgetwc|fgetwc_unlocked|getwc|getwc_unlocked|getwchar|getwchar_unlocked|fgetws|fgetws_unlocked|__fgetws_chk"
+    r"|__wuflow|__wunderflow|getline|getdelim|__getdelim"
+    r"|v?f?w?scanf|__isoc\d+_v?f?w?scanf"
+    # SDL's and SDL_image's readers of a path or of a stream of the C library.
     r"|SDL_RWFromFile|SDL_RWFromFP|SDL_LoadFile|IMG_Load|IMG_LoadTexture"
-    r"|popen|system|posix_spawnp?|exec[lv]p?e?)$"
-    r"|std::basic_i?fstream<|std::basic_filebuf<.*>::open$|std::cin$")
+    # Another program, whose output is read or which does what a command says.
+    r"|popen|system|posix_spawnp?|exec[lv]p?e?|execvpe|fexecve|execveat|wordexp)$"
+    # The standard library's streams of a file, and the standard input.
+    r"|std::basic_i?fstream<.*>::(?:basic_i?fstream|open)(?:<.*>)?$|std::basic_filebuf<.*>::open$"
+    r"|std::__basic_file<.*>::(?:open|sys_open)$|std::w?cin$")
+# The library's readers that an optimised object may inline whole, by the unqualified names that its line tables give
+# them, each with the qualified name that it stands for.
+INLINED_CALLS = {r"getc_unlocked|fgetc_unlocked|getchar|getchar_unlocked|getwc_unlocked|fgetwc_unlocked": "{}",
+                 r"basic_i?fstream(?:<.*>)?": "std::basic_ifstream<char>::{}"}
 CLIENT_CALLS = re.compile(r"curl_(?:easy|multi)_\w+$|httplib::")
 LIST_CALLS = re.compile(r"Korvalen::Json::Value::(?:Elements|Members)$")
 
@@ -105,7 +120,8 @@ def read_objects():
 
     found, transported = {}, 0
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
-    for call in built_calls.calls(objects, root, ("src/",), lambda symbol: kind(symbol) is not None, jobs):
+    for call in built_calls.calls(objects, root, ("src/",), lambda symbol: kind(symbol) is not None, jobs,
+                                  INLINED_CALLS):
         _, what, places = kind(call.symbol)
         transported += call.written in TRANSPORT
         if built_calls.allowed(call.written, places):

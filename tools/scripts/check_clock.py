@@ -18,14 +18,13 @@ that date.
     check_clock.py --objects BUILD [ROOT]  reads what the built objects call, which no alias, macro, function pointer
                                            or second header can hide
 """
+import collections
 import os
 import pathlib
 import re
-import subprocess
 import sys
 
 import built_calls
-from built_calls import objects_of
 from kept_results import KeptResults
 
 arguments = sys.argv[1:]
@@ -163,78 +162,112 @@ def read_sources():
 # What a built object calls, by its demangled name.
 SYSTEM_SYMBOLS = re.compile(
     r"^(?:std::chrono::(?:_V2::)?(?:system_clock|high_resolution_clock|utc_clock|tai_clock|gps_clock)::now\(\)"
-    r"|std::(?:filesystem::|chrono::)?__file_clock::now\(\)|(?:time|gettimeofday|ftime|timespec_get|clock_gettime)"
-    r"(?:@.*)?|icu_\d+::Calendar::(?:getNow|createInstance)\(.*|icu_\d+::GregorianCalendar::GregorianCalendar\(.*"
+    r"|std::(?:filesystem::|chrono::)?__file_clock::now\(\)"
+    r"|(?:time|gettimeofday|ftime|timespec_get|clock_gettime|__clock_gettime|__clock_gettime64|syscall)(?:@.*)?"
+    r"|icu_\d+::Calendar::(?:getNow|createInstance)\(.*|icu_\d+::GregorianCalendar::GregorianCalendar\(.*"
     r"|ucal_(?:getNow|open)_\d+)$")
 DEVICE_SYMBOLS = re.compile(r"^Korvalen::Engine::Clock::Device\w*\(\)$")
 MOVER_SYMBOLS = re.compile(r"^Korvalen::Engine::(?:Clock::(?:Set|Shift|Advance|ForgetLatest|KeepAtLeast)"
                            r"|SavedClock::Restore)\(.*\)$")
 STAMP_SYMBOLS = re.compile(r"^std::filesystem::last_write_time\(.*")
+# The device's own zone, read around the clock's: C's local time, the standard library's zones and ICU's default.
+ZONE_SYMBOLS = re.compile(
+    r"^(?:localtime|localtime_r|__localtime64|__localtime64_r|mktime|__mktime64|timelocal|tzset|ctime|ctime_r"
+    r"|std::chrono::(?:current_zone|locate_zone|get_tzdb|get_tzdb_list|reload_tzdb)\(.*"
+    r"|std::chrono::time_zone::.*|std::chrono::zoned_time<.*"
+    r"|icu_\d+::TimeZone::(?:createDefault|detectHostTimeZone|forLocaleOrDefault|adoptDefault|setDefault)\(.*"
+    r"|ucal_(?:getDefaultTimeZone|setDefaultTimeZone|getHostTimeZone)_\d+)$")
+# SDL's own counters of time since the library started, which a test cannot move.
+TICK_SYMBOLS = re.compile(r"^SDL_(?:GetTicks|GetTicks64|GetPerformanceCounter)$")
 WALL_SYMBOLS = re.compile(r"^Korvalen::(?:Engine::Clock::(?:UtcNow|Now|Today|UnixMilliseconds)"
                           r"|Enterprise::TimeUtils::(?:UtcNow|Now|Today|CurrentTimeMillis))\(\)$")
 # The processor's and the monotonic clocks are read with clock_gettime too, and a tool does so to time itself.
 TIMING_TOOLS = {"tools/playtest/": "the driver times its frames", "tools/policy-benchmark/": "a benchmark"}
+ZONE_READERS = {"src/engine/core/time/": "the one clock's zone", "tools/playtest/": "the driver plays the device",
+                "tools/local_backend/": "a server's own clock"}
+TICK_READERS = {"src/engine/core/time/": "the one clock"}
+MESSAGES["zone"] = ("reads the device's time zone around the game's, which a test sets and the counted day keeps: "
+                    "convert through DateTime::ToLocalTime and Clock::UtcOffset")
+MESSAGES["ticks"] = ("reads a counter of SDL's that starts again at each launch and that no test moves: measure a span "
+                     "on Clock::Monotonic, stamp a moment on Clock::UtcNow")
+READERS.update(zone=ZONE_READERS, ticks=TICK_READERS)
+KINDS = [("system", SYSTEM_SYMBOLS), ("device", DEVICE_SYMBOLS), ("mover", MOVER_SYMBOLS), ("stamp", STAMP_SYMBOLS),
+         ("zone", ZONE_SYMBOLS), ("ticks", TICK_SYMBOLS)]
+
+# The local date of now, as the built code reads it: the clock's own `Today`, or within one function a reading of now
+# and the midnight of a moment, the local one or a UTC one moved by the zone's offset by hand.
+TODAY_SYMBOL = re.compile(r"^Korvalen::Engine::Clock::Today\(\)$")
+NOW_SYMBOL = re.compile(r"^Korvalen::(?:Engine::Clock|Enterprise::TimeUtils)::Now\(\)$")
+UTC_NOW_SYMBOL = re.compile(r"^Korvalen::(?:Engine::Clock::(?:UtcNow|UnixMilliseconds)"
+                            r"|Enterprise::TimeUtils::(?:UtcNow|CurrentTimeMillis))\(\)$")
+LOCAL_SYMBOL = re.compile(r"^Korvalen::Engine::(?:DateTime::ToLocalTime\(\) const|Clock::UtcOffset\(.*\))$")
+MIDNIGHT_SYMBOL = re.compile(r"^Korvalen::Engine::DateTime::Date\(\) const$")
+DAY_SYMBOLS = (TODAY_SYMBOL, NOW_SYMBOL, UTC_NOW_SYMBOL, LOCAL_SYMBOL, MIDNIGHT_SYMBOL)
+# The clock's readers that an optimised object may inline, by the names that its line tables give them.
+INLINED = {"Today": "Korvalen::Engine::Clock::Today()", "UnixMilliseconds": "Korvalen::Engine::Clock::UnixMilliseconds()",
+           "Date": "Korvalen::Engine::DateTime::Date() const"}
+
+
+def watched(symbol):
+    return any(pattern.match(symbol) for _, pattern in KINDS) or WALL_SYMBOLS.match(symbol) or \
+        any(pattern.match(symbol) for pattern in DAY_SYMBOLS)
 
 
 def read_objects():
-    """Each object of the build whose source still stands, by that source's path under the root."""
-    built = objects_of(objects, root, ("src/", "tools/"))
-    if not built:
-        return [f"{objects} holds no objects of src/: build it first"]
-    problems, readers = [], 0
-    paths = sorted(built)
-    for start in range(0, len(paths), 200):
-        listed = subprocess.run(["nm", "-C", "-u", "-A", *paths[start:start + 200]], capture_output=True, text=True,
-                                check=True).stdout
-        for line in listed.splitlines():
-            path, _, symbol = line.partition(": ")
-            symbol = symbol.split(None, 1)[-1].strip()
-            name = built[path]
-            if allowed(name, SPAN_PLACES) and WALL_SYMBOLS.match(symbol):
-                problems.append(f"{name}: calls {symbol}, which {MESSAGES['span']}")
-            for kind, pattern in (("system", SYSTEM_SYMBOLS), ("device", DEVICE_SYMBOLS), ("mover", MOVER_SYMBOLS),
-                                  ("stamp", STAMP_SYMBOLS)):
-                if not pattern.match(symbol):
-                    continue
-                if kind == "system" and name == THE_CLOCK:
-                    readers += 1
-                timing = symbol.startswith("clock_gettime") and allowed(name, TIMING_TOOLS)
-                if not timing and not allowed(name, READERS[kind]):
-                    problems.append(f"{name}: calls {symbol}, which {MESSAGES[kind]}")
-    if readers == 0:
-        problems.append(f"The object of {THE_CLOCK} under {objects} calls no system clock: the check looks in the "
-                        "wrong place")
-    return sorted(set(problems) | set(read_days()))
-
-
-# The local date of now, as the built code reads it: the clock's own `Today`, and the midnight of a reading of now
-# taken on the line that reads it.
-TODAY_SYMBOL = re.compile(r"^Korvalen::Engine::Clock::Today\(\)$")
-NOW_SYMBOL = re.compile(r"^Korvalen::(?:Engine::Clock|Enterprise::TimeUtils)::Now\(\)$")
-MIDNIGHT_SYMBOL = re.compile(r"^Korvalen::Engine::DateTime::Date\(\) const$")
-
-
-def read_days():
-    """Each place outside DAY_READERS whose code reads the local date of now, by the file and line where it is
-    written."""
+    """Each call of the build's objects that reads a clock or a zone around the one clock, by the file and line where
+    it is written."""
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
-    wanted = (TODAY_SYMBOL, NOW_SYMBOL, MIDNIGHT_SYMBOL)
-    calls = built_calls.calls(objects, root, ("src/", "tools/"), lambda s: any(p.match(s) for p in wanted), jobs)
-    lines = {}
+    try:
+        calls = built_calls.calls(objects, root, ("src/", "tools/"), watched, jobs, INLINED)
+    except FileNotFoundError as error:
+        return [str(error)]
+    found, readers = {}, 0
     for call in calls:
-        lines.setdefault((call.written, call.line), set()).add(call.symbol)
+        place = f"{call.written}:{call.line}" if call.line else call.written
+        built = f" (built into {call.source})" if call.written != call.source else ""
+        if allowed(call.written, SPAN_PLACES) and WALL_SYMBOLS.match(call.symbol):
+            found.setdefault(place, f"{place}: calls {call.symbol}, which {MESSAGES['span']}{built}")
+        for kind, pattern in KINDS:
+            if not pattern.match(call.symbol):
+                continue
+            if kind == "system" and call.written == THE_CLOCK:
+                readers += 1
+            timing = call.symbol.startswith("clock_gettime") and allowed(call.written, TIMING_TOOLS)
+            if not timing and not allowed(call.written, READERS[kind]):
+                found.setdefault(place, f"{place}: calls {call.symbol}, which {MESSAGES[kind]}{built}")
+    if readers == 0:
+        found[""] = f"The object of {THE_CLOCK} under {objects} calls no system clock: the check looks in the wrong place"
+    for place, problem in read_days(calls).items():
+        found.setdefault(place, problem)
+    return [problem for _, problem in sorted(found.items())]
+
+
+def read_days(calls):
+    """Each place outside DAY_READERS whose code reads the local date of now, by the file and line where it is
+    written: a call of `Today`, or the midnight that a function takes of a moment where it reads now as well."""
+    functions = collections.defaultdict(list)
+    for call in calls:
+        if any(pattern.match(call.symbol) for pattern in DAY_SYMBOLS) and \
+                not built_calls.allowed(call.written, DAY_READERS):
+            functions[(call.source, call.function or call.written)].append(call)
     found = {}
-    for (written, line), symbols in lines.items():
-        if built_calls.allowed(written, DAY_READERS):
-            continue
-        read = [s for s in symbols if TODAY_SYMBOL.match(s)]
-        if not read and line is not None and any(NOW_SYMBOL.match(s) for s in symbols) and \
-                any(MIDNIGHT_SYMBOL.match(s) for s in symbols):
-            read = ["the midnight of " + next(s for s in sorted(symbols) if NOW_SYMBOL.match(s))]
-        if read:
-            place = f"{written}:{line}" if line else written
-            found[place] = f"{place}: calls {read[0]}, which {MESSAGES['day']}"
-    return list(found.values())
+    for each in functions.values():
+        symbols = {call.symbol for call in each}
+        now = next((s for s in sorted(symbols) if NOW_SYMBOL.match(s)), None)
+        utc = next((s for s in sorted(symbols) if UTC_NOW_SYMBOL.match(s)), None)
+        local = any(LOCAL_SYMBOL.match(s) for s in symbols)
+        for call in sorted(each, key=lambda call: call.line or 0):
+            if TODAY_SYMBOL.match(call.symbol):
+                read = call.symbol
+            elif MIDNIGHT_SYMBOL.match(call.symbol) and now:
+                read = f"the midnight of {now}"
+            elif MIDNIGHT_SYMBOL.match(call.symbol) and utc and local:
+                read = f"the midnight of {utc} moved to the local zone by hand"
+            else:
+                continue
+            place = f"{call.written}:{call.line}" if call.line else call.written
+            found.setdefault(place, f"{place}: calls {read}, which {MESSAGES['day']}")
+    return found
 
 
 found = read_objects() if objects else read_sources()

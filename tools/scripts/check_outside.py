@@ -75,7 +75,7 @@ numbers = [
     (r"\b\w*scanf\b", "scanf"),
     (r"\bfrom_chars\b", "std::from_chars"),
     (r"\b(?:Try)?Parse(?:Int|Long|Float|Double|Bool)\b", "the engine's number parsers"),
-    (r"\b(?:DateTime|TimeSpan)\s*::\s*(?:Try)?Parse(?:Exact)?\b", "a date parser"),
+    (r"\b(?:DateTime|TimeSpan)\s*::\s*(?:Try)?Parse(?:Exact)?\b|\bstrptime\b|\bget_time\b|\bgetdate\b", "a date parser"),
     (r"\b(?:i|w|wi)?stringstream\b|\bistream_iterator\b", "a stream that reads text"),
     # The content's YAML reader takes the game's own files, which the content check has read first.
     (r"\bNode\s*::\s*Parse\b|\byaml_parser_\w+", "the content's YAML reader"),
@@ -132,12 +132,16 @@ PARSER_CALLS = [
      r"json_object_|yyjson_|QJson", "another JSON library"),
 ]
 NUMBER_CALLS = [
-    (r"std::(?:__cxx11::)?sto(?:i|l|ll|ul|ull|f|d|ld)$", "std::sto*"),
-    # C's readers in every form: wide, with a locale, and glibc's names for the standard's newer behaviour.
-    (r"(?:__isoc\d+_)?(?:str|wcs)to(?:l|ll|ul|ull|f|d|ld|imax|umax|q|uq)(?:_l)?$|__(?:str|wcs)to\w*_l$"
-     r"|ato(?:i|l|ll|f)$", "strto*/wcsto*/ato*"),
+    (r"(?:std::(?:__cxx11::)?|__gnu_cxx::__)sto(?:i|l|ll|ul|ull|f|d|ld|a)(?:<|$)", "std::sto*"),
+    # C's readers in every form: wide, with a locale, of a sized float, and glibc's names for the standard's newer
+    # behaviour and for its own.
+    (r"(?:__isoc\d+_)?(?:str|wcs)to(?:l|ll|ul|ull|f|d|ld|imax|umax|q|uq|f\d+x?|bf16)(?:_l)?$"
+     r"|__(?:str|wcs)to\w*_(?:l|internal)$|ato(?:i|l|ll|f|q)$", "strto*/wcsto*/ato*"),
     (r"(?:__isoc\d+_)?v?(?:s|f|sw|fw|w)?scanf(?:_chk)?$", "scanf"),
-    (r"std::from_chars(?:<|$)", "std::from_chars"),
+    (r"std::from_chars(?:<|$)|std::__from_chars_", "std::from_chars"),
+    # The C library's and the standard library's readers of dates and times.
+    (r"strptime(?:_l)?$|getdate(?:_r)?$|std::(?:__cxx11::)?time_get<|std::chrono::(?:parse|from_stream)(?:<|$)",
+     "a date parser"),
     (r"Korvalen::Engine::(?:Try)?Parse(?:Int|Long|Float|Double|Bool)$", "the engine's number parsers"),
     (r"Korvalen::Engine::(?:DateTime|TimeSpan)::(?:Try)?Parse(?:Exact)?$", "a date parser"),
     (r"std::(?:__cxx11::)?basic_i?stringstream<|std::basic_istream<.*>::(?:operator>>|_M_extract)|"
@@ -145,11 +149,22 @@ NUMBER_CALLS = [
     (r"Korvalen::Engine::Node::Parse$|yaml_parser_", "the content's YAML reader"),
     (r"unum_parse|icu_\d+::(?:NumberFormat|DecimalFormat)::parse$", "ICU's number reader"),
 ]
+# The library's readers that an optimised object may inline whole, by the unqualified names that its line tables give
+# them, each with the qualified name that it stands for.
+INLINED_CALLS = {r"sto(?:i|l|ll|ul|ull|f|d|ld)": "std::{}", r"__stoa<.*>": "__gnu_cxx::{}",
+                 r"ato(?:i|l|ll|f)": "{}", r"from_chars(?:<.*>)?|__from_chars_\w+(?:<.*>)?": "std::{}",
+                 r"basic_i?stringstream(?:<.*>)?": "std::{}<char>::", r"strtod|strtof|strtold": "{}"}
 CALLS = [(re.compile(expression), name, "parser") for expression, name in PARSER_CALLS]
 CALLS += [(re.compile(expression), name, "number") for expression, name in NUMBER_CALLS]
 
 
+# What each name must hold somewhere, which passes over most of a build's names without taking them apart.
+ANYWHERE = re.compile("|".join(expression.replace("$", "") for expression, _ in PARSER_CALLS + NUMBER_CALLS))
+
+
 def called(symbol):
+    if not ANYWHERE.search(symbol):
+        return None
     function = built_calls.function_name(symbol)
     return next(((name, kind) for expression, name, kind in CALLS if expression.match(function)), None)
 
@@ -208,7 +223,8 @@ def read_objects():
     read text by hand; and how many calls the door's own folder makes to a parser."""
     found, readers, doorways = {}, set(), 0
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
-    for call in built_calls.calls(objects, root, ("src/", "tools/"), lambda symbol: called(symbol) is not None, jobs):
+    for call in built_calls.calls(objects, root, ("src/", "tools/"), lambda symbol: called(symbol) is not None, jobs,
+                                  INLINED_CALLS):
         name, kind = called(call.symbol)
         inDoor = built_calls.allowed(call.written, [f"{door.as_posix()}/"])
         if kind == "parser":

@@ -4,9 +4,10 @@ another clock than the one that its event reads, and every reader of the local c
 
 The desktop writes a relative date as the moment at which the local clock shows it, or, with "@clock" after it, as the
 local clock's reading on the UTC calendar (src/desktop/plugins/RelativeDates.h). The events whose windows are read on
-the local clock (`EventWindow::ReadOnLocalClock` and `OnLocalClock`) need the second and every other event the first:
-the other form leaves a gap of the zone's offset between one period's window and the next. A list below that holds
-such events' dates names the folder of its reader, and a new reader of the local clock fails until it is named here.
+the local clock (`EventWindow::ReadOnLocalClock` and `EventTime::OnLocalClock`) need the second and every other event
+the first: the other form leaves a gap of the zone's offset between one period's window and the next. A list below
+that holds such events' dates names the folder of its reader, and a new reader of the local clock fails until it is
+named here.
 
     check_schedule_dates.py [ROOT]
 """
@@ -24,8 +25,8 @@ ON_THE_CLOCK = {
     "rEs": "src/meta/shop/roulette/",
     "dREs": "src/meta/shop/roulette/",
 }
-THE_DOOR = "src/data/events/EventWindow."
-LOCAL_READER = re.compile(r"\bEventWindow\s*::\s*(?:ReadOnLocalClock|OnLocalClock)\s*\(")
+THE_DOORS = ("src/data/events/EventWindow.", "src/data/events/EventTime.")
+LOCAL_READER = re.compile(r"\b(?:EventWindow\s*::\s*ReadOnLocalClock|EventTime\s*::\s*OnLocalClock)\s*\(")
 RELATIVE = re.compile(r"(?:rotation|cycle|week|day)(?:[+-]\d+[dhm])*(@clock)?")
 SUFFIXES = {".json", ".jsonc"}
 
@@ -70,7 +71,7 @@ def reader_problems():
         if source.suffix not in {".h", ".cpp"}:
             continue
         name = source.relative_to(root).as_posix()
-        if name.startswith(THE_DOOR) or not LOCAL_READER.search(source.read_text(errors="replace")):
+        if name.startswith(THE_DOORS) or not LOCAL_READER.search(source.read_text(errors="replace")):
             continue
         if not any(name.startswith(folder) for folder in ON_THE_CLOCK.values()):
             found.append(f"{name} reads a window on the local clock: name the list of the document that it reads in "

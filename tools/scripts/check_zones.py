@@ -23,13 +23,12 @@ SUFFIXES = {".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".c", ".cc", ".cpp", ".
 
 # Where each way out of a zone is sound, and why. A place ending in "/" is a folder.
 RELABELLERS = {
-    "src/data/events/EventWindow.cpp":
-        "a window read on the local clock is the configured time of the UTC calendar as the local clock shows it",
+    "src/data/events/EventTime.cpp":
+        "a time read on the local clock is the configured time of the UTC calendar as the local clock shows it",
     "src/modes/contest/DailyContestManager.cpp": "the save keeps the offer's UTC moments without their zone",
     "src/modes/arena/ObstacleArenaTicketManager.cpp": "the save keeps the refill's UTC moment without its zone",
 }
-UNZONED = {"src/events/token/TokenEventManager.cpp":
-           "the personal start is saved as the local clock showed it, as the event's window is read"}
+UNZONED = {}
 OFFSET_READERS = {"src/foundation/util/timers/TimeUtils.cpp": "reports the zone's offset and measures nothing with it"}
 TICK_KEEPERS = {"src/engine/io/KeyValueStore.cpp": "the save carries the clock's latest moment, which is UTC",
                 "src/backend/net/DownloadManager.cpp": "a download's expiry is kept and compared as UTC ticks alone",

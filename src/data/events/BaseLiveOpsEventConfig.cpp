@@ -7,8 +7,8 @@
 
 namespace Korvalen::Brisklane {
 
-bool IsNowBetween(DateTime start, DateTime end) {
-    const DateTime now = Engine::Clock::Now();
+bool IsNowBetween(EventTime start, EventTime end) {
+    const EventTime now = EventTime::Now();
     return start <= now && now < end;
 }
 
@@ -17,16 +17,19 @@ bool BaseLiveOpsEventConfig::Active() const {
 }
 
 bool BaseLiveOpsEventConfig::WindowEnabled() const {
-    return _startWindowTime != DateTime() && IsNowBetween(_startWindowTime, _endWindowTime);
+    return _startWindowTime != EventTime() && IsNowBetween(_startWindowTime, _endWindowTime);
 }
 
 void BaseLiveOpsEventConfig::SetWindow(const EventWindow& window) {
-    // A moment of UTC is measured as the moment that the local clock shows then; a reading of the local clock is one.
-    const auto onTheDevicesClock = [](DateTime time) {
-        return time.Kind() == DateTimeKind::Utc ? time.ToLocalTime() : time;
-    };
-    _startWindowTime = onTheDevicesClock(window.Start);
-    _endWindowTime = onTheDevicesClock(window.End);
+    _startWindowTime = window.Start;
+    _endWindowTime = window.End;
+}
+
+void BaseLiveOpsEventConfig::SetPersonalStart(EventTime start) {
+    StartTime = start;
+    // A personal end past the calendar's is no earlier than the window's.
+    const auto personalEnd = Duration ? start.After(*Duration) : std::nullopt;
+    EndTime = personalEnd && *personalEnd < _endWindowTime ? *personalEnd : _endWindowTime;
 }
 
 void BaseLiveOpsEventConfig::Dispose() {

@@ -2,7 +2,6 @@
 
 #include "data/events/EventWindow.h"
 #include "engine/core/math/Math.h"
-#include "engine/core/time/DateTime.h"
 #include "foundation/util/AssetReference.h"
 
 #include <optional>
@@ -10,21 +9,23 @@
 
 namespace Korvalen::Brisklane {
 
-/// A running timed event. Its times are compared with the device's local clock as they stand.
+/// A running timed event. Every time of it is an `EventTime`, on the device's clock that `Clock::Now` reads.
 class BaseLiveOpsEventConfig {
 public:
     virtual ~BaseLiveOpsEventConfig() = default;
 
     std::string Id;
-    /// When the event runs for this player.
-    DateTime StartTime;
-    DateTime EndTime;
-    /// When it is scheduled for everybody, on the device's clock that `Clock::Now` reads. An entry takes it only from
-    /// an `EventWindow`: a window of moments of UTC (`EventWindow::Read`) is kept as the local clock's moments, and one
-    /// read on the local clock (`ReadOnLocalClock`) as its readings, so that no zone can be got wrong.
-    DateTime StartWindowTime() const { return _startWindowTime; }
-    DateTime EndWindowTime() const { return _endWindowTime; }
+    /// When the event runs for this player: its personal window.
+    EventTime StartTime;
+    EventTime EndTime;
+    /// When it is scheduled for everybody. An entry takes it only from an `EventWindow`, read with `EventWindow::Read`
+    /// where it runs between two moments or `ReadOnLocalClock` where it opens when the device's clock shows its times.
+    EventTime StartWindowTime() const { return _startWindowTime; }
+    EventTime EndWindowTime() const { return _endWindowTime; }
     void SetWindow(const EventWindow& window);
+    /// Starts the personal window at `start`, to end after `Duration`, or with the window where that is sooner or
+    /// `Duration` is none.
+    void SetPersonalStart(EventTime start);
     std::optional<TimeSpan> Duration;
     std::optional<Color> EventButtonGlowColor;
     AssetReference Icon;
@@ -44,12 +45,12 @@ protected:
     virtual void DisposeCreatives() {}
 
 private:
-    DateTime _startWindowTime;
-    DateTime _endWindowTime;
+    EventTime _startWindowTime;
+    EventTime _endWindowTime;
     bool _disposed = false;
 };
 
 /// True from `start` up to, not including, `end`, by the local clock.
-bool IsNowBetween(DateTime start, DateTime end);
+bool IsNowBetween(EventTime start, EventTime end);
 
 } // namespace Korvalen::Brisklane

@@ -5,34 +5,39 @@
 
 namespace Korvalen::Brisklane {
 
-std::optional<EventWindow> EventWindow::Read(int64_t startMilliseconds, int64_t endMilliseconds, TimeSpan lead,
-                                             std::optional<double> durationDays) {
+namespace {
+
+/// The window whose ends `reading` reads on the local clock, once its dates are known to stay on the calendar.
+std::optional<EventWindow> WindowOf(int64_t startMilliseconds, int64_t endMilliseconds, TimeSpan lead,
+                                    std::optional<double> durationDays, EventTime (*reading)(int64_t)) {
     namespace Calendar = Engine::Calendar;
     const std::optional<DateTime> start = Calendar::FromUnixMilliseconds(startMilliseconds);
     const std::optional<DateTime> end = Calendar::FromUnixMilliseconds(endMilliseconds);
     if (!start || !end || !Calendar::Subtract(*start, lead)) return std::nullopt;
-    EventWindow window{.Start = *start, .End = *end};
+    EventWindow window{.Start = reading(startMilliseconds), .End = reading(endMilliseconds)};
+    if (!window.Start.After(-lead)) return std::nullopt;
     if (!durationDays) return window;
     window.Duration = Calendar::Days(*durationDays);
-    if (!window.Duration || !Calendar::Add(*start, *window.Duration)) return std::nullopt;
+    if (!window.Duration || !Calendar::Add(*start, *window.Duration) || !window.Start.After(*window.Duration))
+        return std::nullopt;
     return window;
+}
+
+} // namespace
+
+std::optional<EventWindow> EventWindow::Read(int64_t startMilliseconds, int64_t endMilliseconds, TimeSpan lead,
+                                             std::optional<double> durationDays) {
+    return WindowOf(startMilliseconds, endMilliseconds, lead, durationDays, &EventTime::FromUnixMilliseconds);
 }
 
 std::optional<EventWindow> EventWindow::ReadOnLocalClock(int64_t startMilliseconds, int64_t endMilliseconds,
                                                          TimeSpan lead, std::optional<double> durationDays) {
-    auto window = Read(startMilliseconds, endMilliseconds, lead, durationDays);
-    if (!window) return window;
-    window->Start = window->Start.WithKind(DateTimeKind::Unspecified);
-    window->End = window->End.WithKind(DateTimeKind::Unspecified);
-    return window;
+    return WindowOf(startMilliseconds, endMilliseconds, lead, durationDays, &EventTime::OnLocalClock);
 }
 
-DateTime EventWindow::OnLocalClock(int64_t milliseconds) {
-    return DateTime::FromUnixMilliseconds(milliseconds).WithKind(DateTimeKind::Unspecified);
-}
-
-int64_t EventWindow::LocalClockMilliseconds(DateTime local) {
-    return local.ToLocalTime().WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+int64_t EventWindow::LocalClockMilliseconds(EventTime local) {
+    // The reading's own date and time, counted from 1970 as if it were one of the UTC calendar.
+    return (local.Time().Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
 }
 
 void EventWindow::ReportRefused(const char* feature) {

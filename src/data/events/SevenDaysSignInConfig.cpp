@@ -47,7 +47,7 @@ void SevenDaysSignInConfig::DisposeCreatives() {
         if (reward && reward->CachedSprite) reward->CachedSprite->Dispose();
 }
 
-SevenDaysSignInEventState::SevenDaysSignInEventState(std::string eventId, DateTime startTime)
+SevenDaysSignInEventState::SevenDaysSignInEventState(std::string eventId, EventTime startTime)
     : EventId(std::move(eventId)), StartTime(startTime) {}
 
 std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std::string_view text) {
@@ -65,7 +65,7 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
         ReportSetBack(KeyStartTime, fmt::format("{} is no date", json[KeyStartTime].Value()));
         return std::nullopt;
     }
-    SevenDaysSignInEventState state(json[KeyEventId].Value(), start->ToLocalTime());
+    SevenDaysSignInEventState state(json[KeyEventId].Value(), EventTime::FromUtc(*start));
     const auto day = json.HasKey(KeySignedInDay) ? Engine::CountedDay::FromText(json[KeySignedInDay].Value())
                                                  : DayOfOlderForm(json[KeyLastSignInTime].AsLong());
     if (!day) {
@@ -88,7 +88,7 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
 Enterprise::JSONNode SevenDaysSignInEventState::ToJsonClass() const {
     JSONClass json;
     json[KeyEventId] = EventId;
-    json[KeyStartTime] = std::to_string(StartTime.ToUnixMilliseconds());
+    json[KeyStartTime] = std::to_string(StartTime.Time().ToUnixMilliseconds());
     json[KeySignedInDay] = SignedInDay.ToText();
     json[KeySignInDayCount] = std::to_string(SignInDayCount);
     json[KeyFreeRewardCollectedDays] = std::to_string(GetFreeRewardCollectedDaysInByte());

@@ -45,14 +45,14 @@ public:
     static constexpr const char* KeyAdRewardCollectedDays = "aR";
 
     std::string EventId;
-    DateTime StartTime;
+    EventTime StartTime;
     /// The last day counted; none until the first.
     Engine::CountedDay SignedInDay;
     int SignInDayCount = 0;
     std::array<bool, 8> FreeRewardCollectedDays{};
     std::array<bool, 8> AdRewardCollectedDays{};
 
-    SevenDaysSignInEventState(std::string eventId, DateTime startTime);
+    SevenDaysSignInEventState(std::string eventId, EventTime startTime);
     /// None for a missing, empty or unreadable text.
     static std::optional<SevenDaysSignInEventState> FromJson(std::string_view text);
     Enterprise::JSONNode ToJsonClass() const;

@@ -3,6 +3,7 @@
 #include "data/common/ColorPairData.h"
 #include "data/common/CurrencyType.h"
 #include "data/common/TextStyle.h"
+#include "data/events/EventTime.h"
 #include "data/events/TokenEventData.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Payload.h"
@@ -70,7 +71,7 @@ struct TokenEventMilestoneCellData : Engine::Record {
 };
 
 /// A running token event: its schedule joined with its data asset. It owns its cached pictures and meshes until
-/// `Dispose`. Its times are compared with the device's local clock as they stand.
+/// `Dispose`. Its times are `EventTime`s, on the device's clock, its window's read there (`EventTime::OnLocalClock`).
 class TokenEventConfig {
 public:
     std::string Id;
@@ -80,10 +81,10 @@ public:
     bool Loaded = false;
 
     /// Missing until the event has started for this player.
-    std::optional<DateTime> StartTime;
-    DateTime EndTime;
-    DateTime StartWindowTime;
-    DateTime EndWindowTime;
+    std::optional<EventTime> StartTime;
+    EventTime EndTime;
+    EventTime StartWindowTime;
+    EventTime EndWindowTime;
     /// The window's end in Unix milliseconds.
     std::string EndTimeMillis;
     std::optional<TimeSpan> Duration;

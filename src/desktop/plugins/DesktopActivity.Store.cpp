@@ -135,6 +135,7 @@ public:
         NativeCard::Show({.Title = "DEVICE_STORE_TITLE",
                           .Body = "DEVICE_STORE_BODY",
                           .Detail = Engine::OutsideText(FormattedPriceOf(productId)),
+                          .DetailOnOneLine = true,
                           .Accept = "DEVICE_BUY",
                           .Decline = "DEVICE_CANCEL",
                           .OnClosed = [this, productId](bool accepted) { Settle(productId, accepted); }});

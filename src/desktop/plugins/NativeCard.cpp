@@ -11,6 +11,7 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LanguageCodes.h"
 #include "foundation/localization/TextFiles.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 
 #include <deque>
@@ -97,7 +98,10 @@ void NativeCard::Open(Request request) {
 
     ShowText(*Title, _request.Title);
     ShowText(*Body, _request.Body);
-    Detail->SetPlainContent(_request.Detail);
+    if (_request.DetailOnOneLine)
+        Brisklane::SetContentCutToFit(*Detail, _request.Detail);
+    else
+        Detail->SetPlainContent(_request.Detail);
     Detail->Owner().SetActive(!_request.Detail.IsEmpty());
     if (!_request.Decline.empty()) SetLabel(*DeclineButton, DesktopText(_request.Decline));
     DeclineButton->Owner().SetActive(!_request.Decline.empty());

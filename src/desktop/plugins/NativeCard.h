@@ -27,6 +27,8 @@ public:
         std::string Body;
         /// Shown as it is, its tags as letters, below the body.
         Engine::OutsideText Detail;
+        /// For a price or a name: the detail on one line, cut to fit the card.
+        bool DetailOnOneLine = false;
         std::string Accept;
         /// Without this there is only one button.
         std::string Decline;

@@ -44,7 +44,10 @@ void BuyOfferDialogState::OnAction(DialogAction action, const Payload& data) {
 
 std::string BuyOfferDialogState::CanOpenMasterPopup(const std::string&, const std::string&,
                                                     MasterPopupResolution& resolution) {
-    const std::string refusal = Refusal();
+    std::string refusal = Refusal();
+    // An offer opens only for a pack that is on sale, so that its buy button never waits for a price that a store
+    // which has refused the product will not name.
+    if (refusal.empty() && !FindPack()) refusal = "Its pack is not on sale";
     resolution = refusal.empty() ? MasterPopupResolution::CanOpen : MasterPopupResolution::GameCriteria;
     return refusal;
 }

@@ -18,7 +18,7 @@ class RemoveAdsManager;
 class SharedEventsManager;
 struct MasterPopupStateConfig;
 
-/// A pop-up that sells one pack for money, and shows its price as soon as the store has named it.
+/// A pop-up that sells one pack for money: it opens by itself only while the store sells the pack.
 class BuyOfferDialogState : public CommonDialogState<BuyOfferDialogController>, public IMasterPopupState {
 public:
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;

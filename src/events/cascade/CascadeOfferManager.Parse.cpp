@@ -34,7 +34,7 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
     offer->Id = id;
     // The window is the moments that the offer was chosen by, on the local clock that its player's days are kept on.
     const auto moment = [](int64_t milliseconds) {
-        return milliseconds > 0 ? DateTime::FromUnixMilliseconds(milliseconds) : DateTime();
+        return milliseconds > 0 ? EventTime::FromUnixMilliseconds(milliseconds) : EventTime();
     };
     offer->SetWindow({.Start = moment(entry.StartTime), .End = moment(entry.EndTime)});
     // The choice of the current offer has already refused and reported a window that ends before it starts.
@@ -63,7 +63,7 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
     }
     offer->CycleStartIndex = entry.CycleStartDealIndex;
     offer->Hash = Engine::Math::WrappingAdd(
-        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime().ToUniversalTime())),
+        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime().Time().ToUniversalTime())),
         Engine::StableHash(Json::Serialize(entry)));
     return offer;
 }

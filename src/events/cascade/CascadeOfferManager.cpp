@@ -154,15 +154,14 @@ void CascadeOfferManager::ApplyCascadeOfferData(Brisklane::CascadeOfferConfig& o
 
 void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer) {
     if (offer.Hash == Preferences->GetInt(HashKey, -1)) {
-        // Stored as a UTC instant; the offer's dates are compared with the local clock, so it is read back as local.
-        const DateTime stored = Preferences->GetDateTime(StartTimeKey, DateTime());
-        offer.StartTime = stored.Kind() == DateTimeKind::Utc ? stored.ToLocalTime() : stored;
+        // Stored as a UTC instant by older builds; the offer's dates are compared with the local clock.
+        offer.SetPersonalStart(EventTime::FromSaved(Preferences->GetDateTime(StartTimeKey, DateTime())));
         // -1 before the first claim; a deal that the road lacks points off it.
         offer.LastClaimedIndex = Enterprise::SavedDataDamage::ReadInt(*Preferences, LastClaimedIndexKey, -1, -1,
                                                                       std::ssize(offer.Deals) - 1);
     } else {
         SetShouldSendStartEvent(true);
-        offer.StartTime = Engine::Clock::Now();
+        offer.SetPersonalStart(EventTime::Now());
         offer.LastClaimedIndex = -1;
         Preferences->Remove(VideosWatchedKey);
         ActiveOfferCurrentVideosWatched = 0;
@@ -171,9 +170,6 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
         Preferences->Set(LastClaimedIndexKey, offer.LastClaimedIndex);
         Preferences->Save();
     }
-    // A personal end past the calendar's is no earlier than the window's.
-    const auto personal = offer.Duration ? Engine::Calendar::Add(offer.StartTime, *offer.Duration) : std::nullopt;
-    offer.EndTime = personal && *personal < offer.EndWindowTime() ? *personal : offer.EndWindowTime();
 }
 
 void CascadeOfferManager::ClearConfiguration() {

@@ -56,7 +56,7 @@ bool IsRunning(const Config::LiveOpsDiggingEventBackendConfig& entry, TimeSpan l
         if (report) EventWindow::ReportRefused("digging-event");
         return false;
     }
-    const DateTime now = Engine::Clock::Now();
+    const EventTime now = EventTime::Now();
     return window->Start - lead <= now && now < window->End;
 }
 
@@ -131,7 +131,7 @@ DiggingEventManager::ParseDiggingEventConfigData(const DiggingEventData& data,
                                                  const Config::LiveOpsDiggingEventBackendConfig& entry) {
     // The event opens when the device's own clock shows its times; a time of 0 leaves that end of the window open.
     const auto onTheClock = [](int64_t milliseconds) {
-        return milliseconds != 0 ? EventWindow::OnLocalClock(milliseconds) : DateTime();
+        return milliseconds != 0 ? EventTime::OnLocalClock(milliseconds) : EventTime();
     };
     config->SetWindow({.Start = onTheClock(entry.StartTime), .End = onTheClock(entry.EndTime)});
     if (_config && SameEvent(*_config, *config)) {
@@ -213,7 +213,7 @@ void DiggingEventManager::StartCurrentOrUpdateConfigurationIfNecessary(BaseGameS
     const auto* entry = entries ? FindCurrentDiggingEventData(*entries) : nullptr;
     if (!entry) return;
     if (_config && entry->Id.value_or("") == _config->Id &&
-        EventWindow::OnLocalClock(entry->StartTime) == _config->StartWindowTime())
+        EventTime::OnLocalClock(entry->StartTime) == _config->StartWindowTime())
         return TryStartCurrentEventConfiguration();
     if (Enterprise::AppPlugin::IsNetworkAvailable()) TryFindAndStartNewConfig(entries, state);
 }
@@ -284,14 +284,15 @@ void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
                                                         static_cast<int>(TutorialManager::Stage::DiggingEventTutorial));
     SetForceRouletteTokenReward(true);
     SetSendStartEvent(true);
-    config.StartTime = Engine::Clock::Now();
-    Preferences->Set(UserStartDateKey, config.StartTime.ToUniversalTime().ToUnixMilliseconds());
+    config.StartTime = EventTime::Now();
+    Preferences->Set(UserStartDateKey, config.StartTime.Time().ToUniversalTime().ToUnixMilliseconds());
     Preferences->Set(HashIdKey, hash);
     Preferences->Save();
 }
 
 void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& config) {
-    if (config.StartTime == DateTime()) {
+    EventTime start = config.StartTime;
+    if (start == EventTime()) {
         // Stored as the moment it was; read back on the local clock, which the event's times are compared with, so
         // that a launch in another zone or a restart keeps the player's days; a start stamped on a clock that stood
         // far ahead and was put right comes back with it.
@@ -299,13 +300,11 @@ void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& c
         constexpr int64_t earliest = -62'135'596'800'000;
         constexpr int64_t latest = 253'402'300'799'999;
         if (earliest < stored && stored < latest)
-            config.StartTime = Engine::SavedClock::BroughtBack(DateTime::FromUnixMilliseconds(stored).ToLocalTime());
+            start = EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::FromUnixMilliseconds(stored)));
         else
-            config.StartTime = Preferences->GetDateTime(UserStartDateKey);
+            start = EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
     }
-    // A personal end past the calendar's is no earlier than the window's.
-    const auto personalEnd = config.Duration ? Engine::Calendar::Add(config.StartTime, *config.Duration) : std::nullopt;
-    config.EndTime = personalEnd ? std::min(*personalEnd, config.EndWindowTime()) : config.EndWindowTime();
+    config.SetPersonalStart(start);
 }
 
 void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {

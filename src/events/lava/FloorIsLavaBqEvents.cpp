@@ -18,7 +18,7 @@ namespace {
 constexpr const char* Limited = "limited-time-event";
 
 std::string EventEnd(const FloorIsLavaConfig& event) {
-    return std::to_string(event.EndTime.ToUnixMilliseconds());
+    return std::to_string(event.EndTime.Time().ToUnixMilliseconds());
 }
 
 std::string GcData(const std::string& eventId) {

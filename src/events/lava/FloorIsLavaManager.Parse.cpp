@@ -37,16 +37,16 @@ FloorIsLavaTheme ParseTheme(const std::string& text) {
     return FloorIsLavaTheme::Lava; // "LAVA", and any unknown name
 }
 
-DateTime MomentOf(int64_t milliseconds, const char* what) {
+EventTime MomentOf(int64_t milliseconds, const char* what) {
     if (milliseconds < 1) throw InvalidEntry(std::string(what) + std::to_string(milliseconds));
-    return DateTime::FromUnixMilliseconds(milliseconds);
+    return EventTime::FromUnixMilliseconds(milliseconds);
 }
 
 } // namespace
 
 const Config::LiveOpsFloorIsLavaBackendConfig* FloorIsLavaManager::GetCurrentLiveOpsFloorIsLavaEvent() const {
     if (!CachedLiveOpsEvents) return nullptr;
-    const DateTime now = Engine::Clock::UtcNow();
+    const EventTime now = EventTime::Now();
     for (const auto& entry : *CachedLiveOpsEvents) {
         if (!entry.StartTime || !entry.EndTime) continue;
         const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, {}, entry.DurationInDays);

@@ -125,7 +125,7 @@ void FloorIsLavaManager::ResetPreferences() {
     SetIntroEnabled(true);
     _skinsClaimedDuringEvent.clear();
     Preferences->Set(Keys::ShouldSendStartEvent, true);
-    event.StartTime = now;
+    event.StartTime = EventTime::FromLocal(now);
     SetShouldShowNewEventPopup(true);
     SetNextNewEventPopupShowTime(now);
     _lastUnlockedMilestone.reset();
@@ -150,7 +150,7 @@ void FloorIsLavaManager::ResetPreferences() {
 
 void FloorIsLavaManager::LoadPreferences() {
     Brisklane::FloorIsLavaConfig& event = Need();
-    event.StartTime = Preferences->GetDateTime(Keys::StartTime);
+    event.StartTime = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
     LastCachedTokensAmount = Preferences->GetLong(Keys::LastCachedTokensAmount, 0);
     _skinsClaimedDuringEvent = GetList(Keys::CharacterSkinsClaimedDuringEvent);
     const int last = Preferences->GetInt(Keys::LastUnlockedMilestoneIndex, -1);
@@ -205,13 +205,7 @@ void FloorIsLavaManager::ApplyTheme() {
 
 void FloorIsLavaManager::SetEndTime() {
     Brisklane::FloorIsLavaConfig& event = Need();
-    if (!event.Duration) {
-        event.EndTime = event.EndWindowTime();
-        return;
-    }
-    // A personal end past the calendar's is no earlier than the window's.
-    const auto personal = Engine::Calendar::Add(event.StartTime, *event.Duration);
-    event.EndTime = personal && *personal < event.EndWindowTime() ? *personal : event.EndWindowTime();
+    event.SetPersonalStart(event.StartTime);
 }
 
 std::string FloorIsLavaManager::FreeCharacterId() const {

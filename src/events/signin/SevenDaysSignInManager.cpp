@@ -109,8 +109,13 @@ SevenDaysSignInManager::ParseBackendConfiguration(const Config::SevenDaysSignInB
     auto config = std::make_shared<SevenDaysSignInConfig>();
     config->Id = entry.EventId.value_or("");
     // The moments that it was chosen by, on the local clock that its days are counted on.
-    config->StartTime = DateTime::FromUnixMilliseconds(entry.StartTime).ToLocalTime();
-    config->EndTime = DateTime::FromUnixMilliseconds(entry.EndTime).ToLocalTime();
+    const auto window = EventWindow::Read(entry.StartTime, entry.EndTime);
+    if (!window) {
+        EventWindow::ReportRefused("seven-days-sign-in");
+        return nullptr;
+    }
+    config->SetWindow(*window);
+    config->SetPersonalStart(window->Start);
     config->HeaderCreative =
         std::make_shared<CachedSprite>(entry.HeaderUrl.value_or(""), CachePath(), MainExecutor.Get(), true);
     config->BackgroundImage =
@@ -163,7 +168,7 @@ void SevenDaysSignInManager::RefreshEventState() {
         if (_isEnabled) ResetEventCache();
         return;
     }
-    const DateTime now = Engine::Clock::Now();
+    const EventTime now = EventTime::Now();
     if (!_isEnabled) {
         if (_config->StartTime <= now && now < _config->EndTime)
             _isEnabled = true;

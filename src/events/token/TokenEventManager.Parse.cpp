@@ -116,7 +116,7 @@ bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& 
         ReportFault("no-start-window-time");
         return false;
     }
-    event.StartWindowTime = EventWindow::OnLocalClock(entry.StartTime);
+    event.StartWindowTime = EventTime::OnLocalClock(entry.StartTime);
     if (_configuration && _configuration->Id == event.Id && _configuration->StartWindowTime == event.StartWindowTime) {
         _avoidClearingEvent = true;
         return false;
@@ -126,7 +126,7 @@ bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& 
         return false;
     }
     event.EndTimeMillis = std::to_string(entry.EndTime);
-    event.EndWindowTime = EventWindow::OnLocalClock(entry.EndTime);
+    event.EndWindowTime = EventTime::OnLocalClock(entry.EndTime);
 
     if (entry.DurationInDays == 0) {
         ReportFault("no-event-duration");

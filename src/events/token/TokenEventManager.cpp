@@ -43,11 +43,6 @@ constexpr const char* RouletteTokenRewardKey = "TokenEventRouletteTokenReward";
 /// The window opens this early in the list, so that the event's creatives can load before it starts.
 const TimeSpan CreativesLead = TimeSpan::FromDays(2);
 
-/// Milliseconds since 1970 of a date-time's calendar value, as the player's personal start is stored.
-int64_t CalendarMilliseconds(DateTime time) {
-    return (time.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
-}
-
 /// The 32-bit fingerprint of a window start by which the device remembers that it has started the event.
 int WindowStartHash(DateTime start) {
     // The ticks of the packed form without its kind, low word XOR high word; the result is a wrapping bit pattern.
@@ -93,7 +88,7 @@ void TokenEventManager::ReportFault(const std::string& reason) {
 // Finding and starting
 
 const Config::TokenLiveOpsEvent* TokenEventManager::FindCurrentTokenEventData() const {
-    const DateTime now = Engine::Clock::Now();
+    const EventTime now = EventTime::Now();
     for (const Config::TokenLiveOpsEvent& entry : _cachedTokenLiveOpsEvents) {
         if (entry.StartTime == 0) {
             ReportFault("no-start-time");
@@ -201,14 +196,14 @@ void TokenEventManager::StateExit(BaseGameState* nextState, const Payload&) {
     const Config::TokenLiveOpsEvent* entry = FindCurrentTokenEventData();
     if (!entry) return;
     if (_configuration && entry->Id.value_or("") == _configuration->Id &&
-        EventWindow::OnLocalClock(entry->StartTime) == _configuration->StartWindowTime) {
+        EventTime::OnLocalClock(entry->StartTime) == _configuration->StartWindowTime) {
         return TryStartCurrentEventConfiguration();
     }
     if (Enterprise::AppPlugin::IsNetworkAvailable()) TryFindAndStartNewConfig(nextState);
 }
 
 void TokenEventManager::TryStartCurrentEventConfiguration() {
-    if (!_configuration || Engine::Clock::Now() < _configuration->StartWindowTime) return;
+    if (!_configuration || EventTime::Now() < _configuration->StartWindowTime) return;
     if (_configuration->IsProgressionEvent) StartProgression();
     CheckEventStart();
     CalculateEventEndTime();
@@ -222,9 +217,9 @@ void TokenEventManager::CheckEventStart() {
     SetIntroEnabled(true);
     SetForceRouletteTokenReward(true);
     SetSendStartEvent(true);
-    const DateTime now = Engine::Clock::Now();
+    const EventTime now = EventTime::Now();
     _configuration->StartTime = now;
-    Preferences->Set(UserStartDateKey, CalendarMilliseconds(now));
+    Preferences->Set(UserStartDateKey, EventWindow::LocalClockMilliseconds(now));
     Preferences->Set(HashIdKey, hash);
     Preferences->Save();
 }
@@ -233,17 +228,17 @@ void TokenEventManager::CalculateEventEndTime() {
     TokenEventConfig& event = *_configuration;
     if (!event.StartTime) {
         const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
-        const int64_t earliest = CalendarMilliseconds(DateTime::MinValue());
-        const int64_t latest = CalendarMilliseconds(DateTime::MaxValue());
-        // A start stamped on a clock that stood far ahead and was put right comes back with it.
+        const int64_t earliest = EventWindow::LocalClockMilliseconds(EventTime());
+        const int64_t latest = EventWindow::LocalClockMilliseconds(EventTime::FromLocal(DateTime::MaxValue()));
+        // Saved as the local clock showed it, as the window is read; a start stamped on a clock that stood far ahead
+        // and was put right comes back with it.
         if (earliest < stored && stored < latest)
-            event.StartTime = Engine::SavedClock::BroughtBack(
-                DateTime::FromTicks(DateTime::UnixEpochTicks + stored * TimeSpan::TicksPerMillisecond));
+            event.StartTime = EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::OnLocalClock(stored)));
         else
-            event.StartTime = Preferences->GetDateTime(UserStartDateKey);
+            event.StartTime = EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
     }
     // A personal end past the calendar's is no earlier than the window's.
-    const auto personalEnd = event.Duration ? Engine::Calendar::Add(*event.StartTime, *event.Duration) : std::nullopt;
+    const auto personalEnd = event.Duration ? event.StartTime->After(*event.Duration) : std::nullopt;
     event.EndTime = personalEnd ? std::min(*personalEnd, event.EndWindowTime) : event.EndWindowTime;
 }
 

@@ -137,10 +137,8 @@ std::shared_ptr<BaseLiveOpsEventConfig> ExtractionModeManager::GetNewConfig() {
     auto config = std::make_shared<ExtractionModeLiveOpsConfig>();
     config->Id = entry->Id.value_or("");
     // Chosen by the moments of its window, and measured by them on the local clock that the screens count down on.
-    config->SetWindow({.Start = DateTime::FromUnixMilliseconds(entry->StartTime),
-                       .End = DateTime::FromUnixMilliseconds(entry->EndTime)});
-    config->StartTime = config->StartWindowTime();
-    config->EndTime = config->EndWindowTime();
+    config->SetWindow(Need(EventWindow::Read(entry->StartTime, entry->EndTime)));
+    config->SetPersonalStart(config->StartWindowTime());
     return config;
 }
 
@@ -283,7 +281,7 @@ ExtractionModeManager::ParseReward(const Config::ExtractionModeBackendReward& en
 }
 
 void ExtractionModeManager::TryResetEventState() {
-    const int64_t start = _config->StartTime.ToUnixMilliseconds();
+    const int64_t start = _config->StartTime.Time().ToUnixMilliseconds();
     if (_currentStateEventId == _config->Id && _currentEventStartTime == start) return;
     ResetCharacterPartCurrencies();
     _currentStateEventId = _config->Id;

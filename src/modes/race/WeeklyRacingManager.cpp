@@ -95,15 +95,15 @@ void WeeklyRacingManager::DisableWeeklyRacing() {
 }
 
 std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ParseWeeklyRacingConfig(const Config::Tournament& tournament) {
-    const auto window = EventWindow::Read(tournament.StartDate, tournament.EndDate);
-    if (!window) {
+    if (!EventWindow::Read(tournament.StartDate, tournament.EndDate)) {
         EventWindow::ReportRefused("weekly-racing");
         return nullptr;
     }
     auto config = std::make_shared<WeeklyRacingConfig>();
     config->Id = tournament.Id.value_or("");
-    config->StartDate = window->Start;
-    config->EndDate = window->End;
+    // A tournament's dates are the server's moments of UTC, measured on the game's UTC clock.
+    config->StartDate = DateTime::FromUnixMilliseconds(tournament.StartDate);
+    config->EndDate = DateTime::FromUnixMilliseconds(tournament.EndDate);
     for (const Config::RacingRewardGroup& group :
          tournament.RacingRewardGroups.value_or(std::vector<Config::RacingRewardGroup>{}))
         config->RewardTiers.push_back(ParseWeeklyRacingRewardTier(group));

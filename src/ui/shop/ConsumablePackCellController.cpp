@@ -79,8 +79,9 @@ void ConsumablePackStyleController::Show(const PurchasePack& pack, Engine::Sprit
     if (DiscountPercentageText)
         DiscountPercentageText->SetContent(StringFormatHelper::FormatPercentOff(pack.IapPack->DiscountPercentage));
     if (PreviousPriceText)
-        SetContentCutToFit(*PreviousPriceText,
-                           pack.AdditionalStorePack ? pack.AdditionalStorePack->FormattedPrice : Engine::OutsideText());
+        SetContentCutToFit(*PreviousPriceText, pack.AdditionalStorePack
+                                                   ? pack.AdditionalStorePack->FormattedPrice.Text()
+                                                   : Engine::OutsideText());
 }
 
 void ConsumablePackStyleController::PlaceIcon(Engine::Sprite* picture) {

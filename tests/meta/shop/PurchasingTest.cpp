@@ -110,7 +110,7 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     Store.OnBuyCancelAction.Add(&Store, [&](const std::string&) { outcomes.push_back("cancel"); });
     Store.OnBuyErrorAction.Add(&Store, [&](const std::string&) { outcomes.push_back("error"); });
     Store.OnBuyPendingAction.Add(&Store, [&](const std::string&) { outcomes.push_back("pending"); });
-    const StoreIapPack pack(Product, Engine::OutsideText("0.99"));
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
 
     for (const char* errorId : {"CANCELED", "FAILURE", "SOMETHING_NEW"}) {
         Store.StartBuying(pack);
@@ -148,7 +148,7 @@ TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNot
     ASSERT_TRUE(RunUntil([&] { return prices.Ready(); }));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto pack = prices.GetPack(fmt::format("pack{}", i));
-        EXPECT_EQ(pack ? std::optional(pack->FormattedPrice.Written()) : std::nullopt, cases[i].second)
+        EXPECT_EQ(pack ? std::optional(pack->FormattedPrice.Text().Written()) : std::nullopt, cases[i].second)
             << cases[i].first;
     }
     EXPECT_THAT(Reports, Contains(HasSubstr("Its price shows nothing, and it is not sold")));

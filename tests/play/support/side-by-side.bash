@@ -3,14 +3,23 @@
 # NAME.log; `alongside NAME COMMAND [ARGUMENT...]` plays a command of the script's own, such as a trip of several
 # launches on a save folder of its own, in the background the same way, its standard input its own and its output in
 # NAME.log; `together` waits for every launch begun since the last `together`, and fails if any of them did, showing
-# the log of each one that failed.
+# the log of each one that failed. No more run at once than the machine has processors (BRISKLANE_SIDE_BY_SIDE sets
+# how many), so that a script of many launches does not starve the others that the tests run beside it.
 apart_pids=()
+side_by_side=${BRISKLANE_SIDE_BY_SIDE:-$(nproc)}
+# Waits until one more launch may begin.
+room_for_one() {
+    while (($(jobs -rp | wc -l) >= side_by_side)); do
+        sleep 0.2
+    done
+}
 apart_names=()
 apart() {
     local name=$1
     shift
     rm -rf "$name"
     cat >"$name.play"
+    room_for_one
     "$BRISKLANE_BIN/playtest" --data "$name" "$@" "$name.play" >"$name.log" 2>&1 &
     apart_pids+=($!)
     apart_names+=("$name")
@@ -18,6 +27,7 @@ apart() {
 alongside() {
     local name=$1
     shift
+    room_for_one
     "$@" <&0 >"$name.log" 2>&1 &
     apart_pids+=($!)
     apart_names+=("$name")

@@ -143,7 +143,9 @@ TEST_F(FloorIsLavaScreens, APassPackThatArrivesWhileItsRowIsOutOfSightIsShownWhe
     Enterprise::IapPack iap;
     iap.Id = "com.korvalen.brisklane.lava_pass";
     auto pack = std::make_shared<Enterprise::PurchasePack>(
-        &iap, nullptr, std::make_shared<Enterprise::StoreIapPack>("lava_pass", Engine::OutsideText("4,99 €")));
+        &iap, nullptr,
+        std::make_shared<Enterprise::StoreIapPack>(
+            "lava_pass", Enterprise::StorePrice::Read(Engine::OutsideText("4,99 €")).value()));
     screen.TryUpdateOverviewCell(pack, false, 150);
     list.SetScrollPosition(0);
     Frames(2);

@@ -68,7 +68,7 @@ protected:
         Event->Id = "test";
         Event->Type = type;
         Event->IsProgressionEvent = type != ProgressionTokenEventType::None;
-        Event->EndTime = Engine::Clock::Now().AddHours(50);
+        Event->EndTime = EventTime::Now() + TimeSpan::FromHours(50);
         Event->TokenIconCreative = std::make_shared<CachedSprite>("Icons/Currency/Token");
         Event->MainScreenIcon = Event->TokenIconCreative;
         Event->HeaderTitleTextConfig = TextStyleConfig(TextStyleData{.LocKey = "tokenevent.next_prize"});
@@ -320,7 +320,7 @@ TEST_F(TokenEventScreen, OfferTilesShowWhatEachKindOfRewardCostsAndAnOwnedCharac
 
 TEST_F(TokenEventScreen, TheTimerRowShowsTheEndedPanelOnceASecondOrLessIsLeft) {
     MakeEvent(ProgressionTokenEventType::None);
-    Event->EndTime = Engine::Clock::Now().AddSeconds(1.5);
+    Event->EndTime = EventTime::Now() + TimeSpan::FromSeconds(1.5);
     Screen->GenerateNormalList(Event, {}, {}, nullptr, 0, false, false);
     Frames();
     const auto timer = List().GetScrollList().GetCellViewAtDataIndex(2).As<TokenEventTimerRowView>();

@@ -83,7 +83,7 @@ void CascadeOfferDebugController::TryUpdateDuration() {
 
 void CascadeOfferDebugController::TryUpdateEndTime() {
     if (!CascadeOfferManager.Enabled()) return;
-    CascadeOfferManager.CascadeOfferConfig()->EndTime = Engine::Clock::Now().AddMinutes(ForceEndTimeInMinutes);
+    CascadeOfferManager.CascadeOfferConfig()->EndTime = EventTime::Now() + TimeSpan::FromMinutes(ForceEndTimeInMinutes);
     UpdateDebugLabels();
 }
 
@@ -100,7 +100,7 @@ void CascadeOfferDebugController::UpdateDebugLabels() {
     CascadeOfferLabel = "Cascade Offer: " + (type != CascadeOffersTypeRepo::Types().end() ? type->second : "");
     CascadeOfferDealsLabel = "Cascade Offer Deals: " + Engine::EnumName(SelectedCascadeOfferDealsPreset);
     EndTimeLabel = CascadeOfferManager.Enabled()
-                       ? "End Time: " + CascadeOfferManager.CascadeOfferConfig()->EndTime.ToLocalTime().ToString()
+                       ? "End Time: " + CascadeOfferManager.CascadeOfferConfig()->EndTime.Time().ToString()
                        : Grey("End Time: -");
 }
 

@@ -72,7 +72,7 @@ void DiggingEventDebugController::TryUpdateDuration() {
 void DiggingEventDebugController::TryUpdateEndTime() {
     if (!DiggingEventManager.Enabled()) return;
     const double seconds = _endInLabelValuePairs.at(ForceEndTimeIndex);
-    DiggingEventManager.DiggingEventConfig()->EndTime = Engine::Clock::Now().AddSeconds(seconds);
+    DiggingEventManager.DiggingEventConfig()->EndTime = EventTime::Now() + TimeSpan::FromSeconds(seconds);
     UpdateDiggingEventDebugLabels();
 }
 
@@ -120,7 +120,7 @@ void DiggingEventDebugController::UpdateDiggingEventDebugLabels() {
     const auto config = DiggingEventManager.DiggingEventConfig();
     DurationLabel = "Duration: " + (config->Duration ? config->Duration->ToString() : "");
     // The end in force, not the end that the selected row would give.
-    EndTimeLabel = "End Time: " + TimeOfDay(config->EndTime.ToLocalTime());
+    EndTimeLabel = "End Time: " + TimeOfDay(config->EndTime);
 }
 
 void DiggingEventDebugController::UpdateValues() {

@@ -153,7 +153,7 @@ void TokenEventDebugController::TryUpdateDuration() {
 void TokenEventDebugController::TryUpdateEndTime() {
     if (!TokenEventManager.Enabled()) return;
     const double seconds = _endInLabelValuePairs.at(ForceEndTimeIndex);
-    TokenEventManager.Configuration()->EndTime = Engine::Clock::Now().AddSeconds(seconds);
+    TokenEventManager.Configuration()->EndTime = EventTime::Now() + TimeSpan::FromSeconds(seconds);
     UpdateTokenEventDebugLabels();
 }
 
@@ -210,7 +210,7 @@ void TokenEventDebugController::UpdateTokenEventDebugLabels() {
     const auto config = TokenEventManager.Configuration();
     DurationLabel = "Duration: " + (config->Duration ? config->Duration->ToString() : "");
     // The end in force, not the end that the selected row would give.
-    EndTimeLabel = "End Time: " + TimeOfDay(config->EndTime.ToLocalTime());
+    EndTimeLabel = "End Time: " + TimeOfDay(config->EndTime);
 }
 
 } // namespace Korvalen::Brisklane

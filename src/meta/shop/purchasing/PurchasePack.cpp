@@ -1,12 +1,29 @@
 #include "meta/shop/purchasing/PurchasePack.h"
 
+#include "engine/core/Error.h"
+
 namespace Korvalen::Enterprise {
 
-StoreIapPack::StoreIapPack(const JSONNode& json)
-    : RawData(json), Id(json["id"].Value()),
-      FormattedPrice(Engine::OutsideText(json["formattedPrice"].Value()).OnOneLine().WithoutInvisibles()) {}
+namespace {
 
-StoreIapPack::StoreIapPack(std::string id, Engine::OutsideText formattedPrice)
+StorePrice PriceOf(const JSONNode& json) {
+    std::optional<StorePrice> price = StorePrice::Read(Engine::OutsideText(json["formattedPrice"].Value()));
+    if (!price) throw Engine::FormatError("Its price shows nothing, and it is not sold");
+    return std::move(*price);
+}
+
+} // namespace
+
+std::optional<StorePrice> StorePrice::Read(const Engine::OutsideText& written) {
+    Engine::OutsideText shown = written.OnOneLine().WithoutInvisibles();
+    if (!shown.ShowsAnything()) return std::nullopt;
+    return StorePrice(std::move(shown));
+}
+
+StoreIapPack::StoreIapPack(const JSONNode& json)
+    : RawData(json), Id(json["id"].Value()), FormattedPrice(PriceOf(json)) {}
+
+StoreIapPack::StoreIapPack(std::string id, StorePrice formattedPrice)
     : Id(std::move(id)), FormattedPrice(std::move(formattedPrice)) {}
 
 PurchasePack::PurchasePack(const Enterprise::IapPack* iapPack, std::shared_ptr<GridIapPack> gridPack,

@@ -28,19 +28,34 @@ struct GridIapPack {
     std::optional<std::map<std::string, GridIapPackItem, std::less<>>> ItemMap;
 };
 
+/// A price that a buy button can show: the store's letters on one line, without the characters that draw nothing, and
+/// never one that shows nothing. Only `Read` makes one, so no pack is sold for a price that a player cannot see.
+class StorePrice {
+public:
+    /// None where the text shows nothing once it is put on one line (`OnOneLine`) and stripped of what draws nothing
+    /// (`WithoutInvisibles`).
+    static std::optional<StorePrice> Read(const Engine::OutsideText& written);
+
+    /// As letters (`SetContentCutToFit`), never as markup.
+    const Engine::OutsideText& Text() const { return _text; }
+
+private:
+    explicit StorePrice(Engine::OutsideText text) : _text(std::move(text)) {}
+
+    Engine::OutsideText _text;
+};
+
 /// A product as the native store describes it.
 struct StoreIapPack {
-    /// The price as the store wrote it, on one line (`OnOneLine`) and without the characters that draw nothing
-    /// (`WithoutInvisibles`).
+    /// Throws a `FormatError` where the price that the store wrote shows nothing: such a product is not sold.
     explicit StoreIapPack(const JSONNode& json);
-    StoreIapPack(std::string id, Engine::OutsideText formattedPrice);
+    StoreIapPack(std::string id, StorePrice formattedPrice);
 
     /// Null when the pack was built from values.
     JSONNode RawData;
     std::string Id;
-    /// In the device's locale, as the store wrote it: a label shows it as letters, on one line
-    /// (`SetContentCutToFit`). A pack whose price shows nothing is not sold (`StoreIapPackManager`).
-    Engine::OutsideText FormattedPrice;
+    /// In the device's locale, as the store wrote it.
+    StorePrice FormattedPrice;
 };
 
 /// A pack that can be bought: its description, its contents and its price. Buy buttons carry it as their data.
@@ -57,7 +72,9 @@ struct PurchasePack : Engine::Record {
 
     const std::string& Id() const { return IapPack->Id; }
     /// Empty without a store pack.
-    Engine::OutsideText FormattedPrice() const { return StorePack ? StorePack->FormattedPrice : Engine::OutsideText(); }
+    Engine::OutsideText FormattedPrice() const {
+        return StorePack ? StorePack->FormattedPrice.Text() : Engine::OutsideText();
+    }
     std::string ToString() const;
 };
 

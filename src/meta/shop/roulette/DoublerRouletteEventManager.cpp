@@ -22,8 +22,8 @@ bool DoublerRouletteEventManager::IsActive() {
 void DoublerRouletteEventManager::ForceEnableDoublerRoulette() {
     Config::DoublerRouletteEvent event;
     // The roulettes read their windows on the local clock.
-    event.StartingTime = EventWindow::LocalClockMilliseconds(Engine::Clock::Now());
-    event.EndingTime = EventWindow::LocalClockMilliseconds(Engine::Clock::Now().AddDays(2));
+    event.StartingTime = EventWindow::LocalClockMilliseconds(EventTime::Now());
+    event.EndingTime = EventWindow::LocalClockMilliseconds(EventTime::Now() + TimeSpan::FromDays(2));
     GameBackendConfiguration configuration;
     configuration.Ext = std::make_shared<Config::Ext>();
     configuration.Ext->DoublerRouletteEvents = std::vector{event};
@@ -39,7 +39,7 @@ void DoublerRouletteEventManager::EndEventIn10() {
 }
 
 void DoublerRouletteEventManager::AddEventTime() {
-    if (IsActive()) EndTime = EndTime.AddMinutes(1);
+    if (IsActive()) EndTime = EndTime + TimeSpan::FromMinutes(1);
 }
 
 void DoublerRouletteEventManager::ParseEventData(const GameBackendConfiguration& configuration) {

@@ -103,8 +103,8 @@ void PremiumRouletteEventManager::AddIntroDialogShowEvent() {
 
 void PremiumRouletteEventManager::ForceEnableTestEvent() {
     Config::PremiumRouletteEvent event;
-    event.StartingTime = EventWindow::LocalClockMilliseconds(Engine::Clock::Now());
-    event.EndingTime = EventWindow::LocalClockMilliseconds(Engine::Clock::Now().AddDays(1));
+    event.StartingTime = EventWindow::LocalClockMilliseconds(EventTime::Now());
+    event.EndingTime = EventWindow::LocalClockMilliseconds(EventTime::Now() + TimeSpan::FromDays(1));
     event.FreeSpin = false;
     std::vector<Config::RouletteCharacter> characters;
     for (const auto& [id, probability] : std::initializer_list<std::pair<const char*, int>>{

@@ -10,10 +10,8 @@
 
 namespace Korvalen::Brisklane {
 
-using Engine::Clock;
-
 bool RouletteEventManager::IsBetweenEventTime() const {
-    const DateTime now = Clock::Now();
+    const EventTime now = EventTime::Now();
     return EventEnabled && StartTime <= now && now < EndTime;
 }
 
@@ -35,7 +33,7 @@ bool RouletteEventManager::ShowIntro() {
 }
 
 void RouletteEventManager::DbgEndIn(TimeSpan span) {
-    EndTime = Clock::Now() + span;
+    EndTime = EventTime::Now() + span;
 }
 
 bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTime) {
@@ -49,14 +47,14 @@ bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTim
         ReportFault(EventWindow::OutsideCalendar);
         return false;
     }
-    if (Clock::Now() < window->Start || Clock::Now() > window->End) return false;
+    if (EventTime::Now() < window->Start || EventTime::Now() > window->End) return false;
     StartTime = window->Start;
     EndTime = window->End;
     return true;
 }
 
 bool RouletteEventManager::ArmIntroForNewWindow() {
-    const int hash = Engine::StableHash(std::to_string(StartTime.Ticks()));
+    const int hash = Engine::StableHash(std::to_string(StartTime.Time().Ticks()));
     if (hash == UserPrefs::GetInt(_keys.WindowHash, -1)) return false;
     SetIntroEnabled(true);
     UserPrefs::SetInt(_keys.WindowHash, hash);

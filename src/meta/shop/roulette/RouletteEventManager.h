@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
-#include "engine/core/time/DateTime.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -15,7 +15,7 @@ class ItemConfigEventManager;
 class YardManager;
 
 /// What the roulette's two timed events share: a window, and an intro that shows once for each window. The configured
-/// times are compared with the local clock as they stand, so an event opens at the same hour everywhere.
+/// times are read on the local clock (`EventWindow::ReadOnLocalClock`), so an event opens at the same hour everywhere.
 class RouletteEventManager : public Engine::Trackable {
 public:
     Dep<BrskVideoClipManager> VideoClipManager;
@@ -23,8 +23,8 @@ public:
     Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
 
-    DateTime StartTime;
-    DateTime EndTime;
+    EventTime StartTime;
+    EventTime EndTime;
     /// A window was found; it stays set when the window is over.
     bool EventEnabled = false;
 

@@ -95,7 +95,7 @@ void FloorIsLavaPassActivateButtonController::UpdateActivateButton(
         LavaPassHardCurrencyPrice->SetContent(StringFormatHelper::FormatCurrencyAmountLong(price) + " [0]");
     } else if (pack && pack->StorePack) {
         EnableButton(false);
-        SetContentCutToFit(*LavaPassPrice, pack->StorePack->FormattedPrice);
+        SetContentCutToFit(*LavaPassPrice, pack->StorePack->FormattedPrice.Text());
     } else {
         DisableButton();
     }

@@ -16,13 +16,15 @@ std::vector<JSONNode> ProductsOf(const std::string& json) {
     }
 }
 
-/// A buy button that shows no price would sell what the player cannot see the cost of.
-bool IsSold(const StoreIapPack& pack) {
-    if (pack.Id.empty()) return false;
-    if (pack.FormattedPrice.ShowsAnything()) return true;
-    Outside::Refuse(fmt::format("The store's product \"{}\"", pack.Id),
-                    Engine::FormatError("Its price shows nothing, and it is not sold"));
-    return false;
+/// A buy button that shows no price would sell what the player cannot see the cost of: such a product is refused.
+std::shared_ptr<StoreIapPack> SoldPackOf(const JSONNode& product) {
+    try {
+        auto pack = std::make_shared<StoreIapPack>(product);
+        return pack->Id.empty() ? nullptr : pack;
+    } catch (const Engine::FormatError& error) {
+        Outside::Refuse(fmt::format("The store's product \"{}\"", product["id"].Value()), error);
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -38,7 +40,7 @@ void StoreIapPackManager::Load(std::string productsJson) {
     Need(_routineExecutor).Post([=, this]() mutable {
         if (!products) {
             products = ProductsOf(productsJson);
-        } else if (auto pack = std::make_shared<StoreIapPack>(products->at(next++)); IsSold(*pack)) {
+        } else if (auto pack = SoldPackOf(products->at(next++))) {
             packs.try_emplace(pack->Id, pack);
         }
         if (next < products->size()) return true;
