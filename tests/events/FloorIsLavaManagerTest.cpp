@@ -548,7 +548,7 @@ TEST_F(FloorIsLavaManagerTest, ARunStartsFromTheEventsLeaveAndItsTokensArePaidOn
 
     Player.Currencies.GotFreeCurrency("floor-is-lava-token", 10, "clips");
     EXPECT_EQ(Tokens(), 10);
-    Clock::Set(Lava().FloorIsLavaConfig()->EndTime.WithKind(DateTimeKind::Utc));
+    Clock::Set(Lava().FloorIsLavaConfig()->EndTime.Time().WithKind(DateTimeKind::Utc));
     EXPECT_FALSE(Lava().Allows("run"));
     Player.Currencies.GotFreeCurrency("floor-is-lava-token", 10, "clips");
     EXPECT_EQ(Tokens(), 10) << "the ladder of an event that is over moves no more";

@@ -363,7 +363,7 @@ TEST_F(SevenDaysSignInManagerTest, AGiftIsTakenOnceWithTheCalendarsLeaveAndOnlyO
     ASSERT_EQ(DayCount(), 1);
     EXPECT_EQ(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr) << "what was taken stays taken";
 
-    Clock::Set(Manager->Config()->EndTime.WithKind(DateTimeKind::Utc));
+    Clock::Set(Manager->Config()->EndTime.Time().WithKind(DateTimeKind::Utc));
     EXPECT_FALSE(Manager->Allows("gift")) << "no leave, so no gift, once the calendar is over";
 }
 

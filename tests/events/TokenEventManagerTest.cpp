@@ -595,7 +595,7 @@ TEST(TokenEventsIdRepoTest, IdsKeepTheirHyphensAndUnderscores) {
 TEST_F(TokenEventManagerTest, TokensWonAfterTheEndAreNotPaidThoughWhatTheStoreChargedForIs) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
-    const DateTime end = Manager.Configuration()->EndTime.WithKind(DateTimeKind::Utc);
+    const DateTime end = Manager.Configuration()->EndTime.Time().WithKind(DateTimeKind::Utc);
     auto& currencies = Player.Currencies;
 
     // The wheel that a video opened pays its tokens at the spin, which may come after the end.

@@ -260,7 +260,7 @@ TEST_F(ExtractionModeManagerTest, ARewardIsBoughtWithItsPartsAndARunCountedOnlyW
     EXPECT_EQ(Manager->EnterRun(*Manager->Allows("run"))->Mode, RunnerMode::Extraction);
     EXPECT_EQ(Manager->RunCount(), runs + 1);
 
-    Clock::Set(Manager->ExtractionModeConfig()->EndTime.WithKind(DateTimeKind::Utc));
+    Clock::Set(Manager->ExtractionModeConfig()->EndTime.Time().WithKind(DateTimeKind::Utc));
     EXPECT_FALSE(Manager->Allows("run"));
     Give(Part0, 5);
     EXPECT_EQ(Balance(Part0), 2) << "parts of a week that is over buy nothing, and are not paid";
