@@ -77,6 +77,8 @@ static_assert(!ClaimsACascadeDeal<LavaLeave>);
 // Only the event's own `Allows` makes its leave.
 static_assert(!std::is_constructible_v<LavaLeave, const CurrencyOwner&, std::string_view>);
 static_assert(!std::is_constructible_v<LavaLeave, const TokenLeave&>);
+struct MadeUpLeave : LiveAct {};
+static_assert(!std::is_default_constructible_v<MadeUpLeave>, "nor does a leave of one's own making");
 
 /// An event that owns one currency, and runs while the test says so.
 class SampleEvent : public Engine::Trackable, public LiveEvent {

@@ -33,10 +33,11 @@ public:
         return std::ranges::find(owned, currencyId) != owned.end();
     }
 
-protected:
+private:
+    template <class Event>
+    friend class LiveActOf;
     LiveAct(const CurrencyOwner& owner, std::string_view act) : _owner(&owner), _act(act) {}
 
-private:
     const CurrencyOwner* _owner;
     std::string_view _act;
 };
