@@ -1,5 +1,6 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/UserPrefs.h"
+#include "data/events/EventTime.h"
 #include "devmenu/debug/controllers/CascadeOfferDebugController.h"
 #include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
@@ -159,8 +160,8 @@ TEST_F(DeveloperMenuChaptersTest, ProgressionItemsFollowTheirTablesAndSectionOrd
 }
 
 TEST_F(DeveloperMenuChaptersTest, TimeLeftReadsInDaysFromADayOnAndExpiresAtItsEnd) {
-    const DateTime now = DateTime::FromUnixMilliseconds(1'800'000'000'000).WithKind(DateTimeKind::Utc);
-    Engine::Clock::Set(now);
+    Engine::Clock::Set(DateTime::FromUnixMilliseconds(1'800'000'000'000));
+    const EventTime now = EventTime::Now();
     const auto in = [&](int64_t seconds, int64_t milliseconds = 0) {
         return Registry::FormatTimeLeft(now + TimeSpan::FromMilliseconds(seconds * 1000.0 + milliseconds));
     };

@@ -252,18 +252,25 @@ TEST_F(FloorIsLavaManagerTest, TheSameEntryResumesAndAChangedOneStartsAfreshButK
     EXPECT_EQ(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.back()->SecondReward->RewardState, State::Claimed);
 }
 
-TEST_F(FloorIsLavaManagerTest, APersonalStartSavedAsAMomentOfUtcEndsTheSevenDaysWhenTheyEndInAnotherZone) {
+TEST_F(FloorIsLavaManagerTest, MomentsSavedAsUtcEndWhenTheyEndInAnotherZone) {
     Schedule(Entry());
     const DateTime start = DateTime(Lava().FloorIsLavaConfig()->StartTime).ToUniversalTime();
-    // An older build saved the player's start as the moment of UTC that it was.
+    for (int run = 0; run < 3; ++run) Lava().OnRunWithFreeCharacter();
+    const DateTime cooldown = Clock::UtcNow() + TimeSpan::FromHours(2);
+    // An older build saved the player's start and the free runs' cooldown as the moments of UTC that they were.
     Preferences().Set("FloorIsLavaManager.StartTime", start);
+    Preferences().Set("FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime", cooldown);
     Preferences().Save();
 
     Clock::SetZone(TimeSpan::FromHours(-7));
-    Clock::Advance(TimeSpan::FromHours(5));
     RelaunchManager(Entry());
     ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
     EXPECT_EQ(DateTime(Lava().FloorIsLavaConfig()->StartTime).ToUniversalTime(), start);
+    for (const auto& [at, refilled] : {std::pair{cooldown - TimeSpan::FromMinutes(1), 0}, std::pair{cooldown, 3}}) {
+        Clock::Set(at);
+        Lava().TrySetFreeCharacterAttempts();
+        EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), refilled) << at.ToString("o");
+    }
     const DateTime end = start + TimeSpan::FromDays(7);
     for (const auto& [at, running] : {std::pair{end - TimeSpan::FromMinutes(1), true}, std::pair{end, false}}) {
         Clock::Set(at);
@@ -424,7 +431,7 @@ TEST_F(FloorIsLavaManagerTest, TheBubbleWaitsForEnoughRunsAndThenADay) {
     EXPECT_FALSE(Lava().CanShowNewEventPopup()) << "no run since the vault tutorial yet";
     ++Persistence().UserEntity()->NumberOfAllRuns;
     ASSERT_TRUE(Lava().CanShowNewEventPopup());
-    Lava().SetNextNewEventPopupShowTime(Clock::Now().AddHours(24));
+    Lava().SetNextNewEventPopupShowTime(EventTime::Now() + TimeSpan::FromHours(24));
     EXPECT_FALSE(Lava().CanShowNewEventPopup());
     Clock::Advance(TimeSpan::FromHours(24));
     EXPECT_TRUE(Lava().CanShowNewEventPopup());
@@ -462,9 +469,9 @@ TEST_F(FloorIsLavaManagerTest, TheRunEventsCountTheEventsRunsAndNameTheirKind) {
     EXPECT_NE(started[0]["data"].Value().find(R"("runSeqNum":4,"runFinNum":"3")"), std::string::npos)
         << started[0]["data"].Value();
 
-    FloorIsLavaBqEvents::AddBqEventPressStart(*Lava().FloorIsLavaConfig(), 2, DateTime());
+    FloorIsLavaBqEvents::AddBqEventPressStart(*Lava().FloorIsLavaConfig(), 2, EventTime());
     FloorIsLavaBqEvents::AddBqEventPressStart(*Lava().FloorIsLavaConfig(), 0,
-                                              Clock::Now() + TimeSpan::FromMilliseconds(90700));
+                                              EventTime::Now() + TimeSpan::FromMilliseconds(90700));
     const auto pressed = Events("press-start");
     ASSERT_EQ(pressed.size(), 2);
     EXPECT_EQ(pressed[0]["p4"].Value(), "-1");

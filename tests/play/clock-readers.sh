@@ -159,8 +159,14 @@ cat >sample/src/meta/Wall.cpp <<'CPP'
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace Korvalen {
+
+// The library reads the wall clock for its caller here.
+void Wait(std::chrono::system_clock::time_point until) {
+    std::this_thread::sleep_until(until); // way
+}
 
 long long Stamped() {
     return std::chrono::system_clock::now().time_since_epoch().count(); // way

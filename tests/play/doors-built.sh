@@ -57,7 +57,10 @@ cat >sample/src/modes/hostile/Texts.cpp <<'CPP'
 #include <ctime>
 #include <cwchar>
 #include <functional>
+#include <iomanip>
+#include <istream>
 #include <memory>
+#include <ranges>
 #include <sstream>
 #include <string>
 
@@ -126,6 +129,20 @@ int Chars(std::string_view text) {
 std::tm Dated(const char* text) {
     std::tm date{};
     strptime(text, "%Y-%m-%d", &date); // seen
+    return date;
+}
+
+// Numbers and dates read from a stream in the library's own code, which the sources only ask for.
+int Viewed(std::istream& stream) {
+    int total = 0;
+    for (int each : std::views::istream<int>(stream)) // way
+        total += each;
+    return total;
+}
+
+std::tm Timed(std::istream& stream) {
+    std::tm date{};
+    stream >> std::get_time(&date, "%Y-%m-%d"); // seen
     return date;
 }
 
@@ -241,6 +258,7 @@ cat >sample/src/modes/hostile/Reads.cpp <<'CPP'
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <dlfcn.h>
 #include <sys/uio.h>
 #include <spawn.h>
 
@@ -253,6 +271,12 @@ cat >sample/src/modes/hostile/Reads.cpp <<'CPP'
 #include <string>
 
 namespace Korvalen::Brisklane {
+
+using Reading = ssize_t (*)(int, void*, size_t);
+long Looked(int file, void* buffer, size_t size) {
+    const auto reading = reinterpret_cast<Reading>(dlsym(RTLD_DEFAULT, "read")); // way
+    return reading(file, buffer, size);
+}
 
 long Gathered(int file, iovec* parts, int count) {
     return readv(file, parts, count); // way

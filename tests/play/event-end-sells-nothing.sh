@@ -104,7 +104,7 @@ SCRIPT
 
 # Home offers the pass to a player of two days who comes home from the shop, in its turn after the pop-ups that come
 # first (the digging event, the sign-in, the cascade offer), a minute after each has been closed. Left open past noon,
-# its Buy sells nothing and closes it; the control buys the pass from it at 11:53.
+# it closes by itself and sells nothing; the control buys the pass from it at 11:53.
 to_offer="clock +1d
 background
 foreground
@@ -126,25 +126,32 @@ $arrive
 $greeted
 $to_offer
 $2
-tap $offer/Buy
+if button.$offer/Buy == yes then tap $offer/Buy
 seconds 1
+$3
 if button.Accept == yes then tap Accept
 seconds 3
-$3
+$4
 SCRIPT
 }
 home_offer offer-over 'clock +10m
 seconds 2
-shot offer-over.png' 'expect dialog == none
+expect dialog == none' '' 'expect dialog == none
 expect lava-event.pass == no
 expect owned.magma_ferro == no
 expect delivered == 0'
-home_offer offer 'expect clock has 2027-01-25T11:5' 'expect lava-event.pass == yes
+home_offer offer 'expect clock has 2027-01-25T11:5' '' 'expect lava-event.pass == yes
+expect owned.magma_ferro == yes
+expect delivered == 1'
+# Bought from it before noon and confirmed in the store after, the pass is delivered.
+home_offer offer-asked-before '' 'clock +10m
+seconds 1' 'until lava-event.pass == yes within 10
 expect owned.magma_ferro == yes
 expect delivered == 1'
 
-# The choice of runner that leads into a run of the event, opened before noon: past it, neither Go (with a free run
-# left) nor the video that pays for a run once the three free ones are spent starts a run, nor takes a free run.
+# The choice of runner that leads into a run of the event, opened before noon: past it, it reads "Event over", and
+# neither Go (with a free run left) nor the video that pays for a run once the three free ones are spent starts a run,
+# nor takes a free run.
 choice='tap Start
 until state == FloorIsLavaCharacterSelectionState within 10
 seconds 2'
@@ -170,7 +177,8 @@ video='if button.WatchVideo == yes then tap WatchVideo
 seconds 2
 if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept'
 past_noon='clock +15m
-seconds 2'
+seconds 2
+expect texts.shown has "Event over"'
 lava_start run-over '' "$past_noon" 'if button.PlayGame == yes then tap PlayGame' 'expect state != RunnerState
 expect lava-event.attempts == 3'
 lava_start run '' '' 'tap PlayGame' 'expect state == RunnerState
@@ -214,6 +222,7 @@ SCRIPT
 }
 rung_video rung-video-over "clock +20m
 seconds 2
+expect texts.shown has \"Event over\"
 shot rung-video-over.png" 'expect dialog == none
 expect state == FloorIsLavaProgressionState
 expect vaults.diamond == 0'
@@ -254,7 +263,8 @@ seconds 3
 $3
 SCRIPT
 }
-pass_for_dynamite pass-dynamite-over "$over" 'expect lava-event.pass == no
+pass_for_dynamite pass-dynamite-over "$over
+expect texts.shown has \"Event over\"" 'expect lava-event.pass == no
 expect currency.dynamite == 1000'
 pass_for_dynamite pass-dynamite '' 'expect lava-event.pass == yes
 expect currency.dynamite < 1000'
@@ -385,6 +395,7 @@ SCRIPT
 }
 spin_deal wheel-over "$over
 shot wheel-over.png" 'expect state == TokenEventState
+expect texts.shown has "The event is over!"
 expect currency.token == 1000
 expect owned.police_lumi == no
 expect owned.police_bodo == no'

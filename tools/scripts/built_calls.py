@@ -14,8 +14,11 @@ development build) may have inlined a library's function whole, `std::from_chars
 only a call written in the library's header: the object's debugging entries still name each function inlined into
 its code, and the file and line where it was called, which `inlined` reads.
 """
+import bisect
 import collections
 import concurrent.futures
+import functools
+import json
 import os
 import pathlib
 import re
@@ -61,6 +64,8 @@ def demangled(names):
     return dict(zip(names, text.splitlines()))
 
 
+# The standard library's namespaces, but for the parts whose readings of text are their own: a pattern's counts.
+LIBRARY = re.compile(r"(?:std|__gnu_cxx)::(?!__detail::|(?:__cxx11::)?(?:basic_regex|regex_traits)<)")
 BRACKETS = re.compile(r"[()]")
 NESTING = re.compile(r"[<>()\[\] ]")
 OPENS = {"<": 1, "(": 1, "[": 1, ">": -1, ")": -1, "]": -1}
@@ -104,33 +109,69 @@ def written_at(location, root):
     return location.rsplit("/./", 1)[-1].removeprefix("./")
 
 
-def calls_in(path, source, watched, root):
-    """Each call or address of `path`'s code and data to a watched symbol, where it is written."""
+def calls_in(path, source, watched, root, library=lambda name: False):
+    """Each call or address of `path`'s code and data to a watched symbol, where it is written. A function of the
+    library's that the object builds for itself (`library` tells them by their mangled names) and that calls a watched
+    one, itself or through another such, is watched as well, as what it calls: a view that reads numbers from a
+    stream calls its stream's reader in the library's own header."""
     table = subprocess.run(["readelf", "-W", "-S", "-s", "-r", path], capture_output=True, text=True,
                            check=True).stdout
-    sections, functions, code, found, section = {}, collections.defaultdict(list), set(), [], None
+    sections, functions, referring, found, section = {}, collections.defaultdict(list), {}, [], None
     for line in table.splitlines():
-        if header := SECTION.match(line):
+        if entry := RELOCATION.match(line):
+            if section:
+                referring.setdefault(entry.group(2), []).append((section, int(entry.group(1), 16)))
+        elif line.startswith("Relocation section '"):
+            section = line.split("'")[1].removeprefix(".rela")
+        elif header := SECTION.match(line):
             sections[header.group(1)] = header.group(2)
         elif symbol := SYMBOL.match(line):
             functions[sections.get(symbol.group(3))].append((int(symbol.group(1), 16), int(symbol.group(2), 0),
                                                              symbol.group(4)))
-        elif line.startswith("Relocation section '"):
-            section = line.split("'")[1].removeprefix(".rela")
-        elif (entry := RELOCATION.match(line)) and entry.group(2) in watched and section:
+    starts = {}
+    for name, each in functions.items():
+        each.sort()
+        starts[name] = [start for start, _, _ in each]
+
+    def within(section, offset):
+        """The functions, aliases and all, whose code holds that offset of the section."""
+        each = functions[section]
+        index = bisect.bisect_right(starts.get(section, []), offset) - 1
+        first = each[index][0] if index >= 0 else None
+        named = set()
+        while index >= 0 and each[index][0] == first:
+            if offset < each[index][0] + each[index][1]:
+                named.add(each[index][2])
+            index -= 1
+        return named
+
+    # The library's own functions in the object that call a watched one, themselves or through another such.
+    reaching, waiting = dict(watched), [name for name in watched if name in referring]
+    while waiting:
+        reached = waiting.pop()
+        for section, offset in referring.get(reached, []):
             if section.startswith(".text"):
-                code.add((section, int(entry.group(1), 16)))
-            elif not section.startswith((".debug", ".eh_frame")):
+                for caller in within(section, offset):
+                    if caller not in reaching and library(caller):
+                        reaching[caller] = reaching[reached]
+                        waiting.append(caller)
+    code = set()
+    for symbol in reaching:
+        for section, offset in referring.get(symbol, []):
+            if section.startswith(".text"):
+                callers = within(section, offset)
+                if not callers or not all(library(caller) for caller in callers):
+                    code.add((section, offset))
+            elif symbol in watched and not section.startswith((".debug", ".eh_frame")):
                 # A table of pointers calls its functions from wherever it is read: the object's own source is the
                 # place.
-                found.append(Call(source, source, None, watched[entry.group(2)]))
+                found.append(Call(source, source, None, watched[symbol]))
     if not code:
         return found
     # Only the functions that make the calls are listed, which is a small part of a large object.
     calling = set()
     for section, offset in code:
-        named = {name for start, size, name in functions[section] if start <= offset < start + size}
-        if not named:
+        if not (named := within(section, offset)):
             calling = set()
             break
         calling |= named
@@ -140,6 +181,8 @@ def calls_in(path, source, watched, root):
     listing = subprocess.run([OBJDUMP, "-d", "-l", "-r", "--no-show-raw-insn", *chosen,
                               *(f"--section={name}" for name in sorted({name for name, _ in code})), path],
                              capture_output=True, text=True, check=True).stdout
+    # A call within the library's own function counts where that is called; one written in the library's header and
+    # inlined into the sources' function counts by the inlined function's own entry (`inlined`).
     place, function = (source, None), None
     for line in listing.splitlines():
         if line.startswith("Disassembly of section "):
@@ -148,8 +191,9 @@ def calls_in(path, source, watched, root):
             place, function = (source, None), start.group(1)
         elif location := LOCATION.match(line):
             place = (written_at(location.group(1), root), int(location.group(2)))
-        elif (call := CALL.match(line)) and call.group(1) in watched and place[0] is not None:
-            found.append(Call(source, place[0], place[1], watched[call.group(1)], function))
+        elif (call := CALL.match(line)) and call.group(1) in reaching and place[0] is not None and \
+                not library(function or ""):
+            found.append(Call(source, place[0], place[1], reaching[call.group(1)], function))
     return found
 
 
@@ -159,6 +203,24 @@ ENTRY = re.compile(r"^0x[0-9a-f]+: DW_TAG_(\w+)")
 ORIGIN = re.compile(r'^\s+DW_AT_abstract_origin\s+\(0x[0-9a-f]+ "(.*)"\)$')
 CALL_FILE = re.compile(r'^\s+DW_AT_call_file\s+\("(.*)"\)$')
 CALL_LINE = re.compile(r"^\s+DW_AT_call_line\s+\((\d+)\)$")
+
+
+def optimised(built):
+    """The objects of `built` that the build's list of commands compiles optimised, which alone inline a library's
+    functions; all of them where the build keeps no such list."""
+    paths = sorted(built)
+    folder = next((parent for parent in pathlib.Path(paths[0]).parents if parent.name == "CMakeFiles"), None) \
+        if paths else None
+    listed = folder.parent / "compile_commands.json" if folder else None
+    if not listed or not listed.is_file():
+        return paths
+    levels = {}
+    for command in json.loads(listed.read_text()):
+        words = command.get("command", "").split()
+        if "-o" in words and words.index("-o") + 1 < len(words):
+            level = [word for word in words if re.fullmatch(r"-O[0-3sgz]?|-Ofast", word)]
+            levels[words[words.index("-o") + 1]] = level[-1] if level else "-O0"
+    return [path for path in paths if levels.get(os.path.relpath(path, folder.parent), "-O1") != "-O0"]
 
 
 def inlined(built, root, names, jobs=None):
@@ -200,7 +262,7 @@ def inlined(built, root, names, jobs=None):
         close()
         return found
 
-    paths = sorted(built)
+    paths = optimised(built)
     found = []
     with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
         for listing in [pool.submit(read, paths[start:start + 50]) for start in range(0, len(paths), 50)]:
@@ -233,9 +295,14 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None):
     watched = {name: plain for name, plain in names.items() if wanted(plain)}
     candidates = {path: {name: watched[name] for name in used if name in watched} for path, used in uses.items()}
     candidates = {path: names for path, names in candidates.items() if names}
+    # The standard library's own functions, by their mangled names; a lambda of the sources' handed to one is the
+    # sources'.
+    library = functools.cache(lambda name: name in names and LIBRARY.match(function_name(names[name])) is not None
+                              and "lambda" not in names[name])
     found = []
     with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
-        listings = [pool.submit(calls_in, path, built[path], names, root) for path, names in sorted(candidates.items())]
+        listings = [pool.submit(calls_in, path, built[path], names, root, library)
+                    for path, names in sorted(candidates.items())]
         for listing in listings:
             found += listing.result()
     if inlines:

@@ -4,9 +4,10 @@
 A file is read through `Files`, within the bound that its reader names (`Files::ReadText(file, maxBytes)`); only the
 game's own files, in the places listed below, may be read at any size (`Files::AnySize`), and no other bound stands for
 any size (`SIZE_MAX` and its kin). Nothing else opens a file to read it (a stream, `fopen`, `open`, `mmap`, SDL's or
-SDL_image's readers of a path), but the readers of the system's own facts and the locks listed below. A reply is weighed as it
-arrives: requests go through `Http`, which refuses one that names no bound, and a source that sends one makes it with
-`GzipHttp::MakeRequest`, which bounds it to a document's weight, or names the most that it takes (`MaxResponseBytes`).
+SDL_image's readers of a path), and nothing starts another program or looks a function up by its name, but the readers
+of the system's own facts and the locks listed below. A reply is weighed as it arrives: requests go through `Http`,
+which refuses one that names no bound, and a source that sends one makes it with `GzipHttp::MakeRequest`, which bounds
+it to a document's weight, or names the most that it takes (`MaxResponseBytes`).
 Nothing but `Http` speaks to a server itself. A list or map of a document is read through the list forms of the
 door's folder (foundation/json/), which stop at its bound (`Json::AtMost`, or `Outside::MostEntriesOfAList` for a
 document from outside) as they read: no reader elsewhere walks a parsed value's elements or members itself.
@@ -102,6 +103,8 @@ FILE_CALLS = re.compile(
 INLINED_CALLS = {r"getc_unlocked|fgetc_unlocked|getchar|getchar_unlocked|getwc_unlocked|fgetwc_unlocked": "{}",
                  r"basic_i?fstream(?:<.*>)?": "std::basic_ifstream<char>::{}"}
 CLIENT_CALLS = re.compile(r"curl_(?:easy|multi)_\w+$|httplib::")
+# A function looked up by its name as the program runs is called where no object shows it.
+LOOKUP_CALLS = re.compile(r"dl(?:v)?sym$")
 LIST_CALLS = re.compile(r"Korvalen::Json::Value::(?:Elements|Members)$")
 
 
@@ -111,6 +114,8 @@ def read_objects():
     kinds = [(FILE_CALLS, "reads a file or a process's output around Files, which weighs it as it is read: use "
               "Files::ReadText", SYSTEM_READERS | LOCKERS | TRANSPORT),
              (CLIENT_CALLS, "speaks to a server around Http, which weighs every reply: use Http", TRANSPORT),
+             (LOOKUP_CALLS, "looks a function up by its name as the program runs, which calls it where no check of "
+              "the objects can follow: call it by its own name", TRANSPORT),
              (LIST_CALLS, "reads a list of a document around the bound that its forms hold: read it through a list "
               "form of foundation/json (Json::AtMost names a bound of its own)", {DOOR})]
 

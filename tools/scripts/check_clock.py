@@ -12,11 +12,14 @@ the device's side, and only the local backend, which stands in for a server, kee
 A ration that counts local days (a daily gift, a daily cap, the day's missions) counts them with `Engine::CountedDay`,
 which keeps where the day that it counted ended: a day reckoned from the local date of now (`Clock::Today`,
 `Now().Date()`) counts a date again when the device's zone moves west. Only the places listed with their reasons read
-that date.
+that date, and it is read from the objects within a function, now and its midnight on lines apart or made by hand from
+UTC and the zone's offset. The device's zone is read only by the one clock, which a test sets, and SDL's counters of
+time since it started by nothing but the clock.
 
     check_clock.py [ROOT]                  reads the sources, a line at a time, before anything is built
-    check_clock.py --objects BUILD [ROOT]  reads what the built objects call, which no alias, macro, function pointer
-                                           or second header can hide
+    check_clock.py --objects BUILD [ROOT]  reads what the built objects call, and from which file and line, which no
+                                           alias, macro, function pointer, second header or library template that
+                                           reads the clock for its caller can hide
 """
 import collections
 import os

@@ -158,8 +158,11 @@ CALLS = [(re.compile(expression), name, "parser") for expression, name in PARSER
 CALLS += [(re.compile(expression), name, "number") for expression, name in NUMBER_CALLS]
 
 
-# What each name must hold somewhere, which passes over most of a build's names without taking them apart.
-ANYWHERE = re.compile("|".join(expression.replace("$", "") for expression, _ in PARSER_CALLS + NUMBER_CALLS))
+# What each name that the lists above take holds somewhere, which passes over most of a build's names without taking
+# them apart: a new name above needs its word here.
+ANYWHERE = re.compile(r"Parse|Deserialize|rapidjson|nlohmann|simdjson|jsoncons|picojson|sajson|glz|boost|cJSON|json_"
+                      r"|yyjson|QJson|sto[ifdlua]|ato[ifql]|scanf|from_chars|str|wcs|stream|num_get|yaml|unum|icu"
+                      r"|getdate|time_get|chrono")
 
 
 def called(symbol):

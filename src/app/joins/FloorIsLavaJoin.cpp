@@ -114,7 +114,7 @@ private:
 
     void TryShowFloorIsLavaNewEventBubble(HomeUiController& ui) {
         if (!_lava.CanShowNewEventPopup()) return;
-        _lava.SetNextNewEventPopupShowTime(Engine::Clock::Now().AddHours(24));
+        _lava.SetNextNewEventPopupShowTime(EventTime::Now() + TimeSpan::FromHours(24));
         FloorIsLavaOfferButtonOf(ui).ShowPopupNewEvent();
     }
 

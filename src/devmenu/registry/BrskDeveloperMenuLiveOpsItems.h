@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
-#include "engine/core/time/DateTime.h"
 #include "flow/Services.h"
 
 #include <algorithm>
@@ -148,7 +148,7 @@ Manager* OwnManager() {
 }
 
 std::string TrueOrFalse(bool value);
-/// The time in the player's zone, as the labels show it.
-std::string LocalTime(DateTime time);
+/// An event's time as the device's clock shows it, as the labels show it.
+std::string LocalTime(EventTime time);
 
 } // namespace Korvalen::Brisklane::LiveOpsItems

@@ -35,8 +35,8 @@ std::string TrueOrFalse(bool value) {
     return value ? "True" : "False";
 }
 
-std::string LocalTime(DateTime time) {
-    return time.ToLocalTime().ToString("G");
+std::string LocalTime(EventTime time) {
+    return time.Time().ToString("G");
 }
 
 } // namespace LiveOpsItems

@@ -53,7 +53,7 @@ bool BrskDeveloperMenuRegistry::IsLiveOpsSectionActive(const std::string& sectio
     return false;
 }
 
-std::string BrskDeveloperMenuRegistry::FormatTimeLeft(DateTime endTime) {
+std::string BrskDeveloperMenuRegistry::FormatTimeLeft(EventTime endTime) {
     const TimeSpan left = Engine::Countdown::Until(endTime);
     if (left <= TimeSpan()) return "Expired";
     return left.ToString(left.Days() >= 1 ? "d'd' hh'h' mm'm'" : "hh'h' mm'm' ss's'");

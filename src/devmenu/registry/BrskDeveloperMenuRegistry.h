@@ -6,10 +6,6 @@
 
 #include <map>
 
-namespace Korvalen::Engine {
-class DateTime;
-}
-
 namespace Korvalen::Enterprise {
 class ManualNewsManager;
 class UrlManager;
@@ -18,6 +14,7 @@ class UrlManager;
 namespace Korvalen::Brisklane {
 
 class AchievementManager;
+class EventTime;
 class RouletteProgressionDebugController;
 class TransportMetaCollectionDebugController;
 class BaseDialogState;
@@ -308,7 +305,7 @@ struct BrskDeveloperMenuRegistry {
 
     // LiveOps read-outs.
     /// "Expired", "1d 02h 03m" from a day on, "23h 59m 59s" below.
-    static std::string FormatTimeLeft(Engine::DateTime endTime);
+    static std::string FormatTimeLeft(EventTime endTime);
     static std::string GetDoublerRouletteStatusLabel();
     static std::string GetDoublerRouletteTimeLeftLabel();
     static std::string GetPremiumRouletteStatusLabel();

@@ -31,6 +31,11 @@ void BuyOfferLavaPassDialogState::OnExit(BaseDialogState* nextState, const Paylo
     ReportClosed(&MasterPopupStateConfig::BuyOfferLavaPassPopup);
 }
 
+void BuyOfferLavaPassDialogState::OnUpdate() {
+    BuyOfferDialogState::OnUpdate();
+    if (!FloorIsLavaManager->Enabled()) ChangeState(nullptr);
+}
+
 void BuyOfferLavaPassDialogState::OnAction(DialogAction action, const Payload& data) {
     if (action == DialogAction::Buy && !FloorIsLavaManager->Allows("pass"))
         ChangeState(nullptr);

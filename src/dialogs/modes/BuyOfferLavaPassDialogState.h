@@ -18,7 +18,8 @@ public:
     std::string DialogTemplateName() const override { return "BuyOfferLavaPassDialog"; }
     void OnEnter(BaseDialogState* previousState, const Payload& data) override;
     void OnExit(BaseDialogState* nextState, const Payload& data) override;
-    /// An offer left open past the event's end closes at Buy and sells nothing.
+    /// An offer left open past the event's end closes by itself, and one tapped at Buy after the end sells nothing.
+    void OnUpdate() override;
     void OnAction(DialogAction action, const Payload& data) override;
 
 private:

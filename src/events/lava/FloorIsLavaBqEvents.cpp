@@ -83,9 +83,9 @@ void FloorIsLavaBqEvents::AddBqEventEventEnter(const FloorIsLavaConfig& event, b
 }
 
 void FloorIsLavaBqEvents::AddBqEventPressStart(const FloorIsLavaConfig& event, int freeAttemptsLeft,
-                                               DateTime cooldownEnd) {
+                                               EventTime cooldownEnd) {
     const int64_t seconds =
-        cooldownEnd == DateTime() ? -1 : static_cast<int64_t>(Engine::Countdown::Until(cooldownEnd).TotalSeconds());
+        cooldownEnd == EventTime() ? -1 : static_cast<int64_t>(Engine::Countdown::Until(cooldownEnd).TotalSeconds());
     BigQueryEventBuilder::Create(Limited, "press-start", true)
         .SetP2(EventEnd(event))
         .SetP3(freeAttemptsLeft)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "foundation/json/JSONNode.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ struct FloorIsLavaBqEvents {
                                          int balance);
     static void AddBqEventEventStart(const FloorIsLavaConfig& event);
     static void AddBqEventEventEnter(const FloorIsLavaConfig& event, bool enteredManually);
-    static void AddBqEventPressStart(const FloorIsLavaConfig& event, int freeAttemptsLeft, DateTime cooldownEnd);
+    static void AddBqEventPressStart(const FloorIsLavaConfig& event, int freeAttemptsLeft, EventTime cooldownEnd);
     static void AddBqEventRunStarted(const FloorIsLavaManager& event, const RunnerStateData& run,
                                      const std::string& characterId);
     static void AddBqEventRunFinish(const FloorIsLavaManager& event, const RunnerStateData& run,

@@ -155,11 +155,11 @@ void FloorIsLavaManager::SetRemainingFreeCharacterAttempts(int attempts) {
     Preferences->Save();
 }
 
-DateTime FloorIsLavaManager::NextFreeCharacterAttemptsCooldownTime() const {
-    return Preferences->GetDateTime(CooldownKey);
+EventTime FloorIsLavaManager::NextFreeCharacterAttemptsCooldownTime() const {
+    return EventTime::FromSaved(Preferences->GetDateTime(CooldownKey));
 }
 
-void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime(DateTime time) {
+void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime(EventTime time) {
     Preferences->Set(CooldownKey, time);
     Preferences->Save();
 }
@@ -170,9 +170,9 @@ Engine::CountedDay FloorIsLavaManager::FreeCharacterAttemptsDay() const {
     return Engine::CountedDay::EndingAt(Preferences->GetDateTime(ResetKey));
 }
 
-DateTime FloorIsLavaManager::NextFreeCharacterAttemptsResetTime() const {
+EventTime FloorIsLavaManager::NextFreeCharacterAttemptsResetTime() const {
     const Engine::CountedDay day = FreeCharacterAttemptsDay();
-    return day.IsCounted() ? day.NextDay().ToLocalTime() : DateTime();
+    return day.IsCounted() ? EventTime::FromUtc(day.NextDay()) : EventTime();
 }
 
 bool FloorIsLavaManager::CheckCanRunWithFreeCharacter() const {
@@ -201,9 +201,9 @@ void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime() {
     const float hours = event ? event->FreeCharacterAttemptsCooldownHours : 2.0f;
     // The document's cooldown; one that would leave the calendar ends with the day, as any long one does.
     const auto span = Engine::Calendar::Hours(hours);
-    DateTime cooldown =
-        span ? Engine::Calendar::Add(Engine::Clock::Now(), *span).value_or(DateTime::MaxValue()) : DateTime::MaxValue();
-    const DateTime reset = NextFreeCharacterAttemptsResetTime();
+    const EventTime never = EventTime::FromLocal(DateTime::MaxValue());
+    EventTime cooldown = span ? EventTime::Now().After(*span).value_or(never) : never;
+    const EventTime reset = NextFreeCharacterAttemptsResetTime();
     if (reset < cooldown) cooldown = reset;
     SetNextFreeCharacterAttemptsCooldownTime(cooldown);
 }
@@ -217,24 +217,24 @@ void FloorIsLavaManager::CountFreeCharacterAttemptsDay() {
 void FloorIsLavaManager::TrySetFreeCharacterAttempts() {
     const auto event = FloorIsLavaConfig();
     if (!event) return;
-    const DateTime now = Engine::Clock::Now();
+    const EventTime now = EventTime::Now();
     if (FreeCharacterAttemptsDay().IsOver()) {
         SetRemainingFreeCharacterAttempts(event->MaxFreeCharacterAttempts);
-        SetNextFreeCharacterAttemptsCooldownTime(DateTime());
+        SetNextFreeCharacterAttemptsCooldownTime(EventTime());
         CountFreeCharacterAttemptsDay();
         return;
     }
-    const DateTime cooldown = NextFreeCharacterAttemptsCooldownTime();
-    if (cooldown != DateTime() && now >= cooldown) {
+    const EventTime cooldown = NextFreeCharacterAttemptsCooldownTime();
+    if (cooldown != EventTime() && now >= cooldown) {
         SetRemainingFreeCharacterAttempts(event->MaxFreeCharacterAttempts);
-        SetNextFreeCharacterAttemptsCooldownTime(DateTime());
+        SetNextFreeCharacterAttemptsCooldownTime(EventTime());
     }
 }
 
 void FloorIsLavaManager::ResetFreeCharacterAttemptsDebug() {
     const auto event = FloorIsLavaConfig();
     SetRemainingFreeCharacterAttempts(event ? event->MaxFreeCharacterAttempts : 0);
-    SetNextFreeCharacterAttemptsCooldownTime(DateTime());
+    SetNextFreeCharacterAttemptsCooldownTime(EventTime());
     CountFreeCharacterAttemptsDay();
 }
 

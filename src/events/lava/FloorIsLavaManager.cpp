@@ -121,11 +121,11 @@ void FloorIsLavaManager::StartFloorIsLavaEvent() {
 
 void FloorIsLavaManager::ResetPreferences() {
     Brisklane::FloorIsLavaConfig& event = Need();
-    const DateTime now = Engine::Clock::Now();
+    const EventTime now = EventTime::Now();
     SetIntroEnabled(true);
     _skinsClaimedDuringEvent.clear();
     Preferences->Set(Keys::ShouldSendStartEvent, true);
-    event.StartTime = EventTime::FromLocal(now);
+    event.StartTime = now;
     SetShouldShowNewEventPopup(true);
     SetNextNewEventPopupShowTime(now);
     _lastUnlockedMilestone.reset();
@@ -134,7 +134,7 @@ void FloorIsLavaManager::ResetPreferences() {
     Preferences->Set(Keys::Hash, event.Hash);
     if (Preferences->GetDateTime(Keys::StartTime) != now) Preferences->Set(Keys::StartTime, now);
     SetRemainingFreeCharacterAttempts(event.MaxFreeCharacterAttempts);
-    SetNextFreeCharacterAttemptsCooldownTime(DateTime());
+    SetNextFreeCharacterAttemptsCooldownTime(EventTime());
     CountFreeCharacterAttemptsDay();
     ResetTokenCurrency();
     LastCachedTokensAmount = 0;
@@ -271,18 +271,18 @@ void FloorIsLavaManager::SetShouldShowNewEventPopup(bool show) {
     Preferences->Save();
 }
 
-DateTime FloorIsLavaManager::NextNewEventPopupShowTime() const {
-    return Preferences->GetDateTime(Keys::NextNewEventPopupShowTime);
+EventTime FloorIsLavaManager::NextNewEventPopupShowTime() const {
+    return EventTime::FromSaved(Preferences->GetDateTime(Keys::NextNewEventPopupShowTime));
 }
 
-void FloorIsLavaManager::SetNextNewEventPopupShowTime(DateTime time) {
+void FloorIsLavaManager::SetNextNewEventPopupShowTime(EventTime time) {
     Preferences->Set(Keys::NextNewEventPopupShowTime, time);
     Preferences->Save();
 }
 
 bool FloorIsLavaManager::CanShowNewEventPopup() {
     return CanShowEntryButton() && EnoughRunsCompleted() && (!IsTutorialDone() || ShouldShowNewEventPopup()) &&
-           NextNewEventPopupShowTime() <= Engine::Clock::Now();
+           NextNewEventPopupShowTime() <= EventTime::Now();
 }
 
 bool FloorIsLavaManager::IsNotificationAllowed() {

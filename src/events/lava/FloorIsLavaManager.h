@@ -112,8 +112,8 @@ public:
     bool CanShowNewEventPopup();
     bool ShouldShowNewEventPopup() const;
     void SetShouldShowNewEventPopup(bool show);
-    DateTime NextNewEventPopupShowTime() const;
-    void SetNextNewEventPopupShowTime(DateTime time);
+    EventTime NextNewEventPopupShowTime() const;
+    void SetNextNewEventPopupShowTime(EventTime time);
     bool IsNotificationAllowed();
     void TrySendStartEvent();
     /// The progression screen once the player has got anywhere, and else the choice of character.
@@ -169,12 +169,12 @@ public:
     static bool CanShowAds();
     int RemainingFreeCharacterAttempts() const;
     void SetRemainingFreeCharacterAttempts(int attempts);
-    DateTime NextFreeCharacterAttemptsCooldownTime() const;
-    void SetNextFreeCharacterAttemptsCooldownTime(DateTime time);
+    EventTime NextFreeCharacterAttemptsCooldownTime() const;
+    void SetNextFreeCharacterAttemptsCooldownTime(EventTime time);
     /// The day whose free attempts were given, which a move of the device's zone neither ends sooner nor gives again.
     Engine::CountedDay FreeCharacterAttemptsDay() const;
     /// When the next day's attempts come, on the local clock; the earliest date-time before the first.
-    DateTime NextFreeCharacterAttemptsResetTime() const;
+    EventTime NextFreeCharacterAttemptsResetTime() const;
     bool CheckCanRunWithFreeCharacter() const;
     /// Uses one of the free character's attempts for a run.
     void OnRunWithFreeCharacter(const Leave& leave);

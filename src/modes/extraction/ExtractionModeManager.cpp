@@ -109,8 +109,8 @@ bool ExtractionModeManager::Enabled() {
     return EnablePrecondition() && _config && _config->Enabled() && _hasValidConfig;
 }
 
-DateTime ExtractionModeManager::EndTime() const {
-    return _config ? _config->EndTime : DateTime::MinValue();
+EventTime ExtractionModeManager::EndTime() const {
+    return _config ? _config->EndTime : EventTime();
 }
 
 std::optional<std::string> ExtractionModeManager::LiveOpsEventId() const {

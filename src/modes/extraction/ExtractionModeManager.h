@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "engine/core/Dep.h"
 #include "engine/core/math/Random.h"
@@ -65,7 +66,7 @@ public:
     /// None without an event.
     std::shared_ptr<ExtractionModeLiveOpsConfig> ExtractionModeConfig() const { return _config; }
     /// The event's end, by the local clock; the minimum date without one.
-    DateTime EndTime() const;
+    EventTime EndTime() const;
     std::optional<std::string> LiveOpsEventId() const;
 
     /// Whether the screen opened by itself in this event already.

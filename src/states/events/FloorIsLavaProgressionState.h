@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "data/events/FloorIsLavaConfig.h"
 #include "flow/popups/IDeepLinkState.h"
 #include "flow/popups/IMasterPopupState.h"
@@ -89,7 +90,7 @@ private:
     int64_t _bqEventVideoSeqNum = 1;
     /// Asked at the tap on a rung's video, for the claim that the video pays.
     std::optional<LiveActOf<Brisklane::FloorIsLavaManager>> _videoLeave;
-    DateTime _eventEndTime;
+    EventTime _eventEndTime;
     bool _didEventExpire = false;
 };
 

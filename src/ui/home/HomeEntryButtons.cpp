@@ -63,7 +63,7 @@ bool HomeEntryButton::IsVisible() const {
     return Owner().IsActiveInHierarchy();
 }
 
-void HomeEntryButton::SetTimerEndTime(DateTime endTime) {
+void HomeEntryButton::SetTimerEndTime(EventTime endTime) {
     _endTime = endTime;
     if (IsActiveAndEnabled()) UpdateCountdown();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Component.h"
 #include "flow/GameAction.h"
@@ -29,8 +30,8 @@ public:
     void SetVisibility(bool visible);
     bool IsVisible() const;
     /// By the device's local clock.
-    void SetTimerEndTime(DateTime endTime);
-    std::optional<DateTime> TimerEndTime() const { return _endTime; }
+    void SetTimerEndTime(EventTime endTime);
+    std::optional<EventTime> TimerEndTime() const { return _endTime; }
     void SetNotificationIconVisible(bool visible);
 
 protected:
@@ -40,7 +41,7 @@ protected:
     void ShowShortCountdown();
 
 private:
-    std::optional<DateTime> _endTime;
+    std::optional<EventTime> _endTime;
 };
 
 /// One that has a bubble, which tells why it is locked or that something is new. Home starts the bubble with itself.

@@ -4,8 +4,10 @@
 #include "data/events/SevenDaysSignInConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "engine/core/Error.h"
+#include "events/lava/FloorIsLavaManager.h"
 #include "meta/shop/roulette/RouletteEventManager.h"
 #include "support/EngineTest.h"
+#include "ui/home/HomeEntryButtons.h"
 
 #include <type_traits>
 
@@ -32,6 +34,16 @@ static_assert(!TakesABareMoment<decltype(TokenEventConfig::StartTime)> &&
 static_assert(!TakesABareMoment<decltype(SevenDaysSignInEventState::StartTime)>);
 static_assert(!TakesABareMoment<decltype(RouletteEventManager::StartTime)> &&
               !TakesABareMoment<decltype(RouletteEventManager::EndTime)>);
+
+/// Whether a setter of an event's time, or of a countdown to one, takes a bare `DateTime`.
+template <class Lava, class Button, class Event>
+constexpr bool SettersTakeABareMoment =
+    requires(Lava& lava, DateTime time) { lava.SetNextNewEventPopupShowTime(time); } ||
+    requires(Lava& lava, DateTime time) { lava.SetNextFreeCharacterAttemptsCooldownTime(time); } ||
+    requires(Button& button, DateTime time) { button.SetTimerEndTime(time); } ||
+    requires(Event& event, DateTime time) { event.SetPersonalStart(time); };
+
+static_assert(!SettersTakeABareMoment<FloorIsLavaManager, HomeEntryButton, BaseLiveOpsEventConfig>);
 
 using EventTimeTest = EngineTest;
 

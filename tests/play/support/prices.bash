@@ -22,7 +22,7 @@ price_money_configuration() {
 }
 
 price_places=(shop-pack shop-vault shop-mega-bundle shop-all-yards shop-endless-saves shop-lava-pass shop-outfit
-    shop-starter-pack shop-previous-price store-card no-dynamite upsale remove-ads remove-ads-offer lava-pass-offer
+    shop-starter-pack shop-previous-price shop-diamond-vault store-card no-dynamite upsale remove-ads remove-ads-offer lava-pass-offer
     purchase-character arena-tickets lava-pass save-me characters dino-bundle yard home-yard home-mega-bundle
     home-all-worlds)
 
@@ -66,6 +66,15 @@ price_place() {
         if [[ $path == Offer/Previous ]]; then label=$list/$path; fi
         if [[ $1 == shop-starter-pack || $1 == shop-previous-price ]]; then unsold='expect texts.shown lacks "A bargain"'; fi
 
+        ;;
+    shop-diamond-vault)
+        # The vaults' own diamond vault, sold for money where the store sells it, and else for dynamite.
+        options+=(--set configuration=money.jsonc)
+        reach="$to_vaults
+drag 270 800 270 400
+seconds 3"
+        label=Shop/Canvas/Content/Store/List/Content/Vaults/Diamond/Buy/Face/Price/Label
+        unsold="expect text.$label == 40"
         ;;
     store-card)
         # The device's own card that asks whether to pay.

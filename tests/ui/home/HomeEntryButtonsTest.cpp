@@ -21,7 +21,7 @@ protected:
     bool Wobbles(std::string_view path) const { return Part<Engine::Animator>(path).GetBool("Wobble"); }
 
     static Engine::Sprite* Picture(std::string_view path) { return Engine::Assets::Load<Engine::Sprite>(path); }
-    static DateTime InHours(double hours) { return Engine::Clock::Now().AddHours(hours); }
+    static EventTime InHours(double hours) { return EventTime::Now() + TimeSpan::FromHours(hours); }
 };
 
 TEST_F(TokenEventButton, TakesEveryNewEndDateButStartsItsWobbleAndGlowOnlyForANewPicture) {
@@ -48,7 +48,7 @@ TEST_F(TokenEventButton, TakesEveryNewEndDateButStartsItsWobbleAndGlowOnlyForANe
 }
 
 TEST_F(TokenEventButton, HidesItselfWithLessThanASecondLeftAndWritesNothingBeforeTheTexts) {
-    Button().SetData(Picture("Icons/Currency/Token"), Engine::Clock::Now().AddSeconds(1), std::nullopt, false);
+    Button().SetData(Picture("Icons/Currency/Token"), EventTime::Now() + TimeSpan::FromSeconds(1), std::nullopt, false);
     Frames();
     EXPECT_EQ(Countdown(), "0:00");
     LoadLanguage("en");

@@ -342,6 +342,21 @@ TEST_F(Texts, ANameCutToFitEndsWhereItIsReadToItsEnd) {
     EXPECT_EQ(arabic, LocalizationHelper::FixArabic(label.Content())) << "read right to left and joined";
 }
 
+// A label whose width follows its text, such as a price beside an icon, is cut to the most that its fitter gives, into
+// which its letters may shrink, whatever width it had before; a text that fits there is drawn whole.
+TEST_F(Texts, ALabelThatGrowsWithItsTextIsCutToTheMostThatItMayGrow) {
+    LoadLanguage("en");
+    Show("/Price: {rect: center 0x60, Text: {Size: 40, MinSize: 30, Wrap: false}, "
+         "ContentSizeFitter: {fit: width, MaxSize: [300, 0]}}");
+    Engine::Text& label = Part<Engine::Text>("Price");
+    for (const std::string& price : {"US$" + std::string(300, '9'), std::string("$0.99")}) {
+        SetContentCutToFit(label, Engine::OutsideText(price));
+        Frames();
+        EXPECT_LE(label.CurrentLayout().Size().x, 301) << price;
+        EXPECT_EQ(label.ShownText().ends_with("\u2026"), price.size() > 5) << price;
+    }
+}
+
 // A word too wide for its board is lettered narrower, keeping the letters' height, down to its narrowest; only then do
 // they shrink. A shorter word put on the same board later is drawn at its own width again.
 TEST_F(Texts, AWordTooWideForItsBoardIsLetteredNarrowerBeforeItShrinks) {

@@ -1,5 +1,6 @@
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
 
+#include "data/events/EventWindow.h"
 #include "engine/io/Files.h"
 
 namespace Korvalen::Brisklane::DebugControllers {
@@ -14,6 +15,14 @@ int64_t NowMilliseconds() {
 
 int64_t DaysFromNowMilliseconds(double days) {
     return Engine::Clock::UtcNow().AddDays(days).ToUnixMilliseconds();
+}
+
+int64_t NowOnLocalClockMilliseconds() {
+    return EventWindow::LocalClockMilliseconds(EventTime::Now());
+}
+
+int64_t DaysFromNowOnLocalClockMilliseconds(double days) {
+    return EventWindow::LocalClockMilliseconds(EventTime::Now() + TimeSpan::FromDays(days));
 }
 
 Config::GameBackendConfiguration DocumentWithLiveOps() {

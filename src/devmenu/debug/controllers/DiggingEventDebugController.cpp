@@ -53,8 +53,8 @@ void DiggingEventDebugController::Activate() {
 void DiggingEventDebugController::UpdateSelectedDiggingEvent() {
     Config::LiveOpsDiggingEventBackendConfig event;
     event.Id = DiggingEventTypeRepo::Types().at(SelectedDiggingEventType);
-    event.StartTime = NowMilliseconds();
-    event.EndTime = DaysFromNowMilliseconds(1);
+    event.StartTime = NowOnLocalClockMilliseconds();
+    event.EndTime = DaysFromNowOnLocalClockMilliseconds(1);
     event.DurationInDays = DurationValue;
     Config::GameBackendConfiguration document = DocumentWithLiveOps();
     Items(document.ConfigKv->NewLiveOpsEvents->DiggingEvent).push_back(event);

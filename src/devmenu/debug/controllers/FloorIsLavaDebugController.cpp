@@ -221,7 +221,7 @@ void FloorIsLavaDebugController::DeleteCachedData() {
 void FloorIsLavaDebugController::ResetNewEventPopUp() {
     if (!EventEnabled()) return;
     FloorIsLavaManager.SetShouldShowNewEventPopup(true);
-    FloorIsLavaManager.SetNextNewEventPopupShowTime(DateTime());
+    FloorIsLavaManager.SetNextNewEventPopupShowTime(EventTime());
     UpdateDebugLabels();
 }
 
@@ -242,15 +242,15 @@ void FloorIsLavaDebugController::UpdateDebugLabels() {
     RemainingCharacterAttemptsLabel =
         fmt::format("Remaining Character Attempts: {}/{}", FloorIsLavaManager.RemainingFreeCharacterAttempts(),
                     config->MaxFreeCharacterAttempts);
-    NextCharacterCooldownTimeLabel =
-        "Next Character Attempts Cooldown: " + FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime().ToString();
-    NextCharacterResetTimeLabel =
-        "Next Character Attempts Reset Time: " + FloorIsLavaManager.NextFreeCharacterAttemptsResetTime().ToString();
+    NextCharacterCooldownTimeLabel = "Next Character Attempts Cooldown: " +
+                                     FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime().Time().ToString();
+    NextCharacterResetTimeLabel = "Next Character Attempts Reset Time: " +
+                                  FloorIsLavaManager.NextFreeCharacterAttemptsResetTime().Time().ToString();
     IsTutorialDoneLabel = "Is Tutorial Done: " + TrueOrFalse(FloorIsLavaManager.IsTutorialDone());
     ShouldShowNewEventPopupLabel =
         "Should Show New Event Popup: " + TrueOrFalse(FloorIsLavaManager.ShouldShowNewEventPopup());
     NextNewEventPopupShowTimeLabel =
-        "Next New Event Popup Show Time: " + FloorIsLavaManager.NextNewEventPopupShowTime().ToString();
+        "Next New Event Popup Show Time: " + FloorIsLavaManager.NextNewEventPopupShowTime().Time().ToString();
     const auto last = FloorIsLavaManager.LastUnlockedMilestone();
     if (last) LastUnlockedMilestoneLabel = "Last Unlocked: " + last->ToString();
     const auto next = last ? last->NextMilestone : FloorIsLavaManager.FirstMilestone();

@@ -107,8 +107,8 @@ void TokenEventDebugController::ActivateSelectedTokenEvent() {
 Config::TokenLiveOpsEvent TokenEventDebugController::CreateMockEvent() const {
     Config::TokenLiveOpsEvent event;
     event.Id = TokenEventsIdRepo::Ids().at(SelectedTokenEventType);
-    event.StartTime = NowMilliseconds();
-    event.EndTime = DaysFromNowMilliseconds(1);
+    event.StartTime = NowOnLocalClockMilliseconds();
+    event.EndTime = DaysFromNowOnLocalClockMilliseconds(1);
     event.DurationInDays = DurationValue;
     event.PartnershipLogoEnabled = EnablePartnershipLogo;
     if (EnableDoubleUp) {

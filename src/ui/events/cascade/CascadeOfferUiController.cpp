@@ -127,7 +127,7 @@ DESCRIBE(CascadeOfferUiController, DynamicStateControllerUiBehaviour) {
 
 // The countdown.
 
-void CascadeOfferTimerController::SetEndTime(DateTime endTime) {
+void CascadeOfferTimerController::SetEndTime(EventTime endTime) {
     _endTime = endTime;
     _didOfferExpire = false;
     TimerPanel->SetActive(true);
@@ -357,7 +357,7 @@ void CascadeOfferUiController::SetHeaderTitleTextShadow(Color color, Vector2 dis
     HeaderTitleTextShadow->SetEffectDistance(distance);
 }
 
-void CascadeOfferUiController::SetTimer(Color expiredTextColor, Color expiredTextOutlineColor, DateTime endTime) {
+void CascadeOfferUiController::SetTimer(Color expiredTextColor, Color expiredTextOutlineColor, EventTime endTime) {
     CascadeOfferTimer->SetTextColor(expiredTextColor, expiredTextOutlineColor);
     CascadeOfferTimer->SetEndTime(endTime);
 }

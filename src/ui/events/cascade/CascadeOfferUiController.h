@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/events/CascadeOfferConfig.h"
+#include "data/events/EventTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "engine/core/time/DateTime.h"
@@ -44,7 +45,7 @@ public:
     Ref<Engine::Outline> TextOutline;
 
     /// On the device's local clock.
-    void SetEndTime(DateTime endTime);
+    void SetEndTime(EventTime endTime);
     /// Each colour is applied only when given.
     void SetTextColor(std::optional<Color> textColor, std::optional<Color> outlineColor);
     void UpdateTimer();
@@ -54,7 +55,7 @@ protected:
     void OnFrame() override;
 
 private:
-    DateTime _endTime;
+    EventTime _endTime;
     bool _didOfferExpire = false;
 };
 
@@ -153,7 +154,7 @@ public:
     void SetHeaderTitleText(const std::string& titleTextLocKey, Color topColor, Color bottomColor);
     void SetHeaderTitleTextOutline(Color color, Vector2 distance);
     void SetHeaderTitleTextShadow(Color color, Vector2 distance);
-    void SetTimer(Color expiredTextColor, Color expiredTextOutlineColor, DateTime endTime);
+    void SetTimer(Color expiredTextColor, Color expiredTextOutlineColor, EventTime endTime);
     void SetRoadIcons(Engine::Sprite* straight, Engine::Sprite* corner, Engine::Sprite* end);
     void SetClaimParticleEffect(int index);
     void SetBackgroundParticleEffect(int index);

@@ -23,7 +23,7 @@ void DiggingEventHomeButtonController::OnCreated() {
     SetGameAction(GameAction::OpenDiggingEvent);
 }
 
-void DiggingEventHomeButtonController::SetData(DateTime endDate) {
+void DiggingEventHomeButtonController::SetData(EventTime endDate) {
     SetTimerEndTime(endDate);
     _tokenWobble.Stop();
     _timerWobble.Stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "ui/home/HomeEntryButtons.h"
 
 namespace Korvalen::Engine {
@@ -22,7 +23,7 @@ public:
     Ref<Engine::Image> DiggingEventIcon;
 
     /// Takes the end of the countdown, on the local clock, and starts the wobbles.
-    void SetData(DateTime endDate);
+    void SetData(EventTime endDate);
     void SetIcon(Engine::Sprite* icon);
 
 protected:

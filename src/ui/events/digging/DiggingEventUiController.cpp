@@ -121,7 +121,7 @@ void DiggingEventUiController::RestoreHolders() {
 }
 
 void DiggingEventUiController::OnFrame() {
-    if (!TextsLoaded() || _timerEndDate.Ticks() == 0) return;
+    if (!TextsLoaded() || _timerEndDate == EventTime()) return;
     const TimeSpan remaining = Engine::Countdown::Until(_timerEndDate);
     if (remaining < TimeSpan::FromSeconds(1)) {
         TimerPanel->SetActive(false);
@@ -272,7 +272,7 @@ void DiggingEventUiController::SetTitleHeader() {
     if (_config && _config->HeaderTextStyleConfig) TitleHeaderText->SetStyle(*_config->HeaderTextStyleConfig);
 }
 
-void DiggingEventUiController::SetTimerEndDate(DateTime end) {
+void DiggingEventUiController::SetTimerEndDate(EventTime end) {
     _timerEndDate = end;
 }
 

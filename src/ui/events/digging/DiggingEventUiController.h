@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "engine/core/time/DateTime.h"
@@ -142,7 +143,7 @@ public:
     void SetBackground();
     void SetTitleHeader();
     /// On the local clock.
-    void SetTimerEndDate(DateTime end);
+    void SetTimerEndDate(EventTime end);
     void SetLevelCounter(int levelIndex);
     void SetTokenCounter(const std::string& value, bool hasEnoughCurrency);
     void SetTokenCounterBackground(bool hasEnoughCurrency);
@@ -226,7 +227,7 @@ private:
     std::shared_ptr<DiggingEventConfig> _config;
     DiggingEventProgressBarData* _progressBarData = nullptr;
     CharacterManager* _characterManager = nullptr;
-    DateTime _timerEndDate;
+    EventTime _timerEndDate;
     Ref<LevelController> _currentLevelController;
     Ref<LevelController> _nextLevelController;
     Ref<ChestController> _currentChestController;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "engine/core/time/DateTime.h"
 #include "flow/states/StateControllerBehaviour.h"
 
@@ -72,7 +73,7 @@ public:
 
     void SetHeaderText(const TextStyleConfig& style);
     /// By the device's local clock.
-    void SetHeaderTimerEndTime(DateTime endTime) { _headerTimerEndTime = endTime; }
+    void SetHeaderTimerEndTime(EventTime endTime) { _headerTimerEndTime = endTime; }
     void UpdateHeaderTimer();
     void LocalizeGoButton();
     void SetCharacterName(const std::string& characterId);
@@ -97,7 +98,7 @@ protected:
     void OnCreated() override;
 
 private:
-    DateTime _headerTimerEndTime;
+    EventTime _headerTimerEndTime;
 };
 
 } // namespace Korvalen::Brisklane

@@ -313,7 +313,7 @@ void SevenDaysSignInUiController::SetHeaderCreative(Engine::Sprite* sprite) {
     Header->SetPreserveAspect(true);
 }
 
-void SevenDaysSignInUiController::SetTimerEndDate(DateTime end) {
+void SevenDaysSignInUiController::SetTimerEndDate(EventTime end) {
     _timerEndDate = end;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/time/DateTime.h"
 #include "ui/toolkit/screens/DynamicStateControllerUiBehaviour.h"
@@ -144,7 +145,7 @@ public:
     void SetBackground(Engine::Sprite* sprite);
     void SetHeaderCreative(Engine::Sprite* sprite);
     /// On the local clock.
-    void SetTimerEndDate(DateTime end);
+    void SetTimerEndDate(EventTime end);
     void UpdateCurrencyBar(const CurrencyState& state);
     int GetFirstLockedIndex() const;
     void OnUpdate() override;
@@ -154,7 +155,7 @@ public:
 private:
     void SendVideoOfferShowEvent(int day);
 
-    DateTime _timerEndDate;
+    EventTime _timerEndDate;
     std::vector<SignInDayData> _daysData;
     bool _videoAvailable = false;
     int _lastAdShowEventDay = 0;

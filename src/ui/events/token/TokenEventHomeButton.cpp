@@ -23,12 +23,12 @@ DESCRIBE(TokenEventButtonController, HomeEntryButton) {
     FIELD(AdLabel);
 }
 
-void TokenEventButtonController::SetData(CachedSprite& image, DateTime endDate, std::optional<Color> glowColor,
+void TokenEventButtonController::SetData(CachedSprite& image, EventTime endDate, std::optional<Color> glowColor,
                                          bool showAdLabel) {
     SetData(image.Sprite(), endDate, glowColor, showAdLabel);
 }
 
-void TokenEventButtonController::SetData(Engine::Sprite* image, DateTime endDate, std::optional<Color> glowColor,
+void TokenEventButtonController::SetData(Engine::Sprite* image, EventTime endDate, std::optional<Color> glowColor,
                                          bool showAdLabel) {
     if (!Owner().IsActiveInHierarchy()) return;
     if (AdLabel) AdLabel->SetActive(showAdLabel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "ui/home/HomeEntryButtons.h"
 
 namespace Korvalen::Engine {
@@ -28,8 +29,8 @@ public:
 
     /// Nothing happens while the button is hidden. A picture that it shows already keeps its wobble and glow, but the
     /// end date is always taken, so that the countdown follows the event into its next window.
-    void SetData(CachedSprite& image, DateTime endDate, std::optional<Color> glowColor, bool showAdLabel);
-    void SetData(Engine::Sprite* image, DateTime endDate, std::optional<Color> glowColor, bool showAdLabel);
+    void SetData(CachedSprite& image, EventTime endDate, std::optional<Color> glowColor, bool showAdLabel);
+    void SetData(Engine::Sprite* image, EventTime endDate, std::optional<Color> glowColor, bool showAdLabel);
     void RegisterClickOnTokenEventButton();
 
 private:

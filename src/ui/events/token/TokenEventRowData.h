@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/common/TextStyle.h"
+#include "data/events/EventTime.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/events/TokenEventData.h"
 #include "engine/core/math/Math.h"
-#include "engine/core/time/DateTime.h"
 
 #include <functional>
 #include <memory>
@@ -73,8 +73,7 @@ struct TokenEventHeaderRowData : BrskScrollerCellData {
 };
 
 struct TokenEventTimerRowData : BrskScrollerCellData {
-    /// Local.
-    DateTime Time;
+    EventTime Time;
     Engine::Sprite* Icon = nullptr;
     std::optional<Color> TextColor;
     std::optional<Color> TextOutlineColor;
@@ -120,8 +119,8 @@ struct TokenEventPartnershipRowData : BrskScrollerCellData {
 struct ProgressionTokenEventTimerInitializationData {
     Color TimerTextColor;
     Color TimerTextOutlineColor;
-    /// The event's end, local.
-    DateTime Time;
+    /// The event's end.
+    EventTime Time;
 };
 
 struct ProgressionTokenEventProgressBarInitializationData {

@@ -60,7 +60,7 @@ void TokenEventScrollerController::GenerateHeaderRow(const TokenEventConfig& con
     _data.push_back(std::move(row));
 }
 
-void TokenEventScrollerController::GenerateTimerRow(DateTime time) {
+void TokenEventScrollerController::GenerateTimerRow(EventTime time) {
     auto row = std::make_shared<TokenEventTimerRowData>();
     row->Type = RowType::Timer;
     row->Time = time;

@@ -42,7 +42,7 @@ public:
 
     void GenerateNotchOffsetRow(float notchHeight);
     void GenerateHeaderRow(const TokenEventConfig& config);
-    void GenerateTimerRow(DateTime time);
+    void GenerateTimerRow(EventTime time);
     /// Two deals to a row.
     void GenerateDealsSegment(const std::vector<std::shared_ptr<TokenEventDealCellData>>& cellsData,
                               bool userIsLootHater, bool useTint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/events/EventTime.h"
 #include "engine/core/time/DateTime.h"
 #include "flow/states/StateControllerBehaviour.h"
 
@@ -87,7 +88,7 @@ public:
 
     void SetThemeAssets(const ExtractionModeThemeAssets* theme);
     /// By the device's local clock.
-    void SetHeaderTimerEndTime(DateTime endTime) { _headerTimerEndTime = endTime; }
+    void SetHeaderTimerEndTime(EventTime endTime) { _headerTimerEndTime = endTime; }
     void UpdateHeaderTimer();
     void SetButtonsActive(bool left, bool right);
     void SetTrialCharacterSprite(Engine::Sprite* sprite);
@@ -102,7 +103,7 @@ protected:
     void OnCreated() override;
 
 private:
-    DateTime _headerTimerEndTime;
+    EventTime _headerTimerEndTime;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,9 +1,11 @@
 #include "ui/toolkit/text/CutToFit.h"
 
+#include "engine/canvas/layout/Fitters.h"
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Text.h"
 #include "foundation/localization/L10n.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,15 @@ constexpr std::string_view NamelessKey = "common.nameless";
 constexpr float Slack = 1;
 
 bool Fits(Engine::Text& label) {
+    // A label whose width its text sets is as wide as its text will be, whatever its rectangle is now: what bounds it
+    // is the most that its fitter gives, into which its letters may shrink.
+    const Ref<Engine::ContentSizeFitter> fitter = label.GetComponent<Engine::ContentSizeFitter>();
+    if (fitter && fitter->IsEnabled() && fitter->HorizontalFit() != Engine::FitMode::Unconstrained) {
+        const float most = fitter->MaxSize().x;
+        const float shrink =
+            label.BestFit() && label.FontSize() > 0 ? std::min(1.0f, label.MinSize() / label.FontSize()) : 1.0f;
+        return most <= 0 || label.PreferredWidth() * shrink <= most + Slack;
+    }
     const float width = label.Settings().Extents.x;
     return width <= 0 || label.CurrentLayout().Size().x <= width + Slack;
 }
