@@ -255,7 +255,7 @@ TEST_F(FloorIsLavaManagerTest, TheSameEntryResumesAndAChangedOneStartsAfreshButK
 TEST_F(FloorIsLavaManagerTest, MomentsSavedAsUtcEndWhenTheyEndInAnotherZone) {
     Schedule(Entry());
     const DateTime start = DateTime(Lava().FloorIsLavaConfig()->StartTime).ToUniversalTime();
-    for (int run = 0; run < 3; ++run) Lava().OnRunWithFreeCharacter();
+    for (int run = 0; run < 3; ++run) Lava().OnRunWithFreeCharacter(*Lava().Allows("run"));
     const DateTime cooldown = Clock::UtcNow() + TimeSpan::FromHours(2);
     // An older build saved the player's start and the free runs' cooldown as the moments of UTC that they were.
     Preferences().Set("FloorIsLavaManager.StartTime", start);
