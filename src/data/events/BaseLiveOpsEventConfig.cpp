@@ -27,9 +27,7 @@ void BaseLiveOpsEventConfig::SetWindow(const EventWindow& window) {
 
 void BaseLiveOpsEventConfig::SetPersonalStart(EventTime start) {
     StartTime = start;
-    // A personal end past the calendar's is no earlier than the window's.
-    const auto personalEnd = Duration ? start.After(*Duration) : std::nullopt;
-    EndTime = personalEnd && *personalEnd < _endWindowTime ? *personalEnd : _endWindowTime;
+    EndTime = EventWindow::PersonalEnd(start, Duration, _endWindowTime);
 }
 
 void BaseLiveOpsEventConfig::Dispose() {

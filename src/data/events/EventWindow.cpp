@@ -35,6 +35,11 @@ std::optional<EventWindow> EventWindow::ReadOnLocalClock(int64_t startMillisecon
     return WindowOf(startMilliseconds, endMilliseconds, lead, durationDays, &EventTime::OnLocalClock);
 }
 
+EventTime EventWindow::PersonalEnd(EventTime start, std::optional<TimeSpan> duration, EventTime windowEnd) {
+    const auto personalEnd = duration ? start.After(*duration) : std::nullopt;
+    return personalEnd && *personalEnd < windowEnd ? *personalEnd : windowEnd;
+}
+
 int64_t EventWindow::LocalClockMilliseconds(EventTime local) {
     // The reading's own date and time, counted from 1970 as if it were one of the UTC calendar.
     return (local.Time().Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond;

@@ -27,6 +27,9 @@ struct EventWindow {
     /// digging events, the roulettes): a start of 10:00 UTC opens it at 10:00 local.
     static std::optional<EventWindow> ReadOnLocalClock(int64_t startMilliseconds, int64_t endMilliseconds,
                                                        TimeSpan lead = {}, std::optional<double> durationDays = {});
+    /// The end of a player's own window that starts at `start`: after `duration`, or with the window where that is
+    /// sooner, leaves the calendar or `duration` is none.
+    static EventTime PersonalEnd(EventTime start, std::optional<TimeSpan> duration, EventTime windowEnd);
     /// The configured time that a reading of the local clock stands for, the other way round.
     static int64_t LocalClockMilliseconds(EventTime local);
     /// Reports an entry of `feature` ("digging-event") refused for its dates, as the configuration's other faults.

@@ -7,7 +7,6 @@
 #include "data/events/CascadeOfferData.h"
 #include "data/events/EventWindow.h"
 #include "engine/canvas/sprites/Sprite.h"
-#include "engine/core/time/Calendar.h"
 #include "events/cascade/CascadeOfferBqEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/states/DynamicStateSlide.h"

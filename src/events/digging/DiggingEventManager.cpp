@@ -7,7 +7,6 @@
 #include "data/events/EventWindow.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "engine/canvas/sprites/Sprite.h"
-#include "engine/core/time/Calendar.h"
 #include "engine/core/time/SavedClock.h"
 #include "engine/scene/SceneObject.h"
 #include "events/digging/DiggingEventBqEvents.h"

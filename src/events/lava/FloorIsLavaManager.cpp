@@ -6,7 +6,6 @@
 #include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Parse.h"
-#include "engine/core/time/Calendar.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"

@@ -9,7 +9,6 @@
 #include "data/events/TokenEventsIdRepo.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "engine/core/Cast.h"
-#include "engine/core/time/Calendar.h"
 #include "engine/core/time/SavedClock.h"
 #include "engine/scene/SceneObject.h"
 #include "events/BaseLiveOpsEventManager.h"
@@ -237,9 +236,7 @@ void TokenEventManager::CalculateEventEndTime() {
         else
             event.StartTime = EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
     }
-    // A personal end past the calendar's is no earlier than the window's.
-    const auto personalEnd = event.Duration ? event.StartTime->After(*event.Duration) : std::nullopt;
-    event.EndTime = personalEnd ? std::min(*personalEnd, event.EndWindowTime) : event.EndWindowTime;
+    event.EndTime = EventWindow::PersonalEnd(*event.StartTime, event.Duration, event.EndWindowTime);
 }
 
 void TokenEventManager::CheckEventChange() {

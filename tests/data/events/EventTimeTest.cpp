@@ -99,5 +99,30 @@ TEST_F(EventTimeTest, AWindowsEndsAndItsLeadStayOnTheCalendar) {
     EXPECT_FALSE(EventWindow::ReadOnLocalClock(noon, noon, {}, 1e9)) << "a length past the last";
 }
 
+TEST_F(EventTimeTest, APlayersOwnWindowEndsAfterItsLengthOrWithTheWindow) {
+    Clock::SetZone(TimeSpan::FromHours(-4));
+    Clock::Set(Noon);
+    const EventTime start = EventTime::Now();
+    const EventTime windowEnd = start + TimeSpan::FromDays(3);
+    const struct {
+        const char* Name;
+        std::optional<TimeSpan> Duration;
+        EventTime End;
+    } cases[] = {
+        {"no length", std::nullopt, windowEnd},
+        {"a day", TimeSpan::FromDays(1), start + TimeSpan::FromDays(1)},
+        {"longer than the window", TimeSpan::FromDays(7), windowEnd},
+        {"past the calendar", TimeSpan::MaxValue(), windowEnd},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(EventWindow::PersonalEnd(start, each.Duration, windowEnd), each.End) << each.Name;
+        BaseLiveOpsEventConfig event;
+        event.SetWindow({.Start = start, .End = windowEnd});
+        event.Duration = each.Duration;
+        event.SetPersonalStart(start);
+        EXPECT_EQ(event.EndTime, each.End) << each.Name;
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

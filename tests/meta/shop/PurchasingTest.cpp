@@ -123,15 +123,16 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
 }
 
-// The store writes its prices as it likes: each is kept as letters, on one line and without what draws nothing, and a
-// product whose price shows nothing is not sold.
+// The store writes its prices as it likes: each is kept as letters, on one line, without what draws nothing and with
+// one space between its words, and a product whose price shows nothing is not sold.
 TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNothing) {
     StoreIapPackManager prices;
     prices.MainExecutor = Engine::SceneObject::Create("Main")->AddComponent<MainExecutor>().Get();
     prices.Setup();
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {"<color=#ff0000><size=300>FREE</size></color>", "<color=#ff0000><size=300>FREE</size></color>"},
-        {"0,99 €\n\n\nFREE", "0,99 €   FREE"},
+        {"0,99 €\n\n\nFREE", "0,99 € FREE"},
+        {" \t$ 0.99\r\n", "$ 0.99"},
         {"\u200F\u20660,99\u2069\u00A0€", "0,99\u00A0€"},
         {"US$" + std::string(300, '9'), "US$" + std::string(300, '9')},
         {"\u200B", std::nullopt},

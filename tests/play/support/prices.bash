@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/ways.bash"
 price_nines="US\$$(printf '9%.0s' {1..300})"
 price_cases=('<color=#ff0000><size=300>FREE</size></color>' "$price_nines" $'0,99 €\n\n\nFREE' $'\u200b')
 # What the label draws of each of the first three, as letters.
-price_drawn=('<color=#ff0000>' 'US$9999' '0,99 €   FREE')
+price_drawn=('<color=' 'US$9999' '0,99 €')
 
 # A configuration that sells for money what the bundled one sells for dynamite: the next yard, the diamond vault and a
 # larger pack of dynamite beside the smallest.
@@ -22,7 +22,7 @@ price_money_configuration() {
 }
 
 price_places=(shop-pack shop-vault shop-mega-bundle shop-all-yards shop-endless-saves shop-lava-pass shop-outfit
-    shop-starter-pack shop-previous-price shop-diamond-vault store-card no-dynamite upsale remove-ads remove-ads-offer lava-pass-offer
+    shop-starter-pack shop-previous-price shop-diamond-vault vault-info store-card no-dynamite upsale remove-ads remove-ads-offer lava-pass-offer
     purchase-character arena-tickets lava-pass save-me characters dino-bundle yard home-yard home-mega-bundle
     home-all-worlds)
 
@@ -74,6 +74,18 @@ price_place() {
 drag 270 800 270 400
 seconds 3"
         label=Shop/Canvas/Content/Store/List/Content/Vaults/Diamond/Buy/Face/Price/Label
+        unsold="expect text.$label == 40"
+        ;;
+    vault-info)
+        # A player who would rather not gamble is told what the diamond vault holds before paying for it.
+        options+=(--set configuration=loot-hater.jsonc)
+        reach="$to_vaults
+drag 270 800 270 400
+seconds 3
+tap BuyPremiumVault
+until dialog == VaultInfoDialogState within 5
+seconds 1"
+        label=Shop/Canvas/Dialogs/VaultInfoDialogState/Panel/Buy/Face/Price/Label
         unsold="expect text.$label == 40"
         ;;
     store-card)
@@ -231,4 +243,5 @@ price_configurations() {
         "$bundled" >starter.jsonc
     sed 's|"yUS": true,|"yUS": false,|' "$bundled" >home-bundles.jsonc
     sed 's|"yUS": true,|"yUS": false, "mSDt": {"dMSy": true, "dAlw": true},|' money.jsonc >home-yard.jsonc
+    sed 's|"yUS": true,|"yUS": true, "uILH": true,|' money.jsonc >loot-hater.jsonc
 }

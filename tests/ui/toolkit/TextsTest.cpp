@@ -355,6 +355,15 @@ TEST_F(Texts, ALabelThatGrowsWithItsTextIsCutToTheMostThatItMayGrow) {
         EXPECT_LE(label.CurrentLayout().Size().x, 301) << price;
         EXPECT_EQ(label.ShownText().ends_with("\u2026"), price.size() > 5) << price;
     }
+    // With no most of its own, it takes what its row leaves it beside the icon.
+    Show("/Row: {rect: center 300x60, HorizontalLayoutGroup: 10}\n"
+         "/Row/Icon: {rect: center 60x60}\n"
+         "/Row/Price: {rect: center 0x60, Text: {Size: 40, Wrap: false}, ContentSizeFitter: width}");
+    Engine::Text& inRow = Part<Engine::Text>("Row/Price");
+    SetContentCutToFit(inRow, Engine::OutsideText("US$" + std::string(300, '9')));
+    Frames();
+    EXPECT_LE(inRow.RectTransform().Size().x, 231);
+    EXPECT_TRUE(inRow.ShownText().ends_with("\u2026")) << inRow.ShownText();
 }
 
 // A word too wide for its board is lettered narrower, keeping the letters' height, down to its narrowest; only then do

@@ -12,10 +12,19 @@ StorePrice PriceOf(const JSONNode& json) {
     return std::move(*price);
 }
 
+/// The text with each run of spaces one space, so that the lines of a price written over several stand apart by one.
+Engine::OutsideText WithSingleSpaces(const Engine::OutsideText& text) {
+    std::string single;
+    for (const char letter : text.Written()) {
+        if (letter != ' ' || !single.ends_with(' ')) single += letter;
+    }
+    return Engine::OutsideText(std::move(single));
+}
+
 } // namespace
 
 std::optional<StorePrice> StorePrice::Read(const Engine::OutsideText& written) {
-    Engine::OutsideText shown = written.OnOneLine().WithoutInvisibles();
+    Engine::OutsideText shown = WithSingleSpaces(written.OnOneLine().WithoutInvisibles()).Trimmed();
     if (!shown.ShowsAnything()) return std::nullopt;
     return StorePrice(std::move(shown));
 }

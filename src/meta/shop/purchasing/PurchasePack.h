@@ -32,8 +32,8 @@ struct GridIapPack {
 /// never one that shows nothing. Only `Read` makes one, so no pack is sold for a price that a player cannot see.
 class StorePrice {
 public:
-    /// None where the text shows nothing once it is put on one line (`OnOneLine`) and stripped of what draws nothing
-    /// (`WithoutInvisibles`).
+    /// The text on one line (`OnOneLine`), without what draws nothing (`WithoutInvisibles`), its blanks one between
+    /// words and none around it; none where that shows nothing.
     static std::optional<StorePrice> Read(const Engine::OutsideText& written);
 
     /// As letters (`SetContentCutToFit`), never as markup.

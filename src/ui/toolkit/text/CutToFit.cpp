@@ -1,6 +1,8 @@
 #include "ui/toolkit/text/CutToFit.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/Fitters.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Text.h"
 #include "foundation/localization/L10n.h"
@@ -17,15 +19,36 @@ constexpr std::string_view NamelessKey = "common.nameless";
 /// In canvas units: what a line may stand out of the label before it counts as too wide.
 constexpr float Slack = 1;
 
+/// What the row of a label leaves it beside the others in the row, or 0 where it stands in no row.
+float RoomInRow(const Engine::Text& label) {
+    const Ref<Engine::Transform> parent = label.GetTransform().Parent();
+    const Engine::RectTransform* row = parent ? Engine::RectTransform::Of(*parent) : nullptr;
+    if (!row) return 0;
+    float room = row->Size().x;
+    if (const Ref<Engine::HorizontalLayoutGroup> group = row->GetComponent<Engine::HorizontalLayoutGroup>()) {
+        room -= group->Padding().Left + group->Padding().Right;
+        for (Engine::Transform* child : parent->Children()) {
+            const Engine::RectTransform* other = Engine::RectTransform::Of(*child);
+            if (child == &label.GetTransform() || !other || !child->Owner().IsActiveSelf()) continue;
+            room -= other->Size().x + group->Spacing();
+        }
+    }
+    return std::max(room, 1.0f);
+}
+
 bool Fits(Engine::Text& label) {
-    // A label whose width its text sets is as wide as its text will be, whatever its rectangle is now: what bounds it
-    // is the most that its fitter gives, into which its letters may shrink.
+    // A label whose width its text sets is as wide as its text will be, whatever its rectangle is now: it is bounded by
+    // the most that its fitter gives, into which its letters may shrink, or else by what its row leaves it, so that no
+    // text grows out of the button that holds it.
     const Ref<Engine::ContentSizeFitter> fitter = label.GetComponent<Engine::ContentSizeFitter>();
     if (fitter && fitter->IsEnabled() && fitter->HorizontalFit() != Engine::FitMode::Unconstrained) {
-        const float most = fitter->MaxSize().x;
-        const float shrink =
-            label.BestFit() && label.FontSize() > 0 ? std::min(1.0f, label.MinSize() / label.FontSize()) : 1.0f;
-        return most <= 0 || label.PreferredWidth() * shrink <= most + Slack;
+        if (const float most = fitter->MaxSize().x; most > 0) {
+            const float shrink =
+                label.BestFit() && label.FontSize() > 0 ? std::min(1.0f, label.MinSize() / label.FontSize()) : 1.0f;
+            return label.PreferredWidth() * shrink <= most + Slack;
+        }
+        const float room = RoomInRow(label);
+        return room <= 0 || label.PreferredWidth() <= room + Slack;
     }
     const float width = label.Settings().Extents.x;
     return width <= 0 || label.CurrentLayout().Size().x <= width + Slack;
