@@ -203,6 +203,13 @@ bool IsNewDay(Engine::DateTime last) {
     return midnight > last;
 }
 
+// Now read by a function, its midnight by the lambda that it makes.
+bool IsNewDayLater(Engine::DateTime last) {
+    const Engine::DateTime now = Engine::Clock::Now();
+    const auto midnight = [now] { return now.Date(); }; // way
+    return midnight() > last;
+}
+
 } // namespace Korvalen
 CPP
 # The engine is built optimised, where the clock's own readers are inlined whole.

@@ -203,7 +203,8 @@ TODAY_SYMBOL = re.compile(r"^Korvalen::Engine::Clock::Today\(\)$")
 NOW_SYMBOL = re.compile(r"^Korvalen::(?:Engine::Clock|Enterprise::TimeUtils)::Now\(\)$")
 UTC_NOW_SYMBOL = re.compile(r"^Korvalen::(?:Engine::Clock::(?:UtcNow|UnixMilliseconds)"
                             r"|Enterprise::TimeUtils::(?:UtcNow|CurrentTimeMillis))\(\)$")
-LOCAL_SYMBOL = re.compile(r"^Korvalen::Engine::(?:DateTime::ToLocalTime\(\) const|Clock::UtcOffset\(.*\))$")
+LOCAL_SYMBOL = re.compile(r"^Korvalen::(?:Engine::(?:DateTime::ToLocalTime\(\) const|Clock::UtcOffset\(.*\))"
+                          r"|Enterprise::TimeUtils::CurrentTimeZoneOffsetSeconds\(\))$")
 MIDNIGHT_SYMBOL = re.compile(r"^Korvalen::Engine::DateTime::Date\(\) const$")
 DAY_SYMBOLS = (TODAY_SYMBOL, NOW_SYMBOL, UTC_NOW_SYMBOL, LOCAL_SYMBOL, MIDNIGHT_SYMBOL)
 # The clock's readers that an optimised object may inline, by the names that its line tables give them.
@@ -248,11 +249,15 @@ def read_objects():
 def read_days(calls):
     """Each place outside DAY_READERS whose code reads the local date of now, by the file and line where it is
     written: a call of `Today`, or the midnight that a function takes of a moment where it reads now as well."""
+    reading = [call for call in calls if any(pattern.match(call.symbol) for pattern in DAY_SYMBOLS) and
+               not built_calls.allowed(call.written, DAY_READERS)]
+    # A lambda and the parts of a coroutine belong to the function that they are written in.
+    names = built_calls.demangled({call.function for call in reading if call.function})
+    enclosing = {name: re.split(r"::\{lambda\(|::\$_\d+::| \[clone ", plain, maxsplit=1)[0]
+                 for name, plain in names.items()}
     functions = collections.defaultdict(list)
-    for call in calls:
-        if any(pattern.match(call.symbol) for pattern in DAY_SYMBOLS) and \
-                not built_calls.allowed(call.written, DAY_READERS):
-            functions[(call.source, call.function or call.written)].append(call)
+    for call in reading:
+        functions[(call.source, enclosing.get(call.function, call.written))].append(call)
     found = {}
     for each in functions.values():
         symbols = {call.symbol for call in each}
