@@ -197,7 +197,7 @@ TEST_F(PersistenceTest, ARestoredFieldThatCannotBeUsedKeepsTheDevicesAndARecordO
         user.HighScore = 300;
         user.Multiplier = 4;
         user.VaultBalance = 2;
-        user.MultiplayerNickname = "Swift";
+        user.MultiplayerNickname = Brisklane::Nickname::Read("Swift");
         (*user.CustomizationGroupsData)["ys"] = {.UpgradeLevels = std::vector<std::vector<int>>{{2, 1, 0, 0}}};
     };
     struct Case {

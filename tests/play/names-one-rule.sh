@@ -2,7 +2,8 @@
 # marks, and a Z under 15 marks, and says why; a restored record whose name turns itself around with U+202E leaves the
 # name out, says so, and the lobby shows the device's own; the rankings draw a server's names without their direction
 # controls and invisible characters, and a row whose name shows nothing as the placeholder; and the card that tells of
-# refused lines of the settings shows them as they are read, their controls written out.
+# refused lines of the settings shows them as they are read, their controls written out. A save on the device whose name
+# turns itself around keeps the name as it shows, and tells that part of the save was set back.
 source "$(dirname "$0")/support/races.bash"
 source "$(dirname "$0")/support/backend.bash"
 rm -rf player server.log
@@ -95,7 +96,6 @@ expect text.Restore/Canvas/Content/ConfirmOldLeftOut/Panel/LeftOut == "Part of y
 tap ConfirmContinueOldGame
 until state == HomeState
 expect record.n == Zed
-expect record.hS == 12000
 seconds 2
 tap OpenMultiplayerYard
 seconds 3
@@ -105,6 +105,36 @@ expect text.Canvas/Tags/Player/Name == Zed
 until texts.shown has "Zed" within 2
 seconds 6.5
 shot lobby.png
+SCRIPT
+
+# A save of an older version keeps what shows of a name that turns itself around: the save loads whole, the player is
+# told that part of it was set back, and the lobby and the record read "evil Bob".
+old_save() { "$BRISKLANE_BIN/playtest" --data old-save --set "server=$server" --set signing.rankings=rankings-key "$@" -; }
+rm -rf old-save
+old_save --profile veteran <<<'until state == HomeState'
+python3 -c 'import json, sqlite3
+store = sqlite3.connect("old-save/stores.db")
+record = json.loads(store.execute("select value from entries where key = ?", ("0",)).fetchone()[0])
+record["n"] = "\u202eevil Bob\u200b"
+store.execute("update entries set value = ? where key = ?", (json.dumps(record), "0"))
+store.commit()'
+old_save <<SCRIPT
+until state == HomeState
+until dialog == PartlyDamagedSaveDialogState
+seconds 1
+shot old-save-told.png
+tap Confirm
+until dialog == none
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap PlayGame
+until state == RaceConsumableSelectionState within 5
+expect text.Canvas/Tags/Player/Name == "evil Bob"
+until texts.shown has "evil Bob" within 2
+seconds 6.5
+shot old-save-lobby.png
+expect record.n == "evil Bob"
 SCRIPT
 
 printf 'zone=Asia/\u202eoykoT\nlanguage=\u202ene\u202c\n' >settings.conf

@@ -35,6 +35,15 @@ std::string Quoted(const std::string& name) {
     return writer.Text();
 }
 
+/// Whether a field takes a text as it came, as a plain one does.
+template <class Field>
+concept TakesRawText = requires(Field& field, const std::string& raw) { field = raw; } ||
+                       requires(Field& field) { field = "raw"; } || std::constructible_from<Field, std::string>;
+
+// The record's name is a name, which only the rule makes: no writer can set a text into it as it came.
+static_assert(TakesRawText<Json::Text>, "the check tells a plain text");
+static_assert(!TakesRawText<decltype(BrskUser::MultiplayerNickname)>, "the record's name takes a raw text");
+
 /// Every door through which a name comes in, each giving the name as the game keeps or draws it (none where the door
 /// keeps none of it), for the same hostile names.
 class NameDoorsTest : public BackendTest {
@@ -86,17 +95,32 @@ protected:
         return LettersOf(Nickname::Read(name));
     }
 
-    /// The name of the save on the device, as the game reads it at launch.
+    /// The name of the save on the device, as the game reads it at launch: the rest of the save is kept, and a name
+    /// that the rule reads otherwise is named among the fields set back.
     std::optional<std::string> Saved(const std::string& name) {
         Relaunch();
         Preferences(PersistenceManagerBase::StoreName).Set("0", R"({"hS":10,"n":)" + Quoted(name) + "}");
-        return Persistence().UserEntity()->MultiplayerNickname;
+        const std::optional<Nickname>& kept = Persistence().UserEntity()->MultiplayerNickname;
+        EXPECT_EQ(Persistence().UserEntity()->HighScore, 10) << "the save is lost";
+        const std::optional<RecordDamage>& damage = Persistence().Damage();
+        EXPECT_EQ(damage && std::ranges::find(damage->Fields, "n") != damage->Fields.end(), kept != name)
+            << "the name set back is not told of";
+        return LettersOf(kept);
+    }
+
+    /// The name of the record's text, read by a reader that keeps none of it in part.
+    static std::optional<std::string> Written(const std::string& name) {
+        try {
+            return LettersOf(Json::Deserialize<BrskUser>(R"({"n":)" + Quoted(name) + "}").MultiplayerNickname);
+        } catch (const Engine::FormatError&) {
+            return std::nullopt;
+        }
     }
 
     /// The name of a record from the server, taken in place of the device's "Swift".
     std::optional<std::string> Restored(const std::string& name) {
         Relaunch();
-        Persistence().UserEntity()->MultiplayerNickname = "Swift";
+        Persistence().UserEntity()->MultiplayerNickname = Nickname::Read("Swift");
         Server().SetConflict(409, R"({"hS":12000,"n":)" + Quoted(name) + "}");
         Persistence().UserEntity()->HighScore = 300;
         Persistence().Save(PersistenceType::Backend);
@@ -108,8 +132,8 @@ protected:
         Persistence().ApplyRestore(PersistenceType::Backend);
         EXPECT_TRUE(RunUntil([&] { return !Persistence().IsSendingToBackend(); }));
         Relaunch();
-        const Json::Text kept = Persistence().UserEntity()->MultiplayerNickname;
-        return kept == "Swift" ? std::nullopt : kept;
+        const std::optional<Nickname> kept = Persistence().UserEntity()->MultiplayerNickname;
+        return kept == "Swift" ? std::nullopt : LettersOf(kept);
     }
 
     /// Another player's name in a row of the server's rankings.
@@ -132,16 +156,20 @@ protected:
         return LettersOf(Arena.PlayerName());
     }
 
-    /// The name that a race's upload sends the server, of the record's as it stands.
+    /// The name that a race's upload sends the server, of the record's as a save's text sets it.
     std::optional<std::string> Uploaded(const std::string& name) {
         Engine::Http::SetOnline(true);
         Server();
         MultiplayerManager& races = Races();
-        Persistence().UserEntity()->MultiplayerNickname = name;
+        {
+            const Json::FieldTolerance asASave;
+            Persistence().UserEntity()->MultiplayerNickname =
+                Json::Deserialize<BrskUser>(R"({"n":)" + Quoted(name) + "}").MultiplayerNickname;
+        }
         const size_t before = Server().Requests().size();
         races.SendMoves();
         // The uploads go out in order: one of a sound name after it tells when the first would have gone.
-        Persistence().UserEntity()->MultiplayerNickname = "Marker";
+        Persistence().UserEntity()->MultiplayerNickname = Nickname::Read("Marker");
         races.SendMoves();
         const auto sent = [&] { return Server().Requests().size() - before; };
         EXPECT_TRUE(RunUntil([&] { return sent() > 0 && Sent(Server().Requests().back()) == "Marker"; }));
@@ -188,6 +216,7 @@ TEST_F(NameDoorsTest, EveryDoorHoldsAHostileNameToTheOneRule) {
     const std::pair<const char*, Door> doors[] = {
         {"typed", [&](const std::string& name) { return Typed(name); }},
         {"saved", [&](const std::string& name) { return Saved(name); }},
+        {"written", [&](const std::string& name) { return Written(name); }},
         {"restored", [&](const std::string& name) { return Restored(name); }},
         {"ranked", [&](const std::string& name) { return Ranked(name); }},
         {"arena", [&](const std::string& name) { return ArenaSaved(name); }},

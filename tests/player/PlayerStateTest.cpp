@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/CurrencyTable.h"
 #include "data/common/Nickname.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/PlayerBalances.h"
 #include "support/BackendTest.h"
@@ -119,13 +120,14 @@ TEST(BrskUser, EveryCurrencyHasABalanceSavedUnderItsOwnKeyAndSetBackFromBelowZer
     }
 }
 
-// A name from outside, a save's or a restore's, is held to what the nickname box takes: one of which nothing shows is
-// taken out, and the game picks the player another as for a new one.
-TEST(BrskUser, ANameIsHeldToWhatTheNicknameBoxTakes) {
+// A name from outside is held to what the nickname box takes as the record is read: a save keeps what shows of it and
+// names it set back, while a restore, or any reader that keeps nothing in part, refuses a name that the rule reads
+// otherwise. One of which nothing shows is kept by neither, and the game picks the player another as for a new one.
+TEST(BrskUser, ANameIsHeldToWhatTheNicknameBoxTakesAsTheRecordIsRead) {
     const std::string longest(MaxNicknameLength, 'Z');
     const struct {
         std::string Name;
-        std::optional<std::string> Kept;
+        std::optional<std::string> Kept; ///< As a save keeps it.
     } cases[] = {
         {"Swift", "Swift"},
         {"Cafe\u0301 \u73a9\u5bb6", "Cafe\u0301 \u73a9\u5bb6"}, // as it was typed, its mark not composed
@@ -134,15 +136,30 @@ TEST(BrskUser, ANameIsHeldToWhatTheNicknameBoxTakes) {
         {std::string(MaxNicknameLength - 1, 'Z') + "\U0001F600", longest.substr(1)}, // no half of a character
         {"\u202Eevil Bob", "evil Bob"},
         {"Ace\u200B\u2060", "Ace"},
+        {" Swift ", "Swift"},
         {"\u0301\u0301", std::nullopt},
+        {"\u3164", std::nullopt},
+        {"", std::nullopt}, // a player who never chose one
+    };
+    const auto nameOf = [](const BrskUser& record) {
+        return record.MultiplayerNickname ? std::optional(record.MultiplayerNickname->Letters()) : std::nullopt;
     };
     for (const auto& [name, kept] : cases) {
         SCOPED_TRACE(name.substr(0, 40));
-        BrskUser record;
-        record.MultiplayerNickname = name;
-        const std::vector<std::string> setBack = record.SetBackOutOfBounds();
-        EXPECT_EQ(setBack, name == kept ? std::vector<std::string>() : std::vector<std::string>{"n"});
-        EXPECT_EQ(record.MultiplayerNickname, kept);
+        Json::Writer text;
+        text.String(name);
+        const std::string record = R"({"hS":10,"n":)" + text.Text() + "}";
+        // The field that a save names as set back, and that a restore leaves out.
+        const auto setBack = name == kept.value_or("") ? std::vector<std::string>() : std::vector<std::string>{"n"};
+
+        {
+            const Json::FieldTolerance asASave;
+            EXPECT_EQ(nameOf(Json::Deserialize<BrskUser>(record)), kept);
+            EXPECT_EQ(asASave.BadFields(), setBack);
+        }
+        const auto restored = Json::ReadOutside<Json::FieldByField<BrskUser>>(record, "a restore");
+        EXPECT_EQ(nameOf(*restored.Record), name == kept ? kept : std::nullopt);
+        EXPECT_EQ(restored.LeftOut, setBack);
     }
 }
 
@@ -275,6 +292,14 @@ TEST_F(PlayerStateTest, AnOlderVersionsProgressIsHeldToTheRecordsBounds) {
     Launch();
     EXPECT_EQ(Persistence().UserEntity()->Multiplier, BrskUser::MaxMultiplier);
     EXPECT_EQ(Persistence().UserEntity()->HighScore, 5'000'000'000);
+    EXPECT_TRUE(Enterprise::SavedDataDamage::Any());
+}
+
+TEST_F(PlayerStateTest, AnOlderVersionsNameMovesInAsTheRuleReadsIt) {
+    InstallOlderVersion();
+    ExtendedEnginePreferences().Set("LocalState.n", "\u202Eevil Bob\u200B");
+    Launch();
+    EXPECT_EQ(Persistence().UserEntity()->MultiplayerNickname, "evil Bob");
     EXPECT_TRUE(Enterprise::SavedDataDamage::Any());
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/core/text/Unicode.h"
+#include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -45,3 +47,32 @@ std::optional<NicknameRefusal> Nickname::RefusalOfTyped(std::string_view typed) 
 }
 
 } // namespace Korvalen::Brisklane
+
+namespace Korvalen::Json {
+
+void Form<Brisklane::Nickname>::Write(Writer& writer, const Brisklane::Nickname& name) {
+    writer.String(name.Letters());
+}
+
+Brisklane::Nickname Form<Brisklane::Nickname>::Read(const Value& value) {
+    const std::string& written = value.AsString();
+    std::optional<Brisklane::Nickname> name = Brisklane::Nickname::Read(written);
+    if (!name) throw Enterprise::Outside::RefusedError("expected a name, not one of which nothing shows");
+    // A save keeps what shows of the name it was given; anywhere else a name that reads otherwise is taken whole or
+    // not at all, so that a restore says it keeps the device's own.
+    if (*name != written && !FieldTolerance::KeepMended())
+        throw Enterprise::Outside::RefusedError("expected a name as it shows, not one that the rule reads otherwise");
+    return std::move(*name);
+}
+
+void Form<std::optional<Brisklane::Nickname>>::Write(Writer& writer, const std::optional<Brisklane::Nickname>& name) {
+    name ? Form<Brisklane::Nickname>::Write(writer, *name) : writer.Null();
+}
+
+std::optional<Brisklane::Nickname> Form<std::optional<Brisklane::Nickname>>::Read(const Value& value) {
+    // A player who never chose a name has none, whichever way the record says so.
+    if (value.IsNull() || (value.IsString() && value.AsString().empty())) return std::nullopt;
+    return Form<Brisklane::Nickname>::Read(value);
+}
+
+} // namespace Korvalen::Json

@@ -7,6 +7,13 @@
 #include <string>
 #include <string_view>
 
+namespace Korvalen::Json {
+template <class T>
+struct Form;
+class Writer;
+class Value;
+} // namespace Korvalen::Json
+
 namespace Korvalen::Brisklane {
 
 /// The most UTF-16 units that a player's name holds: as many as the nickname box takes, and as the screens that show
@@ -59,3 +66,23 @@ private:
 };
 
 } // namespace Korvalen::Brisklane
+
+namespace Korvalen::Json {
+
+/// A record's name, read by the one rule: one that the rule would change is refused, unless the read keeps what it
+/// can of a save (a `FieldTolerance`), which takes the name as the rule reads it and names its field as set back. So a
+/// record holds no name that the nickname box would not show as it stands, however its text came in.
+template <>
+struct Form<Brisklane::Nickname> {
+    static void Write(Writer& writer, const Brisklane::Nickname& name);
+    static Brisklane::Nickname Read(const Value& value);
+};
+
+/// A name that a record may lack: null or an empty text is none, and anything else is read as above.
+template <>
+struct Form<std::optional<Brisklane::Nickname>> {
+    static void Write(Writer& writer, const std::optional<Brisklane::Nickname>& name);
+    static std::optional<Brisklane::Nickname> Read(const Value& value);
+};
+
+} // namespace Korvalen::Json

@@ -51,6 +51,15 @@ FieldTolerance* FieldTolerance::Current() {
     return InnermostTolerance;
 }
 
+bool FieldTolerance::KeepMended() {
+    // The field is the innermost key on the path, as `Fail` names one that keeps its default.
+    const auto field = std::ranges::find_if(ReadingSteps.rbegin(), ReadingSteps.rend(),
+                                            [](const Step& step) { return !step.Key.empty(); });
+    if (!InnermostTolerance || field == ReadingSteps.rend()) return false;
+    InnermostTolerance->Note(field->Key);
+    return true;
+}
+
 void KeyTableBase::Append(std::unique_ptr<Entry> entry) {
     if (std::ranges::any_of(_entries, [&](const auto& other) { return other->Key == entry->Key; })) {
         throw Engine::InvalidOperationError("The JSON key \"{}\" appears twice in one record", entry->Key);

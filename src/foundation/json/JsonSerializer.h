@@ -119,6 +119,10 @@ public:
 
     /// The innermost on this thread, or none.
     static FieldTolerance* Current();
+    /// For a form that can mend a value in place of refusing it (a name, which its rule reads): under a tolerance it
+    /// notes the field being read as a bad one and gives true, for the form to keep the mended value; elsewhere false,
+    /// for the form to refuse it.
+    static bool KeepMended();
     void Note(std::string_view key) { _badFields.emplace_back(key); }
 
 private:

@@ -177,18 +177,17 @@ void CharacterManager::LockCharacterCustomization(const std::string& id) {
 }
 
 void CharacterManager::SetMultiplayerNickname(const Nickname& name) {
-    PersistenceManager->UserEntity()->MultiplayerNickname = name.Letters();
+    PersistenceManager->UserEntity()->MultiplayerNickname = name;
 }
 
 std::optional<Nickname> CharacterManager::GetMultiplayerNickname() {
     const auto user = PersistenceManager->UserEntity();
-    if (user->MultiplayerNickname.value_or("").empty()) {
+    if (!user->MultiplayerNickname) {
         if (L10n::IsLanguage("zh")) SetMultiplayerNickname(MultiplayerManager->RandomNickname(true));
         if (!ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards"))
             SetMultiplayerNickname(MultiplayerManager->RandomNickname(false));
     }
-    // The record holds what the rule made, as its bounds hold a save and a restore to it.
-    return Nickname::Read(user->MultiplayerNickname.value_or(""));
+    return user->MultiplayerNickname;
 }
 
 void CharacterManager::ResetCharacterToYard() {

@@ -320,15 +320,16 @@ bool ObstacleArenaManager::IsCnDevice() {
     return L10n::IsLanguage("zh");
 }
 
-std::string ObstacleArenaManager::GetRandomPlayerName() {
+Nickname ObstacleArenaManager::GetRandomPlayerName() {
     // The race's rule for a Chinese name: "玩家" and a number.
-    if (IsCnDevice()) return fmt::format("玩家{}", Engine::Random::Range(1, MaxChineseNameNumber + 1));
+    if (IsCnDevice())
+        return Nickname::Read(fmt::format("玩家{}", Engine::Random::Range(1, MaxChineseNameNumber + 1))).value();
     const auto& names = RowRandomPlayerNames();
-    return names.at(Engine::Random::Range(0, static_cast<int>(names.size())));
+    return Nickname::Read(names.at(Engine::Random::Range(0, static_cast<int>(names.size())))).value();
 }
 
 void ObstacleArenaManager::AssignPlayerNameIfNeeded() {
-    if (Preferences->GetString(PlayerNameKey).empty()) SetPlayerName(Nickname::Read(GetRandomPlayerName()).value());
+    if (Preferences->GetString(PlayerNameKey).empty()) SetPlayerName(GetRandomPlayerName());
 }
 
 void ObstacleArenaManager::SetPlayerName(const Nickname& name) {
@@ -342,7 +343,7 @@ void ObstacleArenaManager::SetPlayerNameFromUser(const Nickname& name) {
 
 void ObstacleArenaManager::ResetCnPlayerNameOnceIfNeeded() {
     if (!IsCnDevice() || Preferences->GetBool(CnPlayerNameResetKey)) return;
-    if (!Preferences->GetString(PlayerNameKey).empty()) Preferences->Set(PlayerNameKey, GetRandomPlayerName());
+    if (!Preferences->GetString(PlayerNameKey).empty()) SetPlayerName(GetRandomPlayerName());
     Preferences->Set(CnPlayerNameResetKey, true);
     Preferences->Save();
 }

@@ -167,7 +167,7 @@ public:
     std::optional<Nickname> PlayerName() const;
     bool CanEditPlayerName() const { return !IsCnDevice(); }
     static bool IsCnDevice();
-    static std::string GetRandomPlayerName();
+    static Nickname GetRandomPlayerName();
     void AssignPlayerNameIfNeeded();
     void SetPlayerName(const Nickname& name);
     void SetPlayerNameFromUser(const Nickname& name);

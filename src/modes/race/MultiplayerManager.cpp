@@ -297,9 +297,8 @@ void MultiplayerManager::SendMoves() {
     // Without a server the run is dropped: nobody would receive it.
     if (BackendHelper->ServerBaseUrl().empty()) return;
     const std::string url = PrepareUrl();
-    // What the rule makes of the record's name, as every screen draws it: the server hands it to other players.
-    const std::optional<Nickname> name =
-        Nickname::Read(PersistenceManager->UserEntity()->MultiplayerNickname.value_or(""));
+    // The server hands the name to other players, as every screen draws it.
+    const std::optional<Nickname> name = PersistenceManager->UserEntity()->MultiplayerNickname;
     if (!name) return;
     const JSONNode body = PrepareBody(*name, CurrentStage, MovesRecording->RecordedMoves, MovesRecording->EndTime);
     const std::string userAgent = AppPlugin::UserAgentName();

@@ -2,7 +2,6 @@
 
 #include "data/collection/YardUpgradeConfig.h"
 #include "data/common/CurrencyTable.h"
-#include "data/common/Nickname.h"
 #include "data/common/UserDifficulty.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
@@ -197,15 +196,6 @@ std::vector<std::string> BrskUser::SetBackOutOfBounds() {
         bound.Value = std::clamp(bound.Value, bound.Least, bound.Most);
         if (std::ranges::find(setBack, bound.Key) == setBack.end()) setBack.push_back(bound.Key);
     });
-    // The name travels with every race's upload, to screens that draw it beside and under other names. One of
-    // which nothing shows is taken out, and the game picks the player another as it would for a new one.
-    if (MultiplayerNickname && !MultiplayerNickname->empty()) {
-        const std::optional<Nickname> name = Nickname::Read(*MultiplayerNickname);
-        if (!name || name->Letters() != *MultiplayerNickname) {
-            MultiplayerNickname = name ? Json::Text(name->Letters()) : std::nullopt;
-            setBack.emplace_back("n");
-        }
-    }
     return setBack;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/persistence/UserEntity.h"
+#include "data/common/Nickname.h"
 
 #include <cstdint>
 #include <span>
@@ -77,7 +78,8 @@ struct BrskUser : Enterprise::UserEntity {
     int64_t TutorialState = 0;                                          ///< The flag word of `TutorialManager`.
     Json::List<std::string> RewardedItems = std::vector<std::string>(); ///< One-time rewards already given.
     int NumOfCharacterUnlocks = 0;
-    Json::Text MultiplayerNickname;
+    /// Held to the one rule of a name as the record is read: a save keeps what shows of it, and a restore without it.
+    std::optional<Nickname> MultiplayerNickname;
     int NumberOfRunsWhenVaultCompleted = 0;
     Json::Text LastActiveTokenId;
     int NumberOfAllRuns = 0;
@@ -103,9 +105,9 @@ struct BrskUser : Enterprise::UserEntity {
     /// The key of the yards among the customization groups.
     static constexpr const char* YardGroupKey = "ys";
 
-    /// The one table of the bounds of the record's numbers and its name, for the record stored on the device and for a
-    /// restored one alike: sets each number outside its bounds to the nearer bound (a balance overspent to 0) and a
-    /// name's marks to as many as a letter takes, and gives the keys of those fields (`gBB`, `cS.ys.uLs`), each once.
+    /// The one table of the bounds of the record's numbers, for the record stored on the device and for a restored one
+    /// alike: sets each number outside its bounds to the nearer bound (a balance overspent to 0), and gives the keys of
+    /// those fields (`gBB`, `cS.ys.uLs`), each once. The name needs none: its type holds it to its rule.
     std::vector<std::string> SetBackOutOfBounds();
     /// The keys that `SetBackOutOfBounds` would give, leaving the record as it is.
     std::vector<std::string> OutOfBounds() const;

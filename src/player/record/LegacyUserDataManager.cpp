@@ -1,5 +1,6 @@
 #include "player/record/LegacyUserDataManager.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "player/currency/PlayerBalances.h"
 #include "player/record/LegacyUserDataLibrary.h"
@@ -43,6 +44,14 @@ void ReadPreference(const std::string& key, int64_t& value) {
 
 void ReadPreference(const std::string& key, Json::Text& value) {
     value = UserPrefs::GetStringOrNull(key);
+}
+
+void ReadPreference(const std::string& key, std::optional<Nickname>& name) {
+    // An older version kept the name as it was typed, before the box held it to the rule: what shows of it moves in.
+    const Json::Text written = UserPrefs::GetStringOrNull(key);
+    if (!written || written->empty()) return;
+    name = Nickname::Read(*written);
+    if (name != *written) Enterprise::SavedDataDamage::Report(key, "the name's rule reads it otherwise");
 }
 
 } // namespace

@@ -47,7 +47,7 @@ void SettingsState::InitData() {
         .CanShowMultiplayerName = TutorialManager->IsTutorialDone(TutorialSecondaryStage::MultiplayerRunTutorial) &&
                                   !L10n::IsLanguage("zh") &&
                                   ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards"),
-        .MultiplayerName = Nickname::Read(PersistenceManager->UserEntity()->MultiplayerNickname.value_or("")),
+        .MultiplayerName = PersistenceManager->UserEntity()->MultiplayerNickname,
         .PlayIntroAnimation = true,
         .AreCouponsEnabled = CouponManager->CanShowCouponRedeemButton() && TutorialManager->AreInitialTutorialsDone(),
         .ShowCoppa = !UrlManager->PrivoCoppa.value_or("").empty(),
@@ -85,7 +85,7 @@ void SettingsState::OnUpdate() {
 
 void SettingsState::OnDialogStateExit(BaseDialogState*, const Payload&) {
     if (GameStateManager->NextState() != this) return;
-    Data.MultiplayerName = Nickname::Read(PersistenceManager->UserEntity()->MultiplayerNickname.value_or(""));
+    Data.MultiplayerName = PersistenceManager->UserEntity()->MultiplayerNickname;
     UiController()->ReloadScrollView(Data);
 }
 

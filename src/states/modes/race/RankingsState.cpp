@@ -41,7 +41,7 @@ PlayerRanking RankingsState::LocalPlayerRanking(const std::vector<PlayerRanking>
     const Brisklane::RaceRankingsManager& manager = *RaceRankingsManager;
     const auto listed = std::ranges::find_if(rankings, &PlayerRanking::IsLocalPlayer);
     const std::int64_t saved = Filter == PlayerRankingType::Weekly ? user->WeeklyRacePoints : user->RacePoints;
-    return {.Name = Nickname::Read(user->MultiplayerNickname.value_or("")),
+    return {.Name = user->MultiplayerNickname,
             .CountryCode = BackendHelper->ClientCountryCode.value_or(""),
             .Points = listed != rankings.end() ? listed->Points : saved,
             .PercentageRank = Filter == PlayerRankingType::Weekly   ? manager.WeeklyPercentage
