@@ -22,12 +22,13 @@ price_money_configuration() {
 }
 
 price_places=(shop-pack shop-vault shop-mega-bundle shop-all-yards shop-endless-saves shop-lava-pass shop-outfit
-    shop-starter-pack shop-previous-price shop-diamond-vault vault-info store-card no-dynamite upsale remove-ads remove-ads-offer lava-pass-offer
-    purchase-character arena-tickets lava-pass save-me characters dino-bundle yard home-yard home-mega-bundle
+    shop-starter-pack shop-previous-price shop-diamond-vault vault-info store-card no-dynamite cascade upsale remove-ads remove-ads-offer lava-pass-offer
+    purchase-character endless-saves-offer arena-tickets lava-pass save-me characters dino-bundle yard home-yard home-mega-bundle
     home-all-worlds)
 
 # The steps from home to the shop's list, scrolled down DRAGS times.
 price_shop() {
+    local drag
     echo 'tap Iap'
     echo 'seconds 3'
     for ((drag = 0; drag < $1; drag++)); do printf 'drag 270 800 270 400\nseconds 3\n'; done
@@ -35,8 +36,19 @@ price_shop() {
 
 # After DAYS days of play, coming home from the shop offers one of the pop-ups that sell something.
 price_popup() {
+    local day
     for ((day = 0; day < $1; day++)); do printf 'clock +1d\nbackground\nforeground\nseconds 2\n'; done
     printf 'tap Iap\nseconds 2\ntap Close\n'
+}
+# The same on day DAYS, after a trip to the shop on each day before it, with the pop-up that it brought closed.
+price_later_popup() {
+    local day
+    for ((day = 1; day < $1; day++)); do
+        price_popup 1
+        printf 'seconds 6\n%s\n%s\nseconds 2\n' "$(t Home/Home/Screen/Canvas/Dialogs/BuyOfferRemoveAdsDialogState/Panel/Close)" \
+            "$(t DynamicTemplate/Canvas/Slide/Content/Header/Close)"
+    done
+    price_popup 1
 }
 
 price_place() {
@@ -109,6 +121,27 @@ seconds 1'
 seconds 3
 expect dialog != NoDynamiteCurrencyDialogState'
         ;;
+    cascade)
+        # The cascade offer's third deal costs more dynamite than is left: the dialog offers the pack that makes up
+        # the difference.
+        reach='spend dynamite 1000
+tap OpenCascadeOffer
+until state == CascadeOfferState within 10
+seconds 1
+tap Free
+seconds 2.5
+tap WatchVideo
+until dialog == RewardWatchVideoDialogState
+tap AdCard/Panel/Buttons/Accept
+until dialog != RewardWatchVideoDialogState within 40
+until dialog == none within 5
+seconds 2.5
+expect cascade-offer.next == dynamite
+tap BuyWithDynamite
+seconds 2'
+        label=DynamicTemplate/Canvas/Dialogs/NoDynamiteCurrencyDialogState/Panel/Buy/Face/Label
+        unsold='expect dialog != NoDynamiteCurrencyDialogState'
+        ;;
     upsale)
         options+=(--set configuration=money.jsonc)
         reach=$(price_shop 0)
@@ -142,16 +175,22 @@ expect dialog != $dialog"
     purchase-character)
         # On the third day, after the offer to remove the ads, the pop-up that sells an outfit.
         options=(--profile veteran --set configuration=popups-no-lava.jsonc)
-        reach="$(price_popup 2)
-seconds 6
-$(t Home/Home/Screen/Canvas/Dialogs/BuyOfferRemoveAdsDialogState/Panel/Close)
-seconds 2
-$(price_popup 1)"
+        reach=$(price_later_popup 3)
         open='until state == PurchaseCharacterState within 6
 seconds 2'
         label=DP_PurchaseCharacter/Offer/Buy/Face/Label
         unsold='seconds 6
 expect state != PurchaseCharacterState'
+        ;;
+    endless-saves-offer)
+        # On the fourth day, after the offers to remove the ads and of an outfit, the pop-up of the endless saves.
+        options=(--profile veteran --set configuration=popups-no-lava.jsonc)
+        reach=$(price_later_popup 4)
+        open='until dialog == BuyOfferInfiniteSaveMeDialogState within 6
+seconds 1'
+        label=Home/Home/Screen/Canvas/Dialogs/BuyOfferInfiniteSaveMeDialogState/Panel/Buy/Face/Label
+        unsold='seconds 6
+expect dialog != BuyOfferInfiniteSaveMeDialogState'
         ;;
     save-me)
         # The first save-me dialog of a session offers the endless saves, here due at every run.
