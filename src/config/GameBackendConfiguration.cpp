@@ -8,9 +8,10 @@ JSON_KEYS(Game) {
     keys.Add("rTA", &Game::RateThisAppNativeDialog);
     keys.Add("dVP", &Game::DisableVideoPositions);
     keys.Add("iCO", &Game::InitialCurrencyOverride);
-    keys.AddAs<Json::Amount>("gCAA", &Game::GoldCoinAdjustAmount);
-    keys.AddAs<Json::Amount>("dAA", &Game::DiamondsAdjustAmount);
-    keys.AddAs<Json::Amount>("dyAA", &Game::DynamiteAdjustAmount);
+    // The first-run grant adds none of a currency that it leaves out, as one that only gives gold bars does.
+    keys.AddAs<Json::IfAbsent<0>::Amount>("gCAA", &Game::GoldCoinAdjustAmount);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("dAA", &Game::DiamondsAdjustAmount);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("dyAA", &Game::DynamiteAdjustAmount);
     keys.Add("yUS", &Game::YardUnlockScreenEnabled);
     keys.Add("uYI", &Game::UnlockYardWithIap);
     keys.Add("aE", &Game::AdsEnabled);
@@ -35,7 +36,8 @@ JSON_KEYS(Game) {
     keys.Add("uYl", &Game::UnlockYardsList);
     keys.Add("fGE", &Game::FullGameEnabled);
     keys.Add("mSDE", &Game::MegaSaleDialogEnabled);
-    keys.AddAs<Json::Amount>("fGDOC", &Game::FullGameDialogOpenCooldown);
+    // Kept for the server's sake; the game reads it nowhere.
+    keys.AddAs<Json::IfAbsent<0>::Amount>("fGDOC", &Game::FullGameDialogOpenCooldown);
     keys.AddAs<Json::Whole>("fGAPI", &Game::FullGameAutoPopupIAP);
     keys.Add("mSDt", &Game::MiniStoresData);
     keys.Add("eSRr", &Game::EnableSportsRunReskins);
@@ -58,7 +60,8 @@ JSON_KEYS(Ext) {
     keys.AddAs<Json::Refusing>("sIS", &Ext::SpecialIapScreen);
     keys.Add("rVC", &Ext::RewardedVideoConfig);
     keys.AddAs<Json::Refusing>("tLOEs", &Ext::TokenLiveOpsEvents);
-    keys.AddAs<Json::Amount>("uSSR", &Ext::UserSendStateRate);
+    // Kept for the server's sake; the game reads it nowhere.
+    keys.AddAs<Json::IfAbsent<0>::Amount>("uSSR", &Ext::UserSendStateRate);
     keys.AddAs<Json::Refusing>("vS", &Ext::VaultSettings);
     keys.AddAs<Json::Refusing>("rCPs", &Ext::RaceConsumablePrices);
 }

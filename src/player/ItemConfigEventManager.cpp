@@ -1,7 +1,10 @@
 #include "player/ItemConfigEventManager.h"
 
 #include "data/ItemConfig.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -25,6 +28,11 @@ void ItemConfigEventManager::AddSuccessEvent(const std::string& type, const std:
 
 void ItemConfigEventManager::AddErrorEvent(const ItemConfig& config, const std::string& failureReason) const {
     AddErrorEvent(config.Type, config.Url, failureReason, config.DownloadTimeMs);
+}
+
+void ItemConfigEventManager::AddRefusedEvent(const ItemConfig& config, const std::exception& reason) const {
+    Enterprise::Outside::Refuse(fmt::format("The item table \"{}\"", config.Type), reason);
+    AddErrorEvent(config, "Failed parsing item config");
 }
 
 void ItemConfigEventManager::AddErrorEvent(const std::string& type, const std::string& url,

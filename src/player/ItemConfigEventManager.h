@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace Korvalen::Brisklane {
@@ -14,6 +15,9 @@ public:
     void AddSuccessEvent(const std::string& type, const std::string& url, const std::string& hash,
                          int64_t downloadTimeMs = 0) const;
     void AddErrorEvent(const ItemConfig& config, const std::string& failureReason) const;
+    /// For a downloaded table that its reader refused (a price or an amount outside the rule, say): it is reported as
+    /// refused for `reason`, and the game goes on with its own table.
+    void AddRefusedEvent(const ItemConfig& config, const std::exception& reason) const;
     void AddErrorEvent(const std::string& type, const std::string& url, const std::string& failureReason,
                        int64_t downloadTimeMs = 0) const;
     /// For a faulty section of the main document, such as "token-event" with "no-start-time".

@@ -28,7 +28,8 @@ JSON_KEYS(CinemaLocalConfiguration) {
     keys.Add("leftPid", &CinemaLocalConfiguration::LeftPlayerId);
     keys.Add("rightPid", &CinemaLocalConfiguration::RightPlayerId);
     keys.Add("vgu", &CinemaLocalConfiguration::VideoGalleryUrl);
-    keys.AddAs<Json::Amount>("vRT", &CinemaLocalConfiguration::VideoRewardTimeInSeconds);
+    // A cinema not stored before plays half a minute of a video for its reward.
+    keys.AddAs<Json::IfAbsent<30>::Amount>("vRT", &CinemaLocalConfiguration::VideoRewardTimeInSeconds);
     keys.Add("lod", &CinemaLocalConfiguration::LastOpenDay);
 }
 

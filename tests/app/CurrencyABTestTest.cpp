@@ -24,7 +24,8 @@ TEST_F(CurrencyABTestTest, AStartingGrantNoAmountCanMeanIsSaidAndAddsNothingWher
     const int gold = Balance("bar-gold");
     const int diamonds = Balance("diamond");
     const int dynamite = Balance("dynamite");
-    Deliver(R"({"ext": {"gE": {"iCO": true, "gCAA": -100, "dAA": 2147483647, "dyAA": 7}}})");
+    Deliver(R"({"ext": {"gE": {"iCO": true, "gCAA": -100, "dAA": 2147483647, "dyAA": 7, )"
+            R"("nORUM": 3, "nORUMs": 7, "vRRT": 60}}})");
     const CurrencyABTest grant(Player.Currencies, Configuration(), Tutorials, UserPrefs::Preferences());
     EXPECT_EQ(Balance("bar-gold"), gold);
     EXPECT_EQ(Balance("diamond"), diamonds);

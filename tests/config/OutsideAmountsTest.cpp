@@ -10,22 +10,30 @@ namespace {
 using Document = std::shared_ptr<GameBackendConfiguration>;
 
 /// Each reader of a price, an amount or a count, with where a refusal lands: the section or the element that holds the
-/// value. A good value in the same place reads; a bad one refuses that alone, and the weekly race beside it still
-/// reads.
+/// value. A good value in the same place reads; a bad one, or none sent, refuses that alone, and the weekly race beside
+/// it still reads. A few may soundly send none, and then read as what their key names.
 struct Case {
     const char* Name;
     const char* Ext; ///< the members of "ext", with @ for the value
     const char* Ckv; ///< or those of "ckv"
     bool (*Kept)(const GameBackendConfiguration&);
+    /// What a record that sends none holds there, where it may soundly send none.
+    std::optional<int> NoneSent = std::nullopt;
+    int (*Read)(const GameBackendConfiguration&) = nullptr;
 };
 
 bool HasExt(const GameBackendConfiguration& document) {
     return document.Ext != nullptr;
 }
 
+const Config::NewLiveOpsEvents& LiveOps(const GameBackendConfiguration& document) {
+    return *document.ConfigKv->NewLiveOpsEvents;
+}
+
 const Case Cases[] = {
-    {"a vault's price", R"("vS": {"p": @})", nullptr, [](const auto& d) { return d.Ext->VaultSettings != nullptr; }},
-    {"a premium vault's price", R"("vS": {"pVP": @})", nullptr,
+    {"a vault's price", R"("vS": {"p": @, "pVP": 5, "sUP": 5})", nullptr,
+     [](const auto& d) { return d.Ext->VaultSettings != nullptr; }},
+    {"a premium vault's price", R"("vS": {"p": 5, "pVP": @, "sUP": 5})", nullptr,
      [](const auto& d) { return d.Ext->VaultSettings != nullptr; }},
     {"a shop item's price", R"("iC": [{"id": "x", "a": @}])", nullptr,
      [](const auto& d) { return !Json::OrEmpty(d.Ext->BuildAndUnlockPrices).empty(); }},
@@ -33,63 +41,83 @@ const Case Cases[] = {
      [](const auto& d) { return !Json::OrEmpty(d.Ext->RaceConsumablePrices).empty(); }},
     {"a daily contest's price", R"("pR": {"dSs": {"easy": {"pIDs": @}}})", nullptr,
      [](const auto& d) { return d.Ext->PremiumRace != nullptr; }},
-    {"a daily contest's prize", R"("pR": {"dSs": {"hard": {"pRs": [{"a": @}]}}})", nullptr,
+    {"a daily contest's prize", R"("pR": {"dSs": {"hard": {"pIDs": 5, "pRs": [{"a": @}]}}})", nullptr,
      [](const auto& d) { return d.Ext->PremiumRace != nullptr; }},
     {"a race's prize", R"("rRs": [{"bar-gold": 10}, {"dynamite": @}])", nullptr,
-     [](const auto& d) { return Json::OrEmpty(d.Ext->BackendRaceRewards).size() == 2; }},
-    {"the raccoon's loot", R"("cFL": [{"diamond": @}])", nullptr,
-     [](const auto& d) { return !Json::OrEmpty(d.Ext->CoonFightLoot).empty(); }},
-    {"the boss fight's prize", R"("gE": {"bFR": {"win": [{"a": @}]}})", nullptr,
+     [](const auto& d) { return Json::OrEmpty(d.Ext->BackendRaceRewards).size() == 2; }, 0,
+     [](const auto& d) { return d.Ext->BackendRaceRewards->at(1).Dynamite; }},
+    {"the raccoon's loot", R"("cFL": [{"bar-gold": 10, "diamond": @}])", nullptr,
+     [](const auto& d) { return !Json::OrEmpty(d.Ext->CoonFightLoot).empty(); }, 0,
+     [](const auto& d) { return d.Ext->CoonFightLoot->at(0).Diamond; }},
+    {"the boss fight's prize", R"("gE": {"nORUM": 3, "nORUMs": 7, "vRRT": 60, "bFR": {"win": [{"a": @}]}})", nullptr,
      [](const auto& d) { return d.Ext->GameConfig->BossFightRewards != nullptr; }},
     {"a save-me's price", nullptr, R"("sMC": {"sMSC": [{"p": @}]})",
      [](const auto& d) { return d.ConfigKv->SaveMeBackendConfig != nullptr; }},
     {"a ride's price", nullptr, R"("tMCC": {"tCs": [{"id": "trip_bike", "p": @}]})",
-     [](const auto& d) { return d.ConfigKv->TransportMetaCollectionBackendConfig != nullptr; }},
+     [](const auto& d) { return d.ConfigKv->TransportMetaCollectionBackendConfig != nullptr; }, 0,
+     [](const auto& d) {
+         return d.ConfigKv->TransportMetaCollectionBackendConfig->TransportsConfigurations->at(0).Price;
+     }},
     {"a ride's videos", nullptr, R"("tMCC": {"tCs": [{"id": "trip_bike", "vR": @}]})",
-     [](const auto& d) { return d.ConfigKv->TransportMetaCollectionBackendConfig != nullptr; }},
+     [](const auto& d) { return d.ConfigKv->TransportMetaCollectionBackendConfig != nullptr; }, 0,
+     [](const auto& d) {
+         return d.ConfigKv->TransportMetaCollectionBackendConfig->TransportsConfigurations->at(0).VideosRequired;
+     }},
     {"the start world's price", nullptr, R"("sWED": {"p": @})",
      [](const auto& d) { return d.ConfigKv->StartWorldSelectionConfig != nullptr; }},
-    {"an arena prize", nullptr, R"("oABC": {"sRs": [{"s": 1, "gRA": 1, "rs": [{"a": @}]}]})",
-     [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }},
     {"an arena stage's count of prizes", nullptr, R"("oABC": {"sRs": [{"s": 1, "gRA": @}]})",
      [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }},
-    {"an extraction prize", nullptr, R"("loe": {"eM": [{"eid": "x", "r": [[{"amt": @, "p": 5}]]}]})",
-     [](const auto& d) { return !Json::OrEmpty(d.ConfigKv->NewLiveOpsEvents->ExtractionModeConfig).empty(); }},
-    {"an extraction prize's parts", nullptr, R"("loe": {"eM": [{"eid": "x", "r": [[{"amt": 5, "p": @}]]}]})",
-     [](const auto& d) { return !Json::OrEmpty(d.ConfigKv->NewLiveOpsEvents->ExtractionModeConfig).empty(); }},
-    {"a sign-in gift", nullptr, R"("loe": {"7Dsir": [{"rS": [{"t": "CURRENCY", "v": "diamond", "a": @}]}]})",
-     [](const auto& d) { return !Json::OrEmpty(d.ConfigKv->NewLiveOpsEvents->SevenDaysSignInReward).empty(); }},
+    {"the runs before the arena", nullptr, R"("oABC": {"rNOR": @})",
+     [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }, 2,
+     [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig->RequiredNumberOfRuns; }},
+    {"an extraction prize's parts", nullptr,
+     R"("loe": {"eM": [{"eid": "x", "r": [[{"t": "CURRENCY", "v": "diamond", "amt": 5, "p": @}]]}]})",
+     [](const auto& d) { return !Json::OrEmpty(LiveOps(d).ExtractionModeConfig).empty(); }},
+    {"the runs before floor is lava", nullptr, R"("loe": {"lOFILEs": [{"id": "x", "aFAC": 3, "rNOR": @}]})",
+     [](const auto& d) { return !Json::OrEmpty(LiveOps(d).LiveOpsFloorIsLavaEvents).empty(); }, 6,
+     [](const auto& d) { return LiveOps(d).LiveOpsFloorIsLavaEvents->at(0).RequiredNumberOfRuns; }},
 };
+
+/// `section` with `form` in place of its `@`, within a configuration that also holds the weekly race.
+std::string Configuration(const Case& each, const HostileForm& form) {
+    const std::string section = WithHostile(each.Ext ? each.Ext : each.Ckv, form);
+    return fmt::format(R"({{"ext": {{"rC": {{"rRC": 30}}{}{}}}, "ckv": {{{}}}}})", each.Ext ? ", " : "",
+                       each.Ext ? section : "", each.Ext ? "" : section);
+}
 
 class OutsideAmountsTest : public EngineTest {
 protected:
     ReportLog Log;
 };
 
-TEST_F(OutsideAmountsTest, AValueOutsideTheRuleRefusesWhatHoldsItAndNothingElse) {
+TEST_F(OutsideAmountsTest, AValueOutsideTheRuleOrNoneSentRefusesWhatHoldsItAndNothingElse) {
     for (const Case& each : Cases) {
-        const auto read = [&](std::string_view value) {
-            std::string section = each.Ext ? each.Ext : each.Ckv;
-            section.replace(section.find('@'), 1, value);
-            return Json::Deserialize<Document>(fmt::format(R"({{"ext": {{"rC": {{"rRC": 30}}{}{}}}, "ckv": {{{}}}}})",
-                                                           each.Ext ? ", " : "", each.Ext ? section : "",
-                                                           each.Ext ? "" : section));
+        const auto read = [&](const HostileForm& form) {
+            return Json::Deserialize<Document>(Configuration(each, form));
         };
         Log.Messages.clear();
         for (const char* good : {"0", "7", "1000000000"}) {
-            const Document document = read(good);
+            const Document document = read({good, good, 0});
             EXPECT_TRUE(each.Kept(*document)) << each.Name << " of " << good;
         }
         EXPECT_TRUE(Log.Messages.empty()) << each.Name;
-        std::vector<std::string> bad = {"-1", "-500", "1000000001", "2147483647"};
+        std::vector<HostileForm> bad = {
+            {"-1", "-1", 1}, {"-500", "-500", 1}, {"past the cap", "1000000001", 1}, {"2^31-1", "2147483647", 1}};
         for (const HostileForm& form : HostileTo(FieldForm::Amount))
-            if (form.Json) bad.emplace_back(*form.Json);
-        for (const std::string& value : bad) {
-            const Document document = read(value);
-            EXPECT_FALSE(HasExt(*document) && each.Kept(*document)) << each.Name << " of " << value;
-            ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << each.Name << " of " << value;
+            if (form.Json || !each.NoneSent) bad.push_back(form);
+        for (const HostileForm& form : bad) {
+            const Document document = read(form);
+            EXPECT_FALSE(HasExt(*document) && each.Kept(*document)) << each.Name << " of " << form.Name;
+            ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << each.Name << " of " << form.Name;
         }
         EXPECT_EQ(Log.Messages.size(), bad.size()) << each.Name;
+
+        if (!each.NoneSent) continue;
+        Log.Messages.clear();
+        const Document document = read(HostileForms().back());
+        ASSERT_TRUE(each.Kept(*document)) << each.Name << " with none sent";
+        EXPECT_EQ(each.Read(*document), *each.NoneSent) << each.Name << " with none sent";
+        EXPECT_TRUE(Log.Messages.empty()) << each.Name << " with none sent";
     }
 }
 
@@ -115,7 +143,7 @@ const FormCase FormCases[] = {
      [](const auto& d) { return Json::OrEmpty(d.ConfigKv->NewLiveOpsEvents->MiniWorldFootballReskin).size() == 1; }},
     {"a tournament's start", FieldForm::Whole64, R"("rC": {"rRC": 30, "cT": {"id": "w", "sD": @}})", nullptr,
      [](const auto& d) { return !d.Ext->WeeklyRacingConfigs->CurrentTournament; }},
-    {"the vaults' timer", FieldForm::Whole32, R"("gE": {"vRRT": @, "aE": true})", nullptr,
+    {"the vaults' timer", FieldForm::Whole32, R"("gE": {"vRRT": @, "nORUM": 3, "nORUMs": 7, "aE": true})", nullptr,
      [](const auto& d) { return d.Ext->GameConfig->VaultRewardResetTimer == 0 && d.Ext->GameConfig->AdsEnabled; }},
     {"the rankings' cooldown", FieldForm::Whole32, R"("rC": {"rRC": @})", nullptr,
      [](const auto& d) { return d.Ext->WeeklyRacingConfigs->RankingsRefreshCooldown == 0; }},

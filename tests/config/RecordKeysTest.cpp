@@ -204,6 +204,9 @@ TEST(RecordKeys, EveryRecordWritesBackWhatItRead) {
 }
 
 TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
+    // Of a record that must send its amounts, only those are sent.
+    const std::pair<const char*, const char*> sent[] = {{"LiveOpsCascadeOffer", R"({"cSDI":0})"},
+                                                        {"LiveOpsFloorIsLavaBackendConfig", R"({"aFAC":0})"}};
     const WireSample defaults[] = {
         Sample<TokenEventDealConfiguration>(R"({"n":null,"pA":null,"pC":null,"t":null,"eM":null,"r":null})"),
         Sample<TokenLiveOpsEvent>(
@@ -216,11 +219,15 @@ TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
         Sample<PremiumRouletteEvent>(R"({"sT":0,"eT":0,"cs":null,"fS":false})"),
         Sample<ObstacleArenaBackendConfig>(R"({"e":true,"sRs":null,"fRS":null,"fRF":null,"rNOR":2})"),
         Sample<ExtractionModeLevelGenerationConfig>(R"({"sid":0,"bn":0,"rn":0})"),
-        Sample<SaveMeBackendConfig>(R"({"sMSC":null,"cRLT":false,"sMT":0,"dSMD":true,"nOSMBT":-1,"bC":null})"),
+        Sample<SaveMeBackendConfig>(R"({"sMSC":null,"cRLT":false,"sMT":0,"dSMD":true,"nOSMBT":null,"bC":null})"),
         Sample<Enterprise::BeShopItemReward>(R"({"t":null,"v":null,"a":1,"c":true})"),
         Sample<Enterprise::BaseVideoPlacementConfig>(R"({"dC":0,"c":0,"pUCa":9999,"pUCo":0})"),
     };
-    for (const WireSample& sample : defaults) EXPECT_EQ(sample.Rewrite("{}"), sample.Text) << Mismatch(sample);
+    for (const WireSample& sample : defaults) {
+        const auto own =
+            std::ranges::find_if(sent, [&](const auto& each) { return sample.Record.ends_with(each.first); });
+        EXPECT_EQ(sample.Rewrite(own == std::end(sent) ? "{}" : own->second), sample.Text) << Mismatch(sample);
+    }
 }
 
 TEST(RecordKeys, NestedAndTypedValuesKeepTheirText) {

@@ -89,7 +89,7 @@ inline const std::vector<HostileForm>& HostileForms() {
         {"infinity in a string", "\"-Infinity\"", AnyNumber | 64},
         {"a negative count", "-1", 1 | Texts | 64},
         {"the lowest 64-bit number", "-9223372036854775808", 1 | 2 | Texts | 64},
-        {"a key left out", std::nullopt, 32},
+        {"a key left out", std::nullopt, 1 | 32},
     };
     return forms;
 }

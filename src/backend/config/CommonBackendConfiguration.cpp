@@ -17,9 +17,10 @@ JSON_KEYS(AdLabelPlacementConfiguration) {
     keys.Add("lT", &AdLabelPlacementConfiguration::Type);
 }
 
+// Silences that the server leaves out are none: videos are offered from the first session.
 JSON_KEYS(RewardVideoConfig) {
-    keys.AddAs<Json::Amount>("iST", &RewardVideoConfig::InitialSilence);
-    keys.AddAs<Json::Amount>("iSSs", &RewardVideoConfig::InitialSessionSilence);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("iST", &RewardVideoConfig::InitialSilence);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("iSSs", &RewardVideoConfig::InitialSessionSilence);
 }
 
 JSON_KEYS(GameConfiguration) {

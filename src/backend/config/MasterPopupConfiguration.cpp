@@ -20,21 +20,23 @@ JSON_KEYS(MasterPopupConfiguration) {
     keys.AddAs<NameOrNumberForm>("_type", &MasterPopupConfiguration::Type);
     keys.Add("id", &MasterPopupConfiguration::Id);
     keys.Add("testGroupId", &MasterPopupConfiguration::TestGroupId);
-    keys.AddAs<Json::Amount>("secondsCooldownAfterCleanInstall",
-                             &MasterPopupConfiguration::SecondsCooldownAfterCleanInstall);
-    keys.AddAs<Json::Amount>("secondsCooldownAfterStartOfNewSession",
-                             &MasterPopupConfiguration::SecondsCooldownAfterStartOfNewSession);
-    keys.AddAs<Json::Amount>("secondsCooldownAfterLastShow", &MasterPopupConfiguration::SecondsCooldownAfterLastShow);
-    keys.AddAs<Json::Amount>("globalSessionsCooldownAfterLastShow",
-                             &MasterPopupConfiguration::GlobalSessionsCooldownAfterLastShow);
-    keys.AddAs<Json::Amount>("activeDaysCooldownAfterCleanInstall",
-                             &MasterPopupConfiguration::ActiveDaysCooldownAfterCleanInstall);
-    keys.AddAs<Json::Amount>("activeDaysCooldownAfterLastShow",
-                             &MasterPopupConfiguration::ActiveDaysCooldownAfterLastShow);
-    keys.AddAs<Json::Amount>("dailySessionsCooldownAfterNewActiveDay",
-                             &MasterPopupConfiguration::DailySessionsCooldownAfterNewActiveDay);
-    keys.AddAs<Json::Amount>("dailySessionsCooldownAfterLastShow",
-                             &MasterPopupConfiguration::DailySessionsCooldownAfterLastShow);
+    // A cooldown that the server leaves out is none: the pop-up's caps and the global cooldown still bound it.
+    keys.AddAs<Json::IfAbsent<0>::Amount>("secondsCooldownAfterCleanInstall",
+                                          &MasterPopupConfiguration::SecondsCooldownAfterCleanInstall);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("secondsCooldownAfterStartOfNewSession",
+                                          &MasterPopupConfiguration::SecondsCooldownAfterStartOfNewSession);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("secondsCooldownAfterLastShow",
+                                          &MasterPopupConfiguration::SecondsCooldownAfterLastShow);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("globalSessionsCooldownAfterLastShow",
+                                          &MasterPopupConfiguration::GlobalSessionsCooldownAfterLastShow);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("activeDaysCooldownAfterCleanInstall",
+                                          &MasterPopupConfiguration::ActiveDaysCooldownAfterCleanInstall);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("activeDaysCooldownAfterLastShow",
+                                          &MasterPopupConfiguration::ActiveDaysCooldownAfterLastShow);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("dailySessionsCooldownAfterNewActiveDay",
+                                          &MasterPopupConfiguration::DailySessionsCooldownAfterNewActiveDay);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("dailySessionsCooldownAfterLastShow",
+                                          &MasterPopupConfiguration::DailySessionsCooldownAfterLastShow);
     keys.AddAs<Json::Whole>("dailyShowCap", &MasterPopupConfiguration::DailyShowCap);
     keys.AddAs<Json::Whole>("lifetimeShowCap", &MasterPopupConfiguration::LifetimeShowCap);
     keys.AddAs<Json::Whole>("currentVersionShowCap", &MasterPopupConfiguration::CurrentVersionShowCap);
@@ -46,8 +48,8 @@ JSON_KEYS(MasterPopupConfiguration) {
 }
 
 JSON_KEYS(MasterPopupManagerBackendConfiguration) {
-    keys.AddAs<Json::Amount>("globalCooldownBetweenPopups",
-                             &MasterPopupManagerBackendConfiguration::GlobalCooldownBetweenPopups);
+    keys.AddAs<Json::IfAbsent<15>::Amount>("globalCooldownBetweenPopups",
+                                           &MasterPopupManagerBackendConfiguration::GlobalCooldownBetweenPopups);
     keys.Add("popupIdsByPriority", &MasterPopupManagerBackendConfiguration::PopupIdsByPriority);
     keys.AddAs<Json::SkippingNulls>("stateGroups", &MasterPopupManagerBackendConfiguration::StateGroups);
 }

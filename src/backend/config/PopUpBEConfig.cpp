@@ -17,26 +17,27 @@ JSON_KEYS(PopUpTransitionStateGroup) {
     keys.Add("sNs", &PopUpTransitionStateGroup::StateNames);
 }
 
+// A pop-up's silences and counts of silent sessions that the server leaves out are none: its caps still bound it.
 JSON_KEYS(PopUpBEConfig) {
     keys.Add("id", &PopUpBEConfig::Id);
-    keys.AddAs<Json::Amount>("fSSD", &PopUpBEConfig::FirstStartSilenceDuration);
-    keys.AddAs<Json::Amount>("fSSSC", &PopUpBEConfig::FirstStartSilenceSessionCount);
-    keys.AddAs<Json::Amount>("sSSD", &PopUpBEConfig::ShowSessionSilenceDuration);
-    keys.AddAs<Json::Amount>("sLSSD", &PopUpBEConfig::ShowLastShowSilenceDuration);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("fSSD", &PopUpBEConfig::FirstStartSilenceDuration);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("fSSSC", &PopUpBEConfig::FirstStartSilenceSessionCount);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("sSSD", &PopUpBEConfig::ShowSessionSilenceDuration);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("sLSSD", &PopUpBEConfig::ShowLastShowSilenceDuration);
     keys.AddAs<Json::Whole>("dC", &PopUpBEConfig::DailyCap);
     keys.AddAs<Json::Whole>("fSC", &PopUpBEConfig::FirstStartCap);
     keys.AddAs<Json::Whole>("aUC", &PopUpBEConfig::AppUpdateCap);
-    keys.AddAs<Json::Amount>("lSSSC", &PopUpBEConfig::LastShowSilenceSessionCount);
-    keys.AddAs<Json::Amount>("pSSD", &PopUpBEConfig::PrepareSessionSilenceDuration);
-    keys.AddAs<Json::Amount>("pLSSD", &PopUpBEConfig::PrepareLastShowSilenceDuration);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("lSSSC", &PopUpBEConfig::LastShowSilenceSessionCount);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("pSSD", &PopUpBEConfig::PrepareSessionSilenceDuration);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("pLSSD", &PopUpBEConfig::PrepareLastShowSilenceDuration);
     keys.AddAs<Json::SkippingNulls>("sTSIds", &PopUpBEConfig::Transitions);
     keys.AddAs<Json::SkippingNulls>("pSTSIds", &PopUpBEConfig::ProhibitedTransitions);
 }
 
 JSON_KEYS(MasterPopUpBEConfig) {
-    keys.AddAs<Json::Amount>("sL", &MasterPopUpBEConfig::StartSessionPopUpCountLimit);
-    keys.AddAs<Json::Amount>("sSWD", &MasterPopUpBEConfig::StartSessionTimeWindowDurationSeconds);
-    keys.AddAs<Json::Amount>("mSWD", &MasterPopUpBEConfig::MidSessionCooldownDurationSeconds);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("sL", &MasterPopUpBEConfig::StartSessionPopUpCountLimit);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("sSWD", &MasterPopUpBEConfig::StartSessionTimeWindowDurationSeconds);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("mSWD", &MasterPopUpBEConfig::MidSessionCooldownDurationSeconds);
     keys.AddAs<Json::SkippingNulls>("tSGs", &MasterPopUpBEConfig::TransitionStateGroups);
 }
 

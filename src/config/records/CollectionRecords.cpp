@@ -7,14 +7,15 @@ namespace Korvalen::Brisklane::Config {
 JSON_KEYS(TransportMetaCollectionTransportBackendConfig) {
     keys.Add("id", &TransportMetaCollectionTransportBackendConfig::Id);
     keys.Add("pCT", &TransportMetaCollectionTransportBackendConfig::PriceCurrencyId);
-    keys.AddAs<Json::Amount>("p", &TransportMetaCollectionTransportBackendConfig::Price);
-    keys.AddAs<Json::Amount>("vR", &TransportMetaCollectionTransportBackendConfig::VideosRequired);
+    // A transport unlocked by videos sends no price, and one that is bought sends no videos.
+    keys.AddAs<Json::IfAbsent<0>::Amount>("p", &TransportMetaCollectionTransportBackendConfig::Price);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("vR", &TransportMetaCollectionTransportBackendConfig::VideosRequired);
 }
 
 JSON_KEYS(TransportMetaCollectionBackendConfig) {
     keys.Add("tO", &TransportMetaCollectionBackendConfig::TransportsOrder);
     keys.Add("tCs", &TransportMetaCollectionBackendConfig::TransportsConfigurations);
-    keys.AddAs<Json::Amount>("uMRC", &TransportMetaCollectionBackendConfig::UnlockMinRunsCount);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("uMRC", &TransportMetaCollectionBackendConfig::UnlockMinRunsCount);
 }
 
 JSON_KEYS(TransportMetaCollectionBqEventVideoOffersData) {

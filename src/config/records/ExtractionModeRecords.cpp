@@ -18,7 +18,7 @@ JSON_KEYS(ExtractionModeGamePlayConfig) {
 JSON_KEYS(ExtractionModeBackendReward) {
     keys.Add("t", &ExtractionModeBackendReward::Type);
     keys.Add("v", &ExtractionModeBackendReward::Value);
-    keys.AddAs<Json::Amount>("amt", &ExtractionModeBackendReward::Amount);
+    keys.AddAs<Json::AmountIfSent>("amt", &ExtractionModeBackendReward::Amount);
     keys.AddAs<Json::Amount>("p", &ExtractionModeBackendReward::Price);
 }
 

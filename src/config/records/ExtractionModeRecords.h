@@ -24,11 +24,11 @@ struct ExtractionModeGamePlayConfig {
     JSON_RECORD(ExtractionModeGamePlayConfig);
 };
 
-/// A reward that character parts pay for.
+/// A reward that character parts pay for. Only a currency's says how much it pays: an add-on counts one.
 struct ExtractionModeBackendReward {
     Json::Text Type;
     Json::Text Value;
-    int Amount = 0;
+    std::optional<int> Amount;
     int Price = 0;
 
     JSON_RECORD(ExtractionModeBackendReward);

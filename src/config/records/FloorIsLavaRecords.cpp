@@ -21,7 +21,8 @@ JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {
     keys.Add("fCD", &LiveOpsFloorIsLavaBackendConfig::FreeCharacterAttemptsCooldownHours);
     keys.Add("fLMC", &LiveOpsFloorIsLavaBackendConfig::FloorIsLavaMilestones);
     keys.Add("t", &LiveOpsFloorIsLavaBackendConfig::Theme);
-    keys.AddAs<Json::Amount>("rNOR", &LiveOpsFloorIsLavaBackendConfig::RequiredNumberOfRuns);
+    // The event opens for a player of six runs where it does not say after how many.
+    keys.AddAs<Json::IfAbsent<6>::Amount>("rNOR", &LiveOpsFloorIsLavaBackendConfig::RequiredNumberOfRuns);
     keys.Inherit<BaseLiveOpsEvent>();
 }
 

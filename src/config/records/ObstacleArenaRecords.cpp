@@ -7,7 +7,7 @@ namespace Korvalen::Brisklane::Config {
 JSON_KEYS(ObstacleArenaRewardBackendConfig) {
     keys.Add("t", &ObstacleArenaRewardBackendConfig::Type);
     keys.Add("v", &ObstacleArenaRewardBackendConfig::Value);
-    keys.AddAs<Json::Amount>("a", &ObstacleArenaRewardBackendConfig::Amount);
+    keys.AddAs<Json::AmountIfSent>("a", &ObstacleArenaRewardBackendConfig::Amount);
     keys.Add("w", &ObstacleArenaRewardBackendConfig::Weight);
 }
 
@@ -22,7 +22,8 @@ JSON_KEYS(ObstacleArenaBackendConfig) {
     keys.Add("sRs", &ObstacleArenaBackendConfig::StageRewards);
     keys.Add("fRS", &ObstacleArenaBackendConfig::FinalRewards);
     keys.Add("fRF", &ObstacleArenaBackendConfig::FinalRewardFallbackReward);
-    keys.AddAs<Json::Amount>("rNOR", &ObstacleArenaBackendConfig::RequiredNumberOfRuns);
+    // The arena opens for a player of two runs where it does not say after how many.
+    keys.AddAs<Json::IfAbsent<2>::Amount>("rNOR", &ObstacleArenaBackendConfig::RequiredNumberOfRuns);
 }
 
 } // namespace Korvalen::Brisklane::Config

@@ -6,11 +6,12 @@
 
 namespace Korvalen::Brisklane::Config {
 
-/// An arena reward: a "currency", "addon", "character" or "transport".
+/// An arena reward: a "currency", "addon", "character" or "transport". Only a currency's says how much it pays: the
+/// others count one.
 struct ObstacleArenaRewardBackendConfig {
     Json::Text Type;
     Json::Text Value;
-    int Amount = 0;
+    std::optional<int> Amount;
     float Weight = 0;
 
     JSON_RECORD(ObstacleArenaRewardBackendConfig);

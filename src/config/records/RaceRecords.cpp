@@ -36,11 +36,12 @@ JSON_KEYS(WeeklyRacingConfigs) {
 }
 
 JSON_KEYS(BackendRaceReward) {
-    keys.AddAs<Json::Amount>("bar-gold", &BackendRaceReward::GoldBars);
-    keys.AddAs<Json::Amount>("dynamite", &BackendRaceReward::Dynamite);
-    keys.AddAs<Json::Amount>("diamond", &BackendRaceReward::Diamond);
-    keys.AddAs<Json::Amount>("vault", &BackendRaceReward::Vault);
-    keys.AddAs<Json::Amount>("race-point", &BackendRaceReward::RacePoints);
+    // A place's prize names what it pays, and pays none of what it leaves out.
+    keys.AddAs<Json::IfAbsent<0>::Amount>("bar-gold", &BackendRaceReward::GoldBars);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("dynamite", &BackendRaceReward::Dynamite);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("diamond", &BackendRaceReward::Diamond);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("vault", &BackendRaceReward::Vault);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("race-point", &BackendRaceReward::RacePoints);
 }
 
 JSON_KEYS(RaceConsumablePrice) {

@@ -7,7 +7,7 @@ namespace Korvalen::Brisklane::Config {
 JSON_KEYS(SevenDaysSignInBackendConfigReward) {
     keys.Add("t", &SevenDaysSignInBackendConfigReward::Type);
     keys.Add("v", &SevenDaysSignInBackendConfigReward::Value);
-    keys.AddAs<Json::Amount>("a", &SevenDaysSignInBackendConfigReward::Amount);
+    keys.AddAs<Json::AmountIfSent>("a", &SevenDaysSignInBackendConfigReward::Amount);
 }
 
 JSON_KEYS(SevenDaysSignInBackendConfig) {

@@ -5,11 +5,11 @@
 
 namespace Korvalen::Brisklane::Config {
 
-/// One day's reward: a "CURRENCY" or an "ADDON".
+/// One day's reward: a "CURRENCY" or an "ADDON". Only a currency's says how much it pays: an add-on counts one.
 struct SevenDaysSignInBackendConfigReward {
     Json::Text Type;
     Json::Text Value;
-    int Amount = 0;
+    std::optional<int> Amount;
 
     JSON_RECORD(SevenDaysSignInBackendConfigReward);
 };

@@ -63,9 +63,10 @@ JSON_KEYS(BossFightRewards) {
 }
 
 JSON_KEYS(CoonFightLoot) {
-    keys.AddAs<Json::Amount>("bar-gold", &CoonFightLoot::GoldBars);
-    keys.AddAs<Json::Amount>("dynamite", &CoonFightLoot::Dynamite);
-    keys.AddAs<Json::Amount>("diamond", &CoonFightLoot::Diamond);
+    // A loot names what it pays, and pays none of what it leaves out.
+    keys.AddAs<Json::IfAbsent<0>::Amount>("bar-gold", &CoonFightLoot::GoldBars);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("dynamite", &CoonFightLoot::Dynamite);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("diamond", &CoonFightLoot::Diamond);
 }
 
 } // namespace Korvalen::Brisklane::Config

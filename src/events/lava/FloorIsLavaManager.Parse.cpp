@@ -4,7 +4,6 @@
 #include "config/records/FloorIsLavaRecords.h"
 #include "data/events/EventWindow.h"
 #include "engine/core/math/Hash.h"
-#include "engine/core/text/Parse.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
@@ -71,9 +70,8 @@ std::shared_ptr<FloorIsLavaReward> FloorIsLavaManager::GetReward(const std::stri
     if (id == "diamond-vault") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::DiamondVault, isFromPass);
     if (id == "lucky-cards") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::LuckyCards, isFromPass);
     if (BrskCurrencyManager::IsValidCurrency(id)) {
-        const auto amount = Engine::TryParseLong(value);
-        if (!amount) throw InvalidEntry("Not a whole number: " + value);
-        return std::make_shared<FloorIsLavaReward>(id, Outside::Amount(*amount, "A reward's amount"),
+        // The ladder writes its amounts as texts, since a rung's reward may be a character's id.
+        return std::make_shared<FloorIsLavaReward>(id, Outside::AmountOfText(value, "A reward's amount"),
                                                    RewardType::Currency, isFromPass);
     }
     if (id == "character" && CharacterManager->CharacterCustomizationExists(value))

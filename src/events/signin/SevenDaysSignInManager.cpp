@@ -142,7 +142,8 @@ SevenDaysSignInManager::ParseRewards(const std::vector<Config::SevenDaysSignInBa
         switch (type) {
         case RewardType::Currency:
             Outside::Known(BrskCurrencyManager::IsValidCurrency(value), "The currency", value);
-            rewards.push_back(std::make_shared<Reward>(value, entry.Amount, RewardType::Currency));
+            if (!entry.Amount) throw Outside::RefusedError("The reward of {} names no amount", value);
+            rewards.push_back(std::make_shared<Reward>(value, *entry.Amount, RewardType::Currency));
             break;
         case RewardType::Character: {
             Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The reward", value);

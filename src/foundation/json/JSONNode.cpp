@@ -297,10 +297,7 @@ int JSONNode::AsAmount(std::string_view what) const {
     const std::string& text = _node->Text;
     if (_node->IsWrittenAsText)
         throw Outside::RefusedError("{} {:?} is written as a text, not as a number", what, text.substr(0, Shown));
-    const bool isDigits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-    const std::optional<int64_t> amount = isDigits ? Engine::TryParseLong(text) : std::nullopt;
-    if (!amount) throw Outside::RefusedError("{} {:?} is no amount", what, text.substr(0, Shown));
-    return Outside::Amount(*amount, what);
+    return Outside::AmountOfText(text, what);
 }
 
 JSONArray JSONNode::AsArray() const {

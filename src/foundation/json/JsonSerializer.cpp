@@ -64,7 +64,8 @@ void KeyTableBase::Append(std::unique_ptr<Entry> entry) {
     if (std::ranges::any_of(_entries, [&](const auto& other) { return other->Key == entry->Key; })) {
         throw Engine::InvalidOperationError("The JSON key \"{}\" appears twice in one record", entry->Key);
     }
-    _hasRequired = _hasRequired || entry->IsRequired() || entry->IsRequiredOfAnEntry();
+    _watchesAbsentKeys =
+        _watchesAbsentKeys || entry->IsRequired() || entry->IsRequiredOfAnEntry() || entry->HasAbsentValue();
     _entries.push_back(std::move(entry));
 }
 
@@ -100,12 +101,12 @@ void Fail(std::string_view key, const Engine::FormatError& error) {
 } // namespace
 
 void KeyTableBase::Read(const Value& object, void* record) const {
-    std::vector<bool> met(_hasRequired ? _entries.size() : 0);
+    std::vector<bool> met(_watchesAbsentKeys ? _entries.size() : 0);
     for (const Value& member : object.Members()) {
         const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return member.HasKey(each->Key); });
         if (entry == _entries.end()) continue;
         const std::string_view key = (*entry)->Key;
-        if (_hasRequired) met[entry - _entries.begin()] = true;
+        if (_watchesAbsentKeys) met[entry - _entries.begin()] = true;
         // A refusal names the keys that lead to the value refused, so that its report says where it was.
         const OnPath step({.Key = key});
         if (Detail::PassOverRepeated(member)) continue;
@@ -117,6 +118,7 @@ void KeyTableBase::Read(const Value& object, void* record) const {
     }
     for (std::size_t i = 0; i < met.size(); ++i) {
         if (met[i]) continue;
+        _entries[i]->SetAbsent(record);
         if (_entries[i]->IsRequired() || (_entries[i]->IsRequiredOfAnEntry() && IsWithinAnEntry()))
             Lacks(_entries[i]->Key);
     }

@@ -37,12 +37,23 @@ template <class T>
 struct Form;
 
 namespace Detail {
+/// Whether a member is a whole number, or holds them: an optional one, a list or a map of them, at any depth.
 template <class T>
 inline constexpr bool IsWholeNumber = std::signed_integral<T>;
 template <class T>
 inline constexpr bool IsWholeNumber<std::optional<T>> = IsWholeNumber<T>;
+template <class T>
+inline constexpr bool IsWholeNumber<std::shared_ptr<T>> = IsWholeNumber<std::remove_const_t<T>>;
 template <class T, class Allocator>
 inline constexpr bool IsWholeNumber<std::vector<T, Allocator>> = IsWholeNumber<T>;
+template <class Map>
+    requires std::same_as<typename Map::key_type, std::string> && requires { typename Map::mapped_type; }
+inline constexpr bool IsWholeNumber<Map> = IsWholeNumber<typename Map::mapped_type>;
+
+/// A form that says what the whole numbers that it reads are (`Whole`, or an amount's of OutsideForms.h), where a
+/// list's or a record's own form would read any number at all.
+template <class MemberForm>
+concept SaysWhatItsNumbersAre = MemberForm::SaysWhatItsNumbersAre;
 } // namespace Detail
 
 /// A whole number that neither pays, gives, cools nor counts (a moment, an index, a position, a version, a code, a
@@ -50,6 +61,7 @@ inline constexpr bool IsWholeNumber<std::vector<T, Allocator>> = IsWholeNumber<T
 template <class T>
 struct Whole {
     static_assert(Detail::IsWholeNumber<T>, "Json::Whole is for a whole number");
+    static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, const T& value) { Form<T>::Write(writer, value); }
     static T Read(const Value& value) { return Form<T>::Read(value); }
 };
@@ -152,6 +164,9 @@ protected:
         virtual bool IsRequired() const { return false; }
         /// Whether a record that lacks the key is refused where it is an entry or a list's element.
         virtual bool IsRequiredOfAnEntry() const { return false; }
+        /// Whether a record that lacks the key takes the value that its form names for none sent (`SetAbsent`).
+        virtual bool HasAbsentValue() const { return false; }
+        virtual void SetAbsent(void*) const {}
         virtual void Write(Writer& writer, const void* record) const = 0;
         virtual void Read(const Value& value, void* record) const = 0;
         std::string_view Key;
@@ -166,7 +181,8 @@ private:
     friend class KeyTable;
 
     std::vector<std::unique_ptr<Entry>> _entries;
-    bool _hasRequired = false;
+    /// Whether an entry does something where its key is absent, so that a read notes the keys that it meets.
+    bool _watchesAbsentKeys = false;
 };
 
 template <class Record>
@@ -178,8 +194,9 @@ public:
     }
 
     /// The key must be a string literal. A whole number says what it is, so that none is read as the game's own by
-    /// default: `AddAs<Json::Amount>` for one that pays, gives, cools or counts (OutsideForms.h), `AddAs<Json::Whole>`
-    /// for any other.
+    /// default: `AddAs<Json::Amount>` for one that pays, gives, cools or counts (OutsideForms.h), which a record
+    /// without it is refused for, `AddAs<Json::Whole>` for any other. No form that reads any number at all (a list's
+    /// own, `Refusing`) takes one, nor a list or map of them.
     template <class Member, class Owner>
         requires(!Detail::IsWholeNumber<Member>)
     void Add(std::string_view key, Member Owner::* member) {
@@ -188,6 +205,7 @@ public:
 
     /// For a member that does not have its type's usual form.
     template <template <class> class MemberForm, class Member, class Owner>
+        requires(!Detail::IsWholeNumber<Member> || Detail::SaysWhatItsNumbersAre<MemberForm<Member>>)
     void AddAs(std::string_view key, Member Owner::* member) {
         Append(std::make_unique<MemberEntry<Member, MemberForm<Member>>>(key, member));
     }
@@ -237,6 +255,13 @@ private:
             else
                 return false;
         }
+        bool HasAbsentValue() const override {
+            return requires { MemberForm::Absent(); };
+        }
+        void SetAbsent(void* record) const override {
+            if constexpr (requires { MemberForm::Absent(); })
+                static_cast<Record*>(record)->*Field = MemberForm::Absent();
+        }
         Member Record::* Field;
     };
 
@@ -246,6 +271,10 @@ private:
         bool IsWritten() const override { return Original.IsWritten(); }
         bool IsRequired() const override { return Original.IsRequired(); }
         bool IsRequiredOfAnEntry() const override { return Original.IsRequiredOfAnEntry(); }
+        bool HasAbsentValue() const override { return Original.HasAbsentValue(); }
+        void SetAbsent(void* record) const override {
+            Original.SetAbsent(static_cast<Base*>(static_cast<Record*>(record)));
+        }
         void Write(Writer& writer, const void* record) const override {
             Original.Write(writer, static_cast<const Base*>(static_cast<const Record*>(record)));
         }

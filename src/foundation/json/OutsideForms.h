@@ -15,7 +15,8 @@ class JSONNode;
 
 /// JSON forms that hold a record's outside values to the rule of OutsideValues.h, where they are read:
 ///
-///     keys.AddAs<Json::Amount>("a", &Deal::Amount);        // refuses a value below 0 or past the cap
+///     keys.AddAs<Json::Amount>("a", &Deal::Amount);        // refuses a value below 0 or past the cap, or none sent
+///     keys.AddAs<Json::IfAbsent<0>::Amount>("a", &Deal::Amount); // the same, but none sent is 0
 ///     keys.AddAs<Json::Refusing>("d", &Offer::Deals);      // drops a refused deal alone, and reports it
 ///     keys.AddAs<Json::RefusingWhole>("p", &Race::Places);  // a refused place empties the list, and reports it
 ///     keys.AddAs<Json::Id>("id", &Deal::Id);                // refuses a deal without an id, or with an empty one
@@ -130,21 +131,27 @@ namespace Detail {
 std::int64_t AmountOf(const Value& value, std::string_view what);
 } // namespace Detail
 
-/// An integer, or an optional one, that must be an amount, a price, a count or an interval. Where it is absent, its
-/// field keeps its default.
+/// An integer that must be an amount, a price, a count or an interval. A record that lacks it is refused as one that
+/// holds a value outside the rule is, since no amount is read where none was sent; a record that may soundly leave it
+/// out names what that means where the key is added (`IfAbsent`). An optional one is none where it is absent or null,
+/// for its reader to say what none means.
 template <class T>
 struct Amount {
+    static constexpr bool IsRequired = true;
+    static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
     static T Read(const Value& value) { return static_cast<T>(Detail::AmountOf(value, "an amount")); }
 };
 
 template <class T>
 struct Amount<std::optional<T>> {
+    static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
     static std::optional<T> Read(const Value& value) {
         if (value.IsNull()) return std::nullopt;
         return Amount<T>::Read(value);
     }
+    static std::optional<T> Absent() { return std::nullopt; }
 };
 
 /// An amount that a record may leave out, for its reader to tell none sent from 0: an absent key is none, and null, as
@@ -154,15 +161,18 @@ struct AmountIfSent;
 
 template <class T>
 struct AmountIfSent<std::optional<T>> {
+    static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
     static std::optional<T> Read(const Value& value) { return Amount<T>::Read(value); }
+    static std::optional<T> Absent() { return std::nullopt; }
 };
 
 /// An amount of time between two of a record's acts (a reward's interval, a cooldown): at least 1, since one of 0
-/// would repeat the act at every chance. Otherwise as `Amount`.
+/// would repeat the act at every chance. Otherwise as `Amount`: none sent is refused, or none in an optional one.
 template <class T>
 struct Interval {
-    static constexpr bool IsRequiredOfAnEntry = true;
+    static constexpr bool IsRequired = true;
+    static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
     static T Read(const Value& value) {
         return static_cast<T>(Enterprise::Outside::Interval(Detail::AmountOf(value, "an interval"), "an interval"));
@@ -171,11 +181,38 @@ struct Interval {
 
 template <class T>
 struct Interval<std::optional<T>> {
+    static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
     static std::optional<T> Read(const Value& value) {
         if (value.IsNull()) return std::nullopt;
         return Interval<T>::Read(value);
     }
+    static std::optional<T> Absent() { return std::nullopt; }
+};
+
+/// The forms of an amount and of an interval that a record may soundly leave out, which then read as `Default`, named
+/// where the key is added so that none sent never means what a field's initialiser happens to hold:
+///
+///     keys.AddAs<Json::IfAbsent<0>::Amount>("amt", &Reward::Amount);        // a character of the event pays none
+///     keys.AddAs<Json::IfAbsent<300>::Interval>("cD", &PopUp::Cooldown);   // the pop-up's own pause
+///
+/// A value that is sent is held to the rule as `Amount`'s and `Interval`'s are, null and "-0" refused.
+template <std::int64_t Default>
+struct IfAbsent {
+    static_assert(Enterprise::Outside::IsAmount(Default), "none sent is within the rule");
+
+    template <class T>
+    struct Amount : Json::Amount<T> {
+        static constexpr bool IsRequired = false;
+        static T Absent() { return static_cast<T>(Default); }
+    };
+
+    template <class T>
+    struct Interval : Json::Interval<T> {
+        static_assert(Default >= 1, "an interval of 0 would repeat its act at every chance");
+        static constexpr bool IsRequired = false;
+        static T Absent() { return static_cast<T>(Default); }
+    };
 };
 
 /// A text that names something, such as an entry's id: a record without it, or with an empty one, is refused.
@@ -330,17 +367,19 @@ struct OrNone;
 
 template <template <class> class Rule, class T>
 struct OrNone<Rule, std::optional<T>> {
+    static constexpr bool SaysWhatItsNumbersAre = Rule<T>::SaysWhatItsNumbersAre;
     static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
     static std::optional<T> Read(const Value& value) {
         std::optional<T> read;
         KeepUnlessRefused(read, [&] { return std::optional<T>(Rule<T>::Read(value)); });
         return read;
     }
+    static std::optional<T> Absent() { return std::nullopt; }
 };
 } // namespace Detail
 
 /// An optional amount that a refusal leaves empty, reported, for a reader that does without it: the wall's reward,
-/// say, which a refused amount takes off the wall. Null is refused too; an absent key keeps its default.
+/// say, which a refused amount takes off the wall. Null is refused too; an absent key is none, unreported.
 template <class T>
 using AmountOrNone = Detail::OrNone<Amount, T>;
 

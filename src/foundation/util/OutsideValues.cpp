@@ -1,9 +1,11 @@
 #include "foundation/util/OutsideValues.h"
 
+#include "engine/core/text/Parse.h"
 #include "foundation/logging/KvLog.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace Korvalen::Enterprise::Outside {
@@ -32,6 +34,14 @@ RefusedError RefusedError::AtIndex(std::size_t index) const {
 int Amount(std::int64_t value, std::string_view what) {
     if (!IsAmount(value)) throw RefusedError("{} is {}, outside 0 to {}", what, value, Cap);
     return static_cast<int>(value);
+}
+
+int AmountOfText(std::string_view text, std::string_view what) {
+    constexpr std::size_t Shown = 40;
+    const bool isDigits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<int64_t> amount = isDigits ? Engine::TryParseLong(text) : std::nullopt;
+    if (!amount) throw RefusedError("{} {:?} is no amount", what, text.substr(0, Shown));
+    return Amount(*amount, what);
 }
 
 int Interval(std::int64_t value, std::string_view what) {

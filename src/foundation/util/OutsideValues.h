@@ -42,6 +42,10 @@ public:
 
 /// Gives `value` when it is an amount; otherwise throws a RefusedError that names `what`.
 int Amount(std::int64_t value, std::string_view what);
+/// The amount that `text` writes in plain digits, within the rule; otherwise throws a RefusedError that names `what`: a
+/// sign (even "-0"), a space, a "+", a fraction or an exponent says that the writer meant something other than an
+/// amount.
+int AmountOfText(std::string_view text, std::string_view what);
 /// Gives `value` when it is an amount of at least 1, as an interval or cooldown between two acts must be: one of 0
 /// would repeat the act at every chance. Otherwise throws a RefusedError that names `what`.
 int Interval(std::int64_t value, std::string_view what);

@@ -38,7 +38,8 @@ std::shared_ptr<CharacterUpgradeConfig> ParseCharacterConfigJSON(const JSONNode&
         const CurrencyType currency = BrskCurrencyManager::CurrencyById(level["r"].Value()).CurrencyType;
         if (!config->ContainsId(id)) config->SetUpgradeTracksById(id, {});
         if (!config->ContainsCurrency(id, currency)) config->GetUpgradeTracksById(id).push_back({currency});
-        config->SetUpgradeTrackLevelPriceById(id, currency, level["a"].AsInt(), CharacterUpgradeConfig::AppendLevel);
+        config->SetUpgradeTrackLevelPriceById(id, currency, level["a"].AsAmount("A power's price"),
+                                              CharacterUpgradeConfig::AppendLevel);
     };
     if (!data.IsArray()) addLevel(data);
     for (int i = 0; data.IsArray() && i < data.Count(); ++i) addLevel(data[i]);
@@ -60,9 +61,9 @@ void CharacterManager::UpdateItemConfig(const ItemConfig& config) {
         CheckCoversCatalogue(*parsed, GetAllCharactersIds());
         CurrentCharacterUpgradeConfig = parsed;
         ItemConfigEventManager->AddSuccessEvent(config);
-    } catch (const Engine::Error&) {
+    } catch (const Engine::Error& refused) {
         CurrentCharacterUpgradeConfig = DefaultGridConfig->CharacterUpgradeConfig;
-        ItemConfigEventManager->AddErrorEvent(config, "Failed parsing item config");
+        ItemConfigEventManager->AddRefusedEvent(config, refused);
     }
     InitCharacterPowerLevels();
 }

@@ -38,7 +38,7 @@ void AddStep(const JSONNode& entry, YardUpgradeConfig& tables) {
     if (track == std::ssize(tracks)) tracks.emplace_back();
 
     tracks[track].Currency = currency;
-    tracks[track].UpgradeConfig.push_back({.UpgradeCost = entry["p"].AsInt(),
+    tracks[track].UpgradeConfig.push_back({.UpgradeCost = entry["p"].AsAmount("A yard step's price"),
                                            .Multiplier = 1,
                                            .VideoEnabled = entry.HasKey("rVE") && entry["rVE"].AsBool(),
                                            .VideoPriority = entry.HasKey("pr") ? entry["pr"].AsInt() : 0});
@@ -77,9 +77,9 @@ void YardManager::UpdateItemConfig(const ItemConfig& config) {
     const auto tables = std::make_shared<YardUpgradeConfig>();
     try {
         ParseYardConfigJSON(SimpleJsonUtils::EnsureJsonArray(config.Data), *tables, AllYardCustomizations());
-    } catch (const Engine::Error&) {
+    } catch (const Engine::Error& refused) {
         UpdateItemConfigToDefault(config.Type);
-        ItemConfigEventManager->AddErrorEvent(config, "Failed parsing item config");
+        ItemConfigEventManager->AddRefusedEvent(config, refused);
         return;
     }
     CurrentYardUpgradeConfig = tables;

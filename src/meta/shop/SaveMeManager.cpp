@@ -187,7 +187,7 @@ SaveMeConfig SaveMeManager::Parse(const Config::SaveMeBackendConfig& section) co
         .ContinueRunLocalizedTextEnabled = section.ContinueRunLocalizedTextEnabled,
         .TimerDuration = section.SaveMeTimer > 0 ? section.SaveMeTimer : GlobalConfig->DefaultTimerDuration,
         .DisableDynamites = section.DisableSaveMeDynamites,
-        .NumberOfCrashesBeforeTutorial = section.NumberOfSaveMeBeforeTutorial,
+        .NumberOfCrashesBeforeTutorial = section.NumberOfSaveMeBeforeTutorial.value_or(-1), // none sent: never
         .Hash = Engine::StableHash(Json::Serialize(section)),
         .DisableMultipleBoosters = true,
         .DisableSingleBooster = true,

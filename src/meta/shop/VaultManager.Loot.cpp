@@ -19,10 +19,9 @@ constexpr const char* DiamondLootId = "QV_DIAMOND_VAULT_LOOT";
 void ParseVaultLoots(const JSONNode& json, VaultRewardConfig& table) {
     for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
         const int weight = entry["p"].AsInt();
-        const int amount = entry["a"].AsInt();
+        const int amount = entry["a"].AsAmount("A vault loot's amount");
         const std::string currencyId = entry["cu"].Value();
         if (weight < 1 || amount == 0) continue;
-        if (amount < 0) throw Engine::FormatError("Invalid amount {}", amount);
         if (!BrskCurrencyManager::IsValidCurrency(currencyId))
             throw Engine::FormatError("Invalid currency {}", currencyId);
         table.AddVaultItem(BrskCurrencyManager::CurrencyById(currencyId).CurrencyType, amount, weight);
@@ -58,8 +57,8 @@ void VaultManager::UpdateItemConfig(const ItemConfig& config) {
             return;
         }
         ItemConfigEventManager->AddSuccessEvent(config);
-    } catch (const Engine::Error&) {
-        ItemConfigEventManager->AddErrorEvent(config, "Failed parsing item config");
+    } catch (const Engine::Error& refused) {
+        ItemConfigEventManager->AddRefusedEvent(config, refused);
         UpdateItemConfigToDefault(config.Type);
     }
 }

@@ -22,10 +22,11 @@ namespace Korvalen::Brisklane {
 namespace {
 
 ObstacleArenaRewardConfiguration FromBackend(const Config::ObstacleArenaRewardBackendConfig& entry) {
-    return {.Type = entry.Type.value_or(""),
-            .Value = entry.Value.value_or(""),
-            .Amount = entry.Amount,
-            .Weight = entry.Weight};
+    const std::string type = entry.Type.value_or("");
+    const std::string value = entry.Value.value_or("");
+    if (!entry.Amount && Engine::ToLower(type) == "currency")
+        throw Outside::RefusedError("The reward of {} names no amount", value);
+    return {.Type = type, .Value = value, .Amount = entry.Amount.value_or(1), .Weight = entry.Weight};
 }
 
 std::vector<ObstacleArenaRewardConfiguration>

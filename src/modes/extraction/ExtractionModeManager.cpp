@@ -259,7 +259,8 @@ ExtractionModeManager::ParseReward(const Config::ExtractionModeBackendReward& en
     switch (*type) {
     case RewardType::Currency:
         Outside::Known(BrskCurrencyManager::IsValidCurrency(value), "The currency", value);
-        reward = std::make_shared<ExtractionModeReward>(value, entry.Amount, RewardType::Currency);
+        if (!entry.Amount) throw Outside::RefusedError("The reward of {} names no amount", value);
+        reward = std::make_shared<ExtractionModeReward>(value, *entry.Amount, RewardType::Currency);
         break;
     case RewardType::Character:
         Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The reward", value);

@@ -67,12 +67,17 @@ protected:
     ReportLog Log;
 };
 
+/// An entry that holds `form` under the field's key and a sound amount beside it, which every entry must send.
+std::string EntryWith(const Field& field, const HostileForm& form) {
+    const std::string_view key = field.Key;
+    return WithHostile(key == "a" ? R"({"a": @})" : fmt::format(R"({{"a": 1, "{}": @}})", key), form);
+}
+
 TEST_F(OutsideFormsTest, AValueOfAnotherFormRefusesItsEntryAloneAndNamesItsPath) {
     for (const Field& field : Fields) {
         for (const HostileForm& form : HostileForms()) {
-            if (!form.Json) continue;
             Log.Messages.clear();
-            const std::string entry = WithHostile(fmt::format(R"({{"{}": @}})", field.Key), form);
+            const std::string entry = EntryWith(field, form);
             const auto document = Deserialize<Document>(fmt::format(R"({{"e": [{{"a": 1}}, {}], "o": 3}})", entry));
             const std::string name = fmt::format("{} for \"{}\"", form.Name, field.Key);
             EXPECT_EQ(document.Other, 3) << name;
@@ -116,11 +121,12 @@ TEST_F(OutsideFormsTest, AnEntryWithoutItsIdOrWithAnEmptyOneIsRefused) {
 TEST_F(OutsideFormsTest, OutsideEveryEntryAnOutsideDocumentKeepsTheFieldsDefault) {
     for (const Field& field : Fields) {
         for (const HostileForm& form : HostileTo(field.Form)) {
-            if (!form.Json) continue;
             Log.Messages.clear();
-            // A good value beside the bad one.
-            const char* beside = field.Form == FieldForm::Whole32 ? "a" : "w";
-            const std::string section = WithHostile(fmt::format(R"({{"{}": 5, "{}": @}})", beside, field.Key), form);
+            // Good values beside the bad one, the amount that a section sends among them.
+            const std::string beside = field.Form == FieldForm::Whole32  ? R"("a": 5)"
+                                       : field.Form == FieldForm::Amount ? R"("w": 5)"
+                                                                         : R"("a": 1, "w": 5)";
+            const std::string section = WithHostile(fmt::format(R"({{{}, "{}": @}})", beside, field.Key), form);
             const std::string text = fmt::format(R"({{"s": {}, "o": 3}})", section);
             const std::string name = fmt::format("{} for \"{}\"", form.Name, field.Key);
             EXPECT_THROW(Deserialize<Document>(text), Engine::FormatError) << name << ", read as a save would be";
@@ -164,8 +170,8 @@ TEST_F(OutsideFormsTest, AReportNamesEveryIndexAndKeyOnTheWayToTheValue) {
             keys.AddAs<Json::Refusing>("i", &Nested::Inner);
         }
     };
-    const auto read = ReadOutside<Nested>(R"({"r": [[], [{"a": 1}, {"w": "x"}]], "m": {"k": {"b": 1}},
-        "i": [{}, {"r": [[{"a": 1}], [{}, {"a": -1}]]}]})",
+    const auto read = ReadOutside<Nested>(R"({"r": [[], [{"a": 1}, {"a": 1, "w": "x"}]], "m": {"k": {"a": 1, "b": 1}},
+        "i": [{}, {"r": [[{"a": 1}], [{"a": 2}, {"a": -1}]]}]})",
                                           "The document");
     EXPECT_THAT(Log.Messages,
                 ElementsAre(HasSubstr(R"(The value "r"[1][1]."w" was refused: expected a whole number, not "x")"),
@@ -208,7 +214,7 @@ TEST_F(OutsideFormsTest, ATreeReadKeyByKeyIsParsedStrictlyAndLeavesOutWhatItCann
                                           HasSubstr(R"(The value "a"[1]."m" was refused: the key appears twice)")));
     // A key from outside is written escaped in a report, so that it cannot end the report's line or its quotes.
     Log.Messages.clear();
-    ReadOutside<Document>("{\"s\": {\"w\": 1}, \"o\": \"x\", \"e\": [{\"w\": true}]}", "The document");
+    ReadOutside<Document>("{\"s\": {\"a\": 1, \"w\": 1}, \"o\": \"x\", \"e\": [{\"w\": true}]}", "The document");
     ReadOutside<std::map<std::string, int>>("{\"a\\n\\\"b\": \"x\", \"\": true}", "The map");
     EXPECT_THAT(Log.Messages,
                 ElementsAre(HasSubstr(R"(The value "o" was refused)"),
@@ -327,10 +333,18 @@ JSON_KEYS(Gift) {
 
 template <class Member>
 concept AddedThePlainWay = requires(KeyTable<Gift>& keys, Member Gift::* member) { keys.Add("b", member); };
+template <template <class> class MemberForm, class Member>
+concept AddedAs = requires(KeyTable<Gift>& keys, Member Gift::* member) { keys.AddAs<MemberForm>("b", member); };
 
-// A whole number cannot be added without saying what it is, so that no gift's bars are read as any number at all.
+// A whole number cannot be added without saying what it is, so that no gift's bars are read as any number at all: not
+// plainly, not in a list or a map, and not through a form that reads any number, such as a list's own.
 static_assert(!AddedThePlainWay<int> && !AddedThePlainWay<std::optional<std::int64_t>>);
-static_assert(AddedThePlainWay<std::string>);
+static_assert(!AddedThePlainWay<std::map<std::string, int>> && !AddedThePlainWay<std::vector<std::optional<int>>>);
+static_assert(!AddedThePlainWay<std::shared_ptr<const int>>);
+static_assert(!AddedAs<Form, int> && !AddedAs<Refusing, std::vector<int>> && !AddedAs<RefusingWhole, int>);
+static_assert(!AddedAs<SkippingNulls, std::vector<int>> && !AddedAs<AtMost<3>::Listed, List<int>>);
+static_assert(AddedThePlainWay<std::string> && AddedAs<Refusing, std::vector<std::string>>);
+static_assert(AddedAs<Amount, int> && AddedAs<IfAbsent<0>::Amount, int> && AddedAs<Whole, std::vector<int>>);
 
 TEST_F(OutsideFormsTest, AGiftsAmountIsHeldToTheRuleAndNoneSentIsNoGift) {
     struct Case {
@@ -338,10 +352,8 @@ TEST_F(OutsideFormsTest, AGiftsAmountIsHeldToTheRuleAndNoneSentIsNoGift) {
         std::size_t Kept;
     };
     const Case cases[] = {
-        {R"([{"b": 50}])", 1},
-        {R"([{"b": -50}])", 0},
-        {R"([{"b": -0}])", 0},
-        {R"([{"b": "50"}])", 0},
+        {R"([{"b": 50}])", 1},  {R"([{"b": -50}])", 0},  {R"([{"b": -0}])", 0},   {R"([{"b": "50"}])", 0},
+        {R"([{"b": 1.0}])", 0}, {R"([{"b": null}])", 0}, {R"([{"n": "hi"}])", 0}, // no bars sent are no gift of none
     };
     for (const Case& each : cases) {
         Log.Messages.clear();
@@ -360,24 +372,27 @@ TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
             keys.AddAs<Json::Whole>("o", &Reward::Other);
         }
     };
-    EXPECT_EQ(Deserialize<Reward>(R"({"o": 1})").Amount, 0);
     EXPECT_EQ(Deserialize<Reward>(R"({"a": 7})").Amount, 7);
+    std::size_t sent = 0;
     for (const HostileForm& form : HostileTo(FieldForm::Amount)) {
         const auto reward = Deserialize<Reward>(WithHostile(R"({"a": @, "o": 1})", form));
+        // None sent is none too, whatever the field starts at, but it is no refusal.
         EXPECT_EQ(reward.Amount, std::nullopt) << form.Name;
         EXPECT_EQ(reward.Other, 1) << form.Name;
+        sent += form.Json.has_value();
     }
     for (const char* outside : {"-1", "1000000001"})
         EXPECT_EQ(Deserialize<Reward>(fmt::format(R"({{"a": {}}})", outside)).Amount, std::nullopt) << outside;
-    EXPECT_EQ(Log.Messages.size(), HostileTo(FieldForm::Amount).size() + 2);
+    EXPECT_EQ(Log.Messages.size(), sent + 2);
 }
 
+// Only `Whole` reads a list of whole numbers: the other lists' forms, which read any number at all, hold fractions.
 struct Lists {
     std::vector<int> Plain;
-    List<int> Few;
+    List<double> Few;
     std::vector<Entry> FewEntries;
-    std::map<std::string, int> Named;
-    List<int> WithoutNulls;
+    std::map<std::string, double> Named;
+    List<double> WithoutNulls;
     JSON_RECORD(Lists) {
         keys.AddAs<Json::Whole>("p", &Lists::Plain);
         keys.AddAs<AtMost<3>::Listed>("f", &Lists::Few);

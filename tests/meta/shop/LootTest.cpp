@@ -17,6 +17,12 @@
 #include "services/gamecenter/AchievementManager.h"
 #include "support/BackendTest.h"
 #include "support/Collection.h"
+#include "support/HostileForms.h"
+
+#include "foundation/json/OutsideForms.h"
+
+#include <functional>
+#include <regex>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -181,6 +187,57 @@ TEST_F(LootTest, ABrokenTableGivesWayToTheDefault) {
     for (const std::string& json : {"[]"s, "{}"s, fmt::format("[{}, {}]", Card(GoldBar, 1), unknownCurrency)}) {
         Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", json));
         EXPECT_EQ(Cards.FillerRewardsList.size(), shipped) << json;
+    }
+}
+
+// The tables come from the download's cache as trees: an amount that is not one refuses its table, and the game's own
+// takes its place, told of.
+TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid) {
+    Cards.UpdateItemConfigToDefault("QV_LUCKYCARDS_LOOT");
+    const size_t shippedCards = Cards.FillerRewardsList.size();
+    Wheel.UpdateItemConfigToDefault("QV_VIDEO_LOOT");
+    const auto shippedWheel = Wheel.GetVideoRewards(false);
+    const auto table = [](const char* type, std::string_view json) {
+        return ItemConfig{.Type = type, .Data = Json::ReadOutside<JSONNode>(json, "The item table")};
+    };
+    struct Reader {
+        const char* Name;
+        const char* Table; ///< a sound table, with @ for one amount
+        std::function<void(const ItemConfig&)> Update;
+        std::function<bool()> IsDefault;
+        bool MayLeaveOut = false; ///< whether none sent is sound, and pays none
+    };
+    const Reader readers[] = {
+        {"a vault", R"([{"cu": "bar-gold", "a": @, "p": 5}])", [&](const ItemConfig& c) { Vaults.UpdateItemConfig(c); },
+         [&] { return Vaults.CurrentFreeVaultRewardConfig == Defaults.FreeVaultRewardConfig; }},
+        {"a lucky card", R"([{"w": 1, "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": @}]}])",
+         [&](const ItemConfig& c) { Cards.UpdateItemConfig(c); },
+         [&] { return Cards.FillerRewardsList.size() == shippedCards; }},
+        {"a slice of the wheel", R"([{"id": "bar-gold", "a": @, "p": 6}])",
+         [&](const ItemConfig& c) { Wheel.UpdateItemConfig(c); },
+         [&] { return Wheel.GetVideoRewards(false) == shippedWheel; }},
+        {"a slice's tokens", R"([{"id": "bar-gold", "a": 100, "tA": @, "p": 6}])",
+         [&](const ItemConfig& c) { Wheel.UpdateItemConfig(c); },
+         [&] { return Wheel.GetVideoRewards(false) == shippedWheel; }, true},
+    };
+    const char* types[] = {"QV_FREE_VAULT_LOOT", "QV_LUCKYCARDS_LOOT", "QV_VIDEO_LOOT", "QV_VIDEO_LOOT"};
+    for (std::size_t at = 0; at < std::size(readers); ++at) {
+        const Reader& reader = readers[at];
+        reader.Update(table(types[at], std::regex_replace(reader.Table, std::regex("@"), "7")));
+        EXPECT_FALSE(reader.IsDefault()) << reader.Name << " of 7";
+        for (const HostileForm& form : HostileTo(FieldForm::Amount)) {
+            // The cache writes every number as a text, so that a table's "500" reads as 500.
+            if (form.Json && form.Json->starts_with('"') && std::isdigit(form.Json->at(1))) continue;
+            const std::string json = WithHostile(reader.Table, form);
+            const JSONNode tree = Json::ReadOutside<JSONNode>(json, "The item table");
+            if (reader.MayLeaveOut && !tree[0].HasKey("tA")) continue;
+            reader.Update(table(types[at], std::regex_replace(reader.Table, std::regex("@"), "7")));
+            Reports.clear();
+            reader.Update(table(types[at], json));
+            EXPECT_TRUE(reader.IsDefault()) << reader.Name << " of " << form.Name;
+            EXPECT_THAT(Reports, Contains(HasSubstr(fmt::format(R"(The item table "{}" was refused)", types[at]))))
+                << reader.Name << " of " << form.Name;
+        }
     }
 }
 

@@ -119,10 +119,21 @@ TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEventAndIsSaid)
         {"fewer part types than tracks", Entry({{"pO", "[0]"}})},
         {"a part type that is neither", Entry({{"pO", "[0, 2]"}})},
         {"a track that starts with a currency",
-         Entry({{"pO", "[0]"}, {"r", R"([[{"t": "CURRENCY", "v": "diamond"}, {"t": "ADDON", "v": "police_bodo"}]])"}})},
-        {"a track of its character alone", Entry({{"pO", "[0]"}, {"r", R"([[{"t": "ADDON", "v": "police_bodo"}]])"}})},
+         Entry(
+             {{"pO", "[0]"},
+              {"r",
+               R"([[{"t": "CURRENCY", "v": "diamond", "amt": 3, "p": 5}, {"t": "ADDON", "v": "police_bodo", "p": 5}]])"}})},
+        {"a track of its character alone",
+         Entry({{"pO", "[0]"}, {"r", R"([[{"t": "ADDON", "v": "police_bodo", "p": 5}]])"}})},
+        {"a currency that names no amount",
+         Entry(
+             {{"pO", "[0]"},
+              {"r", R"([[{"t": "ADDON", "v": "police_bodo", "p": 5}, {"t": "CURRENCY", "v": "diamond", "p": 5}]])"}})},
         {"an unknown currency",
-         Entry({{"pO", "[0]"}, {"r", R"([[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "pebbles"}]])"}})},
+         Entry(
+             {{"pO", "[0]"},
+              {"r",
+               R"([[{"t": "ADDON", "v": "police_bodo", "p": 5}, {"t": "CURRENCY", "v": "pebbles", "amt": 3, "p": 5}]])"}})},
     };
     for (const auto& entry : broken) {
         Schedule("");
@@ -134,8 +145,10 @@ TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEventAndIsSaid)
         EXPECT_THAT(Reports[0], testing::HasSubstr("The extraction event")) << entry.Why;
     }
     Schedule("");
-    Schedule(
-        Entry({{"r", R"([[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "diamond"}]])"}, {"pO", "[1]"}}));
+    Schedule(Entry(
+        {{"r",
+          R"([[{"t": "ADDON", "v": "police_bodo", "p": 5}, {"t": "CURRENCY", "v": "diamond", "amt": 3, "p": 5}]])"},
+         {"pO", "[1]"}}));
     EXPECT_TRUE(Manager->Enabled()) << "one track will do";
 }
 

@@ -286,8 +286,9 @@ TEST_F(RaceRankingsTest, AnIntervalNoIntervalCanMeanIsSaidAndKeepsItsDefault) {
     Backend.Init();
     for (const int minutes : {-1, -2147483647 - 1, 1'000'000'001, 2147483647}) {
         Reports.clear();
-        Deliver(fmt::format(R"({{"ext": {{"gE": {{"vRRT": {0}}}, "rC": {{"rRC": {0}, "cT": {1}}}}}}})", minutes,
-                            Tournament("now", -1, 100)));
+        Deliver(fmt::format(
+            R"({{"ext": {{"gE": {{"vRRT": {0}, "nORUM": 3, "nORUMs": 7}}, "rC": {{"rRC": {0}, "cT": {1}}}}}}})",
+            minutes, Tournament("now", -1, 100)));
         EXPECT_EQ(Weekly.RankingsRefreshCooldown, 0) << minutes;
         EXPECT_EQ(Backend.GetVaultItemsResetTimeFromGrid(), 0) << minutes;
         ASSERT_EQ(Reports.size(), 2) << minutes;

@@ -18,7 +18,7 @@ protected:
 
     /// The amounts of the boss fight's win rewards after a document with these.
     std::vector<int> WinAmounts(const std::string& rewards) {
-        Deliver(R"({"ext": {"gE": {"bFR": {"win": [)" + rewards + "]}}}}");
+        Deliver(R"({"ext": {"gE": {"nORUM": 3, "nORUMs": 7, "vRRT": 60, "bFR": {"win": [)" + rewards + "]}}}}");
         std::vector<int> amounts;
         for (const CheckpointReward& reward : Manager.Configuration.BossFight.BossFightWinPlaneRewards)
             amounts.push_back(reward.Value);

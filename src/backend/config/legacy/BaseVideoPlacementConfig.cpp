@@ -6,10 +6,11 @@
 namespace Korvalen::Enterprise {
 
 JSON_KEYS(BaseVideoPlacementConfig) {
+    // Kept for the server's sake; the game reads none of it, so none sent is none.
     keys.AddAs<Json::Whole>("dC", &BaseVideoPlacementConfig::_dailyCap);
-    keys.AddAs<Json::Amount>("c", &BaseVideoPlacementConfig::_cooldown);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("c", &BaseVideoPlacementConfig::_cooldown);
     keys.AddAs<Json::Whole>("pUCa", &BaseVideoPlacementConfig::_paidUserCap);
-    keys.AddAs<Json::Amount>("pUCo", &BaseVideoPlacementConfig::_paidUserCooldown);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("pUCo", &BaseVideoPlacementConfig::_paidUserCooldown);
 }
 
 } // namespace Korvalen::Enterprise

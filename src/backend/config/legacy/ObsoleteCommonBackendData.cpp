@@ -30,7 +30,8 @@ JSON_KEYS(BeBonusItem) {
 JSON_KEYS(BeShopItemReward) {
     keys.Add("t", &BeShopItemReward::Type);
     keys.Add("v", &BeShopItemReward::Id);
-    keys.AddAs<Json::Amount>("a", &BeShopItemReward::Amount);
+    // A shop item's reward that names no amount gives one, as one of a character does.
+    keys.AddAs<Json::IfAbsent<1>::Amount>("a", &BeShopItemReward::Amount);
     keys.Add("c", &BeShopItemReward::Consumable);
 }
 

@@ -29,11 +29,13 @@ JSON_KEYS(CharacterConfig) {
     keys.AddAs<Json::Whole>("c", &CharacterConfig::CooldownTime);
 }
 
+// The yard videos' thresholds and blocks that the server leaves out are none: every track is offered, and a block of
+// none keeps the block that the videos have.
 JSON_KEYS(YardConfig) {
-    keys.AddAs<Json::Amount>("dT", &YardConfig::MinimumDiamondsSpent);
-    keys.AddAs<Json::Amount>("gBT", &YardConfig::MinimumGoldBarSpent);
-    keys.AddAs<Json::Amount>("sVB", &YardConfig::SuccessiveVideoBlock);
-    keys.AddAs<Json::Amount>("cBVB", &YardConfig::CooldownBetweenVideoBlocks);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("dT", &YardConfig::MinimumDiamondsSpent);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("gBT", &YardConfig::MinimumGoldBarSpent);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("sVB", &YardConfig::SuccessiveVideoBlock);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("cBVB", &YardConfig::CooldownBetweenVideoBlocks);
     keys.AddAs<Json::Whole>("dC", &YardConfig::DailyCap);
     keys.AddAs<Json::Whole>("c", &YardConfig::CooldownTime);
 }

@@ -41,7 +41,7 @@ struct SaveMeBackendConfig {
     bool ContinueRunLocalizedTextEnabled = false;
     float SaveMeTimer = 0; // seconds; 0 keeps the default
     bool DisableSaveMeDynamites = true;
-    int NumberOfSaveMeBeforeTutorial = -1; // -1: never
+    std::optional<int> NumberOfSaveMeBeforeTutorial; // none: never
     std::shared_ptr<SaveMeBackendBoostersConfig> BoostersConfig;
 
     JSON_RECORD(SaveMeBackendConfig);

@@ -35,8 +35,8 @@ void GachaRewardManager::UpdateItemConfig(const ItemConfig& config) {
     try {
         ParseGachaLootConfig(config.Data);
         ItemConfigEventManager->AddSuccessEvent(config);
-    } catch (const Engine::Error&) {
-        ItemConfigEventManager->AddErrorEvent(config, "Failed parsing item config");
+    } catch (const Engine::Error& refused) {
+        ItemConfigEventManager->AddRefusedEvent(config, refused);
         UpdateItemConfigToDefault(config.Type);
     }
 }
@@ -52,7 +52,7 @@ void GachaRewardManager::ParseGachaLootConfig(const JSONNode& json) {
         const float weight = entry["w"].AsFloat();
         if (weight <= 0 || entry["pRs"].Count() == 0) continue;
         const JSONNode prize = entry["pRs"][0];
-        const int amount = prize["a"].AsInt();
+        const int amount = prize["a"].AsAmount("A lucky card's amount");
         if (amount < 1) continue;
 
         const std::string id = prize["v"].Value();

@@ -5,7 +5,6 @@
 #include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/math/Hash.h"
-#include "engine/core/text/Parse.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
@@ -187,8 +186,8 @@ RewardPtr RouletteProgressionManager::GetReward(const std::string& rewardType, c
     if (rewardType == "diamond-vault") return LockedReward(rewardType, 1, RewardType::DiamondVault);
     if (rewardType == "lucky-cards") return LockedReward(rewardType, 1, RewardType::LuckyCards);
     if (BrskCurrencyManager::IsValidCurrency(rewardType)) {
-        return LockedReward(rewardType, Outside::Amount(Engine::ParseInt(rewardValue), "The amount"),
-                            RewardType::Currency);
+        // A section writes its reward's amount as a text, since its reward may be a character's id.
+        return LockedReward(rewardType, Outside::AmountOfText(rewardValue, "The amount"), RewardType::Currency);
     }
     if (rewardType == "character" && CharacterManager->CharacterCustomizationExists(rewardValue)) {
         return LockedReward(rewardValue, 1, RewardType::Character);

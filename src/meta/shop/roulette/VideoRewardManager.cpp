@@ -51,8 +51,8 @@ void VideoRewardManager::UpdateItemConfig(const ItemConfig& config) {
             LoadLootTable(config.Data, config.Type == PremiumLootId);
         }
         ItemConfigEventManager->AddSuccessEvent(config);
-    } catch (const Engine::Error&) {
-        ItemConfigEventManager->AddErrorEvent(config, "Failed parsing item config");
+    } catch (const Engine::Error& refused) {
+        ItemConfigEventManager->AddRefusedEvent(config, refused);
         if (config.Type != MultipliersId) UpdateItemConfigToDefault(config.Type);
     }
 }
@@ -74,11 +74,12 @@ void VideoRewardManager::LoadLootTable(const JSONNode& json, bool premium) {
     auto jackpot = std::make_shared<VideoReward>();
     for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
         const float weight = entry["p"].AsFloat();
-        const int amount = entry["a"].AsInt();
+        const int amount = entry["a"].AsAmount("A video reward's amount");
         if (weight <= 0 || amount < 1) continue;
+        // A reward that pays no tokens leaves them out.
+        const int tokens = entry.HasKey("tA") ? entry["tA"].AsAmount("A video reward's tokens") : 0;
 
-        auto reward =
-            std::make_shared<VideoReward>(weight, amount, CurrencyOf(entry["id"]), nullptr, entry["tA"].AsInt());
+        auto reward = std::make_shared<VideoReward>(weight, amount, CurrencyOf(entry["id"]), nullptr, tokens);
         if (entry["r"].Value() == "jackpot") {
             jackpot = reward;
         } else if (const auto yardId = entry["y"].Text()) {
