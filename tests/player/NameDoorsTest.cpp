@@ -1,6 +1,9 @@
 #include "backend/persistence/Preferences.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/Nickname.h"
+#include "data/modes/BotRun.h"
+#include "data/modes/race/PlayerRanking.h"
+#include "data/run/RaceData.h"
 #include "engine/io/Http.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/json/JsonSerializer.h"
@@ -43,6 +46,10 @@ concept TakesRawText = requires(Field& field, const std::string& raw) { field = 
 // The record's name is a name, which only the rule makes: no writer can set a text into it as it came.
 static_assert(TakesRawText<Json::Text>, "the check tells a plain text");
 static_assert(!TakesRawText<decltype(BrskUser::MultiplayerNickname)>, "the record's name takes a raw text");
+// Nor can one into another player's name: a server's row, a race's entry or an opponent drawn from the pool.
+static_assert(!TakesRawText<decltype(PlayerRanking::Name)>, "a row's name takes a raw text");
+static_assert(!TakesRawText<decltype(RaceRunData::PlayerName)>, "a race entry's name takes a raw text");
+static_assert(!TakesRawText<decltype(RaceOpponent::Name)>, "an opponent's name takes a raw text");
 
 /// Every door through which a name comes in, each giving the name as the game keeps or draws it (none where the door
 /// keeps none of it), for the same hostile names.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/Nickname.h"
 #include "engine/assets/Assets.h"
 
 #include <cstdint>
@@ -66,6 +67,13 @@ struct CountryToCharacter : Engine::Asset {
 
 struct Player {
     std::string Name;
+    std::string CountryCode;
+};
+
+/// An opponent of a race as the game shows him: his name as the one rule reads the pool's, none where nothing of it
+/// shows.
+struct RaceOpponent {
+    std::optional<Nickname> Name;
     std::string CountryCode;
 };
 

@@ -185,19 +185,18 @@ void MultiplayerManager::LoadRandomBotPlayers() {
     LoadedRandomPLayers.push_back(GetRandomPlayer());
 }
 
-const Player* MultiplayerManager::GetRandomLoadedPlayer(int index) const {
+const RaceOpponent* MultiplayerManager::GetRandomLoadedPlayer(int index) const {
     if (index < 0 || index >= static_cast<int>(LoadedRandomPLayers.size())) return nullptr;
     return &LoadedRandomPLayers[static_cast<size_t>(index)];
 }
 
-Player MultiplayerManager::GetRandomPlayer() {
+RaceOpponent MultiplayerManager::GetRandomPlayer() {
     const std::vector<Player>& players = Need(Pool).Players;
     if (players.size() < 2) throw Engine::ContentError("{} needs two players or more", PlayersPoolPath);
     // The first entry stands for nobody in particular and is never drawn.
-    Player player = players[static_cast<size_t>(Engine::Random::Range(1, static_cast<int>(players.size())))];
-    // A copy is renamed, so that the pool keeps its names.
-    if (L10n::IsLanguage("zh")) player.Name = GetRandomChineseName();
-    return player;
+    const Player& player = players[static_cast<size_t>(Engine::Random::Range(1, static_cast<int>(players.size())))];
+    return {.Name = Nickname::Read(L10n::IsLanguage("zh") ? GetRandomChineseName() : player.Name),
+            .CountryCode = player.CountryCode};
 }
 
 std::string MultiplayerManager::GetRandomName() {

@@ -89,7 +89,7 @@ public:
     bool IsMultiplayer = false;
     int CurrentStage = 0;
     std::unique_ptr<MultiplayerMovesRecording> MovesRecording;
-    std::vector<Player> LoadedRandomPLayers;
+    std::vector<RaceOpponent> LoadedRandomPLayers;
     PlayersPool* Pool = nullptr;
     TimeSpan SendTimeout = TimeSpan::FromSeconds(120);
 
@@ -119,8 +119,8 @@ public:
 
     void LoadRandomBotPlayers();
     /// None before the opponents are drawn.
-    const Player* GetRandomLoadedPlayer(int index) const;
-    Player GetRandomPlayer();
+    const RaceOpponent* GetRandomLoadedPlayer(int index) const;
+    RaceOpponent GetRandomPlayer();
     static std::string GetRandomName();
     static std::string GetRandomChineseName();
     Nickname RandomNickname(bool chinese) const override;

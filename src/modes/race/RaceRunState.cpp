@@ -89,9 +89,9 @@ void RaceRunState::BotStartRunning(Vector3 characterStartPosition) {
         MultiplayerBotAnimationControllers[static_cast<size_t>(i)]->StartRun(
             character, start, _game.RunnerStateData->IntroType, _game.StartWorld->IntroIndex);
         const BotRun* run = GetBotRun(_game.WorldStreamingController->CurrentStageIndex, i, previousBotIndex);
-        const Player* player = MultiplayerManager->GetRandomLoadedPlayer(i);
+        const RaceOpponent* player = MultiplayerManager->GetRandomLoadedPlayer(i);
         race.BotRuns.Add(std::make_shared<RaceRunData>(RaceRunData{
-            .PlayerName = Nickname::Read(player ? player->Name : MultiplayerManager::GetRandomName()),
+            .PlayerName = player ? player->Name : Nickname::Read(MultiplayerManager::GetRandomName()),
             .CountryCode = player ? player->CountryCode : "",
             .Time = TimeSpan::FromMilliseconds(run ? static_cast<double>(run->Time) : PlaceholderBotTime),
             .CharacterId = character->GetCustomization().Id,

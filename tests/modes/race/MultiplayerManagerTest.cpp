@@ -58,6 +58,17 @@ TEST_F(MultiplayerManagerTest, TheRaceButtonOpensAfterTheConfiguredRunsAndOnlyWh
     EXPECT_FALSE(Manager.CanRecord);
 }
 
+// An opponent comes to the screens with his name as the rule reads it, whatever the pool holds.
+TEST_F(MultiplayerManagerTest, AnOpponentsNameIsReadByTheOneRule) {
+    Pool.Players = {{"Nobody", ""}, {"\u202Eevil Bob\u200B", "GB"}};
+    Manager.LoadRandomBotPlayers();
+    EXPECT_EQ(Manager.GetRandomLoadedPlayer(0)->Name, "evil Bob");
+    EXPECT_EQ(Manager.GetRandomLoadedPlayer(0)->CountryCode, "GB");
+    Pool.Players = {{"Nobody", ""}, {"\u3164\u3164", "GB"}};
+    Manager.LoadRandomBotPlayers();
+    EXPECT_EQ(Manager.GetRandomLoadedPlayer(1)->Name, std::nullopt);
+}
+
 TEST_F(MultiplayerManagerTest, TheTutorialOnlyGoesForwardAndItsEndMarksBothSteps) {
     Manager.Init();
     Manager.SetTutorialState(MultiplayerTutorialState::RaceButton);

@@ -33,8 +33,8 @@ void RaceConsumableSelectionState::OnEnter(BaseGameState* previousState, const P
     screen.Bot1HeadJoint = HeadOf(bots.at(0));
     screen.Bot2HeadJoint = HeadOf(bots.at(1));
     screen.SetPlayer(CharacterManager->GetMultiplayerNickname(), BackendHelper->ClientCountryCode.value_or(""));
-    if (const Player* first = MultiplayerManager->GetRandomLoadedPlayer(0)) screen.SetBot1(*first);
-    if (const Player* second = MultiplayerManager->GetRandomLoadedPlayer(1)) screen.SetBot2(*second);
+    if (const RaceOpponent* first = MultiplayerManager->GetRandomLoadedPlayer(0)) screen.SetBot1(*first);
+    if (const RaceOpponent* second = MultiplayerManager->GetRandomLoadedPlayer(1)) screen.SetBot2(*second);
 
     if (VideoClipManager->IsEnvironmentReady() &&
         MultiplayerManager->MultiplayerTutorialState() == MultiplayerTutorialState::Completed)

@@ -162,13 +162,13 @@ void RaceUiController::SetPlayer(const std::optional<Nickname>& name, const std:
     PLayerFlagImg->SetCountryCode(countryCode);
 }
 
-void RaceUiController::SetBot1(const Player& player) {
-    ShowNameCutToFit(*Bot1Name, Nickname::Read(player.Name));
+void RaceUiController::SetBot1(const RaceOpponent& player) {
+    ShowNameCutToFit(*Bot1Name, player.Name);
     Bot1FlagImg->SetCountryCode(player.CountryCode);
 }
 
-void RaceUiController::SetBot2(const Player& player) {
-    ShowNameCutToFit(*Bot2Name, Nickname::Read(player.Name));
+void RaceUiController::SetBot2(const RaceOpponent& player) {
+    ShowNameCutToFit(*Bot2Name, player.Name);
     Bot2FlagImg->SetCountryCode(player.CountryCode);
 }
 

@@ -23,7 +23,7 @@ class GameActionButton;
 class Localizer;
 class TutorialGoController;
 class TweenSequencer;
-struct Player;
+struct RaceOpponent;
 
 /// The overlay of the lobby before a race or a daily contest: the racers' names and flags over their heads, the two
 /// boosters, the dynamite balance, the title and the countdown. The home scene's animator plays the lobby; this screen
@@ -65,8 +65,8 @@ public:
     void ResetForSurvival();
     void UpdatePowerupButtons(bool forVideo, bool helmetSelected, bool overdriveSelected);
     void SetPlayer(const std::optional<Nickname>& name, const std::string& countryCode);
-    void SetBot1(const Player& player);
-    void SetBot2(const Player& player);
+    void SetBot1(const RaceOpponent& player);
+    void SetBot2(const RaceOpponent& player);
     void SetFlagsVisibility(bool visible);
     void SetPricesForPowerups(int helmetPrice, int sprintPrice);
     void PowerupSelected(PowerupType type, bool forVideo);
