@@ -6,10 +6,10 @@
 
 namespace Korvalen::Brisklane {
 
-std::optional<LiveAct> LiveEvent::Allows(std::string_view act) {
-    if (LiveNow()) return LiveAct(act);
+bool LiveEvent::Live(std::string_view act) {
+    if (LiveNow()) return true;
     Engine::Log::Info(Engine::Format("{0}: the event is over, and refuses the {1}", Engine::ClassNameOf(*this), act));
-    return std::nullopt;
+    return false;
 }
 
 } // namespace Korvalen::Brisklane

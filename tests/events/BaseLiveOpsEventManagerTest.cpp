@@ -13,6 +13,8 @@ public:
     std::shared_ptr<BaseLiveOpsEventConfig> Next;
     std::shared_ptr<BaseLiveOpsEventConfig> Applied;
 
+    std::optional<LiveActOf<SampleEventManager>> Allows(std::string_view act) { return Grant(*this, act); }
+
 protected:
     std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() override { return Next; }
     void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override {

@@ -316,5 +316,24 @@ TEST_F(DiggingEventManagerTest, AnOwnedCharacterPaysTheFallbackAndTheLastLevelSt
     EXPECT_TRUE(Level().IsCompleted);
 }
 
+TEST_F(DiggingEventManagerTest, ABlastLandsOnlyTheHitsThatTheDigWhichSetItOffPlanned) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    const LevelData& level = Level();
+    Tile& planned = *level.TileAt(1, 1);
+    Tile& other = *level.TileAt(2, 2);
+    const int durability = planned.Durability;
+    const int otherDurability = other.Durability;
+    ASSERT_GT(durability, 0);
+
+    Manager->PlanBlast(*Manager->Allows("dig"), {level.TileAt(1, 1)});
+    EXPECT_FALSE(Manager->DealBlastHit(other)) << "a blast that no dig planned digs nothing";
+    EXPECT_EQ(other.Durability, otherDurability);
+    EXPECT_TRUE(Manager->DealBlastHit(planned));
+    EXPECT_EQ(planned.Durability, durability - 1);
+    EXPECT_FALSE(Manager->DealBlastHit(planned)) << "each planned hit lands once";
+    EXPECT_EQ(planned.Durability, durability - 1);
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

@@ -2,6 +2,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
+#include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
 #include "devmenu/debug/controllers/FloorIsLavaDebugController.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
@@ -231,7 +232,7 @@ TEST_F(FloorIsLavaManagerTest, TheSameEntryResumesAndAChangedOneStartsAfreshButK
     Lava().UpdateRewardsState(false);
     Lava().ClaimMilestoneReward(*Lava().FirstMilestone(), *Lava().FirstMilestone()->FirstReward);
     Lava().SavePreviousLastUnlockedMilestoneIndex(1);
-    Lava().OnRunWithFreeCharacter();
+    Lava().OnRunWithFreeCharacter(*Lava().Allows("run"));
     const DateTime personalStart = Lava().FloorIsLavaConfig()->StartTime;
     EXPECT_EQ(Events("milestone-claimed")[0]["p1"].Value(), "free");
 
@@ -260,7 +261,7 @@ TEST_F(FloorIsLavaManagerTest, TheSameEntryResumesAndAChangedOneStartsAfreshButK
 TEST_F(FloorIsLavaManagerTest, MomentsSavedAsUtcEndWhenTheyEndInAnotherZone) {
     Schedule(Entry());
     const DateTime start = DateTime(Lava().FloorIsLavaConfig()->StartTime).ToUniversalTime();
-    for (int run = 0; run < 3; ++run) Lava().OnRunWithFreeCharacter();
+    for (int run = 0; run < 3; ++run) Lava().OnRunWithFreeCharacter(*Lava().Allows("run"));
     const DateTime cooldown = Clock::UtcNow() + TimeSpan::FromHours(2);
     // An older build saved the player's start and the free runs' cooldown as the moments of UTC that they were.
     Preferences().Set("FloorIsLavaManager.StartTime", start);
@@ -412,7 +413,7 @@ TEST_F(FloorIsLavaManagerTest, TheLastFreeRunCoolsDownNoLaterThanMidnight) {
     Clock::Set(DateTime(2031, 5, 5, 23, 0, 0, DateTimeKind::Utc));
     for (int run = 0; run < 3; ++run) {
         EXPECT_TRUE(Lava().CheckCanRunWithFreeCharacter());
-        Lava().OnRunWithFreeCharacter();
+        Lava().OnRunWithFreeCharacter(*Lava().Allows("run"));
     }
     EXPECT_FALSE(Lava().CheckCanRunWithFreeCharacter());
     EXPECT_EQ(Lava().NextFreeCharacterAttemptsCooldownTime(), DateTime(2031, 5, 6, 0, 0, 0));
@@ -425,7 +426,7 @@ TEST_F(FloorIsLavaManagerTest, TheLastFreeRunCoolsDownNoLaterThanMidnight) {
     EXPECT_EQ(Lava().NextFreeCharacterAttemptsResetTime(), DateTime(2031, 5, 7, 0, 0, 0));
 
     Clock::Set(DateTime(2031, 5, 6, 9, 0, 0, DateTimeKind::Utc));
-    for (int run = 0; run < 3; ++run) Lava().OnRunWithFreeCharacter();
+    for (int run = 0; run < 3; ++run) Lava().OnRunWithFreeCharacter(*Lava().Allows("run"));
     Clock::Set(DateTime(2031, 5, 6, 11, 0, 0, DateTimeKind::Utc));
     Lava().TrySetFreeCharacterAttempts();
     EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), 3) << "the two-hour cooldown is over";
@@ -530,6 +531,40 @@ TEST_F(FloorIsLavaDebugTest, UnlockingAMilestoneThatTheBalanceAlreadyReachesKeep
     debug.Deactivate();
     EXPECT_FALSE(Lava().Enabled());
     EXPECT_EQ(debug.ConfigurationHashLabel, "<color=#808080>Configuration Hash: -</color>");
+}
+
+TEST_F(FloorIsLavaManagerTest, ARungThatWaitsForAVideoIsClaimedOnlyWithTheVideosLeave) {
+    Schedule(Entry());
+    SetTokens(35);
+    Lava().UpdateRewardsState(false);
+    FloorIsLavaMilestone& rung = *Lava().FirstMilestone();
+    FloorIsLavaReward& watched = *rung.SecondReward;
+    ASSERT_EQ(watched.RewardState, State::WatchAdToClaim);
+
+    EXPECT_FALSE(Lava().ClaimMilestoneReward(rung, watched)) << "a claim without the video, as a tap on Free";
+    EXPECT_EQ(watched.RewardState, State::WatchAdToClaim);
+    EXPECT_TRUE(Lava().ClaimMilestoneReward(*Lava().Allows("video"), rung, watched));
+    EXPECT_EQ(watched.RewardState, State::Claimed);
+    EXPECT_TRUE(Lava().ClaimMilestoneReward(rung, *rung.FirstReward)) << "what the player earned needs no video";
+}
+
+TEST_F(FloorIsLavaManagerTest, ARunStartsFromTheEventsLeaveAndItsTokensArePaidOnlyWhileTheEventRuns) {
+    Schedule(Entry());
+    const auto leave = Lava().Allows("run");
+    ASSERT_TRUE(leave);
+    const int attempts = Lava().RemainingFreeCharacterAttempts();
+    Lava().OnRunWithFreeCharacter(*leave);
+    EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), attempts - 1);
+    const auto entry = Lava().EnterRun(*leave, true, false);
+    EXPECT_EQ(entry->Mode, RunnerMode::FloorIsLava);
+    EXPECT_TRUE(entry->IsFreeFloorIsLavaRun);
+
+    Player.Currencies.GotFreeCurrency("floor-is-lava-token", 10, "clips");
+    EXPECT_EQ(Tokens(), 10);
+    Clock::Set(Lava().FloorIsLavaConfig()->EndTime.Time().WithKind(DateTimeKind::Utc));
+    EXPECT_FALSE(Lava().Allows("run"));
+    Player.Currencies.GotFreeCurrency("floor-is-lava-token", 10, "clips");
+    EXPECT_EQ(Tokens(), 10) << "the ladder of an event that is over moves no more";
 }
 
 } // namespace

@@ -334,5 +334,59 @@ TEST_F(SevenDaysSignInManagerTest, ACooldownNoIntervalCanMeanIsSaidAndTheEventKe
     }
 }
 
+TEST_F(SevenDaysSignInManagerTest, AGiftIsTakenOnceWithTheCalendarsLeaveAndOnlyOnADayUnlocked) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(7)));
+    AwaitPictures();
+    ASSERT_EQ(DayCount(), 1);
+    const auto leave = Manager->Allows("gift");
+    ASSERT_TRUE(leave);
+    const struct {
+        int Day;
+        bool Video;
+        const char* Paid; // the currency paid, or none
+        const char* Why;
+    } claims[] = {
+        {1, false, "bar-gold", "the first day's gift"},
+        {1, false, nullptr, "taken already"},
+        {1, true, "bar-gold", "its video's gift"},
+        {1, true, nullptr, "its video's, taken already"},
+        {2, false, nullptr, "a day not yet unlocked"},
+        {0, false, nullptr, "no such day"},
+        {8, true, nullptr, "nor this"},
+    };
+    for (const auto& claim : claims) {
+        const auto reward = Manager->ClaimGift(*leave, claim.Day, claim.Video);
+        const std::string paid = reward ? reward->CurrencyId : "nothing";
+        EXPECT_EQ(paid, claim.Paid ? claim.Paid : "nothing") << claim.Why;
+    }
+    Launch();
+    ASSERT_EQ(DayCount(), 1);
+    EXPECT_EQ(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr) << "what was taken stays taken";
+
+    Clock::Set(Manager->Config()->EndTime.Time().WithKind(DateTimeKind::Utc));
+    EXPECT_FALSE(Manager->Allows("gift")) << "no leave, so no gift, once the calendar is over";
+}
+
+TEST_F(SevenDaysSignInManagerTest, AVideoBegunBeforeItsCalendarEndedPaysItsGiftAndLeavesTheNextCalendarsAlone) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    const DateTime change = start + TimeSpan::FromDays(2);
+    Schedule(Entry("first", start, change) + "," + Entry("second", change, change + TimeSpan::FromDays(7)));
+    AwaitPictures();
+    ASSERT_EQ(DayCount(), 1);
+    const auto leave = Manager->Allows("video");
+    const auto watchedFor = Manager->Config();
+    ASSERT_TRUE(leave);
+
+    Clock::Set(change);
+    ASSERT_EQ(DayCount(), 1);
+    ASSERT_EQ(Manager->Config()->Id, "second");
+    const auto reward = Manager->ClaimWatchedGift(*leave, *watchedFor, 1);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Amount, 500);
+    EXPECT_FALSE(Manager->EventState()->AdRewardCollectedDays[0]) << "the second calendar's own video is still open";
+    EXPECT_EQ(Manager->ClaimWatchedGift(*leave, *watchedFor, 3), nullptr) << "a vault is no video's gift";
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

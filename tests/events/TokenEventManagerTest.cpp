@@ -592,5 +592,23 @@ TEST(TokenEventsIdRepoTest, IdsKeepTheirHyphensAndUnderscores) {
     EXPECT_EQ(std::prev(jam)->first, TokenEventType::polar_adventure);
 }
 
+TEST_F(TokenEventManagerTest, TokensWonAfterTheEndAreNotPaidThoughWhatTheStoreChargedForIs) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    const DateTime end = Manager.Configuration()->EndTime.Time().WithKind(DateTimeKind::Utc);
+    auto& currencies = Player.Currencies;
+
+    // The wheel that a video opened pays its tokens at the spin, which may come after the end.
+    Clock::Set(end - TimeSpan::FromSeconds(1));
+    currencies.GotFreeCurrency("token", 100, "clips");
+    EXPECT_EQ(Tokens(), 100);
+    Clock::Set(end);
+    currencies.GotFreeCurrency("token", 100, "clips");
+    currencies.GotFreeCurrencyWithoutAnalytics("token", 100);
+    EXPECT_EQ(Tokens(), 100) << "tokens of an event that is over buy nothing, and are not paid";
+    currencies.PurchasedCurrency("token", 50, "iap", true, true);
+    EXPECT_EQ(Tokens(), 150) << "a purchase that the store completes late is the buyer's";
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

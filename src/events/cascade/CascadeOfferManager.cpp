@@ -223,7 +223,7 @@ bool CascadeOfferManager::IsNextDealFree() const {
     return deal && deal->Type == CascadeOfferRewardType::Free;
 }
 
-void CascadeOfferManager::IncrementClaimedIndex(const LiveAct&) {
+void CascadeOfferManager::IncrementClaimedIndex(const Leave&) {
     const auto offer = CascadeOfferConfig();
     if (!offer) return;
     offer->LastClaimedIndex =

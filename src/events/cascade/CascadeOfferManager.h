@@ -58,6 +58,9 @@ public:
     void ClearConfiguration() override;
     /// Never in the subscription stores' builds, nor before the opening tutorials are done.
     bool Enabled() override;
+    using Leave = LiveActOf<CascadeOfferManager>;
+    /// Leave of this event for `act` now, by the one clock, or nothing once it is over.
+    [[nodiscard]] std::optional<Leave> Allows(std::string_view act) { return Grant(*this, act); }
     bool CanShowEntryButton();
     /// The reason why the offer may not open by itself now; empty when it may.
     std::string CanShowPopUp();
@@ -71,7 +74,7 @@ public:
     bool IsNextDealFree() const;
     /// Moves the chain on by one deal and saves it.
     /// The next deal is the player's: taken only with the offer's leave, from the tap that paid for it.
-    void IncrementClaimedIndex(const LiveAct& leave);
+    void IncrementClaimedIndex(const Leave& leave);
     /// The next deals, as many as the screen shows, the first unlocked and owned characters replaced by the fallback.
     std::vector<std::shared_ptr<CascadeOfferDeal>> GetDealsToDisplay(const Brisklane::CascadeOfferConfig& config);
     void SaveVideosWatched();

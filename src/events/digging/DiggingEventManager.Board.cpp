@@ -141,9 +141,16 @@ std::vector<std::shared_ptr<Tile>> DiggingEventManager::GetAllTilesWithUncollect
 
 // The saved board.
 
-void DiggingEventManager::DealBlastHit(const Tile& tile) {
+bool DiggingEventManager::BlastPlans(const Tile& tile) const {
+    return std::ranges::find(_blast, &tile, &std::shared_ptr<Tile>::get) != _blast.end();
+}
+
+bool DiggingEventManager::DealBlastHit(Tile& tile) {
     const auto hit = std::ranges::find(_blast, &tile, &std::shared_ptr<Tile>::get);
-    if (hit != _blast.end()) _blast.erase(hit);
+    if (hit == _blast.end()) return false;
+    _blast.erase(hit);
+    tile.DecreaseDurability();
+    return true;
 }
 
 std::string DiggingEventManager::CurrentLevelStateToString() const {

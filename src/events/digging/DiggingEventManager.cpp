@@ -65,8 +65,14 @@ Engine::Sprite* SpriteOf(const AssetReference& reference) {
 
 } // namespace
 
+std::span<const std::string_view> DiggingEventManager::OwnedCurrencies() const {
+    static constexpr std::string_view Owned[] = {CurrencyTable::TokenCurrencyId};
+    return Owned;
+}
+
 void DiggingEventManager::Init(TokenPickupsConfig* pickups) {
     Tag = "DiggingEventManager";
+    CurrencyManager->AddCurrencyOwner(*this, Life());
     if (pickups && pickups->Test.Pickup) _pickup = pickups->Test.Pickup->GetComponent<PlaceableObject>();
     BaseLiveOpsEventManager::Init(nullptr);
     if (GameStateManager) GameStateManager->OnStateExit.Add(this, &DiggingEventManager::StateExit);

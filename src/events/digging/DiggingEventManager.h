@@ -68,6 +68,10 @@ public:
     /// Started, inside its window and its personal days, its pictures loaded, and its last chest not yet paid. The
     /// first read that finds it so sends the event's start.
     bool Enabled() override;
+    using Leave = LiveActOf<DiggingEventManager>;
+    /// Leave of this event for `act` now, by the one clock, or nothing once it is over.
+    [[nodiscard]] std::optional<Leave> Allows(std::string_view act) { return Grant(*this, act); }
+    std::span<const std::string_view> OwnedCurrencies() const override;
     bool CanShowEntryButton() { return Enabled(); }
     bool CanShowTutorialHand() const;
     /// What the home screen calls when it shows the button; `Enabled` does the sending.
@@ -114,7 +118,8 @@ public:
     void MarkLevelFinished();
     void CompleteCurrentLevel();
     void UpdateProgressBar();
-    void HitTile(Tile& tile) const { tile.DecreaseDurability(); }
+    /// A dig of the tile, which the event's leave pays for.
+    void HitTile(const Leave&, Tile& tile) const { tile.DecreaseDurability(); }
     /// The first uncovered artifact that is not claimed yet, or none; the caller claims it.
     std::shared_ptr<Artifact> CheckForUnlockedArtifact() const;
     bool IsLevelFinished() const;
@@ -123,10 +128,13 @@ public:
     /// The chest's reward, or its fallback in place of a character that the player owns already.
     std::shared_ptr<DiggingEventRewardData> GetLevelReward(const LevelData& level) const;
     std::vector<std::shared_ptr<Tile>> GetAllTilesWithUncollectedMiniRewards() const;
-    /// The hits that a bomb's blast is still to deal as it plays, a tile once for each: the board is saved as if
-    /// they were dealt, so that a kill during the blast finds it whole. `DealBlastHit` takes one off as it lands.
-    void PlanBlast(std::vector<std::shared_ptr<Tile>> hits) { _blast = std::move(hits); }
-    void DealBlastHit(const Tile& tile);
+    /// The hits that a bomb's blast is still to deal as it plays, a tile once for each, planned by the dig that set it
+    /// off: the board is saved as if they were dealt, so that a kill during the blast finds it whole.
+    void PlanBlast(const Leave&, std::vector<std::shared_ptr<Tile>> hits) { _blast = std::move(hits); }
+    /// Whether the blast still has a hit planned for the tile.
+    bool BlastPlans(const Tile& tile) const;
+    /// Lands one planned hit on the tile, and gives whether one was planned: a blast digs no further than its dig.
+    bool DealBlastHit(Tile& tile);
     /// The tutorial's free digs left, once some have been spent on this event's first level; none before.
     std::optional<int> TutorialFreeDigs() const;
     /// Kept with the board's next save.

@@ -2,6 +2,8 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
+#include "data/events/GlobalFloorIsLavaConfig.h"
+#include "data/run/RunnerEntryData.h"
 #include "data/shop/BrskIapPack.h"
 #include "data/shop/IapPacks.h"
 #include "engine/core/time/Calendar.h"
@@ -78,7 +80,7 @@ void FloorIsLavaManager::OnStoreIapsChange() {
     if (wasSet) OnLavaPassPurchasePackChange.Raise();
 }
 
-bool FloorIsLavaManager::SellLavaPassForDynamite(const LiveAct& leave) {
+bool FloorIsLavaManager::SellLavaPassForDynamite(const Leave& leave) {
     const int price = HardCurrencyLavaPassPrice();
     if (CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::DynamiteCurrencyId) < price) return false;
     const auto event = FloorIsLavaConfig();
@@ -92,6 +94,8 @@ void FloorIsLavaManager::LavaPassBought() {
     _isLavaPassBought = true;
     Preferences->Set(LavaPassBoughtKey, true);
     Preferences->Save();
+    // The rungs that a bought pass unlocks are the buyer's, whenever the store completes the purchase.
+    const CurrencyManager::EventLeave bought(*CurrencyManager);
     TryGiveLavaPassRewards();
     OnLavaPassBought.Raise();
 }
@@ -175,10 +179,21 @@ bool FloorIsLavaManager::CheckCanRunWithFreeCharacter() const {
     return InfiniteFreeCharacterAttemptsDebug || RemainingFreeCharacterAttempts() > 0;
 }
 
-void FloorIsLavaManager::OnRunWithFreeCharacter() {
+void FloorIsLavaManager::OnRunWithFreeCharacter(const Leave&) {
     const int remaining = std::max(RemainingFreeCharacterAttempts() - 1, 0);
     SetRemainingFreeCharacterAttempts(remaining);
     if (remaining < 1) SetNextFreeCharacterAttemptsCooldownTime();
+}
+
+std::shared_ptr<RunnerEntryData> FloorIsLavaManager::EnterRun(const Leave&, bool free, bool passCharacter) const {
+    auto entry = std::make_shared<RunnerEntryData>();
+    entry->Mode = RunnerMode::FloorIsLava;
+    entry->IsFreeFloorIsLavaRun = free;
+    entry->IsUsingFloorIsLavaPassCharacter = passCharacter;
+    entry->StartTimeScale = 0;
+    entry->OverrideCharacterStartPosition = true;
+    entry->CharacterStartPositionOffset = GlobalFloorIsLavaConfig->CharacterStartPositionOffset;
+    return entry;
 }
 
 void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime() {

@@ -208,7 +208,17 @@ FloorIsLavaManager::Rewards FloorIsLavaManager::GetAllUnclaimedRewards(bool useC
     return result;
 }
 
-void FloorIsLavaManager::ClaimMilestoneReward(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward) {
+bool FloorIsLavaManager::ClaimMilestoneReward(const Leave&, const FloorIsLavaMilestone& milestone,
+                                              FloorIsLavaReward& reward) {
+    return MarkClaimed(milestone, reward);
+}
+
+bool FloorIsLavaManager::ClaimMilestoneReward(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward) {
+    // A rung that waits for its video is no claim of what the player earned: only the video's leave takes it.
+    return reward.RewardState != FloorIsLavaRewardState::WatchAdToClaim && MarkClaimed(milestone, reward);
+}
+
+bool FloorIsLavaManager::MarkClaimed(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward) {
     const FloorIsLavaRewardState previous = reward.RewardState;
     reward.RewardState = FloorIsLavaRewardState::Claimed;
     UpdateRewardStatesPreferences();
@@ -218,6 +228,7 @@ void FloorIsLavaManager::ClaimMilestoneReward(const FloorIsLavaMilestone& milest
             *event, milestone.MilestoneIndex + 1, static_cast<int>(event->FloorIsLavaMilestones.size()),
             PersistenceManager->UserEntity()->Multiplier, GetCurrentTokensAmount(),
             previous == FloorIsLavaRewardState::Unclaimed);
+    return true;
 }
 
 void FloorIsLavaManager::UpdateRewardStatesPreferences() {

@@ -14,6 +14,7 @@
 #include "meta/collection/YardManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 
 #include <stdexcept>
@@ -47,8 +48,14 @@ FloorIsLavaManager::FloorIsLavaManager() {
 
 FloorIsLavaManager::~FloorIsLavaManager() = default;
 
+std::span<const std::string_view> FloorIsLavaManager::OwnedCurrencies() const {
+    static constexpr std::string_view Owned[] = {CurrencyTable::FloorIsLavaTokenCurrencyId};
+    return Owned;
+}
+
 void FloorIsLavaManager::Init(TokenPickupsConfig* pickups) {
     Tag = "FloorIsLavaManager";
+    CurrencyManager->AddCurrencyOwner(*this, Life());
     _isLavaPassBought = Preferences->GetBool(Keys::LavaPassBought, false);
     SetUnclaimedRewards();
     if (GameStateManager) GameStateManager->OnStateExit.Add(this, &FloorIsLavaManager::OnStateExit);

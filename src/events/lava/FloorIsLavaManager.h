@@ -33,6 +33,7 @@ class BrskPersistenceManager;
 class CharacterManager;
 class GachaRewardManager;
 class PurchaseHelper;
+struct RunnerEntryData;
 
 class TokenPickupsConfig;
 class TutorialManager;
@@ -85,6 +86,10 @@ public:
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration) override;
     void ClearConfiguration() override;
     bool Enabled() override;
+    using Leave = LiveActOf<FloorIsLavaManager>;
+    /// Leave of this event for `act` now, by the one clock, or nothing once it is over.
+    [[nodiscard]] std::optional<Leave> Allows(std::string_view act) { return Grant(*this, act); }
+    std::span<const std::string_view> OwnedCurrencies() const override;
     void OnStateExit(BaseGameState* nextState, const Payload& data);
 
     /// None without an event.
@@ -133,8 +138,10 @@ public:
     const Totals& UnclaimedRewards() const { return _unclaimedRewards; }
     const std::vector<std::string>& UnclaimedCharacterSkins() const { return _unclaimedCharacterSkins; }
     FloorIsLavaTheme UnclaimedRewardsTheme() const { return _unclaimedRewardsTheme; }
-    /// Marks it claimed; the caller gives it.
-    void ClaimMilestoneReward(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward);
+    /// Marks it claimed, and gives whether it did; the caller gives it. A rung that waits for a video is claimed only
+    /// with the leave asked at the video's tap.
+    bool ClaimMilestoneReward(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward);
+    bool ClaimMilestoneReward(const Leave& video, const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward);
     void UpdateRewardStatesPreferences();
     void TryUpdateClaimedSkinsPreference(const std::string& characterId);
     void CheckRewardsForFallback();
@@ -155,7 +162,7 @@ public:
     void OnStoreIapsChange();
     /// Sells the pass for dynamite with the event's leave; false, taking nothing, without the dynamite. What the store
     /// sells comes in through `MetaLavaPass`, which the store alone holds.
-    bool SellLavaPassForDynamite(const LiveAct& leave);
+    bool SellLavaPassForDynamite(const Leave& leave);
     bool LavaPassOnSale() override { return Allows("pass").has_value(); }
     void TryGiveLavaPassRewards();
     static bool CanBuyLavaPassForHardCurrency();
@@ -169,7 +176,11 @@ public:
     /// When the next day's attempts come, on the local clock; the earliest date-time before the first.
     EventTime NextFreeCharacterAttemptsResetTime() const;
     bool CheckCanRunWithFreeCharacter() const;
-    void OnRunWithFreeCharacter();
+    /// Uses one of the free character's attempts for a run.
+    void OnRunWithFreeCharacter(const Leave& leave);
+    /// What a run of the event starts from: with the free character (`free`, whose attempt the caller has used), the
+    /// pass's hero (`passCharacter`), or one that the player paid for.
+    std::shared_ptr<RunnerEntryData> EnterRun(const Leave& leave, bool free, bool passCharacter) const;
     /// Starts the cooldown from now, never past the coming refill.
     void SetNextFreeCharacterAttemptsCooldownTime();
     /// Counts today as the day of the attempts given.
@@ -186,6 +197,7 @@ protected:
     void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
 
 private:
+    bool MarkClaimed(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward);
     /// The pass is the player's: paid by the store (through `MetaLavaPass`) or for dynamite.
     void LavaPassBought() override;
     /// The character that the pass unlocks for good, chosen unless a run is on or the first tutorials are not done.

@@ -234,4 +234,29 @@ void SevenDaysSignInManager::SaveEvenStateToDisk() {
     Preferences->Save();
 }
 
+std::shared_ptr<Reward> SevenDaysSignInManager::ClaimGift(const Leave&, int day, bool video) {
+    if (!_eventState || !_config || day < 1 || day > static_cast<int>(_config->Rewards.size())) return nullptr;
+    auto& taken = video ? _eventState->AdRewardCollectedDays : _eventState->FreeRewardCollectedDays;
+    if (taken[day - 1] || day > _eventState->SignInDayCount) return nullptr;
+    const std::shared_ptr<Reward>& reward = _config->Rewards[day - 1];
+    if (video && reward->Type != RewardType::Currency) return nullptr;
+    taken[day - 1] = true;
+    SaveEvenStateToDisk();
+    return reward;
+}
+
+std::shared_ptr<Reward> SevenDaysSignInManager::ClaimWatchedGift(const Leave& leave,
+                                                                 const SevenDaysSignInConfig& calendar, int day) {
+    if (_config && _config->Id == calendar.Id) return ClaimGift(leave, day, true);
+    if (day < 1 || day > static_cast<int>(calendar.Rewards.size())) return nullptr;
+    const std::shared_ptr<Reward>& reward = calendar.Rewards[day - 1];
+    if (reward->Type != RewardType::Currency) return nullptr;
+    if (_eventState && _eventState->EventId == calendar.Id) {
+        if (_eventState->AdRewardCollectedDays[day - 1]) return nullptr;
+        _eventState->AdRewardCollectedDays[day - 1] = true;
+        SaveEvenStateToDisk();
+    }
+    return reward;
+}
+
 } // namespace Korvalen::Brisklane

@@ -54,11 +54,22 @@ public:
 
     /// Counts today's visit as a side effect.
     bool IsAvailable() override;
+    using Leave = LiveActOf<SevenDaysSignInManager>;
+    /// Leave of this event for `act` now, by the one clock, or nothing once it is over.
+    [[nodiscard]] std::optional<Leave> Allows(std::string_view act) { return Grant(*this, act); }
     /// Whether the screen may open by itself: at most once a local day, and not before the cooldown since start-up.
     bool CanAutoOpen();
     /// The sign-in screen calls it on entry, which counts as today's visit to it.
     void UpdateLastStateEnterTime();
     void SaveEvenStateToDisk();
+    /// Takes the gift of `day` of the running calendar, its free one or its video's, and gives what it pays: once,
+    /// and only for a day that is unlocked; none, taking nothing, for any other.
+    std::shared_ptr<Reward> ClaimGift(const Leave& leave, int day, bool video);
+    /// Takes the video's gift of `day` from `calendar`, whose leave was asked when the video began: the player watched
+    /// for it, so it is his once even if the calendar ended while the video played, and where the ended calendar's
+    /// progress is still kept it is marked there, so that the calendar back again pays no more. None for a gift that
+    /// is no currency, or one taken already.
+    std::shared_ptr<Reward> ClaimWatchedGift(const Leave& leave, const SevenDaysSignInConfig& calendar, int day);
 
     std::shared_ptr<SevenDaysSignInConfig> Config() const override { return _config; }
     SevenDaysSignInEventState* EventState() { return _eventState ? &*_eventState : nullptr; }

@@ -195,7 +195,7 @@ bool TokenEventManager::FreeDealClaimed(const TokenDeal& deal) {
     return false;
 }
 
-bool TokenEventManager::ClaimFreeDeal(const LiveAct&, const TokenDeal& deal) {
+bool TokenEventManager::ClaimFreeDeal(const Leave&, const TokenDeal& deal) {
     if (!_configuration || !deal.Reward || FreeDealClaimed(deal)) return false;
     const std::string instance = EventInstance(*_configuration);
     std::string claimed;
@@ -264,7 +264,7 @@ bool TokenEventManager::IsActiveTokenEventRewardSkin(const std::string& characte
 
 // Debits made for the event's sake
 
-void TokenEventManager::TakeVideoCurrency(const LiveAct& leave, const std::string& currencyId, int amount) {
+void TokenEventManager::TakeVideoCurrency(const Leave& leave, const std::string& currencyId, int amount) {
     CurrencyManager->TakeCurrency(leave, currencyId, amount, "clips",
                                   _configuration ? _configuration->EndTimeMillis : "", {}, EventIdData());
 }
@@ -280,7 +280,7 @@ bool TokenEventManager::TakeGachaCurrency(const Payload& dealData) {
     return true;
 }
 
-void TokenEventManager::TakeCharacterUnlockCurrency(const LiveAct& leave, CurrencyAccount& account, int amount,
+void TokenEventManager::TakeCharacterUnlockCurrency(const Leave& leave, CurrencyAccount& account, int amount,
                                                     const std::string& characterId) {
     CurrencyManager->TakeCurrency(leave, account, amount, "special-character", characterId, {}, EventIdData());
 }

@@ -59,8 +59,14 @@ bool SameEvent(const TokenEventConfig& a, const TokenEventConfig& b) {
 TokenEventManager::TokenEventManager() = default;
 TokenEventManager::~TokenEventManager() = default;
 
+std::span<const std::string_view> TokenEventManager::OwnedCurrencies() const {
+    static constexpr std::string_view Owned[] = {CurrencyTable::TokenCurrencyId};
+    return Owned;
+}
+
 void TokenEventManager::Init(TokenPickupsConfig* pickups) {
     SetDealDefaults();
+    CurrencyManager->AddCurrencyOwner(*this, Life());
     if (pickups && pickups->Test.Pickup) _pickup = pickups->Test.Pickup->GetComponent<PlaceableObject>();
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &TokenEventManager::OnGridUpdate);
     if (GameStateManager) GameStateManager->OnStateExit.Add(this, &TokenEventManager::StateExit);

@@ -76,6 +76,10 @@ public:
 
     /// Read afresh each time: the first read that finds the event running reports its start.
     bool Enabled() override;
+    using Leave = LiveActOf<TokenEventManager>;
+    /// Leave of this event for `act` now, by the one clock, or nothing once it is over.
+    [[nodiscard]] std::optional<Leave> Allows(std::string_view act) { return Grant(*this, act); }
+    std::span<const std::string_view> OwnedCurrencies() const override;
     /// None without an event.
     std::shared_ptr<TokenEventConfig> Configuration() const override { return _configuration; }
     std::shared_ptr<TokenEventConfig> NewUnappliedConfiguration() const { return _newUnappliedConfiguration; }
@@ -143,10 +147,10 @@ public:
     /// finds it and the next event offers the deal again.
     bool FreeDealClaimed(const TokenDeal& deal);
     /// Pays a free deal's reward and records the claim. False, paying nothing, once the deal is claimed.
-    bool ClaimFreeDeal(const LiveAct& leave, const TokenDeal& deal);
-    void TakeCharacterUnlockCurrency(const LiveAct& leave, CurrencyAccount& account, int amount,
+    bool ClaimFreeDeal(const Leave& leave, const TokenDeal& deal);
+    void TakeCharacterUnlockCurrency(const Leave& leave, CurrencyAccount& account, int amount,
                                      const std::string& characterId);
-    void TakeVideoCurrency(const LiveAct& leave, const std::string& currencyId, int amount);
+    void TakeVideoCurrency(const Leave& leave, const std::string& currencyId, int amount);
     /// False, taking nothing, once the event is over.
     [[nodiscard]] bool TakeGachaCurrency(const Payload& deal);
     void Restore();

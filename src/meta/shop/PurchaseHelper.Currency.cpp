@@ -142,7 +142,7 @@ void PurchaseHelper::GiveAdjustedTokens(int amount, std::function<void()> onShow
     DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward, std::move(onShown)));
 }
 
-void PurchaseHelper::TakeTokenToDig(const LiveAct& leave, int amount) {
+void PurchaseHelper::TakeTokenToDig(const LiveActOf<Brisklane::DiggingEventManager>& leave, int amount) {
     CurrencyManager->TakeCurrencyWithoutAnalytics(leave, Tokens, amount);
 }
 

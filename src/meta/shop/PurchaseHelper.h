@@ -23,7 +23,9 @@ class BrskGameStateManager;
 class BrskIapPack;
 class BrskPersistenceManager;
 class BrskPurchasingManager;
-class LiveAct;
+class DiggingEventManager;
+template <class Event>
+class LiveActOf;
 class MetaDiggingEvent;
 class MetaLavaPass;
 class PremiumRouletteEventManager;
@@ -117,7 +119,7 @@ public:
     void GiveAdjustedTokens(int amount, std::function<void()> onShown = {});
 
     // Payments.
-    void TakeTokenToDig(const LiveAct& leave, int amount);
+    void TakeTokenToDig(const LiveActOf<Brisklane::DiggingEventManager>& leave, int amount);
     void TakeDynamiteToBlastVault(int amount, const Text& trackingItemId);
     void TakeDynamiteToBuySpecialCharacter(int amount, const std::string& characterId);
     void TakeGoldToBuySpecialCharacter(int amount, const std::string& characterId);

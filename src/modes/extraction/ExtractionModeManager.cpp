@@ -10,6 +10,7 @@
 #include "data/modes/ExtractionModeConfig.h"
 #include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/ExtractionPickupsConfig.h"
+#include "data/run/RunnerEntryData.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/BrskGameStateManager.h"
@@ -81,8 +82,15 @@ ExtractionModeManager::ExtractionModeManager() {
     Tag = "ExtractionModeManager";
 }
 
+std::span<const std::string_view> ExtractionModeManager::OwnedCurrencies() const {
+    static constexpr std::string_view Owned[] = {CurrencyTable::ExtractionCharacterPartType0Id,
+                                                 CurrencyTable::ExtractionCharacterPartType1Id};
+    return Owned;
+}
+
 void ExtractionModeManager::Init(TokenPickupsConfig* pickups) {
     Tag = "ExtractionModeManager";
+    CurrencyManager->AddCurrencyOwner(*this, Life());
     try {
         LoadSavedState();
     } catch (const std::exception&) {
@@ -333,6 +341,22 @@ std::shared_ptr<ExtractionModeReward> ExtractionModeManager::GetNextReward(int s
     return GetLoopingReward(group, offsetFromNextReward + state.LoopingRewardCount - 1);
 }
 
+std::shared_ptr<ExtractionModeReward> ExtractionModeManager::CollectReward(const Leave& leave,
+                                                                           int selectedRewardsIndex) {
+    const auto reward = GetNextReward(selectedRewardsIndex, 0);
+    CurrencyAccount& parts = GetCharacterPartAccount(Need(_config).Rewards.at(selectedRewardsIndex).CurrencyType);
+    if (!reward || !parts.CanDebit(reward->Price)) return nullptr;
+    const bool isCharacter = reward->Type == RewardType::Character;
+    std::optional<std::string> item;
+    if (reward->Type == RewardType::DiamondVault) item = "diamond-vault";
+    if (reward->Type == RewardType::FreeVault) item = "free-vault";
+    if (isCharacter) item = reward->CurrencyId;
+    CurrencyManager->TakeCurrency(leave, parts, reward->Price,
+                                  isCharacter ? "special-character" : "extraction-progression", item, _config->Id);
+    UpdateRewardStateOnRewardCollected(selectedRewardsIndex, reward);
+    return reward;
+}
+
 void ExtractionModeManager::UpdateRewardStateOnRewardCollected(int selectedRewardsIndex,
                                                                const std::shared_ptr<Reward>& reward) {
     const ExtractionModeRewards& group = Need(_config).Rewards.at(selectedRewardsIndex);
@@ -393,6 +417,14 @@ void ExtractionModeManager::WriteInt(std::optional<int>& cache, const char* key,
 
 int ExtractionModeManager::RunCount() {
     return ReadInt(_runCount, RunCountKey);
+}
+
+std::shared_ptr<RunnerEntryData> ExtractionModeManager::EnterRun(const Leave&) {
+    SetRunCount(RunCount() + 1);
+    auto entry = std::make_shared<RunnerEntryData>();
+    entry->Mode = RunnerMode::Extraction;
+    entry->StartTimeScale = 0;
+    return entry;
 }
 
 void ExtractionModeManager::SetRunCount(int value) {

@@ -24,6 +24,7 @@ struct ExtractionModeBackendReward;
 class BrskCurrencyManager;
 class BrskPersistenceManager;
 class CharacterManager;
+struct RunnerEntryData;
 struct CurrencyAccount;
 struct DefaultGridConfig;
 struct ExtractionPickupsConfig;
@@ -54,6 +55,10 @@ public:
     void Init(TokenPickupsConfig* pickups) override;
     /// After three runs, with an event that runs now, whose pictures are there and whose entry was sound.
     bool Enabled() override;
+    using Leave = LiveActOf<ExtractionModeManager>;
+    /// Leave of this event for `act` now, by the one clock, or nothing once it is over.
+    [[nodiscard]] std::optional<Leave> Allows(std::string_view act) { return Grant(*this, act); }
+    std::span<const std::string_view> OwnedCurrencies() const override;
     bool EnablePrecondition() const;
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration) override;
     void ClearConfiguration() override;
@@ -69,12 +74,17 @@ public:
     void SetIsAutoOpened(bool value);
     int RunCount();
     void SetRunCount(int value);
+    /// Counts a run of the event, and gives what it starts from.
+    std::shared_ptr<RunnerEntryData> EnterRun(const Leave& leave);
     int SuccessCount();
     void SetSuccessCount(int value);
 
     CurrencyAccount& GetCharacterPartAccount(ExtractionCharacterPartType type) const;
     /// Offset 0 is what the group's parts buy next; higher offsets preview the rewards after it.
     std::shared_ptr<ExtractionModeReward> GetNextReward(int selectedRewardsIndex, int offsetFromNextReward);
+    /// Buys the next reward of the group with its parts, and gives it for the caller to pay; none, taking nothing,
+    /// without the parts.
+    std::shared_ptr<ExtractionModeReward> CollectReward(const Leave& leave, int selectedRewardsIndex);
     ExtractionModeRewardState& GetRewardState(ExtractionCharacterPartType type);
     static std::shared_ptr<ExtractionModeReward> GetLoopingReward(const ExtractionModeRewards& rewards,
                                                                   int rewardIndex);

@@ -53,16 +53,17 @@ int BrskCurrencyManager::TakeCurrency(CurrencyAccount& account, int amount, cons
     return ChangeAndReport(account, Negated(amount), eventId, param2, yardId, data);
 }
 
-int BrskCurrencyManager::TakeCurrency(const LiveAct&, std::string_view accountId, int amount,
+int BrskCurrencyManager::TakeCurrency(const LiveAct& leave, std::string_view accountId, int amount,
                                       const std::string& eventId, const Text& param2, const Text& param5,
                                       const Text& data) {
-    const EventLeave leave(*this);
+    const PaidWith paid(*this, leave);
     return TakeCurrency(accountId, amount, eventId, param2, param5, data);
 }
 
-int BrskCurrencyManager::TakeCurrency(const LiveAct&, CurrencyAccount& account, int amount, const std::string& eventId,
-                                      const Text& param2, const Text& param5, const Text& data) {
-    const EventLeave leave(*this);
+int BrskCurrencyManager::TakeCurrency(const LiveAct& leave, CurrencyAccount& account, int amount,
+                                      const std::string& eventId, const Text& param2, const Text& param5,
+                                      const Text& data) {
+    const PaidWith paid(*this, leave);
     return TakeCurrency(account, amount, eventId, param2, param5, data);
 }
 
@@ -84,8 +85,8 @@ void BrskCurrencyManager::TakeCurrencyWithoutAnalytics(std::string_view accountI
     GotFreeCurrencyWithoutAnalytics(accountId, Negated(amount));
 }
 
-void BrskCurrencyManager::TakeCurrencyWithoutAnalytics(const LiveAct&, std::string_view accountId, int amount) {
-    const EventLeave leave(*this);
+void BrskCurrencyManager::TakeCurrencyWithoutAnalytics(const LiveAct& leave, std::string_view accountId, int amount) {
+    const PaidWith paid(*this, leave);
     GotFreeCurrencyWithoutAnalytics(accountId, Negated(amount));
 }
 
@@ -97,13 +98,13 @@ void BrskCurrencyManager::PurchasedNonCurrency(const std::string& id) {
 int BrskCurrencyManager::ChangeAndReport(CurrencyAccount& account, int change, const std::string& eventId,
                                          const Text& param2, const Text& param5, const Text& data) {
     const int oldBalance = account.Balance;
-    ChangeAndSave(account, change);
+    if (ChangeAndSave(account, change) != change) return account.Balance;
     SharedEventsManager->AddEventCurrency(eventId, CurrencyById(account.Id).CurrencyType, change, param2, param5, data);
     return CheckAndFireBalanceChangeEvent(account, oldBalance);
 }
 
-void BrskCurrencyManager::ChangeAndSave(CurrencyAccount& account, int change) {
-    if (change != 0) CreditBalance(account, change, true);
+int BrskCurrencyManager::ChangeAndSave(CurrencyAccount& account, int change) {
+    return change != 0 ? CreditBalance(account, change, true) : 0;
 }
 
 void BrskCurrencyManager::CurrencyDebug(std::string_view currencyId, int value, bool writeChanges) {

@@ -33,7 +33,8 @@ public:
                      const Text& param5 = {}, const Text& data = {});
     int TakeCurrency(CurrencyAccount& account, int amount, const std::string& eventId, const Text& param2 = {},
                      const Text& param5 = {}, const Text& data = {});
-    /// The same debits, of any currency, made with a live event's leave: the only way to spend an event's currency.
+    /// The same debits, of any currency, made with a live event's leave: the only way to spend an event's currency,
+    /// which must be that event's own.
     int TakeCurrency(const LiveAct& leave, std::string_view accountId, int amount, const std::string& eventId,
                      const Text& param2 = {}, const Text& param5 = {}, const Text& data = {});
     int TakeCurrency(const LiveAct& leave, CurrencyAccount& account, int amount, const std::string& eventId,
@@ -100,7 +101,8 @@ private:
     void GiveDebugBundle(int DebugGift::* size);
     int ChangeAndReport(CurrencyAccount& account, int change, const std::string& eventId, const Text& param2,
                         const Text& param5, const Text& data);
-    void ChangeAndSave(CurrencyAccount& account, int change);
+    /// Gives the change made.
+    int ChangeAndSave(CurrencyAccount& account, int change);
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,6 +1,7 @@
 #include "player/currency/CurrencyManager.h"
 
 #include "data/common/CurrencyTable.h"
+#include "engine/core/Log.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/text/Format.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -50,6 +51,8 @@ int CurrencyManager::PurchasedCurrency(std::string_view accountId, int amount, c
 
 int CurrencyManager::PurchasedCurrency(CurrencyAccount& account, int amount, const Text& id, Flag writeChanges,
                                        Flag createEvent) {
+    // What the store has charged for is the player's, whenever its purchase completes.
+    const EventLeave bought(*this);
     return GotFreeCurrency(account, amount, "iap", id, writeChanges, createEvent);
 }
 
@@ -61,8 +64,9 @@ int CurrencyManager::GotFreeCurrency(std::string_view accountId, int amount, con
 int CurrencyManager::GotFreeCurrency(CurrencyAccount& account, int amount, const std::string& eventId,
                                      const Text& eventItemId, Flag writeChanges, Flag createEvent) {
     const int oldBalance = account.Balance;
-    CreditBalance(account, amount, writeChanges.Value);
-    if (createEvent) CreateCurrencyBuilder(eventId, eventItemId, account.Id, amount, account.Balance);
+    const int applied = CreditBalance(account, amount, writeChanges.Value);
+    if (createEvent && applied == amount)
+        CreateCurrencyBuilder(eventId, eventItemId, account.Id, amount, account.Balance);
     return CheckAndFireBalanceChangeEvent(account, oldBalance);
 }
 
@@ -106,15 +110,41 @@ int CurrencyManager::Negated(int amount) {
     return Math::WrappingMultiply(amount, -1);
 }
 
-void CurrencyManager::CreditBalance(CurrencyAccount& account, int amount, bool writeChanges) {
-    if (amount < 0 && !_eventLeave && CurrencyTable::IsEventCurrency(account.Id))
-        throw std::logic_error(
-            Engine::Format("{0} is an event's currency, spent only with the event's leave", account.Id));
+int CurrencyManager::CreditBalance(CurrencyAccount& account, int amount, bool writeChanges) {
+    if (!_eventLeave && CurrencyTable::IsEventCurrency(account.Id)) {
+        if (amount < 0 && !(_paidWith && _paidWith->PaysIn(account.Id)))
+            throw std::logic_error(
+                Engine::Format("{0} is an event's currency, spent only with its own event's leave", account.Id));
+        // Once its event is over the currency buys nothing there, nor reaches a rung, and a later event that shares
+        // it starts without it: a credit after the end would pay the player nothing.
+        if (amount > 0 && !OwnerRuns(account.Id)) {
+            Engine::Log::Info(
+                Engine::Format("{0}: no event of it runs, and {1} of it are not paid", account.Id, amount));
+            amount = 0;
+        }
+    }
     if (amount != 0) {
         account.Credit(amount);
         _areChanges = true;
     }
     if (writeChanges) WriteChanges();
+    return amount;
+}
+
+void CurrencyManager::AddCurrencyOwner(CurrencyOwner& owner, const Engine::Lifeline& life) {
+    _owners.push_back({&owner, life});
+}
+
+bool CurrencyManager::OwnerRuns(std::string_view currencyId) {
+    bool owned = false;
+    for (const Owner& owner : std::vector(_owners)) {
+        if (!owner.Life.IsAlive()) continue;
+        const std::span<const std::string_view> currencies = owner.Events->OwnedCurrencies();
+        if (std::ranges::find(currencies, currencyId) == currencies.end()) continue;
+        if (owner.Events->RunsNow()) return true;
+        owned = true;
+    }
+    return !owned;
 }
 
 int CurrencyManager::CheckAndFireBalanceChangeEvent(const CurrencyAccount& account, int oldBalance) {

@@ -3,8 +3,10 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "player/currency/CurrencyState.h"
+#include "player/currency/LiveAct.h"
 
 #include <optional>
+#include <vector>
 
 namespace Korvalen::Enterprise {
 class IGcTemplate;
@@ -14,13 +16,15 @@ namespace Korvalen::Brisklane {
 
 /// Credits and debits accounts, saves when asked, and tells analytics and listeners. An operation gives the new
 /// balance. None refuses a debit: check `CanDebit` first. An id without an account throws, and so does a debit of a
-/// currency that a timed event owns (`IsEventCurrency`) made without the event's leave: the game's overloads that take
-/// a `LiveAct`, the adjustments from outside, and what an event takes back at its end.
+/// currency that a timed event owns (`IsEventCurrency`) made without that event's leave: the game's overloads that
+/// take a `LiveAct` of the event that owns it, the adjustments from outside, and what an event takes back at its end.
+/// A free credit of such a currency is paid only while an event that owns it runs, and is otherwise dropped.
 class CurrencyManager : public Engine::Trackable {
 public:
     using Text = std::optional<std::string>;
 
-    /// Lifts the refusal of an event currency's debit while it lives.
+    /// Lifts the refusal of an event currency's debit, and the hold on its credit, while it lives: for what comes from
+    /// outside or from the store, and what an event takes back at its end.
     class EventLeave {
     public:
         explicit EventLeave(CurrencyManager& currencies) : _currencies(currencies), _was(currencies._eventLeave) {
@@ -33,6 +37,20 @@ public:
     private:
         CurrencyManager& _currencies;
         bool _was;
+    };
+
+    /// Lets the debits made while it lives spend the currencies of the event that gave `leave`, and no other's.
+    class PaidWith {
+    public:
+        PaidWith(CurrencyManager& currencies, const LiveAct& leave)
+            : _currencies(currencies), _was(std::exchange(currencies._paidWith, &leave)) {}
+        ~PaidWith() { _currencies._paidWith = _was; }
+        PaidWith(const PaidWith&) = delete;
+        PaidWith& operator=(const PaidWith&) = delete;
+
+    private:
+        CurrencyManager& _currencies;
+        const LiveAct* _was;
     };
 
     /// A parameter that takes nothing but a bool. A string literal would convert to a plain one, and so steal calls
@@ -78,6 +96,10 @@ public:
     /// than the balance.
     int AdjustableAmount(std::string_view accountId, int amount) const;
 
+    /// Tells the manager of an event that owns currencies, whose credits then wait for it to run; `life` is the
+    /// owner's, which may die first.
+    void AddCurrencyOwner(CurrencyOwner& owner, const Engine::Lifeline& life);
+
     /// Sends an event of the currency group. Gifts of the developer menu are left out.
     static void CreateCurrencyBuilder(const std::string& eventId, const Text& itemId, const Text& currencyId,
                                       int amount, int balance);
@@ -86,16 +108,27 @@ protected:
     CurrencyAccount& AccountOf(std::string_view accountId) const { return *CurrencyState()->GetAccount(accountId); }
     /// A debit is a credit of the negated amount.
     static int Negated(int amount);
-    /// Where every change of a balance lands; a debit of an event's currency without its leave throws here.
-    void CreditBalance(CurrencyAccount& account, int amount, bool writeChanges);
+    /// Where every change of a balance lands, and gives the change made: a debit of an event's currency without its
+    /// event's leave throws here, and a free credit of one while no event that owns it runs is dropped, giving 0.
+    int CreditBalance(CurrencyAccount& account, int amount, bool writeChanges);
     /// Gives the balance.
     int CheckAndFireBalanceChangeEvent(const CurrencyAccount& account, int oldBalance);
 
     std::shared_ptr<Brisklane::CurrencyState> _currencyState;
 
 private:
+    struct Owner {
+        CurrencyOwner* Events;
+        Engine::Lifeline Life;
+    };
+
+    /// Whether an event that owns the currency runs now; true for one that no event has claimed.
+    bool OwnerRuns(std::string_view currencyId);
+
     bool _areChanges = false;
     bool _eventLeave = false;
+    const LiveAct* _paidWith = nullptr;
+    std::vector<Owner> _owners;
 };
 
 } // namespace Korvalen::Brisklane

@@ -224,7 +224,8 @@ void CascadeOfferState::OnShuffleAnimationFinished() {
 
 // Paying for a deal.
 
-void CascadeOfferState::HandleFreeAction(const LiveAct& leave, const std::shared_ptr<CascadeOfferDeal>& deal) {
+void CascadeOfferState::HandleFreeAction(const Brisklane::CascadeOfferManager::Leave& leave,
+                                         const std::shared_ptr<CascadeOfferDeal>& deal) {
     ClaimDealRewards(leave, deal, false);
     PresentClaim(deal);
 }
@@ -300,13 +301,13 @@ void CascadeOfferState::OnDialogStateExit(BaseDialogState* nextDialog, const Pay
     if (const auto deal = std::exchange(_pendingCascadeOfferDeal, nullptr)) PresentClaim(deal);
 }
 
-void CascadeOfferState::ClaimDealRewards(const LiveAct& leave, const std::shared_ptr<CascadeOfferDeal>& deal,
-                                         bool paidWithVideos) {
+void CascadeOfferState::ClaimDealRewards(const Brisklane::CascadeOfferManager::Leave& leave,
+                                         const std::shared_ptr<CascadeOfferDeal>& deal, bool paidWithVideos) {
     IncrementClaimedIndex(leave);
     GiveDealRewards(*deal, paidWithVideos);
 }
 
-void CascadeOfferState::IncrementClaimedIndex(const LiveAct& leave) {
+void CascadeOfferState::IncrementClaimedIndex(const Brisklane::CascadeOfferManager::Leave& leave) {
     const auto next = CascadeOfferManager->GetNextDeal();
     CascadeOfferManager->IncrementClaimedIndex(leave);
     if (!TutorialManager->IsCascadeOfferTutorialDone())

@@ -60,13 +60,15 @@ private:
     void PlayAfterRewardClaimAnimation();
     void OnShuffleAnimationFinished();
     void OnDialogStateExit(BaseDialogState* nextDialog, const Payload& data);
-    void HandleFreeAction(const LiveAct& leave, const std::shared_ptr<CascadeOfferDeal>& deal);
+    void HandleFreeAction(const LiveActOf<Brisklane::CascadeOfferManager>& leave,
+                          const std::shared_ptr<CascadeOfferDeal>& deal);
     void HandleBuyWithDynamiteAction(const std::shared_ptr<CascadeOfferDeal>& deal);
     void HandleWatchVideoAction(const std::shared_ptr<CascadeOfferDeal>& deal);
     void HandleVideoRewardAction(const std::shared_ptr<CascadeOfferDeal>& deal);
-    void ClaimDealRewards(const LiveAct& leave, const std::shared_ptr<CascadeOfferDeal>& deal, bool paidWithVideos);
+    void ClaimDealRewards(const LiveActOf<Brisklane::CascadeOfferManager>& leave,
+                          const std::shared_ptr<CascadeOfferDeal>& deal, bool paidWithVideos);
     void PresentClaim(const std::shared_ptr<CascadeOfferDeal>& deal);
-    void IncrementClaimedIndex(const LiveAct& leave);
+    void IncrementClaimedIndex(const LiveActOf<Brisklane::CascadeOfferManager>& leave);
     void GiveDealRewards(const CascadeOfferDeal& deal, bool paidWithVideos);
     void TryToOpenVault();
     void OpenLuckyCards();
@@ -85,7 +87,7 @@ private:
     bool _isBackButtonPrevented = false;
     bool _showsEnd = false;
     /// The leave of the video deal being watched for, from its tap to the video that pays it.
-    std::optional<LiveAct> _videoLeave;
+    std::optional<LiveActOf<Brisklane::CascadeOfferManager>> _videoLeave;
 };
 
 } // namespace Korvalen::Brisklane

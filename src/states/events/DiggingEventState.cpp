@@ -213,9 +213,17 @@ void DiggingEventState::RefreshUi() {
 
 void DiggingEventState::ClearBoard() {
     const auto level = DiggingEventManager->GetCurrentLevelData();
-    while (std::ranges::any_of(level->Tiles, [](const auto& tile) { return !tile->IsBroken(); }))
-        for (const auto& tile : level->Tiles)
-            if (!tile->IsBroken()) BreakTile(tile->X, tile->Y, true, 0);
+    const auto leave = DiggingEventManager->Allows("dig");
+    if (!level || !leave) return;
+    // As one blast over the whole board, a hit for each tile still standing until none stands.
+    for (;;) {
+        std::vector<std::shared_ptr<Tile>> standing;
+        std::ranges::copy_if(level->Tiles, std::back_inserter(standing),
+                             [](const auto& tile) { return !tile->IsBroken(); });
+        if (standing.empty() || level->IsCompleted) return;
+        DiggingEventManager->PlanBlast(*leave, standing);
+        for (const auto& tile : standing) BreakTile(tile->X, tile->Y, true, 0);
+    }
 }
 
 // Tokens and the tutorial.
@@ -277,6 +285,7 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
     // A tap digs only while the event runs; a bomb's blast goes on with the dig that set it off.
     const auto leave = bombed ? std::nullopt : DiggingEventManager->Allows("dig");
     if (!bombed && !leave) return;
+    if (bombed && !DiggingEventManager->BlastPlans(*tile)) return;
 
     // The token, the dig, a bomb's whole blast and what the tile held reach the save together.
     const Engine::KeyValueStore::Step step;
@@ -305,9 +314,11 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
         view->OnBombExploded.Add(this, [this, tile] { TryExplodeBomb(tile); });
     }
 
-    DiggingEventManager->HitTile(*tile);
-    if (bombed) DiggingEventManager->DealBlastHit(*tile);
-    if (!bombed && tile->IsBomb()) DiggingEventManager->PlanBlast(PlanBlast(*tile));
+    if (bombed)
+        DiggingEventManager->DealBlastHit(*tile);
+    else
+        DiggingEventManager->HitTile(*leave, *tile);
+    if (!bombed && tile->IsBomb()) DiggingEventManager->PlanBlast(*leave, PlanBlast(*tile));
     view->UpdateTileData(tile);
     screen.RecalculateCurrentLevelShadows();
 

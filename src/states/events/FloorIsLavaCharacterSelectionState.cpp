@@ -277,7 +277,9 @@ void FloorIsLavaCharacterSelectionState::OnUpdate() {
 
 void FloorIsLavaCharacterSelectionState::OnLateUpdate() {
     CommonGameState::OnLateUpdate();
-    if (std::exchange(_hasPendingFreeRun, false)) StartRun(false, false);
+    // The run that a video paid for starts only while the event runs: one after its end would earn nothing there.
+    if (!std::exchange(_hasPendingFreeRun, false)) return;
+    if (const auto leave = FloorIsLavaManager->Allows("run")) StartRun(*leave, false, false);
 }
 
 void FloorIsLavaCharacterSelectionState::OnAction(GameAction action, const Payload& data) {
@@ -300,7 +302,7 @@ void FloorIsLavaCharacterSelectionState::OnAction(GameAction action, const Paylo
     case GameAction::VideoReward: _hasPendingFreeRun = true; return;
     case GameAction::PlayGame:
     case GameAction::SpaceKey:
-        if (FloorIsLavaManager->Allows("run")) TryStartRun();
+        if (const auto leave = FloorIsLavaManager->Allows("run")) TryStartRun(*leave);
         return;
     case GameAction::Vault: ChangeState(GameStateManager->ShopState, true); return;
     case GameAction::Buy: {
@@ -322,19 +324,20 @@ void FloorIsLavaCharacterSelectionState::OnAction(GameAction action, const Paylo
     }
 }
 
-void FloorIsLavaCharacterSelectionState::TryStartRun() {
+void FloorIsLavaCharacterSelectionState::TryStartRun(const Brisklane::FloorIsLavaManager::Leave& leave) {
     if (IsPremiumCentred()) {
-        if (CharacterManager->IsCharacterUnlocked(CentredId())) StartRun(false, true);
+        if (CharacterManager->IsCharacterUnlocked(CentredId())) StartRun(leave, false, true);
         return;
     }
     if (!FloorIsLavaManager->InfiniteFreeCharacterAttemptsDebug) {
         if (!FloorIsLavaManager->CheckCanRunWithFreeCharacter()) return;
-        FloorIsLavaManager->OnRunWithFreeCharacter();
+        FloorIsLavaManager->OnRunWithFreeCharacter(leave);
     }
-    StartRun(true, false);
+    StartRun(leave, true, false);
 }
 
-void FloorIsLavaCharacterSelectionState::StartRun(bool free, bool passCharacter) {
+void FloorIsLavaCharacterSelectionState::StartRun(const Brisklane::FloorIsLavaManager::Leave& leave, bool free,
+                                                  bool passCharacter) {
     Brisklane::FloorIsLavaManager& lava = *FloorIsLavaManager;
     if (const auto config = lava.FloorIsLavaConfig(); config && lava.LastUnlockedMilestone()) {
         const bool claimedFree = std::any_of(
@@ -345,13 +348,7 @@ void FloorIsLavaCharacterSelectionState::StartRun(bool free, bool passCharacter)
     }
     lava.ActualSelectedCharacterId = CharacterManager->GetSelectedCharacterId();
     CharacterManager->SelectCharacter(CentredId(), false);
-    auto entry = std::make_shared<RunnerEntryData>();
-    entry->Mode = RunnerMode::FloorIsLava;
-    entry->IsFreeFloorIsLavaRun = free;
-    entry->IsUsingFloorIsLavaPassCharacter = passCharacter;
-    entry->StartTimeScale = 0;
-    entry->OverrideCharacterStartPosition = true;
-    entry->CharacterStartPositionOffset = lava.GlobalFloorIsLavaConfig->CharacterStartPositionOffset;
+    const auto entry = lava.EnterRun(leave, free, passCharacter);
     if (BuildConfig::IsProdOrDevel) PerformanceChecker::StopTimer("Time to fun");
     ChangeState(GameStateManager->RunnerState, entry);
 }
@@ -369,7 +366,7 @@ void FloorIsLavaCharacterSelectionState::HandleWatchVideoAction() {
                                   [this](const std::string& eventId) { SendVideoOffer(eventId); });
 }
 
-void FloorIsLavaCharacterSelectionState::HandleGetAction(const LiveAct& leave) {
+void FloorIsLavaCharacterSelectionState::HandleGetAction(const Brisklane::FloorIsLavaManager::Leave& leave) {
     const int price = FloorIsLavaManager->FreeCharacterAttemptNoAdsPrice();
     const int balance = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::DiamondCurrencyId);
     if (balance < price) {
@@ -382,7 +379,7 @@ void FloorIsLavaCharacterSelectionState::HandleGetAction(const LiveAct& leave) {
     const auto config = FloorIsLavaManager->FloorIsLavaConfig();
     CurrencyManager->TakeCurrency(leave, BrskCurrencyManager::DiamondCurrencyId, price, TrackingEventId,
                                   config ? config->Id : std::string(), "additional-run");
-    StartRun(false, false);
+    StartRun(leave, false, false);
 }
 
 void FloorIsLavaCharacterSelectionState::OnLavaPassPurchasePackChange() {

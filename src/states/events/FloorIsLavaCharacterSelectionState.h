@@ -12,7 +12,9 @@ class BrskCurrencyManager;
 class BrskVideoClipManager;
 class Character3DManager;
 class CharacterInstance;
-class LiveAct;
+class FloorIsLavaManager;
+template <class Event>
+class LiveActOf;
 class CharacterSelectionManager;
 class FloorIsLavaManager;
 class PurchaseHelper;
@@ -68,10 +70,10 @@ private:
     Ref<CharacterInstance> LoadCharacter(const std::string& id);
     bool IsPremiumCentred() const;
     std::string CentredId() const;
-    void TryStartRun();
-    void StartRun(bool free, bool passCharacter);
+    void TryStartRun(const LiveActOf<Brisklane::FloorIsLavaManager>& leave);
+    void StartRun(const LiveActOf<Brisklane::FloorIsLavaManager>& leave, bool free, bool passCharacter);
     void HandleWatchVideoAction();
-    void HandleGetAction(const LiveAct& leave);
+    void HandleGetAction(const LiveActOf<Brisklane::FloorIsLavaManager>& leave);
     void OnLavaPassPurchasePackChange();
     void OnLavaPassBought();
     void OnResolutionChanged(const Rect&);

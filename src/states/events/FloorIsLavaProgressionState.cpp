@@ -207,7 +207,8 @@ void FloorIsLavaProgressionState::OnAction(GameAction action, const Payload& dat
     case GameAction::Close:
     case GameAction::BackButton: return HandleCloseAction();
     case GameAction::WatchVideo:
-        if (lava.Allows("video")) HandleWatchVideoAction(claim);
+        _videoLeave = lava.Allows("video");
+        if (_videoLeave) HandleWatchVideoAction(claim);
         return;
     case GameAction::VideoReward:
     case GameAction::Free:
@@ -242,13 +243,15 @@ void FloorIsLavaProgressionState::GiveReward(const std::shared_ptr<FloorIsLavaMi
     Brisklane::FloorIsLavaManager& lava = *FloorIsLavaManager;
     FloorIsLavaProgressionUiController& screen = *UiController();
     if (reward->Type == RewardType::LuckyCards) {
+        // The cards are dealt before the rung is claimed: one that waits for a video deals none without its leave.
+        if (reward->RewardState == FloorIsLavaRewardState::WatchAdToClaim && !_videoLeave) return;
         CacheScrollerPosition();
         ChangeState(GameStateManager->GachaState, GetGachaStateData(milestone, reward));
         return;
     }
     // The rung's claim and what it pays reach the save together.
     const Engine::KeyValueStore::Step step;
-    lava.ClaimMilestoneReward(*milestone, *reward);
+    if (!Claim(*milestone, *reward)) return;
     switch (reward->Type) {
     case RewardType::Currency: {
         const auto config = lava.FloorIsLavaConfig();
@@ -312,7 +315,7 @@ FloorIsLavaProgressionState::GetGachaStateData(const std::shared_ptr<FloorIsLava
 void FloorIsLavaProgressionState::OnLuckyCardsReveal(const Payload& data) {
     const auto claim = data.Shared<FloorIsLavaMilestoneAndReward>();
     if (!claim || !claim->Milestone || !claim->Reward) return;
-    FloorIsLavaManager->ClaimMilestoneReward(*claim->Milestone, *claim->Reward);
+    if (!Claim(*claim->Milestone, *claim->Reward)) return;
     FloorIsLavaManager->SaveUserState();
 }
 
@@ -364,6 +367,13 @@ void FloorIsLavaProgressionState::HandleCloseAction() {
         }
     }
     ChangeState(Dep<BaseGameState>(_backStateAndData.first));
+}
+
+bool FloorIsLavaProgressionState::Claim(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward) {
+    if (reward.RewardState != FloorIsLavaRewardState::WatchAdToClaim)
+        return FloorIsLavaManager->ClaimMilestoneReward(milestone, reward);
+    const auto leave = std::exchange(_videoLeave, std::nullopt);
+    return leave && FloorIsLavaManager->ClaimMilestoneReward(*leave, milestone, reward);
 }
 
 void FloorIsLavaProgressionState::ClaimPendingMilestone() {

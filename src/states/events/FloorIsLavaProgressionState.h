@@ -5,6 +5,7 @@
 #include "flow/popups/IDeepLinkState.h"
 #include "flow/popups/IMasterPopupState.h"
 #include "flow/states/BaseDynamicState.h"
+#include "player/currency/LiveAct.h"
 #include "ui/events/lava/FloorIsLavaProgressionUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -71,6 +72,8 @@ private:
     void TryToOpenVault();
     void HandleWatchVideoAction(const std::shared_ptr<FloorIsLavaMilestoneAndReward>& data);
     void HandleCloseAction();
+    /// Claims the rung, with the leave of the video watched for it when it waits for one.
+    bool Claim(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward);
     void ClaimPendingMilestone();
     void OnDialogFullyClosed(BaseDialogState* dialog);
     void SendVideoOffer(const std::string& eventId);
@@ -85,6 +88,8 @@ private:
     float _progressBuffer = 0;
     float _inactivityTimer = 0;
     int64_t _bqEventVideoSeqNum = 1;
+    /// Asked at the tap on a rung's video, for the claim that the video pays.
+    std::optional<LiveActOf<Brisklane::FloorIsLavaManager>> _videoLeave;
     EventTime _eventEndTime;
     bool _didEventExpire = false;
 };

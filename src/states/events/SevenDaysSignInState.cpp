@@ -61,7 +61,8 @@ void SevenDaysSignInState::OnAction(GameAction action, const Payload& data) {
     case GameAction::Close:
     case GameAction::BackButton: return GoBack();
     case GameAction::WatchVideo:
-        if (day && SevenDaysSignInManager->Allows("video")) HandleWatchVideo(*day);
+        if (const auto leave = day ? SevenDaysSignInManager->Allows("video") : std::nullopt)
+            HandleWatchVideo(*leave, *day);
         return;
     case GameAction::VideoReward:
         if (const auto gift = data.Shared<WatchedGift>()) HandleVideoReward(*gift);
@@ -70,7 +71,7 @@ void SevenDaysSignInState::OnAction(GameAction action, const Payload& data) {
         if (day) UiController()->SetSelectedDay(*day);
         return;
     case GameAction::SignIn:
-        if (day && SevenDaysSignInManager->Allows("gift")) HandleSignIn(*day);
+        if (const auto leave = day ? SevenDaysSignInManager->Allows("gift") : std::nullopt) HandleSignIn(*leave, *day);
         return;
     default: return BaseDynamicState::OnAction(action, data);
     }
@@ -156,43 +157,21 @@ std::vector<SignInDayData> SevenDaysSignInState::BuildDaysData() {
     return days;
 }
 
-void SevenDaysSignInState::HandleSignIn(int day) {
-    Claim(day, false);
+void SevenDaysSignInState::HandleSignIn(const SevenDaysSignInManager::Leave& leave, int day) {
+    const auto reward = SevenDaysSignInManager->ClaimGift(leave, day, false);
+    UiController()->SetDayData(BuildDaysData());
+    if (reward) GiveReward(reward, day, "free");
 }
 
 void SevenDaysSignInState::HandleVideoReward(const WatchedGift& gift) {
+    // A calendar that ended while its video played still pays the gift watched for; the next one's stay as they are.
+    const auto reward = SevenDaysSignInManager->ClaimWatchedGift(gift.Leave, *gift.Calendar, gift.Day);
     const auto config = SevenDaysSignInManager->Config();
-    if (config && config->Id == gift.Calendar->Id) return Claim(gift.Day, true);
-    // The calendar ended while its video played: the gift that the player watched for is still his, once, from the
-    // calendar that offered it, and the next calendar's own gifts stay as they are. Where its progress is still kept,
-    // as while a document comes without it, the gift is marked there, so that the calendar back again pays no more.
-    const std::shared_ptr<Reward>& reward = gift.Calendar->Rewards[gift.Day - 1];
-    if (reward->Type != RewardType::Currency) return;
-    if (SevenDaysSignInEventState* progress = SevenDaysSignInManager->EventState();
-        progress && progress->EventId == gift.Calendar->Id) {
-        if (progress->AdRewardCollectedDays[gift.Day - 1]) return;
-        progress->AdRewardCollectedDays[gift.Day - 1] = true;
-        SevenDaysSignInManager->SaveEvenStateToDisk();
-    }
-    CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, TrackingEventId, "video",
-                                     std::to_string(gift.Day));
-    DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward));
+    if (config && config->Id == gift.Calendar->Id) UiController()->SetDayData(BuildDaysData());
+    if (reward) GiveReward(reward, gift.Day, "video");
 }
 
-void SevenDaysSignInState::Claim(int day, bool video) {
-    SevenDaysSignInEventState* progress = SevenDaysSignInManager->EventState();
-    const auto config = SevenDaysSignInManager->Config();
-    if (!progress || !config || day < 1 || day > static_cast<int>(config->Rewards.size())) return;
-    auto& flags = video ? progress->AdRewardCollectedDays : progress->FreeRewardCollectedDays;
-    // Only a day that is unlocked pays, and each claim once.
-    if (flags[day - 1] || day > progress->SignInDayCount) return UiController()->SetDayData(BuildDaysData());
-    flags[day - 1] = true;
-    UiController()->SetDayData(BuildDaysData());
-    SevenDaysSignInManager->SaveEvenStateToDisk();
-    GiveReward(day, video ? "video" : "free");
-}
-
-void SevenDaysSignInState::HandleWatchVideo(int day) {
+void SevenDaysSignInState::HandleWatchVideo(const SevenDaysSignInManager::Leave& leave, int day) {
     SharedEventsManager->AddVideoOfferEvent("object-click", TrackingEventId, {}, {}, std::to_string(day));
     const auto config = SevenDaysSignInManager->Config();
     if (!config || day < 1 || day > static_cast<int>(config->Rewards.size()) ||
@@ -204,7 +183,8 @@ void SevenDaysSignInState::HandleWatchVideo(int day) {
     }
     const auto video = std::make_shared<WatchVideoDialogData>();
     video->SuccessAction = GameAction::VideoReward;
-    video->SuccessActionData = Payload(std::make_shared<WatchedGift>(WatchedGift{.Day = day, .Calendar = config}));
+    video->SuccessActionData =
+        Payload(std::make_shared<WatchedGift>(WatchedGift{.Leave = leave, .Day = day, .Calendar = config}));
     video->FailAction = GameAction::None;
     video->AnalyticsOfferType = TrackingEventId;
     video->AnalyticsEntryPoint = std::to_string(day);
@@ -214,8 +194,7 @@ void SevenDaysSignInState::HandleWatchVideo(int day) {
     DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, video);
 }
 
-void SevenDaysSignInState::GiveReward(int day, const std::string& source) {
-    const std::shared_ptr<Reward> reward = SevenDaysSignInManager->Config()->Rewards[day - 1];
+void SevenDaysSignInState::GiveReward(const std::shared_ptr<Reward>& reward, int day, const std::string& source) {
     switch (reward->Type) {
     case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return OpenVault();
     case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); return OpenVault();

@@ -2,6 +2,7 @@
 
 #include "flow/popups/IMasterPopupState.h"
 #include "flow/states/BaseDynamicState.h"
+#include "player/currency/LiveAct.h"
 #include "ui/events/signin/SevenDaysSignInUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -49,17 +50,17 @@ protected:
 private:
     void OnSignInEventConfigChanged(std::shared_ptr<BaseLiveOpsEventConfig> config);
     void ApplyNewConfig(const std::shared_ptr<SevenDaysSignInConfig>& config);
-    void HandleSignIn(int day);
-    void HandleWatchVideo(int day);
-    /// A day's gift that a video is watched for, with the calendar that offered it.
+    void HandleSignIn(const LiveActOf<Brisklane::SevenDaysSignInManager>& leave, int day);
+    void HandleWatchVideo(const LiveActOf<Brisklane::SevenDaysSignInManager>& leave, int day);
+    /// A day's gift that a video is watched for, with the calendar that offered it and the leave asked at the tap.
     struct WatchedGift {
+        LiveActOf<Brisklane::SevenDaysSignInManager> Leave;
         int Day = 0;
         std::shared_ptr<SevenDaysSignInConfig> Calendar;
     };
 
     void HandleVideoReward(const WatchedGift& gift);
-    void Claim(int day, bool video);
-    void GiveReward(int day, const std::string& source);
+    void GiveReward(const std::shared_ptr<Reward>& reward, int day, const std::string& source);
     void GiveCharacter(const Reward& reward, int day);
     void OpenVault();
     void CheckVideoAvailability();

@@ -84,7 +84,7 @@ public:
     /// The claim whose vault preview is open.
     std::shared_ptr<FixedVaultClaimData> ActiveFixedVaultClaim;
     /// The leave of the rung being paid, from the tap that bought it to the debit.
-    std::optional<LiveAct> _rungLeave;
+    std::optional<LiveActOf<Brisklane::TokenEventManager>> _rungLeave;
     bool WaitingForFixedVaultClaimDialogClose = false;
     bool FixedVaultClaimDialogClosed = false;
     bool FixedVaultRewardReadyToFinish = false;

@@ -74,7 +74,7 @@ void ShopState::HandleBuyLavaPassAction() {
     TryBuyLavaPassIap();
 }
 
-void ShopState::TryBuyLavaPassForHardCurrency(const LiveAct& leave) {
+void ShopState::TryBuyLavaPassForHardCurrency(const Brisklane::FloorIsLavaManager::Leave& leave) {
     if (!PurchaseHelper->HasEnoughDynamitesToSpend(FloorIsLavaManager->HardCurrencyLavaPassPrice())) return;
     FloorIsLavaManager->SellLavaPassForDynamite(leave);
 }

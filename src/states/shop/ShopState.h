@@ -25,7 +25,9 @@ class BrskCurrencyManager;
 class BrskIapPack;
 class BrskPurchasingManager;
 class Character3DManager;
-class LiveAct;
+class FloorIsLavaManager;
+template <class Event>
+class LiveActOf;
 class DeepLinkManager;
 class CustomizationsManager;
 class FloorIsLavaManager;
@@ -156,7 +158,7 @@ private:
     void BuyInfiniteSaveMe();
     void BuyCharacter(const std::string& iapId);
     void HandleBuyLavaPassAction();
-    void TryBuyLavaPassForHardCurrency(const LiveAct& leave);
+    void TryBuyLavaPassForHardCurrency(const LiveActOf<Brisklane::FloorIsLavaManager>& leave);
     void TryBuyLavaPassIap();
     void OnLavaPassBought();
     void WatchVideo(const Payload& data);

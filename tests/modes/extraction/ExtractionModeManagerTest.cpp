@@ -3,6 +3,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/ExtractionPickupsConfig.h"
+#include "data/run/RunnerEntryData.h"
 #include "foundation/cache/CachedMesh.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/currency/CurrencyState.h"
@@ -253,6 +254,29 @@ TEST_F(ExtractionModeManagerTest, MissionPointsCarryAPickUpAtTheirStagesRate) {
         EXPECT_FALSE(Manager->GetMissionSpawnPointPickup(ExtractionModeStage::StageStart));
     }
     EXPECT_EQ(placed, 20);
+}
+
+TEST_F(ExtractionModeManagerTest, ARewardIsBoughtWithItsPartsAndARunCountedOnlyWithTheEventsLeave) {
+    Schedule(Entry());
+    const auto leave = Manager->Allows("reward");
+    ASSERT_TRUE(leave);
+    Give(Part0, 12);
+    const auto character = Manager->CollectReward(*leave, 0);
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->CurrencyId, "police_bodo");
+    EXPECT_EQ(Balance(Part0), 2);
+    EXPECT_EQ(Manager->CollectReward(*leave, 0), nullptr) << "the gold costs 5 parts";
+    EXPECT_EQ(Balance(Part0), 2);
+    EXPECT_EQ(Manager->GetNextReward(0, 0)->Amount, 500);
+
+    const int runs = Manager->RunCount();
+    EXPECT_EQ(Manager->EnterRun(*Manager->Allows("run"))->Mode, RunnerMode::Extraction);
+    EXPECT_EQ(Manager->RunCount(), runs + 1);
+
+    Clock::Set(Manager->ExtractionModeConfig()->EndTime.Time().WithKind(DateTimeKind::Utc));
+    EXPECT_FALSE(Manager->Allows("run"));
+    Give(Part0, 5);
+    EXPECT_EQ(Balance(Part0), 2) << "parts of a week that is over buy nothing, and are not paid";
 }
 
 } // namespace

@@ -395,21 +395,13 @@ void ExtractionModeState::TryGetReward() {
     const auto event = ExtractionModeManager->ExtractionModeConfig();
     if (!event || _selectedCharacterIndex >= std::ssize(event->Rewards)) return;
     const PartType type = event->Rewards[_selectedCharacterIndex].CurrencyType;
-    const auto reward = ExtractionModeManager->GetNextReward(_selectedCharacterIndex, 0);
-    CurrencyAccount& parts = ExtractionModeManager->GetCharacterPartAccount(type);
-    if (!reward || !parts.CanDebit(reward->Price)) return;
+    const auto next = ExtractionModeManager->GetNextReward(_selectedCharacterIndex, 0);
+    if (!next || !ExtractionModeManager->GetCharacterPartAccount(type).CanDebit(next->Price)) return;
     // An ended event's road pays out nothing more: its parts stay in the player's record.
     const auto leave = ExtractionModeManager->Allows("reward");
     if (!leave) return ExitState();
-
-    const bool isCharacter = reward->Type == RewardType::Character;
-    std::optional<std::string> item;
-    if (reward->Type == RewardType::DiamondVault) item = "diamond-vault";
-    if (reward->Type == RewardType::FreeVault) item = "free-vault";
-    if (isCharacter) item = reward->CurrencyId;
-    CurrencyManager->TakeCurrency(*leave, parts, reward->Price,
-                                  isCharacter ? "special-character" : "extraction-progression", item, event->Id);
-    ExtractionModeManager->UpdateRewardStateOnRewardCollected(_selectedCharacterIndex, reward);
+    const auto reward = ExtractionModeManager->CollectReward(*leave, _selectedCharacterIndex);
+    if (!reward) return;
     GiveReward(reward);
     RefreshClaimCache();
     const bool isVault = reward->Type == RewardType::DiamondVault || reward->Type == RewardType::FreeVault;
@@ -456,17 +448,15 @@ void ExtractionModeState::OpenVault() {
 void ExtractionModeState::StartRun(const std::optional<std::string>& characterId) {
     if (DialogStateManager->CurrentState()) return;
     // An event that ended while its screen was open takes no more runs: Go leads home, where the next one opens.
-    if (!ExtractionModeManager->Allows("run")) return ExitState();
-    ExtractionModeManager->SetRunCount(ExtractionModeManager->RunCount() + 1);
+    const auto leave = ExtractionModeManager->Allows("run");
+    if (!leave) return ExitState();
+    const auto entry = ExtractionModeManager->EnterRun(*leave);
     const std::string played = characterId.value_or(CharacterManager->GetSelectedCharacterId());
     BigQueryEventBuilder::Create("extraction", "run-started")
         .SetP1(played)
         .SetP3(PersistenceManager->UserEntity()->Multiplier)
         .SetP5(ExtractionModeManager->LiveOpsEventId())
         .Add();
-    auto entry = std::make_shared<RunnerEntryData>();
-    entry->Mode = RunnerMode::Extraction;
-    entry->StartTimeScale = 0;
     entry->OverrideCharacterStartPosition = true;
     entry->CharacterStartPositionOffset = RunStartOffset;
     if (characterId) entry->OverrideSelectedCharacterId = *characterId;
