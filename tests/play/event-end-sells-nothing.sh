@@ -151,7 +151,7 @@ expect delivered == 1'
 
 # The choice of runner that leads into a run of the event, opened before noon: past it, it reads "Event over", and
 # neither Go (with a free run left) nor the video that pays for a run once the three free ones are spent starts a run,
-# nor takes a free run.
+# nor takes a free run. Nor does it still offer the video, or count down to a free run that no run can use.
 choice='tap Start
 until state == FloorIsLavaCharacterSelectionState within 10
 seconds 2'
@@ -183,7 +183,11 @@ lava_start run-over '' "$past_noon" 'if button.PlayGame == yes then tap PlayGame
 expect lava-event.attempts == 3'
 lava_start run '' '' 'tap PlayGame' 'expect state == RunnerState
 expect lava-event.attempts == 2'
-lava_start run-video-over "$runs_spent" "$past_noon
+lava_start run-video-over "$runs_spent" "expect texts.shown has \"Next free run in\"
+$past_noon
+expect button.WatchVideo == no
+expect texts.shown lacks \"Run again\"
+expect texts.shown lacks \"Next free run in\"
 shot run-video-over.png" "$video" 'expect state != RunnerState
 expect dialog == none
 expect lava-event.attempts == 0'

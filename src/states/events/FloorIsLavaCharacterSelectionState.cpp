@@ -214,6 +214,12 @@ void FloorIsLavaCharacterSelectionState::RefreshUi() {
     screen.SetCharacterName(id);
     screen.SetButtonsActive(_selectedCharacterIndex > 0,
                             _selectedCharacterIndex < static_cast<int>(_allowedCharacterIds.size()) - 1);
+    _eventOver = !lava.RunsNow();
+    if (_eventOver) {
+        screen.ShowEventOver();
+        _watchVideoShown = false;
+        return;
+    }
     if (IsPremiumCentred()) {
         const bool owned = CharacterManager->IsCharacterUnlocked(id);
         screen.SetGoButtonActive(owned);
@@ -268,7 +274,8 @@ void FloorIsLavaCharacterSelectionState::OnUpdate() {
         }
     }
     UiController()->UpdateHeaderTimer();
-    if (FloorIsLavaManager->IsTutorialDone()) return;
+    if (!_eventOver && !FloorIsLavaManager->RunsNow()) RefreshUi();
+    if (_eventOver || FloorIsLavaManager->IsTutorialDone()) return;
     _inactivityTimer += Engine::Time::Delta();
     if (_inactivityTimer < MaxInactivityInterval) return;
     _inactivityTimer = 0;

@@ -85,6 +85,8 @@ private:
     bool _isMovingCharacters = false;
     bool _hasPendingFreeRun = false;
     bool _watchVideoShown = false;
+    /// Read from the event at each drawing: once it is over, the screen shows only the end.
+    bool _eventOver = false;
     float _checkAttemptsTimer = 0;
     float _inactivityTimer = 0;
     Ref<Engine::SceneObject> _instantiatedScene;

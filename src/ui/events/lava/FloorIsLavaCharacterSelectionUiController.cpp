@@ -71,13 +71,22 @@ void FloorIsLavaCharacterSelectionUiController::SetHeaderText(const TextStyleCon
 
 void FloorIsLavaCharacterSelectionUiController::UpdateHeaderTimer() {
     const TimeSpan remaining = Engine::Countdown::Until(_headerTimerEndTime);
-    if (remaining < TimeSpan::FromSeconds(1)) {
-        HeaderTimerPanel->SetActive(false);
-        HeaderTimerClock->SetActive(false);
-        HeaderEventExpiredText->SetActive(true);
-        return;
-    }
+    if (remaining < TimeSpan::FromSeconds(1)) return;
     HeaderTimerText->SetContent(TimerTextHelper::GetFormattedTimerText(remaining));
+}
+
+void FloorIsLavaCharacterSelectionUiController::ShowEventOver() {
+    HeaderTimerPanel->SetActive(false);
+    HeaderTimerClock->SetActive(false);
+    HeaderEventExpiredText->SetActive(true);
+    Show(GoButton, false);
+    Show(WatchVideoButton, false);
+    Show(GetFreeRunButton, false);
+    Show(OpenLavaPassButton, false);
+    Show(ActivateLavaPassButton, false);
+    Show(AttemptsLocalizer, false);
+    CooldownPanel->SetActive(false);
+    HideTutorialHand();
 }
 
 void FloorIsLavaCharacterSelectionUiController::LocalizeGoButton() {

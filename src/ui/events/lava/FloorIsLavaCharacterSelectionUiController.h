@@ -74,7 +74,10 @@ public:
     void SetHeaderText(const TextStyleConfig& style);
     /// By the device's local clock.
     void SetHeaderTimerEndTime(EventTime endTime) { _headerTimerEndTime = endTime; }
+    /// Counts down to the end; what shows once the event is over is `ShowEventOver`'s.
     void UpdateHeaderTimer();
+    /// The end, for good: "Event over" in the header, and no go, video, extra run, free runs, cooldown or pass.
+    void ShowEventOver();
     void LocalizeGoButton();
     void SetCharacterName(const std::string& characterId);
     void SetButtonsActive(bool left, bool right);
