@@ -12,16 +12,18 @@ until state == FloorIsLavaProgressionState within 10
 seconds 2'
 
 # Floor is lava's escape ends at noon on the 25th. The ladder opened at 11:56 reads "Event over" past noon, without its
-# Start, and its pass button opens no pass screen any more; the pass screen itself, opened before noon, turns its Buy
-# into "Event over" and asks no store: neither the pass nor its hero is the player's.
+# Start or its pass button, and a finger where that stood opens no pass screen any more; the pass screen itself, opened
+# before noon, turns its Buy into "Event over" and asks no store: neither the pass nor its hero is the player's.
 play ladder-over --set time=2027-01-25T11:56:00Z <<SCRIPT
 $arrive
 $greeted
 expect lava-event == lava-escape
 $ladder
+expect texts.shown has "Get pass"
 clock +5m
 seconds 2
 expect texts.shown has "Event over"
+expect texts.shown lacks "Get pass"
 tap Last/Second
 seconds 2
 expect state == FloorIsLavaProgressionState
@@ -193,8 +195,8 @@ expect dialog == none
 expect lava-event.attempts == 0'
 lava_start run-video "$runs_spent" 'expect button.WatchVideo == yes' "$video" 'until state == RunnerState within 10'
 # The ladder's rungs that a run has reached offer their pass prize for a video. That of the rung of 300 tokens, a
-# diamond vault, left on the screen past noon and tapped, starts no video and pays no vault; the control's video pays
-# the vault, which the shop opens at once.
+# diamond vault, left on the screen past noon, is locked: tapped, it starts no video and pays no vault; the control's
+# video pays the vault, which the shop opens at once.
 reached="tap Start
 until state == FloorIsLavaCharacterSelectionState within 10
 seconds 1
@@ -227,6 +229,7 @@ SCRIPT
 rung_video rung-video-over "clock +20m
 seconds 2
 expect texts.shown has \"Event over\"
+expect button.WatchVideo == no
 shot rung-video-over.png" 'expect dialog == none
 expect state == FloorIsLavaProgressionState
 expect vaults.diamond == 0'

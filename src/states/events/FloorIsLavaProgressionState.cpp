@@ -66,7 +66,7 @@ void FloorIsLavaProgressionState::OnEnter(BaseGameState* previousState, const Pa
     }
     const GlobalFloorIsLavaConfig& global = *lava.GlobalFloorIsLavaConfig;
     _eventEndTime = config->EndTime;
-    _didEventExpire = Engine::Clock::Now() >= _eventEndTime;
+    _didEventExpire = !lava.RunsNow();
 
     const auto last = lava.LastUnlockedMilestone();
     _inactivityTimer = !last || last->MilestoneIndex == _previousLastUnlockedMilestoneIndex
@@ -155,8 +155,12 @@ void FloorIsLavaProgressionState::UpdateProgressFill() {
 }
 
 void FloorIsLavaProgressionState::UpdateExpiry() {
-    const TimeSpan left = Engine::Countdown::Until(_eventEndTime);
-    if (left >= TimeSpan::FromSeconds(1)) return UiController()->SetEventTimer(left);
+    // The countdown only tells the time; the end is the event's own, the one that its acts ask.
+    if (FloorIsLavaManager->RunsNow()) {
+        const TimeSpan left = Engine::Countdown::Until(_eventEndTime);
+        if (left >= TimeSpan::FromSeconds(1)) UiController()->SetEventTimer(left);
+        return;
+    }
     if (_didEventExpire) return;
     _didEventExpire = true;
     OnEventExpired(false);
@@ -392,7 +396,7 @@ void FloorIsLavaProgressionState::OnDialogFullyClosed(BaseDialogState* dialog) {
 }
 
 void FloorIsLavaProgressionState::OnMilestoneBecomeVisible(std::shared_ptr<FloorIsLavaMilestone> milestone) {
-    if (milestone && milestone->SecondReward &&
+    if (!_didEventExpire && milestone && milestone->SecondReward &&
         milestone->SecondReward->RewardState == FloorIsLavaRewardState::WatchAdToClaim)
         SendVideoOffer("object-show");
 }

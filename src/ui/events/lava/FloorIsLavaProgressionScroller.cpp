@@ -156,6 +156,7 @@ void FloorIsLavaProgressionMilestoneCellController::SetButtonPanels() {
 
     _firstRewardState = StateOf(milestone.FirstReward);
     _secondRewardState = StateOf(milestone.SecondReward);
+    if (_data.EventOver && _secondRewardState == State::WatchAdToClaim) _secondRewardState = State::Locked;
     if (_firstRewardState == State::Claimed) FirstRewardClaimButton->RegisterClick(GameAction::Claimed);
     if (_secondRewardState == State::Claimed) SecondRewardClaimButton->RegisterClick(GameAction::Claimed);
 
@@ -243,6 +244,17 @@ void FloorIsLavaProgressionMilestoneCellController::OnRewardClaimed(const FloorI
     }
 }
 
+void FloorIsLavaProgressionMilestoneCellController::ShowEventOver() {
+    _data.EventOver = true;
+    if (_secondRewardState != State::WatchAdToClaim) return;
+    _secondRewardState = State::Locked;
+    Stop(SecondRewardWatchAdTimelineDirector);
+    Show(SecondRewardWatchAdPanel, false);
+    Show(SecondRewardLock, true);
+    SecondRewardClaimButton->UnregisterAll();
+    SecondRewardClaimButton->RegisterClick(GameAction::Locked, ClaimData(_data, _data.Milestone->SecondReward));
+}
+
 void FloorIsLavaProgressionMilestoneCellController::OnLockedRewardClicked(const FloorIsLavaReward& reward) {
     Play(reward.IsFromPass ? SecondRewardTimelineDirector : FirstRewardTimelineDirector);
 }
@@ -328,6 +340,14 @@ Ref<RecyclingCellView> FloorIsLavaProgressionScrollerController::GetCellView(Rec
         cell->SetData(record);
     }
     return view;
+}
+
+void FloorIsLavaProgressionScrollerController::ShowEventOver() {
+    for (int i = 0; i < static_cast<int>(_data.size()); ++i) {
+        if (std::exchange(_data[i].EventOver, true)) continue;
+        if (const auto cell = GetCellViewAtDataIndex(i).As<FloorIsLavaProgressionMilestoneCellController>())
+            cell->ShowEventOver();
+    }
 }
 
 void FloorIsLavaProgressionScrollerController::UpdateMilestoneCellProgress(int64_t tokens) {

@@ -36,6 +36,8 @@ struct FloorIsLavaProgressionMilestoneCellData {
     int64_t ProgressBarValueTop = 0;
     int PreviousLastUnlockedMilestone = 0;
     const FloorIsLavaThemeConfig* ThemeConfig = nullptr;
+    /// Past the end no video pays a pass prize, and the rung offers none.
+    bool EventOver = false;
 };
 
 class FloorIsLavaProgressionCellController : public RecyclingCellView {
@@ -96,6 +98,8 @@ public:
     void UpdateProgress(int64_t tokens);
     void OnRewardClaimed(const FloorIsLavaReward& reward);
     void OnLockedRewardClicked(const FloorIsLavaReward& reward);
+    /// A pass prize waiting for a video is locked, as any prize that can no longer be had.
+    void ShowEventOver();
     void ApplyTheme(const FloorIsLavaThemeConfig* theme);
 
     float GetBottomProgressHeight() const;
@@ -156,6 +160,8 @@ public:
     Ref<RecyclingCellView> GetCellView(RecyclingList& list, int dataIndex, int cellIndex) override;
 
     void UpdateMilestoneCellProgress(int64_t tokens);
+    /// Turns off every rung's video offer, those in view and those still to come.
+    void ShowEventOver();
     Ref<FloorIsLavaProgressionMilestoneCellController>
     GetMilestoneCellController(const FloorIsLavaMilestone* milestone);
     /// Throws ArgumentError for an empty list.

@@ -322,7 +322,7 @@ void FloorIsLavaProgressionUiController::UpdateLastMilestone() {
         if (newlyReached) Play(SecondRewardCheckmarkTimelineDirector);
         break;
     case State::Locked:
-        Show(ActivatePassPanel, true);
+        Show(ActivatePassPanel, !_eventOver);
         Show(SecondRewardCheckmark, false);
         SecondRewardClaimButton->RegisterClick(GameAction::OpenLavaPass);
         break;
@@ -514,6 +514,9 @@ void FloorIsLavaProgressionUiController::HandleEventExpiry(bool adjustUiImmediat
     Show(TimerPanel, false);
     Show(ClockObject, false);
     Show(EventExpiredText, true);
+    _eventOver = true;
+    Show(ActivatePassPanel, false);
+    Scroller->ShowEventOver();
     Stop(ShowStartButtonTimelineDirector);
     if (!adjustUiImmediately) return Play(HideStartButtonTimelineDirector);
     Stop(HideStartButtonTimelineDirector);

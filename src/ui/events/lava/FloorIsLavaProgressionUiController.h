@@ -191,6 +191,8 @@ private:
 
     int _currentTokenAmount = 0;
     std::shared_ptr<FloorIsLavaMilestone> _lastMilestone;
+    /// Once the event is over, no rung offers the pass or a video.
+    bool _eventOver = false;
     float _scrollDuration = 0;
     int _previousLastUnlockedMilestoneIndex = 0;
     bool _isTutorialHandShown = false;
