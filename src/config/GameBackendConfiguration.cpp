@@ -19,12 +19,12 @@ JSON_KEYS(Game) {
     keys.AddAs<Json::Amount>("nORUM", &Game::NumberOfRunsUntilMultiplayer);
     keys.Add("rME", &Game::RacingModeEnabled);
     keys.Add("sHD", &Game::SurvivalHealthDepletion);
-    keys.Add("fSSP", &Game::FootballSegmentsSpawnProbability);
-    keys.Add("fwSSP", &Game::FireworkSegmentsSpawnProbability);
-    keys.Add("trSSP", &Game::TrashSegmentsSpawnProbability);
+    keys.AddAs<Json::IfAbsent<0>::Share>("fSSP", &Game::FootballSegmentsSpawnProbability);
+    keys.AddAs<Json::IfAbsent<0>::Share>("fwSSP", &Game::FireworkSegmentsSpawnProbability);
+    keys.AddAs<Json::IfAbsent<0>::Share>("trSSP", &Game::TrashSegmentsSpawnProbability);
     keys.AddAs<Json::Refusing>("bFR", &Game::BossFightRewards);
-    keys.Add("bFBD", &Game::BossFightBombDamage);
-    keys.Add("sWF", &Game::SpecialWorldEntranceSpawnChance);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("bFBD", &Game::BossFightBombDamage);
+    keys.AddAs<Json::IfAbsent<0>::Share>("sWF", &Game::SpecialWorldEntranceSpawnChance);
     keys.Add("cSPST", &Game::CheapStarterPackSubmissionTest);
     keys.AddAs<Json::Amount>("nORUMs", &Game::NumberOfRunsToShowMissions);
     keys.Add("showLocalReminders", &Game::ShowLocalReminders);

@@ -73,7 +73,7 @@ const Case Cases[] = {
     {"an extraction prize's parts", nullptr,
      R"("loe": {"eM": [{"eid": "x", "r": [[{"t": "CURRENCY", "v": "diamond", "amt": 5, "p": @}]]}]})",
      [](const auto& d) { return !Json::OrEmpty(LiveOps(d).ExtractionModeConfig).empty(); }},
-    {"the runs before floor is lava", nullptr, R"("loe": {"lOFILEs": [{"id": "x", "aFAC": 3, "rNOR": @}]})",
+    {"the runs before floor is lava", nullptr, R"("loe": {"lOFILEs": [{"id": "x", "aFAC": 3, "fCD": 2, "rNOR": @}]})",
      [](const auto& d) { return !Json::OrEmpty(LiveOps(d).LiveOpsFloorIsLavaEvents).empty(); }, 6,
      [](const auto& d) { return LiveOps(d).LiveOpsFloorIsLavaEvents->at(0).RequiredNumberOfRuns; }},
 };
@@ -168,6 +168,50 @@ TEST_F(OutsideAmountsTest, AValueOfAnotherFormCostsItsEntryOrItsFieldAlone) {
             EXPECT_TRUE(each.Kept(*document)) << name;
             EXPECT_EQ(Log.Messages.size(), 1u) << name;
         }
+    }
+}
+
+/// A number with a fraction that cools or draws a chance, where the manager reads the document: past its rule, or not
+/// sent where it must be, it costs its entry or its field alone, reported.
+struct FractionCase {
+    const char* Name;
+    const char* Document; ///< with @ for the value
+    std::optional<std::string_view> Value;
+    bool IsKept;
+};
+
+bool HasLava(const GameBackendConfiguration& d) {
+    return !Json::OrEmpty(LiveOps(d).LiveOpsFloorIsLavaEvents).empty();
+}
+
+bool HasTrash(const GameBackendConfiguration& d) {
+    return d.Ext->GameConfig && d.Ext->GameConfig->TrashSegmentsSpawnProbability > 0;
+}
+
+const char* const LavaEntry =
+    R"({"ext": {"rC": {"rRC": 30}}, "ckv": {"loe": {"lOFILEs": [{"id": "x", "aFAC": 3, "rNOR": 6, "fCD": @}]}}})";
+const char* const TrashChance =
+    R"({"ext": {"rC": {"rRC": 30}, "gE": {"nORUM": 3, "nORUMs": 7, "vRRT": 60, "trSSP": @}}})";
+
+TEST_F(OutsideAmountsTest, ACooldownOrAChancePastItsRuleOrNoneSentCostsWhatHoldsIt) {
+    const FractionCase cases[] = {
+        {"free runs that cool down for 2 hours", LavaEntry, "2", true},
+        {"free runs that cool down for half an hour", LavaEntry, "0.5", true},
+        {"free runs that never cool down", LavaEntry, "0", false},
+        {"free runs that cool down for -5 hours", LavaEntry, "-5", false},
+        {"free runs with no cooldown sent", LavaEntry, std::nullopt, false},
+        {"rubbish on every block", TrashChance, "1", true},
+        {"rubbish with a chance of 1.5", TrashChance, "1.5", false},
+        {"rubbish with a chance below 0", TrashChance, "-0.25", false},
+    };
+    for (const FractionCase& each : cases) {
+        Log.Messages.clear();
+        const auto document =
+            Json::ReadOutside<Document>(WithHostile(each.Document, {each.Name, each.Value, 0}), "The configuration");
+        ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << each.Name;
+        const bool kept = each.Document == LavaEntry ? HasLava(*document) : HasTrash(*document);
+        EXPECT_EQ(kept, each.IsKept) << each.Name;
+        EXPECT_EQ(Log.Messages.size(), each.IsKept ? 0u : 1u) << each.Name;
     }
 }
 

@@ -47,8 +47,8 @@ const WireSample WireSamples[] = {
     Sample<Ext>(R"({"gE":null,"bBC":[],"iC":[],"dESP":true,"rC":null,"dREs":[],"aAPCs":[],"uGRs":false,"rEs":[],)"
                 R"("pR":null,"cFL":[],"rRs":[],"sIS":[],"rVC":null,"tLOEs":[],"uSSR":16,"vS":null,"rCPs":[]})"),
     Sample<Game>(R"({"rTA":"a","dVP":true,"iCO":false,"gCAA":4,"dAA":5,"dyAA":6,"yUS":true,"uYI":false,"aE":true,)"
-                 R"("vGE":false,"nORUM":11,"rME":true,"sHD":null,"fSSP":14.1,"fwSSP":15.1,"trSSP":16.1,"bFR":null,)"
-                 R"("bFBD":18.1,"sWF":19.1,"cSPST":false,"nORUMs":21,"showLocalReminders":true,"lPU":"w","rPU":"x",)"
+                 R"("vGE":false,"nORUM":11,"rME":true,"sHD":null,"fSSP":0.25,"fwSSP":0.5,"trSSP":0.75,"bFR":null,)"
+                 R"("bFBD":18.1,"sWF":0.125,"cSPST":false,"nORUMs":21,"showLocalReminders":true,"lPU":"w","rPU":"x",)"
                  R"("uILH":false,"vRRT":26,"uCl":["27"],"uYl":["28"],"fGE":true,"mSDE":false,"fGDOC":31,"fGAPI":32,)"
                  R"("mSDt":null,"eSRr":true,"bFSc":null})"),
     Sample<NewLiveOpsEvents>(R"({"cOs":[],"dEC":[],"7Dsir":[],"mWFR":[],"lOFILEs":[],"hc":[],"eM":[]})"),
@@ -67,16 +67,16 @@ const WireSample WireSamples[] = {
     Sample<InfiniteSaveMeIAPConfig>(R"({"iISMA":true,"sRA":false,"rIA":3,"sI":4})"),
     Sample<RunPersonalizationConfig>(
         R"({"id":"a","sFT":"b","sFP":[0.1],"nC":4.01,"uJS":true,"iSL":6.1,"wP":7.1,"nRTA":8,"iASV":9.1,)"
-        R"("sLMVOLB":10.1,"aOLBFR":11.1,"iERIAB":"l","cSBOMA":false,"iBAWP":true,"aRDFC":null,"sLAF":[]})"),
+        R"("sLMVOLB":10.1,"aOLBFR":0.5,"iERIAB":"l","cSBOMA":false,"iBAWP":true,"aRDFC":null,"sLAF":[]})"),
     Sample<AdjustedRunDurationFunctionConfig>(R"({"t":"a","p":[0.1],"min":3.01,"max":4.01,"i":"e"})"),
     Sample<SpeedLevelAmountFunction>(R"({"s":1,"t":"b","p":[0.1],"min":4,"max":5,"iA":6.1,"iB":7.1,"i":"h"})"),
     Sample<SpeedPersonalizationBqEventCustomData>(
         R"({"id":"a","resAdjusted":2.1,"skill":3.1,"weightedResList":"d","canceled":true,"usedCancel":false,)"
         R"("runSeqNum":7,"runFinNum":8,"maxAvgRunDur":9.1})"),
     Sample<SpecialWorldFrequencyConfig>(
-        R"({"medievalworld":1.1,"wildwestworld":2.1,"candyworld":3.1,"waterparkworld":4.1,"santaworld":5.1,)"
-        R"("olympicworld":6.1,"wackyplanet":7.1,"futuristicworld":8.1,"skateworld":9.1,"flyingworld":10.1,)"
-        R"("underwaterworld":11.1,"ancientworld":12.1,"spaceworld":13.1,"veniceworld":14.1})"),
+        R"({"medievalworld":0.01,"wildwestworld":0.02,"candyworld":0.03,"waterparkworld":0.04,"santaworld":0.05,)"
+        R"("olympicworld":0.06,"wackyplanet":0.07,"futuristicworld":0.08,"skateworld":0.09,"flyingworld":0.1,)"
+        R"("underwaterworld":0.11,"ancientworld":0.12,"spaceworld":0.13,"veniceworld":1})"),
     Sample<PredeterminedLevelBlocksConfig>(R"({"lB":["1"],"rI":2})"),
     Sample<StartWorldSelectionConfig>(R"({"e":true,"p":2})"),
     Sample<BossFightSpawnConfig>(R"({"low":1,"medium":2,"high":3})"),
@@ -108,7 +108,7 @@ const WireSample WireSamples[] = {
     Sample<TokenLiveOpsEvent>(
         R"({"sT":5000000001,"eT":5000000002,"t":"c","dUST":"d","dUET":"e","dID":6,"pLE":true,"tEOC":null,)"
         R"("rWTEC":null})"),
-    Sample<TokenEventOverrideConfiguration>(R"({"tID":"a","sP":2.1,"d":[],"dV":"d"})"),
+    Sample<TokenEventOverrideConfiguration>(R"({"tID":"a","sP":0.25,"d":[],"dV":"d"})"),
     Sample<TokenEventDealConfiguration>(R"({"n":"a","pA":2,"pC":"c","t":"vault.premium_vault","eM":true,"r":null})"),
     Sample<TokenEventRewardDataConfiguration>(R"({"t":"a","v":"b","a":3})"),
     Sample<ReskinnableWorldTokenEventConfiguration>(R"({"nOTpJ":1,"nOTpRB":2,"nOTpBI":3})"),
@@ -153,7 +153,7 @@ const WireSample WireSamples[] = {
     Sample<ExtractionModeLevelGenerationConfig>(R"({"sid":1,"bn":2,"rn":3})"),
     Sample<ExtractionModeBackendReward>(R"({"t":"a","v":"b","amt":3,"p":4})"),
     Sample<VaultSettings>(R"({"p":1,"pVP":2,"sUP":3,"pPV":4,"pPM":5,"fV":6.01,"fVPU":7.01,"cT":8.01})"),
-    Sample<VaultConfiguration>(R"({"tLT":1.1,"vO":2,"dC":3,"c":4})"),
+    Sample<VaultConfiguration>(R"({"tLT":0.75,"vO":2,"dC":3,"c":4})"),
     Sample<CharacterConfig>(R"({"mU":1,"uC":2,"dC":3,"c":4})"),
     Sample<YardConfig>(R"({"dT":1,"gBT":2,"sVB":3,"cBVB":4,"dC":5,"c":6})"),
     Sample<BuildingConfig>(R"({"mBRG":1.1,"mBRGD":2.1,"mBD":3.1,"mBRD":4.1})"),
@@ -206,7 +206,7 @@ TEST(RecordKeys, EveryRecordWritesBackWhatItRead) {
 TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
     // Of a record that must send its amounts, only those are sent.
     const std::pair<const char*, const char*> sent[] = {{"LiveOpsCascadeOffer", R"({"cSDI":0})"},
-                                                        {"LiveOpsFloorIsLavaBackendConfig", R"({"aFAC":0})"}};
+                                                        {"LiveOpsFloorIsLavaBackendConfig", R"({"aFAC":0,"fCD":2})"}};
     const WireSample defaults[] = {
         Sample<TokenEventDealConfiguration>(R"({"n":null,"pA":null,"pC":null,"t":null,"eM":null,"r":null})"),
         Sample<TokenLiveOpsEvent>(
@@ -214,7 +214,7 @@ TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
         Sample<LiveOpsCascadeOffer>(R"({"t":null,"dID":0,"cSDI":0,"d":null,"sT":0,"eT":0})"),
         Sample<CascadeOfferBqEventCustomData>(R"({"cascadeOfferEventId":null,"videosNeeded":0,"videosLeft":0})"),
         Sample<MiniWorldFootballReskin>(R"({"eMWFR":false,"sT":0,"eT":0})"),
-        Sample<LiveOpsFloorIsLavaBackendConfig>(R"({"id":null,"dID":0,"iAPID":null,"aFAC":0,"sSXI":false,"fCD":0,)"
+        Sample<LiveOpsFloorIsLavaBackendConfig>(R"({"id":null,"dID":0,"iAPID":null,"aFAC":0,"sSXI":false,"fCD":2,)"
                                                 R"("fLMC":null,"t":null,"rNOR":6,"sT":0,"eT":0})"),
         Sample<PremiumRouletteEvent>(R"({"sT":0,"eT":0,"cs":null,"fS":false})"),
         Sample<ObstacleArenaBackendConfig>(R"({"e":true,"sRs":null,"fRS":null,"fRF":null,"rNOR":2})"),

@@ -113,7 +113,7 @@ private:
 };
 
 TEST_F(FloorIsLavaManagerTest, AnEntryBecomesALadderOfRunningSumsEndingInTheTwoCharacters) {
-    Schedule(Entry({{"fCD", "0"}, {"t", R"("  relic ")"}}));
+    Schedule(Entry({{"fCD", "1.5"}, {"t", R"("  relic ")"}}));
     ASSERT_TRUE(Lava().Enabled());
     const auto event = Lava().FloorIsLavaConfig();
     std::vector<int> required;
@@ -127,7 +127,7 @@ TEST_F(FloorIsLavaManagerTest, AnEntryBecomesALadderOfRunningSumsEndingInTheTwoC
                                   FloorIsLavaMilestoneType::End}));
     EXPECT_EQ(event->FreeCharacterId, "explorer_bodo");
     EXPECT_EQ(event->PremiumCharacterId, "magma_ferro");
-    EXPECT_EQ(event->FreeCharacterAttemptsCooldownHours, 2.0f);
+    EXPECT_EQ(event->FreeCharacterAttemptsCooldownHours, 1.5f);
     EXPECT_EQ(event->Theme, FloorIsLavaTheme::Relic);
     EXPECT_EQ(event->EndTime, event->StartTime + TimeSpan::FromDays(7));
     EXPECT_EQ(Lava().FloorIsLavaThemeConfig()->Theme, FloorIsLavaTheme::Relic);
@@ -144,6 +144,8 @@ TEST_F(FloorIsLavaManagerTest, ABrokenEntryIsNoEvent) {
         {"no pass id", Entry({{"iAPID", R"("")"}})},
         {"two rungs", Entry({}, twoRungs)},
         {"no free attempt", Entry({{"aFAC", "0"}})},
+        {"free runs that never cool down", Entry({{"fCD", "0"}})},
+        {"a cooldown below 0", Entry({{"fCD", "-5"}})},
         {"no duration", Entry({{"dID", "0"}})},
         {"a reward without its value", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "",
                                                               "sRT": "diamond", "sRA": "1"})"))},

@@ -383,7 +383,7 @@ TEST_F(TokenEventManagerTest, TheReadyReportOfAMilestoneIsSentOnce) {
 
 TEST_F(TokenEventManagerTest, CustomDealsArePricedByTheirCurrencyFreeOrVideo) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
-    const std::string deals = R"(, "tEOC": {"dV": "custom", "sP": 1.7, "d": [)"
+    const std::string deals = R"(, "tEOC": {"dV": "custom", "sP": 0.7, "d": [)"
                               R"({"n": "a", "pC": "free", "r": {"t": "CURRENCY", "v": "token", "a": 5}},)"
                               R"({"n": "b", "pC": "video", "r": {"t": "CURRENCY", "v": "token", "a": 9}},)"
                               R"({"n": "c", "pC": "diamond", "r": {"t": "ADDON", "v": "free-vault"}},)"
@@ -399,7 +399,7 @@ TEST_F(TokenEventManagerTest, CustomDealsArePricedByTheirCurrencyFreeOrVideo) {
     EXPECT_EQ(offered[2]->PriceCurrency, CurrencyType::Diamond);
     EXPECT_EQ(offered[2]->PriceAmount, 0);
     EXPECT_EQ(offered[2]->Reward->CurrencyId, "vault");
-    EXPECT_EQ(Manager.Configuration()->SpawnProbability, 1);
+    EXPECT_FLOAT_EQ(Manager.Configuration()->SpawnProbability, 0.7f);
     EXPECT_EQ(Manager.VideoDeal(), offered[1]);
 }
 
@@ -500,10 +500,10 @@ TEST_F(TokenEventManagerTest, AChanceOrHoursOfDoubleTokensNoneCanMeanAreSaidAndT
     };
     const float own = read("").SpawnProbability;
     EXPECT_FLOAT_EQ(read(R"(, "tEOC": {"sP": 0.25})").SpawnProbability, 0.25f);
-    EXPECT_EQ(read(R"(, "tEOC": {"sP": 1.5})").SpawnProbability, 1) << "held to the range";
-    EXPECT_EQ(read(R"(, "tEOC": {"sP": -0.1})").SpawnProbability, 0);
+    EXPECT_EQ(read(R"(, "tEOC": {"sP": 1})").SpawnProbability, 1);
+    EXPECT_EQ(read(R"(, "tEOC": {"sP": 0})").SpawnProbability, 0);
     EXPECT_TRUE(Reports.empty());
-    for (const char* chance : {"1e300", "-1e300", "3.5e38"}) {
+    for (const char* chance : {"1.5", "-0.1", "-0.0", "1e300", "-1e300", "3.5e38"}) {
         EXPECT_FLOAT_EQ(read(fmt::format(R"(, "tEOC": {{"sP": {}}})", chance)).SpawnProbability, own) << chance;
         ASSERT_EQ(Reports.size(), 1) << chance;
         EXPECT_THAT(Reports[0], HasSubstr(R"("sP")")) << chance;

@@ -161,9 +161,9 @@ struct AllTimeRankings {
     double LocalPercentage = 0;
     std::vector<RankingEntry> Local;
     JSON_RECORD(AllTimeRankings) {
-        keys.Add("gP", &AllTimeRankings::GlobalPercentage);
+        keys.AddAs<Json::Amount>("gP", &AllTimeRankings::GlobalPercentage);
         keys.Add("g", &AllTimeRankings::Global);
-        keys.Add("cP", &AllTimeRankings::LocalPercentage);
+        keys.AddAs<Json::Amount>("cP", &AllTimeRankings::LocalPercentage);
         keys.Add("c", &AllTimeRankings::Local);
     }
 };
@@ -172,7 +172,7 @@ struct WeeklyRankings {
     double GlobalPercentage = 0;
     std::vector<RankingEntry> Global;
     JSON_RECORD(WeeklyRankings) {
-        keys.Add("gP", &WeeklyRankings::GlobalPercentage);
+        keys.AddAs<Json::Amount>("gP", &WeeklyRankings::GlobalPercentage);
         keys.Add("g", &WeeklyRankings::Global);
     }
 };

@@ -18,7 +18,7 @@ JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {
     keys.Add("iAPID", &LiveOpsFloorIsLavaBackendConfig::IapId);
     keys.AddAs<Json::Amount>("aFAC", &LiveOpsFloorIsLavaBackendConfig::AmountOfFreeAttemptsPerCharacter);
     keys.Add("sSXI", &LiveOpsFloorIsLavaBackendConfig::ShouldShowX2Image);
-    keys.Add("fCD", &LiveOpsFloorIsLavaBackendConfig::FreeCharacterAttemptsCooldownHours);
+    keys.AddAs<Json::Interval>("fCD", &LiveOpsFloorIsLavaBackendConfig::FreeCharacterAttemptsCooldownHours);
     keys.Add("fLMC", &LiveOpsFloorIsLavaBackendConfig::FloorIsLavaMilestones);
     keys.Add("t", &LiveOpsFloorIsLavaBackendConfig::Theme);
     // The event opens for a player of six runs where it does not say after how many.

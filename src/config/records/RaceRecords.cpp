@@ -60,7 +60,7 @@ JSON_KEYS(DailyContestReward) {
 }
 
 JSON_KEYS(DifficultyConfiguration) {
-    keys.Add("tTBs", &DifficultyConfiguration::TimesToBeatInSeconds);
+    keys.AddAs<Json::Interval>("tTBs", &DifficultyConfiguration::TimesToBeatInSeconds);
     keys.AddAs<Json::Amount>("pIDs", &DifficultyConfiguration::PriceInDynamites);
     keys.Add("rs", &DifficultyConfiguration::DailyContestOldRewards);
     keys.Add("pRs", &DifficultyConfiguration::DailyContestRewards);
@@ -79,9 +79,9 @@ JSON_KEYS(PremiumRace) {
 }
 
 JSON_KEYS(SurvivalHealthDepletion) {
-    keys.Add("stage1", &SurvivalHealthDepletion::Stage1);
-    keys.Add("stage2", &SurvivalHealthDepletion::Stage2);
-    keys.Add("stage3", &SurvivalHealthDepletion::Stage3);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("stage1", &SurvivalHealthDepletion::Stage1);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("stage2", &SurvivalHealthDepletion::Stage2);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("stage3", &SurvivalHealthDepletion::Stage3);
 }
 
 } // namespace Korvalen::Brisklane::Config

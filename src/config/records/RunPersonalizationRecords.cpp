@@ -7,35 +7,36 @@ namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(AdjustedRunDurationFunctionConfig) {
     keys.Add("t", &AdjustedRunDurationFunctionConfig::SkillFunctionType);
-    keys.Add("p", &AdjustedRunDurationFunctionConfig::SkillFunctionParameters);
-    keys.Add("min", &AdjustedRunDurationFunctionConfig::Min);
-    keys.Add("max", &AdjustedRunDurationFunctionConfig::Max);
+    keys.AddAs<Json::Finite>("p", &AdjustedRunDurationFunctionConfig::SkillFunctionParameters);
+    keys.AddAs<Json::IfAbsent<0>::Finite>("min", &AdjustedRunDurationFunctionConfig::Min);
+    keys.AddAs<Json::IfAbsent<0>::Finite>("max", &AdjustedRunDurationFunctionConfig::Max);
     keys.Add("i", &AdjustedRunDurationFunctionConfig::Input);
 }
 
 JSON_KEYS(SpeedLevelAmountFunction) {
     keys.AddAs<Json::Whole>("s", &SpeedLevelAmountFunction::Speed);
     keys.Add("t", &SpeedLevelAmountFunction::Type);
-    keys.Add("p", &SpeedLevelAmountFunction::Parameters);
+    keys.AddAs<Json::Finite>("p", &SpeedLevelAmountFunction::Parameters);
     keys.AddAs<Json::Whole>("min", &SpeedLevelAmountFunction::Min);
     keys.AddAs<Json::Whole>("max", &SpeedLevelAmountFunction::Max);
-    keys.Add("iA", &SpeedLevelAmountFunction::IgnoreAfter);
-    keys.Add("iB", &SpeedLevelAmountFunction::IgnoreBefore);
+    keys.AddAs<Json::IfAbsent<0>::Finite>("iA", &SpeedLevelAmountFunction::IgnoreAfter);
+    keys.AddAs<Json::IfAbsent<0>::Finite>("iB", &SpeedLevelAmountFunction::IgnoreBefore);
     keys.Add("i", &SpeedLevelAmountFunction::Input);
 }
 
 JSON_KEYS(RunPersonalizationConfig) {
     keys.Add("id", &RunPersonalizationConfig::Id);
     keys.Add("sFT", &RunPersonalizationConfig::SkillFunctionType);
-    keys.Add("sFP", &RunPersonalizationConfig::SkillFunctionParameters);
-    keys.Add("nC", &RunPersonalizationConfig::NormalizationCeiling);
+    keys.AddAs<Json::Finite>("sFP", &RunPersonalizationConfig::SkillFunctionParameters);
+    keys.AddAs<Json::IfAbsent<0>::Finite>("nC", &RunPersonalizationConfig::NormalizationCeiling);
     keys.Add("uJS", &RunPersonalizationConfig::UseDravosShuffle);
-    keys.Add("iSL", &RunPersonalizationConfig::InitialSkillLevel);
-    keys.Add("wP", &RunPersonalizationConfig::WeightPower);
+    keys.AddAs<Json::IfAbsent<0>::Finite>("iSL", &RunPersonalizationConfig::InitialSkillLevel);
+    keys.AddAs<Json::IfAbsent<0>::Finite>("wP", &RunPersonalizationConfig::WeightPower);
     keys.AddAs<Json::Amount>("nRTA", &RunPersonalizationConfig::NumberOfRunsToAverage);
-    keys.Add("iASV", &RunPersonalizationConfig::IgnoreAfterSkillValue);
-    keys.Add("sLMVOLB", &RunPersonalizationConfig::SkillLevelMaxValueForOptionalLevelBlocks);
-    keys.Add("aOLBFR", &RunPersonalizationConfig::ArtificialOptionalLevelBlockFailRate);
+    keys.AddAs<Json::IfAbsent<0>::Finite>("iASV", &RunPersonalizationConfig::IgnoreAfterSkillValue);
+    keys.AddAs<Json::IfAbsent<0>::Finite>("sLMVOLB",
+                                          &RunPersonalizationConfig::SkillLevelMaxValueForOptionalLevelBlocks);
+    keys.AddAs<Json::IfAbsent<0>::Share>("aOLBFR", &RunPersonalizationConfig::ArtificialOptionalLevelBlockFailRate);
     keys.Add("iERIAB", &RunPersonalizationConfig::IncludeExitedRunsInAverageBehavior);
     keys.Add("cSBOMA", &RunPersonalizationConfig::CalculateSkillBasedOnMaxAverage);
     keys.Add("iBAWP", &RunPersonalizationConfig::InterpolateBeforeApplyingWeightPower);
@@ -45,14 +46,14 @@ JSON_KEYS(RunPersonalizationConfig) {
 
 JSON_KEYS(SpeedPersonalizationBqEventCustomData) {
     keys.Add("id", &SpeedPersonalizationBqEventCustomData::Id);
-    keys.Add("resAdjusted", &SpeedPersonalizationBqEventCustomData::ResAdjusted);
-    keys.Add("skill", &SpeedPersonalizationBqEventCustomData::Skill);
+    keys.AddAs<Json::Finite>("resAdjusted", &SpeedPersonalizationBqEventCustomData::ResAdjusted);
+    keys.AddAs<Json::Finite>("skill", &SpeedPersonalizationBqEventCustomData::Skill);
     keys.Add("weightedResList", &SpeedPersonalizationBqEventCustomData::WeightedResList);
     keys.Add("canceled", &SpeedPersonalizationBqEventCustomData::Canceled);
     keys.Add("usedCancel", &SpeedPersonalizationBqEventCustomData::UsedCancel);
     keys.AddAs<Json::Whole>("runSeqNum", &SpeedPersonalizationBqEventCustomData::RunSeqNum);
     keys.AddAs<Json::Whole>("runFinNum", &SpeedPersonalizationBqEventCustomData::RunFinNum);
-    keys.Add("maxAvgRunDur", &SpeedPersonalizationBqEventCustomData::MaxAvgRunDur);
+    keys.AddAs<Json::Finite>("maxAvgRunDur", &SpeedPersonalizationBqEventCustomData::MaxAvgRunDur);
 }
 
 } // namespace Korvalen::Brisklane::Config

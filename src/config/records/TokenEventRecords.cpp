@@ -21,7 +21,7 @@ JSON_KEYS(TokenEventDealConfiguration) {
 
 JSON_KEYS(TokenEventOverrideConfiguration) {
     keys.Add("tID", &TokenEventOverrideConfiguration::TokenId);
-    keys.Add("sP", &TokenEventOverrideConfiguration::SpawnProbability);
+    keys.AddAs<Json::ShareOrNone>("sP", &TokenEventOverrideConfiguration::SpawnProbability);
     keys.AddAs<Json::Refusing>("d", &TokenEventOverrideConfiguration::Deals);
     keys.Add("dV", &TokenEventOverrideConfiguration::DealsVariation);
 }

@@ -27,7 +27,7 @@ constexpr std::pair<std::string_view, float SpecialWorldFrequencyConfig::*> Spec
 } // namespace
 
 JSON_KEYS(SpecialWorldFrequencyConfig) {
-    for (const auto& [name, member] : SpecialWorlds) keys.Add(name, member);
+    for (const auto& [name, member] : SpecialWorlds) keys.AddAs<Json::IfAbsent<0>::Share>(name, member);
 }
 
 std::vector<std::pair<std::string, float>> SpecialWorldFrequencyConfig::Probabilities() const {

@@ -135,8 +135,7 @@ FloorIsLavaManager::ParseFloorIsLavaEventConfig(const Config::LiveOpsFloorIsLava
         if (event->MaxFreeCharacterAttempts < 1) return nullptr;
         event->Theme = ParseTheme(entry.Theme.value_or(""));
         event->RequiredNumberOfRuns = entry.RequiredNumberOfRuns;
-        event->FreeCharacterAttemptsCooldownHours =
-            entry.FreeCharacterAttemptsCooldownHours <= 0 ? 2.0f : entry.FreeCharacterAttemptsCooldownHours;
+        event->FreeCharacterAttemptsCooldownHours = entry.FreeCharacterAttemptsCooldownHours;
         // The serializer writes every key in table order, so equal entries give equal texts on every launch.
         event->Hash = Engine::StableHash(Json::Serialize(entry));
         return event;

@@ -17,8 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cmath>
-#include <limits>
 
 namespace Korvalen::Brisklane {
 
@@ -142,18 +140,9 @@ bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& 
     const Config::TokenEventOverrideConfiguration* override = entry.OverrideConfiguration.get();
     const std::string overrideTokenId = override ? override->TokenId.value_or("") : "";
     event.TokenId = overrideTokenId.empty() ? data.TokenId : overrideTokenId;
-    // A chance a little outside 0 to 1 is held to it; one that is no number a chance could be gives way to the event's
-    // own.
+    // The door has held the override's chance to 0 to 1, or left it out, reported.
     float probability = data.SpawnProbability;
-    if (override && override->SpawnProbability) {
-        const double chance = *override->SpawnProbability;
-        if (std::isfinite(chance) && std::abs(chance) <= std::numeric_limits<float>::max())
-            probability = static_cast<float>(chance);
-        else
-            Outside::Refuse(
-                fmt::format(R"(The token event "{}"'s chance of a token ("tEOC"."sP"))", entry.Id.value_or("")),
-                Outside::RefusedError("{} is no chance", chance));
-    }
+    if (override && override->SpawnProbability) probability = static_cast<float>(*override->SpawnProbability);
     event.SpawnProbability = std::clamp(probability, 0.0f, 1.0f);
 
     TokenEventDealsVariation variation = TokenEventDealsVariation::Short;

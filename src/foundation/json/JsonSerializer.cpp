@@ -7,6 +7,7 @@
 #include "foundation/util/OutsideValues.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Korvalen::Json {
 namespace {
@@ -169,6 +170,24 @@ std::int64_t AmountOf(const Value& value, std::string_view what) {
     if (value.AsScalarText().starts_with('-'))
         throw Enterprise::Outside::RefusedError("expected {}, not {}", what, value.AsScalarText());
     return amount;
+}
+
+double HeldFraction(double read, const Value& value, FractionRule rule) {
+    constexpr double Cap = Enterprise::Outside::Cap;
+    const std::string& written = value.AsScalarText();
+    const bool isSigned = written.starts_with('-');
+    const auto [expected, isHeld] = [&]() -> std::pair<const char*, bool> {
+        switch (rule) {
+        case FractionRule::Share: return {"a share from 0 to 1", !isSigned && read >= 0 && read <= 1};
+        case FractionRule::Amount: return {"an amount", !isSigned && read >= 0 && read <= Cap};
+        case FractionRule::Interval: return {"an interval above 0", !isSigned && read > 0 && read <= Cap};
+        case FractionRule::Finite: return {"a finite number", true};
+        }
+        return {"a number", false};
+    }();
+    if (!std::isfinite(read) || !isHeld)
+        throw Enterprise::Outside::RefusedError("expected {}, not {}", expected, written.substr(0, 40));
+    return read;
 }
 
 InEntry::InEntry() {

@@ -51,8 +51,25 @@ template <class Map>
     requires std::same_as<typename Map::key_type, std::string> && requires { typename Map::mapped_type; }
 inline constexpr bool IsWholeNumber<Map> = IsWholeNumber<typename Map::mapped_type>;
 
-/// A form that says what the whole numbers that it reads are (`Whole`, or an amount's of OutsideForms.h), where a
-/// list's or a record's own form would read any number at all.
+/// Whether a member is a number with a fraction, or holds them, at any depth as above.
+template <class T>
+inline constexpr bool IsFraction = std::floating_point<T>;
+template <class T>
+inline constexpr bool IsFraction<std::optional<T>> = IsFraction<T>;
+template <class T>
+inline constexpr bool IsFraction<std::shared_ptr<T>> = IsFraction<std::remove_const_t<T>>;
+template <class T, class Allocator>
+inline constexpr bool IsFraction<std::vector<T, Allocator>> = IsFraction<T>;
+template <class Map>
+    requires std::same_as<typename Map::key_type, std::string> && requires { typename Map::mapped_type; }
+inline constexpr bool IsFraction<Map> = IsFraction<typename Map::mapped_type>;
+
+/// Whether a member is a number of either kind, or holds them: one that must say what it is where its key is added.
+template <class T>
+inline constexpr bool IsNumber = IsWholeNumber<T> || IsFraction<T>;
+
+/// A form that says what the numbers that it reads are (`Whole`, or one of OutsideForms.h), where a list's
+/// or a record's own form would read any number at all.
 template <class MemberForm>
 concept SaysWhatItsNumbersAre = MemberForm::SaysWhatItsNumbersAre;
 } // namespace Detail
@@ -194,19 +211,20 @@ public:
         return table;
     }
 
-    /// The key must be a string literal. A whole number says what it is, so that none is read as the game's own by
+    /// The key must be a string literal. A number says what it is, so that none is read as the game's own by
     /// default: `AddAs<Json::Amount>` for one that pays, gives, cools or counts (OutsideForms.h), which a record
-    /// without it is refused for, `AddAs<Json::Whole>` for any other. No form that reads any number at all (a list's
-    /// own, `Refusing`) takes one, nor a list or map of them.
+    /// without it is refused for, `AddAs<Json::Whole>` for any other whole number, and for one with a fraction
+    /// `AddAs<Json::Share>`, `Json::Amount`, `Json::Interval` or `Json::Finite`. No form that reads any number at all
+    /// (a list's own, `Refusing`) takes one, nor a list or map of them.
     template <class Member, class Owner>
-        requires(!Detail::IsWholeNumber<Member>)
+        requires(!Detail::IsNumber<Member>)
     void Add(std::string_view key, Member Owner::* member) {
         AddAs<Form>(key, member);
     }
 
     /// For a member that does not have its type's usual form.
     template <template <class> class MemberForm, class Member, class Owner>
-        requires(!Detail::IsWholeNumber<Member> || Detail::SaysWhatItsNumbersAre<MemberForm<Member>>)
+        requires(!Detail::IsNumber<Member> || Detail::SaysWhatItsNumbersAre<MemberForm<Member>>)
     void AddAs(std::string_view key, Member Owner::* member) {
         Append(std::make_unique<MemberEntry<Member, MemberForm<Member>>>(key, member));
     }

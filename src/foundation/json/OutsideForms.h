@@ -190,26 +190,150 @@ struct Interval<std::optional<T>> {
     static std::optional<T> Absent() { return std::nullopt; }
 };
 
-/// The forms of an amount and of an interval that a record may soundly leave out, which then read as `Default`, named
-/// where the key is added so that none sent never means what a field's initialiser happens to hold:
+namespace Detail {
+/// What a number with a fraction may be: a share or probability from 0 to 1, an amount or factor from 0 to the cap,
+/// an interval or cooldown above 0 and up to the cap, or any finite number.
+enum class FractionRule { Share, Amount, Interval, Finite };
+
+/// Gives `read`, the number that `value` writes, when it is finite and within `rule`; otherwise throws a RefusedError.
+/// A sign on one that cannot be below 0 is refused as an amount's is, even "-0.0".
+double HeldFraction(double read, const Value& value, FractionRule rule);
+
+template <class T, FractionRule Rule>
+struct FractionForm {
+    static_assert(std::floating_point<T>, "this form is for a number with a fraction");
+    static constexpr bool IsRequired = true;
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
+    static T Read(const Value& value) {
+        return static_cast<T>(HeldFraction(static_cast<double>(Form<T>::Read(value)), value, Rule));
+    }
+};
+
+template <class T, FractionRule Rule>
+struct FractionForm<std::optional<T>, Rule> {
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
+    static std::optional<T> Read(const Value& value) {
+        if (value.IsNull()) return std::nullopt;
+        return FractionForm<T, Rule>::Read(value);
+    }
+    static std::optional<T> Absent() { return std::nullopt; }
+};
+
+/// A list of them: one refused refuses the list, as a list's own form does; none sent is an empty one.
+template <class T, FractionRule Rule>
+struct FractionForm<std::vector<T>, Rule> {
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Writer& writer, const std::vector<T>& list) { Form<std::vector<T>>::Write(writer, list); }
+    static std::vector<T> Read(const Value& value) {
+        std::vector<T> list;
+        if (value.IsNull()) return list;
+        const std::vector<Value>& elements = value.Elements();
+        const std::size_t count = EntriesToRead(value);
+        for (std::size_t index = 0; index < count; ++index) {
+            const ElementOnPath step(index);
+            try {
+                list.push_back(FractionForm<T, Rule>::Read(elements[index]));
+            } catch (const Engine::FormatError& error) {
+                RefuseElement(index, error);
+            }
+        }
+        return list;
+    }
+};
+
+/// A map of them, read as a list of them is.
+template <class T, FractionRule Rule>
+struct FractionForm<std::map<std::string, T>, Rule> {
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Writer& writer, const std::map<std::string, T>& map) {
+        Form<std::map<std::string, T>>::Write(writer, map);
+    }
+    static std::map<std::string, T> Read(const Value& value) {
+        std::map<std::string, T> map;
+        if (value.IsNull()) return map;
+        const std::vector<Value>& members = value.Members();
+        const std::size_t count = EntriesToRead(value);
+        for (std::size_t at = 0; at < count; ++at) {
+            const Value& member = members[at];
+            const ElementOnPath step(member.Name());
+            if (PassOverRepeated(member)) continue;
+            try {
+                member.CheckName();
+                map[member.Name()] = FractionForm<T, Rule>::Read(member);
+            } catch (const Engine::FormatError& error) {
+                RefuseElement(member.Name(), error);
+            }
+        }
+        return map;
+    }
+};
+} // namespace Detail
+
+/// A number with a fraction that an amount, a factor or a price in a fraction is: from 0 to the cap. An interval's
+/// is above 0. A record that lacks one is refused, as a whole amount's is; an optional one is none.
+template <std::floating_point T>
+struct Amount<T> : Detail::FractionForm<T, Detail::FractionRule::Amount> {};
+
+template <std::floating_point T>
+struct Interval<T> : Detail::FractionForm<T, Detail::FractionRule::Interval> {};
+
+template <std::floating_point T>
+struct Amount<std::vector<T>> : Detail::FractionForm<std::vector<T>, Detail::FractionRule::Amount> {};
+
+template <std::floating_point T>
+struct Interval<std::vector<T>> : Detail::FractionForm<std::vector<T>, Detail::FractionRule::Interval> {};
+
+/// A share or a probability, from 0 to 1. A record that lacks it is refused; an optional one is none. This form and
+/// the next take a list or a map of them too, each element held to the rule.
+template <class T>
+struct Share : Detail::FractionForm<T, Detail::FractionRule::Share> {};
+
+/// A number with a fraction that may be of either sign (a position, an offset, a weight that may be negative), but
+/// finite. A record that lacks it is refused; an optional one is none.
+template <class T>
+struct Finite : Detail::FractionForm<T, Detail::FractionRule::Finite> {};
+
+/// The forms above that a record may soundly leave out, which then read as `Default`, named where the key is added so
+/// that none sent never means what a field's initialiser happens to hold:
 ///
 ///     keys.AddAs<Json::IfAbsent<0>::Amount>("amt", &Reward::Amount);        // a character of the event pays none
 ///     keys.AddAs<Json::IfAbsent<300>::Interval>("cD", &PopUp::Cooldown);   // the pop-up's own pause
+///     keys.AddAs<Json::IfAbsent<0.25>::Share>("pC", &Drop::Chance);        // one run in four
 ///
-/// A value that is sent is held to the rule as `Amount`'s and `Interval`'s are, null and "-0" refused.
-template <std::int64_t Default>
+/// A value that is sent is held to the form's rule, null and "-0" refused. `Default` is held to it too, and is whole
+/// for a whole number.
+template <auto Default>
 struct IfAbsent {
-    static_assert(Enterprise::Outside::IsAmount(Default), "none sent is within the rule");
+    template <class T>
+    static constexpr bool FitsItsType = std::floating_point<T> || std::integral<decltype(Default)>;
 
     template <class T>
     struct Amount : Json::Amount<T> {
+        static_assert(FitsItsType<T> && Default >= 0 && Default <= Enterprise::Outside::Cap,
+                      "none sent is within the rule");
         static constexpr bool IsRequired = false;
         static T Absent() { return static_cast<T>(Default); }
     };
 
     template <class T>
     struct Interval : Json::Interval<T> {
-        static_assert(Default >= 1, "an interval of 0 would repeat its act at every chance");
+        static_assert(FitsItsType<T> && Default > 0 && Default <= Enterprise::Outside::Cap,
+                      "an interval of 0 would repeat its act at every chance");
+        static constexpr bool IsRequired = false;
+        static T Absent() { return static_cast<T>(Default); }
+    };
+
+    template <class T>
+    struct Share : Json::Share<T> {
+        static_assert(Default >= 0 && Default <= 1, "a share lies from 0 to 1");
+        static constexpr bool IsRequired = false;
+        static T Absent() { return static_cast<T>(Default); }
+    };
+
+    template <class T>
+    struct Finite : Json::Finite<T> {
         static constexpr bool IsRequired = false;
         static T Absent() { return static_cast<T>(Default); }
     };
@@ -386,6 +510,10 @@ using AmountOrNone = Detail::OrNone<Amount, T>;
 /// The same for an interval: a reward's interval of 0 takes the reward off the wall.
 template <class T>
 using IntervalOrNone = Detail::OrNone<Interval, T>;
+
+/// The same for a share: a chance past 0 to 1 leaves the record's own.
+template <class T>
+using ShareOrNone = Detail::OrNone<Share, T>;
 
 namespace Detail {
 template <class T>

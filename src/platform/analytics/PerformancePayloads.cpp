@@ -1,17 +1,17 @@
 #include "platform/analytics/PerformancePayloads.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Enterprise {
 
 JSON_KEYS(PerformanceData) {
     keys.Add("bT", &PerformanceData::BT);
-    keys.Add("a", &PerformanceData::A);
+    keys.AddAs<Json::Finite>("a", &PerformanceData::A);
     keys.AddAs<Json::Whole>("sC", &PerformanceData::SC);
-    keys.Add("m", &PerformanceData::M);
-    keys.Add("hLc30", &PerformanceData::HLc30);
-    keys.Add("hLc70", &PerformanceData::HLc70);
-    keys.Add("sD", &PerformanceData::SD);
+    keys.AddAs<Json::Finite>("m", &PerformanceData::M);
+    keys.AddAs<Json::Finite>("hLc30", &PerformanceData::HLc30);
+    keys.AddAs<Json::Finite>("hLc70", &PerformanceData::HLc70);
+    keys.AddAs<Json::Finite>("sD", &PerformanceData::SD);
     keys.Add("qS", &PerformanceData::QS);
     keys.Add("oV", &PerformanceData::OV);
     keys.Add("bN", &PerformanceData::BN);
@@ -43,7 +43,7 @@ JSON_KEYS(DeviceInfoData) {
     keys.Add("dM", &DeviceInfoData::DM);
     keys.AddAs<Json::Whole>("sW", &DeviceInfoData::SW);
     keys.AddAs<Json::Whole>("sH", &DeviceInfoData::SH);
-    keys.Add("sDp", &DeviceInfoData::SDp);
+    keys.AddAs<Json::Finite>("sDp", &DeviceInfoData::SDp);
     keys.Add("pT", &DeviceInfoData::PT);
     keys.AddAs<Json::Whole>("pC", &DeviceInfoData::PC);
     keys.AddAs<Json::Whole>("pF", &DeviceInfoData::PF);

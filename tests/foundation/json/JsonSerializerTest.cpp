@@ -1,4 +1,5 @@
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 #include "engine/core/Error.h"
 
@@ -33,10 +34,10 @@ JSON_KEYS(Fixture) {
 JSON_KEYS(Lamp) {
     keys.AddAs<Json::Whole>("w", &Lamp::Watts);
     keys.Add("l", &Lamp::Lit);
-    keys.Add("h", &Lamp::Height);
+    keys.AddAs<Json::IfAbsent<0>::Finite>("h", &Lamp::Height);
     keys.Add("c", &Lamp::Colour);
     keys.AddAs<Json::Whole>("st", &Lamp::Steps);
-    keys.Add("p", &Lamp::Prices);
+    keys.AddAs<Json::Finite>("p", &Lamp::Prices);
     keys.Add("sp", &Lamp::Spare);
     keys.Inherit<Fixture>();
 }

@@ -36,7 +36,7 @@ JSON_KEYS(Entry) {
     keys.AddAs<Json::Amount>("a", &Entry::Amount);
     keys.AddAs<Json::Whole>("w", &Entry::Whole32);
     keys.AddAs<Json::Whole>("l", &Entry::Whole64);
-    keys.Add("f", &Entry::Fraction);
+    keys.AddAs<Json::IfAbsent<1.5f>::Finite>("f", &Entry::Fraction);
     keys.Add("n", &Entry::Name);
     keys.Add("b", &Entry::Flag);
 }
@@ -386,18 +386,19 @@ TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
     EXPECT_EQ(Log.Messages.size(), sent + 2);
 }
 
-// Only `Whole` reads a list of whole numbers: the other lists' forms, which read any number at all, hold fractions.
+// Only a form that says what its numbers are reads a list of them: the other lists' forms, which read any number at
+// all, hold flags.
 struct Lists {
     std::vector<int> Plain;
-    List<double> Few;
+    List<bool> Few;
     std::vector<Entry> FewEntries;
     std::map<std::string, double> Named;
-    List<double> WithoutNulls;
+    List<bool> WithoutNulls;
     JSON_RECORD(Lists) {
         keys.AddAs<Json::Whole>("p", &Lists::Plain);
         keys.AddAs<AtMost<3>::Listed>("f", &Lists::Few);
         keys.AddAs<AtMost<3>::Refusing>("e", &Lists::FewEntries);
-        keys.Add("m", &Lists::Named);
+        keys.AddAs<Json::Finite>("m", &Lists::Named);
         keys.AddAs<SkippingNulls>("n", &Lists::WithoutNulls);
     }
 };
@@ -422,11 +423,11 @@ TEST_F(OutsideFormsTest, EveryListFromOutsideStopsAtItsBoundAndLeavesTheRestUnre
         if (entry.Level == Engine::LogLevel::Warning) warnings.push_back(entry.Message);
     });
     const std::string document = fmt::format(
-        R"({{"p": {}, "f": {}, "e": {}, "m": {}, "n": {}}})", Many(Most, "1", R"("x")"), Many(5, "1", R"("x")"),
+        R"({{"p": {}, "f": {}, "e": {}, "m": {}, "n": {}}})", Many(Most, "1", R"("x")"), Many(5, "true", R"("x")"),
         Many(5, R"({"a": 1})", R"({"a": -1})"), ManyMembers(Most), Many(Most, "null", R"("x")"));
     const auto outside = ReadOutside<Lists>(document, "The document");
     const auto own =
-        Deserialize<Lists>(fmt::format(R"({{"p": {}, "f": {}}})", Many(Most, "1", "1"), Many(5, "1", "1")));
+        Deserialize<Lists>(fmt::format(R"({{"p": {}, "f": {}}})", Many(Most, "1", "1"), Many(5, "true", "true")));
     const auto tree = ReadOutside<Enterprise::JSONNode>(document, "The tree");
     const auto top = ReadOutside<std::vector<int>>(Many(5, "1", R"("x")"), "The stored list", 3);
     // A reply whose rows take one bound and whose claims, of which the first is used, another.
@@ -475,6 +476,113 @@ TEST(HostileForms, ALeftOutKeyTakesItsCommaWithIt) {
     EXPECT_EQ(WithHostile(R"({"t": @, "b": 2})", leftOut), R"({"b": 2})");
     EXPECT_EQ(WithHostile(R"({"a": 1, "t": @})", leftOut), R"({"a": 1})");
     EXPECT_EQ(WithHostile(R"({"t": @})", leftOut), "{}");
+}
+
+// A number, whole or with a fraction, says what it is where its key is added: no form that reads any number at all
+// takes one, nor an optional one, a list or a map of them.
+struct Probe {
+    JSON_RECORD(Probe);
+};
+
+template <class Member>
+concept AddsPlainly = requires(KeyTable<Probe>& keys, Member Probe::* member) { keys.Add("k", member); };
+
+template <template <class> class MemberForm, class Member>
+concept AddsAs =
+    requires(KeyTable<Probe>& keys, Member Probe::* member) { keys.template AddAs<MemberForm>("k", member); };
+
+static_assert(!AddsPlainly<float> && !AddsPlainly<double> && !AddsPlainly<std::optional<float>>);
+static_assert(!AddsPlainly<std::vector<double>> && !AddsPlainly<List<float>>);
+static_assert(!AddsPlainly<std::map<std::string, double>> && !AddsPlainly<std::shared_ptr<const double>>);
+static_assert(!AddsPlainly<int> && AddsPlainly<bool> && AddsPlainly<Text> && AddsPlainly<std::vector<Text>>);
+static_assert(!AddsAs<Json::Refusing, std::vector<float>> && !AddsAs<AtMost<3>::Listed, List<double>>);
+static_assert(!AddsAs<SkippingNulls, std::vector<double>> && !AddsAs<Json::Id, float>);
+static_assert(AddsAs<Json::Share, float> && AddsAs<Json::Amount, double> && AddsAs<Json::Interval, float>);
+static_assert(AddsAs<Json::Finite, std::map<std::string, double>> && AddsAs<Json::Interval, List<float>>);
+static_assert(AddsAs<Json::ShareOrNone, std::optional<double>> && AddsAs<IfAbsent<0.5>::Share, float>);
+
+struct Fractions {
+    float Chance = 0.5f;
+    double Factor = 2;
+    float Cooldown = 3;
+    double Offset = 4;
+    std::optional<float> Sometimes;
+    List<float> Times;
+    float Softly = 0.25f;
+    JSON_RECORD(Fractions) {
+        keys.AddAs<Json::Share>("s", &Fractions::Chance);
+        keys.AddAs<Json::Amount>("a", &Fractions::Factor);
+        keys.AddAs<Json::Interval>("i", &Fractions::Cooldown);
+        keys.AddAs<Json::Finite>("f", &Fractions::Offset);
+        keys.AddAs<Json::Interval>("o", &Fractions::Sometimes);
+        keys.AddAs<Json::Interval>("t", &Fractions::Times);
+        keys.AddAs<IfAbsent<0.75>::Share>("d", &Fractions::Softly);
+    }
+};
+
+TEST_F(OutsideFormsTest, ANumberWithAFractionIsHeldToWhatItIsAndMustBeSent) {
+    const std::string sound = R"("s": 0.5, "a": 2, "i": 3, "f": 4)";
+    struct Case {
+        const char* Members; ///< beside the sound ones, whose key it names again in place of theirs
+        std::optional<double> Read = std::nullopt;
+        double (*Field)(const Fractions&) = nullptr;
+    };
+    const auto chance = [](const Fractions& f) { return double{f.Chance}; };
+    const auto factor = [](const Fractions& f) { return f.Factor; };
+    const auto cooldown = [](const Fractions& f) { return double{f.Cooldown}; };
+    const auto offset = [](const Fractions& f) { return f.Offset; };
+    const auto sometimes = [](const Fractions& f) { return double{f.Sometimes.value_or(-1)}; };
+    const auto times = [](const Fractions& f) { return double{f.Times ? f.Times->back() : -1}; };
+    const auto softly = [](const Fractions& f) { return double{f.Softly}; };
+    const Case cases[] = {
+        {R"("s": 0)", 0, chance},
+        {R"("s": 1)", 1, chance},
+        {R"("s": 0.25)", 0.25, chance},
+        {R"("s": 1.5)"},
+        {R"("s": -0.1)"},
+        {R"("s": -0.0)"},
+        {R"("s": null)"},
+        {R"("s": "0.5")"},
+        {R"("a": 0)", 0, factor},
+        {R"("a": 1e9)", 1e9, factor},
+        {R"("a": -50.0)"},
+        {R"("a": 1.5e9)"},
+        {R"("i": 0.5)", 0.5, cooldown},
+        {R"("i": 0)"},
+        {R"("i": -5)"},
+        {R"("i": 3.5e38)"},
+        {R"("f": -50.5)", -50.5, offset},
+        {R"("f": 0)", 0, offset},
+        {R"("f": 1e999)"},
+        {R"("f": true)"},
+        {R"("o": 2)", 2, sometimes},
+        {R"("o": null)", -1, sometimes},
+        {R"("o": 0)"},
+        {R"("t": [1, 2.5])", 2.5, times},
+        {R"("t": [1, 0])"},
+        {R"("d": 1)", 1, softly},
+        {R"("d": 2)"},
+        {"", 0.75, softly},
+    };
+    for (const Case& each : cases) {
+        const std::string_view members = each.Members;
+        const std::string key = members.empty() ? "" : std::string(members.substr(0, members.find(':')));
+        std::string fields;
+        for (std::string_view field : {R"("s": 0.5)", R"("a": 2)", R"("i": 3)", R"("f": 4)"})
+            if (!field.starts_with(key) || key.empty())
+                fields += fmt::format("{}{}", fields.empty() ? "" : ", ", field);
+        const std::string text = fmt::format("{{{}{}{}}}", fields, members.empty() ? "" : ", ", members);
+        if (each.Read) {
+            EXPECT_DOUBLE_EQ(each.Field(Deserialize<Fractions>(text)), *each.Read) << text;
+        } else {
+            EXPECT_THROW(Deserialize<Fractions>(text), Engine::FormatError) << text;
+        }
+    }
+    // None sent is refused, but where the key names what none means.
+    for (const char* leftOut : {R"({"a": 2, "i": 3, "f": 4})", R"({"s": 0.5, "i": 3, "f": 4})",
+                                R"({"s": 0.5, "a": 2, "f": 4})", R"({"s": 0.5, "a": 2, "i": 3})"})
+        EXPECT_THROW(Deserialize<Fractions>(leftOut), Engine::FormatError) << leftOut;
+    EXPECT_EQ(Deserialize<Fractions>(fmt::format("{{{}}}", sound)).Sometimes, std::nullopt);
 }
 
 } // namespace

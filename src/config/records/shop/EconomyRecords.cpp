@@ -10,13 +10,13 @@ JSON_KEYS(VaultSettings) {
     keys.AddAs<Json::Amount>("sUP", &VaultSettings::SpeedUpPrice);
     keys.AddAs<Json::Whole>("pPV", &VaultSettings::ProbabilityPerVault);
     keys.AddAs<Json::Whole>("pPM", &VaultSettings::ProbabilityPerMin);
-    keys.Add("fV", &VaultSettings::FreeVaultCrackTime);
-    keys.Add("fVPU", &VaultSettings::FreeVaultCrackTimePaidUsers);
-    keys.Add("cT", &VaultSettings::VaultCrackTime);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("fV", &VaultSettings::FreeVaultCrackTime);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("fVPU", &VaultSettings::FreeVaultCrackTimePaidUsers);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("cT", &VaultSettings::VaultCrackTime);
 }
 
 JSON_KEYS(VaultConfiguration) {
-    keys.Add("tLT", &VaultConfiguration::VaultOpenTimeLeft);
+    keys.AddAs<Json::Share>("tLT", &VaultConfiguration::VaultOpenTimeLeft);
     keys.AddAs<Json::Amount>("vO", &VaultConfiguration::NumberOfVaultsOpened);
     keys.AddAs<Json::Whole>("dC", &VaultConfiguration::DailyCap);
     keys.AddAs<Json::Whole>("c", &VaultConfiguration::CooldownTime);
@@ -41,10 +41,10 @@ JSON_KEYS(YardConfig) {
 }
 
 JSON_KEYS(BuildingConfig) {
-    keys.Add("mBRG", &BuildingConfig::MaximumBalanceRatioGoldBars);
-    keys.Add("mBRGD", &BuildingConfig::MaximumBalanceRatioGoldBarsDynamites);
-    keys.Add("mBD", &BuildingConfig::MinimumDynamiteBalance);
-    keys.Add("mBRD", &BuildingConfig::MaximumBalanceRatioDiamonds);
+    keys.AddAs<Json::Amount>("mBRG", &BuildingConfig::MaximumBalanceRatioGoldBars);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("mBRGD", &BuildingConfig::MaximumBalanceRatioGoldBarsDynamites);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("mBD", &BuildingConfig::MinimumDynamiteBalance);
+    keys.AddAs<Json::Amount>("mBRD", &BuildingConfig::MaximumBalanceRatioDiamonds);
 }
 
 JSON_KEYS(BuildAndUnlockPrice) {

@@ -12,7 +12,7 @@ JSON_KEYS(SaveMeStep) {
 
 JSON_KEYS(SaveMeBackendSingleBoosterFrequencyConfig) {
     keys.Add("b", &SaveMeBackendSingleBoosterFrequencyConfig::Booster);
-    keys.Add("w", &SaveMeBackendSingleBoosterFrequencyConfig::Weight);
+    keys.AddAs<Json::Amount>("w", &SaveMeBackendSingleBoosterFrequencyConfig::Weight);
 }
 
 JSON_KEYS(SaveMeBackendBoostersConfig) {
@@ -27,7 +27,7 @@ JSON_KEYS(SaveMeBackendBoostersConfig) {
 JSON_KEYS(SaveMeBackendConfig) {
     keys.Add("sMSC", &SaveMeBackendConfig::SaveMeStepsConfig);
     keys.Add("cRLT", &SaveMeBackendConfig::ContinueRunLocalizedTextEnabled);
-    keys.Add("sMT", &SaveMeBackendConfig::SaveMeTimer);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("sMT", &SaveMeBackendConfig::SaveMeTimer);
     keys.Add("dSMD", &SaveMeBackendConfig::DisableSaveMeDynamites);
     keys.AddAs<Json::Amount>("nOSMBT", &SaveMeBackendConfig::NumberOfSaveMeBeforeTutorial);
     keys.Add("bC", &SaveMeBackendConfig::BoostersConfig);

@@ -1,6 +1,6 @@
 #include "meta/shop/purchasing/StoreRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Enterprise {
 
@@ -13,15 +13,15 @@ JSON_KEYS(StoreLoadingIapPack) {
 JSON_KEYS(StoreIapPackRecord) {
     keys.Add("id", &StoreIapPackRecord::Id);
     keys.Add("formattedPrice", &StoreIapPackRecord::FormattedPrice);
-    keys.Add("price", &StoreIapPackRecord::Price);
+    keys.AddAs<Json::Amount>("price", &StoreIapPackRecord::Price);
     keys.Add("formattedIntroductoryPrice", &StoreIapPackRecord::FormattedIntroductoryPrice);
-    keys.Add("introductoryPrice", &StoreIapPackRecord::IntroductoryPrice);
+    keys.AddAs<Json::Amount>("introductoryPrice", &StoreIapPackRecord::IntroductoryPrice);
 }
 
 JSON_KEYS(StoreManagerBuyCompleteData) {
     keys.Add("id", &StoreManagerBuyCompleteData::Id);
     keys.Add("transactionId", &StoreManagerBuyCompleteData::TransactionId);
-    keys.Add("price", &StoreManagerBuyCompleteData::Price);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("price", &StoreManagerBuyCompleteData::Price);
     keys.Add("currencyId", &StoreManagerBuyCompleteData::CurrencyId);
     keys.Add("payload", &StoreManagerBuyCompleteData::Payload);
 }
