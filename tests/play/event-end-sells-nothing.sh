@@ -368,8 +368,9 @@ deal_kind tokens '' ConvertCurrency 'expect currency.dynamite == 950
 expect currency.token == 1100'
 
 # A deal of the neon rush's that pays a spin of the premium wheel, while that wheel's own event runs on for a week: the
-# wheel opened for it before midnight and spun after it goes back to the event's screen unspun and takes no token;
-# the control spins it for 100 of them and pays its prize.
+# wheel opened for it before midnight shows the end past it, with no Spin and no countdown of the wheel's own event, and
+# swiped after it goes back to the event's screen unspun and takes no token; the control spins it for 100 of them and
+# pays its prize.
 icon='"iU": "https://content.brisklane.example/Roulette/'
 wheel_event='"rEs": [{"sT": "cycle@clock", "eT": "cycle+14d@clock", "fS": false, "cs": ['`
     `'{"id": "police_lumi", "p": 400, '"$icon"'police_lumi.svg"}, '`
@@ -396,16 +397,21 @@ until state == TokenEventState within 10
 seconds 2
 $wheel
 $2
-$spin
+${4:-$spin}
 $3
 SCRIPT
 }
-spin_deal wheel-over "$over
+spin_deal wheel-over "expect texts.shown has \"Spin!\"
+$over
+expect texts.shown has \"The event is over!\"
+expect texts.shown lacks \"Spin!\"
+expect texts.shown lacks \"6 days\"
 shot wheel-over.png" 'expect state == TokenEventState
 expect texts.shown has "The event is over!"
 expect currency.token == 1000
 expect owned.police_lumi == no
-expect owned.police_bodo == no'
+expect owned.police_bodo == no' 'swipe right
+seconds 10'
 spin_deal wheel '' 'expect state == RouletteState
 expect currency.token < 1000
 expect owned.police_lumi == yes'
