@@ -14,9 +14,11 @@ long = [('"cycle"', '"cycle+28d"', 3000000)]
 ids = {"tLOEs": "t", "dEC": "t", "lOFILEs": "id", "cOs": "t", "7Dsir": "eId", "eM": "eid"}
 names = {"tLOEs": "carnival", "dEC": "pirate-treasures", "lOFILEs": "lava-escape", "cOs": "reward-track",
          "7Dsir": "signin-hostile", "eM": "extraction-heist"}
+# What else an entry must send to be refused for its dates alone.
+sent = {"lOFILEs": ', "aFAC": 3', "cOs": ', "cSDI": 0'}
 def hostile(match):
     key = match.group(1)
-    entries = "".join(f'{{"{ids[key]}": "{names[key]}", "sT": {start}, "eT": {end}, "dID": {days}}}, '
+    entries = "".join(f'{{"{ids[key]}": "{names[key]}", "sT": {start}, "eT": {end}, "dID": {days}{sent.get(key, "")}}}, '
                       for start, end, days in dates + (early if key in ("tLOEs", "dEC") else []) +
                       (long if key in ("tLOEs", "dEC", "lOFILEs", "cOs") else []))
     return match.group(0) + entries
