@@ -438,9 +438,11 @@ expect cascade-offer.claimed == -1'
 digging='tap OpenDiggingEvent
 until state == DiggingEventState within 10
 until digging-event.busy == no within 10
-seconds 3'
+seconds 3
+expect text.Counters/Tokens/Amount != none'
 # Past it every card wears the road's lock, so that a finger on the free card meets the lock; the board's tiles are
-# dimmed and take no touch, a finger on the first digs nothing, and neither the video's button nor the hand is left.
+# dimmed and take no touch, a finger on the first digs nothing, and neither the video's button, the hand nor the count
+# of digs left is left.
 at_midnight "$cascade" "$over
 expect button.Free == no
 expect button.WatchVideo == no" 'DynamicTemplate/Canvas/Slide/Content/Screen/DP_CascadeOffer/Road/Cell1' 'expect cascade-offer.claimed == -1
@@ -448,7 +450,8 @@ expect currency.bar-gold == 100000' cascade-over.png
 at_midnight "$cascade" '' Free 'expect cascade-offer.claimed == 0' cascade.png
 at_midnight "$digging" "$over
 expect button.Grid/Tile0-0/Dirt == no
-expect button.WatchVideo == no" '152 402' 'expect digging-event.broken == 0' digging-over.png
+expect button.WatchVideo == no
+expect text.Counters/Tokens/Amount == none" '152 402' 'expect digging-event.broken == 0' digging-over.png
 at_midnight "$digging" '' '152 402' 'expect digging-event.broken == 1' digging.png
 
 # Digging's video, offered once the first level is dug, spins the wheel for the event's tokens: past midnight its
