@@ -367,10 +367,10 @@ expect owned.police_lumi == yes'
 deal_kind tokens '' ConvertCurrency 'expect currency.dynamite == 950
 expect currency.token == 1100'
 
-# A deal of the neon rush's that pays a spin of the premium wheel, while that wheel's own event runs on for a week: the
-# wheel opened for it before midnight shows the end past it, with no Spin and no countdown of the wheel's own event, and
-# swiped after it goes back to the event's screen unspun and takes no token; the control spins it for 100 of them and
-# pays its prize.
+# A deal of the neon rush's that pays a spin of the premium wheel, while that wheel's own event runs on for a week, its
+# outfits shown by their own portraits: the wheel opened for it before midnight shows the end past it, with no Spin and
+# no countdown of the wheel's own event, and swiped after it goes back to the event's screen unspun and takes no token;
+# the control spins it for 100 of them and pays its prize.
 icon='"iU": "https://content.brisklane.example/Roulette/'
 wheel_event='"rEs": [{"sT": "cycle@clock", "eT": "cycle+14d@clock", "fS": false, "cs": ['`
     `'{"id": "police_lumi", "p": 400, '"$icon"'police_lumi.svg"}, '`
@@ -402,6 +402,8 @@ $3
 SCRIPT
 }
 spin_deal wheel-over "expect texts.shown has \"Spin!\"
+expect sprite.PremiumTitle/Outfit0 == AgentLumi_UI_TEX
+expect sprite.PremiumTitle/Outfit1 == DeputyBodo_UI_TEX
 $over
 expect texts.shown has \"The event is over!\"
 expect texts.shown lacks \"Spin!\"
