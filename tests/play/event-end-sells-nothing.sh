@@ -367,8 +367,9 @@ expect owned.police_lumi == yes'
 deal_kind tokens '' ConvertCurrency 'expect currency.dynamite == 950
 expect currency.token == 1100'
 
-# A deal of the neon rush's that pays a spin of the premium wheel, while that wheel's own event runs on for a week: the
-# wheel opened for it before midnight and spun after it goes back to the event's screen unspun and takes no token;
+# A deal of the neon rush's that pays a spin of the premium wheel, while that wheel's own event runs on for a week, its
+# outfits shown by their own portraits: the wheel opened for it before midnight shows the end past it, with no Spin and
+# no countdown of the wheel's own event, and swiped after it goes back to the event's screen unspun and takes no token;
 # the control spins it for 100 of them and pays its prize.
 icon='"iU": "https://content.brisklane.example/Roulette/'
 wheel_event='"rEs": [{"sT": "cycle@clock", "eT": "cycle+14d@clock", "fS": false, "cs": ['`
@@ -396,16 +397,23 @@ until state == TokenEventState within 10
 seconds 2
 $wheel
 $2
-$spin
+${4:-$spin}
 $3
 SCRIPT
 }
-spin_deal wheel-over "$over
+spin_deal wheel-over "expect texts.shown has \"Spin!\"
+expect sprite.PremiumTitle/Outfit0 == AgentLumi_UI_TEX
+expect sprite.PremiumTitle/Outfit1 == DeputyBodo_UI_TEX
+$over
+expect texts.shown has \"The event is over!\"
+expect texts.shown lacks \"Spin!\"
+expect texts.shown lacks \"6 days\"
 shot wheel-over.png" 'expect state == TokenEventState
 expect texts.shown has "The event is over!"
 expect currency.token == 1000
 expect owned.police_lumi == no
-expect owned.police_bodo == no'
+expect owned.police_bodo == no' 'swipe right
+seconds 10'
 spin_deal wheel '' 'expect state == RouletteState
 expect currency.token < 1000
 expect owned.police_lumi == yes'
@@ -432,9 +440,11 @@ expect cascade-offer.claimed == -1'
 digging='tap OpenDiggingEvent
 until state == DiggingEventState within 10
 until digging-event.busy == no within 10
-seconds 3'
+seconds 3
+expect text.Counters/Tokens/Amount != none'
 # Past it every card wears the road's lock, so that a finger on the free card meets the lock; the board's tiles are
-# dimmed and take no touch, a finger on the first digs nothing, and neither the video's button nor the hand is left.
+# dimmed and take no touch, a finger on the first digs nothing, and neither the video's button, the hand nor the count
+# of digs left is left.
 at_midnight "$cascade" "$over
 expect button.Free == no
 expect button.WatchVideo == no" 'DynamicTemplate/Canvas/Slide/Content/Screen/DP_CascadeOffer/Road/Cell1' 'expect cascade-offer.claimed == -1
@@ -442,7 +452,8 @@ expect currency.bar-gold == 100000' cascade-over.png
 at_midnight "$cascade" '' Free 'expect cascade-offer.claimed == 0' cascade.png
 at_midnight "$digging" "$over
 expect button.Grid/Tile0-0/Dirt == no
-expect button.WatchVideo == no" '152 402' 'expect digging-event.broken == 0' digging-over.png
+expect button.WatchVideo == no
+expect text.Counters/Tokens/Amount == none" '152 402' 'expect digging-event.broken == 0' digging-over.png
 at_midnight "$digging" '' '152 402' 'expect digging-event.broken == 1' digging.png
 
 # Digging's video, offered once the first level is dug, spins the wheel for the event's tokens: past midnight its

@@ -12,6 +12,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
+#include "foundation/localization/L10n.h"
 #include "foundation/util/StaticRandom.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
@@ -105,6 +106,12 @@ void RouletteState::MuteVoices(bool mute) {
 void RouletteState::OnUpdate() {
     BaseUiState::OnUpdate();
     if (!UiController()) return;
+    if (DealOver()) {
+        if (!std::exchange(_dealOverShown, true))
+            UiController()->ShowEventOver(_isCurrentRoulettePremium, _isCurrentRouletteDoubled,
+                                          L10n::GetText("tokenevent.ended"));
+        return;
+    }
     UpdatePremiumTimer();
     UpdateDoublerTimer();
     if (_visit.UiState != RouletteUiState::WatchAnother) return;
@@ -150,12 +157,17 @@ bool RouletteState::IsPremium() const {
     return _visit.PremiumOnDemand || PremiumRouletteEventManager->IsEnabled();
 }
 
+bool RouletteState::DealOver() {
+    return _visit.DealData && !_spinStarted && !EventTokens->Enabled();
+}
+
 bool RouletteState::IsDoubler() const {
     return DoublerRouletteEventManager->IsActive();
 }
 
 void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) {
     _wasUserReward = false;
+    _dealOverShown = false;
     _spinStarted = intro;
     _isIntro = intro;
     _isCurrentRoulettePremium = IsPremium();

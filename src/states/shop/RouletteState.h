@@ -93,6 +93,8 @@ private:
     void UpdateWatchAnotherButtonAvailability();
     void TriggerWatchVideo();
     void UpdatePremiumTimer();
+    /// Whether the event whose deal was to pay this spin has ended before the spin; the screen then shows its end.
+    bool DealOver();
     void UpdateDoublerTimer();
     void OpenInfoDialog();
     void CloseState();
@@ -134,6 +136,7 @@ private:
     bool _isCurrentRouletteDoubled = false;
     bool _isIntro = false;
     bool _spinStarted = false;
+    bool _dealOverShown = false;
     bool _wasUserReward = false;
 
     /// Its reward waits for the bar's animation.

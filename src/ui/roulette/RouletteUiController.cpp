@@ -112,6 +112,16 @@ void RouletteUiController::HideUi() {
     WatchAnotherTextPremium->SetActive(false);
 }
 
+void RouletteUiController::ShowEventOver(bool premium, bool doubler, const std::string& endLine) {
+    ShowUi(RouletteUiState::SpinIt, premium, doubler);
+    const RouletteSkin& worn = SkinFor(premium, doubler);
+    Show(worn.SpinItPanel, false);
+    Show(worn.EventPanel, true);
+    Show(worn.EventTimer, true);
+    if (worn.EventTimerText) worn.EventTimerText->SetContent(endLine);
+    CloseButton->SetActive(true);
+}
+
 void RouletteUiController::EnableWatchAnotherButton(bool enable) {
     for (const RouletteSkin* skin : {&Normal, &Doubler, &Premium}) {
         skin->WatchAnotherButton->SetActive(enable);

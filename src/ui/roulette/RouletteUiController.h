@@ -70,6 +70,9 @@ public:
     void ShowUi(RouletteUiState state, bool premium, bool doubler);
     void HideUi();
     void EnableWatchAnotherButton(bool enable);
+    /// The end of the event that was to pay the spin: its line in place of the countdown, no way to spin, and the
+    /// way out.
+    void ShowEventOver(bool premium, bool doubler, const std::string& endLine);
     /// None hides the timer.
     void UpdatePremiumRouletteEventTimer(std::optional<TimeSpan> timeLeft) { UpdateTimer(Premium, timeLeft); }
     void UpdateDoublerRouletteEventTimer(std::optional<TimeSpan> timeLeft) { UpdateTimer(Doubler, timeLeft); }

@@ -166,7 +166,12 @@ PremiumRouletteEventManager::ParseCharacters(const ConfiguredCharacters& charact
     }
     Characters prizes;
     for (const Config::RouletteCharacter& character : characters) {
-        const auto picture = std::make_shared<CachedSprite>(*character.IconUrl, CachePath(), MainExecutor.Get(), true);
+        // The character's own portrait, drawn from its model, wherever the game has one; the served picture only
+        // for a character that it lacks.
+        const auto picture =
+            CharacterManager->GetLocalCharacterSprite(*character.Id)
+                ? CharacterManager->GetLocalSpriteForCharacter(*character.Id)
+                : std::make_shared<CachedSprite>(*character.IconUrl, CachePath(), MainExecutor.Get(), true);
         prizes.push_back(std::make_shared<CharacterVideoReward>(character.Probability, *character.Id, picture));
     }
     return prizes;

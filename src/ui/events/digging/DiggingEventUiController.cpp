@@ -641,6 +641,8 @@ void DiggingEventUiController::EnableWellDoneTextOnCurrentLevel() {
 void DiggingEventUiController::ShowTimeUp() {
     HideTutorialHand();
     WatchAdButton->Owner().SetActive(false);
+    // The digs that were left can no longer be dug, nor the event's tokens spent.
+    CounterPanel->SetActive(false);
     TimerPanel->SetActive(false);
     if (_currentLevelController) _currentLevelController->CloseTiles();
     if (!EventFinishedPanel->IsActiveSelf()) ShowEventFinished(false);

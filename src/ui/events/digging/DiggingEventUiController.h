@@ -152,7 +152,8 @@ public:
     void ShowTutorialHand(TileController& tile);
     void ShowReminderHand(TileController& tile);
     void HideTutorialHand();
-    /// A board left open past the event's end: "Time's up!", no video to watch, and tiles that dig nothing.
+    /// A board left open past the event's end: "Time's up!", no video to watch, no count of digs left, and tiles
+    /// that dig nothing.
     void ShowTimeUp();
     void EnableExitDiggingWindowTutorial();
     void StopExitDiggingWindowTutorial();
