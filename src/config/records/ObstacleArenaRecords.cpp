@@ -8,7 +8,7 @@ JSON_KEYS(ObstacleArenaRewardBackendConfig) {
     keys.Add("t", &ObstacleArenaRewardBackendConfig::Type);
     keys.Add("v", &ObstacleArenaRewardBackendConfig::Value);
     keys.AddAs<Json::AmountIfSent>("a", &ObstacleArenaRewardBackendConfig::Amount);
-    keys.AddAs<Json::Amount>("w", &ObstacleArenaRewardBackendConfig::Weight);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("w", &ObstacleArenaRewardBackendConfig::Weight);
 }
 
 JSON_KEYS(ObstacleArenaStageRewardsBackendConfig) {

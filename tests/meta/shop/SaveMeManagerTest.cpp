@@ -30,7 +30,7 @@ TEST_F(SaveMeManagerTest, TheLastStepRepeatsAndAnExtraLifeIsFree) {
 }
 
 TEST_F(SaveMeManagerTest, ASectionWithoutStepsOrTimerKeepsTheDefaults) {
-    for (const char* json : {"{}", R"({"sMSC": [], "sMT": -1})"}) {
+    for (const char* json : {"{}", R"({"sMSC": [], "sMT": 0})"}) {
         const SaveMeConfig config = Parse(json);
         EXPECT_EQ(SaveMeManager::GetOption(config.Options, 0, 0).SaveMePrice, 7) << json;
         EXPECT_EQ(config.TimerDuration, 5) << json;
