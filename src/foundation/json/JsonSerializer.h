@@ -38,31 +38,28 @@ template <class T>
 struct Form;
 
 namespace Detail {
-/// Whether a member is a whole number, or holds them: an optional one, a list or a map of them, at any depth.
+/// What a member holds at the bottom of its optionals, shared records, lists and maps, at any depth.
 template <class T>
-inline constexpr bool IsWholeNumber = std::signed_integral<T>;
+struct Held {
+    using Type = T;
+};
 template <class T>
-inline constexpr bool IsWholeNumber<std::optional<T>> = IsWholeNumber<T>;
+struct Held<std::optional<T>> : Held<T> {};
 template <class T>
-inline constexpr bool IsWholeNumber<std::shared_ptr<T>> = IsWholeNumber<std::remove_const_t<T>>;
+struct Held<std::shared_ptr<T>> : Held<std::remove_const_t<T>> {};
 template <class T, class Allocator>
-inline constexpr bool IsWholeNumber<std::vector<T, Allocator>> = IsWholeNumber<T>;
+struct Held<std::vector<T, Allocator>> : Held<T> {};
 template <class Map>
     requires std::same_as<typename Map::key_type, std::string> && requires { typename Map::mapped_type; }
-inline constexpr bool IsWholeNumber<Map> = IsWholeNumber<typename Map::mapped_type>;
+struct Held<Map> : Held<typename Map::mapped_type> {};
 
-/// Whether a member is a number with a fraction, or holds them, at any depth as above.
+/// Whether a member is a whole number, or holds them.
 template <class T>
-inline constexpr bool IsFraction = std::floating_point<T>;
+inline constexpr bool IsWholeNumber = std::signed_integral<typename Held<T>::Type>;
+
+/// Whether a member is a number with a fraction, or holds them.
 template <class T>
-inline constexpr bool IsFraction<std::optional<T>> = IsFraction<T>;
-template <class T>
-inline constexpr bool IsFraction<std::shared_ptr<T>> = IsFraction<std::remove_const_t<T>>;
-template <class T, class Allocator>
-inline constexpr bool IsFraction<std::vector<T, Allocator>> = IsFraction<T>;
-template <class Map>
-    requires std::same_as<typename Map::key_type, std::string> && requires { typename Map::mapped_type; }
-inline constexpr bool IsFraction<Map> = IsFraction<typename Map::mapped_type>;
+inline constexpr bool IsFraction = std::floating_point<typename Held<T>::Type>;
 
 /// Whether a member is a number of either kind, or holds them: one that must say what it is where its key is added.
 template <class T>
