@@ -362,8 +362,8 @@ void TextLayout::MarkLineBreaks() {
 
 // The player types such a word as it stands: broken after its dashes, "--help" reads as "--" and a word "help". A word
 // here is a run of shown ASCII letters and signs between blanks and other scripts, so that "--help" holds together in a
-// Japanese sentence too; one that starts with a dash (an option) or holds "/" or "=" (a path, a setting) starts a line
-// whole or not at all.
+// Japanese sentence too; one that starts with a dash (an option) or a slash or "~/" (a path) starts a line whole or not
+// at all.
 void TextLayout::HoldTypedWords() {
     const auto typed = [](const CharacterBox& character) {
         return !character.IsMarkup && character.Codepoint > U' ' && character.Codepoint < 0x7F;
@@ -376,11 +376,9 @@ void TextLayout::HoldTypedWords() {
             continue;
         }
         const int first = index;
-        bool held = _characters[first].Codepoint == U'-';
-        for (; index < count && (!IsShown(_characters[index]) || typed(_characters[index])); ++index) {
-            const char32_t codepoint = _characters[index].Codepoint;
-            held |= IsShown(_characters[index]) && (codepoint == U'/' || codepoint == U'=');
-        }
+        const char32_t lead = _characters[first].Codepoint;
+        const bool held = lead == U'-' || lead == U'/' || lead == U'~';
+        while (index < count && (!IsShown(_characters[index]) || typed(_characters[index]))) ++index;
         if (!held) continue;
         for (int inside = first + 1; inside < index; ++inside) {
             _characters[inside].CanStartLine = false;
