@@ -42,14 +42,17 @@ until state == HomeState
 expect wallet.bar-gold > 100000
 SCRIPT
 }
-# After what FILE printed last, a relaunch on a disk with space finds the watched keys as they were then.
+# After what FILE printed last, a relaunch (on a disk with space, or with the playtest's OPTIONS) finds the watched keys
+# as they were then: `finds FILE [OPTION...]`.
 finds() {
-    local file=$1 key
+    local file=$1 key saves=written
+    shift
+    [[ " $* " != *" disk=full "* ]] || saves=waiting
     {
         printf '%s\n' "$arrive" "$greeted"
         for key in "${watched[@]}"; do echo "expect $key == $(printed "$file" "$key")"; done
-        echo "expect saves == written"
-    } | "$BRISKLANE_BIN/playtest" --data save -
+        echo "expect saves == $saves"
+    } | "$BRISKLANE_BIN/playtest" --data save "$@" -
 }
 
 echo "full from the launch on: told once, and a run plays"
@@ -107,3 +110,79 @@ $(print_watched)
 kill
 SCRIPT
 finds killed.out
+
+# A hub document of 603 KiB, more than half the room that the save sets aside, arrives on a full disk between two runs:
+# what the player was told is kept is there at every later launch, full or with room, after a clean close and after a
+# kill before each write of the launch; the document waits for room, and comes again with the hub.
+python3 -c 'import sys
+text = open(sys.argv[1]).read().rstrip()
+open("big-hub.json", "w").write(text[:-1] + " " * (603 << 10) + "}\n")' "$(dirname "$0")/../../content/Desktop/Hub.json"
+big=(--set disk=full --set "hub=$PWD/big-hub.json")
+later=("--set disk=full --set hub=$PWD/big-hub.json" "" "--set disk=full")
+# The launch in which the document comes, after a first run on the full disk and a clean close.
+second_run() {
+    printf '%s\n' "$arrive" "expect currency.bar-gold == $first_gold"
+    told notice-big-document.png
+    printf '%s\n' "$greeted"
+    run "" ""
+    print_watched
+}
+
+echo "a hub document larger than half the room between two runs on a full disk, closed cleanly"
+rm -rf save
+launch first-run.out --profile veteran --set disk=full <<SCRIPT
+$arrive
+$(told notice-first-run.png)
+$greeted
+$(run "" "")
+$(print_watched)
+SCRIPT
+first_gold=$(printed first-run.out currency.bar-gold)
+rm -rf before-document && cp -r save before-document
+second_run | launch second-run.out "${big[@]}"
+(($(printed second-run.out currency.bar-gold) > first_gold))
+for options in "${later[@]}"; do
+    # shellcheck disable=SC2086
+    finds second-run.out $options
+done
+
+echo "the same launch killed before each of its writes"
+rm -rf save && cp -r before-document save
+{ echo mark-commits && second_run && echo "print commits"; } | launch counted.out "${big[@]}" >/dev/null
+commits=$(printed counted.out commits)
+((commits > 0))
+# One kill: the launch stopped before its N-th write, then each later launch finds at least the gold that the player
+# was last shown at home before the kill.
+kill_at() {
+    local n=$1 status=0 options
+    rm -rf "kill-$n" && mkdir "kill-$n" && cp -r before-document "kill-$n/save"
+    cd "kill-$n"
+    { echo mark-commits && second_run; } |
+        "$BRISKLANE_BIN/playtest" --data save "${big[@]}" --set "stop-before-commit=$n" - >killed.out 2>&1 || status=$?
+    # A run's commits vary a little from launch to launch: the last may come after the launch's end.
+    ((status != 0)) || { echo "kill $n: not stopped, the launch made fewer writes" && return 0; }
+    ((status == 137)) || { echo "kill $n: FAILED, the launch did not get through (status $status)" && return 1; }
+    local shown
+    shown=$(printed killed.out currency.bar-gold || true)
+    shown=${shown:-$first_gold}
+    for options in "${later[@]}"; do
+        # shellcheck disable=SC2086
+        printf '%s\n' "$arrive" "expect currency.bar-gold >= $shown" "print currency.bar-gold" |
+            "$BRISKLANE_BIN/playtest" --data save $options - >>later.out 2>&1 ||
+            { echo "kill $n: a later launch ${options:-with room} lost what was shown: $(tail -n 3 later.out)" &&
+                return 1; }
+    done
+    echo "kill $n: $shown kept"
+}
+pids=()
+for n in $(seq "$commits"); do
+    # Its standard error takes the shell's word of the kill.
+    (kill_at "$n") >"kill-$n.line" 2>"kill-$n.err" &
+    pids+=($!)
+    while (($(jobs -rp | wc -l) >= ${JOBS:-2})); do wait -n || true; done
+done
+failed=0
+for n in "${!pids[@]}"; do wait "${pids[$n]}" || failed=$((failed + 1)); done
+cat $(for n in $(seq "$commits"); do echo "kill-$n.line"; done)
+echo "$commits kills, $failed lost what the player was shown"
+((failed == 0))
