@@ -111,14 +111,22 @@ kill
 SCRIPT
 finds killed.out
 
-# A hub document of 603 KiB, more than half the room that the save sets aside, arrives on a full disk between two runs:
-# what the player was told is kept is there at every later launch, full or with room, after a clean close and after a
-# kill before each write of the launch; the document waits for room, and comes again with the hub.
+# A document from outside larger than half the room that the save sets aside (a hub document of 603 KiB, or a
+# configuration whose weekly race has an id of 600 KiB) arrives on a full disk between two runs: what the player was
+# told is kept is there at every later launch, full or with room, after a clean close and, for the hub's, after a kill
+# before each write of the launch. The document waits for room, and comes again.
+content="$(dirname "$0")/../../content"
 python3 -c 'import sys
-text = open(sys.argv[1]).read().rstrip()
-open("big-hub.json", "w").write(text[:-1] + " " * (603 << 10) + "}\n")' "$(dirname "$0")/../../content/Desktop/Hub.json"
-big=(--set disk=full --set "hub=$PWD/big-hub.json")
-later=("--set disk=full --set hub=$PWD/big-hub.json" "" "--set disk=full")
+hub = open(sys.argv[1]).read().rstrip()
+open("big-hub.json", "w").write(hub[:-1] + " " * (603 << 10) + "}\n")
+configuration = open(sys.argv[2]).read()
+race = "\"cT\": {\"id\": \"week-{week}"
+assert race in configuration
+open("big-configuration.jsonc", "w").write(configuration.replace(race, race + "x" * (600 << 10)))' \
+    "$content/Desktop/Hub.json" "$content/Configuration/Bundled.jsonc"
+documents=("hub=$PWD/big-hub.json" "configuration=$PWD/big-configuration.jsonc")
+# The launches after the document's: on a full disk with it again, with room, and on a full disk without it.
+later() { printf '%s\n' "--set disk=full --set $1" "" "--set disk=full"; }
 # The launch in which the document comes, after a first run on the full disk and a clean close.
 second_run() {
     printf '%s\n' "$arrive" "expect currency.bar-gold == $first_gold"
@@ -128,7 +136,6 @@ second_run() {
     print_watched
 }
 
-echo "a hub document larger than half the room between two runs on a full disk, closed cleanly"
 rm -rf save
 launch first-run.out --profile veteran --set disk=full <<SCRIPT
 $arrive
@@ -139,13 +146,19 @@ $(print_watched)
 SCRIPT
 first_gold=$(printed first-run.out currency.bar-gold)
 rm -rf before-document && cp -r save before-document
-second_run | launch second-run.out "${big[@]}"
-(($(printed second-run.out currency.bar-gold) > first_gold))
-for options in "${later[@]}"; do
-    # shellcheck disable=SC2086
-    finds second-run.out $options
+for document in "${documents[@]}"; do
+    echo "${document%%=*}: a document larger than half the room between two runs on a full disk, closed cleanly"
+    rm -rf save && cp -r before-document save
+    second_run | launch second-run.out --set disk=full --set "$document"
+    (($(printed second-run.out currency.bar-gold) > first_gold))
+    while IFS= read -r options; do
+        # shellcheck disable=SC2086
+        finds second-run.out $options
+    done < <(later "$document")
 done
 
+big=(--set disk=full --set "${documents[0]}")
+mapfile -t after_kill < <(later "${documents[0]}")
 echo "the same launch killed before each of its writes"
 rm -rf save && cp -r before-document save
 { echo mark-commits && second_run && echo "print commits"; } | launch counted.out "${big[@]}" >/dev/null
@@ -165,7 +178,7 @@ kill_at() {
     local shown
     shown=$(printed killed.out currency.bar-gold || true)
     shown=${shown:-$first_gold}
-    for options in "${later[@]}"; do
+    for options in "${after_kill[@]}"; do
         # shellcheck disable=SC2086
         printf '%s\n' "$arrive" "expect currency.bar-gold >= $shown" "print currency.bar-gold" |
             "$BRISKLANE_BIN/playtest" --data save $options - >>later.out 2>&1 ||
