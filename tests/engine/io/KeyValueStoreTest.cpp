@@ -615,6 +615,31 @@ TEST_F(KeyValueStoreTest, AKillAtEachWriteOfAFullDisksWaitingWritesLeavesTheSave
     TakeErrors();
 }
 
+// A commit that the disk takes supersedes what the room set aside before it, in the same transaction: a kill before
+// the room is emptied lays none of its older writes over the commit, at the next launch or any later one.
+TEST_F(KeyValueStoreTest, AKillBeforeTheRoomIsEmptiedLaysNothingOlderOverTheCommitBeforeIt) {
+    Wallet.Set("gold", "100");
+    Frames();
+    const pid_t game = fork();
+    if (game == 0) {
+        {
+            const NoSpace full;
+            Wallet.Set("gold", "150");
+            Frames();
+        }
+        Wallet.Set("gold", "300");
+        StoreCommits::Mark();
+        StoreCommits::StopBefore(2);
+        KeyValueStore::Save();
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "killed as the room is emptied, after the commit";
+    for (const bool isFull : {false, true, false}) EXPECT_EQ(Relaunched(Wallet, "gold", isFull), "300");
+    TakeErrors();
+}
+
 // What stands in the place of the room set aside for a full disk without being a file of its own is set aside as a
 // damaged save is, and the room is made again: the save loads, and what a full disk refuses next is kept through a
 // kill.
