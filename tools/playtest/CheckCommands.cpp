@@ -39,11 +39,7 @@ void RunIf(Session& session, Arguments& arguments) {
     if (!Condition(conditionPart).Holds()) return;
 
     Arguments commandPart(line.substr(then + 6));
-    const std::string name = commandPart.Word();
-    const auto command = std::ranges::find(Command::All(), name, &Command::Name);
-    if (command == Command::All().end()) throw Failure("There is no command \"{}\".", name);
-    (*command)->Run(session, commandPart);
-    if (!commandPart.IsEmpty()) throw Failure("Too many arguments; it is: {} {}", name, (*command)->Usage);
+    Command::RunWords(session, commandPart);
 }
 
 void RunPrint(Session&, Arguments& arguments) {
