@@ -24,14 +24,6 @@ std::string Value::Of(std::string_view key) {
     return value->Read(rest).value_or("none");
 }
 
-void Command::RunWords(Session& session, Arguments& words) {
-    const std::string name = words.Word();
-    const auto command = std::ranges::find(All(), name, &Command::Name);
-    if (command == All().end()) throw Failure("There is no command \"{}\".", name);
-    (*command)->Run(session, words);
-    if (!words.IsEmpty()) throw Failure("Too many arguments; it is: {} {}", name, (*command)->Usage);
-}
-
 std::vector<Button> ButtonSource::Gather() {
     std::vector<Button> buttons;
     for (const ButtonSource* source : All()) std::ranges::move(source->List(), std::back_inserter(buttons));
