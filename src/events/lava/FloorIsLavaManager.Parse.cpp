@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include <fmt/format.h>
 
@@ -106,7 +107,8 @@ std::shared_ptr<FloorIsLavaConfig>
 FloorIsLavaManager::ParseFloorIsLavaEventConfig(const Config::LiveOpsFloorIsLavaBackendConfig& entry) const {
     try {
         return ReadEvent(entry);
-    } catch (const Engine::Error& refused) {
+    } catch (const std::exception& refused) {
+        // Whatever keeps the entry from being an event (a duration that no span holds too) is told of.
         Outside::Refuse(EventName(entry), refused);
         return nullptr;
     }
