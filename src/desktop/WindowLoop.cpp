@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -73,19 +74,27 @@ void RunFrames(Window& window, FramePacer& pacer) {
     }
 }
 
-} // namespace
-
-int PlayInWindow() {
+int RunInWindow(const std::function<void()>& start) {
     CatchSignals();
     Window window;
     FramePacer pacer;
     Audio::OpenDevice();
-    StartGame();
+    start();
     RunFrames(window, pacer);
 
     const int exitCode = Application::ExitCode().value_or(0);
     Application::Stop();
     return exitCode;
+}
+
+} // namespace
+
+int PlayInWindow() {
+    return RunInWindow(&StartGame);
+}
+
+int ShowRefusalInWindow(const DataFolderRefused& refusal) {
+    return RunInWindow([&refusal] { ShowRefusal(refusal); });
 }
 
 } // namespace Korvalen::Desktop
