@@ -124,7 +124,7 @@ void StartGame() {
 void ShowRefusal(const DataFolderRefused& refusal) {
     Application::Start("");
     const bool closesOther = refusal.WayOut == DataFolderRefused::Way::CloseOther;
-    NativeCard::Show({.Template = "ListCard",
+    NativeCard::Show({.Template = "RefusalCard",
                       .Title = "DEVICE_LAUNCH_REFUSED_TITLE",
                       .Body = closesOther ? "DEVICE_LAUNCH_CLOSE_OTHER" : "DEVICE_LAUNCH_MOVE_ASIDE",
                       .Detail = OutsideText(refusal.what()),

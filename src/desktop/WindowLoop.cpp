@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <utility>
@@ -94,7 +95,9 @@ int PlayInWindow() {
 }
 
 int ShowRefusalInWindow(const DataFolderRefused& refusal) {
-    return RunInWindow([&refusal] { ShowRefusal(refusal); });
+    // However it ends, the launch was refused.
+    RunInWindow([&refusal] { ShowRefusal(refusal); });
+    return EXIT_FAILURE;
 }
 
 } // namespace Korvalen::Desktop

@@ -8,7 +8,7 @@ int PlayInWindow();
 
 struct DataFolderRefused;
 /// Opens the window and shows in it why the game cannot start, until that notice or the window is closed. Returns
-/// the exit code, 1 once the notice is closed.
+/// the exit code, which is 1.
 int ShowRefusalInWindow(const DataFolderRefused& refusal);
 
 } // namespace Korvalen::Desktop

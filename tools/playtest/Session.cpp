@@ -175,9 +175,10 @@ Session::~Session() {
 
 void Session::Start() {
     if (_refusal)
-        Desktop::ShowRefusal(Desktop::DataFolderRefused(
-            _refusalClosesOther ? Desktop::DataFolderRefused::Way::CloseOther : Desktop::DataFolderRefused::Way::MoveAside,
-            *_refusal));
+        Desktop::ShowRefusal(Desktop::DataFolderRefused(_refusalClosesOther
+                                                            ? Desktop::DataFolderRefused::Way::CloseOther
+                                                            : Desktop::DataFolderRefused::Way::MoveAside,
+                                                        *_refusal));
     else
         Desktop::StartGame();
     ThrowIfBroken();

@@ -183,9 +183,8 @@ void ShowPage(const std::string& what) {
 void EraseSaveAndExit() {
     if (!Engine::KeyValueStore::EraseAllBut(StoreAccountName)) {
         Engine::Log::Error("The disk refused the erase: the save is as it was");
-        return NativeCard::Show({.Title = "DEVICE_ERASE_REFUSED_TITLE",
-                                 .Body = "DEVICE_ERASE_REFUSED",
-                                 .Accept = "DEVICE_OK"});
+        return NativeCard::Show(
+            {.Title = "DEVICE_ERASE_REFUSED_TITLE", .Body = "DEVICE_ERASE_REFUSED", .Accept = "DEVICE_OK"});
     }
     for (const char* name : {"analytics.jsonl", "analytics.old.jsonl"}) {
         Engine::Files::Delete(Engine::Files::DataFolder() / name);

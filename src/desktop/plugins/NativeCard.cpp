@@ -77,7 +77,8 @@ std::string DesktopText(std::string_view key) {
     const auto text = texts.find(std::string(key));
     if (text == texts.end()) return TextFiles::TextsOf(LanguageCodes::Default)[std::string(key)];
     // Shaped as the game shapes its own, for a language written right to left.
-    return Enterprise::LocalizationHelper::FormatText(Engine::Culture::Current(), text->second, language, true, false, {});
+    return Enterprise::LocalizationHelper::FormatText(Engine::Culture::Current(), text->second, language, true, false,
+                                                      {});
 }
 
 void NativeCard::Show(Request request) {

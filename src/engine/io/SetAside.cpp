@@ -10,8 +10,8 @@
 #include <stdio.h>
 
 #include <algorithm>
-#include <mutex>
 #include <cerrno>
+#include <mutex>
 #include <optional>
 #include <set>
 

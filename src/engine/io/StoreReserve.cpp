@@ -185,8 +185,8 @@ bool StoreReserve::SetAsideMisshapen() {
     try {
         aside = SetAside::MoveBesideSave(_file);
     } catch (const IoError& moving) {
-        Log::Warning(fmt::format("No room is set aside for the save: {} is no file, and {}", _file.string(),
-                                 moving.what()));
+        Log::Warning(
+            fmt::format("No room is set aside for the save: {} is no file, and {}", _file.string(), moving.what()));
         return false;
     }
     Log::Warning(fmt::format("The room set aside for the save was no file that the game may read and write, and was "

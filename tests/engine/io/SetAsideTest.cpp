@@ -81,11 +81,11 @@ TEST_F(SetAsideTest, ADatabaseAndItsSideFilesGoUnderOneFreeName) {
         Write("stores.db-wal", fmt::format("log {}", copy));
         SetAside::Move(database, {"", "-wal", "-shm"});
     }
-    EXPECT_EQ(Beside(), (std::vector<std::string>{
-                            "stores.db.damaged-1800000000000-3", "stores.db.damaged-1800000000000-3-wal",
-                            "stores.db.damaged-1800000000000-4", "stores.db.damaged-1800000000000-4-wal",
-                            "stores.db.damaged-1800000000000-5", "stores.db.damaged-1800000000000-5-wal",
-                            "stores.db.damaged-notes", "stores.reserve.damaged-1"}));
+    EXPECT_EQ(Beside(),
+              (std::vector<std::string>{"stores.db.damaged-1800000000000-3", "stores.db.damaged-1800000000000-3-wal",
+                                        "stores.db.damaged-1800000000000-4", "stores.db.damaged-1800000000000-4-wal",
+                                        "stores.db.damaged-1800000000000-5", "stores.db.damaged-1800000000000-5-wal",
+                                        "stores.db.damaged-notes", "stores.reserve.damaged-1"}));
     EXPECT_EQ(Read("stores.db.damaged-1800000000000-5"), "database 3");
     EXPECT_EQ(Read("stores.db.damaged-1800000000000-5-wal"), "log 3");
 }
