@@ -99,8 +99,8 @@ done
 rm -rf save && cp -r good save && shape stores.reserve folder
 play --language ar <<<$'until dialog == SetAsideDialogState\nseconds 1\nshot set-aside-ar.png'
 
-# Launches that find the reserve damaged again and again, two of them on the same moment of the playtest's clock,
-# each set it aside and make it again, on a small disk too; only the newest copies are kept, and a damaged database
+# Launches that find the reserve damaged again and again, all on the same moment of the playtest's clock, each set it
+# aside and make it again, on a small disk too; only the newest copies are kept, and a damaged database
 # set aside on the same moment takes no earlier copy's place.
 small=$PWD/small
 mkdir -p "$small"
@@ -113,7 +113,8 @@ rm -rf "$small/save" && cp -r good "$small/save"
 for launch in $(seq 10); do
     shape=$small/save/stores.reserve
     rm -rf "$shape" && mkdir "$shape" && head -c 204800 /dev/zero >"$shape/filler"
-    "$BRISKLANE_BIN/playtest" --data "$small/save" - <<<$'until dialog == SetAsideDialogState\nexpect wallet.dynamite == 1000'
+    "$BRISKLANE_BIN/playtest" --data "$small/save" --set time=2027-01-05T12:00:00 - \
+        <<<$'until dialog == SetAsideDialogState\nexpect wallet.dynamite == 1000'
     [[ -f $shape && ! -L $shape && $(stat -c %s "$shape") == 1048576 ]] ||
         { echo "Launch $launch did not make the reserve again" && exit 1; }
     copies=("$small"/save/stores.reserve.damaged-*)
@@ -122,6 +123,6 @@ done
 rm -rf save && cp -r good save
 for copy in first second; do
     echo "$copy damaged database" >save/stores.db
-    play <<<$'until dialog == DamagedSaveDialogState'
+    play --set time=2027-01-05T12:00:00 <<<$'until dialog == DamagedSaveDialogState'
 done
 [[ $(cat save/stores.db.damaged-*) == *"first damaged"*"second damaged"* ]] || { echo "A damaged copy was lost" && exit 1; }

@@ -481,8 +481,8 @@ TEST_F(KeyValueStoreTest, AnEraseThatTheDiskRefusesIsUndoneInMemory) {
     Frames();
     {
         const NoSpace full;
+        // Waiting, and not yet set aside, which an erase would first bring to the database.
         Items.Set("scarf", "green");
-        Frames();
         EXPECT_FALSE(KeyValueStore::EraseAllBut("wallet"));
         EXPECT_EQ(Items.Get("hat"), "red");
         EXPECT_EQ(Items.Get("scarf"), "green");
