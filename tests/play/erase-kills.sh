@@ -43,8 +43,10 @@ done
 echo "refused by a full disk"
 rm -rf save && cp -r veteran save
 [[ -f save/analytics.jsonl ]]
+# The erase's Accept ends no game here.
+refused_erase=${erase/mark-commits$'\n'expect-end /disk full$'\n'}
 play >refused.out <<SCRIPT
-${erase/mark-commits/disk full}
+$refused_erase
 until text-key.Card/Panel/Words/Body == DEVICE_ERASE_REFUSED within 5
 expect text-key.Card/Panel/Title == DEVICE_ERASE_REFUSED_TITLE
 shot erase-refused.png
