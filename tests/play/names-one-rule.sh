@@ -1,10 +1,11 @@
 # A name is read by one rule wherever it comes from. The nickname box refuses a name of only Hangul fillers, of only
-# marks, and a Z under 15 marks, and says why; a restored record whose name turns itself around with U+202E leaves the
-# name out, says so, and the lobby shows the device's own; the rankings draw a server's names without their direction
-# controls, invisible characters, letters that no font draws and the box's banned words, and a row whose name shows
-# nothing (private-use letters among them) as the placeholder; and the card that tells of refused lines of the settings
-# shows them as they are read, their controls written out. A save on the device whose name turns itself around and
-# ends in a private-use letter keeps the name as it shows, and tells that part of the save was set back.
+# marks, a Z under 15 marks and a letter that no font draws, and says why; a restored record whose name turns itself
+# around with U+202E leaves the name out, says so, and the lobby shows the device's own; the rankings draw a server's
+# names without their direction controls, invisible characters, letters that no font draws and the box's banned words,
+# and a row whose name shows nothing (private-use letters among them) as the placeholder; and the card that tells of
+# refused lines of the settings shows them as they are read, their controls written out. A save on the device whose
+# name turns itself around and ends in a private-use letter keeps the name as it shows, and tells that part of the
+# save was set back.
 source "$(dirname "$0")/support/races.bash"
 source "$(dirname "$0")/support/backend.bash"
 rm -rf player server.log
@@ -13,6 +14,7 @@ play() { "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set si
 fillers=$'\u3164\u3164\u3164'
 marks=$(python3 -c 'print("\u0301\u0308", end="")')
 stacked=$(python3 -c 'print("Z" + "\u0301" * 15, end="")')
+undrawn=$'\ue000'
 dialog=$nickname_box
 
 play --profile veteran <<SCRIPT
@@ -42,6 +44,9 @@ expect text.$dialog/Name/Text == ""
 expect text.$dialog/Refusal == "A letter can carry two marks at most."
 expect texts.unfit == none
 shot nickname-refused.png
+type "$undrawn"
+expect text.$dialog/Name/Text == ""
+expect text.$dialog/Refusal == "That letter cannot be shown."
 type Zed
 expect shown.$dialog/Refusal != yes
 key enter

@@ -113,7 +113,7 @@ OutsideText OutsideText::AsLine() const {
 std::string WithInvisiblesShown(std::string_view text) {
     std::string shown;
     for (const char32_t character : ToUtf32(text)) {
-        if (IsInvisibleCharacter(character))
+        if (IsInvisibleCharacter(character) || IsUndrawnLetter(character))
             shown += fmt::format("<U+{:04X}>", static_cast<std::uint32_t>(character));
         else
             shown += ToUtf8(std::u32string_view(&character, 1));

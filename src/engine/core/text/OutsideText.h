@@ -50,8 +50,8 @@ bool IsUndrawnLetter(char32_t character);
 /// A control, a line or paragraph break, a character that only steers text (the direction, a joint, a break) or one
 /// that fonts are told to pass over: none of them draws, and a text of them reads differently from what it shows.
 bool IsInvisibleCharacter(char32_t character);
-/// The text with each character that `IsInvisibleCharacter` names written out as its code (`<U+202E>`), so that a
-/// line the game refused can be read as it was written.
+/// The text with each character that `IsInvisibleCharacter` or `IsUndrawnLetter` names written out as its code
+/// (`<U+202E>`), so that a line the game refused can be read as it was written, where a box would tell nothing.
 std::string WithInvisiblesShown(std::string_view text);
 
 } // namespace Korvalen::Engine

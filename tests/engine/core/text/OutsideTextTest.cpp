@@ -31,7 +31,8 @@ TEST(OutsideTextTest, WhatDrawsNothingIsTakenOutAndWhatJoinsLettersIsKept) {
         {"\u0301\u0302Ace", "Ace"},   // marks on no letter would sit on whatever is drawn before
         {"Cafe\u0301", "Cafe\u0301"}, // a mark on its letter stays
         {"\u0645\u06CC\u200C\u062E\u0648", "\u0645\u06CC\u200C\u062E\u0648"}, // a joint between two letters stays
-        {"\U0001F469\u200D\U0001F467", "\U0001F469\u200D\U0001F467"},
+        {"\U0001F600\u200D\U0001F600", "\U0001F600\u200D\U0001F600"},
+        {"\U0001F600\u200D\U0001F467", "\U0001F600"}, // the girl's picture comes in colours alone, which no outline draws
         {"\u200DAce\u200C", "Ace"},
         {"a\tb\nc\x1B", "abc"},
         {"<color=#ff0000>FREE</color>", "<color=#ff0000>FREE</color>"}, // tags are letters
@@ -84,6 +85,7 @@ TEST(OutsideTextTest, ALineThatWasRefusedIsShownAsItWasWrittenItsControlsByTheir
     EXPECT_EQ(WithInvisiblesShown("language=\u202Een\u202C"), "language=<U+202E>en<U+202C>");
     EXPECT_EQ(WithInvisiblesShown("a\tb\u200B"), "a<U+0009>b<U+200B>");
     EXPECT_EQ(WithInvisiblesShown("Zed <b>"), "Zed <b>");
+    EXPECT_EQ(WithInvisiblesShown("zone=\uE000\u1265 \u1041"), "zone=<U+E000><U+1265> \u1041");
     EXPECT_EQ(OutsideText("0,99 €\n\n\nFREE").OnOneLine().Written(), "0,99 €   FREE");
     EXPECT_EQ(OutsideText(" \u2800Bob\u3000 ").Trimmed().Written(), "Bob");
 }
