@@ -32,7 +32,8 @@ TEST(OutsideTextTest, WhatDrawsNothingIsTakenOutAndWhatJoinsLettersIsKept) {
         {"Cafe\u0301", "Cafe\u0301"}, // a mark on its letter stays
         {"\u0645\u06CC\u200C\u062E\u0648", "\u0645\u06CC\u200C\u062E\u0648"}, // a joint between two letters stays
         {"\U0001F600\u200D\U0001F600", "\U0001F600\u200D\U0001F600"},
-        {"\U0001F600\u200D\U0001F467", "\U0001F600"}, // the girl's picture comes in colours alone, which no outline draws
+        {"\U0001F600\u200D\U0001F467",
+         "\U0001F600"}, // the girl's picture comes in colours alone, which no outline draws
         {"\u200DAce\u200C", "Ace"},
         {"a\tb\nc\x1B", "abc"},
         {"<color=#ff0000>FREE</color>", "<color=#ff0000>FREE</color>"}, // tags are letters
