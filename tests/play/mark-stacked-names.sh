@@ -1,8 +1,7 @@
 # A name that stacks combining marks without limit draws within its line: a rankings name of Z and 10,000 marks, sent
 # by a server, keeps two of them on its Z, as many as a letter of any language carries, and runs into no row above it,
 # nor do an Arabic or a Hebrew name under thousands of marks; the nickname box takes no letter with more marks than
-# that, nor one that the game's fonts cannot draw, so that no such name reaches the lobby's name tags or a race's
-# upload.
+# that, nor one that no installed font draws, so that no such name reaches the lobby's name tags or a race's upload.
 source "$(dirname "$0")/support/races.bash"
 source "$(dirname "$0")/support/backend.bash"
 rm -rf player server.log
@@ -10,6 +9,7 @@ start_backend BRISKLANE_RANKINGS_SECRET=rankings-key
 play() { "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set signing.rankings=rankings-key "$@" -; }
 marks=$(python3 -c 'print("\u0301" * 15, end="")')
 two=$(python3 -c 'import unicodedata; print(unicodedata.normalize("NFC", "Z" + "\u0301" * 2), end="")')
+undrawn=$'\ue000'
 dialog=$nickname_box
 
 play --profile veteran <<SCRIPT
@@ -17,10 +17,10 @@ $to_nickname_box
 tap $dialog/Name
 type "Z$marks"
 expect text.$dialog/Name/Text == ""
-# Letters that no font of the game has, which would stand as boxes on every screen that shows the name: Thai,
-# Devanagari, and emoji alone or in sequences.
-type "สมชาย"
-type "राम"
+# Letters that no installed font draws, which would stand as boxes on every screen that shows the name: Ethiopic, a
+# private-use letter, and emoji alone or in sequences, whose pictures come in colours alone.
+type "ብርሃን"
+type "$undrawn"
 type "👍🏽"
 type "👨‍👩‍👧"
 type "🇩🇪"

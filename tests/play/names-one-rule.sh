@@ -1,9 +1,11 @@
 # A name is read by one rule wherever it comes from. The nickname box refuses a name of only Hangul fillers, of only
-# marks, and a Z under 15 marks, and says why; a restored record whose name turns itself around with U+202E leaves the
-# name out, says so, and the lobby shows the device's own; the rankings draw a server's names without their direction
-# controls and invisible characters, and a row whose name shows nothing as the placeholder; and the card that tells of
-# refused lines of the settings shows them as they are read, their controls written out. A save on the device whose name
-# turns itself around keeps the name as it shows, and tells that part of the save was set back.
+# marks, a Z under 15 marks and a letter that no font draws, and says why; a restored record whose name turns itself
+# around with U+202E leaves the name out, says so, and the lobby shows the device's own; the rankings draw a server's
+# names without their direction controls, invisible characters, letters that no font draws and the box's banned words,
+# and a row whose name shows nothing (private-use letters among them) as the placeholder; and the card that tells of
+# refused lines of the settings shows them as they are read, their controls written out. A save on the device whose
+# name turns itself around and ends in a private-use letter keeps the name as it shows, and tells that part of the
+# save was set back.
 source "$(dirname "$0")/support/races.bash"
 source "$(dirname "$0")/support/backend.bash"
 rm -rf player server.log
@@ -12,6 +14,7 @@ play() { "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set si
 fillers=$'\u3164\u3164\u3164'
 marks=$(python3 -c 'print("\u0301\u0308", end="")')
 stacked=$(python3 -c 'print("Z" + "\u0301" * 15, end="")')
+undrawn=$'\ue000'
 dialog=$nickname_box
 
 play --profile veteran <<SCRIPT
@@ -41,6 +44,9 @@ expect text.$dialog/Name/Text == ""
 expect text.$dialog/Refusal == "A letter can carry two marks at most."
 expect texts.unfit == none
 shot nickname-refused.png
+type "$undrawn"
+expect text.$dialog/Name/Text == ""
+expect text.$dialog/Refusal == "That letter cannot be shown."
 type Zed
 expect shown.$dialog/Refusal != yes
 key enter
@@ -60,8 +66,8 @@ SCRIPT
 
 uid=$(requested_uid)
 entries=$(python3 -c 'import json, sys
-names = ["Ace", "Cleo \u202e9999 :sp", "Mira_K", "     ", "\u3164\u3164", "\u2800\u2800\u2800", "\u0301\u0308",
-         "\u200b\u2060", "Tomasz88", "Lulu", "Nora\u200fJ", "Ace\u200b"]
+names = ["Ace", "Cleo \u202e9999 :sp", "Mira_K", "     ", "\u3164\u3164", "\ue000\ue001", "\u0301\u0308",
+         "\u200b\u2060", "Bo Shit", "Lulu\U000f0000", "Nora\u200fJ", "Ace\u200b"]
 print(json.dumps([{"id": f"p{i}", "n": name, "cc": "GB", "ps": 3000 - 100 * i, "wps": 900 - 10 * i}
                   for i, name in enumerate(names)] + [{"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 100, "wps": 50}]))' "$uid")
 post rankings "$entries"
@@ -77,6 +83,8 @@ tap Global
 expect rankings.rows == 13
 seconds 1
 expect texts.shown has "| Cleo 9999 :sp |"
+expect texts.shown has "| Bo *** |"
+expect texts.shown has "| Lulu |"
 expect texts.shown has "| NoraJ |"
 expect texts.shown has "| (no name) |"
 expect texts.shown lacks "ps: 9999"
@@ -115,7 +123,7 @@ old_save --profile veteran <<<'until state == HomeState'
 python3 -c 'import json, sqlite3
 store = sqlite3.connect("old-save/stores.db")
 record = json.loads(store.execute("select value from entries where key = ?", ("0",)).fetchone()[0])
-record["n"] = "\u202eevil Bob\u200b"
+record["n"] = "\u202eevil Bob\u200b\ue000"
 store.execute("update entries set value = ? where key = ?", (json.dumps(record), "0"))
 store.commit()'
 old_save <<SCRIPT

@@ -1,18 +1,18 @@
 # A price is the store's text, drawn as letters on one line within its button wherever a price shows or a product is
 # sold for money: each place of `support/prices.bash` (or each one named) meets each of the store's hostile prices. A
-# price written as red giant markup, one of "US$" and 300 nines and one of four lines show as written, on one line and
-# cut to their labels; a product whose price shows nothing is not sold there. Four places are played at once, each
-# into PLACE.log, which a failure shows.
+# price written as red giant markup, one of "US$" and 300 nines, one of four lines and one in Myanmar show as written,
+# on one line, cut to their labels and without a box; a product whose price shows nothing, or which no font draws, is
+# not sold there. Four places are played at once, each into PLACE.log, which a failure shows.
 source "$(dirname "$0")/support/prices.bash"
 price_configurations
 
-# Plays the four prices at PLACE, one launch each, and leaves a screenshot of each as PLACE-N.png.
+# Plays each price at PLACE, one launch each, and leaves a screenshot of each as PLACE-N.png.
 play_place() {
     local place=$1 i shown
     price_place "$place"
-    for i in 0 1 2 3; do
+    for i in "${!price_cases[@]}"; do
         echo "$place $i"
-        if ((i < 3)); then
+        if ((i < ${#price_drawn[@]})); then
             shown="$open
 expect lines.$label has \"${price_drawn[i]}\"
 expect lines.$label lacks \" / \"

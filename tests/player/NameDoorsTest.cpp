@@ -242,6 +242,11 @@ TEST_F(NameDoorsTest, EveryDoorHoldsAHostileNameToTheOneRule) {
         {"only braille blanks", "\u2800\u2800\u2800", false},
         {"only spaces", "     ", false},
         {"a letter under 15 marks", "Z" + Marks(15), true},
+        {"only private-use letters", "\uE000\uE001", false},
+        {"only unassigned letters", "\u0378\U0002FFFE", false},
+        {"only letters of a script that no font has", "\u1265\u122D\u1203\u1295", false},
+        {"a private-use letter", "Ace\U000F0000", true},
+        {"a banned word", "Bo Shit", true},
     };
     for (const auto& [door, read] : doors) {
         for (const auto& [kind, written, shows] : kinds) {

@@ -1,5 +1,7 @@
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/persistence/Preferences.h"
+#include "engine/canvas/text/Text.h"
+#include "foundation/json/JsonWriter.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
@@ -25,6 +27,13 @@ protected:
             offer->IsIconReady = true;
         for (const auto& app : Json::OrEmpty(promo->GameWallConfiguration->GameWallAppOffers)) app->IsIconReady = true;
         return promo;
+    }
+
+    /// A JSON string of the text, escaped as a server writes it.
+    static std::string Quoted(const std::string& text) {
+        Json::Writer writer;
+        writer.String(text);
+        return writer.Text();
     }
 
     static std::string Ids(const std::vector<std::shared_ptr<GameWallOffer>>& offers) {
@@ -259,6 +268,31 @@ TEST_F(GameWallTest, AnOfferSeenAgainWhileItsPostRunsIsReportedOnce) {
     EXPECT_FALSE(tracking.TrackImpression(seen));
     tracking.FlushImpressionsAsync("https://t.example/i");
     EXPECT_EQ(tracking.Posted, std::vector<std::string>(2, R"([{"id":"1","lx":0,"ly":0,"s":null}])"));
+}
+
+// An offer's name from the configuration is drawn as a line shows a title: what draws nothing (a direction control
+// that would turn it around, a zero-width character, a letter that no font has) is left out, and a name of which
+// nothing shows reads as the wall's own.
+TEST_F(GameWallTest, ATileDrawsItsOffersNameAsALineShowsIt) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"Lane Runners", "Lane Runners"},
+        {"\u202Eevil Bob", "evil Bob"},
+        {"Ace\u200B\u2060 \n\n Games", "Ace Games"},
+        {"Ace \uE000 Games\U0010FFFD", "Ace Games"},
+        {"\u1265\u122D \u1375", Brisklane::GameWallCell::DefaultName},
+        {"\uE000\u200B", Brisklane::GameWallCell::DefaultName},
+    };
+    std::string offers;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        offers += fmt::format(R"({}{{"aId": "a{}", "n": {}}})", i ? ", " : "", i, Quoted(cases[i].first));
+    Repository.SetConfiguration(Promotion(fmt::format(R"({{"o": [{}], "l": [{{"pP": ["CP"], "mPs": 9}}]}})", offers)));
+    ASSERT_EQ(Repository.GameWallOffers().size(), std::size(cases));
+    const auto tile = Engine::Instantiate(Engine::Assets::Load<Engine::SceneObject>("UI/GameWall/Cells/CrossPromo"));
+    auto& cell = *tile->GetComponent<Brisklane::GameWallCellCrossPromo>();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        cell.Init(Repository.GameWallOffers()[i], false, nullptr, nullptr, {0, 0}, nullptr);
+        EXPECT_EQ(cell.Label->Content(), cases[i].second) << cases[i].first;
+    }
 }
 
 TEST_F(GameWallTest, TheDragThreshold) {

@@ -43,13 +43,23 @@ public:
         AsSent,
     };
 
-    /// `written` without the characters that draw nothing (`OutsideText::WithoutInvisibles`), the blanks around it,
-    /// the marks past `MostMarksOnALetter` on a letter and, but `AsSent`, the units past `MaxNicknameLength`; none
-    /// when no letter of it shows. A name that the nickname box took comes back as it is.
+    /// `written` without the characters that draw nothing (`OutsideText::WithoutInvisibles`: a letter that no font
+    /// draws among them), the blanks around it, the words of `BannedWordsPath` (each word that holds one written
+    /// "***"), the marks past `MostMarksOnALetter` on a letter and, but `AsSent`, the units past
+    /// `MaxNicknameLength`; none when no letter of it shows. A name that the rule made comes back as it is. Any
+    /// thread.
     static std::optional<Nickname> Read(std::string_view written, Length length = Length::Bounded);
-    /// Why the box cannot hold `typed` as it stands, if it cannot: it would be unstacked or cut. What `Read` drops
-    /// without changing what shows (invisible characters, blanks around it) is not refused as it is typed.
+    /// Why the box cannot hold `typed` as it stands, if it cannot: it would be unstacked, cut, or hold a letter that
+    /// no font draws. What `Read` drops without changing what shows (invisible characters, blanks around it) is not
+    /// refused as it is typed, nor a word that `Read` hides, which the box shows hidden once the name is taken.
     static std::optional<NicknameRefusal> RefusalOfTyped(std::string_view typed);
+    /// `text` with each of its words (between spaces) that is one of `bannedWords` (one a line, in lower case), or,
+    /// `filterSubstrings`, holds one, written "***".
+    static std::string ApplyProfanityFilter(std::string_view text, std::string_view bannedWords,
+                                            bool filterSubstrings = true);
+
+    /// The content's list of the words that no name shows.
+    static constexpr const char* BannedWordsPath = "Data/BannedWords";
 
     /// To draw, as letters (`Text::SetPlainContent`, `SetContentCutToFit`).
     const Engine::OutsideText& Text() const { return _text; }

@@ -1,12 +1,10 @@
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/canvas/text/Font.h"
 #include "engine/core/text/Unicode.h"
 #include "flow/dialogs/BaseDialogState.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/CommonDialogState.h"
-#include "foundation/util/StringUtils.h"
 #include "meta/collection/CharacterManager.h"
 #include "ui/toolkit/buttons/InputFields.h"
 #include "ui/toolkit/screens/DialogController.h"
@@ -21,7 +19,6 @@ constexpr const char* FallbackName = "Player1";
 } // namespace
 
 DESCRIBE(ChooseNicknameDialogController, DialogController) {
-    REQUIRED(BannedWords);
     REQUIRED(Input);
     REQUIRED(Refusal);
     METHOD(NameSelected);
@@ -63,10 +60,9 @@ Engine::Task<> ChooseNicknameDialogController::Focus() {
 }
 
 void ChooseNicknameDialogController::OnValueChange(const std::string& text) {
-    // The box takes what the record keeps of a name, and no letter that no font of the game has, which would stand as
-    // a box wherever the name is shown.
-    std::optional<NicknameRefusal> refusal = Nickname::RefusalOfTyped(text);
-    if (!refusal && !Engine::Font::Default().CoversAll(text)) refusal = NicknameRefusal::LetterNotDrawn;
+    // The box takes what the record keeps of a name, and no letter that no font has, which would stand as a box
+    // wherever the name is shown.
+    const std::optional<NicknameRefusal> refusal = Nickname::RefusalOfTyped(text);
     if (refusal)
         Input->SetContentWithoutNotify(PreviousText);
     else
@@ -75,7 +71,7 @@ void ChooseNicknameDialogController::OnValueChange(const std::string& text) {
 }
 
 void ChooseNicknameDialogController::NameSelected() {
-    const std::string typed = ApplyProfanityFilter(Input->Content(), Need(BannedWords).Text, true);
+    const std::string& typed = Input->Content();
     // A box left empty takes the name that a player starts with; one that holds only what shows nothing says why.
     std::optional<Nickname> name = Nickname::Read(Engine::Trim(typed).empty() ? FallbackName : typed);
     if (!name) return Tell(NicknameRefusal::NoLetterShows);
@@ -88,21 +84,6 @@ Engine::Task<> ChooseNicknameDialogController::ConfirmLater(Nickname name) {
     const auto dialogs = BrskDialogStateManager::Instance();
     if (dialogs->CurrentState() == dialogs->ChooseNicknameDialogState.Get())
         dialogs->FireAction(DialogAction::Confirm, name.Letters());
-}
-
-std::string ChooseNicknameDialogController::ApplyProfanityFilter(std::string_view text, std::string_view bannedWords,
-                                                                 bool filterSubstrings) {
-    const auto entries = StringUtils::Split(bannedWords, "\n");
-    std::vector<std::string> words;
-    for (const auto& word : StringUtils::Split(text, " ")) {
-        const std::string lowered = Engine::ToLower(word);
-        const bool isBanned = std::ranges::any_of(entries, [&](const auto& line) {
-            const std::string_view entry = Engine::Trim(line);
-            return !entry.empty() && (filterSubstrings ? lowered.find(entry) != std::string::npos : lowered == entry);
-        });
-        words.emplace_back(isBanned ? "***" : word);
-    }
-    return fmt::to_string(fmt::join(words, " "));
 }
 
 void ChooseNicknameDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {

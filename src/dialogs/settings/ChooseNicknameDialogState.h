@@ -4,10 +4,6 @@
 #include "flow/dialogs/CommonDialogState.h"
 #include "ui/toolkit/screens/DialogController.h"
 
-namespace Korvalen::Engine {
-class TextAsset;
-}
-
 namespace Korvalen::Brisklane {
 
 class CharacterManager;
@@ -27,20 +23,16 @@ struct ChooseNicknameDialogData : Engine::Record {
 
 class ChooseNicknameDialogController : public DialogController {
 public:
-    /// One lower-case entry a line.
-    Engine::TextAsset* BannedWords = nullptr;
     Ref<NoCrashInputField> Input;
     /// Says why the box did not take what was typed, or the name.
     Ref<Localizer> Refusal;
 
     void SetData(const std::optional<Nickname>& name);
-    /// Confirms the typed name, as the name rule makes it, in the next frame; one of which nothing would show is
-    /// refused, and the box says so.
+    /// Confirms the typed name, as the name rule makes it (its banned words hidden), in the next frame; one of which
+    /// nothing would show is refused, and the box says so.
     void NameSelected();
     /// The words that the box shows for a refusal.
     static std::string_view TextKeyOf(NicknameRefusal refusal);
-    /// Turns every word that is a banned one, or with `filterSubstrings` contains one, into "***".
-    static std::string ApplyProfanityFilter(std::string_view text, std::string_view bannedWords, bool filterSubstrings);
 
 private:
     void OnCreated() override;

@@ -96,7 +96,9 @@ void GameWallCell::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, bool, 
     CellData = std::move(offer);
     Owner().GetTransform().SetLocalScale(Vector3(1));
     if (Label) {
-        const Engine::OutsideText name = CellData->Name();
+        // A title from the configuration or the native side, as a line shows it: a direction control or a letter
+        // that no font draws in it would turn it around or stand as a box.
+        const Engine::OutsideText name = CellData->Name().AsLine();
         SetContentCutToFit(*Label, name.ShowsAnything() ? name : Engine::OutsideText(DefaultName));
     }
     Button->RegisterClick(GameAction::GameWall, std::make_shared<GameWallActionData>(CellData, Index));

@@ -40,6 +40,17 @@ TEST(NicknameTest, ANameKeepsWhatShowsAndOneOfWhichNothingShowsIsNone) {
         {"\u2800\u2800", std::nullopt},
         {"\u202E\u200B", std::nullopt},
         {"", std::nullopt},
+        // A letter that no font draws would stand as a box: it shows nothing, as an invisible one does.
+        {"Bob\uE000", "Bob"},
+        {"\U000F0000 Ace \u0378", "Ace"},
+        {"\uE000\uE001", std::nullopt},
+        {"\u1265\u122D\u1203\u1295", std::nullopt},
+        {"\u1019\u1031\u102C\u1004\u103A", "\u1019\u1031\u102C\u1004\u103A"}, // drawn by a font of the system
+        // The nickname box's words are no name's, however they come in.
+        {"Bo Shit", "Bo ***"},
+        {"Bo sh\u200Bit\uE000", "Bo ***"},
+        {"BASTARDS rule", "*** rule"},
+        {"Shitake", "***"},
     };
     for (const auto& [written, read] : cases) {
         SCOPED_TRACE(written.substr(0, 40));
@@ -65,6 +76,11 @@ TEST(NicknameTest, TheBoxRefusesWhatWouldBeCutOrUnstackedAsItIsTyped) {
         {"Z" + Marks(2), std::nullopt},
         {"Z" + Marks(15), NicknameRefusal::TooManyMarks},
         {std::string(MaxNicknameLength + 1, 'Z'), NicknameRefusal::TooLong},
+        {"Bo\uE000", NicknameRefusal::LetterNotDrawn},
+        {"\u1265", NicknameRefusal::LetterNotDrawn},
+        {"\u0378", NicknameRefusal::LetterNotDrawn},
+        {"\u1019\u1031\u102C", std::nullopt},
+        {"Bo Shit", std::nullopt}, // taken, and shown hidden
     };
     for (const auto& [typed, refusal] : cases) EXPECT_EQ(Nickname::RefusalOfTyped(typed), refusal) << typed;
 }

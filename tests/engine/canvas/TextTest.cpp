@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/widgets/InputField.h"
+#include "engine/core/text/OutsideText.h"
 #include "engine/core/text/Unicode.h"
 
 #include <fmt/format.h>
@@ -320,6 +321,21 @@ TEST_F(CanvasText, WhatThePlayerTypesIsShownJoinedWithTheCaretWhereTheNextLetter
 TEST_F(CanvasText, TheDefaultFontCoversEveryLanguage) {
     for (const char32_t character : std::u32string_view(U"ßœñãğİışỏậữĐЁяї€×…奔條ジ走괴؟ﺍﺐﻼ٣ ")) {
         EXPECT_TRUE(Font::Default().Covers(character)) << std::hex << static_cast<int>(character);
+    }
+}
+
+// What none of the game's faces has (a store's price in Myanmar, Khmer or Sinhala) is drawn with an installed font
+// that has it; only what no installed font has stands as a box, and that is the letter that counts as showing nothing.
+TEST_F(CanvasText, ALetterThatNoFaceHasIsDrawnByAnInstalledFontThatHasIt) {
+    const std::pair<char32_t, bool> cases[] = {
+        {U'\u1041', true},      {U'\u1000', true},      {U'\u17DB', true},  {U'\u17E4', true},      {U'\u0DBB', true},
+        {U'\u0DD4', true},      {U'\u1265', false},     {U'\u20BE', false}, {U'\uE000', false},     {U'\uF8FF', false},
+        {U'\U000F0000', false}, {U'\U0010FFFD', false}, {U'\u0378', false}, {U'\U0002FFFE', false},
+    };
+    for (const auto& [character, drawn] : cases) {
+        SCOPED_TRACE(fmt::format("U+{:04X}", static_cast<uint32_t>(character)));
+        EXPECT_EQ(Font::Default().Covers(character), drawn);
+        EXPECT_EQ(IsUndrawnLetter(character), !drawn);
     }
 }
 

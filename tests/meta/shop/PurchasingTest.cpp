@@ -124,7 +124,8 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
 }
 
 // The store writes its prices as it likes: each is kept as letters, on one line, without what draws nothing and with
-// one space between its words, and a product whose price shows nothing is not sold.
+// one space between its words, and a product whose price shows nothing, or holds a letter that no font draws, is not
+// sold.
 TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNothing) {
     StoreIapPackManager prices;
     prices.MainExecutor = Engine::SceneObject::Create("Main")->AddComponent<MainExecutor>().Get();
@@ -137,6 +138,16 @@ TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNot
         {"US$" + std::string(300, '9'), "US$" + std::string(300, '9')},
         {"\u200B", std::nullopt},
         {" \u3164\u2060 ", std::nullopt},
+        // Scripts that none of the game's faces writes are drawn by a font of the system that has them; a price with
+        // a letter that no font has would stand as boxes, whose currency or figures cannot be read.
+        {"\u1041,\u1040\u1040\u1040 \u1000\u103B\u1015\u103A", "\u1041,\u1040\u1040\u1040 \u1000\u103B\u1015\u103A"},
+        {"\u17DB\u17E4\u17E0\u17E0\u17E0", "\u17DB\u17E4\u17E0\u17E0\u17E0"},
+        {"\u0DBB\u0DD4. 300.00", "\u0DBB\u0DD4. 300.00"},
+        {"\u1265\u122D \u1375\u136D", std::nullopt},
+        {"\u20BE 2.99", std::nullopt},
+        {"\uE000 0.99", std::nullopt},
+        {"0.99 \U0010FFFD", std::nullopt},
+        {"\u0378 1", std::nullopt},
     };
     JSONArray products;
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -153,6 +164,7 @@ TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNot
             << cases[i].first;
     }
     EXPECT_THAT(Reports, Contains(HasSubstr("Its price shows nothing, and it is not sold")));
+    EXPECT_THAT(Reports, Contains(HasSubstr("Its price holds a letter that no font draws, and it is not sold")));
 }
 
 } // namespace

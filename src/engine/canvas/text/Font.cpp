@@ -75,6 +75,10 @@ std::optional<float> InkDistance(const Glyph& first, const Glyph& second, float 
     return least;
 }
 
+/// In ems, the ink added to the heavy face of an installed font that draws what the faces lack: as little as the
+/// heavy DejaVu Sans gets, since such a face is heavy already.
+constexpr float InstalledWeight = 0.004f;
+
 /// In ems: a Latin digit or letter beside a Chinese or Japanese character, which Quicksand sets close, would touch it.
 constexpr float CjkGap = 0.05f;
 
@@ -154,9 +158,17 @@ Font::Character Font::Search(char32_t character) const {
     if (character != ' ' && u_isUWhiteSpace(static_cast<UChar32>(character))) {
         return Search(' ');
     }
-    const Glyph* found = Typeface::LastResort().FindGlyph(character);
-    const Glyph& glyph = found ? *found : Typeface::LastResort().MissingGlyph();
-    return {&glyph, glyph.Advance};
+    if (const Glyph* found = Typeface::LastResort().FindGlyph(character)) {
+        return {found, found->Advance};
+    }
+    // A script that none of the faces writes (a store's price in Myanmar, a name in Sinhala) is drawn with the
+    // installed font that has it, where there is one.
+    Typeface* installed = Typeface::Drawing(character, InstalledWeight);
+    if (const Glyph* found = installed ? installed->FindGlyph(character) : nullptr) {
+        return {found, found->Advance};
+    }
+    const Glyph& missing = Typeface::LastResort().MissingGlyph();
+    return {&missing, missing.Advance};
 }
 
 bool Font::CoversAll(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "engine/canvas/text/Typeface.h"
 
 #include "engine/canvas/text/DistanceField.h"
+#include "engine/canvas/text/InstalledFonts.h"
 #include "engine/core/Error.h"
 
 #include <fontconfig/fontconfig.h>
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 namespace Korvalen::Engine {
 namespace {
@@ -26,6 +29,8 @@ using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 struct TypefaceLibrary {
     FT_Library FreeType = nullptr;
     std::map<std::pair<std::string, float>, std::unique_ptr<Typeface>> Faces;
+    /// The faces that a character found among the installed fonts, by file and face.
+    std::map<std::tuple<std::string, int, float>, std::unique_ptr<Typeface>> Files;
 
     TypefaceLibrary() { FT_Init_FreeType(&FreeType); }
     ~TypefaceLibrary() { FT_Done_FreeType(FreeType); }
@@ -46,6 +51,15 @@ bool HasFamily(const FcPattern& font, const std::string& family) {
     return false;
 }
 
+std::unique_ptr<Typeface> OpenFile(const char* file, int index, float weight) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(Library().FreeType, file, index, &face) != 0) {
+        return nullptr;
+    }
+    FT_Set_Pixel_Sizes(face, 0, PixelsPerEm);
+    return std::make_unique<Typeface>(face, weight);
+}
+
 std::unique_ptr<Typeface> Open(const std::string& name, float weight) {
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
     if (!wanted) {
@@ -64,12 +78,7 @@ std::unique_ptr<Typeface> Open(const std::string& name, float weight) {
     int index = 0;
     FcPatternGetString(match.get(), FC_FILE, 0, &file);
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-    FT_Face face = nullptr;
-    if (!file || FT_New_Face(Library().FreeType, reinterpret_cast<const char*>(file), index, &face) != 0) {
-        return nullptr;
-    }
-    FT_Set_Pixel_Sizes(face, 0, PixelsPerEm);
-    return std::make_unique<Typeface>(face, weight);
+    return file ? OpenFile(reinterpret_cast<const char*>(file), index, weight) : nullptr;
 }
 
 /// Follows a glyph's contours and lists them as straight edges, in texels of its field.
@@ -145,6 +154,18 @@ Typeface* Typeface::Find(const std::string& pattern, float weight) {
     const auto [entry, isNew] = Library().Faces.try_emplace({pattern, weight});
     if (isNew) {
         entry->second = Open(pattern, weight);
+    }
+    return entry->second.get();
+}
+
+Typeface* Typeface::Drawing(char32_t character, float weight) {
+    const std::optional<InstalledFonts::FaceFile> found = InstalledFonts::Drawing(character);
+    if (!found) {
+        return nullptr;
+    }
+    const auto [entry, isNew] = Library().Files.try_emplace({found->File, found->Index, weight});
+    if (isNew) {
+        entry->second = OpenFile(found->File.c_str(), found->Index, weight);
     }
     return entry->second.get();
 }

@@ -37,6 +37,9 @@ class Typeface {
 public:
     /// Looks a fontconfig pattern ("Quicksand:bold") up; null when that family is not installed. `weight` is in ems.
     static Typeface* Find(const std::string& pattern, float weight);
+    /// The installed font that fontconfig finds for a character that none of the faces asked for has; null when no
+    /// installed font has it (`InstalledFonts::Draw`).
+    static Typeface* Drawing(char32_t character, float weight);
     /// Whatever the system offers for text, for machines that lack our fonts.
     static Typeface& LastResort();
 

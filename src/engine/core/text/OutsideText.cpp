@@ -1,5 +1,6 @@
 #include "engine/core/text/OutsideText.h"
 
+#include "engine/canvas/text/InstalledFonts.h"
 #include "engine/core/text/Unicode.h"
 
 #include <fmt/format.h>
@@ -33,13 +34,24 @@ bool IsInvisibleCharacter(char32_t character) {
            category == U_PARAGRAPH_SEPARATOR || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
+bool IsUndrawnLetter(char32_t character) {
+    return !IsInvisibleCharacter(character) && !IsBlank(character) && !InstalledFonts::Draw(character);
+}
+
 bool IsVisibleLetter(char32_t character) {
-    return !IsInvisibleCharacter(character) && !IsBlank(character) && !IsMark(character);
+    return !IsInvisibleCharacter(character) && !IsBlank(character) && !IsMark(character) && !IsUndrawnLetter(character);
 }
 
 bool OutsideText::ShowsAnything() const {
     for (const char32_t character : ToUtf32(_written)) {
         if (IsVisibleLetter(character)) return true;
+    }
+    return false;
+}
+
+bool OutsideText::HasUndrawnLetter() const {
+    for (const char32_t character : ToUtf32(_written)) {
+        if (IsUndrawnLetter(character)) return true;
     }
     return false;
 }
@@ -68,6 +80,11 @@ OutsideText OutsideText::WithoutInvisibles() const {
             if (onLetter && at + 1 < characters.size() && IsVisibleLetter(characters[at + 1])) kept += character;
             continue;
         }
+        if (IsUndrawnLetter(character)) {
+            // Its marks would stand on the letter before it.
+            if (!IsMark(character)) onLetter = false;
+            continue;
+        }
         if (IsInvisibleCharacter(character) || (IsMark(character) && !onLetter)) continue;
         kept += character;
         onLetter = IsVisibleLetter(character) || IsMark(character);
@@ -84,10 +101,19 @@ OutsideText OutsideText::Trimmed() const {
     return OutsideText(ToUtf8(std::u32string_view(characters).substr(first, end - first)));
 }
 
+OutsideText OutsideText::AsLine() const {
+    const std::string shown = OnOneLine().WithoutInvisibles().Written();
+    std::string single;
+    for (const char letter : shown) {
+        if (letter != ' ' || !single.ends_with(' ')) single += letter;
+    }
+    return OutsideText(std::move(single)).Trimmed();
+}
+
 std::string WithInvisiblesShown(std::string_view text) {
     std::string shown;
     for (const char32_t character : ToUtf32(text)) {
-        if (IsInvisibleCharacter(character))
+        if (IsInvisibleCharacter(character) || IsUndrawnLetter(character))
             shown += fmt::format("<U+{:04X}>", static_cast<std::uint32_t>(character));
         else
             shown += ToUtf8(std::u32string_view(&character, 1));

@@ -17,15 +17,22 @@ public:
     /// The bytes as they came, to store, send, compare or log; never to hand to what reads markup.
     const std::string& Written() const { return _written; }
     bool IsEmpty() const { return _written.empty(); }
-    /// Whether any of it draws: blanks, marks without a letter, fillers and invisible characters alone show nothing.
+    /// Whether any of it draws: blanks, marks without a letter, fillers, invisible characters and letters that no font
+    /// draws alone show nothing.
     bool ShowsAnything() const;
+    /// Whether it holds a letter or mark that no installed font draws (`IsUndrawnLetter`), which would stand as a box.
+    bool HasUndrawnLetter() const;
     /// The text as one line shows it: each line break, tab or other control a space.
     OutsideText OnOneLine() const;
     /// The text without what draws nothing and can only mislead: every `IsInvisibleCharacter` but a joiner between
-    /// two letters that it joins, and the marks that stand on no letter (which would draw on whatever lies before).
+    /// two letters that it joins, every `IsUndrawnLetter` (a box tells nothing of what was written), and the marks
+    /// that stand on no letter (which would draw on whatever lies before).
     OutsideText WithoutInvisibles() const;
     /// Without the blanks around it.
     OutsideText Trimmed() const;
+    /// The text as one line of a label shows a name or a title from outside: `OnOneLine`, `WithoutInvisibles`, each
+    /// run of spaces one space, so that the lines of a text written over several stand apart by one, and `Trimmed`.
+    OutsideText AsLine() const;
 
     bool operator==(const OutsideText&) const = default;
 
@@ -34,13 +41,17 @@ private:
 };
 
 /// Whether the character draws something of its own where it stands: not a blank, a mark (which draws on its
-/// letter), a control, a character that only steers text, nor a filler that fonts draw as a blank.
+/// letter), a control, a character that only steers text, a filler that fonts draw as a blank, nor a letter that no
+/// font draws.
 bool IsVisibleLetter(char32_t character);
+/// A letter or mark that no installed font has (a private-use or unassigned one, or one of a script that the device
+/// has no font for): drawn, it would stand as a box, which shows nothing of what was written. Any thread.
+bool IsUndrawnLetter(char32_t character);
 /// A control, a line or paragraph break, a character that only steers text (the direction, a joint, a break) or one
 /// that fonts are told to pass over: none of them draws, and a text of them reads differently from what it shows.
 bool IsInvisibleCharacter(char32_t character);
-/// The text with each character that `IsInvisibleCharacter` names written out as its code (`<U+202E>`), so that a
-/// line the game refused can be read as it was written.
+/// The text with each character that `IsInvisibleCharacter` or `IsUndrawnLetter` names written out as its code
+/// (`<U+202E>`), so that a line the game refused can be read as it was written, where a box would tell nothing.
 std::string WithInvisiblesShown(std::string_view text);
 
 } // namespace Korvalen::Engine

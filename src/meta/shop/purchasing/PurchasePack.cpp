@@ -7,24 +7,21 @@ namespace Korvalen::Enterprise {
 namespace {
 
 StorePrice PriceOf(const JSONNode& json) {
-    std::optional<StorePrice> price = StorePrice::Read(Engine::OutsideText(json["formattedPrice"].Value()));
-    if (!price) throw Engine::FormatError("Its price shows nothing, and it is not sold");
-    return std::move(*price);
-}
-
-/// The text with each run of spaces one space, so that the lines of a price written over several stand apart by one.
-Engine::OutsideText WithSingleSpaces(const Engine::OutsideText& text) {
-    std::string single;
-    for (const char letter : text.Written()) {
-        if (letter != ' ' || !single.ends_with(' ')) single += letter;
-    }
-    return Engine::OutsideText(std::move(single));
+    const Engine::OutsideText written(json["formattedPrice"].Value());
+    std::optional<StorePrice> price = StorePrice::Read(written);
+    if (price) return std::move(*price);
+    if (written.HasUndrawnLetter())
+        throw Engine::FormatError("Its price holds a letter that no font draws, and it is not sold: {}",
+                                  Engine::WithInvisiblesShown(written.Written()));
+    throw Engine::FormatError("Its price shows nothing, and it is not sold");
 }
 
 } // namespace
 
 std::optional<StorePrice> StorePrice::Read(const Engine::OutsideText& written) {
-    Engine::OutsideText shown = WithSingleSpaces(written.OnOneLine().WithoutInvisibles()).Trimmed();
+    // A letter that no font draws stands as a box, and a price with one cannot be read: "□ 2.99" says no currency.
+    if (written.HasUndrawnLetter()) return std::nullopt;
+    Engine::OutsideText shown = written.AsLine();
     if (!shown.ShowsAnything()) return std::nullopt;
     return StorePrice(std::move(shown));
 }

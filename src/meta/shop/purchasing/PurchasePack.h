@@ -32,8 +32,9 @@ struct GridIapPack {
 /// never one that shows nothing. Only `Read` makes one, so no pack is sold for a price that a player cannot see.
 class StorePrice {
 public:
-    /// The text on one line (`OnOneLine`), without what draws nothing (`WithoutInvisibles`), its blanks one between
-    /// words and none around it; none where that shows nothing.
+    /// The text as one line shows it (`AsLine`: without what draws nothing, its blanks one between words and none
+    /// around it); none where that shows nothing, or where a letter of it is one that no font draws
+    /// (`HasUndrawnLetter`), since a price of which a part stands as a box cannot be read.
     static std::optional<StorePrice> Read(const Engine::OutsideText& written);
 
     /// As letters (`SetContentCutToFit`), never as markup.
@@ -47,7 +48,8 @@ private:
 
 /// A product as the native store describes it.
 struct StoreIapPack {
-    /// Throws a `FormatError` where the price that the store wrote shows nothing: such a product is not sold.
+    /// Throws a `FormatError` where the price that the store wrote cannot be read (`StorePrice::Read`): such a product
+    /// is not sold.
     explicit StoreIapPack(const JSONNode& json);
     StoreIapPack(std::string id, StorePrice formattedPrice);
 

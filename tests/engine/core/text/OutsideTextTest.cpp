@@ -31,10 +31,16 @@ TEST(OutsideTextTest, WhatDrawsNothingIsTakenOutAndWhatJoinsLettersIsKept) {
         {"\u0301\u0302Ace", "Ace"},   // marks on no letter would sit on whatever is drawn before
         {"Cafe\u0301", "Cafe\u0301"}, // a mark on its letter stays
         {"\u0645\u06CC\u200C\u062E\u0648", "\u0645\u06CC\u200C\u062E\u0648"}, // a joint between two letters stays
-        {"\U0001F469\u200D\U0001F467", "\U0001F469\u200D\U0001F467"},
+        {"\U0001F600\u200D\U0001F600", "\U0001F600\u200D\U0001F600"},
+        {"\U0001F600\u200D\U0001F467",
+         "\U0001F600"}, // the girl's picture comes in colours alone, which no outline draws
         {"\u200DAce\u200C", "Ace"},
         {"a\tb\nc\x1B", "abc"},
         {"<color=#ff0000>FREE</color>", "<color=#ff0000>FREE</color>"}, // tags are letters
+        // A letter that no font draws would stand as a box, and a mark on it on the letter before.
+        {"Bob\uE000\u0301", "Bob"},
+        {"\U000F0000Ace\U0010FFFD", "Ace"},
+        {"Ace\u0378\u1265", "Ace"}, // unassigned, and Ethiopic, which no font of the game's machines has
     };
     for (const auto& [written, kept] : cases)
         EXPECT_EQ(OutsideText(std::string(written)).WithoutInvisibles().Written(), kept) << written;
@@ -55,9 +61,24 @@ TEST(OutsideTextTest, ATextShowsSomethingOnlyWithALetterThatDraws) {
         {"9", true},
         {"\u73A9", true},
         {"\U0001F600", true},
+        {"\uE000\uE001", false},
+        {"\U000F0000\U0010FFFD", false},
+        {"\u0378\U0002FFFE", false},
+        {"\u1265\u122D \u1375", false},
+        {"\u20BE", false},
+        // Scripts that none of the game's faces has, which a font of the system draws.
+        {"\u1041,\u1040\u1040\u1040", true},
+        {"\u17DB\u17E4", true},
+        {"\u0DBB\u0DD4", true},
     };
     for (const auto& [written, shows] : cases)
         EXPECT_EQ(OutsideText(std::string(written)).ShowsAnything(), shows) << written;
+
+    // Beside letters that show, such a letter still stands as a box, which a price cannot hold.
+    for (const std::string_view written : {"\u20BE 2.99", "\uE000 Zed", "9\u0378", "\u1265\u122D \u1375"})
+        EXPECT_TRUE(OutsideText(std::string(written)).HasUndrawnLetter()) << written;
+    for (const std::string_view written : {"\u1041 Zed \u0301\u200B", "     ", "\u73A9\U0001F600", ""})
+        EXPECT_FALSE(OutsideText(std::string(written)).HasUndrawnLetter()) << written;
 }
 
 TEST(OutsideTextTest, ALineThatWasRefusedIsShownAsItWasWrittenItsControlsByTheirCodes) {
@@ -65,8 +86,19 @@ TEST(OutsideTextTest, ALineThatWasRefusedIsShownAsItWasWrittenItsControlsByTheir
     EXPECT_EQ(WithInvisiblesShown("language=\u202Een\u202C"), "language=<U+202E>en<U+202C>");
     EXPECT_EQ(WithInvisiblesShown("a\tb\u200B"), "a<U+0009>b<U+200B>");
     EXPECT_EQ(WithInvisiblesShown("Zed <b>"), "Zed <b>");
+    EXPECT_EQ(WithInvisiblesShown("zone=\uE000\u1265 \u1041"), "zone=<U+E000><U+1265> \u1041");
     EXPECT_EQ(OutsideText("0,99 €\n\n\nFREE").OnOneLine().Written(), "0,99 €   FREE");
     EXPECT_EQ(OutsideText(" \u2800Bob\u3000 ").Trimmed().Written(), "Bob");
+}
+
+TEST(OutsideTextTest, ALineShowsATextOnOneLineWithoutWhatDrawsNothing) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\u202Eevil Bob", "evil Bob"},
+        {" Lane\n\n\tRunners\u200B ", "Lane Runners"},
+        {"Ace \uE000 Games", "Ace Games"},
+        {"\u1265\u122D", ""},
+    };
+    for (const auto& [written, line] : cases) EXPECT_EQ(OutsideText(std::string(written)).AsLine().Written(), line);
 }
 
 } // namespace
