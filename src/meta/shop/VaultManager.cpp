@@ -80,7 +80,8 @@ void VaultManager::FixNegativeBalance() {
 void VaultManager::OnGridUpdate(const GameBackendConfiguration& configuration) {
     try {
         if (configuration.Ext && configuration.Ext->VaultSettings) {
-            const auto vaultConfig = std::make_shared<VaultConfig>();
+            // A time that the document leaves out keeps the game's own: none sent holds a vault back as long as ever.
+            const auto vaultConfig = std::make_shared<VaultConfig>(Need(DefaultVaultConfig));
             vaultConfig->FreeVaultCrackTimePaidUsers = CurrentVaultConfig().FreeVaultCrackTimePaidUsers;
             ParseVaultConfig(*configuration.Ext->VaultSettings, *vaultConfig);
             Data.CurrentVaultConfig = vaultConfig;
@@ -99,11 +100,12 @@ void VaultManager::ParseVaultConfig(const Config::VaultSettings& vaultSettings, 
     vaultConfig.SpeedUpPrice = vaultSettings.SpeedUpPrice;
     vaultConfig.ProbabilityPerVault = vaultSettings.ProbabilityPerVault;
     vaultConfig.ProbabilityPerMin = vaultSettings.ProbabilityPerMin;
-    vaultConfig.VaultOriginalCrackTime = TimeSpan::FromSeconds(vaultSettings.VaultCrackTime);
-    vaultConfig.FreeVaultCrackTime = TimeSpan::FromSeconds(vaultSettings.FreeVaultCrackTime);
-    if (vaultSettings.FreeVaultCrackTimePaidUsers != 0) {
-        vaultConfig.FreeVaultCrackTimePaidUsers = TimeSpan::FromSeconds(vaultSettings.FreeVaultCrackTimePaidUsers);
-    }
+    const auto setIfSent = [](TimeSpan& time, const std::optional<double>& seconds) {
+        if (seconds) time = TimeSpan::FromSeconds(*seconds);
+    };
+    setIfSent(vaultConfig.VaultOriginalCrackTime, vaultSettings.VaultCrackTime);
+    setIfSent(vaultConfig.FreeVaultCrackTime, vaultSettings.FreeVaultCrackTime);
+    setIfSent(vaultConfig.FreeVaultCrackTimePaidUsers, vaultSettings.FreeVaultCrackTimePaidUsers);
 }
 
 void VaultManager::TryToClampCrackingTimes() {
