@@ -25,4 +25,24 @@ expect vaults.cracking == yes
 clock +2m
 seconds 1
 expect vaults.cracking == no
+clock +210m
+seconds 1
+expect vaults.free == yes
+tap FreeVaultForVideo
+until paused == true
+seconds 4
+tap Accept
+until dialog == VaultOpeningDialogState
+seconds 3
+tap Confirm
+seconds 2
+tap Confirm
+seconds 2
+tap Confirm
+until dialog == none within 5
+expect vaults.free == no
+clock +1m
+seconds 1
+expect vaults.free == no
+shot wooden-closed.png
 SCRIPT
