@@ -8,6 +8,7 @@
 #include "data/shop/BrskIapPack.h"
 #include "data/shop/IapPacks.h"
 #include "engine/core/Enum.h"
+#include "engine/core/math/Math.h"
 #include "engine/core/time/Countdown.h"
 #include "foundation/util/BuildConfig.h"
 #include "foundation/util/OutsideValues.h"
@@ -180,7 +181,11 @@ bool VaultManager::FreeVaultAvailableAndReadyToOpen() const {
 }
 
 void VaultManager::IncrementVaultNumber(int amount, std::string_view source) {
-    PurchaseHelper->GiveVault(amount, source);
+    // An opened vault is taken as a debit: no credit takes from a balance.
+    if (amount < 0)
+        PurchaseHelper->TakeVault(Math::WrappingMultiply(amount, -1), source);
+    else
+        PurchaseHelper->GiveVault(amount, source);
 }
 
 void VaultManager::IncrementOpenedVaultCount() {
