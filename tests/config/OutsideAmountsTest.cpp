@@ -191,6 +191,7 @@ bool HasTrash(const GameBackendConfiguration& d) {
 const char* const LavaEntry =
     R"({"ext": {"rC": {"rRC": 30}}, "ckv": {"loe": {"lOFILEs": [{"id": "x", "aFAC": 3, "rNOR": 6, "fCD": @}]}}})";
 const char* const VaultTime = R"({"ext": {"rC": {"rRC": 30}, "vS": {"p": 5, "pVP": 5, "sUP": 5, "cT": @}}})";
+const char* const FreeVaultTime = R"({"ext": {"rC": {"rRC": 30}, "vS": {"p": 5, "pVP": 5, "sUP": 5, "fVPU": @}}})";
 const char* const TrashChance =
     R"({"ext": {"rC": {"rRC": 30}, "gE": {"nORUM": 3, "nORUMs": 7, "vRRT": 60, "trSSP": @}}})";
 
@@ -211,6 +212,10 @@ TEST_F(OutsideAmountsTest, ACooldownOrAChancePastItsRuleOrNoneSentCostsWhatHolds
         {"a vault that cracks for ten seconds", VaultTime, "10", false},
         {"a vault that cracks for 1e-40 seconds", VaultTime, "1e-40", false},
         {"a vault that cracks for a year", VaultTime, "31536000", false},
+        {"a free vault without videos that keeps its time", FreeVaultTime, "0", true},
+        {"a free vault without videos for four hours", FreeVaultTime, "14400", true},
+        {"a free vault without videos for a second", FreeVaultTime, "1", false},
+        {"a free vault without videos for -0 seconds", FreeVaultTime, "-0", false},
         {"rubbish on every block", TrashChance, "1", true},
         {"rubbish with a chance of 1.5", TrashChance, "1.5", false},
         {"rubbish with a chance below 0", TrashChance, "-0.25", false},
@@ -220,9 +225,10 @@ TEST_F(OutsideAmountsTest, ACooldownOrAChancePastItsRuleOrNoneSentCostsWhatHolds
         const auto document =
             Json::ReadOutside<Document>(WithHostile(each.Document, {each.Name, each.Value, 0}), "The configuration");
         ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << each.Name;
-        const bool kept = each.Document == LavaEntry   ? HasLava(*document)
-                          : each.Document == VaultTime ? document->Ext->VaultSettings != nullptr
-                                                       : HasTrash(*document);
+        const bool kept = each.Document == LavaEntry ? HasLava(*document)
+                          : each.Document == VaultTime || each.Document == FreeVaultTime
+                              ? document->Ext->VaultSettings != nullptr
+                              : HasTrash(*document);
         EXPECT_EQ(kept, each.IsKept) << each.Name;
         EXPECT_EQ(Log.Messages.size(), each.IsKept ? 0u : 1u) << each.Name;
     }

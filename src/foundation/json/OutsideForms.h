@@ -306,6 +306,25 @@ struct Within {
 
     template <class T>
     struct Interval : Detail::FractionForm<T, Detail::FractionRule::Interval, &Bounds> {};
+
+    /// An optional one that a record writes as 0 where it sends none, as its peers have long done: 0 is none, and
+    /// anything else is held to the bounds.
+    template <class T>
+    struct IntervalOrZero;
+
+    template <class T>
+    struct IntervalOrZero<std::optional<T>> {
+        static constexpr bool SaysWhatItsNumbersAre = true;
+        static void Write(Writer& writer, const std::optional<T>& value) {
+            Form<std::optional<T>>::Write(writer, value);
+        }
+        static std::optional<T> Read(const Value& value) {
+            if (value.IsNull()) return std::nullopt;
+            if (Form<T>::Read(value) == 0 && !value.AsScalarText().starts_with('-')) return std::nullopt;
+            return Interval<T>::Read(value);
+        }
+        static std::optional<T> Absent() { return std::nullopt; }
+    };
 };
 
 /// A share or a probability, from 0 to 1. A record that lacks it is refused; an optional one is none. This form and
