@@ -27,12 +27,7 @@ int CheckContent() {
 
 void RunLine(Session& session, Arguments arguments) {
     if (arguments.IsEmpty()) return;
-    const std::string name = arguments.Word();
-    const auto command = std::ranges::find(Command::All(), name, &Command::Name);
-    if (command == Command::All().end()) throw Failure("There is no command \"{}\".", name);
-
-    (*command)->Run(session, arguments);
-    if (!arguments.IsEmpty()) throw Failure("Too many arguments; it is: {} {}", name, (*command)->Usage);
+    Command::RunWords(session, arguments);
     Session::FlushOutput();
 }
 

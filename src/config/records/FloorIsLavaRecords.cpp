@@ -22,7 +22,8 @@ JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {
     // within a week.
     keys.AddAs<Json::Within<1.0 / 60, 7 * 24>::Interval>(
         "fCD", &LiveOpsFloorIsLavaBackendConfig::FreeCharacterAttemptsCooldownHours);
-    keys.Add("fLMC", &LiveOpsFloorIsLavaBackendConfig::FloorIsLavaMilestones);
+    // A rung that cannot be read costs that rung alone: the ladder after it still stands.
+    keys.AddAs<Json::Refusing>("fLMC", &LiveOpsFloorIsLavaBackendConfig::FloorIsLavaMilestones);
     keys.Add("t", &LiveOpsFloorIsLavaBackendConfig::Theme);
     // The event opens for a player of six runs where it does not say after how many.
     keys.AddAs<Json::IfAbsent<6>::Amount>("rNOR", &LiveOpsFloorIsLavaBackendConfig::RequiredNumberOfRuns);

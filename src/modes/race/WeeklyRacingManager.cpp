@@ -42,7 +42,10 @@ std::string CurrencyOf(const Json::Text& id) {
 
 } // namespace
 
-WeeklyRacingManager::WeeklyRacingManager() : _client(std::make_unique<RankingsClient>()) {}
+WeeklyRacingManager::WeeklyRacingManager() : _client(std::make_unique<RankingsClient>()) {
+    // A copy of the configuration's race, which each launch takes afresh from the configuration.
+    Engine::KeyValueStore::MarkRefetchable(ActiveWeeklyRacingConfigKey);
+}
 
 WeeklyRacingManager::~WeeklyRacingManager() = default;
 
@@ -241,8 +244,9 @@ void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
     try {
         SetRewardToClaim(ParseRewardToClaim(unpaid));
         SetRewardState(WeeklyRacingRewardState::GiveReward);
-    } catch (const std::exception&) {
+    } catch (const std::exception& refused) {
         // A claim that cannot be read is left for the backend to send again.
+        Outside::Refuse("The weekly race's reward claim", refused);
     }
 }
 
