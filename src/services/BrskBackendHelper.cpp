@@ -5,6 +5,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/Application.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "foundation/localization/CountryCode.h"
 #include "foundation/util/StringUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/Publishing.h"
@@ -29,7 +30,7 @@ void BrskBackendHelper::OnGridUpdate(const GameBackendConfiguration& configurati
     if (const auto& services = configuration.ServiceDiscoveryClientConfig)
         _appBaseUrls = Json::OrEmpty(services->AppBaseUrls);
     if (!Json::OrEmpty(configuration.Udid).empty()) Udid = configuration.Udid;
-    if (!Json::OrEmpty(configuration.CountryCode).empty()) ClientCountryCode = configuration.CountryCode;
+    if (const auto country = CountryCodeOf(Json::OrEmpty(configuration.CountryCode))) ClientCountryCode = country;
     if (configuration.Ext && configuration.Ext->GameConfig) {
         _userIsLootHater = configuration.Ext->GameConfig->UserIsLootHater;
         _vaultRewardResetTimer = configuration.Ext->GameConfig->VaultRewardResetTimer;

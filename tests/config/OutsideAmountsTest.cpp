@@ -196,6 +196,8 @@ bool HasTrash(const GameBackendConfiguration& d) {
 
 const char* const LavaEntry =
     R"({"ext": {"rC": {"rRC": 30}}, "ckv": {"loe": {"lOFILEs": [{"id": "x", "aFAC": 3, "rNOR": 6, "fCD": @}]}}})";
+const char* const VaultTime = R"({"ext": {"rC": {"rRC": 30}, "vS": {"p": 5, "pVP": 5, "sUP": 5, "cT": @}}})";
+const char* const FreeVaultTime = R"({"ext": {"rC": {"rRC": 30}, "vS": {"p": 5, "pVP": 5, "sUP": 5, "fVPU": @}}})";
 const char* const TrashChance =
     R"({"ext": {"rC": {"rRC": 30}, "gE": {"nORUM": 3, "nORUMs": 7, "vRRT": 60, "trSSP": @}}})";
 
@@ -205,7 +207,21 @@ TEST_F(OutsideAmountsTest, ACooldownOrAChancePastItsRuleOrNoneSentCostsWhatHolds
         {"free runs that cool down for half an hour", LavaEntry, "0.5", true},
         {"free runs that never cool down", LavaEntry, "0", false},
         {"free runs that cool down for -5 hours", LavaEntry, "-5", false},
+        {"free runs that cool down for a minute", LavaEntry, "0.0166667", true},
+        {"free runs that cool down for a week", LavaEntry, "168", true},
+        {"free runs that cool down for 1e-40 hours", LavaEntry, "1e-40", false},
+        {"free runs that cool down for 0.36 ms", LavaEntry, "1e-7", false},
+        {"free runs that cool down for a month", LavaEntry, "720", false},
         {"free runs with no cooldown sent", LavaEntry, std::nullopt, false},
+        {"a vault that cracks for half an hour", VaultTime, "1800", true},
+        {"a vault with its own crack time", VaultTime, std::nullopt, true},
+        {"a vault that cracks for ten seconds", VaultTime, "10", false},
+        {"a vault that cracks for 1e-40 seconds", VaultTime, "1e-40", false},
+        {"a vault that cracks for a year", VaultTime, "31536000", false},
+        {"a free vault without videos that keeps its time", FreeVaultTime, "0", true},
+        {"a free vault without videos for four hours", FreeVaultTime, "14400", true},
+        {"a free vault without videos for a second", FreeVaultTime, "1", false},
+        {"a free vault without videos for -0 seconds", FreeVaultTime, "-0", false},
         {"rubbish on every block", TrashChance, "1", true},
         {"rubbish with a chance of 1.5", TrashChance, "1.5", false},
         {"rubbish with a chance below 0", TrashChance, "-0.25", false},
@@ -215,7 +231,10 @@ TEST_F(OutsideAmountsTest, ACooldownOrAChancePastItsRuleOrNoneSentCostsWhatHolds
         const auto document =
             Json::ReadOutside<Document>(WithHostile(each.Document, {each.Name, each.Value, 0}), "The configuration");
         ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << each.Name;
-        const bool kept = each.Document == LavaEntry ? HasLava(*document) : HasTrash(*document);
+        const bool kept = each.Document == LavaEntry ? HasLava(*document)
+                          : each.Document == VaultTime || each.Document == FreeVaultTime
+                              ? document->Ext->VaultSettings != nullptr
+                              : HasTrash(*document);
         EXPECT_EQ(kept, each.IsKept) << each.Name;
         EXPECT_EQ(Log.Messages.size(), each.IsKept ? 0u : 1u) << each.Name;
     }

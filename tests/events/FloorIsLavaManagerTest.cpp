@@ -190,6 +190,10 @@ TEST_F(FloorIsLavaManagerTest, ABrokenEntryIsNoEventAndIsReported) {
         {"no free attempt", Entry({{"aFAC", "0"}})},
         {"free runs that never cool down", Entry({{"fCD", "0"}})},
         {"a cooldown below 0", Entry({{"fCD", "-5"}})},
+        {"free runs that cool down for 1e-40 hours", Entry({{"fCD", "1e-40"}})},
+        {"free runs that cool down for 0.36 ms", Entry({{"fCD", "1e-7"}})},
+        {"free runs that cool down for most of a second", Entry({{"fCD", "0.0002"}})},
+        {"free runs that cool down for a month", Entry({{"fCD", "720"}})},
         {"no duration", Entry({{"dID", "0"}})},
         {"rungs that add up past the cap", Entry({}, R"([
             {"tRTU": 999999999, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},

@@ -259,8 +259,8 @@ TEST_F(TokenEventManagerTest, TheEventsTokensAreSpentOnlyWithItsLeaveAndTakenBac
 
     EXPECT_THROW(currencies.TakeCurrency(token, 100, "items"), std::logic_error) << "a spend that did not ask";
     EXPECT_THROW(currencies.TakeCurrencyWithoutAnalytics(token, 100), std::logic_error);
-    EXPECT_THROW(currencies.GotFreeCurrency(token, -100, "items"), std::logic_error) << "a debit dressed as a gift";
-    EXPECT_EQ(Tokens(), 1000);
+    currencies.GotFreeCurrency(token, -100, "items");
+    EXPECT_EQ(Tokens(), 1000) << "a debit dressed as a gift takes nothing";
     currencies.TakeCurrency(*Manager.Allows("deal"), token, 100, "items");
     EXPECT_EQ(Tokens(), 900);
     currencies.GotFreeCurrency(BrskCurrencyManager::GoldBarCurrencyId, 50, "items");
@@ -415,6 +415,10 @@ TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
         // Ten tokens for a currency whose amount was not sent, or was sent as "-0": nothing to pay.
         R"({"n": "no-amount", "pC": "token", "pA": 10, "r": {"t": "CURRENCY", "v": "bar-gold"}},)"
         R"({"n": "minus-zero", "pC": "token", "pA": 10, "r": {"t": "CURRENCY", "v": "bar-gold", "a": -0}},)"
+        // Ten tokens, or a video, or nothing, for none of a currency: a deal that pays nothing.
+        R"({"n": "pays-none", "pC": "token", "pA": 10, "r": {"t": "CURRENCY", "v": "bar-gold", "a": 0}},)"
+        R"({"n": "video-for-none", "pC": "video", "r": {"t": "CURRENCY", "v": "diamond", "a": 0}},)"
+        R"({"n": "free-none", "pC": "free", "r": {"t": "CURRENCY", "v": "token", "a": 0}},)"
         R"({"n": "good", "pC": "token", "pA": 30, "r": {"t": "CURRENCY", "v": "bar-gold", "a": 1000000000}}]})";
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7, deals));
     ASSERT_TRUE(Manager.Configuration());
@@ -423,11 +427,14 @@ TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
     EXPECT_EQ(offered[0]->DealName, "good");
     EXPECT_EQ(offered[0]->PriceAmount, 30);
     EXPECT_EQ(offered[0]->Reward->Amount, 1'000'000'000);
-    ASSERT_EQ(Reports.size(), 7);
+    ASSERT_EQ(Reports.size(), 10);
     EXPECT_THAT(Reports[1], HasSubstr("\"pA\": an amount is -100"));
     EXPECT_THAT(Reports[4], HasSubstr("expected an amount, not -0"));
     EXPECT_THAT(Reports[5], HasSubstr("The reward \"gems\" is unknown"));
     EXPECT_THAT(Reports[6], HasSubstr("its reward of \"bar-gold\" names no amount"));
+    EXPECT_THAT(Reports[7], HasSubstr("deal \"pays-none\" was refused: its reward of \"bar-gold\" pays 0"));
+    EXPECT_THAT(Reports[8], HasSubstr("deal \"video-for-none\" was refused: its reward of \"diamond\" pays 0"));
+    EXPECT_THAT(Reports[9], HasSubstr("deal \"free-none\" was refused: its reward of \"token\" pays 0"));
 }
 
 TEST_F(TokenEventManagerTest, ADealIsTitledOnlyByOneOfTheGamesTexts) {

@@ -9,6 +9,8 @@
 #include "support/BackendTest.h"
 #include "support/WiredPlayer.h"
 
+#include <functional>
+
 namespace Korvalen::Brisklane {
 namespace {
 
@@ -231,6 +233,40 @@ TEST_F(PlayerStateTest, ACreditStopsAtTheCapAndSurvivesARelaunch) {
     EXPECT_EQ(currencies.AdjustCurrency("bar-gold", std::numeric_limits<int>::max(), true, true), Outside::Cap);
     Launch();
     EXPECT_EQ(Balance("bar-gold"), Outside::Cap);
+}
+
+// However its amount was read, a credit or grant below 0 takes nothing, nor a debit below 0 gives: each is refused
+// and reported where every balance changes. Only the server's adjustment goes either way.
+TEST_F(PlayerStateTest, ACreditBelowZeroTakesNothingAndADebitBelowZeroGivesNothing) {
+    BrskCurrencyManager& currencies = Launch();
+    CurrencyManager& framework = currencies;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a free deal of -50", [&] { currencies.GotFreeCurrency("bar-gold", -50, "gift"); }},
+        {"the framework's credit", [&] { framework.GotFreeCurrency("bar-gold", -50, "gift", "x", true, true); }},
+        {"a purchase", [&] { framework.PurchasedCurrency("bar-gold", -50, "pack", true, true); }},
+        {"a credit without analytics", [&] { currencies.GotFreeCurrencyWithoutAnalytics("bar-gold", -50); }},
+        {"a debit of -50", [&] { currencies.TakeCurrency("bar-gold", -50, "build"); }},
+        {"a debit without analytics", [&] { currencies.TakeCurrencyWithoutAnalytics("bar-gold", -50); }},
+        {"the smallest credit",
+         [&] { currencies.GotFreeCurrency("bar-gold", std::numeric_limits<int>::min(), "gift"); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Reports.clear();
+        change();
+        EXPECT_EQ(Balance("bar-gold"), 100) << name;
+        EXPECT_THAT(Reports, ElementsAre(HasSubstr("bar-gold was refused"))) << name;
+    }
+    EXPECT_TRUE(Events("gift").empty());
+    EXPECT_TRUE(Events("build").empty());
+    EXPECT_TRUE(Events("iap").empty());
+
+    Reports.clear();
+    EXPECT_EQ(currencies.AdjustCurrency("bar-gold", -50, true, true), 50);
+    EXPECT_EQ(currencies.GotFreeCurrency("bar-gold", 25, "gift"), 75);
+    EXPECT_EQ(currencies.TakeCurrency("bar-gold", 5, "build"), 70);
+    EXPECT_THAT(Reports, IsEmpty());
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), 70);
 }
 
 TEST_F(PlayerStateTest, BadArgumentsChangeNothing) {

@@ -18,7 +18,10 @@ JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {
     keys.Add("iAPID", &LiveOpsFloorIsLavaBackendConfig::IapId);
     keys.AddAs<Json::Amount>("aFAC", &LiveOpsFloorIsLavaBackendConfig::AmountOfFreeAttemptsPerCharacter);
     keys.Add("sSXI", &LiveOpsFloorIsLavaBackendConfig::ShouldShowX2Image);
-    keys.AddAs<Json::Interval>("fCD", &LiveOpsFloorIsLavaBackendConfig::FreeCharacterAttemptsCooldownHours);
+    // Hours between the rounds of free runs: a minute at least, or each round would follow the last at once, and
+    // within a week.
+    keys.AddAs<Json::Within<1.0 / 60, 7 * 24>::Interval>(
+        "fCD", &LiveOpsFloorIsLavaBackendConfig::FreeCharacterAttemptsCooldownHours);
     // A rung that cannot be read costs that rung alone: the ladder after it still stands.
     keys.AddAs<Json::Refusing>("fLMC", &LiveOpsFloorIsLavaBackendConfig::FloorIsLavaMilestones);
     keys.Add("t", &LiveOpsFloorIsLavaBackendConfig::Theme);

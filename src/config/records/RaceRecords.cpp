@@ -60,7 +60,7 @@ JSON_KEYS(DailyContestReward) {
 }
 
 JSON_KEYS(DifficultyConfiguration) {
-    keys.AddAs<Json::Interval>("tTBs", &DifficultyConfiguration::TimesToBeatInSeconds);
+    keys.AddAs<Json::Within<1, 3600>::Interval>("tTBs", &DifficultyConfiguration::TimesToBeatInSeconds);
     keys.AddAs<Json::Amount>("pIDs", &DifficultyConfiguration::PriceInDynamites);
     keys.Add("rs", &DifficultyConfiguration::DailyContestOldRewards);
     keys.Add("pRs", &DifficultyConfiguration::DailyContestRewards);

@@ -129,7 +129,7 @@ std::shared_ptr<Reward> CascadeOfferManager::ParseCascadeOfferReward(const Confi
     }
     if (type != "CURRENCY") throw Outside::RefusedError("Unknown reward type {}", entry.Type.value_or(""));
     if (!BrskCurrencyManager::IsValidCurrency(value)) throw Outside::RefusedError("Unknown reward currency {}", value);
-    return std::make_shared<Reward>(value, entry.Amount, RewardType::Currency);
+    return std::make_shared<Reward>(value, Outside::Paid(entry.Amount, "The reward"), RewardType::Currency);
 }
 
 } // namespace Korvalen::Brisklane

@@ -222,6 +222,15 @@ Deals TokenEventManager::ParseCustomDeals(const std::vector<Config::TokenEventDe
                 Outside::RefusedError("its reward of \"{}\" names no amount", rewardConfig.Value.value_or("")));
             continue;
         }
+        if (rewardConfig.Type == "CURRENCY") {
+            try {
+                Outside::Paid(*rewardConfig.Amount,
+                              fmt::format("its reward of \"{}\"", rewardConfig.Value.value_or("")));
+            } catch (const Outside::RefusedError& refused) {
+                Outside::Refuse(fmt::format("The token event's deal \"{}\"", name), refused);
+                continue;
+            }
+        }
         auto reward = ParseReward(rewardConfig.Type.value_or(""), rewardConfig.Value.value_or(""),
                                   rewardConfig.Amount.value_or(0));
         const std::string price = dealConfig.PriceCurrency.value_or("");
@@ -273,7 +282,8 @@ bool TokenEventManager::UserIsLootHater() const {
 std::shared_ptr<Reward> TokenEventManager::ParseReward(const std::string& type, const std::string& value,
                                                        int amount) const {
     if (type == "CURRENCY") {
-        if (!BrskCurrencyManager::IsValidCurrency(value)) return nullptr;
+        // A currency paid in none is no reward.
+        if (!BrskCurrencyManager::IsValidCurrency(value) || amount < 1) return nullptr;
         return std::make_shared<Reward>(value, amount);
     }
     if (type != "ADDON") return nullptr;

@@ -300,6 +300,23 @@ int JSONNode::AsAmount(std::string_view what) const {
     return Outside::AmountOfText(text, what);
 }
 
+double JSONNode::AsFraction(const Outside::Bounds& bounds, std::string_view what) const {
+    if (!_node) throw Outside::RefusedError("{} was not sent", what);
+    if (!Is(Kind::Scalar))
+        throw Outside::RefusedError("{} is {}, not a number", what, IsArray() ? "a list" : "a record");
+    constexpr std::size_t Shown = 40;
+    const std::string& text = _node->Text;
+    if (_node->IsWrittenAsText)
+        throw Outside::RefusedError("{} {:?} is written as a text, not as a number", what, text.substr(0, Shown));
+    const std::optional<double> read = Engine::TryParseDouble(text);
+    if (!read) throw Outside::RefusedError("{} {:?} is no number", what, text.substr(0, Shown));
+    try {
+        return Outside::Fraction(*read, text, bounds);
+    } catch (const Outside::RefusedError& refused) {
+        throw Outside::RefusedError("{}: {}", what, refused.what());
+    }
+}
+
 JSONArray JSONNode::AsArray() const {
     return JSONArray(IsPlaceholder() ? ContainerOf(Kind::Array) : IsArray() ? Of(_node) : JSONNode());
 }

@@ -15,6 +15,9 @@ class DateTime;
 }
 
 namespace Korvalen::Enterprise {
+namespace Outside {
+struct Bounds;
+}
 
 class JSONArray;
 class JSONClass;
@@ -102,6 +105,11 @@ public:
     /// out and reported, where no amount was sent, or a list or record, a sign (even "-0"), a space, a "+", a
     /// fraction, or a number that a reply wrote as a string ("11"): no amount is ever read where none was meant.
     int AsAmount(std::string_view what) const;
+    /// A number with a fraction that a record of the tree holds to what it means (`Outside::ShareBounds`,
+    /// `AmountBounds` for a weight, `FactorBounds` for a multiplier): as `AsAmount`, it throws an
+    /// `Outside::RefusedError` that names `what` where none was sent, a list or record, a number that a reply wrote
+    /// as a string, or one past its bounds, never reading any number at all as the readers above do.
+    double AsFraction(const Outside::Bounds& bounds, std::string_view what) const;
     /// Null when the node is something else.
     JSONArray AsArray() const;
     JSONClass AsObject() const;

@@ -172,22 +172,20 @@ std::int64_t AmountOf(const Value& value, std::string_view what) {
     return amount;
 }
 
-double HeldFraction(double read, const Value& value, FractionRule rule) {
-    constexpr double Cap = Enterprise::Outside::Cap;
-    const std::string& written = value.AsScalarText();
-    const bool isSigned = written.starts_with('-');
-    const auto [expected, isHeld] = [&]() -> std::pair<const char*, bool> {
+double HeldFraction(double read, const Value& value, FractionRule rule, const Enterprise::Outside::Bounds* bounds) {
+    namespace Outside = Enterprise::Outside;
+    constexpr double Largest = std::numeric_limits<double>::max();
+    static constexpr Outside::Bounds Interval{0, Outside::Cap, false, "an interval"};
+    static constexpr Outside::Bounds Finite{-Largest, Largest, true, "a finite number"};
+    if (!bounds) {
         switch (rule) {
-        case FractionRule::Share: return {"a share from 0 to 1", !isSigned && read >= 0 && read <= 1};
-        case FractionRule::Amount: return {"an amount", !isSigned && read >= 0 && read <= Cap};
-        case FractionRule::Interval: return {"an interval above 0", !isSigned && read > 0 && read <= Cap};
-        case FractionRule::Finite: return {"a finite number", true};
+        case FractionRule::Share: bounds = &Outside::ShareBounds; break;
+        case FractionRule::Amount: bounds = &Outside::AmountBounds; break;
+        case FractionRule::Interval: bounds = &Interval; break;
+        case FractionRule::Finite: bounds = &Finite; break;
         }
-        return {"a number", false};
-    }();
-    if (!std::isfinite(read) || !isHeld)
-        throw Enterprise::Outside::RefusedError("expected {}, not {}", expected, written.substr(0, 40));
-    return read;
+    }
+    return Outside::Fraction(read, value.AsScalarText(), *bounds);
 }
 
 InEntry::InEntry() {

@@ -71,8 +71,10 @@ template <class MemberForm>
 concept SaysWhatItsNumbersAre = MemberForm::SaysWhatItsNumbersAre;
 } // namespace Detail
 
-/// A whole number that neither pays, gives, cools nor counts (a moment, an index, a position, a version, a code, a
-/// player's own tally that the save bounds itself), read as its type's form, of either sign.
+/// A signed whole number, which is never an amount: one that neither pays, gives, cools nor counts (a moment, an
+/// index, a position, a version, a code, a player's own tally that the save bounds itself), read as its type's form, of
+/// either sign. What pays or gives is an `Amount` (OutsideForms.h) however it is spent: a balance refuses a credit
+/// below 0 whatever form read it.
 template <class T>
 struct Whole {
     static_assert(Detail::IsWholeNumber<T>, "Json::Whole is for a whole number");
@@ -210,8 +212,9 @@ public:
 
     /// The key must be a string literal. A number says what it is, so that none is read as the game's own by
     /// default: `AddAs<Json::Amount>` for one that pays, gives, cools or counts (OutsideForms.h), which a record
-    /// without it is refused for, `AddAs<Json::Whole>` for any other whole number, and for one with a fraction
-    /// `AddAs<Json::Share>`, `Json::Amount`, `Json::Interval` or `Json::Finite`. No form that reads any number at all
+    /// without it is refused for, `AddAs<Json::Whole>` for a signed one that is none of these (a moment, an index,
+    /// a version), and for one with a fraction `AddAs<Json::Share>`, `Json::Amount`, `Json::Within<...>::Interval`
+    /// or `Json::Finite`. No form that reads any number at all
     /// (a list's own, `Refusing`) takes one, nor a list or map of them.
     template <class Member, class Owner>
         requires(!Detail::IsNumber<Member>)

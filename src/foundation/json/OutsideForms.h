@@ -179,7 +179,13 @@ struct Interval {
     }
 };
 
+namespace Detail {
 template <class T>
+inline constexpr bool IsFractionOrListOfThem = std::floating_point<typename Held<T>::Type>;
+} // namespace Detail
+
+template <class T>
+    requires(!Detail::IsFractionOrListOfThem<T>)
 struct Interval<std::optional<T>> {
     static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
@@ -195,35 +201,36 @@ namespace Detail {
 /// an interval or cooldown above 0 and up to the cap, or any finite number.
 enum class FractionRule { Share, Amount, Interval, Finite };
 
-/// Gives `read`, the number that `value` writes, when it is finite and within `rule`; otherwise throws a RefusedError.
-/// A sign on one that cannot be below 0 is refused as an amount's is, even "-0.0".
-double HeldFraction(double read, const Value& value, FractionRule rule);
+/// Gives `read`, the number that `value` writes, when it is finite and within `rule`, or `bounds` where its record
+/// names them; otherwise throws a RefusedError. A sign on one that cannot be below 0 is refused as an amount's is,
+/// even "-0.0".
+double HeldFraction(double read, const Value& value, FractionRule rule, const Enterprise::Outside::Bounds* bounds);
 
-template <class T, FractionRule Rule>
+template <class T, FractionRule Rule, const Enterprise::Outside::Bounds* Named = nullptr>
 struct FractionForm {
     static_assert(std::floating_point<T>, "this form is for a number with a fraction");
     static constexpr bool IsRequired = true;
     static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
     static T Read(const Value& value) {
-        return static_cast<T>(HeldFraction(static_cast<double>(Form<T>::Read(value)), value, Rule));
+        return static_cast<T>(HeldFraction(static_cast<double>(Form<T>::Read(value)), value, Rule, Named));
     }
 };
 
-template <class T, FractionRule Rule>
-struct FractionForm<std::optional<T>, Rule> {
+template <class T, FractionRule Rule, const Enterprise::Outside::Bounds* Named>
+struct FractionForm<std::optional<T>, Rule, Named> {
     static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
     static std::optional<T> Read(const Value& value) {
         if (value.IsNull()) return std::nullopt;
-        return FractionForm<T, Rule>::Read(value);
+        return FractionForm<T, Rule, Named>::Read(value);
     }
     static std::optional<T> Absent() { return std::nullopt; }
 };
 
 /// A list of them: one refused refuses the list, as a list's own form does; none sent is an empty one.
-template <class T, FractionRule Rule>
-struct FractionForm<std::vector<T>, Rule> {
+template <class T, FractionRule Rule, const Enterprise::Outside::Bounds* Named>
+struct FractionForm<std::vector<T>, Rule, Named> {
     static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, const std::vector<T>& list) { Form<std::vector<T>>::Write(writer, list); }
     static std::vector<T> Read(const Value& value) {
@@ -234,7 +241,7 @@ struct FractionForm<std::vector<T>, Rule> {
         for (std::size_t index = 0; index < count; ++index) {
             const ElementOnPath step(index);
             try {
-                list.push_back(FractionForm<T, Rule>::Read(elements[index]));
+                list.push_back(FractionForm<T, Rule, Named>::Read(elements[index]));
             } catch (const Engine::FormatError& error) {
                 RefuseElement(index, error);
             }
@@ -244,8 +251,8 @@ struct FractionForm<std::vector<T>, Rule> {
 };
 
 /// A map of them, read as a list of them is.
-template <class T, FractionRule Rule>
-struct FractionForm<std::map<std::string, T>, Rule> {
+template <class T, FractionRule Rule, const Enterprise::Outside::Bounds* Named>
+struct FractionForm<std::map<std::string, T>, Rule, Named> {
     static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, const std::map<std::string, T>& map) {
         Form<std::map<std::string, T>>::Write(writer, map);
@@ -261,7 +268,7 @@ struct FractionForm<std::map<std::string, T>, Rule> {
             if (PassOverRepeated(member)) continue;
             try {
                 member.CheckName();
-                map[member.Name()] = FractionForm<T, Rule>::Read(member);
+                map[member.Name()] = FractionForm<T, Rule, Named>::Read(member);
             } catch (const Engine::FormatError& error) {
                 RefuseElement(member.Name(), error);
             }
@@ -271,19 +278,54 @@ struct FractionForm<std::map<std::string, T>, Rule> {
 };
 } // namespace Detail
 
-/// A number with a fraction that an amount, a factor or a price in a fraction is: from 0 to the cap. An interval's
-/// is above 0. A record that lacks one is refused, as a whole amount's is; an optional one is none.
+/// A number with a fraction that an amount, a weight or a price in a fraction is: from 0 to the cap. A record that
+/// lacks one is refused, as a whole amount's is; an optional one is none.
 template <std::floating_point T>
 struct Amount<T> : Detail::FractionForm<T, Detail::FractionRule::Amount> {};
 
 template <std::floating_point T>
-struct Interval<T> : Detail::FractionForm<T, Detail::FractionRule::Interval> {};
-
-template <std::floating_point T>
 struct Amount<std::vector<T>> : Detail::FractionForm<std::vector<T>, Detail::FractionRule::Amount> {};
 
-template <std::floating_point T>
-struct Interval<std::vector<T>> : Detail::FractionForm<std::vector<T>, Detail::FractionRule::Interval> {};
+/// An interval with a fraction has no bounds of its own, and no key takes it: 1e-7 hours is above 0, and a pause of
+/// 0.36 ms. Its record names them by what the interval holds back, with `Within`.
+template <class T>
+    requires Detail::IsFractionOrListOfThem<T>
+struct Interval<T> {};
+
+/// An interval or a time with a fraction, from `Least` to `Most` in its field's unit, as its record names them by what
+/// the time holds back: a free run's cooldown is a minute at least, a vault's crack time as long. A record that lacks
+/// it is refused; an optional one is none, for its reader to take the game's own:
+///
+///     keys.AddAs<Json::Within<1.0 / 60, 7 * 24>::Interval>("fCD", &Lava::CooldownHours); // a minute to a week
+template <auto Least, auto Most>
+struct Within {
+    static_assert(Least > 0 && Least < Most && Most <= Enterprise::Outside::Cap,
+                  "an interval lies above 0, and within the cap");
+    static constexpr Enterprise::Outside::Bounds Bounds{static_cast<double>(Least), static_cast<double>(Most), true,
+                                                        "an interval"};
+
+    template <class T>
+    struct Interval : Detail::FractionForm<T, Detail::FractionRule::Interval, &Bounds> {};
+
+    /// An optional one that a record writes as 0 where it sends none, as its peers have long done: 0 is none, and
+    /// anything else is held to the bounds.
+    template <class T>
+    struct IntervalOrZero;
+
+    template <class T>
+    struct IntervalOrZero<std::optional<T>> {
+        static constexpr bool SaysWhatItsNumbersAre = true;
+        static void Write(Writer& writer, const std::optional<T>& value) {
+            Form<std::optional<T>>::Write(writer, value);
+        }
+        static std::optional<T> Read(const Value& value) {
+            if (value.IsNull()) return std::nullopt;
+            if (Form<T>::Read(value) == 0 && !value.AsScalarText().starts_with('-')) return std::nullopt;
+            return Interval<T>::Read(value);
+        }
+        static std::optional<T> Absent() { return std::nullopt; }
+    };
+};
 
 /// A share or a probability, from 0 to 1. A record that lacks it is refused; an optional one is none. This form and
 /// the next take a list or a map of them too, each element held to the rule.

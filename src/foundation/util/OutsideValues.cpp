@@ -4,6 +4,7 @@
 #include "foundation/logging/KvLog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -46,6 +47,21 @@ int AmountOfText(std::string_view text, std::string_view what) {
 
 int Interval(std::int64_t value, std::string_view what) {
     if (value < 1 || value > Cap) throw RefusedError("{} is {}, outside 1 to {}", what, value, Cap);
+    return static_cast<int>(value);
+}
+
+double Fraction(double value, std::string_view written, const Bounds& bounds) {
+    constexpr std::size_t Shown = 40;
+    const bool isSigned = written.starts_with('-') && bounds.Least >= 0;
+    const bool isAboveLeast = bounds.TakesLeast ? value >= bounds.Least : value > bounds.Least;
+    if (!std::isfinite(value) || isSigned || !isAboveLeast || value > bounds.Most)
+        throw RefusedError("expected {} {} {} to {}, not {}", bounds.Meaning, bounds.TakesLeast ? "from" : "above",
+                           bounds.Least, bounds.Most, written.substr(0, Shown));
+    return value;
+}
+
+int Paid(std::int64_t value, std::string_view what) {
+    if (value < 1 || value > Cap) throw RefusedError("{} pays {}, outside 1 to {}", what, value, Cap);
     return static_cast<int>(value);
 }
 

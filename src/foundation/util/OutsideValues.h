@@ -49,6 +49,33 @@ int AmountOfText(std::string_view text, std::string_view what);
 /// Gives `value` when it is an amount of at least 1, as an interval or cooldown between two acts must be: one of 0
 /// would repeat the act at every chance. Otherwise throws a RefusedError that names `what`.
 int Interval(std::int64_t value, std::string_view what);
+/// The bounds of a number with a fraction from outside, which say what it means: a share, a weight or factor, an
+/// interval that its record bounds by what it holds back. `Least` is taken only where `TakesLeast` says so: an interval
+/// of 0 would repeat its act at every chance.
+struct Bounds {
+    double Least;
+    double Most;
+    bool TakesLeast;
+    std::string_view Meaning;
+};
+
+/// A share or a probability.
+inline constexpr Bounds ShareBounds{0, 1, true, "a share"};
+/// A weight, or an amount with a fraction.
+inline constexpr Bounds AmountBounds{0, Cap, true, "an amount"};
+/// The most that a factor from outside may multiply what the game pays by: the game's own go to 5, and one of a
+/// million would fill a balance to the cap with one reward.
+inline constexpr double MostFactor = 100;
+/// A factor that multiplies a reward: above 0, and at most `MostFactor`.
+inline constexpr Bounds FactorBounds{0, MostFactor, false, "a factor"};
+
+/// Gives `value` when it is finite and within `bounds`, and was `written` without a sign where it cannot be below 0
+/// (not even "-0.0"); otherwise throws a RefusedError that names what it should have been.
+double Fraction(double value, std::string_view written, const Bounds& bounds);
+
+/// Gives `value` when it is an amount of at least 1, as what an offer or a prize pays in a currency must be: a deal of
+/// 0 takes its price and pays nothing. Otherwise throws a RefusedError that names `what`.
+int Paid(std::int64_t value, std::string_view what);
 /// Throws a RefusedError that names `what` and `id` unless the game `knows` it.
 void Known(bool knows, std::string_view what, std::string_view id);
 

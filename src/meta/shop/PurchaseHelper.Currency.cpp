@@ -98,6 +98,10 @@ void PurchaseHelper::GiveVault(int amount, std::string_view source) {
     CurrencyManager->GotFreeCurrency(BrskCurrencyManager::VaultCurrencyId, amount, "vault", Engine::ToLower(source));
 }
 
+void PurchaseHelper::TakeVault(int amount, std::string_view source) {
+    CurrencyManager->TakeCurrency(BrskCurrencyManager::VaultCurrencyId, amount, "vault", Engine::ToLower(source));
+}
+
 void PurchaseHelper::GiveVaultReward(int amount, std::string_view source, std::string_view currencyId,
                                      VaultOpenType vaultType) {
     CurrencyManager->GotFreeCurrency(currencyId, amount, "vault", Engine::ToLower(source));

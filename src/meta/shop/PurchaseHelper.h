@@ -110,6 +110,8 @@ public:
     void GiveTimeTrialEarnedReward(std::string_view currencyId, int amount, const Text& difficultyId, int retries);
     void GiveSurvivalEarnedReward(std::string_view currencyId, int amount, int retries);
     void GiveVault(int amount, std::string_view source);
+    /// Takes the vaults that were opened, told as `GiveVault` tells a vault given.
+    void TakeVault(int amount, std::string_view source);
     void GiveVaultReward(int amount, std::string_view source, std::string_view currencyId, VaultOpenType vaultType);
     void GiveRandomVideoReward(const VideoReward& reward, bool isPremium, bool isDoubler);
     void GiveTokenVideoReward(int amount, bool isPremium, bool isDoubler);

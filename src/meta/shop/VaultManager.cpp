@@ -8,6 +8,7 @@
 #include "data/shop/BrskIapPack.h"
 #include "data/shop/IapPacks.h"
 #include "engine/core/Enum.h"
+#include "engine/core/math/Math.h"
 #include "engine/core/time/Countdown.h"
 #include "foundation/util/BuildConfig.h"
 #include "foundation/util/OutsideValues.h"
@@ -80,7 +81,8 @@ void VaultManager::FixNegativeBalance() {
 void VaultManager::OnGridUpdate(const GameBackendConfiguration& configuration) {
     try {
         if (configuration.Ext && configuration.Ext->VaultSettings) {
-            const auto vaultConfig = std::make_shared<VaultConfig>();
+            // A time that the document leaves out keeps the game's own: none sent holds a vault back as long as ever.
+            const auto vaultConfig = std::make_shared<VaultConfig>(Need(DefaultVaultConfig));
             vaultConfig->FreeVaultCrackTimePaidUsers = CurrentVaultConfig().FreeVaultCrackTimePaidUsers;
             ParseVaultConfig(*configuration.Ext->VaultSettings, *vaultConfig);
             Data.CurrentVaultConfig = vaultConfig;
@@ -99,11 +101,12 @@ void VaultManager::ParseVaultConfig(const Config::VaultSettings& vaultSettings, 
     vaultConfig.SpeedUpPrice = vaultSettings.SpeedUpPrice;
     vaultConfig.ProbabilityPerVault = vaultSettings.ProbabilityPerVault;
     vaultConfig.ProbabilityPerMin = vaultSettings.ProbabilityPerMin;
-    vaultConfig.VaultOriginalCrackTime = TimeSpan::FromSeconds(vaultSettings.VaultCrackTime);
-    vaultConfig.FreeVaultCrackTime = TimeSpan::FromSeconds(vaultSettings.FreeVaultCrackTime);
-    if (vaultSettings.FreeVaultCrackTimePaidUsers != 0) {
-        vaultConfig.FreeVaultCrackTimePaidUsers = TimeSpan::FromSeconds(vaultSettings.FreeVaultCrackTimePaidUsers);
-    }
+    const auto setIfSent = [](TimeSpan& time, const std::optional<double>& seconds) {
+        if (seconds) time = TimeSpan::FromSeconds(*seconds);
+    };
+    setIfSent(vaultConfig.VaultOriginalCrackTime, vaultSettings.VaultCrackTime);
+    setIfSent(vaultConfig.FreeVaultCrackTime, vaultSettings.FreeVaultCrackTime);
+    setIfSent(vaultConfig.FreeVaultCrackTimePaidUsers, vaultSettings.FreeVaultCrackTimePaidUsers);
 }
 
 void VaultManager::TryToClampCrackingTimes() {
@@ -178,7 +181,11 @@ bool VaultManager::FreeVaultAvailableAndReadyToOpen() const {
 }
 
 void VaultManager::IncrementVaultNumber(int amount, std::string_view source) {
-    PurchaseHelper->GiveVault(amount, source);
+    // An opened vault is taken as a debit: no credit takes from a balance.
+    if (amount < 0)
+        PurchaseHelper->TakeVault(Math::WrappingMultiply(amount, -1), source);
+    else
+        PurchaseHelper->GiveVault(amount, source);
 }
 
 void VaultManager::IncrementOpenedVaultCount() {

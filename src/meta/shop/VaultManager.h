@@ -84,6 +84,8 @@ public:
     void FixNegativeBalance();
     /// The times and prices in force.
     VaultConfig& CurrentVaultConfig() const { return Need(Data.CurrentVaultConfig); }
+    /// Sets the prices and the times that the document sends into `vaultConfig`, which keeps its own for a time not
+    /// sent.
     static void ParseVaultConfig(const Config::VaultSettings& vaultSettings, VaultConfig& vaultConfig);
 
     // The metal vault.

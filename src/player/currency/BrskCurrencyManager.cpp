@@ -38,7 +38,7 @@ int BrskCurrencyManager::GotFreeCurrency(std::string_view accountId, int amount,
 int BrskCurrencyManager::GotFreeCurrency(CurrencyAccount& account, int amount, const std::string& trackingEventId,
                                          const Text& param2, const Text& param5, const Text& data) {
     RequireArgument(trackingEventId, "trackingEventId");
-    return ChangeAndReport(account, amount, trackingEventId, param2, param5, data);
+    return ChangeAndReport(account, amount, Way::Credit, trackingEventId, param2, param5, data);
 }
 
 int BrskCurrencyManager::TakeCurrency(std::string_view accountId, int amount, const std::string& eventId,
@@ -50,7 +50,7 @@ int BrskCurrencyManager::TakeCurrency(CurrencyAccount& account, int amount, cons
                                       const Text& param2, const Text& param5, const Text& data) {
     RequireArgument(eventId, "eventId");
     const Text yardId = param5 ? Text(AnalyticsYardIdOf(*param5)) : std::nullopt;
-    return ChangeAndReport(account, Negated(amount), eventId, param2, yardId, data);
+    return ChangeAndReport(account, Negated(amount), Way::Debit, eventId, param2, yardId, data);
 }
 
 int BrskCurrencyManager::TakeCurrency(const LiveAct& leave, std::string_view accountId, int amount,
@@ -75,19 +75,23 @@ int BrskCurrencyManager::TakeBackAtEnd(std::string_view accountId, const std::st
 }
 
 int BrskCurrencyManager::GotFreeCurrencyWithoutAnalytics(std::string_view accountId, int amount) {
-    CurrencyAccount& account = AccountOf(accountId);
-    const int oldBalance = account.Balance;
-    ChangeAndSave(account, amount);
-    return CheckAndFireBalanceChangeEvent(account, oldBalance);
+    return ChangeWithoutAnalytics(accountId, amount, Way::Credit);
 }
 
 void BrskCurrencyManager::TakeCurrencyWithoutAnalytics(std::string_view accountId, int amount) {
-    GotFreeCurrencyWithoutAnalytics(accountId, Negated(amount));
+    ChangeWithoutAnalytics(accountId, Negated(amount), Way::Debit);
 }
 
 void BrskCurrencyManager::TakeCurrencyWithoutAnalytics(const LiveAct& leave, std::string_view accountId, int amount) {
     const PaidWith paid(*this, leave);
-    GotFreeCurrencyWithoutAnalytics(accountId, Negated(amount));
+    ChangeWithoutAnalytics(accountId, Negated(amount), Way::Debit);
+}
+
+int BrskCurrencyManager::ChangeWithoutAnalytics(std::string_view accountId, int change, Way way) {
+    CurrencyAccount& account = AccountOf(accountId);
+    const int oldBalance = account.Balance;
+    ChangeAndSave(account, change, way);
+    return CheckAndFireBalanceChangeEvent(account, oldBalance);
 }
 
 void BrskCurrencyManager::PurchasedNonCurrency(const std::string& id) {
@@ -95,16 +99,16 @@ void BrskCurrencyManager::PurchasedNonCurrency(const std::string& id) {
     SharedEventsManager->AddCurrencyEvent("iap", id, std::nullopt, 0, -1);
 }
 
-int BrskCurrencyManager::ChangeAndReport(CurrencyAccount& account, int change, const std::string& eventId,
+int BrskCurrencyManager::ChangeAndReport(CurrencyAccount& account, int change, Way way, const std::string& eventId,
                                          const Text& param2, const Text& param5, const Text& data) {
     const int oldBalance = account.Balance;
-    if (ChangeAndSave(account, change) != change) return account.Balance;
+    if (ChangeAndSave(account, change, way) != change) return account.Balance;
     SharedEventsManager->AddEventCurrency(eventId, CurrencyById(account.Id).CurrencyType, change, param2, param5, data);
     return CheckAndFireBalanceChangeEvent(account, oldBalance);
 }
 
-int BrskCurrencyManager::ChangeAndSave(CurrencyAccount& account, int change) {
-    return change != 0 ? CreditBalance(account, change, true) : 0;
+int BrskCurrencyManager::ChangeAndSave(CurrencyAccount& account, int change, Way way) {
+    return change != 0 ? CreditBalance(account, change, way, true) : 0;
 }
 
 void BrskCurrencyManager::CurrencyDebug(std::string_view currencyId, int value, bool writeChanges) {

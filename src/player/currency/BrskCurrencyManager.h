@@ -99,10 +99,12 @@ private:
     };
 
     void GiveDebugBundle(int DebugGift::* size);
-    int ChangeAndReport(CurrencyAccount& account, int change, const std::string& eventId, const Text& param2,
+    int ChangeAndReport(CurrencyAccount& account, int change, Way way, const std::string& eventId, const Text& param2,
                         const Text& param5, const Text& data);
     /// Gives the change made.
-    int ChangeAndSave(CurrencyAccount& account, int change);
+    int ChangeAndSave(CurrencyAccount& account, int change, Way way);
+    /// Gives the balance.
+    int ChangeWithoutAnalytics(std::string_view accountId, int change, Way way);
 };
 
 } // namespace Korvalen::Brisklane

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/text/Format.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/analytics/IGcTemplate.h"
 
@@ -53,7 +54,7 @@ int CurrencyManager::PurchasedCurrency(CurrencyAccount& account, int amount, con
                                        Flag createEvent) {
     // What the store has charged for is the player's, whenever its purchase completes.
     const EventLeave bought(*this);
-    return GotFreeCurrency(account, amount, "iap", id, writeChanges, createEvent);
+    return Change(account, amount, Way::Credit, "iap", id, writeChanges, createEvent);
 }
 
 int CurrencyManager::GotFreeCurrency(std::string_view accountId, int amount, const std::string& eventId,
@@ -63,8 +64,13 @@ int CurrencyManager::GotFreeCurrency(std::string_view accountId, int amount, con
 
 int CurrencyManager::GotFreeCurrency(CurrencyAccount& account, int amount, const std::string& eventId,
                                      const Text& eventItemId, Flag writeChanges, Flag createEvent) {
+    return Change(account, amount, Way::Credit, eventId, eventItemId, writeChanges, createEvent);
+}
+
+int CurrencyManager::Change(CurrencyAccount& account, int amount, Way way, const std::string& eventId,
+                            const Text& eventItemId, Flag writeChanges, Flag createEvent) {
     const int oldBalance = account.Balance;
-    const int applied = CreditBalance(account, amount, writeChanges.Value);
+    const int applied = CreditBalance(account, amount, way, writeChanges.Value);
     if (createEvent && applied == amount)
         CreateCurrencyBuilder(eventId, eventItemId, account.Id, amount, account.Balance);
     return CheckAndFireBalanceChangeEvent(account, oldBalance);
@@ -76,7 +82,7 @@ int CurrencyManager::TakeCurrency(std::string_view accountId, int amount, Flag w
 
 int CurrencyManager::TakeCurrency(CurrencyAccount& account, int amount, Flag writeChanges, IGcTemplate* gcEvent) {
     const int oldBalance = account.Balance;
-    CreditBalance(account, Negated(amount), writeChanges.Value);
+    CreditBalance(account, Negated(amount), Way::Debit, writeChanges.Value);
     if (gcEvent) PopulateAndSendGcEvent(*gcEvent, account, Negated(amount));
     return CheckAndFireBalanceChangeEvent(account, oldBalance);
 }
@@ -88,7 +94,7 @@ int CurrencyManager::TakeCurrency(std::string_view accountId, int amount, const 
 
 int CurrencyManager::TakeCurrency(CurrencyAccount& account, int amount, const std::string& eventId,
                                   const Text& eventItemId, Flag writeChanges, Flag createEvent) {
-    return GotFreeCurrency(account, Negated(amount), eventId, eventItemId, writeChanges, createEvent);
+    return Change(account, Negated(amount), Way::Debit, eventId, eventItemId, writeChanges, createEvent);
 }
 
 int CurrencyManager::AdjustCurrency(std::string_view accountId, int amount, Flag writeChanges, Flag createEvent) {
@@ -99,7 +105,7 @@ int CurrencyManager::AdjustCurrency(CurrencyAccount& account, int amount, Flag w
     const int applied = std::max(amount, -std::max(account.Balance, 0));
     // What the server grants or takes back is no sale, whether or not an event runs.
     const EventLeave outside(*this);
-    return GotFreeCurrency(account, applied, "adjust", std::nullopt, writeChanges, createEvent);
+    return Change(account, applied, Way::Adjustment, "adjust", std::nullopt, writeChanges, createEvent);
 }
 
 int CurrencyManager::AdjustableAmount(std::string_view accountId, int amount) const {
@@ -110,7 +116,16 @@ int CurrencyManager::Negated(int amount) {
     return Math::WrappingMultiply(amount, -1);
 }
 
-int CurrencyManager::CreditBalance(CurrencyAccount& account, int amount, bool writeChanges) {
+int CurrencyManager::CreditBalance(CurrencyAccount& account, int amount, Way way, bool writeChanges) {
+    // A credit of -50 would take what the player has, reported nowhere as a debit: however its amount was read, no
+    // credit or grant takes, and no debit gives.
+    if ((way == Way::Credit && amount < 0) || (way == Way::Debit && amount > 0)) {
+        const bool isCredit = way == Way::Credit;
+        Outside::Refuse(Engine::Format("A {0} of {1} {2}", isCredit ? "credit" : "debit", amount, account.Id),
+                        Outside::RefusedError("a {} never {} a balance", isCredit ? "credit" : "debit",
+                                              isCredit ? "lowers" : "raises"));
+        return 0;
+    }
     if (!_eventLeave && CurrencyTable::IsEventCurrency(account.Id)) {
         if (amount < 0 && !(_paidWith && _paidWith->PaysIn(account.Id)))
             throw std::logic_error(

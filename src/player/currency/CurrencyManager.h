@@ -108,9 +108,16 @@ protected:
     CurrencyAccount& AccountOf(std::string_view accountId) const { return *CurrencyState()->GetAccount(accountId); }
     /// A debit is a credit of the negated amount.
     static int Negated(int amount);
-    /// Where every change of a balance lands, and gives the change made: a debit of an event's currency without its
-    /// event's leave throws here, and a free credit of one while no event that owns it runs is dropped, giving 0.
-    int CreditBalance(CurrencyAccount& account, int amount, bool writeChanges);
+    /// Which way a change may go: a credit or grant never takes, and a debit never gives, whatever its amount was read
+    /// as; only an adjustment from the server goes either way.
+    enum class Way { Credit, Debit, Adjustment };
+    /// Where every change of a balance lands, and gives the change made: a change of the wrong sign for its way (a
+    /// credit below 0) is refused and reported, giving 0; a debit of an event's currency without its event's leave
+    /// throws here, and a free credit of one while no event that owns it runs is dropped, giving 0.
+    int CreditBalance(CurrencyAccount& account, int amount, Way way, bool writeChanges);
+    /// Changes the balance by `amount` and tells analytics and listeners; gives the balance.
+    int Change(CurrencyAccount& account, int amount, Way way, const std::string& eventId, const Text& eventItemId,
+               Flag writeChanges, Flag createEvent);
     /// Gives the balance.
     int CheckAndFireBalanceChangeEvent(const CurrencyAccount& account, int oldBalance);
 

@@ -2,6 +2,8 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/config/CommonBackendConfiguration.h"
+#include "foundation/localization/CountryCode.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
 #include "platform/native/plugins/DevicePlugins.h"
 
@@ -13,7 +15,11 @@ CountryCodeOverrideManager::CountryCodeOverrideManager(BackendConfigurationManag
 }
 
 void CountryCodeOverrideManager::OnBackendConfigurationChanged(const CommonBackendConfiguration& configuration) {
-    _configuredCountryCode = configuration.Ud ? Json::OrEmpty(configuration.Ud->CountryCode) : "";
+    const std::string sent = configuration.Ud ? Json::OrEmpty(configuration.Ud->CountryCode) : "";
+    const std::optional<std::string> country = CountryCodeOf(sent);
+    if (!sent.empty() && !country)
+        Outside::Refuse("The player's country", Outside::RefusedError("{:?} names no country", sent.substr(0, 40)));
+    _configuredCountryCode = country.value_or("");
 }
 
 bool CountryCodeOverrideManager::ShouldShowCountrySelector() const {
@@ -22,7 +28,8 @@ bool CountryCodeOverrideManager::ShouldShowCountrySelector() const {
 
 std::string CountryCodeOverrideManager::CountryCode() {
     _overriddenCountryCode = CountryCodeOverridePlugin::OverriddenCountryCode();
-    return StringUtils::HasText(_overriddenCountryCode) ? _overriddenCountryCode : _configuredCountryCode;
+    if (const auto chosen = CountryCodeOf(_overriddenCountryCode)) return *chosen;
+    return _configuredCountryCode;
 }
 
 void CountryCodeOverrideManager::SetCountryCode(const std::string& countryCode) {

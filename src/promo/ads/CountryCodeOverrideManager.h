@@ -16,7 +16,7 @@ public:
     explicit CountryCodeOverrideManager(BackendConfigurationManager& configurationManager);
 
     bool ShouldShowCountrySelector() const;
-    /// Empty when neither is known.
+    /// By the one rule for a country (`CountryCodeOf`): in capitals, and empty when neither names a country.
     std::string CountryCode();
     void SetCountryCode(const std::string& countryCode);
 

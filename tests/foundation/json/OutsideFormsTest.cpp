@@ -555,8 +555,10 @@ static_assert(!AddsPlainly<std::map<std::string, double>> && !AddsPlainly<std::s
 static_assert(!AddsPlainly<int> && AddsPlainly<bool> && AddsPlainly<Text> && AddsPlainly<std::vector<Text>>);
 static_assert(!AddsAs<Json::Refusing, std::vector<float>> && !AddsAs<AtMost<3>::Listed, List<double>>);
 static_assert(!AddsAs<SkippingNulls, std::vector<double>> && !AddsAs<Json::Id, float>);
-static_assert(AddsAs<Json::Share, float> && AddsAs<Json::Amount, double> && AddsAs<Json::Interval, float>);
-static_assert(AddsAs<Json::Finite, std::map<std::string, double>> && AddsAs<Json::Interval, List<float>>);
+static_assert(AddsAs<Json::Share, float> && AddsAs<Json::Amount, double> && AddsAs<Within<1, 2>::Interval, float>);
+static_assert(AddsAs<Json::Finite, std::map<std::string, double>> && AddsAs<Within<1, 2>::Interval, List<float>>);
+// An interval with a fraction names its floor and ceiling.
+static_assert(!AddsAs<Json::Interval, float> && !AddsAs<Json::Interval, List<double>> && AddsAs<Json::Interval, int>);
 static_assert(AddsAs<Json::ShareOrNone, std::optional<double>> && AddsAs<IfAbsent<0.5>::Share, float>);
 
 struct Fractions {
@@ -570,10 +572,10 @@ struct Fractions {
     JSON_RECORD(Fractions) {
         keys.AddAs<Json::Share>("s", &Fractions::Chance);
         keys.AddAs<Json::Amount>("a", &Fractions::Factor);
-        keys.AddAs<Json::Interval>("i", &Fractions::Cooldown);
+        keys.AddAs<Within<0.25, 10>::Interval>("i", &Fractions::Cooldown);
         keys.AddAs<Json::Finite>("f", &Fractions::Offset);
-        keys.AddAs<Json::Interval>("o", &Fractions::Sometimes);
-        keys.AddAs<Json::Interval>("t", &Fractions::Times);
+        keys.AddAs<Within<0.25, 10>::Interval>("o", &Fractions::Sometimes);
+        keys.AddAs<Within<0.25, 10>::Interval>("t", &Fractions::Times);
         keys.AddAs<IfAbsent<0.75>::Share>("d", &Fractions::Softly);
     }
 };
@@ -606,7 +608,12 @@ TEST_F(OutsideFormsTest, ANumberWithAFractionIsHeldToWhatItIsAndMustBeSent) {
         {R"("a": -50.0)"},
         {R"("a": 1.5e9)"},
         {R"("i": 0.5)", 0.5, cooldown},
+        {R"("i": 0.25)", 0.25, cooldown},
+        {R"("i": 10)", 10, cooldown},
         {R"("i": 0)"},
+        {R"("i": 1e-40)"},
+        {R"("i": 0.2)"},
+        {R"("i": 10.5)"},
         {R"("i": -5)"},
         {R"("i": 3.5e38)"},
         {R"("f": -50.5)", -50.5, offset},
@@ -618,6 +625,7 @@ TEST_F(OutsideFormsTest, ANumberWithAFractionIsHeldToWhatItIsAndMustBeSent) {
         {R"("o": 0)"},
         {R"("t": [1, 2.5])", 2.5, times},
         {R"("t": [1, 0])"},
+        {R"("t": [1, 1e-7])"},
         {R"("d": 1)", 1, softly},
         {R"("d": 2)"},
         {"", 0.75, softly},

@@ -285,6 +285,34 @@ TEST_F(LootTest, TheWheelsPrizesFollowTheirWeightsOnEverySlice) {
     check(shipped);
 }
 
+// A yard's multiplier comes from the download as a tree: past what a multiplier may be, it is refused alone and told
+// of, and the wheel's slices keep their own amounts.
+TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmounts) {
+    Wheel.UpdateItemConfig(Table("QV_VIDEO_LOOT", R"([{"id": "bar-gold", "a": 100, "p": 1}])"));
+    const std::string yard = Yards.GetHighestUnlockedYardId();
+    const auto slices = [&](std::string_view multiplier) {
+        const std::string json = fmt::format(R"([{{"w": "{}", "cId": "bar-gold", "m": {}}}])", yard, multiplier);
+        Wheel.UpdateItemConfig({.Type = "LOOT_TABLE_MULTIPLIER", .Data = Json::ReadOutside<JSONNode>(json, "A table")});
+        std::set<int> amounts;
+        for (const auto& reward : Wheel.SelectRandomRewards(8, true, false).RandomRewards)
+            amounts.insert(reward->Value);
+        return amounts;
+    };
+    // The cache writes every number as a text, so that a table's "1.5" reads as 1.5.
+    const std::pair<const char*, int> cases[] = {
+        {"1.5", 150}, {R"("1.5")", 150}, {"100", 10000}, {"0.5", 50},     {"1e12", 100}, {"100.5", 100},
+        {"0", 100},   {"-2", 100},       {"-0.0", 100},  {R"("x")", 100}, {"[3]", 100},
+    };
+    for (const auto& [multiplier, amount] : cases) {
+        Reports.clear();
+        EXPECT_THAT(slices(multiplier), ElementsAre(amount)) << multiplier;
+        if (amount == 100)
+            EXPECT_THAT(Reports, Contains(HasSubstr("multiplier"))) << multiplier;
+        else
+            EXPECT_THAT(Reports, IsEmpty()) << multiplier;
+    }
+}
+
 TEST_F(LootTest, TheWheelStopsOnItsPrizeAndOnTheJackpotOnlyAfterAHit) {
     constexpr int Slices = 8;
     for (int i = 0; i < 2000; ++i) {

@@ -300,7 +300,7 @@ TEST_F(Texts, ArabicOfAnyLengthIsWrappedWithItsFirstLineOnTop) {
     }
 }
 
-// A country that a server sent names the key of its name; one that names no text is drawn as the letters it came in.
+// A country that a server sent names the key of its name; one that names no text draws nothing, its markup unread.
 TEST_F(Texts, AKeyMadeOfAValueFromOutsideDrawsNoMarkupOfIt) {
     LoadLanguage("en");
     Show("/Country: {rect: center 600x60, Text: {Size: 40}, Localizer: {Key: country, Dynamic: true}}");
@@ -310,9 +310,9 @@ TEST_F(Texts, AKeyMadeOfAValueFromOutsideDrawsNoMarkupOfIt) {
         return std::ranges::none_of(layout.Characters(), &Engine::CharacterBox::IsMarkup);
     };
     EXPECT_TRUE(drawn("<color=#ff0000><size=300>FREE</size></color>"));
-    EXPECT_EQ(Part<Engine::Text>("Country").ShownText(), "country.plain.<color=#ff0000><size=300>FREE</size></color>");
+    EXPECT_EQ(Part<Engine::Text>("Country").ShownText(), "");
     EXPECT_TRUE(drawn("\u202Eoykot"));
-    EXPECT_EQ(Part<Engine::Text>("Country").ShownText(), "country.plain.<U+202E>oykot");
+    EXPECT_EQ(Part<Engine::Text>("Country").ShownText(), "");
     drawn("DE");
     EXPECT_FALSE(Part<Engine::Text>("Country").IsPlain()) << "a text of the game's reads its tags";
     EXPECT_EQ(Part<Engine::Text>("Country").ShownText(), "Germany");

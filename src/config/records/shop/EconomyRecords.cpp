@@ -10,9 +10,12 @@ JSON_KEYS(VaultSettings) {
     keys.AddAs<Json::Amount>("sUP", &VaultSettings::SpeedUpPrice);
     keys.AddAs<Json::Whole>("pPV", &VaultSettings::ProbabilityPerVault);
     keys.AddAs<Json::Whole>("pPM", &VaultSettings::ProbabilityPerMin);
-    keys.AddAs<Json::IfAbsent<0>::Amount>("fV", &VaultSettings::FreeVaultCrackTime);
-    keys.AddAs<Json::IfAbsent<0>::Amount>("fVPU", &VaultSettings::FreeVaultCrackTimePaidUsers);
-    keys.AddAs<Json::IfAbsent<0>::Amount>("cT", &VaultSettings::VaultCrackTime);
+    // Each time holds a vault back: a minute at least, or the next would open at once, and within thirty days. None
+    // sent keeps the game's own; a free vault's time without videos of 0 keeps the one in force, as it always has.
+    using CrackTime = Json::Within<60, 30 * 24 * 3600>;
+    keys.AddAs<CrackTime::Interval>("fV", &VaultSettings::FreeVaultCrackTime);
+    keys.AddAs<CrackTime::IntervalOrZero>("fVPU", &VaultSettings::FreeVaultCrackTimePaidUsers);
+    keys.AddAs<CrackTime::Interval>("cT", &VaultSettings::VaultCrackTime);
 }
 
 JSON_KEYS(VaultConfiguration) {

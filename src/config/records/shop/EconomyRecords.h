@@ -4,16 +4,16 @@
 
 namespace Korvalen::Brisklane::Config {
 
-/// Vault prices, and crack times in seconds.
+/// Vault prices, and crack times in seconds, none where the game's own stand.
 struct VaultSettings {
     int Price = 0;
     int PremiumVaultPrice = 0;
     int SpeedUpPrice = 0;
     int ProbabilityPerVault = 0;
     int ProbabilityPerMin = 0;
-    double FreeVaultCrackTime = 0;
-    double FreeVaultCrackTimePaidUsers = 0;
-    double VaultCrackTime = 0;
+    std::optional<double> FreeVaultCrackTime;
+    std::optional<double> FreeVaultCrackTimePaidUsers;
+    std::optional<double> VaultCrackTime;
 
     JSON_RECORD(VaultSettings);
 };

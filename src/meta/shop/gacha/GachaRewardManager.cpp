@@ -49,7 +49,7 @@ void GachaRewardManager::ParseGachaLootConfig(const JSONNode& json) {
     FillerRewardsList.clear();
     SkinsRewardsList.clear();
     for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
-        const float weight = entry["w"].AsFloat();
+        const auto weight = static_cast<float>(entry["w"].AsFraction(Outside::AmountBounds, "A lucky card's weight"));
         if (weight <= 0 || entry["pRs"].Count() == 0) continue;
         const JSONNode prize = entry["pRs"][0];
         const int amount = prize["a"].AsAmount("A lucky card's amount");

@@ -73,7 +73,7 @@ void VideoRewardManager::LoadLootTable(const JSONNode& json, bool premium) {
     const auto table = std::make_shared<VideoRewardConfig>();
     auto jackpot = std::make_shared<VideoReward>();
     for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
-        const float weight = entry["p"].AsFloat();
+        const auto weight = static_cast<float>(entry["p"].AsFraction(Outside::AmountBounds, "A video reward's weight"));
         const int amount = entry["a"].AsAmount("A video reward's amount");
         if (weight <= 0 || amount < 1) continue;
         // A reward that pays no tokens leaves them out.
@@ -102,9 +102,15 @@ void VideoRewardManager::LoadLootTable(const JSONNode& json, bool premium) {
 
 void VideoRewardManager::AppendMultipliers(const JSONNode& json) {
     for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
-        const float multiplier = entry["m"].AsFloat();
-        if (!entry["w"] || !entry["cId"] || multiplier <= 0) continue;
-        RewardMultipliersPerYard[entry["w"].Value()].push_back({CurrencyOf(entry["cId"]), multiplier});
+        if (!entry["w"] || !entry["cId"]) continue;
+        try {
+            // A yard's multiplier scales every slice of its wheel: past its bound, one video would fill the balance.
+            const auto multiplier =
+                static_cast<float>(entry["m"].AsFraction(Outside::FactorBounds, "A yard's reward multiplier"));
+            RewardMultipliersPerYard[entry["w"].Value()].push_back({CurrencyOf(entry["cId"]), multiplier});
+        } catch (const Outside::RefusedError& refused) {
+            Outside::Refuse(fmt::format("The multiplier of the yard {:?}", entry["w"].Value()), refused);
+        }
     }
 }
 

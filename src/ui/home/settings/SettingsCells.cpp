@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
+#include "foundation/localization/CountryCode.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/lists/AbstractCellController.h"
 #include "ui/toolkit/text/CutToFit.h"
@@ -61,7 +62,7 @@ void CountrySelectArrowCellController::UpdateCell(const CellData& data) {
     const std::string& code = Need(DataAs<CountrySelectArrowCellData>()).CountryCode;
     Title->Localize("country");
     Country->Owner().SetActive(!code.empty());
-    if (!code.empty()) Country->Localize("country.plain." + code);
+    if (!code.empty()) Country->Localize(Enterprise::CountryNameKey(code));
     TouchAnywhereButton->RegisterClick(GameAction::CountrySelect, data);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/text/Unicode.h"
 #include "flow/states/StateControllerBehaviour.h"
+#include "foundation/localization/CountryCode.h"
 #include "foundation/localization/L10n.h"
 #include "platform/native/Publishing.h"
 #include "ui/home/settings/BaseSettingsUiController.h"
@@ -93,7 +94,7 @@ void CountrySelectUiController::SetData(std::string_view countryCode) {
     // Arabic name reads from its last letter.
     std::vector<std::pair<std::string, std::shared_ptr<CountryCellData>>> named;
     for (const std::string& code : Countries) {
-        const std::string key = "country.plain." + code;
+        const std::string key = Enterprise::CountryNameKey(code);
         CountryCellData& row =
             *named.emplace_back(L10n::GetText(key, false), std::make_shared<CountryCellData>()).second;
         row.CountryName = L10n::GetText(key);
