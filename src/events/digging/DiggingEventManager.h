@@ -27,6 +27,7 @@ class BrskCurrencyManager;
 class BrskPersistenceManager;
 class CharacterManager;
 class DoublerRouletteEventManager;
+class MetEvent;
 class PlaceableObject;
 class TokenPickupsConfig;
 class TutorialManager;
@@ -78,7 +79,9 @@ public:
     void TrySendStartEvent() { Enabled(); }
 
     /// Whether a digging entry of this configuration is running now, ready or not; the token event withdraws then.
-    static bool HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration);
+    /// `met` is the line's met event, by which the player holds its windows.
+    static bool HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration,
+                                                   const MetEvent& met);
 
     std::shared_ptr<Brisklane::DiggingEventConfig> DiggingEventConfig() const override { return _config; }
     std::shared_ptr<Brisklane::DiggingEventConfig> NewUnappliedConfiguration() const { return _pending; }
@@ -161,7 +164,9 @@ private:
 
     void StateExit(BaseGameState* nextState, const Payload& data);
     const Entries* CachedEntries() const;
-    static const Config::LiveOpsDiggingEventBackendConfig* FindCurrentDiggingEventData(const Entries& entries);
+    /// The event of the token currency's line that the player has met, which the token events share.
+    MetEvent Met() const;
+    const Config::LiveOpsDiggingEventBackendConfig* FindCurrentDiggingEventData(const Entries& entries) const;
     std::shared_ptr<Brisklane::DiggingEventConfig> TryGetNewConfiguration(const Entries* entries);
     std::shared_ptr<Brisklane::DiggingEventConfig>
     ParseDiggingEventConfigData(const DiggingEventData& data, std::shared_ptr<Brisklane::DiggingEventConfig> config,

@@ -31,14 +31,14 @@ constexpr const char* FreeDealsClaimedKey = "TokenEventFreeDealsClaimed";
 
 // An event is its id and its window: the same id scheduled again is a new event, as its reset tokens show.
 std::string EventInstance(const TokenEventConfig& configuration) {
-    return configuration.Id + "@" + std::to_string(configuration.StartWindowTime.Time().ToUnixMilliseconds());
+    return configuration.Id + "@" + std::to_string(configuration.ScheduledStart.Time().ToUnixMilliseconds());
 }
 
 } // namespace
 
 void TokenEventManager::StartProgression() {
     _cachedProgressionEventStartDate = Preferences->GetLong(CachedStartDateKey, 0);
-    const int64_t start = _configuration->StartWindowTime.Time().ToUnixMilliseconds();
+    const int64_t start = _configuration->ScheduledStart.Time().ToUnixMilliseconds();
     if (_cachedProgressionEventStartDate != start) {
         Preferences->Set(CurrentMilestoneKey, 0);
         Preferences->Set(LastRewardClaimedKey, -1);

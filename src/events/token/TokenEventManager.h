@@ -31,6 +31,7 @@ struct TokenEventDealConfiguration;
 
 class AtlasImage;
 class BaseGameState;
+class MetEvent;
 class BrskBackendHelper;
 class BrskCurrencyManager;
 class BrskGameStateManager;
@@ -174,6 +175,8 @@ private:
     using DealDefaults = std::map<std::string, TokenEventDealDefaults, std::less<>>;
 
     // TokenEventManager.cpp: scheduling and lifecycle
+    /// The event of the token currency's line that the player has met, which the digging event shares.
+    MetEvent Met() const;
     const Config::TokenLiveOpsEvent* FindCurrentTokenEventData() const;
     std::shared_ptr<TokenEventConfig> TryGetNewConfiguration();
     void TryFindAndStartNewConfig(BaseGameState* state);
