@@ -321,6 +321,22 @@ TEST_F(TokenEventManagerTest, ANewProgressionWindowStartsTheLadderAgain) {
     EXPECT_FALSE(Manager.ProgressionTokenEventTutorialDone());
 }
 
+TEST_F(TokenEventManagerTest, TheRungThatALadderLeftIsNoDamageToTheEventWithoutOneThatFollows) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string weeks = Entry("carnival", start, start + TimeSpan::FromDays(7)) + "," +
+                              Entry("neon-rush", start + TimeSpan::FromDays(7), start + TimeSpan::FromDays(14));
+    Schedule(weeks);
+    Manager.SetCurrentMilestoneIndex(3);
+    Clock::Advance(TimeSpan::FromDays(7));
+    const size_t reports = Reports.size();
+    TokenEventManager next;
+    Wire(next);
+    ASSERT_TRUE(next.IsActive("neon-rush"));
+    EXPECT_EQ(next.CurrentMilestoneIndex(), 0);
+    EXPECT_FALSE(next.IsNotificationAllowed());
+    EXPECT_EQ(Reports.size(), reports);
+}
+
 TEST_F(TokenEventManagerTest, AnOwnedCharacterOnTheLadderGivesItsFallbackAndOnlyAhead) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));

@@ -64,6 +64,8 @@ int TokenEventManager::CurrentMilestoneIndex() {
 }
 
 int TokenEventManager::SavedMilestoneIndex(const char* key, int fallback, int least) {
+    // An event without a ladder has no rung of its own: one that an earlier event's ladder left is no damage to it.
+    if (!_configuration || !_configuration->IsProgressionEvent) return fallback;
     // A rung that the ladder lacks would skip the rungs between or point before the first.
     const int64_t last = _configuration ? std::ssize(_configuration->Milestones) - 1 : 0;
     return Enterprise::SavedDataDamage::ReadInt(*Preferences, key, fallback, least, std::max<int64_t>(last, 0));
