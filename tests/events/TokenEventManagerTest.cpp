@@ -321,6 +321,29 @@ TEST_F(TokenEventManagerTest, ANewProgressionWindowStartsTheLadderAgain) {
     EXPECT_FALSE(Manager.ProgressionTokenEventTutorialDone());
 }
 
+TEST_F(TokenEventManagerTest, ARungIsPaidByTheActThatTakesItsTokensAndMovesTheLadderOn) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    GiveTokens(45);
+    const auto balance = [&](const char* currency) { return Player.Currencies.CurrencyState()->GetBalance(currency); };
+    const struct {
+        const char* Paid;
+        int Amount;
+        int TokensLeft;
+    } rungs[] = {{"bar-gold", 500, 35}, {"dynamite", 5, 5}};
+    for (const auto& rung : rungs) {
+        const int before = balance(rung.Paid);
+        const auto paid = Manager.ClaimRung(*Manager.Allows("rung"));
+        ASSERT_NE(paid, nullptr) << rung.Paid;
+        EXPECT_EQ(paid->CurrencyId, rung.Paid);
+        EXPECT_EQ(balance(rung.Paid) - before, rung.Amount) << rung.Paid;
+        EXPECT_EQ(Tokens(), rung.TokensLeft) << rung.Paid;
+    }
+    TokenEventManager relaunched;
+    Wire(relaunched);
+    EXPECT_EQ(relaunched.CurrentMilestoneIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
+}
+
 TEST_F(TokenEventManagerTest, TheRungThatALadderLeftIsNoDamageToTheEventWithoutOneThatFollows) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     const std::string weeks = Entry("carnival", start, start + TimeSpan::FromDays(7)) + "," +

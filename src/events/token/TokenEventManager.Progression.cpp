@@ -5,6 +5,7 @@
 #include "foundation/json/JSONNode.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -56,6 +57,32 @@ void TokenEventManager::StartProgression() {
     _lastRewardClaimedMilestoneIndex = SavedMilestoneIndex(LastRewardClaimedKey, 0, -1);
     _tutorialDone = Preferences->GetBool(TutorialDoneKey, false);
     _tutorialRewardReadyEventSent = Preferences->GetBool(TutorialRewardReadyKey, false);
+}
+
+std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
+    const auto milestone = CurrentMilestone();
+    if (!milestone) return nullptr;
+    const int price = milestone->PriceAmount;
+    const auto reward = CurrentMilestoneReward();
+    CurrencyManager->TakeCurrencyWithoutAnalytics(leave, BrskCurrencyManager::TokenCurrencyId, price);
+    switch (reward->Type) {
+    case RewardType::Currency: CurrencyManager->GotFreeCurrencyWithoutAnalytics(reward->CurrencyId, reward->Amount); break;
+    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); break;
+    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); break;
+    case RewardType::Character:
+        CharacterManager->UnlockCharacterCustomization(reward->CurrencyId);
+        CharacterManager->SelectCharacter(reward->CurrencyId, true);
+        break;
+    case RewardType::Transport:
+        TransportMetaCollectionManager->UnlockTransport(reward->CurrencyId);
+        if (TransportMetaCollectionManager->IsEntryPointUnlocked())
+            TransportMetaCollectionManager->SetSelectedTransport(reward->CurrencyId, true);
+        break;
+    default: break;
+    }
+    AddRewardClaimedEvent(*reward, price);
+    SetCurrentMilestoneIndex(CurrentMilestoneIndex() + 1);
+    return reward;
 }
 
 int TokenEventManager::CurrentMilestoneIndex() {

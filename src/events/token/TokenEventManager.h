@@ -43,6 +43,7 @@ class PlaceableObject;
 class TokenPickupsConfig;
 class TransportMetaCollectionManager;
 class TutorialManager;
+class VaultManager;
 struct DefaultGridConfig;
 struct TokenEventDealDefaults;
 
@@ -62,6 +63,7 @@ public:
     Dep<Enterprise::IPreferences> Preferences;
     Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
     Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<Brisklane::VaultManager> VaultManager;
     /// These may be unset.
     BrskGameStateManager* GameStateManager = nullptr;
     Brisklane::DeepLinkManager* DeepLinkManager = nullptr;
@@ -128,6 +130,10 @@ public:
     bool UseFallbackReward(const TokenMilestone& milestone);
     /// The reward that the current milestone gives: its fallback when the fallback rule holds.
     std::shared_ptr<Reward> CurrentMilestoneReward();
+    /// Takes the current rung's tokens, pays its reward and moves the ladder on, all in one act, and gives what it
+    /// paid for the screen to show; a vault is counted here and opened by the screen, as lucky cards are dealt there.
+    /// None without a rung.
+    std::shared_ptr<Reward> ClaimRung(const Leave& leave);
 
     // The event's flags, kept in preferences.
     bool IntroEnabled();
