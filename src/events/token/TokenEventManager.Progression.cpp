@@ -66,7 +66,9 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
     const auto reward = CurrentMilestoneReward();
     CurrencyManager->TakeCurrencyWithoutAnalytics(leave, BrskCurrencyManager::TokenCurrencyId, price);
     switch (reward->Type) {
-    case RewardType::Currency: CurrencyManager->GotFreeCurrencyWithoutAnalytics(reward->CurrencyId, reward->Amount); break;
+    case RewardType::Currency:
+        CurrencyManager->GotFreeCurrencyWithoutAnalytics(reward->CurrencyId, reward->Amount);
+        break;
     case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); break;
     case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); break;
     case RewardType::Character:
