@@ -264,7 +264,7 @@ PYTHON
 # tokens TRIP ZONE MINUTES [OPTION...]: what home finds, as above; with `by_run=yes`, a first launch meets the event by
 # a run.
 tokens() {
-    local trip=$1 first= meet= found event rung damaged=whole
+    local trip=$1 first= meet= found event rung damaged=whole kept
     [[ -d save-$trip ]] || first=yes
     [[ -z $first || -z ${by_run-} ]] || meet='tap PlayGame
 until state == RunnerState within 10
@@ -290,11 +290,12 @@ seconds 3
 print dialog
 if state == TokenEventState then tap Close
 until state == HomeState" "$@") || return
-    [[ -z $first ]] || held "$trip"
+    if [[ -n $first ]]; then held "$trip"; fi
     event=$(sed -n 's/^token-event=//p' <<<"$found")
     rung=$(sed -n 's/^token-event.milestone=//p' <<<"$found")
-    grep -q '^dialog=.*DamagedSaveDialogState' <<<"$found" && damaged=damaged
-    echo "$event $rung $damaged $(balance "$trip")"
+    if grep -q '^dialog=.*DamagedSaveDialogState' <<<"$found"; then damaged=damaged; fi
+    kept=$(balance "$trip")
+    echo "$event $rung $damaged $kept"
 }
 carnival() { by_run=yes tokens "$@"; }
 
