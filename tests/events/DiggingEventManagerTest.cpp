@@ -191,6 +191,29 @@ TEST_F(DiggingEventManagerTest, AnEventMetKeepsItsTokensAndBoardAcrossItsSwitchW
     }
 }
 
+TEST_F(DiggingEventManagerTest, AChestIsPaidWithWhatItsTilesStillHeldByTheActThatFinishesItsLevel) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    DigOut();
+    std::map<std::string, int> owed;
+    for (const auto& tile : Manager->GetAllTilesWithUncollectedMiniRewards())
+        if (tile->Reward) owed[tile->Reward->CurrencyId] += tile->Reward->Amount;
+    const auto chest = Manager->GetLevelReward(Level());
+    if (chest->DiggingRewardType == DiggingRewardType::Currency) owed[chest->CurrencyId] += chest->Amount;
+    ASSERT_FALSE(owed.empty());
+    std::map<std::string, int> before;
+    for (const auto& [currency, amount] : owed)
+        before[currency] = Player.Currencies.CurrencyState()->GetBalance(currency);
+
+    const auto paid = Manager->ClaimChest();
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid, chest);
+    for (const auto& [currency, amount] : owed)
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance(currency) - before[currency], amount) << currency;
+    EXPECT_EQ(Manager->CurrentLevelIndex(), 1) << "the level is finished by the same act";
+    EXPECT_TRUE(Manager->Levels()[0]->IsCompleted);
+}
+
 TEST_F(DiggingEventManagerTest, ANewWindowResetsTheTokensTheLevelAndTheFinish) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry(start, start + TimeSpan::FromDays(14)));

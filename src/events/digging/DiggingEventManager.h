@@ -31,6 +31,7 @@ class MetEvent;
 class PlaceableObject;
 class TokenPickupsConfig;
 class TutorialManager;
+class VaultManager;
 struct DefaultGridConfig;
 struct DiggingEventData;
 struct GlobalDiggingEventConfig;
@@ -63,6 +64,7 @@ public:
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::DoublerRouletteEventManager> DoublerRouletteEventManager;
     Dep<Brisklane::GlobalDiggingEventConfig> GlobalDiggingEventConfig;
+    Dep<Brisklane::VaultManager> VaultManager;
 
     void Init(TokenPickupsConfig* pickups) override;
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration) override;
@@ -119,6 +121,15 @@ public:
     void SetPreviousLevel();
     /// Completes the level and ticks its cell; moves on unless it is the last.
     void MarkLevelFinished();
+    /// Pays the current level's chest and what its tiles still hold, and marks the level finished (and the event, after
+    /// the last), all in one act, as one step of the save. Gives the chest's reward for the screen to show and open
+    /// (a vault counted here is opened there, as lucky cards are dealt there); none without a level.
+    std::shared_ptr<DiggingEventRewardData> ClaimChest();
+    /// Pays a broken tile's prize and marks it collected, in one act; false, paying nothing, for a tile that holds
+    /// none, is whole or was paid, and while a finished level's chest is owed, which pays it.
+    bool CollectTileReward(Tile& tile);
+    /// Pays every prize still held by the current level's tiles.
+    void CollectRemainingTileRewards();
     void CompleteCurrentLevel();
     void UpdateProgressBar();
     /// A dig of the tile, which the event's leave pays for.
