@@ -116,10 +116,7 @@ std::shared_ptr<DiggingEventRewardData> DiggingEventManager::ClaimChest() {
         break;
     case DiggingRewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); break;
     case DiggingRewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); break;
-    case DiggingRewardType::Character:
-        CharacterManager->UnlockCharacterCustomization(reward->CurrencyId);
-        CharacterManager->SelectCharacter(reward->CurrencyId, true);
-        break;
+    case DiggingRewardType::Character: CharacterManager->UnlockCharacterCustomization(reward->CurrencyId); break;
     // Lucky cards are dealt by the cards' own screen; the roulettes pay nothing here.
     default: break;
     }

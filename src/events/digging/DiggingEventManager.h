@@ -123,7 +123,8 @@ public:
     void MarkLevelFinished();
     /// Pays the current level's chest and what its tiles still hold, and marks the level finished (and the event, after
     /// the last), all in one act, as one step of the save. Gives the chest's reward for the screen to show and open
-    /// (a vault counted here is opened there, as lucky cards are dealt there); none without a level.
+    /// (a vault counted here is opened there, a character unlocked here is chosen there, lucky cards are dealt there);
+    /// none without a level.
     std::shared_ptr<DiggingEventRewardData> ClaimChest();
     /// Pays a broken tile's prize and marks it collected, in one act; false, paying nothing, for a tile that holds
     /// none, is whole or was paid, and while a finished level's chest is owed, which pays it.

@@ -251,7 +251,6 @@ void FloorIsLavaManager::PayClaimed(const FloorIsLavaReward& reward) {
         return;
     case RewardType::Character:
         CharacterManager->UnlockCharacterCustomization(reward.CurrencyId);
-        CharacterManager->SelectCharacter(reward.CurrencyId, true);
         if (!reward.IsFromPass && event)
             FloorIsLavaBqEvents::AddBqEventSpecialCharacterUnlocked(*event, event->FreeCharacterId);
         return;

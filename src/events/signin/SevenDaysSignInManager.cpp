@@ -294,7 +294,6 @@ std::shared_ptr<Reward> SevenDaysSignInManager::Pay(const std::shared_ptr<Reward
             .SetCustomData(data.ToString())
             .Add();
         CharacterManager->UnlockCharacterCustomization(gift->CurrencyId);
-        CharacterManager->SelectCharacter(gift->CurrencyId, true);
         return gift;
     }
     default: return nullptr;

@@ -71,10 +71,7 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
         break;
     case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); break;
     case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); break;
-    case RewardType::Character:
-        CharacterManager->UnlockCharacterCustomization(reward->CurrencyId);
-        CharacterManager->SelectCharacter(reward->CurrencyId, true);
-        break;
+    case RewardType::Character: CharacterManager->UnlockCharacterCustomization(reward->CurrencyId); break;
     case RewardType::Transport:
         TransportMetaCollectionManager->UnlockTransport(reward->CurrencyId);
         if (TransportMetaCollectionManager->IsEntryPointUnlocked())

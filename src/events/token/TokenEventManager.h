@@ -131,7 +131,8 @@ public:
     /// The reward that the current milestone gives: its fallback when the fallback rule holds.
     std::shared_ptr<Reward> CurrentMilestoneReward();
     /// Takes the current rung's tokens, pays its reward and moves the ladder on, all in one act, and gives what it
-    /// paid for the screen to show; a vault is counted here and opened by the screen, as lucky cards are dealt there.
+    /// paid for the screen to show; a vault is counted here and opened by the screen, a character unlocked here is
+    /// chosen there, and lucky cards are dealt there.
     /// None without a rung.
     std::shared_ptr<Reward> ClaimRung(const Leave& leave);
 

@@ -445,6 +445,7 @@ void DiggingEventState::ShowChestReward(const DiggingEventRewardData& reward) {
     case DiggingRewardType::DiamondVault:
     case DiggingRewardType::FreeVault: return TryToOpenVault();
     case DiggingRewardType::LuckyCards: return OpenLuckyCards(reward);
+    case DiggingRewardType::Character: return CharacterManager->SelectCharacter(reward.CurrencyId, true);
     default: return;
     }
 }

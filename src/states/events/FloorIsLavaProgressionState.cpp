@@ -261,7 +261,10 @@ void FloorIsLavaProgressionState::GiveReward(const std::shared_ptr<FloorIsLavaMi
         break;
     case RewardType::DiamondVault:
     case RewardType::FreeVault: CacheScrollerPosition(); return TryToOpenVault();
-    case RewardType::Character: SetPendingCharacterDialog(*reward); break;
+    case RewardType::Character:
+        CharacterManager->SelectCharacter(reward->CurrencyId, true);
+        SetPendingCharacterDialog(*reward);
+        break;
     default: return;
     }
     if (IsEnd(*milestone))

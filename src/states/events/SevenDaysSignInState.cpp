@@ -192,6 +192,7 @@ void SevenDaysSignInState::ShowGift(const Reward& paid) {
     case RewardType::DiamondVault:
     case RewardType::FreeVault: return OpenVault();
     case RewardType::Character: {
+        CharacterManager->SelectCharacter(paid.CurrencyId, true);
         Engine::Sprite* picture = paid.CachedSprite ? paid.CachedSprite->Sprite() : paid.Sprite;
         DialogStateManager->AutoOpenRewardDialog(std::make_shared<CharacterRewardData>(picture));
         return;

@@ -157,6 +157,7 @@ void TokenEventState::ShowRungReward(const std::shared_ptr<Reward>& paid) {
     case RewardType::DiamondVault:
     case RewardType::FreeVault: OpenVault(); break;
     case RewardType::LuckyCards: OpenLuckyCards(nullptr); break;
+    case RewardType::Character: CharacterManager->SelectCharacter(paid->CurrencyId, true); break;
     default: break;
     }
     UiController()->RewardUserForProgression(paid);
