@@ -32,7 +32,7 @@ void BaseLiveOpsEventManager::OnGridUpdate(const Config::GameBackendConfiguratio
 void BaseLiveOpsEventManager::TryParseAndApplyConfiguration() {
     std::shared_ptr<BaseLiveOpsEventConfig> fresh = GetNewConfig();
     if (fresh && _configuration && fresh->Id == _configuration->Id &&
-        fresh->StartWindowTime() == _configuration->StartWindowTime()) {
+        fresh->ScheduledStart() == _configuration->ScheduledStart()) {
         fresh->Dispose();
         return;
     }

@@ -5,6 +5,7 @@
 #include "meta/collection/CharacterManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
+#include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
@@ -61,6 +62,7 @@ protected:
         Manager->TutorialManager = &Tutorials;
         Manager->ItemConfigEventManager = &ItemEvents;
         Manager->GlobalCascadeOfferConfig = &Global;
+        Manager->CurrencyManager = &Player.Currencies;
         Manager->Init(nullptr);
     }
 
@@ -100,12 +102,25 @@ protected:
     std::optional<CascadeOfferManager> Manager;
 };
 
+TEST_F(CascadeOfferManagerTest, ADealIsPaidByTheActThatTakesItFromTheRoad) {
+    ScheduleOne();
+    ASSERT_TRUE(Manager->Enabled());
+    const auto gold = [&] { return Player.Currencies.CurrencyState()->GetBalance("bar-gold"); };
+    for (const int amount : {100, 200}) {
+        const int before = gold();
+        const int claimed = Claimed();
+        Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
+        EXPECT_EQ(gold() - before, amount);
+        EXPECT_NE(Claimed(), claimed) << "the road moves on with the payment";
+    }
+}
+
 TEST_F(CascadeOfferManagerTest, TheChainRunsThroughTheDealsAndThenCyclesFromTheCycleStart) {
     ScheduleOne();
     ASSERT_TRUE(Manager->Enabled());
     std::vector<int> claimed{Claimed()};
     for (int i = 0; i < 9; ++i) {
-        Manager->IncrementClaimedIndex(*Manager->Allows("deal"));
+        Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
         claimed.push_back(Claimed());
     }
     EXPECT_EQ(claimed, (std::vector<int>{-1, 0, 1, 2, 3, 4, 2, 3, 4, 2}));
@@ -141,7 +156,7 @@ TEST_F(CascadeOfferManagerTest, ABadEntryIsRefusedWithItsReasonAndClearsTheRunni
     for (const auto& entry : cases) {
         ScheduleOne();
         ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << entry.Why;
-        Manager->IncrementClaimedIndex(*Manager->Allows("deal"));
+        Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
         ScheduleOne(entry.Deals, entry.CycleStart);
         EXPECT_EQ(Manager->CascadeOfferConfig(), nullptr) << entry.Why;
         EXPECT_TRUE(Reported(entry.Reason)) << entry.Why;
@@ -272,8 +287,8 @@ TEST_F(CascadeOfferManagerTest, ARelaunchKeepsThePositionAndTheStartEastAndWestO
             << zone.Zone << ": the player's days run on the local clock";
         EXPECT_TRUE(Manager->ShouldSendStartEvent()) << zone.Zone;
         Manager->TrySendStartEvent();
-        Manager->IncrementClaimedIndex(*Manager->Allows("deal"));
-        Manager->IncrementClaimedIndex(*Manager->Allows("deal"));
+        Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
+        Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
 
         Clock::Advance(TimeSpan::FromHours(5));
         Launch();
@@ -293,7 +308,7 @@ TEST_F(CascadeOfferManagerTest, AChangedEntryWaitsForTheNextLaunchAndThenStartsA
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     ScheduleOne();
     Manager->TrySendStartEvent();
-    Manager->IncrementClaimedIndex(*Manager->Allows("deal"));
+    Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
     // Same id and window start: the running offer is kept as it is.
     Schedule(Entry(start, Clock::Now() + TimeSpan::FromDays(30)));
     EXPECT_EQ(Claimed(), 0);

@@ -3,6 +3,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/DiggingEventData.h"
+#include "data/events/MetEvent.h"
 #include "data/events/digging/ChestData.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"
@@ -112,10 +113,11 @@ TEST_F(DiggingEventManagerTest, AnEntryIsHeldTwoDaysAheadAndStartsOnceWithItsInt
 
     // The token event steps aside for as long as the window is open, whether or not this event is ready yet.
     const auto running = Json::Deserialize<Config::GameBackendConfiguration>(Document(schedule));
-    EXPECT_TRUE(DiggingEventManager::HasActiveDiggingEventConfiguration(running));
+    const MetEvent met(UserPrefs::Preferences(), MetEvent::TokenLine);
+    EXPECT_TRUE(DiggingEventManager::HasActiveDiggingEventConfiguration(running, met));
     Clock::Set((opens + TimeSpan::FromDays(14)).WithKind(DateTimeKind::Utc));
-    EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration(running));
-    EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration({}));
+    EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration(running, met));
+    EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration({}, met));
 }
 
 TEST_F(DiggingEventManagerTest, AnEventThatStartsBeforeTheTutorialsAreRestoredStillPlaysItsTutorial) {
@@ -153,6 +155,64 @@ TEST_F(DiggingEventManagerTest, ARelaunchKeepsTheTokensTheBoardAndThePlayersEndI
     Manager->SetCurrentTilesDataFromSavePrefs();
     EXPECT_TRUE(Level().Tiles[0]->IsBroken());
     EXPECT_EQ(Events("event-start").size(), 1);
+}
+
+TEST_F(DiggingEventManagerTest, AnEventMetKeepsItsTokensAndBoardAcrossItsSwitchWhereverTheDeviceGoes) {
+    // Two of its fortnights, on the device's clock; the second is met a few minutes in, fourteen hours ahead of UTC.
+    const DateTime turn(2031, 5, 19, 0, 0, 0);
+    const TimeSpan fortnight = TimeSpan::FromDays(14);
+    const std::string schedule = Entry(turn - fortnight, turn) + "," + Entry(turn, turn + fortnight);
+    for (const int hours : {14, -11, 9}) {
+        UserPrefs::Preferences().Clear();
+        Player.Currencies.TakeBackAtEnd("token", "reset", "reset");
+        Clock::SetZone(TimeSpan::FromHours(14));
+        Clock::Set((turn + TimeSpan::FromMinutes(5) - TimeSpan::FromHours(14)).WithKind(DateTimeKind::Utc));
+        Launch();
+        Schedule(schedule);
+        ASSERT_TRUE(Enabled()) << hours;
+        Player.Currencies.GotFreeCurrencyWithoutAnalytics("token", 40);
+        Level().Tiles[0]->DecreaseDurability();
+        Manager->SaveUserState();
+        const DateTime end = Manager->DiggingEventConfig()->EndTime.Time().ToUniversalTime();
+        const DateTime met = Clock::UtcNow();
+
+        Clock::SetZone(TimeSpan::FromHours(hours));
+        Clock::Advance(TimeSpan::FromMinutes(5));
+        Launch();
+        Schedule(schedule);
+        ASSERT_NE(Manager->DiggingEventConfig(), nullptr) << hours;
+        EXPECT_TRUE(Manager->Enabled()) << hours << ": the event met runs on at once";
+        EXPECT_EQ(Manager->DiggingEventConfig()->ScheduledStart(), turn.WithKind(DateTimeKind::Utc)) << hours;
+        // The player's own days run from the moment met, up to the window's end where it ends later.
+        EXPECT_GE(Manager->DiggingEventConfig()->EndTime.Time().ToUniversalTime(), end) << hours;
+        EXPECT_LE(Manager->DiggingEventConfig()->EndTime.Time().ToUniversalTime(), met + fortnight) << hours;
+        EXPECT_EQ(Tokens(), 40) << hours;
+        Manager->SetCurrentTilesDataFromSavePrefs();
+        EXPECT_TRUE(Level().Tiles[0]->IsBroken()) << hours;
+    }
+}
+
+TEST_F(DiggingEventManagerTest, AChestIsPaidWithWhatItsTilesStillHeldByTheActThatFinishesItsLevel) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    DigOut();
+    std::map<std::string, int> owed;
+    for (const auto& tile : Manager->GetAllTilesWithUncollectedMiniRewards())
+        if (tile->Reward) owed[tile->Reward->CurrencyId] += tile->Reward->Amount;
+    const auto chest = Manager->GetLevelReward(Level());
+    if (chest->DiggingRewardType == DiggingRewardType::Currency) owed[chest->CurrencyId] += chest->Amount;
+    ASSERT_FALSE(owed.empty());
+    std::map<std::string, int> before;
+    for (const auto& [currency, amount] : owed)
+        before[currency] = Player.Currencies.CurrencyState()->GetBalance(currency);
+
+    const auto paid = Manager->ClaimChest();
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid, chest);
+    for (const auto& [currency, amount] : owed)
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance(currency) - before[currency], amount) << currency;
+    EXPECT_EQ(Manager->CurrentLevelIndex(), 1) << "the level is finished by the same act";
+    EXPECT_TRUE(Manager->Levels()[0]->IsCompleted);
 }
 
 TEST_F(DiggingEventManagerTest, ANewWindowResetsTheTokensTheLevelAndTheFinish) {

@@ -571,6 +571,19 @@ TEST_F(FloorIsLavaDebugTest, UnlockingAMilestoneThatTheBalanceAlreadyReachesKeep
     EXPECT_EQ(debug.ConfigurationHashLabel, "<color=#808080>Configuration Hash: -</color>");
 }
 
+TEST_F(FloorIsLavaManagerTest, ARungsClaimPaysItsRewardOnceInTheSameAct) {
+    Schedule(Entry());
+    SetTokens(35);
+    Lava().UpdateRewardsState(false);
+    FloorIsLavaMilestone& rung = *Lava().FirstMilestone();
+    const auto gold = [&] { return Player.Currencies.CurrencyState()->GetBalance("bar-gold"); };
+    const int before = gold();
+    EXPECT_TRUE(Lava().ClaimMilestoneReward(rung, *rung.FirstReward));
+    EXPECT_EQ(gold() - before, 100) << "the claim itself pays, whichever screen asked for it";
+    EXPECT_FALSE(Lava().ClaimMilestoneReward(rung, *rung.FirstReward));
+    EXPECT_EQ(gold() - before, 100);
+}
+
 TEST_F(FloorIsLavaManagerTest, ARungThatWaitsForAVideoIsClaimedOnlyWithTheVideosLeave) {
     Schedule(Entry());
     SetTokens(35);

@@ -69,8 +69,8 @@ static_assert(Digs<DiggingEventManager::Leave>);
 static_assert(!Digs<TokenLeave>, "the token event's tokens and the digging board's are one currency, not one event");
 
 template <class Leave>
-constexpr bool ClaimsACascadeDeal =
-    requires(CascadeOfferManager& cascade, const Leave& leave) { cascade.IncrementClaimedIndex(leave); };
+constexpr bool ClaimsACascadeDeal = requires(CascadeOfferManager& cascade, const Leave& leave,
+                                             const CascadeOfferDeal& deal) { cascade.ClaimDeal(leave, deal, false); };
 static_assert(ClaimsACascadeDeal<CascadeOfferManager::Leave>);
 static_assert(!ClaimsACascadeDeal<LavaLeave>);
 

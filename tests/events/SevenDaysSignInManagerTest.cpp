@@ -3,6 +3,7 @@
 #include "data/common/WebImageHelper.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/TutorialManager.h"
+#include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
@@ -57,6 +58,7 @@ protected:
         Manager->CharacterManager = &Characters;
         Manager->TutorialManager = &Tutorials;
         Manager->Preferences = &UserPrefs::Preferences();
+        Manager->CurrencyManager = &Player.Currencies;
         Manager->Init(nullptr);
     }
 
@@ -71,6 +73,7 @@ protected:
     void AwaitPictures() {
         ASSERT_TRUE(RunUntil([&] { return Manager->Config() && Manager->Config()->CreativesReady(); }));
     }
+    int Balance(const char* currency) { return Player.Currencies.CurrencyState()->GetBalance(currency); }
     int DayCount() {
         EXPECT_TRUE(Manager->IsAvailable());
         return Manager->EventState() ? Manager->EventState()->SignInDayCount : -1;
@@ -334,7 +337,7 @@ TEST_F(SevenDaysSignInManagerTest, ACooldownNoIntervalCanMeanIsSaidAndTheEventKe
     }
 }
 
-TEST_F(SevenDaysSignInManagerTest, AGiftIsTakenOnceWithTheCalendarsLeaveAndOnlyOnADayUnlocked) {
+TEST_F(SevenDaysSignInManagerTest, AGiftIsTakenAndPaidOnceWithTheCalendarsLeaveAndOnlyOnADayUnlocked) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
     Schedule(Entry("week", start, start + TimeSpan::FromDays(7)));
     AwaitPictures();
@@ -356,9 +359,12 @@ TEST_F(SevenDaysSignInManagerTest, AGiftIsTakenOnceWithTheCalendarsLeaveAndOnlyO
         {8, true, nullptr, "nor this"},
     };
     for (const auto& claim : claims) {
+        const int before = Balance("bar-gold");
         const auto reward = Manager->ClaimGift(*leave, claim.Day, claim.Video);
         const std::string paid = reward ? reward->CurrencyId : "nothing";
         EXPECT_EQ(paid, claim.Paid ? claim.Paid : "nothing") << claim.Why;
+        // The claim itself pays: no screen is needed for the gift to reach the player.
+        EXPECT_EQ(Balance("bar-gold") - before, claim.Paid ? 500 : 0) << claim.Why;
     }
     Launch();
     ASSERT_EQ(DayCount(), 1);
@@ -366,6 +372,23 @@ TEST_F(SevenDaysSignInManagerTest, AGiftIsTakenOnceWithTheCalendarsLeaveAndOnlyO
 
     Clock::Set(Manager->Config()->EndTime.Time().WithKind(DateTimeKind::Utc));
     EXPECT_FALSE(Manager->Allows("gift")) << "no leave, so no gift, once the calendar is over";
+}
+
+TEST_F(SevenDaysSignInManagerTest, ACharacterGiftThatThePlayerHasPaysItsFallbackInTheSameAct) {
+    const std::string gifts = std::regex_replace(Gifts, std::regex(R"(\{"t": "CURRENCY", "v": "bar-gold", "a": 500\})"),
+                                                 R"({"t": "ADDON", "v": "farmer_pip", "a": 1})");
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Characters.UnlockCharacterCustomization("farmer_pip");
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(7), gifts));
+    AwaitPictures();
+    ASSERT_EQ(DayCount(), 1);
+    const int dynamite = Balance("dynamite");
+    const auto paid = Manager->ClaimGift(*Manager->Allows("gift"), 1, false);
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid->Type, RewardType::Currency);
+    EXPECT_EQ(Balance("dynamite") - dynamite, 200);
+    EXPECT_EQ(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr);
+    EXPECT_EQ(Balance("dynamite") - dynamite, 200);
 }
 
 TEST_F(SevenDaysSignInManagerTest, AVideoBegunBeforeItsCalendarEndedPaysItsGiftAndLeavesTheNextCalendarsAlone) {
@@ -381,9 +404,11 @@ TEST_F(SevenDaysSignInManagerTest, AVideoBegunBeforeItsCalendarEndedPaysItsGiftA
     Clock::Set(change);
     ASSERT_EQ(DayCount(), 1);
     ASSERT_EQ(Manager->Config()->Id, "second");
+    const int before = Balance("bar-gold");
     const auto reward = Manager->ClaimWatchedGift(*leave, *watchedFor, 1);
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->Amount, 500);
+    EXPECT_EQ(Balance("bar-gold") - before, 500);
     EXPECT_FALSE(Manager->EventState()->AdRewardCollectedDays[0]) << "the second calendar's own video is still open";
     EXPECT_EQ(Manager->ClaimWatchedGift(*leave, *watchedFor, 3), nullptr) << "a vault is no video's gift";
 }

@@ -321,6 +321,45 @@ TEST_F(TokenEventManagerTest, ANewProgressionWindowStartsTheLadderAgain) {
     EXPECT_FALSE(Manager.ProgressionTokenEventTutorialDone());
 }
 
+TEST_F(TokenEventManagerTest, ARungIsPaidByTheActThatTakesItsTokensAndMovesTheLadderOn) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    GiveTokens(45);
+    const auto balance = [&](const char* currency) { return Player.Currencies.CurrencyState()->GetBalance(currency); };
+    const struct {
+        const char* Paid;
+        int Amount;
+        int TokensLeft;
+    } rungs[] = {{"bar-gold", 500, 35}, {"dynamite", 5, 5}};
+    for (const auto& rung : rungs) {
+        const int before = balance(rung.Paid);
+        const auto paid = Manager.ClaimRung(*Manager.Allows("rung"));
+        ASSERT_NE(paid, nullptr) << rung.Paid;
+        EXPECT_EQ(paid->CurrencyId, rung.Paid);
+        EXPECT_EQ(balance(rung.Paid) - before, rung.Amount) << rung.Paid;
+        EXPECT_EQ(Tokens(), rung.TokensLeft) << rung.Paid;
+    }
+    TokenEventManager relaunched;
+    Wire(relaunched);
+    EXPECT_EQ(relaunched.CurrentMilestoneIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
+}
+
+TEST_F(TokenEventManagerTest, TheRungThatALadderLeftIsNoDamageToTheEventWithoutOneThatFollows) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string weeks = Entry("carnival", start, start + TimeSpan::FromDays(7)) + "," +
+                              Entry("neon-rush", start + TimeSpan::FromDays(7), start + TimeSpan::FromDays(14));
+    Schedule(weeks);
+    Manager.SetCurrentMilestoneIndex(3);
+    Clock::Advance(TimeSpan::FromDays(7));
+    const size_t reports = Reports.size();
+    TokenEventManager next;
+    Wire(next);
+    ASSERT_TRUE(next.IsActive("neon-rush"));
+    EXPECT_EQ(next.CurrentMilestoneIndex(), 0);
+    EXPECT_FALSE(next.IsNotificationAllowed());
+    EXPECT_EQ(Reports.size(), reports);
+}
+
 TEST_F(TokenEventManagerTest, AnOwnedCharacterOnTheLadderGivesItsFallbackAndOnlyAhead) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
@@ -615,6 +654,112 @@ TEST_F(TokenEventManagerTest, TokensWonAfterTheEndAreNotPaidThoughWhatTheStoreCh
     EXPECT_EQ(Tokens(), 100) << "tokens of an event that is over buy nothing, and are not paid";
     currencies.PurchasedCurrency("token", 50, "iap", true, true);
     EXPECT_EQ(Tokens(), 150) << "a purchase that the store completes late is the buyer's";
+}
+
+/// A relaunch in another zone, minutes ahead of UTC, some time after the launch before.
+struct ZoneMove {
+    const char* Name;
+    int FromMinutes;
+    int ToMinutes;
+    /// How long after the switch, on the clock where it starts, the player meets the event.
+    TimeSpan Met;
+};
+
+/// The token events of two weeks around a switch from the ordinary event to the themed one, on the local calendar.
+class TokenEventAcrossZonesTest : public TokenEventManagerTest, public testing::WithParamInterface<ZoneMove> {
+protected:
+    /// Midnight on Monday 12 May 2031, on the device's clock in every zone.
+    const DateTime Switch{2031, 5, 12, 0, 0, 0};
+    const TimeSpan Week = TimeSpan::FromDays(7);
+
+    std::string Weeks() const {
+        return Entry("neon-rush", Switch - Week, Switch) + "," + Entry("carnival", Switch, Switch + Week) + "," +
+               Entry("neon-rush", Switch + Week, Switch + Week + Week);
+    }
+
+    /// Starts at `local` on the clock of a zone `minutes` ahead of UTC.
+    void StartAt(int minutes, DateTime local) {
+        Clock::SetZone(TimeSpan::FromMinutes(minutes));
+        Clock::Set((local - TimeSpan::FromMinutes(minutes)).WithKind(DateTimeKind::Utc));
+        Schedule(Weeks());
+    }
+
+    /// A launch in the zone `minutes` ahead of UTC, `later` after the one before, which finds the same schedule.
+    TokenEventManager& Relaunch(int minutes, TimeSpan later) {
+        Clock::SetZone(TimeSpan::FromMinutes(minutes));
+        Clock::Advance(later);
+        _launches.push_back(std::make_unique<TokenEventManager>());
+        Wire(*_launches.back());
+        return *_launches.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<TokenEventManager>> _launches;
+};
+
+TEST_P(TokenEventAcrossZonesTest, TheThemedEventMetKeepsItsTokensAndLadderUntilItsEndWhereverTheDeviceGoes) {
+    const ZoneMove& move = GetParam();
+    StartAt(move.FromMinutes, Switch + move.Met);
+    ASSERT_TRUE(Manager.IsCarnivalActive());
+    GiveTokens(1000);
+    Manager.SetCurrentMilestoneIndex(1);
+    const DateTime met = Clock::UtcNow();
+    const DateTime endsAt = Manager.Configuration()->EndTime.Time().ToUniversalTime();
+    const size_t reports = Reports.size();
+
+    for (const TimeSpan later : {TimeSpan::FromMinutes(5), TimeSpan::FromDays(1)}) {
+        TokenEventManager& launch = Relaunch(move.ToMinutes, later);
+        ASSERT_NE(launch.Configuration(), nullptr) << move.Name;
+        EXPECT_EQ(launch.Configuration()->Id, "carnival") << move.Name;
+        EXPECT_TRUE(launch.Enabled()) << move.Name << ": the event met runs on at once";
+        EXPECT_EQ(Tokens(), 1000) << move.Name;
+        EXPECT_EQ(launch.CurrentMilestoneIndex(), 1) << move.Name << ": no rung is paid again";
+        // The player's own days run from the moment met, up to the window's end where it ends later.
+        const DateTime end = launch.Configuration()->EndTime.Time().ToUniversalTime();
+        EXPECT_GE(end, endsAt) << move.Name;
+        EXPECT_LE(end, met + Week) << move.Name;
+    }
+    EXPECT_EQ(Reports.size(), reports) << move.Name << ": nothing saved is taken for damage";
+
+    // Once the player's week is over, the next event comes, and with it a new balance.
+    TokenEventManager& next = Relaunch(move.ToMinutes, met + Week - Clock::UtcNow() + TimeSpan::FromDays(2));
+    ASSERT_NE(next.Configuration(), nullptr) << move.Name;
+    EXPECT_EQ(next.Configuration()->Id, "neon-rush") << move.Name;
+    EXPECT_TRUE(next.Enabled()) << move.Name;
+    EXPECT_EQ(Tokens(), 0) << move.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, TokenEventAcrossZonesTest,
+    testing::Values(ZoneMove{"staying in Kiritimati", 14 * 60, 14 * 60, TimeSpan::FromMinutes(5)},
+                    ZoneMove{"Kiritimati to Pago Pago", 14 * 60, -11 * 60, TimeSpan::FromMinutes(5)},
+                    ZoneMove{"Auckland to Tokyo", 13 * 60, 9 * 60, TimeSpan::FromMinutes(32)},
+                    ZoneMove{"Kiritimati to Kathmandu", 14 * 60, 5 * 60 + 45, TimeSpan::FromHours(10)},
+                    ZoneMove{"Pago Pago to Kiritimati", -11 * 60, 14 * 60, TimeSpan::FromHours(2)}),
+    [](const testing::TestParamInfo<ZoneMove>& info) {
+        std::string name = info.param.Name;
+        std::erase(name, ' ');
+        return name;
+    });
+
+TEST_F(TokenEventAcrossZonesTest, AnEventMetBeforeAMoveEastRunsToItsOwnEndBeforeTheNextOneOpens) {
+    // The neon rush's last hour in Pago Pago is the carnival's second day in Kiritimati.
+    StartAt(-11 * 60, Switch - TimeSpan::FromHours(1));
+    ASSERT_TRUE(Manager.IsActive("neon-rush"));
+    GiveTokens(300);
+    const DateTime endsAt = Manager.Configuration()->EndTime.Time().ToUniversalTime();
+
+    TokenEventManager& east = Relaunch(14 * 60, TimeSpan::FromMinutes(5));
+    ASSERT_NE(east.Configuration(), nullptr);
+    EXPECT_EQ(east.Configuration()->Id, "neon-rush");
+    EXPECT_TRUE(east.Enabled());
+    EXPECT_EQ(Tokens(), 300);
+    EXPECT_EQ(east.Configuration()->EndTime.Time().ToUniversalTime(), endsAt);
+
+    TokenEventManager& after = Relaunch(14 * 60, endsAt - Clock::UtcNow() + TimeSpan::FromMinutes(1));
+    ASSERT_NE(after.Configuration(), nullptr);
+    EXPECT_TRUE(after.IsCarnivalActive()) << "the themed event opens as soon as the one met is over";
+    EXPECT_EQ(Tokens(), 0);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 # once; a rent lasts out its date in the zone that it is played in, and not past it. Each trip starts early on
 # 5 January where it starts, and the trips are played side by side, each on a save folder of its own.
 # The token events, floor is lava, the cascade offer and the extraction event, whose pop-ups would take the
-# calendar's turns, are left out, and the calendar is one that the profile has not met.
+# calendar's turns, are left out, and the calendar is one that the profile has not met; the token events take trips of
+# their own across their weekly switch, west and east.
 sed -e 's|"v": "farmer_pip"|"v": "orrin"|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"lOFILEs": \[|"lOFILEsOff": [|' \
     -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' -e 's|"eId": "signin-{cycle}-a"|"eId": "hop-{cycle}"|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >days.jsonc
@@ -237,6 +238,114 @@ Etc/GMT-12 60 no
 Etc/GMT-14 1200 no
 Etc/GMT-14 180 yes
 STOPS
+
+# The token events across their weekly switch, on the bundled schedule with the events whose pop-ups would take their
+# turns left out. The ordinary event runs to midnight on 11 January on each zone's clock, where the carnival begins.
+# A first launch meets the event where the trip starts: the carnival's after a run that opens its screen, whose first
+# rung pays itself, and the ordinary event's at home; the player then holds 20 tokens, less than the next rung. Each
+# look prints the event that home finds, the rung of its ladder, whether opening its screen from home finds the save
+# damaged, and the token balance.
+sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
+    -e 's|"7Dsir": \[|"7DsirOff": [|' -e 's|"oABC": {"e": true|"oABC": {"e": false|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >tokens.jsonc
+
+# held TRIP: gives the player of the trip's save 20 of the event's tokens, as runs would have.
+held() {
+    python3 - "save-$1/stores.db" <<'PYTHON'
+import json, sqlite3, sys
+database = sqlite3.connect(sys.argv[1])
+record = json.loads(database.execute("select value from entries where key = '0'").fetchone()[0])
+record["ts"] = 20
+database.execute("update entries set value = ? where key = '0'", (json.dumps(record),))
+database.commit()
+PYTHON
+}
+
+# tokens TRIP ZONE MINUTES [OPTION...]: what home finds, as above; with `by_run=yes`, a first launch meets the event by
+# a run.
+tokens() {
+    local trip=$1 first= meet= found event rung damaged=whole kept
+    [[ -d save-$trip ]] || first=yes
+    [[ -z $first || -z ${by_run-} ]] || meet='tap PlayGame
+until state == RunnerState within 10
+autoplay 20
+until state == GameOverState within 60
+seconds 3
+tap Close
+until state == TokenEventState within 10
+until dialog == RewardDialogState within 15
+seconds 1
+tap RewardDialogState/Dimmer
+until dialog == none
+seconds 2
+tap Close
+until state == HomeState within 20'
+    found=$(hop "if state == TokenEventState then tap Close
+until state == HomeState
+$meet
+print token-event
+print token-event.milestone
+if button.OpenTokenEvent == yes then tap OpenTokenEvent
+seconds 3
+print dialog
+if state == TokenEventState then tap Close
+until state == HomeState" "$@") || return
+    if [[ -n $first ]]; then held "$trip"; fi
+    event=$(sed -n 's/^token-event=//p' <<<"$found")
+    rung=$(sed -n 's/^token-event.milestone=//p' <<<"$found")
+    if grep -q '^dialog=.*DamagedSaveDialogState' <<<"$found"; then damaged=damaged; fi
+    kept=$(balance "$trip")
+    echo "$event $rung $damaged $kept"
+}
+carnival() { by_run=yes tokens "$@"; }
+
+# balance TRIP: the tokens that the trip's save holds.
+balance() {
+    python3 - "save-$1/stores.db" <<'PYTHON'
+import json, sqlite3, sys
+print(json.loads(sqlite3.connect(sys.argv[1]).execute("select value from entries where key = '0'").fetchone()[0])["ts"])
+PYTHON
+}
+
+configuration=tokens.jsonc
+# West across the switch, from UTC+14 five minutes into the carnival's first day to UTC-11, where it is the ordinary
+# event's last evening, and on a day later: the carnival stays the player's, with its tokens and its rung, as it does
+# for the control that stays put. An hour's flight from Auckland (UTC+13) half an hour into the carnival to Tokyo
+# (UTC+9), where the ordinary event's last hours have still to run, does the same.
+alongside tokens-control stops tokens-control carnival <<STOPS
+Etc/GMT-14 2027-01-10T10:05:00Z carnival 1 whole 20
+Etc/GMT-14 5 carnival 1 whole 20
+Etc/GMT-14 1440 carnival 1 whole 20
+STOPS
+alongside tokens-west stops tokens-west carnival <<STOPS
+Etc/GMT-14 2027-01-10T10:05:00Z carnival 1 whole 20
+Etc/GMT+11 5 carnival 1 whole 20
+Etc/GMT+11 1440 carnival 1 whole 20
+STOPS
+alongside tokens-hour stops tokens-hour carnival <<STOPS
+Etc/GMT-13 2027-01-10T11:32:00Z carnival 1 whole 20
+Etc/GMT-9 60 carnival 1 whole 20
+STOPS
+
+# The ordinary event met at two in the morning of 5 January in UTC+14 runs on at once after a move west, to UTC-11 or
+# Kathmandu, where the player's own start has not yet come round on the clock.
+for there in Etc/GMT+11 Asia/Kathmandu; do
+    alongside "tokens-running-${there//\//-}" stops "tokens-running-${there//\//-}" tokens <<STOPS
+Etc/GMT-14 2027-01-04T12:00:00Z neon-rush 0 whole 20
+$there 5 neon-rush 0 whole 20
+STOPS
+done
+
+# East, from the ordinary event's last hour in UTC-11 to UTC+14, where the carnival has run for a day: the ordinary
+# event stays the player's to its end at 11:00 UTC, as it does for the control in UTC-11, and the carnival follows then
+# with a balance of its own.
+for there in Etc/GMT+11 Etc/GMT-14; do
+    alongside "tokens-east-${there//\//-}" stops "tokens-east-${there//\//-}" tokens <<STOPS
+Etc/GMT+11 2027-01-11T10:05:00Z neon-rush 0 whole 20
+$there 5 neon-rush 0 whole 20
+$there 60 carnival 0 whole 0
+STOPS
+done
 
 # The rations of a day that the calendar's trips leave out, each played on a trip of its own with the events whose
 # pop-ups would take its turns left out: a character rented for the day, the mission dialog's one show a day, floor

@@ -25,7 +25,7 @@ ON_THE_CLOCK = {
     "rEs": "src/meta/shop/roulette/",
     "dREs": "src/meta/shop/roulette/",
 }
-THE_DOORS = ("src/data/events/EventWindow.", "src/data/events/EventTime.")
+THE_DOORS = ("src/data/events/EventWindow.", "src/data/events/EventTime.", "src/data/events/MetEvent.")
 LOCAL_READER = re.compile(r"\b(?:EventWindow\s*::\s*ReadOnLocalClock|EventTime\s*::\s*OnLocalClock)\s*\(")
 RELATIVE = re.compile(r"(?:rotation|cycle|week|day)(?:[+-]\d+[dhm])*(@clock)?")
 SUFFIXES = {".json", ".jsonc"}

@@ -29,7 +29,9 @@ RELABELLERS = {
     "src/modes/arena/ObstacleArenaTicketManager.cpp": "the save keeps the refill's UTC moment without its zone",
 }
 UNZONED = {}
-OFFSET_READERS = {"src/foundation/util/timers/TimeUtils.cpp": "reports the zone's offset and measures nothing with it"}
+OFFSET_READERS = {"src/foundation/util/timers/TimeUtils.cpp": "reports the zone's offset and measures nothing with it",
+                  "src/data/events/MetEvent.cpp": "keeps the offset of the zone where an event was met, and moves "
+                                                  "readings of the local clock only by how far the zone has changed"}
 TICK_KEEPERS = {"src/engine/io/KeyValueStore.cpp": "the save carries the clock's latest moment, which is UTC",
                 "src/backend/net/DownloadManager.cpp": "a download's expiry is kept and compared as UTC ticks alone",
                 "src/services/debug/MiscDebugSettings.cpp": "the test banner's stamp only tells it from the last one"}

@@ -20,9 +20,10 @@ bool BaseLiveOpsEventConfig::WindowEnabled() const {
     return _startWindowTime != EventTime() && IsNowBetween(_startWindowTime, _endWindowTime);
 }
 
-void BaseLiveOpsEventConfig::SetWindow(const EventWindow& window) {
-    _startWindowTime = window.Start;
-    _endWindowTime = window.End;
+void BaseLiveOpsEventConfig::SetWindow(const EventWindow& held, const EventWindow& scheduled) {
+    _startWindowTime = held.Start;
+    _endWindowTime = held.End;
+    _scheduledStart = scheduled.Start;
 }
 
 void BaseLiveOpsEventConfig::SetPersonalStart(EventTime start) {

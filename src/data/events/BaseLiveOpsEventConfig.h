@@ -22,7 +22,11 @@ public:
     /// where it runs between two moments or `ReadOnLocalClock` where it opens when the device's clock shows its times.
     EventTime StartWindowTime() const { return _startWindowTime; }
     EventTime EndWindowTime() const { return _endWindowTime; }
-    void SetWindow(const EventWindow& window);
+    void SetWindow(const EventWindow& window) { SetWindow(window, window); }
+    /// The window as the player holds it (`MetEvent::Hold`), and as the schedule reads on the local clock of now.
+    void SetWindow(const EventWindow& held, const EventWindow& scheduled);
+    /// The window's start as the schedule gives it, by which an event is known again whatever the zone does.
+    EventTime ScheduledStart() const { return _scheduledStart; }
     /// Starts the personal window at `start`, to end after `Duration`, or with the window where that is sooner or
     /// `Duration` is none.
     void SetPersonalStart(EventTime start);
@@ -47,6 +51,7 @@ protected:
 private:
     EventTime _startWindowTime;
     EventTime _endWindowTime;
+    EventTime _scheduledStart;
     bool _disposed = false;
 };
 

@@ -83,8 +83,11 @@ public:
     /// Missing until the event has started for this player.
     std::optional<EventTime> StartTime;
     EventTime EndTime;
+    /// The window as this player holds it (`MetEvent::Hold`).
     EventTime StartWindowTime;
     EventTime EndWindowTime;
+    /// The window's start as the schedule gives it, by which the event is known again whatever the zone does.
+    EventTime ScheduledStart;
     /// The window's end in Unix milliseconds.
     std::string EndTimeMillis;
     std::optional<TimeSpan> Duration;

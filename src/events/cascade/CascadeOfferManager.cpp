@@ -10,12 +10,15 @@
 #include "events/cascade/CascadeOfferBqEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/states/DynamicStateSlide.h"
+#include "foundation/json/JSONNode.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
+#include "meta/shop/VaultManager.h"
 #include "platform/native/Publishing.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -223,7 +226,31 @@ bool CascadeOfferManager::IsNextDealFree() const {
     return deal && deal->Type == CascadeOfferRewardType::Free;
 }
 
-void CascadeOfferManager::IncrementClaimedIndex(const Leave&) {
+void CascadeOfferManager::ClaimDeal(const Leave&, const CascadeOfferDeal& deal, bool paidWithVideos) {
+    const auto offer = CascadeOfferConfig();
+    if (!offer) return;
+    IncrementClaimedIndex();
+    const std::string offerId = JSONNode(offer->Id).ToString();
+    for (const auto& reward : deal.Rewards) {
+        switch (reward->Type) {
+        case RewardType::Currency:
+            CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, "cascade-offer", reward->CurrencyId,
+                                             {}, offerId);
+            break;
+        case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); break;
+        case RewardType::FreeVault:
+            VaultManager->AddFreeVault(paidWithVideos ? VaultOpenType::Video : VaultOpenType::Free);
+            break;
+        case RewardType::Character:
+            CharacterManager->UnlockCharacterCustomization(reward->CurrencyId);
+            CascadeOfferBqEvents::AddBqEventCharacterUnlock(*offer, reward->CurrencyId);
+            break;
+        default: break;
+        }
+    }
+}
+
+void CascadeOfferManager::IncrementClaimedIndex() {
     const auto offer = CascadeOfferConfig();
     if (!offer) return;
     offer->LastClaimedIndex =

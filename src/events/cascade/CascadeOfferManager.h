@@ -21,12 +21,14 @@ struct LiveOpsCascadeOfferReward;
 } // namespace Config
 
 struct BaseCascadeOfferData;
+class BrskCurrencyManager;
 class CharacterManager;
 struct DefaultGridConfig;
 struct GlobalCascadeOfferConfig;
 class ItemConfigEventManager;
 class TokenPickupsConfig;
 class TutorialManager;
+class VaultManager;
 class YardManager;
 
 /// Runs the cascade offer: a chain of deals that are claimed one after another, free, for videos or for dynamite.
@@ -49,6 +51,8 @@ public:
     Dep<Brisklane::YardManager> YardManager;
     Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
     Dep<Brisklane::GlobalCascadeOfferConfig> GlobalCascadeOfferConfig;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::VaultManager> VaultManager;
 
     /// Videos watched toward the next video deal.
     int ActiveOfferCurrentVideosWatched = 0;
@@ -72,9 +76,10 @@ public:
     static int GetNextDealIndex(int index, int count, int cycleStart);
     std::shared_ptr<CascadeOfferDeal> GetNextDeal() const;
     bool IsNextDealFree() const;
-    /// Moves the chain on by one deal and saves it.
-    /// The next deal is the player's: taken only with the offer's leave, from the tap that paid for it.
-    void IncrementClaimedIndex(const Leave& leave);
+    /// Takes the next deal, `deal` as the screen showed it, and pays its rewards, in one act: the chain moves on by
+    /// one deal and is saved. Only with the offer's leave, from the tap or the video that paid for it. A vault
+    /// counted here is opened by the screen, a character unlocked here is chosen there, lucky cards are dealt there.
+    void ClaimDeal(const Leave& leave, const CascadeOfferDeal& deal, bool paidWithVideos);
     /// The next deals, as many as the screen shows, the first unlocked and owned characters replaced by the fallback.
     std::vector<std::shared_ptr<CascadeOfferDeal>> GetDealsToDisplay(const Brisklane::CascadeOfferConfig& config);
     void SaveVideosWatched();
@@ -89,6 +94,8 @@ protected:
     void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
 
 private:
+    /// Moves the chain on by one deal and saves it.
+    void IncrementClaimedIndex();
     void StateExit(BaseGameState* nextState, const Payload& data);
     /// The first entry after `after` (from the list's start without one) whose window holds the present; each one
     /// passed over for its dates is reported.

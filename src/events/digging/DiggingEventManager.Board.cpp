@@ -1,4 +1,5 @@
 #include "events/digging/DiggingEventManager.h"
+
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "config/records/DiggingEventRecords.h"
@@ -6,12 +7,22 @@
 #include "data/events/digging/ChestData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Error.h"
+#include "engine/io/KeyValueStore.h"
 #include "foundation/json/OutsideForms.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/shop/VaultManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 
 #include <charconv>
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+/// How the analytics name what the board pays.
+constexpr const char* TrackingId = "digging-event";
+
+} // namespace
 
 // Building the levels.
 
@@ -92,6 +103,48 @@ void DiggingEventManager::MarkLevelFinished() {
     _progressBar.CellDatas.at(_currentLevelIndex).Claim();
     // The bar's current cell stays until the level change has been shown.
     if (CanSetNextLevel()) ++_currentLevelIndex;
+}
+
+std::shared_ptr<DiggingEventRewardData> DiggingEventManager::ClaimChest() {
+    const auto level = GetCurrentLevelData();
+    if (!level) return nullptr;
+    const Engine::KeyValueStore::Step step;
+    const auto reward = GetLevelReward(*level);
+    switch (reward->DiggingRewardType) {
+    case DiggingRewardType::Currency:
+        CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, TrackingId);
+        break;
+    case DiggingRewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); break;
+    case DiggingRewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); break;
+    case DiggingRewardType::Character: CharacterManager->UnlockCharacterCustomization(reward->CurrencyId); break;
+    // Lucky cards are dealt by the cards' own screen; the roulettes pay nothing here.
+    default: break;
+    }
+    CollectRemainingTileRewards();
+    MarkLevelFinished();
+    // The event ends for the player once the last chest has been paid, not when its last artifact was found.
+    if (level->IsLastLevel) SetIsFinished(true);
+    SaveUserState();
+    return reward;
+}
+
+bool DiggingEventManager::CollectTileReward(Tile& tile) {
+    if (!tile.IsGivenType(Tile::TileType::Reward) || !tile.IsBroken() || tile.IsRewardCollected || !tile.Reward)
+        return false;
+    // What the tiles of a finished level hold is paid with its chest, and only then, also after a relaunch that
+    // finds the level done and the chest still owed.
+    if (IsLevelFinished()) return false;
+    CurrencyManager->GotFreeCurrency(tile.Reward->CurrencyId, tile.Reward->Amount, TrackingId);
+    tile.IsRewardCollected = true;
+    SaveUserState();
+    return true;
+}
+
+void DiggingEventManager::CollectRemainingTileRewards() {
+    for (const auto& tile : GetAllTilesWithUncollectedMiniRewards()) {
+        if (tile->Reward) CurrencyManager->GotFreeCurrency(tile->Reward->CurrencyId, tile->Reward->Amount, TrackingId);
+        tile->IsRewardCollected = true;
+    }
 }
 
 void DiggingEventManager::CompleteCurrentLevel() {

@@ -5,6 +5,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/DiggingEventData.h"
 #include "data/events/EventWindow.h"
+#include "data/events/MetEvent.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/time/SavedClock.h"
@@ -45,21 +46,22 @@ int WindowStartHash(DateTime start) {
 }
 
 bool SameEvent(const DiggingEventConfig& a, const DiggingEventConfig& b) {
-    return a.Id == b.Id && a.StartWindowTime() == b.StartWindowTime();
+    return a.Id == b.Id && a.ScheduledStart() == b.ScheduledStart();
 }
 
-/// An entry runs while the local clock shows a time of its window. One whose dates leave the calendar never runs;
-/// `report` tells of it.
-bool IsRunning(const Config::LiveOpsDiggingEventBackendConfig& entry, TimeSpan lead, bool report) {
+/// An entry runs while the local clock shows a time of its window as the player holds it. One whose dates leave the
+/// calendar never runs; `report` tells of it.
+bool IsRunning(const Config::LiveOpsDiggingEventBackendConfig& entry, const MetEvent& met, TimeSpan lead, bool report) {
     if (entry.StartTime < 1 || entry.EndTime < 1) return false;
-    const auto window =
+    const auto scheduled =
         EventWindow::ReadOnLocalClock(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
-    if (!window) {
+    if (!scheduled) {
         if (report) EventWindow::ReportRefused("digging-event");
         return false;
     }
+    const EventWindow window = met.Hold(entry.Id.value_or(""), entry.StartTime, *scheduled);
     const EventTime now = EventTime::Now();
-    return window->Start - lead <= now && now < window->End;
+    return window.Start - lead <= now && now < window.End;
 }
 
 /// Reports `entry` as refused for `reason`, and gives the event that it makes: none.
@@ -97,11 +99,16 @@ void DiggingEventManager::OnGridUpdate(const Config::GameBackendConfiguration& c
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
 }
 
-bool DiggingEventManager::HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration) {
+bool DiggingEventManager::HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration,
+                                                             const MetEvent& met) {
     const auto& kv = configuration.ConfigKv;
     if (!kv || !kv->NewLiveOpsEvents || !kv->NewLiveOpsEvents->DiggingEvent) return false;
     return std::ranges::any_of(*kv->NewLiveOpsEvents->DiggingEvent,
-                               [](const auto& entry) { return IsRunning(entry, TimeSpan(), false); });
+                               [&](const auto& entry) { return IsRunning(entry, met, TimeSpan(), false); });
+}
+
+MetEvent DiggingEventManager::Met() const {
+    return MetEvent(*Preferences, MetEvent::TokenLine);
 }
 
 const DiggingEventManager::Entries* DiggingEventManager::CachedEntries() const {
@@ -116,9 +123,10 @@ std::shared_ptr<BaseLiveOpsEventConfig> DiggingEventManager::GetNewConfig() {
 // Choosing the event.
 
 const Config::LiveOpsDiggingEventBackendConfig*
-DiggingEventManager::FindCurrentDiggingEventData(const Entries& entries) {
+DiggingEventManager::FindCurrentDiggingEventData(const Entries& entries) const {
+    const MetEvent met = Met();
     const auto found =
-        std::ranges::find_if(entries, [](const auto& entry) { return IsRunning(entry, CreativesLead, true); });
+        std::ranges::find_if(entries, [&](const auto& entry) { return IsRunning(entry, met, CreativesLead, true); });
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -145,7 +153,8 @@ DiggingEventManager::ParseDiggingEventConfigData(const DiggingEventData& data,
     const auto onTheClock = [](int64_t milliseconds) {
         return milliseconds != 0 ? EventTime::OnLocalClock(milliseconds) : EventTime();
     };
-    config->SetWindow({.Start = onTheClock(entry.StartTime), .End = onTheClock(entry.EndTime)});
+    const EventWindow scheduled{.Start = onTheClock(entry.StartTime), .End = onTheClock(entry.EndTime)};
+    config->SetWindow(Met().Hold(config->Id, entry.StartTime, scheduled), scheduled);
     if (_config && SameEvent(*_config, *config)) {
         _avoidClearingEvent = true;
         return nullptr;
@@ -225,7 +234,7 @@ void DiggingEventManager::StartCurrentOrUpdateConfigurationIfNecessary(BaseGameS
     const auto* entry = entries ? FindCurrentDiggingEventData(*entries) : nullptr;
     if (!entry) return;
     if (_config && entry->Id.value_or("") == _config->Id &&
-        EventTime::OnLocalClock(entry->StartTime) == _config->StartWindowTime())
+        EventTime::OnLocalClock(entry->StartTime) == _config->ScheduledStart())
         return TryStartCurrentEventConfiguration();
     if (Enterprise::AppPlugin::IsNetworkAvailable()) TryFindAndStartNewConfig(entries, state);
 }
@@ -239,6 +248,7 @@ void DiggingEventManager::TryClearCurrentConfiguration() {
 
 void DiggingEventManager::TryStartCurrentEventConfiguration() {
     if (!_config || Engine::Clock::Now() < _config->StartWindowTime()) return;
+    Met().Meet(_config->Id, EventWindow::LocalClockMilliseconds(_config->ScheduledStart()));
     TrySetConfigCreatives(*_config);
     TryStartEvent(*_config);
     CalculateEventEndTime(*_config);
@@ -284,7 +294,7 @@ void DiggingEventManager::TrySetConfigCreatives(Brisklane::DiggingEventConfig& c
 }
 
 void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
-    const int hash = WindowStartHash(config.StartWindowTime());
+    const int hash = WindowStartHash(config.ScheduledStart());
     if (hash == Preferences->GetInt(HashIdKey, -1)) return;
     SetIntroEnabled(true);
     // Every new event plays the digging tutorial again.
@@ -320,7 +330,7 @@ void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& c
 }
 
 void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
-    const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, config.StartWindowTime());
+    const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, config.ScheduledStart());
     BrskUser& user = *PersistenceManager->UserEntity();
     if (user.LastActiveTokenId.value_or("").empty()) {
         const auto older = Preferences->GetStringOrNull(TokenIdKey);
@@ -332,7 +342,7 @@ void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
         SetupEventData(config);
         config.IsSetup = true;
     }
-    if (config.Id != user.LastActiveTokenId.value_or("") || config.StartWindowTime() != previousStart) {
+    if (config.Id != user.LastActiveTokenId.value_or("") || config.ScheduledStart() != previousStart) {
         ResetTokenCurrency(config.Id);
         ClearCurrentStateProgress();
         TryClearPreferences();
@@ -343,7 +353,7 @@ void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
         SetCurrentTilesDataFromSavePrefs();
     }
     Preferences->Set(EventIdKey, config.Id);
-    Preferences->Set(StartWindowTimeKey, config.StartWindowTime());
+    Preferences->Set(StartWindowTimeKey, config.ScheduledStart());
     Preferences->Save();
     user.LastActiveTokenId = config.Id;
 }

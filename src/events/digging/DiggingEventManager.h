@@ -27,9 +27,11 @@ class BrskCurrencyManager;
 class BrskPersistenceManager;
 class CharacterManager;
 class DoublerRouletteEventManager;
+class MetEvent;
 class PlaceableObject;
 class TokenPickupsConfig;
 class TutorialManager;
+class VaultManager;
 struct DefaultGridConfig;
 struct DiggingEventData;
 struct GlobalDiggingEventConfig;
@@ -62,6 +64,7 @@ public:
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::DoublerRouletteEventManager> DoublerRouletteEventManager;
     Dep<Brisklane::GlobalDiggingEventConfig> GlobalDiggingEventConfig;
+    Dep<Brisklane::VaultManager> VaultManager;
 
     void Init(TokenPickupsConfig* pickups) override;
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration) override;
@@ -78,7 +81,9 @@ public:
     void TrySendStartEvent() { Enabled(); }
 
     /// Whether a digging entry of this configuration is running now, ready or not; the token event withdraws then.
-    static bool HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration);
+    /// `met` is the line's met event, by which the player holds its windows.
+    static bool HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration,
+                                                   const MetEvent& met);
 
     std::shared_ptr<Brisklane::DiggingEventConfig> DiggingEventConfig() const override { return _config; }
     std::shared_ptr<Brisklane::DiggingEventConfig> NewUnappliedConfiguration() const { return _pending; }
@@ -116,6 +121,16 @@ public:
     void SetPreviousLevel();
     /// Completes the level and ticks its cell; moves on unless it is the last.
     void MarkLevelFinished();
+    /// Pays the current level's chest and what its tiles still hold, and marks the level finished (and the event, after
+    /// the last), all in one act, as one step of the save. Gives the chest's reward for the screen to show and open
+    /// (a vault counted here is opened there, a character unlocked here is chosen there, lucky cards are dealt there);
+    /// none without a level.
+    std::shared_ptr<DiggingEventRewardData> ClaimChest();
+    /// Pays a broken tile's prize and marks it collected, in one act; false, paying nothing, for a tile that holds
+    /// none, is whole or was paid, and while a finished level's chest is owed, which pays it.
+    bool CollectTileReward(Tile& tile);
+    /// Pays every prize still held by the current level's tiles.
+    void CollectRemainingTileRewards();
     void CompleteCurrentLevel();
     void UpdateProgressBar();
     /// A dig of the tile, which the event's leave pays for.
@@ -161,7 +176,9 @@ private:
 
     void StateExit(BaseGameState* nextState, const Payload& data);
     const Entries* CachedEntries() const;
-    static const Config::LiveOpsDiggingEventBackendConfig* FindCurrentDiggingEventData(const Entries& entries);
+    /// The event of the token currency's line that the player has met, which the token events share.
+    MetEvent Met() const;
+    const Config::LiveOpsDiggingEventBackendConfig* FindCurrentDiggingEventData(const Entries& entries) const;
     std::shared_ptr<Brisklane::DiggingEventConfig> TryGetNewConfiguration(const Entries* entries);
     std::shared_ptr<Brisklane::DiggingEventConfig>
     ParseDiggingEventConfigData(const DiggingEventData& data, std::shared_ptr<Brisklane::DiggingEventConfig> config,

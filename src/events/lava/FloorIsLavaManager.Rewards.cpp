@@ -220,15 +220,43 @@ bool FloorIsLavaManager::ClaimMilestoneReward(const FloorIsLavaMilestone& milest
 
 bool FloorIsLavaManager::MarkClaimed(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward) {
     const FloorIsLavaRewardState previous = reward.RewardState;
+    // One taken already, or not yet reached, pays nothing, whichever screen offered it.
+    if (previous == FloorIsLavaRewardState::Claimed || previous == FloorIsLavaRewardState::Locked) return false;
     reward.RewardState = FloorIsLavaRewardState::Claimed;
     UpdateRewardStatesPreferences();
     if (reward.Type == RewardType::Character) TryUpdateClaimedSkinsPreference(reward.CurrencyId);
+    PayClaimed(reward);
     if (const auto event = FloorIsLavaConfig())
         FloorIsLavaBqEvents::AddBqEventMilestoneClaimed(
             *event, milestone.MilestoneIndex + 1, static_cast<int>(event->FloorIsLavaMilestones.size()),
             PersistenceManager->UserEntity()->Multiplier, GetCurrentTokensAmount(),
             previous == FloorIsLavaRewardState::Unclaimed);
     return true;
+}
+
+void FloorIsLavaManager::PayClaimed(const FloorIsLavaReward& reward) {
+    const auto event = FloorIsLavaConfig();
+    switch (reward.Type) {
+    case RewardType::Currency:
+        CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "limited-time-event",
+                                         event ? event->Id : std::string());
+        return;
+    case RewardType::DiamondVault:
+    case RewardType::FreeVault:
+        if (!VaultManager) throw std::logic_error("A vault of floor is lava's ladder has no VaultManager to count it");
+        if (reward.Type == RewardType::DiamondVault)
+            VaultManager->AdjustPremiumVaultCount(1);
+        else
+            VaultManager->AddFreeVault(VaultOpenType::Free);
+        return;
+    case RewardType::Character:
+        CharacterManager->UnlockCharacterCustomization(reward.CurrencyId);
+        if (!reward.IsFromPass && event)
+            FloorIsLavaBqEvents::AddBqEventSpecialCharacterUnlocked(*event, event->FreeCharacterId);
+        return;
+    // Lucky cards are dealt by the cards' own screen, before the rung is claimed.
+    default: return;
+    }
 }
 
 void FloorIsLavaManager::UpdateRewardStatesPreferences() {

@@ -198,7 +198,9 @@ protected:
     void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
 
 private:
+    /// Marks the rung's reward claimed and pays it, in one act.
     bool MarkClaimed(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward);
+    void PayClaimed(const FloorIsLavaReward& reward);
     /// The pass is the player's: paid by the store (through `MetaLavaPass`) or for dynamite.
     void LavaPassBought() override;
     /// The character that the pass unlocks for good, chosen unless a run is on or the first tutorials are not done.

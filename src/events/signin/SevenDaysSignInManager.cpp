@@ -10,6 +10,8 @@
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/shop/VaultManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
@@ -20,6 +22,9 @@ namespace Korvalen::Brisklane {
 namespace {
 
 using Entries = std::vector<Config::SevenDaysSignInBackendConfig>;
+
+/// How the analytics name what the calendar pays.
+constexpr const char* TrackingEventId = "signin-rewards";
 
 RewardType ParseRewardType(std::string_view type, std::string_view value) {
     const std::string upper = Engine::ToUpper(type);
@@ -242,7 +247,7 @@ std::shared_ptr<Reward> SevenDaysSignInManager::ClaimGift(const Leave&, int day,
     if (video && reward->Type != RewardType::Currency) return nullptr;
     taken[day - 1] = true;
     SaveEvenStateToDisk();
-    return reward;
+    return Pay(reward, _config->Id, day, video);
 }
 
 std::shared_ptr<Reward> SevenDaysSignInManager::ClaimWatchedGift(const Leave& leave,
@@ -256,7 +261,43 @@ std::shared_ptr<Reward> SevenDaysSignInManager::ClaimWatchedGift(const Leave& le
         _eventState->AdRewardCollectedDays[day - 1] = true;
         SaveEvenStateToDisk();
     }
+    return Pay(reward, calendar.Id, day, true);
+}
+
+const Reward& SevenDaysSignInManager::CharacterFallbackReward() {
+    static const Reward reward("dynamite", 200, RewardType::Currency);
     return reward;
+}
+
+std::shared_ptr<Reward> SevenDaysSignInManager::Pay(const std::shared_ptr<Reward>& gift, const std::string& calendarId,
+                                                    int day, bool video) {
+    const std::string dayText = std::to_string(day);
+    switch (gift->Type) {
+    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return gift;
+    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); return gift;
+    case RewardType::Currency:
+        CurrencyManager->GotFreeCurrency(gift->CurrencyId, gift->Amount, TrackingEventId, video ? "video" : "free",
+                                         dayText);
+        return gift;
+    case RewardType::Character: {
+        if (CharacterManager->IsCharacterUnlocked(gift->CurrencyId)) {
+            const Reward& fallback = CharacterFallbackReward();
+            CurrencyManager->GotFreeCurrency(fallback.CurrencyId, fallback.Amount, TrackingEventId, "free", dayText);
+            return std::make_shared<Reward>(fallback);
+        }
+        JSONClass data;
+        data["eventId"] = calendarId;
+        BigQueryEventBuilder::Create("unlock", "special-character", true)
+            .SetP1(TrackingEventId)
+            .SetP2(gift->CurrencyId)
+            .SetP5(dayText)
+            .SetCustomData(data.ToString())
+            .Add();
+        CharacterManager->UnlockCharacterCustomization(gift->CurrencyId);
+        return gift;
+    }
+    default: return nullptr;
+    }
 }
 
 } // namespace Korvalen::Brisklane

@@ -21,8 +21,10 @@ struct SevenDaysSignInBackendConfig;
 struct SevenDaysSignInBackendConfigReward;
 } // namespace Config
 
+class BrskCurrencyManager;
 class CharacterManager;
 class TokenPickupsConfig;
+class VaultManager;
 class TutorialManager;
 
 /// Runs the seven-day sign-in: each calendar day on which the player opens the game during the event unlocks one more
@@ -45,6 +47,8 @@ public:
     Dep<Brisklane::CharacterManager> CharacterManager;
     Dep<Brisklane::TutorialManager> TutorialManager;
     Dep<Enterprise::IPreferences> Preferences;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::VaultManager> VaultManager;
 
     /// With the running event, with none when it is gone, and with the next one when one ends.
     Event<std::shared_ptr<BaseLiveOpsEventConfig>> OnConfigChange;
@@ -62,20 +66,26 @@ public:
     /// The sign-in screen calls it on entry, which counts as today's visit to it.
     void UpdateLastStateEnterTime();
     void SaveEvenStateToDisk();
-    /// Takes the gift of `day` of the running calendar, its free one or its video's, and gives what it pays: once,
-    /// and only for a day that is unlocked; none, taking nothing, for any other.
+    /// Takes the gift of `day` of the running calendar, its free one or its video's, and pays it in the same act:
+    /// once, and only for a day that is unlocked. Gives what was paid, for the screen to show (a character's
+    /// fallback in its place where the player has it already); none, taking and paying nothing, for any other.
     std::shared_ptr<Reward> ClaimGift(const Leave& leave, int day, bool video);
-    /// Takes the video's gift of `day` from `calendar`, whose leave was asked when the video began: the player watched
-    /// for it, so it is his once even if the calendar ended while the video played, and where the ended calendar's
-    /// progress is still kept it is marked there, so that the calendar back again pays no more. None for a gift that
-    /// is no currency, or one taken already.
+    /// Takes and pays the video's gift of `day` from `calendar`, whose leave was asked when the video began: the
+    /// player watched for it, so it is his once even if the calendar ended while the video played, and where the
+    /// ended calendar's progress is still kept it is marked there, so that the calendar back again pays no more. None
+    /// for a gift that is no currency, or one taken already.
     std::shared_ptr<Reward> ClaimWatchedGift(const Leave& leave, const SevenDaysSignInConfig& calendar, int day);
+    /// What a character's gift pays in its place to a player who has that character already.
+    static const Reward& CharacterFallbackReward();
 
     std::shared_ptr<SevenDaysSignInConfig> Config() const override { return _config; }
     SevenDaysSignInEventState* EventState() { return _eventState ? &*_eventState : nullptr; }
 
 protected:
     bool LiveNow() override { return IsAvailable(); }
+    /// Pays a gift that has just been marked taken, and gives what it paid.
+    std::shared_ptr<Reward> Pay(const std::shared_ptr<Reward>& gift, const std::string& calendarId, int day,
+                                bool video);
     std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() override;
     void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
 

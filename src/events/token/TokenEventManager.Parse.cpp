@@ -1,8 +1,10 @@
 #include "events/token/TokenEventManager.h"
+
 #include "config/GameBackendConfiguration.h"
 #include "data/common/CachedSprite.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/EventWindow.h"
+#include "data/events/MetEvent.h"
 #include "data/events/TokenEventDealDefaults.h"
 #include "engine/core/Cast.h"
 #include "engine/core/text/Unicode.h"
@@ -114,8 +116,8 @@ bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& 
         ReportFault("no-start-window-time");
         return false;
     }
-    event.StartWindowTime = EventTime::OnLocalClock(entry.StartTime);
-    if (_configuration && _configuration->Id == event.Id && _configuration->StartWindowTime == event.StartWindowTime) {
+    event.ScheduledStart = EventTime::OnLocalClock(entry.StartTime);
+    if (_configuration && _configuration->Id == event.Id && _configuration->ScheduledStart == event.ScheduledStart) {
         _avoidClearingEvent = true;
         return false;
     }
@@ -124,7 +126,10 @@ bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& 
         return false;
     }
     event.EndTimeMillis = std::to_string(entry.EndTime);
-    event.EndWindowTime = EventTime::OnLocalClock(entry.EndTime);
+    const EventWindow held = Met().Hold(event.Id, entry.StartTime,
+                                        {.Start = event.ScheduledStart, .End = EventTime::OnLocalClock(entry.EndTime)});
+    event.StartWindowTime = held.Start;
+    event.EndWindowTime = held.End;
 
     if (entry.DurationInDays == 0) {
         ReportFault("no-event-duration");

@@ -5,6 +5,7 @@
 #include "foundation/json/JSONNode.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -31,14 +32,14 @@ constexpr const char* FreeDealsClaimedKey = "TokenEventFreeDealsClaimed";
 
 // An event is its id and its window: the same id scheduled again is a new event, as its reset tokens show.
 std::string EventInstance(const TokenEventConfig& configuration) {
-    return configuration.Id + "@" + std::to_string(configuration.StartWindowTime.Time().ToUnixMilliseconds());
+    return configuration.Id + "@" + std::to_string(configuration.ScheduledStart.Time().ToUnixMilliseconds());
 }
 
 } // namespace
 
 void TokenEventManager::StartProgression() {
     _cachedProgressionEventStartDate = Preferences->GetLong(CachedStartDateKey, 0);
-    const int64_t start = _configuration->StartWindowTime.Time().ToUnixMilliseconds();
+    const int64_t start = _configuration->ScheduledStart.Time().ToUnixMilliseconds();
     if (_cachedProgressionEventStartDate != start) {
         Preferences->Set(CurrentMilestoneKey, 0);
         Preferences->Set(LastRewardClaimedKey, -1);
@@ -58,12 +59,39 @@ void TokenEventManager::StartProgression() {
     _tutorialRewardReadyEventSent = Preferences->GetBool(TutorialRewardReadyKey, false);
 }
 
+std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
+    const auto milestone = CurrentMilestone();
+    if (!milestone) return nullptr;
+    const int price = milestone->PriceAmount;
+    const auto reward = CurrentMilestoneReward();
+    CurrencyManager->TakeCurrencyWithoutAnalytics(leave, BrskCurrencyManager::TokenCurrencyId, price);
+    switch (reward->Type) {
+    case RewardType::Currency:
+        CurrencyManager->GotFreeCurrencyWithoutAnalytics(reward->CurrencyId, reward->Amount);
+        break;
+    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); break;
+    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); break;
+    case RewardType::Character: CharacterManager->UnlockCharacterCustomization(reward->CurrencyId); break;
+    case RewardType::Transport:
+        TransportMetaCollectionManager->UnlockTransport(reward->CurrencyId);
+        if (TransportMetaCollectionManager->IsEntryPointUnlocked())
+            TransportMetaCollectionManager->SetSelectedTransport(reward->CurrencyId, true);
+        break;
+    default: break;
+    }
+    AddRewardClaimedEvent(*reward, price);
+    SetCurrentMilestoneIndex(CurrentMilestoneIndex() + 1);
+    return reward;
+}
+
 int TokenEventManager::CurrentMilestoneIndex() {
     if (!_currentMilestoneIndex) _currentMilestoneIndex = SavedMilestoneIndex(CurrentMilestoneKey, 0, 0);
     return *_currentMilestoneIndex;
 }
 
 int TokenEventManager::SavedMilestoneIndex(const char* key, int fallback, int least) {
+    // An event without a ladder has no rung of its own: one that an earlier event's ladder left is no damage to it.
+    if (!_configuration || !_configuration->IsProgressionEvent) return fallback;
     // A rung that the ladder lacks would skip the rungs between or point before the first.
     const int64_t last = _configuration ? std::ssize(_configuration->Milestones) - 1 : 0;
     return Enterprise::SavedDataDamage::ReadInt(*Preferences, key, fallback, least, std::max<int64_t>(last, 0));

@@ -6,6 +6,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/WebImageHelper.h"
 #include "data/events/EventWindow.h"
+#include "data/events/MetEvent.h"
 #include "data/events/TokenEventsIdRepo.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "engine/core/Cast.h"
@@ -51,7 +52,7 @@ int WindowStartHash(DateTime start) {
 }
 
 bool SameEvent(const TokenEventConfig& a, const TokenEventConfig& b) {
-    return a.Id == b.Id && a.StartWindowTime == b.StartWindowTime;
+    return a.Id == b.Id && a.ScheduledStart == b.ScheduledStart;
 }
 
 } // namespace
@@ -97,13 +98,14 @@ const Config::TokenLiveOpsEvent* TokenEventManager::FindCurrentTokenEventData() 
             ReportFault("no-end-time");
             continue;
         }
-        const auto window =
+        const auto scheduled =
             EventWindow::ReadOnLocalClock(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
-        if (!window) {
+        if (!scheduled) {
             EventWindow::ReportRefused("token-event");
             continue;
         }
-        if (window->Start - CreativesLead <= now && now < window->End) return &entry;
+        const EventWindow window = Met().Hold(entry.Id.value_or(""), entry.StartTime, *scheduled);
+        if (window.Start - CreativesLead <= now && now < window.End) return &entry;
     }
     return nullptr;
 }
@@ -144,7 +146,7 @@ void TokenEventManager::OnGridUpdate(const Config::GameBackendConfiguration& con
     _hasCachedList = configuration.Ext && configuration.Ext->TokenLiveOpsEvents;
     _cachedTokenLiveOpsEvents =
         _hasCachedList ? *configuration.Ext->TokenLiveOpsEvents : std::vector<Config::TokenLiveOpsEvent>{};
-    _isDiggingEventActive = DiggingEventManager::HasActiveDiggingEventConfiguration(configuration);
+    _isDiggingEventActive = DiggingEventManager::HasActiveDiggingEventConfiguration(configuration, Met());
     BaseGameState* state = GameStateManager ? GameStateManager->CurrentState() : nullptr;
     if (_isDiggingEventActive) return TryClearTokenEventConfiguration(state);
     TryFindAndStartNewConfig(state);
@@ -195,7 +197,7 @@ void TokenEventManager::StateExit(BaseGameState* nextState, const Payload&) {
     const Config::TokenLiveOpsEvent* entry = FindCurrentTokenEventData();
     if (!entry) return;
     if (_configuration && entry->Id.value_or("") == _configuration->Id &&
-        EventTime::OnLocalClock(entry->StartTime) == _configuration->StartWindowTime) {
+        EventTime::OnLocalClock(entry->StartTime) == _configuration->ScheduledStart) {
         return TryStartCurrentEventConfiguration();
     }
     if (Enterprise::AppPlugin::IsNetworkAvailable()) TryFindAndStartNewConfig(nextState);
@@ -203,6 +205,7 @@ void TokenEventManager::StateExit(BaseGameState* nextState, const Payload&) {
 
 void TokenEventManager::TryStartCurrentEventConfiguration() {
     if (!_configuration || EventTime::Now() < _configuration->StartWindowTime) return;
+    Met().Meet(_configuration->Id, EventWindow::LocalClockMilliseconds(_configuration->ScheduledStart));
     if (_configuration->IsProgressionEvent) StartProgression();
     CheckEventStart();
     CalculateEventEndTime();
@@ -211,7 +214,7 @@ void TokenEventManager::TryStartCurrentEventConfiguration() {
 }
 
 void TokenEventManager::CheckEventStart() {
-    const int hash = WindowStartHash(_configuration->StartWindowTime);
+    const int hash = WindowStartHash(_configuration->ScheduledStart);
     if (hash == Preferences->GetInt(HashIdKey, -1)) return;
     SetIntroEnabled(true);
     SetForceRouletteTokenReward(true);
@@ -225,34 +228,38 @@ void TokenEventManager::CheckEventStart() {
 
 void TokenEventManager::CalculateEventEndTime() {
     TokenEventConfig& event = *_configuration;
-    if (!event.StartTime) {
-        const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
-        const int64_t earliest = EventWindow::LocalClockMilliseconds(EventTime());
-        const int64_t latest = EventWindow::LocalClockMilliseconds(EventTime::FromLocal(DateTime::MaxValue()));
-        // Saved as the local clock showed it, as the window is read; a start stamped on a clock that stood far ahead
-        // and was put right comes back with it.
-        if (earliest < stored && stored < latest)
-            event.StartTime = EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::OnLocalClock(stored)));
-        else
-            event.StartTime = EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
+    if (event.StartTime) {
+        event.EndTime = EventWindow::PersonalEnd(*event.StartTime, event.Duration, event.EndWindowTime);
+        return;
     }
+    const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
+    const int64_t earliest = EventWindow::LocalClockMilliseconds(EventTime());
+    const int64_t latest = EventWindow::LocalClockMilliseconds(EventTime::FromLocal(DateTime::MaxValue()));
+    // Saved as the local clock showed it where the event was met, as the window is read; a start stamped on a clock
+    // that stood far ahead and was put right comes back with it.
+    const EventTime whereMet =
+        earliest < stored && stored < latest
+            ? EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::OnLocalClock(stored)))
+            : EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
+    // The player's days run from the moment that they began, whatever zone the device has moved to since.
+    event.StartTime = Met().Here(whereMet);
     event.EndTime = EventWindow::PersonalEnd(*event.StartTime, event.Duration, event.EndWindowTime);
 }
 
 void TokenEventManager::CheckEventChange() {
     TokenEventConfig& event = *_configuration;
-    const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, event.StartWindowTime);
+    const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, event.ScheduledStart);
     BrskUser& user = *PersistenceManager->UserEntity();
     if (user.LastActiveTokenId.value_or("").empty()) {
         const auto older = Preferences->GetStringOrNull(TokenIdKey);
         user.LastActiveTokenId = older ? *older : event.TokenId;
         if (older) Preferences->Remove(TokenIdKey);
     }
-    if (event.TokenId != user.LastActiveTokenId.value_or("") || event.StartWindowTime != previousStart)
+    if (event.TokenId != user.LastActiveTokenId.value_or("") || event.ScheduledStart != previousStart)
         ResetTokenCurrency(event.TokenId);
 
     Preferences->Set(TokenEventIdKey, event.Id);
-    Preferences->Set(StartWindowTimeKey, event.StartWindowTime);
+    Preferences->Set(StartWindowTimeKey, event.ScheduledStart);
     Preferences->Save();
     user.LastActiveTokenId = event.TokenId;
     PersistenceManager->Save(Enterprise::PersistenceType::Disk);
@@ -286,6 +293,10 @@ bool TokenEventManager::Enabled() {
     }
     _enabled = enabled;
     return enabled;
+}
+
+MetEvent TokenEventManager::Met() const {
+    return MetEvent(*Preferences, MetEvent::TokenLine);
 }
 
 bool TokenEventManager::IsActive(const std::string& eventId) {

@@ -31,6 +31,7 @@ struct TokenEventDealConfiguration;
 
 class AtlasImage;
 class BaseGameState;
+class MetEvent;
 class BrskBackendHelper;
 class BrskCurrencyManager;
 class BrskGameStateManager;
@@ -42,6 +43,7 @@ class PlaceableObject;
 class TokenPickupsConfig;
 class TransportMetaCollectionManager;
 class TutorialManager;
+class VaultManager;
 struct DefaultGridConfig;
 struct TokenEventDealDefaults;
 
@@ -61,6 +63,7 @@ public:
     Dep<Enterprise::IPreferences> Preferences;
     Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
     Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<Brisklane::VaultManager> VaultManager;
     /// These may be unset.
     BrskGameStateManager* GameStateManager = nullptr;
     Brisklane::DeepLinkManager* DeepLinkManager = nullptr;
@@ -127,6 +130,11 @@ public:
     bool UseFallbackReward(const TokenMilestone& milestone);
     /// The reward that the current milestone gives: its fallback when the fallback rule holds.
     std::shared_ptr<Reward> CurrentMilestoneReward();
+    /// Takes the current rung's tokens, pays its reward and moves the ladder on, all in one act, and gives what it
+    /// paid for the screen to show; a vault is counted here and opened by the screen, a character unlocked here is
+    /// chosen there, and lucky cards are dealt there.
+    /// None without a rung.
+    std::shared_ptr<Reward> ClaimRung(const Leave& leave);
 
     // The event's flags, kept in preferences.
     bool IntroEnabled();
@@ -174,6 +182,8 @@ private:
     using DealDefaults = std::map<std::string, TokenEventDealDefaults, std::less<>>;
 
     // TokenEventManager.cpp: scheduling and lifecycle
+    /// The event of the token currency's line that the player has met, which the digging event shares.
+    MetEvent Met() const;
     const Config::TokenLiveOpsEvent* FindCurrentTokenEventData() const;
     std::shared_ptr<TokenEventConfig> TryGetNewConfiguration();
     void TryFindAndStartNewConfig(BaseGameState* state);

@@ -19,6 +19,7 @@
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/shop/VaultManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
@@ -354,6 +355,16 @@ std::shared_ptr<ExtractionModeReward> ExtractionModeManager::CollectReward(const
     CurrencyManager->TakeCurrency(leave, parts, reward->Price,
                                   isCharacter ? "special-character" : "extraction-progression", item, _config->Id);
     UpdateRewardStateOnRewardCollected(selectedRewardsIndex, reward);
+    // What the parts bought is paid by the same act that took them.
+    switch (reward->Type) {
+    case RewardType::Currency:
+        CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, "extraction-progression", {}, _config->Id);
+        break;
+    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); break;
+    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); break;
+    case RewardType::Character: CharacterManager->UnlockCharacterCustomization(reward->CurrencyId); break;
+    default: break;
+    }
     return reward;
 }
 

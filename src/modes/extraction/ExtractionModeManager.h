@@ -24,6 +24,7 @@ struct ExtractionModeBackendReward;
 class BrskCurrencyManager;
 class BrskPersistenceManager;
 class CharacterManager;
+class VaultManager;
 struct RunnerEntryData;
 struct CurrencyAccount;
 struct DefaultGridConfig;
@@ -49,6 +50,7 @@ public:
     Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Enterprise::IPreferences> Preferences;
+    Dep<Brisklane::VaultManager> VaultManager;
 
     ExtractionModeManager();
 
@@ -82,7 +84,8 @@ public:
     CurrencyAccount& GetCharacterPartAccount(ExtractionCharacterPartType type) const;
     /// Offset 0 is what the group's parts buy next; higher offsets preview the rewards after it.
     std::shared_ptr<ExtractionModeReward> GetNextReward(int selectedRewardsIndex, int offsetFromNextReward);
-    /// Buys the next reward of the group with its parts, and gives it for the caller to pay; none, taking nothing,
+    /// Buys the next reward of the group with its parts and pays it, in one act, and gives it for the caller to show
+    /// (a vault counted here is opened there, a character unlocked here is chosen there); none, taking nothing,
     /// without the parts.
     std::shared_ptr<ExtractionModeReward> CollectReward(const Leave& leave, int selectedRewardsIndex);
     ExtractionModeRewardState& GetRewardState(ExtractionCharacterPartType type);

@@ -303,41 +303,15 @@ void CascadeOfferState::OnDialogStateExit(BaseDialogState* nextDialog, const Pay
 
 void CascadeOfferState::ClaimDealRewards(const Brisklane::CascadeOfferManager::Leave& leave,
                                          const std::shared_ptr<CascadeOfferDeal>& deal, bool paidWithVideos) {
-    IncrementClaimedIndex(leave);
-    GiveDealRewards(*deal, paidWithVideos);
-}
-
-void CascadeOfferState::IncrementClaimedIndex(const Brisklane::CascadeOfferManager::Leave& leave) {
     const auto next = CascadeOfferManager->GetNextDeal();
-    CascadeOfferManager->IncrementClaimedIndex(leave);
+    CascadeOfferManager->ClaimDeal(leave, *deal, paidWithVideos);
     if (!TutorialManager->IsCascadeOfferTutorialDone())
         TutorialManager->SetTutorialDone(TutorialManager::Stage::CascadeOfferTutorial);
     ResetInactivityTime();
     if (next && _config) CascadeOfferBqEvents::AddBqEventRewardClaim(*_config, *next);
-}
-
-void CascadeOfferState::GiveDealRewards(const CascadeOfferDeal& deal, bool paidWithVideos) {
-    for (const auto& reward : deal.Rewards) {
-        switch (reward->Type) {
-        case RewardType::Currency: {
-            JSONNode offerId = _config ? _config->Id : std::string();
-            CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, TrackingEventId, reward->CurrencyId,
-                                             {}, offerId.ToString());
-            break;
-        }
-        case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); break;
-        case RewardType::FreeVault:
-            VaultManager->AddFreeVault(paidWithVideos ? VaultOpenType::Video : VaultOpenType::Free);
-            break;
-        case RewardType::Character:
-            CharacterManager->UnlockCharacterCustomization(reward->CurrencyId);
-            CharacterManager->SelectCharacter(reward->CurrencyId, true);
-            if (_config) CascadeOfferBqEvents::AddBqEventCharacterUnlock(*_config, reward->CurrencyId);
-            break;
-        case RewardType::LuckyCards: break;
-        default: return;
-        }
-    }
+    // What the deal paid is the player's; a character that it unlocked is the one shown from now on.
+    for (const auto& reward : deal->Rewards)
+        if (reward->Type == RewardType::Character) CharacterManager->SelectCharacter(reward->CurrencyId, true);
 }
 
 void CascadeOfferState::PresentClaim(const std::shared_ptr<CascadeOfferDeal>& deal) {

@@ -68,8 +68,6 @@ private:
     void ClaimDealRewards(const LiveActOf<Brisklane::CascadeOfferManager>& leave,
                           const std::shared_ptr<CascadeOfferDeal>& deal, bool paidWithVideos);
     void PresentClaim(const std::shared_ptr<CascadeOfferDeal>& deal);
-    void IncrementClaimedIndex(const LiveActOf<Brisklane::CascadeOfferManager>& leave);
-    void GiveDealRewards(const CascadeOfferDeal& deal, bool paidWithVideos);
     void TryToOpenVault();
     void OpenLuckyCards();
     void AdjustTutorialHandVisibility();

@@ -425,60 +425,28 @@ void DiggingEventState::EnableInteractIfLevelIsFinished() {
 // Rewards.
 
 void DiggingEventState::TryGivingMiniReward(Tile& tile) {
-    if (!tile.IsGivenType(Tile::TileType::Reward) || !tile.IsBroken() || tile.IsRewardCollected || !tile.Reward) return;
-    // What the tiles of a finished level hold is paid with its chest, and only then, also after a relaunch that
-    // finds the level done and the chest still owed.
-    if (DiggingEventManager->IsLevelFinished()) return;
-    GiveCurrency(tile.Reward->CurrencyId, tile.Reward->Amount);
-    tile.IsRewardCollected = true;
-    DiggingEventManager->SaveUserState();
-}
-
-void DiggingEventState::GiveAllRemainingMiniRewardsForCurrentLevel() {
-    for (const auto& tile : DiggingEventManager->GetAllTilesWithUncollectedMiniRewards()) {
-        if (tile->Reward) GiveCurrency(tile->Reward->CurrencyId, tile->Reward->Amount);
-        tile->IsRewardCollected = true;
-    }
-}
-
-void DiggingEventState::GiveCurrency(const std::string& currencyId, int amount) {
-    CurrencyManager->GotFreeCurrency(currencyId, amount, TrackingEventId);
+    DiggingEventManager->CollectTileReward(tile);
 }
 
 void DiggingEventState::GiveChestReward() {
     const auto level = DiggingEventManager->GetCurrentLevelData();
     if (!level) return;
-    // The chest, what the level's tiles still held and the level's end reach the save together.
-    const Engine::KeyValueStore::Step step;
-    const auto reward = DiggingEventManager->GetLevelReward(*level);
-    GiveReward(*reward);
+    const auto reward = DiggingEventManager->ClaimChest();
     DiggingEventBqEvents::AddBqEventGetChestReward(
         level->IndexForAnalytics(), reward->CurrencyId, reward->Amount, NumberOfDigsInThisLevel,
         CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId));
+    ShowChestReward(*reward);
     OpenRewardDialogState(*reward);
-    GiveAllRemainingMiniRewardsForCurrentLevel();
-    DiggingEventManager->MarkLevelFinished();
-    // The event ends for the player once the last chest has been paid, not when its last artifact was found.
-    if (level->IsLastLevel) DiggingEventManager->SetIsFinished(true);
-    DiggingEventManager->SaveUserState();
     NumberOfDigsInThisLevel = 0;
 }
 
-void DiggingEventState::GiveReward(const DiggingEventRewardData& reward) {
+void DiggingEventState::ShowChestReward(const DiggingEventRewardData& reward) {
     switch (reward.DiggingRewardType) {
-    case DiggingRewardType::Currency:
-        GiveCurrency(reward.CurrencyId, reward.Amount);
-        DiggingEventManager->SaveUserState();
-        return;
-    case DiggingRewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return TryToOpenVault();
-    case DiggingRewardType::Character:
-        CharacterManager->UnlockCharacterCustomization(reward.CurrencyId);
-        CharacterManager->SelectCharacter(reward.CurrencyId, true);
-        return;
+    case DiggingRewardType::DiamondVault:
+    case DiggingRewardType::FreeVault: return TryToOpenVault();
     case DiggingRewardType::LuckyCards: return OpenLuckyCards(reward);
-    case DiggingRewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); return TryToOpenVault();
-    case DiggingRewardType::Roulette:
-    case DiggingRewardType::PremiumRoulette: return;
+    case DiggingRewardType::Character: return CharacterManager->SelectCharacter(reward.CurrencyId, true);
+    default: return;
     }
 }
 
@@ -552,7 +520,7 @@ void DiggingEventState::CompleteCurrentLevel() {
 
 void DiggingEventState::CompleteLastLevel() {
     TryCompleteTutorial();
-    GiveAllRemainingMiniRewardsForCurrentLevel();
+    DiggingEventManager->CollectRemainingTileRewards();
     DiggingEventManager->UpdateProgressBar();
     UiController()->TrySetFinalLevelUI();
     _canInteract = true;

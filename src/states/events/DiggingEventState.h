@@ -113,13 +113,12 @@ private:
     std::shared_ptr<Tile> FindLastTileWithDurability(std::vector<std::shared_ptr<Tile>>& tiles) const;
     void BreakTiles(const std::vector<std::shared_ptr<Tile>>& tiles);
     void GiveChestReward();
-    void GiveReward(const DiggingEventRewardData& reward);
-    void GiveCurrency(const std::string& currencyId, int amount);
+    /// Opens what the chest that the manager paid leads to.
+    void ShowChestReward(const DiggingEventRewardData& reward);
     void TryToOpenVault();
     void OpenLuckyCards(const DiggingEventRewardData& reward);
     void OpenRewardDialogState(const DiggingEventRewardData& reward);
     void TryGivingMiniReward(Tile& tile);
-    void GiveAllRemainingMiniRewardsForCurrentLevel();
     void CompleteCurrentLevel();
     void CompleteLastLevel();
     void EnableInteract();

@@ -40,7 +40,6 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr const char* TrackingEventId = "limited-time-event";
 constexpr const char* VideoOfferState = "reward";
 
 bool IsEnd(const FloorIsLavaMilestone& milestone) {
@@ -244,7 +243,6 @@ void FloorIsLavaProgressionState::GiveReward(const std::shared_ptr<FloorIsLavaMi
     // A reward that the list offered before it was claimed elsewhere must not pay twice.
     if (reward->RewardState == FloorIsLavaRewardState::Claimed || reward->RewardState == FloorIsLavaRewardState::Locked)
         return;
-    Brisklane::FloorIsLavaManager& lava = *FloorIsLavaManager;
     FloorIsLavaProgressionUiController& screen = *UiController();
     if (reward->Type == RewardType::LuckyCards) {
         // The cards are dealt before the rung is claimed: one that waits for a video deals none without its leave.
@@ -253,32 +251,18 @@ void FloorIsLavaProgressionState::GiveReward(const std::shared_ptr<FloorIsLavaMi
         ChangeState(GameStateManager->GachaState, GetGachaStateData(milestone, reward));
         return;
     }
-    // The rung's claim and what it pays reach the save together.
+    // The rung's claim and what it pays reach the save together: the manager's claim pays it.
     const Engine::KeyValueStore::Step step;
     if (!Claim(*milestone, *reward)) return;
     switch (reward->Type) {
-    case RewardType::Currency: {
-        const auto config = lava.FloorIsLavaConfig();
-        CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, TrackingEventId,
-                                         config ? config->Id : std::string());
+    case RewardType::Currency:
         _pendingMilestoneAndReward = std::make_shared<FloorIsLavaMilestoneAndReward>(milestone, reward);
         screen.ShowRewardsOverlay(*reward);
         break;
-    }
     case RewardType::DiamondVault:
-    case RewardType::FreeVault:
-        if (reward->Type == RewardType::DiamondVault)
-            VaultManager->AdjustPremiumVaultCount(1);
-        else
-            VaultManager->AddFreeVault(VaultOpenType::Free);
-        CacheScrollerPosition();
-        return TryToOpenVault();
+    case RewardType::FreeVault: CacheScrollerPosition(); return TryToOpenVault();
     case RewardType::Character:
-        CharacterManager->UnlockCharacterCustomization(reward->CurrencyId);
         CharacterManager->SelectCharacter(reward->CurrencyId, true);
-        if (!reward->IsFromPass)
-            if (const auto config = lava.FloorIsLavaConfig())
-                FloorIsLavaBqEvents::AddBqEventSpecialCharacterUnlocked(*config, config->FreeCharacterId);
         SetPendingCharacterDialog(*reward);
         break;
     default: return;

@@ -14,8 +14,6 @@
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "foundation/json/JSONNode.h"
 #include "meta/collection/CharacterManager.h"
-#include "meta/shop/VaultManager.h"
-#include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
@@ -30,11 +28,6 @@ namespace {
 constexpr const char* TrackingEventId = "signin-rewards";
 
 } // namespace
-
-const Reward& SevenDaysSignInState::CharacterFallbackReward() {
-    static const Reward reward("dynamite", 200, RewardType::Currency);
-    return reward;
-}
 
 void SevenDaysSignInState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseDynamicState::OnEnter(previousState, data);
@@ -150,7 +143,7 @@ std::vector<SignInDayData> SevenDaysSignInState::BuildDaysData() {
             ParseClaimStatus(i < progress->SignInDayCount, free, progress->AdRewardCollectedDays[i], *day.Reward);
         if (day.Reward->Type == RewardType::Character) {
             day.ShowFallbackText = !free && CharacterManager->IsCharacterUnlocked(day.Reward->CurrencyId);
-            day.FallbackRewardAmount = CharacterFallbackReward().Amount;
+            day.FallbackRewardAmount = SevenDaysSignInManager::CharacterFallbackReward().Amount;
         }
         days.push_back(std::move(day));
     }
@@ -158,17 +151,17 @@ std::vector<SignInDayData> SevenDaysSignInState::BuildDaysData() {
 }
 
 void SevenDaysSignInState::HandleSignIn(const SevenDaysSignInManager::Leave& leave, int day) {
-    const auto reward = SevenDaysSignInManager->ClaimGift(leave, day, false);
+    const auto paid = SevenDaysSignInManager->ClaimGift(leave, day, false);
     UiController()->SetDayData(BuildDaysData());
-    if (reward) GiveReward(reward, day, "free");
+    if (paid) ShowGift(*paid);
 }
 
 void SevenDaysSignInState::HandleVideoReward(const WatchedGift& gift) {
     // A calendar that ended while its video played still pays the gift watched for; the next one's stay as they are.
-    const auto reward = SevenDaysSignInManager->ClaimWatchedGift(gift.Leave, *gift.Calendar, gift.Day);
+    const auto paid = SevenDaysSignInManager->ClaimWatchedGift(gift.Leave, *gift.Calendar, gift.Day);
     const auto config = SevenDaysSignInManager->Config();
     if (config && config->Id == gift.Calendar->Id) UiController()->SetDayData(BuildDaysData());
-    if (reward) GiveReward(reward, gift.Day, "video");
+    if (paid) ShowGift(*paid);
 }
 
 void SevenDaysSignInState::HandleWatchVideo(const SevenDaysSignInManager::Leave& leave, int day) {
@@ -194,40 +187,21 @@ void SevenDaysSignInState::HandleWatchVideo(const SevenDaysSignInManager::Leave&
     DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, video);
 }
 
-void SevenDaysSignInState::GiveReward(const std::shared_ptr<Reward>& reward, int day, const std::string& source) {
-    switch (reward->Type) {
-    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return OpenVault();
-    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); return OpenVault();
-    case RewardType::Character: return GiveCharacter(*reward, day);
+void SevenDaysSignInState::ShowGift(const Reward& paid) {
+    switch (paid.Type) {
+    case RewardType::DiamondVault:
+    case RewardType::FreeVault: return OpenVault();
+    case RewardType::Character: {
+        CharacterManager->SelectCharacter(paid.CurrencyId, true);
+        Engine::Sprite* picture = paid.CachedSprite ? paid.CachedSprite->Sprite() : paid.Sprite;
+        DialogStateManager->AutoOpenRewardDialog(std::make_shared<CharacterRewardData>(picture));
+        return;
+    }
     case RewardType::Currency:
-        CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, TrackingEventId, source,
-                                         std::to_string(day));
-        DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward));
+        DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(std::make_shared<Reward>(paid)));
         return;
     default: return;
     }
-}
-
-void SevenDaysSignInState::GiveCharacter(const Reward& reward, int day) {
-    if (CharacterManager->IsCharacterUnlocked(reward.CurrencyId)) {
-        const Reward& fallback = CharacterFallbackReward();
-        CurrencyManager->GotFreeCurrency(fallback.CurrencyId, fallback.Amount, TrackingEventId, "free",
-                                         std::to_string(day));
-        DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(std::make_shared<Reward>(fallback)));
-        return;
-    }
-    Enterprise::JSONClass data;
-    data["eventId"] = SevenDaysSignInManager->Config()->Id;
-    BigQueryEventBuilder::Create("unlock", "special-character", true)
-        .SetP1(TrackingEventId)
-        .SetP2(reward.CurrencyId)
-        .SetP5(std::to_string(day))
-        .SetCustomData(data.ToString())
-        .Add();
-    CharacterManager->UnlockCharacterCustomization(reward.CurrencyId);
-    CharacterManager->SelectCharacter(reward.CurrencyId, true);
-    Engine::Sprite* picture = reward.CachedSprite ? reward.CachedSprite->Sprite() : reward.Sprite;
-    DialogStateManager->AutoOpenRewardDialog(std::make_shared<CharacterRewardData>(picture));
 }
 
 void SevenDaysSignInState::OpenVault() {

@@ -13,7 +13,6 @@ class BrskVideoClipManager;
 class SevenDaysSignInConfig;
 class SevenDaysSignInManager;
 class SharedEventsManager;
-class VaultManager;
 
 /// The seven-day sign-in's calendar: the player claims each unlocked day for free and, on currency days, once more
 /// for a video. Progress is saved before a reward is handed out. It leaves as soon as the event is no longer
@@ -25,11 +24,7 @@ public:
     Dep<Brisklane::SevenDaysSignInManager> SevenDaysSignInManager;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<BrskVideoClipManager> VideoClipManager;
-    Dep<Brisklane::VaultManager> VaultManager;
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;
-
-    /// Paid in place of a character that the player owns already.
-    static const Reward& CharacterFallbackReward();
 
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
     void OnExit(BaseGameState* nextState, const Payload& data) override;
@@ -60,8 +55,8 @@ private:
     };
 
     void HandleVideoReward(const WatchedGift& gift);
-    void GiveReward(const std::shared_ptr<Reward>& reward, int day, const std::string& source);
-    void GiveCharacter(const Reward& reward, int day);
+    /// Shows what the manager paid for a day's gift.
+    void ShowGift(const Reward& paid);
     void OpenVault();
     void CheckVideoAvailability();
     void GoBack();

@@ -149,40 +149,18 @@ void TokenEventState::ShowGoHandOrAutoClaim(int tokens) {
 void TokenEventState::DebitAndReward() {
     const auto leave = std::exchange(_rungLeave, std::nullopt);
     if (!leave) return;
-    const int price = TokenEventManager->CurrentMilestone()->PriceAmount;
-    const auto reward = TokenEventManager->CurrentMilestoneReward();
-    CurrencyManager->TakeCurrencyWithoutAnalytics(*leave, BrskCurrencyManager::TokenCurrencyId, price);
-    GiveReward(reward);
-    TokenEventManager->AddRewardClaimedEvent(*reward, price);
-    TokenEventManager->SetCurrentMilestoneIndex(TokenEventManager->CurrentMilestoneIndex() + 1);
+    if (const auto paid = TokenEventManager->ClaimRung(*leave)) ShowRungReward(paid);
 }
 
-void TokenEventState::GiveReward(const std::shared_ptr<Reward>& reward) {
-    switch (reward->Type) {
-    case RewardType::Currency:
-        CurrencyManager->GotFreeCurrencyWithoutAnalytics(reward->CurrencyId, reward->Amount);
-        break;
+void TokenEventState::ShowRungReward(const std::shared_ptr<Reward>& paid) {
+    switch (paid->Type) {
     case RewardType::DiamondVault:
-        VaultManager->AdjustPremiumVaultCount(1);
-        OpenVault();
-        break;
-    case RewardType::Character:
-        CharacterManager->UnlockCharacterCustomization(reward->CurrencyId);
-        CharacterManager->SelectCharacter(reward->CurrencyId, true);
-        break;
+    case RewardType::FreeVault: OpenVault(); break;
     case RewardType::LuckyCards: OpenLuckyCards(nullptr); break;
-    case RewardType::FreeVault:
-        VaultManager->AddFreeVault(VaultOpenType::Free);
-        OpenVault();
-        break;
-    case RewardType::Transport:
-        TransportMetaCollectionManager->UnlockTransport(reward->CurrencyId);
-        if (TransportMetaCollectionManager->IsEntryPointUnlocked())
-            TransportMetaCollectionManager->SetSelectedTransport(reward->CurrencyId, true);
-        break;
+    case RewardType::Character: CharacterManager->SelectCharacter(paid->CurrencyId, true); break;
     default: break;
     }
-    UiController()->RewardUserForProgression(reward);
+    UiController()->RewardUserForProgression(paid);
 }
 
 // The fixed vault of a player who wants no random loot: the preview is the claim.

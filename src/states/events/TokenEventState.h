@@ -145,7 +145,8 @@ private:
     void AfterRewardDialog(std::shared_ptr<Reward> reward);
     void CompleteFlow();
     void DebitAndReward();
-    void GiveReward(const std::shared_ptr<Reward>& reward);
+    /// Shows what the manager paid for a rung, and opens what the rung leads to.
+    void ShowRungReward(const std::shared_ptr<Reward>& paid);
     void ShowGoHandOrAutoClaim(int tokens);
     bool OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone>& milestone, std::shared_ptr<Reward> reward);
     void Claimed(const Payload& data);

@@ -1,5 +1,6 @@
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 
+#include "backend/persistence/UserPrefs.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "support/BackendTest.h"
@@ -48,6 +49,41 @@ TEST_F(RouletteEventsTest, AWindowThatLeavesTheCalendarIsRefusedAloneAndTheNextR
         EXPECT_EQ(Doubler.StartTime, start.WithKind(DateTimeKind::Utc)) << hostile.Name;
         EXPECT_GT(Faults(), reports) << hostile.Name;
         reports = Faults();
+    }
+}
+
+TEST_F(RouletteEventsTest, AWindowMetStaysTheOneTakenAcrossAZoneMoveAndItsIntroIsNotArmedAgain) {
+    // Two windows of a day each on the device's clock, the second met five minutes in, fourteen hours ahead of UTC.
+    const DateTime turn(2031, 5, 12, 0, 0, 0);
+    const auto millis = [](DateTime date) { return date.WithKind(DateTimeKind::Utc).ToUnixMilliseconds(); };
+    const std::string windows = fmt::format(
+        R"({{"ext": {{"dREs": [{{"sT": {}, "eT": {}}}, {{"sT": {}, "eT": {}}}]}}}})",
+        millis(turn - TimeSpan::FromDays(1)), millis(turn), millis(turn), millis(turn + TimeSpan::FromDays(1)));
+    for (const int hours : {14, -11}) {
+        UserPrefs::Preferences().Clear();
+        Clock::SetZone(TimeSpan::FromHours(14));
+        Clock::Set((turn + TimeSpan::FromMinutes(5) - TimeSpan::FromHours(14)).WithKind(DateTimeKind::Utc));
+        DoublerRouletteEventManager met;
+        met.BackendConfigurationManager = &Configuration();
+        met.ItemConfigEventManager = &ItemEvents;
+        met.PremiumRouletteEventManager = &Premium;
+        met.Init();
+        Deliver(windows);
+        ASSERT_TRUE(met.IsActive()) << hours;
+        ASSERT_TRUE(met.IntroEnabled()) << hours;
+        met.SetIntroEnabled(false);
+
+        Clock::SetZone(TimeSpan::FromHours(hours));
+        Clock::Advance(TimeSpan::FromMinutes(5));
+        DoublerRouletteEventManager relaunched;
+        relaunched.BackendConfigurationManager = &Configuration();
+        relaunched.ItemConfigEventManager = &ItemEvents;
+        relaunched.PremiumRouletteEventManager = &Premium;
+        relaunched.Init();
+        Deliver(windows);
+        EXPECT_TRUE(relaunched.IsActive()) << hours;
+        EXPECT_FALSE(relaunched.IntroEnabled()) << hours << ": the window met is not taken for a new one";
+        EXPECT_GT(relaunched.EventTimeLeft(), TimeSpan::FromHours(23)) << hours;
     }
 }
 

@@ -270,9 +270,15 @@ TEST_F(ExtractionModeManagerTest, ARewardIsBoughtWithItsPartsAndARunCountedOnlyW
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(character->CurrencyId, "police_bodo");
     EXPECT_EQ(Balance(Part0), 2);
+    EXPECT_TRUE(Characters.IsCharacterUnlocked("police_bodo")) << "the act that takes the parts pays";
     EXPECT_EQ(Manager->CollectReward(*leave, 0), nullptr) << "the gold costs 5 parts";
     EXPECT_EQ(Balance(Part0), 2);
     EXPECT_EQ(Manager->GetNextReward(0, 0)->Amount, 500);
+    Give(Part0, 3);
+    const int gold = Balance("bar-gold");
+    ASSERT_NE(Manager->CollectReward(*leave, 0), nullptr);
+    EXPECT_EQ(Balance("bar-gold") - gold, 500);
+    EXPECT_EQ(Balance(Part0), 0);
 
     const int runs = Manager->RunCount();
     EXPECT_EQ(Manager->EnterRun(*Manager->Allows("run"))->Mode, RunnerMode::Extraction);
@@ -281,7 +287,7 @@ TEST_F(ExtractionModeManagerTest, ARewardIsBoughtWithItsPartsAndARunCountedOnlyW
     Clock::Set(Manager->ExtractionModeConfig()->EndTime.Time().WithKind(DateTimeKind::Utc));
     EXPECT_FALSE(Manager->Allows("run"));
     Give(Part0, 5);
-    EXPECT_EQ(Balance(Part0), 2) << "parts of a week that is over buy nothing, and are not paid";
+    EXPECT_EQ(Balance(Part0), 0) << "parts of a week that is over buy nothing, and are not paid";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "backend/persistence/UserPrefs.h"
 #include "data/events/EventWindow.h"
+#include "data/events/MetEvent.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/time/Countdown.h"
 #include "meta/collection/YardManager.h"
@@ -42,19 +43,24 @@ bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTim
         return false;
     }
     // A window that leaves the calendar is refused alone, as every scheduled entry's is.
-    const std::optional<EventWindow> window = EventWindow::ReadOnLocalClock(startingTime, endingTime);
-    if (!window) {
+    const std::optional<EventWindow> scheduled = EventWindow::ReadOnLocalClock(startingTime, endingTime);
+    if (!scheduled) {
         ReportFault(EventWindow::OutsideCalendar);
         return false;
     }
-    if (EventTime::Now() < window->Start || EventTime::Now() > window->End) return false;
-    StartTime = window->Start;
-    EndTime = window->End;
+    MetEvent met(UserPrefs::Preferences(), _keys.AnalyticsPlace);
+    const EventWindow window = met.Hold({}, startingTime, *scheduled);
+    if (EventTime::Now() < window.Start || EventTime::Now() > window.End) return false;
+    StartTime = window.Start;
+    EndTime = window.End;
+    _scheduledStart = scheduled->Start;
+    met.Meet({}, startingTime);
     return true;
 }
 
 bool RouletteEventManager::ArmIntroForNewWindow() {
-    const int hash = Engine::StableHash(std::to_string(StartTime.Time().Ticks()));
+    // Known by its scheduled start, which no change of zone moves.
+    const int hash = Engine::StableHash(std::to_string(_scheduledStart.Time().Ticks()));
     if (hash == UserPrefs::GetInt(_keys.WindowHash, -1)) return false;
     SetIntroEnabled(true);
     UserPrefs::SetInt(_keys.WindowHash, hash);

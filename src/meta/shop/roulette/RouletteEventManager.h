@@ -15,7 +15,8 @@ class ItemConfigEventManager;
 class YardManager;
 
 /// What the roulette's two timed events share: a window, and an intro that shows once for each window. The configured
-/// times are read on the local clock (`EventWindow::ReadOnLocalClock`), so an event opens at the same hour everywhere.
+/// times are read on the local clock (`EventWindow::ReadOnLocalClock`), so an event opens at the same hour everywhere,
+/// and held to the window that the player has met (`MetEvent`), so that no change of zone brings an earlier one back.
 class RouletteEventManager : public Engine::Trackable {
 public:
     Dep<BrskVideoClipManager> VideoClipManager;
@@ -59,6 +60,8 @@ protected:
 
 private:
     Keys _keys;
+    /// The start of the window taken, as the schedule gives it.
+    EventTime _scheduledStart;
 };
 
 } // namespace Korvalen::Brisklane

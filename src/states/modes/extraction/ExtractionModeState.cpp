@@ -402,30 +402,25 @@ void ExtractionModeState::TryGetReward() {
     if (!leave) return ExitState();
     const auto reward = ExtractionModeManager->CollectReward(*leave, _selectedCharacterIndex);
     if (!reward) return;
-    GiveReward(reward);
+    ShowReward(reward);
     RefreshClaimCache();
     const bool isVault = reward->Type == RewardType::DiamondVault || reward->Type == RewardType::FreeVault;
     if (!isVault) RefreshUi();
 }
 
-void ExtractionModeState::GiveReward(const std::shared_ptr<ExtractionModeReward>& reward) {
-    const std::string eventId = ExtractionModeManager->LiveOpsEventId().value_or("");
-    switch (reward->Type) {
-    case RewardType::Currency:
-        CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, "extraction-progression", {}, eventId);
-        DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward));
-        return;
-    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return OpenVault();
-    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); return OpenVault();
-    case RewardType::Character: return GiveCharacter(*reward);
+void ExtractionModeState::ShowReward(const std::shared_ptr<ExtractionModeReward>& paid) {
+    switch (paid->Type) {
+    case RewardType::Currency: DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(paid)); return;
+    case RewardType::DiamondVault:
+    case RewardType::FreeVault: return OpenVault();
+    case RewardType::Character: return ShowCharacter(*paid);
     default: return;
     }
 }
 
-void ExtractionModeState::GiveCharacter(const ExtractionModeReward& reward) {
-    CharacterManager->UnlockCharacterCustomization(reward.CurrencyId);
+void ExtractionModeState::ShowCharacter(const ExtractionModeReward& reward) {
     CharacterManager->SelectCharacter(reward.CurrencyId, true);
-    // Selecting may have swapped the instances about; every slot's character is shown again in place.
+    // Selecting it may have swapped the instances about; every slot's character is shown again in place.
     for (const auto& character : _loadedCharacters)
         if (character) Character3DManager->ActivateCharacter(character);
     SetCharacterPositions();

@@ -95,8 +95,9 @@ private:
     void RefreshClaimCache();
     void SetTrialCharacterImage();
     void TryGetReward();
-    void GiveReward(const std::shared_ptr<ExtractionModeReward>& reward);
-    void GiveCharacter(const ExtractionModeReward& reward);
+    /// Shows what the manager paid for the parts, and opens what it leads to.
+    void ShowReward(const std::shared_ptr<ExtractionModeReward>& paid);
+    void ShowCharacter(const ExtractionModeReward& reward);
     void OpenVault();
     void StartRun(const std::optional<std::string>& characterId);
     void HandleWatchVideoAction();

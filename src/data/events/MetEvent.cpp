@@ -1,0 +1,85 @@
+#include "data/events/MetEvent.h"
+
+#include "backend/persistence/IPreferences.h"
+#include "engine/core/text/Parse.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// A zone's offset in whole minutes, as every zone keeps them.
+int64_t OffsetMinutesNow() {
+    return Engine::Clock::UtcOffset().Ticks() / TimeSpan::TicksPerMinute;
+}
+
+/// `time` moved by `span`, or as it stands where that would leave the calendar.
+EventTime Shifted(EventTime time, TimeSpan span) {
+    return time.After(span).value_or(time);
+}
+
+} // namespace
+
+MetEvent::MetEvent(Enterprise::IPreferences& preferences, std::string_view line)
+    : _preferences(preferences), _key("MetEvent." + std::string(line)) {}
+
+std::optional<MetEvent::Record> MetEvent::Read() const {
+    // "offset/start/id"; anything else counts as no event met, and the next start writes it afresh.
+    const std::string text = _preferences.GetStringOrNull(_key).value_or("");
+    Record met;
+    size_t from = 0;
+    for (int64_t* field : {&met.OffsetMinutes, &met.Start}) {
+        const size_t slash = text.find('/', from);
+        if (slash == std::string::npos) return std::nullopt;
+        const auto value = Engine::TryParseLong(std::string_view(text).substr(from, slash - from));
+        if (!value) return std::nullopt;
+        *field = *value;
+        from = slash + 1;
+    }
+    met.Id = text.substr(from);
+    // No zone stands further than a day from UTC.
+    if (met.OffsetMinutes < -24 * 60 || met.OffsetMinutes > 24 * 60) return std::nullopt;
+    return met;
+}
+
+TimeSpan MetEvent::Moved(const Record& met) const {
+    return TimeSpan::FromMinutes(static_cast<double>(OffsetMinutesNow() - met.OffsetMinutes));
+}
+
+bool MetEvent::Is(std::string_view id, int64_t startMilliseconds) const {
+    const auto met = Read();
+    return met && met->Id == id && met->Start == startMilliseconds;
+}
+
+void MetEvent::Meet(std::string_view id, int64_t startMilliseconds) {
+    if (Is(id, startMilliseconds)) return;
+    _preferences.Set(_key, fmt::format("{}/{}/{}", OffsetMinutesNow(), startMilliseconds, id));
+    _preferences.Save();
+}
+
+EventWindow MetEvent::Hold(std::string_view id, int64_t startMilliseconds, EventWindow window) const {
+    const auto met = Read();
+    if (!met) return window;
+    const TimeSpan moved = Moved(*met);
+    const TimeSpan earlier = std::min(moved, TimeSpan());
+    const TimeSpan later = std::max(moved, TimeSpan());
+    if (met->Id == id && met->Start == startMilliseconds) {
+        window.Start = Shifted(window.Start, earlier);
+        window.End = Shifted(window.End, later);
+        return window;
+    }
+    // One scheduled before it reads where it ends sooner, and one after it where it opens later.
+    const TimeSpan by = startMilliseconds < met->Start ? earlier : startMilliseconds > met->Start ? later : TimeSpan();
+    window.Start = Shifted(window.Start, by);
+    window.End = Shifted(window.End, by);
+    return window;
+}
+
+EventTime MetEvent::Here(EventTime whereMet) const {
+    const auto met = Read();
+    return met ? Shifted(whereMet, Moved(*met)) : whereMet;
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/events/EventWindow.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Korvalen::Enterprise {
+class IPreferences;
+}
+
+namespace Korvalen::Brisklane {
+
+/// The event of a line of events on the local clock (the token currency's events, a roulette) that this player has
+/// met, kept in the preferences with the zone that it was met in. Every window of the line is read through `Hold`,
+/// so that no change of zone takes the met event away before its end, gives back one that came before it, or opens
+/// one after it early: a met event's window starts at the earlier, and ends at the later, of its readings where it
+/// was met and where the device is now, the entries before it read where they end sooner, and those after it where
+/// they open later. Main thread only.
+class MetEvent {
+public:
+    /// The line of the token events and the digging event, which share the token currency.
+    static constexpr const char* TokenLine = "token";
+
+    /// The line's record under "MetEvent." followed by `line`.
+    MetEvent(Enterprise::IPreferences& preferences, std::string_view line);
+
+    /// The window of the entry `id` scheduled from `startMilliseconds`, read on the local clock of now as `window`,
+    /// as this player holds it.
+    EventWindow Hold(std::string_view id, int64_t startMilliseconds, EventWindow window) const;
+    /// Whether it is the entry that the player has met.
+    bool Is(std::string_view id, int64_t startMilliseconds) const;
+    /// The player meets the entry now, on the zone of now, unless it is the one met already.
+    void Meet(std::string_view id, int64_t startMilliseconds);
+
+    /// A moment of the met event, as the clock read it where the event was met, on the clock of now: the player's own
+    /// days run from the moment that they began, wherever the device is.
+    EventTime Here(EventTime whereMet) const;
+
+private:
+    struct Record {
+        std::string Id;
+        int64_t Start = 0;
+        /// Minutes ahead of UTC where it was met.
+        int64_t OffsetMinutes = 0;
+    };
+
+    std::optional<Record> Read() const;
+    /// How far the zone of now stands ahead of the one where the event was met; nothing without a met event.
+    TimeSpan Moved(const Record& met) const;
+
+    Enterprise::IPreferences& _preferences;
+    std::string _key;
+};
+
+} // namespace Korvalen::Brisklane
