@@ -45,11 +45,28 @@ SECTION = re.compile(r"^\s+\[\s*(\d+)\]\s+(\S+)\s")
 SYMBOL = re.compile(r"^\s+\d+:\s+([0-9a-f]+)\s+(\S+)\s+FUNC\s+\S+\s+\S+\s+(\d+)\s+(\S+)$")
 
 
+# A file that lists, a line each, the objects that a quick loop has just built: where it is set, a check reads those
+# alone, and says nothing of what it would count in a whole build.
+CHANGED = "BRISKLANE_CHANGED_OBJECTS"
+
+
+def partial():
+    """Whether the check reads only the objects that were just built, rather than the whole build."""
+    return bool(os.environ.get(CHANGED))
+
+
 def objects_of(build, root, tops):
-    """Each object of `build` whose source still stands under one of `tops`, by that source's path under `root`."""
+    """Each object of `build` whose source still stands under one of `tops`, by that source's path under `root`;
+    only those that were just built, where a quick loop says which."""
     built = {}
+    changed = None
+    if partial():
+        changed = {os.path.realpath(line) for line in pathlib.Path(os.environ[CHANGED]).read_text().splitlines()
+                   if line}
     for target in (pathlib.Path(build) / "CMakeFiles").glob("*.dir"):
         for path in target.rglob("*.o"):
+            if changed is not None and os.path.realpath(path) not in changed:
+                continue
             source = path.relative_to(target).as_posix()[: -len(".o")]
             if source.startswith(tops) and (pathlib.Path(root) / source).is_file():
                 built[str(path)] = source
@@ -275,6 +292,8 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None):
     `inlines` (as `inlined` takes them) each such call that an optimised object inlined. Raises FileNotFoundError when
     the build holds no such objects."""
     built = objects_of(build, root, tops)
+    if not built and partial():
+        return []
     if not built:
         raise FileNotFoundError(f"{build} holds no objects of {', '.join(tops)}: build it first")
     uses = collections.defaultdict(set)

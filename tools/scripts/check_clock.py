@@ -239,7 +239,7 @@ def read_objects():
             timing = call.symbol.startswith("clock_gettime") and allowed(call.written, TIMING_TOOLS)
             if not timing and not allowed(call.written, READERS[kind]):
                 found.setdefault(place, f"{place}: calls {call.symbol}, which {MESSAGES[kind]}{built}")
-    if readers == 0:
+    if readers == 0 and not built_calls.partial():
         found[""] = f"The object of {THE_CLOCK} under {objects} calls no system clock: the check looks in the wrong place"
     for place, problem in read_days(calls).items():
         found.setdefault(place, problem)
