@@ -32,6 +32,15 @@ Call = collections.namedtuple("Call", "source written line symbol function", def
 # The symbols that an object uses: those that it leaves to others, and the inline and template functions that it
 # builds for itself, such as the standard library's.
 USED = {"U", "W", "w", "V", "v", "u"}
+# What the compiler makes of a class beside its functions, which no source calls: a sanitizer's description of a type
+# names its typeinfo, whatever the type.
+DATA = ("typeinfo for ", "typeinfo name for ", "vtable for ", "construction vtable for ", "VTT for ",
+        "guard variable for ")
+# The tables that a build's instrumentation adds, which list the object's own functions and call none of them: the
+# coverage's program counters, guards and counters, the address sanitizer's globals, the profiler's records, and the
+# entries that a function's patching keeps.
+INSTRUMENTATION = ("__sancov_", "asan_globals", ".ASAN", "__llvm_prf_", "__llvm_covfun", "__patchable_function_entries",
+                   ".stack_sizes")
 OBJDUMP = "llvm-objdump-19"
 # llvm-objdump's lines: the file and line where the code that follows is written, and a relocation within it.
 LOCATION = re.compile(r"^; (\S+):(\d+)$")
@@ -179,7 +188,7 @@ def calls_in(path, source, watched, root, library=lambda name: False):
                 callers = within(section, offset)
                 if not callers or not all(library(caller) for caller in callers):
                     code.add((section, offset))
-            elif symbol in watched and not section.startswith((".debug", ".eh_frame")):
+            elif symbol in watched and not section.startswith((".debug", ".eh_frame", *INSTRUMENTATION)):
                 # A table of pointers calls its functions from wherever it is read: the object's own source is the
                 # place.
                 found.append(Call(source, source, None, watched[symbol]))
@@ -311,7 +320,7 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None):
                 if len(fields) >= 2 and fields[-2] in USED:
                     uses[path].add(fields[-1])
     names = demangled(set().union(*uses.values()))
-    watched = {name: plain for name, plain in names.items() if wanted(plain)}
+    watched = {name: plain for name, plain in names.items() if not plain.startswith(DATA) and wanted(plain)}
     candidates = {path: {name: watched[name] for name in used if name in watched} for path, used in uses.items()}
     candidates = {path: names for path, names in candidates.items() if names}
     # The standard library's own functions, by their mangled names; a lambda of the sources' handed to one is the
