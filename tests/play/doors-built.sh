@@ -385,11 +385,15 @@ project=$(realpath "$root")
 for preset in sanitize threads; do
     flags=(-O1 -fsanitize=address,undefined,fuzzer-no-link)
     [[ $preset == threads ]] && flags=(-O1 -fsanitize=thread)
-    (cd sample && clang++-19 -std=c++20 "${flags[@]}" -gline-tables-only -DBRISKLANE_DEVELOPMENT=1 -I "$project/src" \
-        -I "$project/cmake" -I src -ffile-prefix-map="$project=." -ffile-prefix-map="$PWD=." -c src/modes/hostile/Instrumented.cpp \
+    (cd sample && clang++-19 -std=c++20 "${flags[@]}" -gline-tables-only -DBRISKLANE_DEVELOPMENT=1 \
+        -I "$project/src" -I "$project/cmake" -I src -ffile-prefix-map="$project=." -ffile-prefix-map="$PWD=." \
+        -c src/modes/hostile/Instrumented.cpp \
         -o "../sample-build/$preset/CMakeFiles/game.dir/src/modes/hostile/Instrumented.cpp.o") || exit 1
     for script in check_outside.py check_bounds.py; do
-        python3 "$root/tools/scripts/$script" --objects "sample-build/$preset" sample 2>found.txt || true
+        # The one object is no whole build, which the check may say too: 1 is what it finds, else it went wrong.
+        status=0
+        python3 "$root/tools/scripts/$script" --objects "sample-build/$preset" sample 2>found.txt || status=$?
+        ((status <= 1)) || { cat found.txt >&2 && exit 1; }
         ! grep -F modes/hostile/Instrumented.cpp found.txt ||
             { echo "$script names a sound reader in the $preset build." >&2 && exit 1; }
     done

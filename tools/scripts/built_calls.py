@@ -13,6 +13,9 @@ The game's objects are built unoptimised and keep every such call. An optimised 
 development build) may have inlined a library's function whole, `std::from_chars` or `atoi`, and left no call of it, or
 only a call written in the library's header: the object's debugging entries still name each function inlined into
 its code, and the file and line where it was called, which `inlined` reads.
+
+A sanitized or threads build is judged the same way: the tables that its instrumentation adds (the coverage's list of
+the object's own functions, say) and the typeinfo that a sanitizer's description of a type names are no calls.
 """
 import bisect
 import collections
