@@ -8,6 +8,7 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/localization/TextFiles.h"
+#include "services/SupportedLanguages.h"
 #include "support/DesktopTest.h"
 
 namespace Korvalen {
@@ -59,6 +60,28 @@ TEST_F(CardTest, WrappedArabicNoticesReadFromTheirTopLine) {
         }
     }
     EXPECT_GT(wrapped, 0) << "no card was narrow enough to wrap a line";
+}
+
+// The device's settings card names the option to start the game with: in every language and at the phone's sizes
+// and a tablet's, no line of the card starts inside "--help", which Japanese once broke after its dashes.
+TEST_F(CardTest, TheOptionThatTheCardNamesIsNeverBroken) {
+    for (const std::string_view language : Brisklane::SupportedLanguageCodes) {
+        LoadLanguage(std::string(language).c_str());
+        for (const auto [width, height] : {std::pair(540, 960), std::pair(1080, 2400), std::pair(1200, 1500)}) {
+            Engine::Screen::SetSize(width, height);
+            Desktop::NativeCard::ShowNotice("DEVICE_SETTINGS");
+            Frames(3);
+            const Engine::TextLayout& layout = Body().CurrentLayout();
+            std::string lines;
+            for (size_t line = 0; line < layout.Lines().size(); ++line) lines += layout.LineAsRead(line) + " / ";
+            EXPECT_THAT(lines, testing::HasSubstr("--help")) << language << " at " << width << "x" << height;
+            const auto cards = Engine::Scenes::FindAll<Desktop::NativeCard>();
+            const Vector2 middle(cards.front()->AcceptButton->GetTransform().Position());
+            Engine::InputFeed::FingerDown(0, middle);
+            Engine::InputFeed::FingerUp(0, middle);
+            Frames(5);
+        }
+    }
 }
 
 } // namespace

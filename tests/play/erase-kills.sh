@@ -4,7 +4,7 @@
 rm -rf save
 play() { "$BRISKLANE_BIN/playtest" --data save --set store-group=chinageneral "$@" -; }
 erase=$'until state == HomeState\ntap Settings\nuntil state == SettingsState\nseconds 1.5\ndrag 270 800 270 200\nseconds 2
-tap 270 786\nseconds 1\nmark-commits\ntap Accept\nseconds 3'
+tap 270 786\nseconds 1\nmark-commits\nexpect-end tap Accept'
 
 play --profile veteran <<'SCRIPT'
 until state == HomeState

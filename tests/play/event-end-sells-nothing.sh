@@ -3,6 +3,7 @@
 # The launches do not depend on each other, and are played side by side, each in a save folder named after its case.
 source "$(dirname "$0")/support/ways.bash"
 source "$(dirname "$0")/support/side-by-side.bash"
+source "$(dirname "$0")/support/languages.bash"
 play() { apart "$1" --profile veteran --set zone=UTC "${@:2}"; }
 # Each case's screen is left open across its event's end thus.
 over='clock +5m
@@ -388,7 +389,7 @@ expect currency.token == 1000'
 spin='tap Roulette/Canvas/Content/SpinPremium/Spin
 seconds 10'
 spin_deal() {
-    play "$1" --set time=2027-01-10T23:56:00Z --set configuration=wheel.jsonc <<SCRIPT
+    play "$1" --set time=2027-01-10T23:56:00Z --set configuration=wheel.jsonc "${@:5}" <<SCRIPT
 $arrive
 $greeted
 grant token 1000
@@ -570,4 +571,23 @@ extraction_prize extraction-prize-over "$over" 'expect dialog == none
 expect state != ExtractionModeState'
 extraction_prize extraction-prize '' 'expect dialog == RewardDialogState
 expect currency.extraction-character-part-0 == 40'
+# In every language: the wheel says that its event is over in large letters where Spin stood, whole, and no longer in
+# its countdown's chip; the choice of runner, swiped to the pass hero once the event is over, shows the hero's own line
+# under his name, not that of the runner it was opened on.
+for language in "${all_languages[@]}"; do
+    sizes=(540x960)
+    [[ $language == fr || $language == ru ]] && sizes+=(1080x2400)
+    for size in "${sizes[@]}"; do
+        spin_deal "wheel-over-$language-$size" "$over
+expect text-key.Roulette/Canvas/Content/EventOver == tokenevent.ended
+expect text.Roulette/Canvas/Content/PremiumTimer/Label == none
+expect button.Roulette/Canvas/Content/SpinPremium/Spin == no
+shot wheel-over-$language-$size.png" 'expect currency.token == 1000' 'seconds 1' --language "$language" --size "$size"
+    done
+    lava_start "choice-hero-over-$language" '' 'clock +15m
+seconds 2
+tap Right
+seconds 2' 'expect text-key.Canvas/Content/Line == lava.escape-run.magma_ferro' "shot choice-hero-over-$language.png
+expect owned.magma_ferro == no" --language "$language"
+done
 together

@@ -42,14 +42,17 @@ until state == HomeState
 expect wallet.bar-gold > 100000
 SCRIPT
 }
-# After what FILE printed last, a relaunch on a disk with space finds the watched keys as they were then.
+# After what FILE printed last, a relaunch (on a disk with space, or with the playtest's OPTIONS) finds the watched keys
+# as they were then: `finds FILE [OPTION...]`.
 finds() {
-    local file=$1 key
+    local file=$1 key saves=written
+    shift
+    [[ " $* " != *" disk=full "* ]] || saves=waiting
     {
         printf '%s\n' "$arrive" "$greeted"
         for key in "${watched[@]}"; do echo "expect $key == $(printed "$file" "$key")"; done
-        echo "expect saves == written"
-    } | "$BRISKLANE_BIN/playtest" --data save -
+        echo "expect saves == $saves"
+    } | "$BRISKLANE_BIN/playtest" --data save "$@" -
 }
 
 echo "full from the launch on: told once, and a run plays"
@@ -107,3 +110,92 @@ $(print_watched)
 kill
 SCRIPT
 finds killed.out
+
+# A document from outside larger than half the room that the save sets aside (a hub document of 603 KiB, or a
+# configuration whose weekly race has an id of 600 KiB) arrives on a full disk between two runs: what the player was
+# told is kept is there at every later launch, full or with room, after a clean close and, for the hub's, after a kill
+# before each write of the launch. The document waits for room, and comes again.
+content="$(dirname "$0")/../../content"
+python3 -c 'import sys
+hub = open(sys.argv[1]).read().rstrip()
+open("big-hub.json", "w").write(hub[:-1] + " " * (603 << 10) + "}\n")
+configuration = open(sys.argv[2]).read()
+race = "\"cT\": {\"id\": \"week-{week}"
+assert race in configuration
+open("big-configuration.jsonc", "w").write(configuration.replace(race, race + "x" * (600 << 10)))' \
+    "$content/Desktop/Hub.json" "$content/Configuration/Bundled.jsonc"
+documents=("hub=$PWD/big-hub.json" "configuration=$PWD/big-configuration.jsonc")
+# The launches after the document's: on a full disk with it again, with room, and on a full disk without it.
+later() { printf '%s\n' "--set disk=full --set $1" "" "--set disk=full"; }
+# The launch in which the document comes, after a first run on the full disk and a clean close.
+second_run() {
+    printf '%s\n' "$arrive" "expect currency.bar-gold == $first_gold"
+    told notice-big-document.png
+    printf '%s\n' "$greeted"
+    run "" ""
+    print_watched
+}
+
+rm -rf save
+launch first-run.out --profile veteran --set disk=full <<SCRIPT
+$arrive
+$(told notice-first-run.png)
+$greeted
+$(run "" "")
+$(print_watched)
+SCRIPT
+first_gold=$(printed first-run.out currency.bar-gold)
+rm -rf before-document && cp -r save before-document
+for document in "${documents[@]}"; do
+    echo "${document%%=*}: a document larger than half the room between two runs on a full disk, closed cleanly"
+    rm -rf save && cp -r before-document save
+    second_run | launch second-run.out --set disk=full --set "$document"
+    (($(printed second-run.out currency.bar-gold) > first_gold))
+    while IFS= read -r options; do
+        # shellcheck disable=SC2086
+        finds second-run.out $options
+    done < <(later "$document")
+done
+
+big=(--set disk=full --set "${documents[0]}")
+mapfile -t after_kill < <(later "${documents[0]}")
+echo "the same launch killed before each of its writes"
+rm -rf save && cp -r before-document save
+{ echo mark-commits && second_run && echo "print commits"; } | launch counted.out "${big[@]}" >/dev/null
+commits=$(printed counted.out commits)
+((commits > 0))
+# One kill: the launch stopped before its N-th write, then each later launch finds at least the gold that the player
+# was last shown at home before the kill.
+kill_at() {
+    local n=$1 status=0 options
+    rm -rf "kill-$n" && mkdir "kill-$n" && cp -r before-document "kill-$n/save"
+    cd "kill-$n"
+    { echo mark-commits && second_run; } |
+        "$BRISKLANE_BIN/playtest" --data save "${big[@]}" --set "stop-before-commit=$n" - >killed.out 2>&1 || status=$?
+    # A run's commits vary a little from launch to launch: the last may come after the launch's end.
+    ((status != 0)) || { echo "kill $n: not stopped, the launch made fewer writes" && return 0; }
+    ((status == 137)) || { echo "kill $n: FAILED, the launch did not get through (status $status)" && return 1; }
+    local shown
+    shown=$(printed killed.out currency.bar-gold || true)
+    shown=${shown:-$first_gold}
+    for options in "${after_kill[@]}"; do
+        # shellcheck disable=SC2086
+        printf '%s\n' "$arrive" "expect currency.bar-gold >= $shown" "print currency.bar-gold" |
+            "$BRISKLANE_BIN/playtest" --data save $options - >>later.out 2>&1 ||
+            { echo "kill $n: a later launch ${options:-with room} lost what was shown: $(tail -n 3 later.out)" &&
+                return 1; }
+    done
+    echo "kill $n: $shown kept"
+}
+pids=()
+for n in $(seq "$commits"); do
+    # Its standard error takes the shell's word of the kill.
+    (kill_at "$n") >"kill-$n.line" 2>"kill-$n.err" &
+    pids+=($!)
+    while (($(jobs -rp | wc -l) >= ${JOBS:-2})); do wait -n || true; done
+done
+failed=0
+for n in "${!pids[@]}"; do wait "${pids[$n]}" || failed=$((failed + 1)); done
+cat $(for n in $(seq "$commits"); do echo "kill-$n.line"; done)
+echo "$commits kills, $failed lost what the player was shown"
+((failed == 0))

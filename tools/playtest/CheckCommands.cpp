@@ -15,6 +15,15 @@
 #include <time.h>
 
 namespace Korvalen::Playtest {
+
+void Command::RunWords(Session& session, Arguments& words) {
+    const std::string name = words.Word();
+    const auto command = std::ranges::find(All(), name, &Command::Name);
+    if (command == All().end()) throw Failure("There is no command \"{}\".", name);
+    (*command)->Run(session, words);
+    if (!words.IsEmpty()) throw Failure("Too many arguments; it is: {} {}", name, (*command)->Usage);
+}
+
 namespace {
 
 constexpr double DefaultPatienceSeconds = 30;
@@ -39,11 +48,7 @@ void RunIf(Session& session, Arguments& arguments) {
     if (!Condition(conditionPart).Holds()) return;
 
     Arguments commandPart(line.substr(then + 6));
-    const std::string name = commandPart.Word();
-    const auto command = std::ranges::find(Command::All(), name, &Command::Name);
-    if (command == Command::All().end()) throw Failure("There is no command \"{}\".", name);
-    (*command)->Run(session, commandPart);
-    if (!commandPart.IsEmpty()) throw Failure("Too many arguments; it is: {} {}", name, (*command)->Usage);
+    Command::RunWords(session, commandPart);
 }
 
 void RunPrint(Session&, Arguments& arguments) {

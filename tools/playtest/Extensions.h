@@ -43,6 +43,9 @@ struct Command : Registered<Command> {
     Command(std::string_view name, std::string_view usage, Body run)
         : Registered(this), Name(name), Usage(usage), Run(run) {}
 
+    /// Carries out the command that the words name, with the rest as its arguments, all of which it must take.
+    static void RunWords(Session& session, Arguments& words);
+
     std::string_view Name;
     std::string_view Usage;
     Body Run;

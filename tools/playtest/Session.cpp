@@ -20,6 +20,7 @@
 #include "engine/io/StoreCommits.h"
 #include "engine/render/Graphics.h"
 #include "foundation/threading/ThreadExecutor.h"
+#include "playtest/EndWatch.h"
 #include "playtest/Extensions.h"
 #include "playtest/Options.h"
 #include "playtest/Profile.h"
@@ -172,6 +173,8 @@ void Session::Start() {
 
 void Session::Close() {
     SetPlace("closing the game");
+    // Past the script's last line, however the game ends the process now, the launch ends with the game's status.
+    EndWatch::SetEndExpected(true);
     RememberClock();
     Application::Stop();
     // The process ends next. The renderer's threads are stopped here, in order, as closing the window stops them:
@@ -184,6 +187,7 @@ void Session::Close() {
 }
 
 void Session::Kill(int exitCode) {
+    EndWatch::EndingOnPurpose();
     RememberClock();
     if (!_keepsData) Files::Delete(Files::DataFolder());
     std::fflush(nullptr);
@@ -327,8 +331,14 @@ void Session::RememberClock() const {
     Disk::SetFull(wasFull);
 }
 
+void Session::SetPlace(std::string place) {
+    EndWatch::SetPlace(place);
+    _place = std::move(place);
+}
+
 void Session::Report(std::string_view reason) {
     if (std::exchange(_hasReported, true)) return;
+    EndWatch::FailureReported();
     std::fflush(stdout);
     WriteToStandardError(fmt::format("FAILED at {}\n  {}\n  time: {:.2f} s\n", _place, reason, Elapsed()));
     RunLoggingErrors(&PrintGameState);

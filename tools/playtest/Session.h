@@ -64,7 +64,7 @@ public:
     int64_t Seed() const { return _seed; }
 
     /// Names the script's line that is being carried out, for the report of a failure.
-    void SetPlace(std::string place) { _place = std::move(place); }
+    void SetPlace(std::string place);
     /// Prints why the playtest failed and what the game was doing; only the first time.
     void Report(std::string_view reason);
 

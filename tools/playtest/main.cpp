@@ -2,6 +2,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Loop.h"
 #include "engine/core/text/Unicode.h"
+#include "playtest/EndWatch.h"
 #include "playtest/Extensions.h"
 #include "playtest/Options.h"
 
@@ -27,12 +28,7 @@ int CheckContent() {
 
 void RunLine(Session& session, Arguments arguments) {
     if (arguments.IsEmpty()) return;
-    const std::string name = arguments.Word();
-    const auto command = std::ranges::find(Command::All(), name, &Command::Name);
-    if (command == Command::All().end()) throw Failure("There is no command \"{}\".", name);
-
-    (*command)->Run(session, arguments);
-    if (!arguments.IsEmpty()) throw Failure("Too many arguments; it is: {} {}", name, (*command)->Usage);
+    Command::RunWords(session, arguments);
     Session::FlushOutput();
 }
 
@@ -50,11 +46,13 @@ void RunScript(Session& session, const std::string& script) {
 }
 
 int Play(const Options& options) {
+    EndWatch::Start();
     Session session(options);
     try {
         session.Start();
         RunScript(session, *options.Script);
         session.Close();
+        EndWatch::EndingOnPurpose();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         session.Report(error.what());

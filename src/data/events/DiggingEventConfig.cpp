@@ -15,7 +15,7 @@ bool AllPresent(const auto& sprites) {
 
 } // namespace
 
-std::vector<Engine::Sprite*> DiggingEventConfig::RequiredSprites() const {
+std::array<Engine::Sprite*, 17> DiggingEventConfig::RequiredSprites() const {
     return {TileCreative,   TokenCreative,      BackgroundImage, AccessPointIcon, GachaBackground,    GachaCardBackIcon,
             GachaBigIcon,   GachaCardBack,      ChestNormal,     ChestNormalLid,  ChestNormalLidOpen, ChestSilver,
             ChestSilverLid, ChestSilverLidOpen, ChestGold,       ChestGoldLid,    ChestGoldLidOpen};

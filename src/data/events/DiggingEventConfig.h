@@ -5,6 +5,7 @@
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "engine/core/math/Math.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,7 +66,8 @@ public:
     std::string NotificationEventStart;
     std::string NotificationEventEnding;
 
-    std::vector<Engine::Sprite*> RequiredSprites() const;
+    /// Asked in every frame of the event's screen, so it is made on the stack.
+    std::array<Engine::Sprite*, 17> RequiredSprites() const;
     std::vector<std::shared_ptr<Enterprise::CachedMesh>> CachedMeshes() const { return {PlaceableMesh}; }
     bool CreativesReady() const override;
 

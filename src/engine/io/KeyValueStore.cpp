@@ -9,11 +9,14 @@
 #include "engine/io/StoreDatabase.h"
 #include "engine/io/StoreReserve.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,11 @@ constexpr const char* ClockStore = "clock";
 constexpr const char* LatestKey = "latest";
 constexpr const char* FarJumpKey = "far-jump";
 constexpr const char* ReturnKey = "return";
+
+/// Where each commit notes the room set aside for a full disk that it supersedes: the `StoreReserve::Sequence` of its
+/// last half, in decimal.
+constexpr const char* ReserveStore = "reserve";
+constexpr const char* TakenKey = "taken";
 
 /// The numbers of a clock's entry, none for one that is damaged: of the wrong count, or not ticks of the calendar.
 template <size_t Count>
@@ -68,6 +76,8 @@ public:
         if (!_isLoaded) Load();
         return _stores[store];
     }
+
+    void MarkRefetchable(std::string_view key) { _refetchable.emplace(key); }
 
     void MarkChanged(const std::string& store, std::string_view key) {
         _changed.emplace(store, key);
@@ -245,7 +255,7 @@ private:
 
     /// What a full disk refused before the last quit or kill waits again, for the next commit.
     void TakeReserve() {
-        for (StoreReserve::Write& write : _reserve.Open()) {
+        for (StoreReserve::Write& write : _reserve.Open(ReserveTaken())) {
             KeyValueStore::Entries& entries = _stores[write.Store];
             if (write.Value)
                 entries[write.Key] = std::move(*write.Value);
@@ -256,12 +266,39 @@ private:
         _isKept = true;
     }
 
+    /// The sequence of the reserve that the database's last commit superseded; 0 where it names none.
+    uint64_t ReserveTaken() const {
+        const auto store = _stores.find(ReserveStore);
+        if (store == _stores.end()) return 0;
+        const auto taken = store->second.find(TakenKey);
+        uint64_t sequence = 0;
+        if (taken != store->second.end())
+            std::from_chars(taken->second.data(), taken->second.data() + taken->second.size(), sequence);
+        return sequence;
+    }
+
     /// Puts the waiting writes aside in the reserve, once for each change; never an erase, which waits in memory alone
-    /// until the disk takes it, with whatever joins it.
+    /// until the disk takes it, with whatever joins it. The player's own writes come first: where the room cannot
+    /// take all of them, a document from outside is left to wait in memory alone, and where it cannot take even the
+    /// player's, the room keeps what it set aside before.
     void Keep() {
         if (_erases || std::exchange(_isKept, true)) return;
-        if (!_reserve.Keep(_stores, _changed) && !std::exchange(_isReserveShort, true))
-            Log::Warning("The writes that the disk refuses are not set aside: there is no room for them");
+        if (_reserve.Keep(_stores, _changed)) return;
+        StoreDatabase::Keys own;
+        std::ranges::copy_if(_changed, std::inserter(own, own.end()),
+                             [this](const auto& write) { return !_refetchable.contains(write.second); });
+        if (own.size() < _changed.size() && _reserve.Keep(_stores, own)) {
+            if (!std::exchange(_isReserveShortOfDocuments, true))
+                Log::Warning("The writes that the disk refuses are set aside without the documents from outside, "
+                             "for which there is no room: those wait until the disk takes them, and a quit before "
+                             "then drops them, to be fetched again");
+            return;
+        }
+        if (!std::exchange(_isReserveShort, true))
+            Log::Warning(_reserve.Holds() ? "The writes that the disk refuses are not set aside: there is no room for "
+                                            "them, and the room keeps the older ones that it set aside before"
+                                          : "The writes that the disk refuses are not set aside: there is no room "
+                                            "for them");
     }
 
     StoreDatabase::Stores ReadUnwritable() {
@@ -280,14 +317,18 @@ private:
         if (!std::exchange(_isFailing, true)) Log::Error(why);
     }
 
-    /// The one way to the database. What the reserve holds is readied first, so that a kill after the commit never
-    /// lays older writes over it: the reserve takes this commit's writes, or holds none.
+    /// The one way to the database. Each commit carries the reserve's sequence, in the same transaction, so that a
+    /// kill after it never lays the reserve's older writes over it, and one that the disk refuses leaves the reserve
+    /// holding all that it held.
     void Write() {
-        if (!_reserve.BeforeCommit(_stores, _changed, !_erases))
-            throw IoError("the writes set aside for a full disk are older, and cannot be dropped");
+        StoreDatabase::Keys keys = _changed;
+        if (_reserve.Sequence() > 0) {
+            _stores[ReserveStore][TakenKey] = std::to_string(_reserve.Sequence());
+            keys.emplace(ReserveStore, TakenKey);
+        }
         try {
             if (!_database) _database.emplace(_file);
-            _database->Write(_stores, _changed);
+            _database->Write(_stores, keys);
         } catch (const DamagedDatabaseError& error) {
             for (const auto& [store, entries] : _stores)
                 for (const auto& [key, value] : entries) MarkChanged(store, key);
@@ -321,6 +362,9 @@ private:
     /// Whether the reserve has been given the waiting writes as they stand.
     bool _isKept = true;
     bool _isReserveShort = false;
+    bool _isReserveShortOfDocuments = false;
+    /// Keys whose values, in any store, are documents from outside that can be fetched again.
+    std::set<std::string, std::less<>> _refetchable;
     /// Whether the waiting writes hold an erase, which is all or nothing and so is never set aside.
     bool _erases = false;
     int _framesUntilRetry = 0;
@@ -385,6 +429,10 @@ bool KeyValueStore::Remove(std::string_view key) {
 void KeyValueStore::Clear() {
     const LockedStorage storage;
     for (const auto& [key, value] : std::exchange(storage->EntriesOf(_name), {})) storage->MarkChanged(_name, key);
+}
+
+void KeyValueStore::MarkRefetchable(std::string_view key) {
+    LockedStorage()->MarkRefetchable(key);
 }
 
 bool KeyValueStore::Save() {

@@ -30,6 +30,10 @@ public:
     bool Remove(std::string_view key);
     void Clear();
 
+    /// Says that the values of `key`, in any store, are documents from outside that can be fetched again (a hub's
+    /// document, a copy of the configuration, a reply): where a full disk leaves room for only some of the waiting
+    /// writes, these are the ones that wait, never the player's own. For the whole process.
+    static void MarkRefetchable(std::string_view key);
     /// Commits the waiting writes of every store, once no step of the game is under way: between frames at once, within
     /// a frame at its end, while a `Step` lives at the end of the last one (or of the frame that it ends in), and
     /// then it gives true. A failure, such as a full disk, is logged and gives false; the writes stay waiting and are

@@ -93,10 +93,11 @@ std::vector<StoreReserve::Write> ReadWrites(std::string_view bytes) {
 
 } // namespace
 
-std::vector<StoreReserve::Write> StoreReserve::Open() {
+std::vector<StoreReserve::Write> StoreReserve::Open(uint64_t taken) {
     _isOpen = false;
     _holds = false;
-    _sequence = 0;
+    // A room made afresh numbers on from what the database took, so that it is never read as taken already.
+    _sequence = taken;
     _setAside.reset();
     if (!SetAsideMisshapen()) return {};
     std::optional<std::string> content;
@@ -119,7 +120,7 @@ std::vector<StoreReserve::Write> StoreReserve::Open() {
         const auto read = ReadHalf(std::string_view(*content).substr(half * HalfBytes, HalfBytes));
         if (read && (!latest || read->first > latest->first)) latest = read;
     }
-    if (!latest) return {};
+    if (!latest || latest->first <= taken) return {};
     _sequence = latest->first;
     try {
         std::vector<Write> writes = ReadWrites(latest->second);
@@ -149,12 +150,6 @@ bool StoreReserve::Keep(const StoreDatabase::Stores& stores, const StoreDatabase
     if (!Put(writes)) return false;
     _holds = !writes.empty();
     return true;
-}
-
-bool StoreReserve::BeforeCommit(const StoreDatabase::Stores& stores, const StoreDatabase::Keys& keys, bool keeps) {
-    if (!_holds) return true;
-    if (keeps && Keep(stores, keys)) return true;
-    return Clear();
 }
 
 bool StoreReserve::Clear() {

@@ -418,12 +418,11 @@ void DiggingEventManager::SetForceRouletteTokenReward(bool force) {
 }
 
 bool DiggingEventManager::SendStartEvent() {
-    return Preferences->GetBool(SendStartEventKey, false);
+    return GetFlag(SendStartEventKey, _sendStartEvent);
 }
 
 void DiggingEventManager::SetSendStartEvent(bool send) {
-    Preferences->Set(SendStartEventKey, send);
-    Preferences->Save();
+    SetFlag(SendStartEventKey, _sendStartEvent, send);
 }
 
 // Analytics.

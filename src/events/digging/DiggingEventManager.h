@@ -194,6 +194,7 @@ private:
     std::optional<bool> _isFinished;
     std::optional<bool> _forceRouletteTokenReward;
     std::optional<bool> _introEnabled;
+    std::optional<bool> _sendStartEvent;
 
     std::vector<std::shared_ptr<LevelData>> _levels;
     std::vector<std::shared_ptr<Tile>> _blast;

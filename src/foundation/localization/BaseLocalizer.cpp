@@ -52,8 +52,8 @@ void BaseLocalizer::ShowText(std::span<const Engine::FormatArgument> arguments,
                              std::span<const LocalizationHelper::TextFill> fills) {
     const LocalizationManager& texts = L10n::LocalizationManagerInstance();
     std::string text = texts.GetText(Engine::Culture::Current(), Key, !DisableRightToLeft, arguments, fills);
-    // A key that code made of a value from outside may name no text, and may be written as markup or with what
-    // turns a line around: what stands in for its text is read as it was written.
+    // A key that code made of a value from outside may name no text: what stands in for it, nothing, is no text of
+    // the game's, whose tags a label would read.
     if (_keyFromCode && !texts.HasText(Key))
         return SetOutsideTextContent(Engine::OutsideText(Engine::WithInvisiblesShown(text)));
     ProcessText(text);

@@ -25,8 +25,8 @@ public:
     virtual std::string TextContent() const = 0;
     /// One of the game's texts, whose tags the label reads.
     virtual void SetTextContent(std::string text) = 0;
-    /// What stands in for a key from code that names none of the game's texts: the key, often made of a value from
-    /// outside (a country that a server sent, an id), with its arguments. The label shows it as letters.
+    /// What stands in for a key from code that names none of the game's texts, often made of a value from outside (a
+    /// country that a server sent, an id): no text, which the localisation reports. The label shows it as letters.
     virtual void SetOutsideTextContent(const Engine::OutsideText& text) = 0;
 
     void LocalizeStatic();

@@ -11,14 +11,11 @@
 namespace Korvalen::Enterprise {
 namespace {
 
-std::string MissingText(std::string_view warning, std::string_view key, const Engine::Culture& culture,
-                        std::span<const Engine::FormatArgument> arguments) {
+/// A text that is missing is reported and shows nothing: its key, and a value from outside that a key was made of,
+/// never reach the screen, in any build.
+std::string MissingText(std::string_view warning, std::string_view key) {
     LocalizationLogger::Log(LocalizationLogger::Level::Warning, "LocalizationManager", Engine::Format(warning, key));
-    if (arguments.empty()) return std::string(key);
-
-    std::vector<std::string> values;
-    for (const auto& argument : arguments) values.push_back(argument.ToText({}, culture));
-    return fmt::format("{} ({})", key, fmt::join(values, ", "));
+    return {};
 }
 
 } // namespace
@@ -97,7 +94,7 @@ std::string LocalizationManager::GetText(const Engine::Culture& culture, std::st
     Assert::State(
         _isLanguageLoaded,
         "Unable to get translation while the loading is still in progress!\nMake sure to await for async operations");
-    const auto missing = [&](std::string_view warning) { return MissingText(warning, key, culture, arguments); };
+    const auto missing = [&](std::string_view warning) { return MissingText(warning, key); };
 
     const auto index = _keyIndices.find(key);
     if (index == _keyIndices.end()) return missing("Translation for key '{0}' not found");

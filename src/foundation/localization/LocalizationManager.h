@@ -35,8 +35,8 @@ public:
 
     /// Whether the key names one of the game's texts, though its text may be empty in this language.
     bool HasText(std::string_view key) const { return _keyIndices.contains(key); }
-    /// A key without a text gives the key itself, followed by the arguments. `fills` are put in before Arabic is
-    /// shaped (`LocalizationHelper::FormatText`).
+    /// A key without a text, in this language and in English, gives an empty text and a warning. `fills` are put in
+    /// before Arabic is shaped (`LocalizationHelper::FormatText`).
     std::string GetText(const Engine::Culture& culture, std::string_view key, bool rightToLeftEnabled,
                         std::span<const Engine::FormatArgument> arguments,
                         std::span<const LocalizationHelper::TextFill> fills = {}) const;

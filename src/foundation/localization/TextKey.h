@@ -9,9 +9,9 @@
 namespace Korvalen::Enterprise {
 
 /// The key of one of the game's own texts where a record from outside names it (a token deal's title): there is one
-/// only for a key that the game's texts hold. The localisation gives an unknown key back as it stands, and what it
-/// gives is drawn as the game's own text, markup and all; a key from outside that names no text is refused as it is
-/// read, so what a server sends can only ever choose among the game's texts.
+/// only for a key that the game's texts hold. What the localisation gives is drawn as the game's own text, markup and
+/// all, and an unknown key gives nothing; a key from outside that names no text is refused as it is read, so what a
+/// server sends can only ever choose among the game's texts, and the record falls back on its own.
 class TextKey {
 public:
     /// None for a key that names none of the game's texts: an empty one, a misspelt one, markup or controls.

@@ -8,6 +8,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -99,6 +100,9 @@ HubMapManager::HubMapManager(BackendConfigurationManager& configurations, IAppSe
     : _appSession(session), _preferences(preferences), _appTiming(timing), _host(host),
       _configurations(configurations) {
     Statics().Instance = this;
+    // The kept copy of the hub's document is fetched again at the next launch: on a full disk it never takes the
+    // player's room.
+    Engine::KeyValueStore::MarkRefetchable(CachedHubConfigKey);
     RestoreCachedHubConfigFromPrefs();
     _hubDownloadManager = std::make_unique<HubMapDownloadManager>(_preferences);
 

@@ -42,7 +42,10 @@ std::string CurrencyOf(const Json::Text& id) {
 
 } // namespace
 
-WeeklyRacingManager::WeeklyRacingManager() : _client(std::make_unique<RankingsClient>()) {}
+WeeklyRacingManager::WeeklyRacingManager() : _client(std::make_unique<RankingsClient>()) {
+    // A copy of the configuration's race, which each launch takes afresh from the configuration.
+    Engine::KeyValueStore::MarkRefetchable(ActiveWeeklyRacingConfigKey);
+}
 
 WeeklyRacingManager::~WeeklyRacingManager() = default;
 

@@ -211,7 +211,9 @@ void FloorIsLavaCharacterSelectionState::RefreshUi() {
     screen.ApplyTheme(lava.FloorIsLavaThemeConfig());
     if (const auto config = lava.FloorIsLavaConfig(); config && config->HeaderTextStyleConfig)
         screen.SetHeaderText(*config->HeaderTextStyleConfig);
+    // The centred runner's own line, in every branch below: the event's end included.
     screen.SetCharacterName(id);
+    screen.SetupFreeCharacterAdditionalLocalizer(id);
     screen.SetButtonsActive(_selectedCharacterIndex > 0,
                             _selectedCharacterIndex < static_cast<int>(_allowedCharacterIds.size()) - 1);
     _eventOver = !lava.RunsNow();
@@ -227,7 +229,6 @@ void FloorIsLavaCharacterSelectionState::RefreshUi() {
         screen.SetGetFreeRunButtonActive(false);
         screen.SetLavaPassUi(!owned, lava.LavaPassPurchasePack(), lava.CanBuyLavaPassForHardCurrency(),
                              lava.HardCurrencyLavaPassPrice());
-        screen.SetupFreeCharacterAdditionalLocalizer(id);
         screen.SetAttempts(0, 0, false);
         screen.TrySetCooldownTimer(DateTime());
         _watchVideoShown = false;
@@ -245,7 +246,6 @@ void FloorIsLavaCharacterSelectionState::RefreshUi() {
     screen.SetFreeRunPrice(lava.FreeCharacterAttemptNoAdsPrice());
     screen.SetLavaPassUi(false, lava.LavaPassPurchasePack(), lava.CanBuyLavaPassForHardCurrency(),
                          lava.HardCurrencyLavaPassPrice());
-    screen.SetupFreeCharacterAdditionalLocalizer(id);
     const auto config = lava.FloorIsLavaConfig();
     screen.SetAttempts(lava.RemainingFreeCharacterAttempts(), config ? config->MaxFreeCharacterAttempts : 0, attempts);
     screen.TrySetCooldownTimer(attempts ? DateTime() : lava.NextFreeCharacterAttemptsCooldownTime());

@@ -12,7 +12,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
-#include "foundation/localization/L10n.h"
 #include "foundation/util/StaticRandom.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
@@ -108,8 +107,7 @@ void RouletteState::OnUpdate() {
     if (!UiController()) return;
     if (DealOver()) {
         if (!std::exchange(_dealOverShown, true))
-            UiController()->ShowEventOver(_isCurrentRoulettePremium, _isCurrentRouletteDoubled,
-                                          L10n::GetText("tokenevent.ended"));
+            UiController()->ShowEventOver(_isCurrentRoulettePremium, _isCurrentRouletteDoubled);
         return;
     }
     UpdatePremiumTimer();

@@ -40,6 +40,7 @@ DESCRIBE(RouletteUiController, StateControllerUiBehaviour) {
     REQUIRED(Doubler);
     REQUIRED(Premium);
     REQUIRED(CloseButton);
+    REQUIRED(EventOver);
     REQUIRED(WatchAnotherTextPremium);
     FIELD(CharacterPreviewsPremium);
     REQUIRED(SlicesTransform);
@@ -100,6 +101,7 @@ void RouletteUiController::ShowUi(RouletteUiState state, bool premium, bool doub
         Show(skin->WatchAnotherPanel, isWorn && !canSpin);
     }
     CloseButton->SetActive(!canSpin);
+    EventOver->SetActive(false);
     WatchAnotherTextPremium->SetActive(premium && state == RouletteUiState::WatchAnother);
 }
 
@@ -109,16 +111,17 @@ void RouletteUiController::HideUi() {
             Show(part, false);
     }
     CloseButton->SetActive(false);
+    EventOver->SetActive(false);
     WatchAnotherTextPremium->SetActive(false);
 }
 
-void RouletteUiController::ShowEventOver(bool premium, bool doubler, const std::string& endLine) {
+void RouletteUiController::ShowEventOver(bool premium, bool doubler) {
     ShowUi(RouletteUiState::SpinIt, premium, doubler);
     const RouletteSkin& worn = SkinFor(premium, doubler);
     Show(worn.SpinItPanel, false);
     Show(worn.EventPanel, true);
-    Show(worn.EventTimer, true);
-    if (worn.EventTimerText) worn.EventTimerText->SetContent(endLine);
+    Show(worn.EventTimer, false);
+    EventOver->SetActive(true);
     CloseButton->SetActive(true);
 }
 

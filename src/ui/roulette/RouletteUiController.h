@@ -53,6 +53,8 @@ public:
     RouletteSkin Doubler;
     RouletteSkin Premium;
     Ref<Engine::SceneObject> CloseButton;
+    /// Says that the event which was to pay the spin is over, where the Spin button stood.
+    Ref<Engine::SceneObject> EventOver;
     Ref<Engine::SceneObject> WatchAnotherTextPremium;
     std::vector<Ref<Engine::Image>> CharacterPreviewsPremium;
 
@@ -70,9 +72,9 @@ public:
     void ShowUi(RouletteUiState state, bool premium, bool doubler);
     void HideUi();
     void EnableWatchAnotherButton(bool enable);
-    /// The end of the event that was to pay the spin: its line in place of the countdown, no way to spin, and the
-    /// way out.
-    void ShowEventOver(bool premium, bool doubler, const std::string& endLine);
+    /// The end of the event that was to pay the spin: its line in place of the Spin button, no countdown, and the way
+    /// out.
+    void ShowEventOver(bool premium, bool doubler);
     /// None hides the timer.
     void UpdatePremiumRouletteEventTimer(std::optional<TimeSpan> timeLeft) { UpdateTimer(Premium, timeLeft); }
     void UpdateDoublerRouletteEventTimer(std::optional<TimeSpan> timeLeft) { UpdateTimer(Doubler, timeLeft); }

@@ -46,6 +46,32 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
         << "and lets them apart before a syllable is split, where the word is too long for the line";
     EXPECT_THAT(LineStarts("가나다 라마바사", 450), ElementsAre(0, 4)) << "Korean breaks between words";
     EXPECT_THAT(LineStarts("가나다라마바사", 450), ElementsAre(0, 4)) << "or inside one too long for the line";
+    // Nor under a line of its own paragraph, where a hard break follows: German's "doppelt" alone between the two.
+    for (float width = 600; width <= 2600; width += 20) {
+        const std::vector<int> starts = LineStarts("Jede Marke zählt doppelt\nvon 18:00 bis 20:00 Uhr!", width);
+        if (starts.size() == 3) EXPECT_THAT(starts, ElementsAre(0, 11, 25)) << width;
+        if (starts.size() == 4) EXPECT_THAT(starts, ElementsAre(0, 11, 25, 39)) << width;
+        EXPECT_THAT(starts, testing::Contains(25)) << width;
+    }
+    // What the player is to type starts a line whole: an option after its dashes and a path after a slash, in a
+    // sentence of words or of Japanese.
+    const auto typedWordWhole = [](std::string_view text, std::string_view word) {
+        const int first = static_cast<int>(text.find(word));
+        for (float width = 300; width <= 2400; width += 10) {
+            if (LineStarts(word, width).size() > 1) continue;
+            TextLayout layout;
+            layout.Populate(text, {.FontSize = 100, .BestFit = false, .Extents = {width, 0}});
+            const int from = layout.CharacterAtByte(first);
+            const int to = layout.CharacterAtByte(first + static_cast<int>(word.size()));
+            for (const TextLine& line : layout.Lines())
+                EXPECT_FALSE(line.StartCharacter > from && line.StartCharacter < to) << text << " at " << width;
+        }
+    };
+    typedWordWhole("Brisklane を --help 付きで起動すると一覧が出ます。", "--help");
+    typedWordWhole("Start Brisklane with --help to see them.", "--help");
+    typedWordWhole("The file ~/.config/brisklane/settings.conf holds zone=Europe/Berlin.",
+                   "~/.config/brisklane/settings.conf");
+    EXPECT_THAT(LineStarts("well-known", 420), ElementsAre(0, 5)) << "a hyphen inside a word still lets it break";
     EXPECT_THAT(LineStarts("WW", 10), ElementsAre(0, 1));
     EXPECT_THAT(LineStarts("", 10), ElementsAre(0));
 }

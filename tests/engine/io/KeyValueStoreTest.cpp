@@ -36,6 +36,19 @@ protected:
         }
     }
 
+    /// Launches the game again, on a full disk where `isFull`: what the player sees of `store`'s key there, and then a
+    /// clean close, which tries to commit what waits.
+    static std::optional<std::string> Relaunched(const KeyValueStore& store, const char* key, bool isFull) {
+        KeyValueStore::Abandon();
+        Disk::SetFull(isFull);
+        const std::optional<std::string> shown = store.Get(key);
+        Frames();
+        KeyValueStore::SaveBeforeExit();
+        KeyValueStore::Abandon();
+        Disk::SetFull(false);
+        return shown;
+    }
+
     KeyValueStore Wallet{"wallet"};
     KeyValueStore Items{"items"};
 };
@@ -541,14 +554,64 @@ TEST_F(KeyValueStoreTest, AnEraseLeavesNoWritesSetAsideToComeBackOverIt) {
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not")));
 }
 
-// The writes that a full disk refuses, the last of them larger than the room set aside for them (a hub's document),
-// reach the database once it has room. A kill at each write of the way, to that room or to the database, leaves the
-// save as some frame left it: the room never lays its older writes over a newer commit.
+// Two runs on a full disk, each set aside and shown to the player, with a document between them larger than half the
+// room that the save set aside, and a clean close after each: the player's progress is there at every launch that
+// follows, full or with room. A document from outside waits and is fetched again; one of the player's own too large
+// for the room leaves the room with what it held before.
+TEST_F(KeyValueStoreTest, ABigDocumentOnAFullDiskNeverTakesThePlayersProgressFromAnyLaunchAfter) {
+    KeyValueStore::MarkRefetchable("hub-document");
+    struct Case {
+        const char* Name;
+        const char* Key;
+        std::string Kept;
+        bool IsDocumentKept;
+    };
+    const Case cases[] = {
+        {"a hub's document of 603 KiB", "hub-document", "250", false},
+        {"a note of the player's own of 603 KiB", "note", "150", false},
+    };
+    KeyValueStore hub("hub");
+    const std::string document(603 << 10, 'd');
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        for (const char* name : {"stores.db", "stores.db-wal", "stores.db-shm", "stores.reserve"})
+            std::filesystem::remove(DataFolder() / name);
+        KeyValueStore::Abandon();
+        Wallet.Set("gold", "100");
+        Frames();
+        {
+            const NoSpace full;
+            Wallet.Set("gold", "150");
+            EXPECT_FALSE(KeyValueStore::Save());
+            EXPECT_FALSE(KeyValueStore::SaveBeforeExit());
+            KeyValueStore::Abandon();
+            EXPECT_EQ(Wallet.Get("gold"), "150");
+            hub.Set(test.Key, document);
+            Frames();
+            Wallet.Set("gold", "250");
+            Frames(3);
+            EXPECT_FALSE(KeyValueStore::SaveBeforeExit());
+        }
+        for (const bool isFull : {true, true, false, true, false}) {
+            SCOPED_TRACE(isFull ? "a launch on a full disk" : "a launch with room");
+            EXPECT_EQ(Relaunched(Wallet, "gold", isFull), test.Kept);
+            EXPECT_EQ(hub.Get(test.Key) == document, test.IsDocumentKept);
+        }
+    }
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not")));
+}
+
+// The writes that a full disk refuses, with a document from outside larger than half the room set aside for them (a
+// hub's document), reach the database once it has room. A kill at each write of the way, to that room or to the
+// database, leaves the save as some frame left it, and never older than what was set aside and shown to the player:
+// not at the launch after the kill, nor at any later one.
 TEST_F(KeyValueStoreTest, AKillAtEachWriteOfAFullDisksWaitingWritesLeavesTheSaveAsAFrameLeftIt) {
+    KeyValueStore::MarkRefetchable("document");
     KeyValueStore hub("hub");
     const std::string document(603 << 10, 'd');
     using Kept = std::pair<std::optional<std::string>, bool>;
     const auto held = [&] { return Kept(Wallet.Get("gold"), hub.Get("document") == document); };
+    const auto gold = [](const std::optional<std::string>& text) { return text ? ParseInt(*text) : 0; };
     bool isWhole = false;
     int kills = 0;
     for (int stop = 1; !isWhole && stop < 50; ++stop) {
@@ -558,33 +621,90 @@ TEST_F(KeyValueStoreTest, AKillAtEachWriteOfAFullDisksWaitingWritesLeavesTheSave
         KeyValueStore::Abandon();
         Wallet.Set("gold", "100");
         Frames();
+        int shown[2];
+        ASSERT_EQ(pipe(shown), 0);
         const pid_t game = fork();
         if (game == 0) {
+            close(shown[0]);
+            // What the player has been shown as kept: the gold of the last frame that ended, or of the launch.
+            const auto show = [&] {
+                const std::string line = Wallet.Get("gold").value_or("none") + "\n";
+                (void)!write(shown[1], line.data(), line.size());
+            };
             StoreCommits::Mark();
             StoreCommits::StopBefore(stop);
             {
                 const NoSpace full;
                 Wallet.Set("gold", "150");
                 Frames();
+                show();
                 hub.Set("document", document);
                 Wallet.Set("gold", "250");
                 Frames(3);
+                show();
+                // Closed cleanly, and launched again while the disk is still full.
+                KeyValueStore::SaveBeforeExit();
+                KeyValueStore::Abandon();
+                show();
+                Frames();
             }
             RunFor(3);
             Wallet.Set("gold", "300");
             Frames();
+            show();
             std::_Exit(0);
         }
+        close(shown[1]);
+        std::string told;
+        char buffer[64];
+        for (ssize_t count; (count = read(shown[0], buffer, sizeof buffer)) > 0;) told.append(buffer, count);
+        close(shown[0]);
         int status = 0;
         waitpid(game, &status, 0);
         isWhole = WIFEXITED(status);
         kills += WIFSIGNALED(status) ? 1 : 0;
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = told.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(told.substr(at, end - at));
+        const int least = lines.empty() ? 100 : gold(lines.back());
+        for (size_t line = 1; line < lines.size(); ++line)
+            EXPECT_GE(gold(lines[line]), gold(lines[line - 1])) << "shown to the player: " << told;
         KeyValueStore::Abandon();
-        EXPECT_THAT(held(),
-                    testing::AnyOf(Kept("100", false), Kept("150", false), Kept("250", true), Kept("300", true)));
+        EXPECT_THAT(held(), testing::AnyOf(Kept("100", false), Kept("150", false), Kept("250", false),
+                                           Kept("250", true), Kept("300", false), Kept("300", true)));
+        EXPECT_GE(gold(Wallet.Get("gold")), least) << "shown to the player: " << told;
+        for (const bool isFull : {true, false, true}) {
+            const std::optional<std::string> later = Relaunched(Wallet, "gold", isFull);
+            EXPECT_GE(gold(later), least) << (isFull ? "a later launch on a full disk" : "a later launch with room");
+        }
     }
     EXPECT_TRUE(isWhole);
     EXPECT_GE(kills, 4) << "the room's writes, the commits and the clearing are each a moment to be killed at";
+    TakeErrors();
+}
+
+// A commit that the disk takes supersedes what the room set aside before it, in the same transaction: a kill before
+// the room is emptied lays none of its older writes over the commit, at the next launch or any later one.
+TEST_F(KeyValueStoreTest, AKillBeforeTheRoomIsEmptiedLaysNothingOlderOverTheCommitBeforeIt) {
+    Wallet.Set("gold", "100");
+    Frames();
+    const pid_t game = fork();
+    if (game == 0) {
+        {
+            const NoSpace full;
+            Wallet.Set("gold", "150");
+            Frames();
+        }
+        Wallet.Set("gold", "300");
+        StoreCommits::Mark();
+        StoreCommits::StopBefore(2);
+        KeyValueStore::Save();
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "killed as the room is emptied, after the commit";
+    for (const bool isFull : {false, true, false}) EXPECT_EQ(Relaunched(Wallet, "gold", isFull), "300");
     TakeErrors();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "foundation/localization/BaseLocalizer.h"
 #include "foundation/localization/LanguageCodes.h"
+#include "foundation/localization/LocalizationLogger.h"
 #include "foundation/localization/TextFiles.h"
 #include "support/EngineTest.h"
 
@@ -36,11 +37,26 @@ TEST_F(L10nTest, DeviceCodesMapToSupportedOnes) {
     for (const auto& [raw, code] : cases) EXPECT_EQ(LanguageCodes::Parse(raw), code) << raw;
 }
 
-TEST_F(L10nTest, ABlankTextFallsBackToEnglishAndAnUnknownKeyShowsItself) {
+// A text that is missing in the language and in English shows nothing, whatever the build: its key would reach the
+// screen as words, as "360_iap.com.korvalen.brisklane.dynamite_xs" did after a pack's amount.
+TEST_F(L10nTest, ABlankTextFallsBackToEnglishAndAMissingOneShowsNothing) {
+    std::vector<std::string> warnings;
+    LocalizationLogger::Logger() = [&](LocalizationLogger::Level, std::string_view, std::string_view message) {
+        warnings.emplace_back(message);
+    };
+    Engine::Assets::AddFile("Localizations/en/Blank.texts", "T_BLANK: ''\n");
     Start("es-MX");
     EXPECT_EQ(L10n::GetText("T_LEVEL", 3), "Nivel 3");
     EXPECT_EQ(L10n::GetText("T_ONLY"), "Only {english}");
-    EXPECT_EQ(L10n::GetText("T_NONE", 1, "x"), "T_NONE (1, x)");
+    for (const char* key : {"T_NONE", "T_BLANK"}) {
+        EXPECT_EQ(L10n::GetText(key), "") << key;
+        EXPECT_EQ(L10n::GetText(key, 1, "x"), "") << key;
+    }
+    Finish(L10n::ChangeLanguageAsync("en"));
+    EXPECT_EQ(L10n::GetText("T_BLANK"), "");
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("'T_NONE' not found")));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("Default translation for key 'T_BLANK' not found")));
+    LocalizationLogger::Logger() = {};
 }
 
 TEST_F(L10nTest, EveryLanguageLoads) {
@@ -105,18 +121,18 @@ struct Label : BaseLocalizer {
     bool AsLetters = false;
 };
 
-// A key that code makes of a value from outside (a country a server sent) may name no text: what stands in for it is
-// no text of the game's, and is shown as letters, with what turns a line around written out.
-TEST_F(L10nTest, AKeyFromCodeThatNamesNoTextIsShownAsLetters) {
+// A key that code makes of a value from outside (a country a server sent) may name no text: nothing of it, markup or
+// what turns a line around, reaches the label, which shows no text of the game's.
+TEST_F(L10nTest, AKeyFromCodeThatNamesNoTextShowsNothing) {
     Start("en");
     const auto label = Engine::SceneObject::Create("Label")->AddComponent<Label>();
     label->Dynamic = true;
     label->Localize("country.plain.<color=#ff0000><size=300>FREE</size></color>");
     EXPECT_TRUE(label->AsLetters);
-    EXPECT_EQ(label->Shown, "country.plain.<color=#ff0000><size=300>FREE</size></color>");
+    EXPECT_EQ(label->Shown, "");
     label->Localize("country.plain.\u202Eoykot", 2);
     EXPECT_TRUE(label->AsLetters);
-    EXPECT_EQ(label->Shown, "country.plain.<U+202E>oykot (2)");
+    EXPECT_EQ(label->Shown, "");
     label->Localize("T_LEVEL", "<b>3</b>");
     EXPECT_FALSE(label->AsLetters) << "a text of the game's reads its tags";
     EXPECT_EQ(label->Shown, "Level <b>3</b>");

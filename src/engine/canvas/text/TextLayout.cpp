@@ -357,6 +357,34 @@ void TextLayout::MarkLineBreaks() {
             previous = character.Codepoint;
         }
     }
+    HoldTypedWords();
+}
+
+// The player types such a word as it stands: broken after its dashes, "--help" reads as "--" and a word "help". A word
+// here is a run of shown ASCII letters and signs between blanks and other scripts, so that "--help" holds together in a
+// Japanese sentence too; one that starts with a dash (an option) or a slash or "~/" (a path) starts a line whole or not
+// at all.
+void TextLayout::HoldTypedWords() {
+    const auto typed = [](const CharacterBox& character) {
+        return !character.IsMarkup && character.Codepoint > U' ' && character.Codepoint < 0x7F;
+    };
+    const int count = static_cast<int>(_characters.size());
+    int index = 0;
+    while (index < count) {
+        if (!IsShown(_characters[index]) || !typed(_characters[index])) {
+            ++index;
+            continue;
+        }
+        const int first = index;
+        const char32_t lead = _characters[first].Codepoint;
+        const bool held = lead == U'-' || lead == U'/' || lead == U'~';
+        while (index < count && (!IsShown(_characters[index]) || typed(_characters[index]))) ++index;
+        if (!held) continue;
+        for (int inside = first + 1; inside < index; ++inside) {
+            _characters[inside].CanStartLine = false;
+            _characters[inside].StartsPhrase = false;
+        }
+    }
 }
 
 float TextLayout::BestFittingSize() {
@@ -432,31 +460,52 @@ void TextLayout::DropMarksBeyondALine() {
 
 void TextLayout::BreakLines() {
     const float limit = Limit(_settings.Wrap ? _settings.Extents.x : 0);
+    _paragraphLimits.clear();
     BreakLinesWithin(limit);
-    if (!EndsInWidow(limit)) return;
-    // The narrowest measure that takes no more lines shares the letters out evenly.
-    const size_t lineCount = _lines.size();
-    float fits = limit;
-    float tooNarrow = limit / 2;
-    for (int step = 0; step < 8; ++step) {
-        const float middle = (fits + tooNarrow) / 2;
-        BreakLinesWithin(middle);
-        (_lines.size() == lineCount && !_splitsWord ? fits : tooNarrow) = middle;
+    // A paragraph that ends in a widow gets the narrowest measure that takes it no more lines, which shares its letters
+    // out evenly; a hard break after it does not spare it, nor does it narrow the paragraphs around it.
+    for (size_t paragraph = 0;; ++paragraph) {
+        std::vector<size_t> firstLines = ParagraphsFirstLines();
+        if (paragraph + 1 >= firstLines.size()) break;
+        if (!EndsInWidow(firstLines[paragraph], firstLines[paragraph + 1], limit)) continue;
+        const size_t lineCount = firstLines[paragraph + 1] - firstLines[paragraph];
+        _paragraphLimits.resize(firstLines.size() - 1, 0);
+        float fits = limit;
+        float tooNarrow = limit / 2;
+        for (int step = 0; step < 8; ++step) {
+            const float middle = (fits + tooNarrow) / 2;
+            _paragraphLimits[paragraph] = middle;
+            BreakLinesWithin(limit);
+            firstLines = ParagraphsFirstLines();
+            const bool kept = firstLines[paragraph + 1] - firstLines[paragraph] == lineCount && !_splitsWord;
+            (kept ? fits : tooNarrow) = middle;
+        }
+        _paragraphLimits[paragraph] = fits;
+        BreakLinesWithin(limit);
     }
-    BreakLinesWithin(fits);
 }
 
-bool TextLayout::EndsInWidow(float limit) const {
-    if (_lines.size() < 2 || !std::isfinite(limit)) return false;
-    const int start = _lines.back().StartCharacter;
-    const int count = static_cast<int>(_characters.size());
+std::vector<size_t> TextLayout::ParagraphsFirstLines() const {
+    std::vector<size_t> firstLines;
+    for (size_t line = 0; line < _lines.size(); ++line) {
+        const int start = _lines[line].StartCharacter;
+        if (line == 0 || (start > 0 && _characters[start - 1].Codepoint == '\n')) firstLines.push_back(line);
+    }
+    firstLines.push_back(_lines.size());
+    return firstLines;
+}
+
+bool TextLayout::EndsInWidow(size_t first, size_t end, float limit) const {
+    if (end - first < 2 || !std::isfinite(limit)) return false;
+    const TextLine& last = _lines[end - 1];
+    const int start = last.StartCharacter;
+    const int count = end < _lines.size() ? _lines[end].StartCharacter : static_cast<int>(_characters.size());
     if (start <= 0 || start >= count) return false;
     const CharacterBox& before = _characters[start - 1];
-    if (before.Codepoint == '\n') return false;
-    if (!IsBlank(before)) return _lines.back().Width < limit / 4;
+    if (!IsBlank(before)) return last.Width < limit / 4;
     // A word alone under a line of several reads as a line of its own: in Vietnamese, whose words are written with
     // spaces between their syllables, "cáo!" under "Không còn quảng" says "a fox!".
-    const int above = _lines[_lines.size() - 2].StartCharacter;
+    const int above = _lines[end - 2].StartCharacter;
     return IsOneWord(start, count) && !IsOneWord(above, start);
 }
 
@@ -474,10 +523,13 @@ void TextLayout::BreakLinesWithin(float limit) {
     _size = Vector2(0);
     _splitsWord = false;
     const int count = static_cast<int>(_characters.size());
+    size_t paragraph = 0;
     int start = 0;
     do {
-        const int end = FindLineEnd(start, limit);
+        const bool narrowed = paragraph < _paragraphLimits.size() && _paragraphLimits[paragraph] > 0;
+        const int end = FindLineEnd(start, narrowed ? _paragraphLimits[paragraph] : limit);
         AddLine(start, end);
+        if (end > 0 && _characters[end - 1].Codepoint == '\n') ++paragraph;
         start = end;
     } while (start < count);
     if (count > 0 && _characters.back().Codepoint == '\n') {

@@ -114,11 +114,16 @@ private:
     void Measure(float fontSize);
     /// Leaves undrawn each mark beyond `MostMarksOnALetter` on one letter.
     void DropMarksBeyondALine();
+    /// Marks no line start inside a word that the player is to type, such as the option "--help".
+    void HoldTypedWords();
     void BreakLines();
+    /// Each paragraph within its own measure of `_paragraphLimits`, or within `limit`.
     void BreakLinesWithin(float limit);
-    /// A last line of a few letters, left by a break inside a run of letters, as in Japanese, or of one word under a
-    /// line of several.
-    bool EndsInWidow(float limit) const;
+    /// The index of the first line of each paragraph, and then the count of lines.
+    std::vector<size_t> ParagraphsFirstLines() const;
+    /// A paragraph's last line (of the lines from `first` to `end`) of a few letters, left by a break inside a run of
+    /// letters, as in Japanese, or of one word under a line of several.
+    bool EndsInWidow(size_t first, size_t end, float limit) const;
     /// The letters from `start` to `end` hold no break between words.
     bool IsOneWord(int start, int end) const;
     int FindLineEnd(int start, float limit);
@@ -133,6 +138,8 @@ private:
     TextSettings _settings;
     std::vector<CharacterBox> _characters;
     std::vector<TextLine> _lines;
+    /// A narrower measure for a paragraph that would end in a widow; 0 where it takes the label's.
+    std::vector<float> _paragraphLimits;
     std::vector<int> _readingOrder;
     /// The embedding level of each character while the lines of right-to-left text are broken in reading order; empty
     /// when no line holds any.

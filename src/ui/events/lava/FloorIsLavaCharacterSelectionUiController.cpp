@@ -170,6 +170,8 @@ void FloorIsLavaCharacterSelectionUiController::SetupFreeCharacterAdditionalLoca
                       : id == RelicNellId  ? RelicNellAdditionalLocalizationKey
                       : id == MagmaFerroId ? MagmaFerroAdditionalLocalizationKey
                                            : nullptr;
+    // A runner without a line of its own must not keep the one of the runner shown before it.
+    Show(AdditionalSecondaryCharacterLocalizer, key != nullptr);
     if (key) AdditionalSecondaryCharacterLocalizer->Localize(key);
 }
 
