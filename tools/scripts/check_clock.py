@@ -28,7 +28,7 @@ import re
 import sys
 
 import built_calls
-from kept_results import KeptResults
+from kept_results import read_tree
 
 arguments = sys.argv[1:]
 objects = None
@@ -146,17 +146,9 @@ def read_source(name, text):
 
 def read_sources():
     problems, readers = [], 0
-    results = KeptResults(root, "check_clock")
-    for top in ("src", "tools"):
-        for path in sorted((root / top).rglob("*")):
-            if path.suffix not in SUFFIXES or not path.is_file():
-                continue
-            name = path.relative_to(root).as_posix()
-            found, reads = results.of(name, path.read_text(encoding="utf-8", errors="ignore"),
-                                      lambda text: read_source(name, text))
-            problems += found
-            readers += reads
-    results.save()
+    for found, reads in read_tree(root, "check_clock", ("src", "tools"), SUFFIXES, read_source):
+        problems += found
+        readers += reads
     if readers == 0:
         problems.append(f"{THE_CLOCK} under {root} reads no system clock: the check looks in the wrong place")
     return problems

@@ -19,7 +19,7 @@ import re
 import sys
 
 import built_calls
-from kept_results import KeptResults
+from kept_results import read_tree
 
 arguments = sys.argv[1:]
 objects = None
@@ -71,17 +71,9 @@ def read_source(name, text):
 
 def read_sources():
     problems, rolls = [], 0
-    results = KeptResults(root, "check_dice")
-    for top in ("src", "tools"):
-        for path in sorted((root / top).rglob("*")):
-            if path.suffix not in SUFFIXES or not path.is_file():
-                continue
-            name = path.relative_to(root).as_posix()
-            found, count = results.of(name, path.read_text(encoding="utf-8", errors="ignore"),
-                                      lambda text: read_source(name, text))
-            problems += found
-            rolls += count
-    results.save()
+    for found, count in read_tree(root, "check_dice", ("src", "tools"), SUFFIXES, read_source):
+        problems += found
+        rolls += count
     if rolls == 0:
         problems.append(f"{THE_DICE} under {root} rolls no dice of its own: the check looks in the wrong place")
     return problems

@@ -49,6 +49,22 @@ protected:
         return shown;
     }
 
+    /// Ends the process and launches it again, which reads the save and hands the clock what it keeps.
+    void Relaunch() {
+        KeyValueStore::Abandon();
+        Wallet.Get("start");
+    }
+
+    /// A first launch at TRUTH on an empty save, whose first commit carries the clock.
+    void FirstLaunchAt(DateTime truth) {
+        Clock::Set(truth);
+        KeyValueStore::EraseAllBut("");
+        Relaunch();
+        Clock::UtcNow();
+        Wallet.Set("start", "1");
+        Frames();
+    }
+
     KeyValueStore Wallet{"wallet"};
     KeyValueStore Items{"items"};
 };
@@ -140,20 +156,11 @@ TEST_F(KeyValueStoreTest, AClockTurnedBackGivesNoTimeBackAtAnyDistanceAndOneSetF
         {"set ahead 401 days", days(401), days(401), minute, days(1)},
         {"set ahead to the calendar's last year", calendarsEnd, calendarsEnd, minute, days(1)},
     };
-    const auto relaunch = [this] {
-        KeyValueStore::Abandon();
-        Wallet.Get("start");
-    };
     for (const Case& item : cases) {
-        Clock::Set(truth);
-        KeyValueStore::EraseAllBut("");
-        relaunch();
-        Clock::UtcNow();
-        Wallet.Set("start", "1");
-        Frames();
+        FirstLaunchAt(truth);
 
         Clock::Shift(item.Away);
-        relaunch();
+        Relaunch();
         EXPECT_EQ(Clock::UtcNow(), truth + item.GameAway) << item.Name;
         const DateTime stamp = Clock::UtcNow() + days(1);
         Wallet.Set("stamp", std::to_string(stamp.Ticks()));
@@ -161,7 +168,7 @@ TEST_F(KeyValueStoreTest, AClockTurnedBackGivesNoTimeBackAtAnyDistanceAndOneSetF
         Clock::UtcNow();
         Frames();
         Clock::Shift(-item.Away);
-        relaunch();
+        Relaunch();
         EXPECT_EQ(Clock::UtcNow(), truth + item.GameBack) << item.Name << ", at the truth";
         EXPECT_EQ(SavedClock::BroughtBack(stamp), truth + item.Stamp) << item.Name << ", at the truth";
 
@@ -170,7 +177,7 @@ TEST_F(KeyValueStoreTest, AClockTurnedBackGivesNoTimeBackAtAnyDistanceAndOneSetF
         Wallet.Set("played", "1");
         Frames();
         Clock::Shift(days(-401));
-        relaunch();
+        Relaunch();
         EXPECT_EQ(Clock::UtcNow(), game) << item.Name << ", turned far back afterwards";
         EXPECT_EQ(SavedClock::BroughtBack(stamp), truth + item.Stamp) << item.Name << ", turned far back afterwards";
     }
@@ -203,17 +210,8 @@ TEST_F(KeyValueStoreTest, AClockSetFarAheadInStepsIsPutRightAsOneSetThereInOneJu
         {"two steps of 199 days", {199, 199}, false, false},
         {"300 days ahead, back and ahead again", {300, -300, 300}, false, false},
     };
-    const auto relaunch = [this] {
-        KeyValueStore::Abandon();
-        Wallet.Get("start");
-    };
     for (const Case& item : cases) {
-        Clock::Set(truth);
-        KeyValueStore::EraseAllBut("");
-        relaunch();
-        Clock::UtcNow();
-        Wallet.Set("start", "1");
-        Frames();
+        FirstLaunchAt(truth);
 
         TimeSpan away;
         std::vector<DateTime> stamps;
@@ -228,11 +226,11 @@ TEST_F(KeyValueStoreTest, AClockSetFarAheadInStepsIsPutRightAsOneSetThereInOneJu
             Clock::Advance(minute);
             Clock::UtcNow();
             Frames();
-            if (item.IsLaunchAStep) relaunch();
+            if (item.IsLaunchAStep) Relaunch();
         }
         const DateTime far = Clock::UtcNow();
         Clock::Shift(-away);
-        relaunch();
+        Relaunch();
         const DateTime device = Clock::DeviceUtcNow();
         EXPECT_EQ(Clock::UtcNow().ToString("o"), (item.IsPutRight ? device : far).ToString("o")) << item.Name;
         for (const DateTime stamp : stamps) {
