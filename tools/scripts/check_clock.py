@@ -28,7 +28,7 @@ import re
 import sys
 
 import built_calls
-from kept_results import read_tree
+from kept_results import read_counted
 
 arguments = sys.argv[1:]
 objects = None
@@ -145,13 +145,8 @@ def read_source(name, text):
 
 
 def read_sources():
-    problems, readers = [], 0
-    for found, reads in read_tree(root, "check_clock", ("src", "tools"), SUFFIXES, read_source):
-        problems += found
-        readers += reads
-    if readers == 0:
-        problems.append(f"{THE_CLOCK} under {root} reads no system clock: the check looks in the wrong place")
-    return problems
+    return read_counted(root, "check_clock", ("src", "tools"), SUFFIXES, read_source,
+                        f"{THE_CLOCK} under {root} reads no system clock: the check looks in the wrong place")
 
 
 # What a built object calls, by its demangled name.

@@ -19,7 +19,7 @@ import re
 import sys
 
 import built_calls
-from kept_results import read_tree
+from kept_results import read_counted
 
 arguments = sys.argv[1:]
 objects = None
@@ -70,13 +70,8 @@ def read_source(name, text):
 
 
 def read_sources():
-    problems, rolls = [], 0
-    for found, count in read_tree(root, "check_dice", ("src", "tools"), SUFFIXES, read_source):
-        problems += found
-        rolls += count
-    if rolls == 0:
-        problems.append(f"{THE_DICE} under {root} rolls no dice of its own: the check looks in the wrong place")
-    return problems
+    return read_counted(root, "check_dice", ("src", "tools"), SUFFIXES, read_source,
+                        f"{THE_DICE} under {root} rolls no dice of its own: the check looks in the wrong place")
 
 
 # What a built object calls, by its demangled name: the library's engines and device, and C's and the system's draws.

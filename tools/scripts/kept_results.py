@@ -60,3 +60,13 @@ def read_tree(root, check, tops, suffixes, read):
                                     lambda text: read(name, text)))
     results.save()
     return found
+
+
+def read_counted(root, check, tops, suffixes, read, unseen):
+    """What `read_tree` finds, where `read` gives each file's problems and a count of what the check must see somewhere
+    to know that it looked in the right place; `unseen` is the problem where nothing was counted."""
+    problems, count = [], 0
+    for found, counted in read_tree(root, check, tops, suffixes, read):
+        problems += found
+        count += counted
+    return problems if count else problems + [unseen]
