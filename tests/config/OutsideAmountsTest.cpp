@@ -65,6 +65,12 @@ const Case Cases[] = {
      }},
     {"the start world's price", nullptr, R"("sWED": {"p": @})",
      [](const auto& d) { return d.ConfigKv->StartWorldSelectionConfig != nullptr; }},
+    {"a rung's tokens to floor is lava's", nullptr,
+     R"("loe": {"lOFILEs": [{"id": "x", "aFAC": 3, "fCD": 2, "fLMC": [{"tRTU": 5}, {"tRTU": @}]}]})",
+     [](const auto& d) {
+         const auto& events = Json::OrEmpty(LiveOps(d).LiveOpsFloorIsLavaEvents);
+         return !events.empty() && Json::OrEmpty(events[0].FloorIsLavaMilestones).size() == 2;
+     }},
     {"an arena stage's count of prizes", nullptr, R"("oABC": {"sRs": [{"s": 1, "gRA": @}]})",
      [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }},
     {"the runs before the arena", nullptr, R"("oABC": {"rNOR": @})",

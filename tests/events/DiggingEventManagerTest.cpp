@@ -12,6 +12,7 @@
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
+#include "support/ReportLog.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -175,15 +176,22 @@ TEST_F(DiggingEventManagerTest, ANewWindowResetsTheTokensTheLevelAndTheFinish) {
     EXPECT_EQ(Persistence().UserEntity()->LastActiveTokenId.value_or(""), "pirate-treasures");
 }
 
-TEST_F(DiggingEventManagerTest, EntriesThatCannotRunAreSkippedAndTheCurrentEventStays) {
+TEST_F(DiggingEventManagerTest, EntriesThatCannotRunAreSkippedReportedAndTheCurrentEventStays) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     const DateTime end = start + TimeSpan::FromDays(14);
+    ReportLog log;
     for (const std::string& entry :
-         {Entry(start, end, 0), Entry(start, end, 14, "no-such-event"), Entry(start, end, 14, ""),
-          std::string(R"({"t": "pirate-treasures", "sT": 0, "eT": 1, "dID": 14})")}) {
+         {Entry(start, end, 0), Entry(start, end, 14, "no-such-event"), Entry(start, end, 14, "")}) {
+        log.Messages.clear();
         Schedule(entry);
         EXPECT_EQ(Manager->DiggingEventConfig(), nullptr) << entry;
+        EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr("The digging event"))) << entry;
     }
+    // An entry without its times is no event yet, and no fault.
+    log.Messages.clear();
+    Schedule(R"({"t": "pirate-treasures", "sT": 0, "eT": 1, "dID": 14})");
+    EXPECT_EQ(Manager->DiggingEventConfig(), nullptr);
+    EXPECT_THAT(log.Messages, testing::IsEmpty());
     Schedule(Entry(start, end));
     ASSERT_TRUE(Enabled());
     Schedule(Entry(start, end, 0));

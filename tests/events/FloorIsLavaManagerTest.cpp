@@ -14,6 +14,7 @@
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
 #include "support/JsonFields.h"
+#include "support/ReportLog.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -106,6 +107,7 @@ protected:
     WiredPlayer Player{Persistence(), Timing()};
     CharacterManager Characters;
     TutorialManager Tutorials;
+    ReportLog Log;
     const DateTime WindowStart = DateTime(2031, 5, 4, 12, 0, 0, DateTimeKind::Utc);
 
 private:
@@ -133,13 +135,55 @@ TEST_F(FloorIsLavaManagerTest, AnEntryBecomesALadderOfRunningSumsEndingInTheTwoC
     EXPECT_EQ(Lava().FloorIsLavaThemeConfig()->Theme, FloorIsLavaTheme::Relic);
 }
 
-TEST_F(FloorIsLavaManagerTest, ABrokenEntryIsNoEvent) {
+// A rung that cannot be paid costs that rung alone: the ladder goes on without it, and the refusal names the rung.
+TEST_F(FloorIsLavaManagerTest, ABrokenRungCostsThatRungAloneAndIsReported) {
+    const auto withRung = [&](const std::string& rung) {
+        return Entry({}, "[" + rung + "," + Ladder.substr(Ladder.find('[') + 1));
+    };
+    const auto free = [](std::string_view amount) {
+        return fmt::format(R"({{"tRTU": 5, "fRT": "bar-gold", "fRA": "{}", "sRT": "diamond", "sRA": "1"}})", amount);
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"a free prize with a sign", free("+13")},
+        {"a free prize after a space", free(" 12")},
+        {"a free prize of minus nothing", free("-0")},
+        {"a free prize in Arabic-Indic digits", free("\u0661\u0663")},
+        {"a free prize in full-width digits", free("\uFF11\uFF13")},
+        {"a free prize that is no number", free("12x")},
+        {"a free prize past the cap", free("2147483647")},
+        {"a negative free prize", free("-500")},
+        {"a free prize without its value", free("")},
+        {"a prize of the pass after a space",
+         R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": " 12"})"},
+        {"an unknown reward", R"({"tRTU": 5, "fRT": "hat", "fRA": "1", "sRT": "diamond", "sRA": "1"})"},
+        {"an unknown character", R"({"tRTU": 5, "fRT": "character", "fRA": "nobody", "sRT": "diamond", "sRA": "1"})"},
+        {"the same character twice",
+         R"({"tRTU": 5, "fRT": "character", "fRA": "explorer_bodo", "sRT": "character", "sRA": "explorer_bodo"})"},
+        {"a negative rung", R"({"tRTU": -5, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"})"},
+    };
+    for (const auto& [name, rung] : cases) {
+        Log.Messages.clear();
+        // A new launch, since a running event stays as it is while its entry keeps its id and start.
+        RelaunchManager(withRung(rung));
+        const auto event = Lava().FloorIsLavaConfig();
+        ASSERT_NE(event, nullptr) << name;
+        std::vector<int> required;
+        for (const auto& milestone : event->FloorIsLavaMilestones) required.push_back(milestone->RequiredTokens);
+        EXPECT_EQ(required, (std::vector<int>{10, 30, 60})) << name;
+        EXPECT_EQ(event->FloorIsLavaMilestones.front()->MilestoneType, FloorIsLavaMilestoneType::Start) << name;
+        EXPECT_THAT(Log.Messages, testing::ElementsAre(testing::HasSubstr(R"("fLMC"[0])"))) << name;
+    }
+    Log.Messages.clear();
+    RelaunchManager(withRung(free("250")));
+    ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.size(), 4u);
+    EXPECT_THAT(Log.Messages, testing::IsEmpty());
+}
+
+// An entry that cannot be an event is none, and the refusal says why.
+TEST_F(FloorIsLavaManagerTest, ABrokenEntryIsNoEventAndIsReported) {
     const std::string twoRungs = R"([{"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
         {"tRTU": 30, "fRT": "character", "fRA": "explorer_bodo", "sRT": "character", "sRA": "magma_ferro"}])";
-    auto withRung = [](const std::string& rung) {
-        return "[" + rung + R"(, {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
-            {"tRTU": 30, "fRT": "character", "fRA": "explorer_bodo", "sRT": "character", "sRA": "magma_ferro"}])";
-    };
     const std::vector<std::pair<std::string, std::string>> cases{
         {"no pass id", Entry({{"iAPID", R"("")"}})},
         {"two rungs", Entry({}, twoRungs)},
@@ -147,41 +191,29 @@ TEST_F(FloorIsLavaManagerTest, ABrokenEntryIsNoEvent) {
         {"free runs that never cool down", Entry({{"fCD", "0"}})},
         {"a cooldown below 0", Entry({{"fCD", "-5"}})},
         {"no duration", Entry({{"dID", "0"}})},
-        {"a reward without its value", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "",
-                                                              "sRT": "diamond", "sRA": "1"})"))},
-        {"an amount that is not a number", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "12x",
-                                                                  "sRT": "diamond", "sRA": "1"})"))},
-        {"an amount with a sign", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "+13",
-                                                         "sRT": "diamond", "sRA": "1"})"))},
-        {"an amount after a space", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "1",
-                                                           "sRT": "diamond", "sRA": " 12"})"))},
-        {"an amount of minus nothing", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "-0",
-                                                              "sRT": "diamond", "sRA": "1"})"))},
-        {"an unknown reward", Entry({}, withRung(R"({"tRTU": 5, "fRT": "hat", "fRA": "1", "sRT": "diamond",
-                                                     "sRA": "1"})"))},
-        {"an unknown character", Entry({}, withRung(R"({"tRTU": 5, "fRT": "character", "fRA": "nobody",
-                                                        "sRT": "diamond", "sRA": "1"})"))},
-        {"the same character twice", Entry({}, withRung(R"({"tRTU": 5, "fRT": "character", "fRA": "explorer_bodo",
-                                                            "sRT": "character", "sRA": "explorer_bodo"})"))},
-        {"a negative reward", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "-500", "sRT": "diamond",
-                                                     "sRA": "1"})"))},
-        {"a reward past the cap", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "2147483647",
-                                                         "sRT": "diamond", "sRA": "1"})"))},
-        {"a negative rung", Entry({}, withRung(R"({"tRTU": -5, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond",
-                                                   "sRA": "1"})"))},
-        {"rungs that add up past the cap", Entry({}, withRung(R"({"tRTU": 999999999, "fRT": "bar-gold", "fRA": "1",
-                                                                  "sRT": "diamond", "sRA": "1"})"))},
+        {"rungs that add up past the cap", Entry({}, R"([
+            {"tRTU": 999999999, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
+            {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
+            {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
+            {"tRTU": 30, "fRT": "character", "fRA": "explorer_bodo", "sRT": "character", "sRA": "magma_ferro"}])")},
         {"a negative count of runs", Entry({{"rNOR", "-1"}})},
         {"a last rung without characters", Entry({}, R"([
             {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
             {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
             {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"}])")},
+        {"a last rung that cannot be paid", Entry({}, R"([
+            {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
+            {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
+            {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
+            {"tRTU": 30, "fRT": "character", "fRA": "explorer_bodo", "sRT": "character", "sRA": "nobody"}])")},
     };
     for (const auto& [name, entry] : cases) {
         Schedule(Entry());
         ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+        Log.Messages.clear();
         Schedule(entry);
         EXPECT_EQ(Lava().FloorIsLavaConfig(), nullptr) << name;
+        EXPECT_THAT(Log.Messages, testing::Contains(testing::HasSubstr("was refused"))) << name;
     }
 }
 

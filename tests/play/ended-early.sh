@@ -1,6 +1,6 @@
 # A game that ends the process itself before the script's last line is no pass: the launch fails, naming the line that
 # it reached, unless that line says with expect-end that the game ends there. The erase of the Chinese stores' settings
-# ends it so; a launch that a signal ends still ends by that signal, and leaves no game behind.
+# ends it so; a launch that a signal ends ends by that signal, and leaves its save folder free.
 play() { "$BRISKLANE_BIN/playtest" --profile veteran --set store-group=chinageneral "$@" -; }
 to_erase=$'until state == HomeState\ntap Settings\nuntil state == SettingsState\nseconds 1.5\ndrag 270 800 270 200
 seconds 2\ntap 270 786\nseconds 1\nexpect dialog == none'
@@ -31,8 +31,8 @@ fails $status bare.out "The command is missing"
 play <<<$'until state == HomeState\nkill\nprint state' >killed.out
 if grep -q '^state=' killed.out; then echo "A line after kill ran" >&2 && exit 1; fi
 
-# A signal reaches the game, which ends by it, and so does the launch; a kill -9 takes the game with it, so that the
-# next launch has its save folder at once.
+# The process that the caller starts is the game, which holds the save folder: a signal ends the launch by it, and the
+# next launch, started at once, has the save folder.
 for signal in TERM KILL; do
     rm -rf save && : >signalled.out
     "$BRISKLANE_BIN/playtest" --data save - <<<$'until state == HomeState\nprint frame\nseconds 600' >signalled.out 2>&1 &
@@ -41,6 +41,11 @@ for signal in TERM KILL; do
         kill -0 $game 2>/dev/null || { cat signalled.out >&2 && exit 1; }
         sleep 0.01
     done
+    lock=$(readlink -f save/brisklane.lock) held=no
+    for open in /proc/$game/fd/*; do
+        if [[ $(readlink "$open") == "$lock" ]]; then held=yes; fi
+    done
+    [[ $held == yes ]] || { echo "The launch's own process does not hold its save folder" >&2 && exit 1; }
     kill -$signal $game
     status=0
     wait $game || status=$?

@@ -20,7 +20,6 @@
 #include "engine/io/StoreCommits.h"
 #include "engine/render/Graphics.h"
 #include "foundation/threading/ThreadExecutor.h"
-#include "playtest/EndWatch.h"
 #include "playtest/Extensions.h"
 #include "playtest/Options.h"
 #include "playtest/Profile.h"
@@ -159,9 +158,11 @@ Session::Session(const Options& options)
 
     _logListener = Log::AddListener([this](const LogEntry& entry) { OnLog(entry); });
     Loop::On(Phase::Draw).Add(this, &Session::OnDraw);
+    Application::SetEndHandler([this](int exitCode) { OnGameEnd(exitCode); });
 }
 
 Session::~Session() {
+    Application::SetEndHandler({});
     StoreCommits::SetLastWords({});
     Log::RemoveListener(_logListener);
 }
@@ -174,7 +175,7 @@ void Session::Start() {
 void Session::Close() {
     SetPlace("closing the game");
     // Past the script's last line, however the game ends the process now, the launch ends with the game's status.
-    EndWatch::SetEndExpected(true);
+    _endExpected = true;
     RememberClock();
     Application::Stop();
     // The process ends next. The renderer's threads are stopped here, in order, as closing the window stops them:
@@ -187,11 +188,30 @@ void Session::Close() {
 }
 
 void Session::Kill(int exitCode) {
-    EndWatch::EndingOnPurpose();
     RememberClock();
     if (!_keepsData) Files::Delete(Files::DataFolder());
     std::fflush(nullptr);
     std::_Exit(exitCode);
+}
+
+void Session::OnGameEnd(int exitCode) {
+    int status = exitCode;
+    if (_hasReported) {
+        status = exitCode == EXIT_SUCCESS ? EXIT_FAILURE : exitCode;
+    } else if (!_endExpected) {
+        Report(fmt::format("The game ended the process itself, with status {}, before the script's last line; a "
+                           "script that expects that says so with expect-end.",
+                           exitCode));
+        status = EXIT_FAILURE;
+    }
+    // The save folder is left as a kill of the launch leaves it, and the status stands even where it cannot be.
+    try {
+        Kill(status);
+    } catch (const std::exception& error) {
+        WriteToStandardError(fmt::format("  The save folder was left as it was: {}\n", error.what()));
+    }
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void Session::FlushOutput() {
@@ -332,16 +352,15 @@ void Session::RememberClock() const {
 }
 
 void Session::SetPlace(std::string place) {
-    EndWatch::SetPlace(place);
     _place = std::move(place);
 }
 
 void Session::Report(std::string_view reason) {
     if (std::exchange(_hasReported, true)) return;
-    EndWatch::FailureReported();
     std::fflush(stdout);
     WriteToStandardError(fmt::format("FAILED at {}\n  {}\n  time: {:.2f} s\n", _place, reason, Elapsed()));
-    RunLoggingErrors(&PrintGameState);
+    // The game's state is the main thread's, which a game that ends from another may be changing.
+    if (MainThread::IsCurrent()) RunLoggingErrors(&PrintGameState);
 }
 
 } // namespace Korvalen::Playtest

@@ -36,6 +36,9 @@ public:
     void Close();
     /// Ends the process at once, with nothing more saved.
     [[noreturn]] void Kill(int exitCode);
+    /// Whether the game may end the process itself now, as during `expect-end`: it then ends the launch with its own
+    /// status. Otherwise a game that ends the process fails the launch, naming the line that it reached.
+    void SetEndExpected(bool expected) { _endExpected = expected; }
     /// Passes on what was printed; throws Failure when the standard output cannot take it, as on a full disk.
     static void FlushOutput();
 
@@ -73,6 +76,7 @@ private:
     void OnDraw();
     void OnLog(const Engine::LogEntry& entry);
     void ThrowIfBroken() const;
+    [[noreturn]] void OnGameEnd(int exitCode);
     void RememberClock() const;
 
     FrameStatistics _statistics;
@@ -87,6 +91,7 @@ private:
     bool _isInBackground = false;
     std::atomic<bool> _hasUncaughtError = false;
     bool _hasReported = false;
+    bool _endExpected = false;
 };
 
 /// The frames of this launch that a window would hold to the frame rate: every one but those that show the loading

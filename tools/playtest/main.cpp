@@ -2,7 +2,6 @@
 #include "engine/core/Console.h"
 #include "engine/core/Loop.h"
 #include "engine/core/text/Unicode.h"
-#include "playtest/EndWatch.h"
 #include "playtest/Extensions.h"
 #include "playtest/Options.h"
 
@@ -46,13 +45,11 @@ void RunScript(Session& session, const std::string& script) {
 }
 
 int Play(const Options& options) {
-    EndWatch::Start();
     Session session(options);
     try {
         session.Start();
         RunScript(session, *options.Script);
         session.Close();
-        EndWatch::EndingOnPurpose();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         session.Report(error.what());

@@ -2,6 +2,7 @@
 # it found. A filtered ./test runs each as a step of its own; CI's layering step runs all of them. A new check is one
 # more name here. Source it from the project's root.
 source_checks=(check_layers.py check_enums.py check_text.py check_countdowns.py check_save.py check_outside.py
+    check_ends.py
     check_bounds.py check_clock.py check_casts.py check_statuses.py check_languages.py check_zones.py
     check_schedule_dates.py check_dice.py check_figures.py)
 

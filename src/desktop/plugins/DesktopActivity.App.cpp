@@ -185,8 +185,7 @@ void ShowPage(const std::string& what) {
     for (const char* name : {"analytics.jsonl", "analytics.old.jsonl"}) {
         Engine::Files::Delete(Engine::Files::DataFolder() / name);
     }
-    std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
+    Application::EndProcess(EXIT_SUCCESS);
 }
 
 void ConfirmClearUserData() {

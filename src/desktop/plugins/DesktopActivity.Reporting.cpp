@@ -86,8 +86,7 @@ std::string CrashReport(const std::string& message, const std::vector<std::strin
     } catch (const Engine::IoError& failure) {
         Engine::WriteToStandardError(fmt::format("This report could not be saved: {}\n", failure.what()));
     }
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
+    Engine::Application::EndProcess(EXIT_FAILURE);
 }
 
 } // namespace

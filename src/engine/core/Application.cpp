@@ -9,7 +9,11 @@
 #include "engine/scene/Scenes.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <thread>
 #include <utility>
 
 namespace Korvalen::Engine {
@@ -24,6 +28,7 @@ struct ApplicationState {
     int TargetFrameRate = Application::MaxFrameRate;
     std::string SystemLanguage = "en";
     std::function<bool(const std::string&)> UrlOpener;
+    std::function<void(int)> EndHandler;
     Event<> Quitting;
     Event<> LowMemory;
     Event<bool> PauseChanged;
@@ -68,6 +73,26 @@ void Application::Stop() {
 void Application::Quit(int exitCode) {
     int expected = ApplicationState::Running;
     State().ExitCode.compare_exchange_strong(expected, exitCode & 0xFF);
+}
+
+void Application::EndProcess(int exitCode) {
+    // The first end is the process's: another thread's waits for it, and one that its own handler asks for is at once.
+    static std::atomic<std::thread::id> ending;
+    std::thread::id none;
+    if (ending.compare_exchange_strong(none, std::this_thread::get_id())) {
+        try {
+            if (const auto& handler = State().EndHandler) handler(exitCode);
+        } catch (...) {
+        }
+    } else if (none != std::this_thread::get_id()) {
+        while (true) std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+void Application::SetEndHandler(std::function<void(int exitCode)> handler) {
+    State().EndHandler = std::move(handler);
 }
 
 std::optional<int> Application::ExitCode() {

@@ -26,6 +26,14 @@ struct Application {
     /// Set once Quit has been called.
     static std::optional<int> ExitCode();
     static Event<>& Quitting();
+    /// Ends the process at once with this status, saving nothing more and running no exit handler: for an end that
+    /// must not pass through Stop, such as an erase of the save that the pause would save over, or a crash that may
+    /// have left the game half changed. It is the game's one way to end the process itself (`check_ends.py` holds the
+    /// sources to that). Any thread; a second end waits for the first.
+    [[noreturn]] static void EndProcess(int exitCode);
+    /// Hears of EndProcess first, with its status, and may end the process itself with another; an error that it
+    /// throws is passed over. Set by a host that must tell the game's own end from its own.
+    static void SetEndHandler(std::function<void(int exitCode)> handler);
 
     /// True while the player is elsewhere. Components hear of a change through their hooks, and pausing commits the
     /// stores. It does not itself stop the frames: the loop does that while the window is hidden.

@@ -13,6 +13,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/collections/BitUtils.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
@@ -27,6 +28,8 @@
 #include "services/analytics/SharedEventsManager.h"
 
 #include <bit>
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -57,6 +60,13 @@ bool IsRunning(const Config::LiveOpsDiggingEventBackendConfig& entry, TimeSpan l
     }
     const EventTime now = EventTime::Now();
     return window->Start - lead <= now && now < window->End;
+}
+
+/// Reports `entry` as refused for `reason`, and gives the event that it makes: none.
+std::nullptr_t RefuseEntry(const Config::LiveOpsDiggingEventBackendConfig& entry, std::string_view reason) {
+    Enterprise::Outside::Refuse(fmt::format(R"(The digging event "{}")", entry.Id.value_or("")),
+                                Enterprise::Outside::RefusedError("{}", reason));
+    return nullptr;
 }
 
 Engine::Sprite* SpriteOf(const AssetReference& reference) {
@@ -116,12 +126,15 @@ std::shared_ptr<DiggingEventConfig> DiggingEventManager::TryGetNewConfiguration(
     auto config = std::make_shared<Brisklane::DiggingEventConfig>();
     _avoidClearingEvent = false;
     const auto* entry = entries ? FindCurrentDiggingEventData(*entries) : nullptr;
-    if (!entry || entry->Id.value_or("").empty()) return nullptr;
+    if (!entry) return nullptr;
+    if (entry->Id.value_or("").empty()) return RefuseEntry(*entry, R"(it has no id ("id"))");
     config->Id = *entry->Id;
     const DiggingEventData* data = DefaultGridConfig->DiggingEventDataConfig
                                        ? DefaultGridConfig->DiggingEventDataConfig->GetDiggingEventData(config->Id)
                                        : nullptr;
-    return data ? ParseDiggingEventConfigData(*data, std::move(config), *entry) : nullptr;
+    // The board, its levels and its pictures are the game's own, by the event's id.
+    if (!data) return RefuseEntry(*entry, "the game has no digging event of its id");
+    return ParseDiggingEventConfigData(*data, std::move(config), *entry);
 }
 
 std::shared_ptr<DiggingEventConfig>
@@ -137,7 +150,7 @@ DiggingEventManager::ParseDiggingEventConfigData(const DiggingEventData& data,
         _avoidClearingEvent = true;
         return nullptr;
     }
-    if (entry.DurationInDays == 0) return nullptr;
+    if (entry.DurationInDays == 0) return RefuseEntry(entry, R"(it lasts no days ("dID"))");
     const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, {}, entry.DurationInDays);
     if (!window) return nullptr;
     _duration = config->Duration = window->Duration;

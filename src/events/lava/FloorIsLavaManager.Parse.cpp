@@ -11,16 +11,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
+#include <exception>
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
 namespace {
-
-/// Where an entry's rules are broken; the entry is then not an event at all.
-struct InvalidEntry : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 std::string Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -37,8 +34,13 @@ FloorIsLavaTheme ParseTheme(const std::string& text) {
 }
 
 EventTime MomentOf(int64_t milliseconds, const char* what) {
-    if (milliseconds < 1) throw InvalidEntry(std::string(what) + std::to_string(milliseconds));
+    if (milliseconds < 1) throw Outside::RefusedError("{} {} is no moment", what, milliseconds);
     return EventTime::FromUnixMilliseconds(milliseconds);
+}
+
+/// The entry as a report names it: by its id, which every screen of the event shows it under.
+std::string EventName(const Config::LiveOpsFloorIsLavaBackendConfig& entry) {
+    return fmt::format(R"(The floor is lava event "{}")", entry.Id.value_or(""));
 }
 
 } // namespace
@@ -74,74 +76,97 @@ std::shared_ptr<FloorIsLavaReward> FloorIsLavaManager::GetReward(const std::stri
         return std::make_shared<FloorIsLavaReward>(id, Outside::AmountOfText(value, "A reward's amount"),
                                                    RewardType::Currency, isFromPass);
     }
-    if (id == "character" && CharacterManager->CharacterCustomizationExists(value))
+    if (id == "character") {
+        Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The character", value);
         return std::make_shared<FloorIsLavaReward>(value, 1, RewardType::Character, isFromPass);
-    throw InvalidEntry("Unknown reward type: " + id);
+    }
+    throw Outside::RefusedError("{:?} is no kind of reward", id);
+}
+
+std::shared_ptr<FloorIsLavaMilestone>
+FloorIsLavaManager::ReadMilestone(const Config::FloorIsLavaMilestoneConfiguration& source, int& required) const {
+    auto milestone = std::make_shared<FloorIsLavaMilestone>();
+    milestone->FirstReward =
+        GetReward(source.FirstRewardType.value_or(""), source.FirstRewardAmount.value_or(""), false);
+    milestone->SecondReward =
+        GetReward(source.SecondRewardType.value_or(""), source.SecondRewardAmount.value_or(""), true);
+    // Every screen and every recomputation reads both rewards of a rung, so a rung without one is refused.
+    if (!milestone->FirstReward) throw Outside::RefusedError(R"(it has no free reward ("fRT", "fRA"))");
+    if (!milestone->SecondReward) throw Outside::RefusedError(R"(it has no reward of the pass ("sRT", "sRA"))");
+    if (milestone->FirstReward->Type == RewardType::Character &&
+        milestone->SecondReward->Type == RewardType::Character &&
+        milestone->FirstReward->CurrencyId == milestone->SecondReward->CurrencyId)
+        throw Outside::RefusedError("both its rewards are the character {:?}", milestone->FirstReward->CurrencyId);
+    // Each rung counts from the one before, so the sum is held to the rule too.
+    required = Outside::Amount(std::int64_t{required} + source.TokensRequiredToUnlock, "The tokens to a rung");
+    milestone->RequiredTokens = required;
+    return milestone;
 }
 
 std::shared_ptr<FloorIsLavaConfig>
 FloorIsLavaManager::ParseFloorIsLavaEventConfig(const Config::LiveOpsFloorIsLavaBackendConfig& entry) const {
     try {
-        auto event = std::make_shared<Brisklane::FloorIsLavaConfig>();
-        event->Id = entry.Id.value_or("");
-        event->IapId = entry.IapId.value_or("");
-        if (event->Id.empty() || event->IapId.empty()) return nullptr;
-        event->ShouldShowX2Image = entry.ShouldShowX2Image;
-
-        int required = 0;
-        const auto& milestones = entry.FloorIsLavaMilestones ? *entry.FloorIsLavaMilestones
-                                                             : std::vector<Config::FloorIsLavaMilestoneConfiguration>{};
-        for (const auto& source : milestones) {
-            auto milestone = std::make_shared<FloorIsLavaMilestone>();
-            milestone->MilestoneIndex = static_cast<int>(event->FloorIsLavaMilestones.size());
-            try {
-                milestone->FirstReward =
-                    GetReward(source.FirstRewardType.value_or(""), source.FirstRewardAmount.value_or(""), false);
-                milestone->SecondReward =
-                    GetReward(source.SecondRewardType.value_or(""), source.SecondRewardAmount.value_or(""), true);
-            } catch (const std::exception& error) {
-                throw InvalidEntry("Failed to parse reward with (" + source.FirstRewardType.value_or("") + ") id. " +
-                                   error.what());
-            }
-            // Every screen and every recomputation reads both rewards of a rung, so a rung without one is refused.
-            if (!milestone->FirstReward || !milestone->SecondReward) return nullptr;
-            if (milestone->FirstReward->Type == RewardType::Character &&
-                milestone->SecondReward->Type == RewardType::Character &&
-                milestone->FirstReward->CurrencyId == milestone->SecondReward->CurrencyId)
-                return nullptr;
-            // Each rung counts from the one before, so the sum is held to the rule too.
-            required = Outside::Amount(std::int64_t{required} + source.TokensRequiredToUnlock, "The tokens to a rung");
-            milestone->RequiredTokens = required;
-            event->FloorIsLavaMilestones.push_back(std::move(milestone));
-        }
-        auto& list = event->FloorIsLavaMilestones;
-        for (size_t i = 0; i + 1 < list.size(); ++i) list[i]->NextMilestone = list[i + 1];
-        if (list.size() < 3) return nullptr;
-        list.front()->MilestoneType = FloorIsLavaMilestoneType::Start;
-        list[list.size() - 2]->MilestoneType = FloorIsLavaMilestoneType::Penultimate;
-        list.back()->MilestoneType = FloorIsLavaMilestoneType::End;
-        const FloorIsLavaMilestone& last = *list.back();
-        if (last.FirstReward->Type != RewardType::Character || last.SecondReward->Type != RewardType::Character)
-            return nullptr;
-        event->FreeCharacterId = last.FirstReward->CurrencyId;
-        event->PremiumCharacterId = last.SecondReward->CurrencyId;
-
-        event->SetWindow({.Start = MomentOf(entry.StartTime, "Start time is not valid: "),
-                          .End = MomentOf(entry.EndTime, "End time is not valid: ")});
-        if (event->StartWindowTime() >= event->EndWindowTime()) return nullptr;
-        if (entry.DurationInDays <= 0) throw InvalidEntry("No duration given");
-        event->Duration = TimeSpan::FromDays(entry.DurationInDays);
-        event->MaxFreeCharacterAttempts = entry.AmountOfFreeAttemptsPerCharacter;
-        if (event->MaxFreeCharacterAttempts < 1) return nullptr;
-        event->Theme = ParseTheme(entry.Theme.value_or(""));
-        event->RequiredNumberOfRuns = entry.RequiredNumberOfRuns;
-        event->FreeCharacterAttemptsCooldownHours = entry.FreeCharacterAttemptsCooldownHours;
-        // The serializer writes every key in table order, so equal entries give equal texts on every launch.
-        event->Hash = Engine::StableHash(Json::Serialize(entry));
-        return event;
-    } catch (const std::exception&) {
+        return ReadEvent(entry);
+    } catch (const std::exception& refused) {
+        // Whatever keeps the entry from being an event (a duration that no span holds too) is told of.
+        Outside::Refuse(EventName(entry), refused);
         return nullptr;
     }
+}
+
+std::shared_ptr<FloorIsLavaConfig>
+FloorIsLavaManager::ReadEvent(const Config::LiveOpsFloorIsLavaBackendConfig& entry) const {
+    auto event = std::make_shared<Brisklane::FloorIsLavaConfig>();
+    event->Id = entry.Id.value_or("");
+    event->IapId = entry.IapId.value_or("");
+    if (event->Id.empty()) throw Outside::RefusedError(R"(it has no id ("id"))");
+    if (event->IapId.empty()) throw Outside::RefusedError(R"(it names no product for its pass ("iAPID"))");
+    event->ShouldShowX2Image = entry.ShouldShowX2Image;
+
+    // A rung that cannot be paid costs that rung alone, reported, and the ladder goes on as if it were not there.
+    int required = 0;
+    const auto& rungs = Json::OrEmpty(entry.FloorIsLavaMilestones);
+    for (std::size_t index = 0; index < rungs.size(); ++index) {
+        std::shared_ptr<FloorIsLavaMilestone> milestone;
+        int reached = required;
+        try {
+            milestone = ReadMilestone(rungs[index], reached);
+        } catch (const Outside::RefusedError& refused) {
+            Outside::Refuse(fmt::format(R"({}'s rung "fLMC"[{}])", EventName(entry), index), refused);
+            continue;
+        }
+        required = reached;
+        milestone->MilestoneIndex = static_cast<int>(event->FloorIsLavaMilestones.size());
+        event->FloorIsLavaMilestones.push_back(std::move(milestone));
+    }
+    auto& list = event->FloorIsLavaMilestones;
+    for (size_t i = 0; i + 1 < list.size(); ++i) list[i]->NextMilestone = list[i + 1];
+    if (list.size() < 3)
+        throw Outside::RefusedError("its ladder has {} rungs that can be paid, fewer than 3", list.size());
+    list.front()->MilestoneType = FloorIsLavaMilestoneType::Start;
+    list[list.size() - 2]->MilestoneType = FloorIsLavaMilestoneType::Penultimate;
+    list.back()->MilestoneType = FloorIsLavaMilestoneType::End;
+    const FloorIsLavaMilestone& last = *list.back();
+    if (last.FirstReward->Type != RewardType::Character || last.SecondReward->Type != RewardType::Character)
+        throw Outside::RefusedError("the last rung that can be paid gives no two characters");
+    event->FreeCharacterId = last.FirstReward->CurrencyId;
+    event->PremiumCharacterId = last.SecondReward->CurrencyId;
+
+    event->SetWindow({.Start = MomentOf(entry.StartTime, R"(Its start ("sT"))"),
+                      .End = MomentOf(entry.EndTime, R"(Its end ("eT"))")});
+    if (event->StartWindowTime() >= event->EndWindowTime())
+        throw Outside::RefusedError(R"(it ends ("eT") before it starts ("sT"))");
+    if (entry.DurationInDays <= 0)
+        throw Outside::RefusedError(R"(it lasts {} days ("dID"), not 1 or more)", entry.DurationInDays);
+    event->Duration = TimeSpan::FromDays(entry.DurationInDays);
+    event->MaxFreeCharacterAttempts = entry.AmountOfFreeAttemptsPerCharacter;
+    if (event->MaxFreeCharacterAttempts < 1) throw Outside::RefusedError(R"(it gives no free run ("aFAC"))");
+    event->Theme = ParseTheme(entry.Theme.value_or(""));
+    event->RequiredNumberOfRuns = entry.RequiredNumberOfRuns;
+    event->FreeCharacterAttemptsCooldownHours = entry.FreeCharacterAttemptsCooldownHours;
+    // The serializer writes every key in table order, so equal entries give equal texts on every launch.
+    event->Hash = Engine::StableHash(Json::Serialize(entry));
+    return event;
 }
 
 } // namespace Korvalen::Brisklane

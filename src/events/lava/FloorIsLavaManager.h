@@ -22,8 +22,9 @@ struct PurchasePack;
 namespace Korvalen::Brisklane {
 
 namespace Config {
+struct FloorIsLavaMilestoneConfiguration;
 struct LiveOpsFloorIsLavaBackendConfig;
-}
+} // namespace Config
 
 class AtlasImage;
 class BaseGameState;
@@ -205,8 +206,14 @@ private:
 
     // FloorIsLavaManager.Parse.cpp
     const Config::LiveOpsFloorIsLavaBackendConfig* GetCurrentLiveOpsFloorIsLavaEvent() const;
+    /// The event that `entry` makes, or none, reported, where the entry cannot be one.
     std::shared_ptr<Brisklane::FloorIsLavaConfig>
     ParseFloorIsLavaEventConfig(const Config::LiveOpsFloorIsLavaBackendConfig& entry) const;
+    /// The event, or throws a refusal that says why the entry cannot be one; a rung refused is reported alone.
+    std::shared_ptr<Brisklane::FloorIsLavaConfig> ReadEvent(const Config::LiveOpsFloorIsLavaBackendConfig& entry) const;
+    /// The rung that `source` makes, `required` tokens from the start once it is added, or throws a refusal.
+    std::shared_ptr<FloorIsLavaMilestone> ReadMilestone(const Config::FloorIsLavaMilestoneConfiguration& source,
+                                                        int& required) const;
     std::shared_ptr<FloorIsLavaReward> GetReward(const std::string& id, const std::string& value,
                                                  bool isFromPass) const;
 

@@ -153,13 +153,14 @@ namespace {
 
 /// The tree of a strictly parsed value. What a key-by-key reader could not tell from a value that is not there (a text
 /// that is no UTF-8, a key written twice) is reported with its path and left out; an empty text is left out too, as
-/// the tree's own parser leaves it. No list or map keeps more than `most` entries, nor one within it more than its
-/// own of `bounds`. Where `KeepsTexts`, a string is marked as one, for a document that writes its numbers as numbers.
+/// the tree's own parser leaves it. No list keeps more than `most` entries, nor one within it more than its own of
+/// `bounds`; an object keeps all its members, since it is a record, unless `most` names its bound as a map's. Where
+/// `KeepsTexts`, a string is marked as one, for a document that writes its numbers as numbers.
 struct TreeReading {
     const Enterprise::Outside::ListBounds& Bounds;
     bool KeepsTexts;
 };
-Enterprise::JSONNode TreeOf(const Value& value, const TreeReading& reading, std::size_t most);
+Enterprise::JSONNode TreeOf(const Value& value, const TreeReading& reading, std::string_view key);
 
 /// The tree that `read` gives, or none when it is refused.
 template <class Read>
@@ -178,19 +179,21 @@ std::size_t EntriesOf(const Value& list, std::size_t most) {
     return Detail::EntriesToRead(list);
 }
 
-Enterprise::JSONNode TreeOf(const Value& value, const TreeReading& reading, std::size_t most) {
+/// The tree of `value`, the member `key` of its object, or an element of a list (or the document) for an empty one.
+Enterprise::JSONNode TreeOf(const Value& value, const TreeReading& reading, std::string_view key) {
     const Enterprise::Outside::ListBounds& bounds = reading.Bounds;
     if (value.IsObject()) {
         Enterprise::JSONClass object;
         const std::vector<Value>& members = value.Members();
-        const std::size_t count = EntriesOf(value, most);
+        const std::optional<std::size_t> most = bounds.OfMap(key);
+        const std::size_t count = most ? EntriesOf(value, *most) : members.size();
         for (std::size_t at = 0; at < count; ++at) {
             const Value& member = members[at];
             const ElementOnPath step(member.Name());
             if (Detail::PassOverRepeated(member)) continue;
             const auto read = [&] {
                 member.CheckName();
-                return TreeOf(member, reading, bounds.Of(member.Name()));
+                return TreeOf(member, reading, member.Name());
             };
             if (!member.Name().empty()) object.Add(member.Name(), Kept(read));
         }
@@ -199,10 +202,10 @@ Enterprise::JSONNode TreeOf(const Value& value, const TreeReading& reading, std:
     if (value.IsArray()) {
         Enterprise::JSONArray array;
         const std::vector<Value>& elements = value.Elements();
-        const std::size_t count = EntriesOf(value, most);
+        const std::size_t count = EntriesOf(value, bounds.Of(key));
         for (std::size_t index = 0; index < count; ++index) {
             const ElementOnPath step(index);
-            array.Add(Kept([&] { return TreeOf(elements[index], reading, bounds.Of({})); }));
+            array.Add(Kept([&] { return TreeOf(elements[index], reading, {}); }));
         }
         return array;
     }
@@ -221,7 +224,7 @@ Enterprise::JSONNode ReadTree(std::string_view text, std::string_view what, cons
         const Value root = Value::Parse(text, reading.Bounds);
         // As the tree's own parser does, a text without an object or array gives no tree.
         if (!root.IsObject() && !root.IsArray()) return {};
-        return TreeOf(root, reading, reading.Bounds.Of({}));
+        return TreeOf(root, reading, {});
     } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(what, refused);
         throw;

@@ -68,7 +68,8 @@ public:
                 at = std::min(text.find("*/", at + 2), text.size() - 2) + 2;
             } else if (character == '-' || IsDigit(character)) {
                 const std::size_t end = std::min(text.find_first_not_of("+-.eE0123456789", at), text.size());
-                if (IsPastEveryDouble(text.substr(at, end - at))) Hide(at, end);
+                // Only a number where a value goes is handed over: as a key, a string is JSON and a number is not.
+                if (IsPastEveryDouble(text.substr(at, end - at)) && !IsKey(end)) Hide(at, end);
                 at = end;
             } else {
                 ++at;
@@ -129,6 +130,24 @@ private:
         return std::regex_match(token.begin(), token.end(), number);
     }
 
+    /// Whether what ends before `end` stands where a key goes: only a key is followed by a colon, across the spaces and
+    /// comments between them.
+    bool IsKey(std::size_t end) const {
+        for (std::size_t at = end; at < _text.size();) {
+            const std::string_view rest = _text.substr(at);
+            if (rest.starts_with("//")) {
+                at = std::min(_text.find('\n', at), _text.size());
+            } else if (rest.starts_with("/*")) {
+                at = std::min(_text.find("*/", at + 2), _text.size() - 2) + 2;
+            } else if (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n' || rest.front() == '\r') {
+                ++at;
+            } else {
+                return rest.front() == ':';
+            }
+        }
+        return false;
+    }
+
     static bool IsLarge(std::string_view token) {
         if (token.size() > 300) return true;
         const std::size_t exponent = token.find_first_of("eE");
@@ -156,10 +175,15 @@ private:
 template <unsigned Flags, class Handler>
 void Scan(rapidjson::MemoryStream& stream, Handler& handler) {
     const rapidjson::ParseResult result = rapidjson::Reader().Parse<Flags>(stream, handler);
-    if (!result.IsError()) return;
-    const bool tooDeep = result.Code() == rapidjson::kParseErrorTermination;
-    throw Engine::FormatError("Invalid JSON at offset {}: {}", result.Offset(),
-                              tooDeep ? "Nested too deeply." : rapidjson::GetParseError_En(result.Code()));
+    if (result.IsError()) {
+        const bool tooDeep = result.Code() == rapidjson::kParseErrorTermination;
+        throw Engine::FormatError("Invalid JSON at offset {}: {}", result.Offset(),
+                                  tooDeep ? "Nested too deeply." : rapidjson::GetParseError_En(result.Code()));
+    }
+    // The parser takes a NUL for the end of its text, so what follows one would pass unseen.
+    if (stream.Tell() != stream.size_)
+        throw Engine::FormatError("Invalid JSON at offset {}: The document root must not be followed by other values.",
+                                  stream.Tell());
 }
 
 /// Writes back what the parser reports, numbers digit for digit, and stops at the depth limit.
@@ -250,11 +274,15 @@ private:
         return most && container._children.size() >= *most;
     }
 
-    /// The bound of the list or map that opens now: by the name of the member that holds it, where bounds name lists.
-    std::optional<std::size_t> MostOfNext() const {
-        if (!_bounds) return _most;
+    /// The bound of the array or object of `kind` that opens now: by the name of the member that holds it, where bounds
+    /// name lists. An object is a record, whose members no bound counts, unless the bounds name it as a map; a map of
+    /// the typed forms stops at its bound as it is read (`Detail::EntriesToRead`), and the document's own bound on its
+    /// values keeps what the parse holds of any object within reach.
+    std::optional<std::size_t> MostOfNext(Kind kind) const {
+        if (!_bounds) return kind == Kind::Array ? _most : std::nullopt;
         const bool isMember = !_open.empty() && _open.back()->_kind == Kind::Object;
-        return _bounds->Of(isMember ? std::string_view(_open.back()->_children.back()._name) : std::string_view());
+        const std::string_view key = isMember ? std::string_view(_open.back()->_children.back()._name) : "";
+        return kind == Kind::Array ? std::optional(_bounds->Of(key)) : _bounds->OfMap(key);
     }
 
     /// Whether the value that comes now is passed over unkept: one within a value passed over, the member of an object
@@ -298,7 +326,7 @@ private:
 
     bool Open(Kind kind) {
         if (_open.size() == MaxDepth || !KeepsAnother()) return false;
-        const std::optional<std::size_t> most = MostOfNext();
+        const std::optional<std::size_t> most = MostOfNext(kind);
         Value& value = NextSlot();
         value._kind = kind;
         _open.push_back(&value);

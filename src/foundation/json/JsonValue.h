@@ -20,11 +20,12 @@ public:
     /// Arrays and objects nested deeper than this fail the parse.
     static constexpr std::size_t MaxDepth = 128;
 
-    /// With `mostEntries`, an array or object keeps no more than that many of its entries, and passes over the rest
-    /// unkept once it has checked them, for a document of whose lists no reader reads more.
+    /// With `mostEntries`, an array keeps no more than that many of its elements, and passes over the rest unkept once
+    /// it has checked them, for a document of whose lists no reader reads more. An object keeps every member, since the
+    /// parse cannot tell a record from a map: a map's form stops at its bound as it reads it.
     static Value Parse(std::string_view text, std::optional<std::size_t> mostEntries = std::nullopt);
-    /// The same for a document read key by key: a list or map keeps no more than its bound by the name of the member
-    /// that holds it.
+    /// The same for a document read key by key: an array keeps no more than its bound by the name of the member that
+    /// holds it, and an object no more than its bound as a map where `bounds` names it so.
     static Value Parse(std::string_view text, const Enterprise::Outside::ListBounds& bounds);
 
     bool IsNull() const { return _kind == Kind::Null; }

@@ -88,6 +88,12 @@ std::size_t ListBounds::Of(std::string_view key) const {
     return MostEntriesOfAList;
 }
 
+std::optional<std::size_t> ListBounds::OfMap(std::string_view key) const {
+    const bool isNamed =
+        !key.empty() && std::ranges::any_of(ByKey, [&](const auto& bound) { return bound.first == key; });
+    return isNamed ? std::optional(Of(key)) : std::nullopt;
+}
+
 void RefuseText(std::string_view entry, std::string_view text, std::string_view expected) {
     // A huge text is told of by its start: the report is read by a person.
     constexpr std::size_t Shown = 80;

@@ -77,14 +77,16 @@ inline constexpr std::size_t MostEntriesOfAList = 10'000;
 inline constexpr std::size_t MostValuesOfADocument = 100'000;
 
 /// The most entries that a list or map of a document read key by key keeps: for the value of a member named in `ByKey`,
-/// its own bound (a ranking's rows, a reply's claims), and for any other `MostEntriesOfAList`. A bound falls only on
-/// what its reader lists by name, never on the fields of a record, so that a reply whose object has many members
-/// still gives the ranking that follows them.
+/// its own bound (a ranking's rows, a reply's claims), and for any other array `MostEntriesOfAList`. A bound falls only
+/// on what its reader lists, never on the fields of a record: an object is a record unless its reader names it as a
+/// map, so that a reply whose object has many members still gives the ranking that follows them.
 struct ListBounds {
     std::vector<std::pair<std::string, std::size_t>> ByKey;
 
-    /// The bound of a list that is the value of the member `key`, or of an element of a list for an empty one.
+    /// The bound of an array that is the value of the member `key`, or of an element of a list for an empty one.
     std::size_t Of(std::string_view key) const;
+    /// The bound of an object that is the value of the member `key`: none unless `ByKey` names it as a map.
+    std::optional<std::size_t> OfMap(std::string_view key) const;
 };
 
 /// While it lives, the refusals reported on this thread are those of the one document named `what`.

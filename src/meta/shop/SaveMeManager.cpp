@@ -7,6 +7,7 @@
 #include "engine/core/math/Random.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Brisklane {
 
@@ -29,57 +30,68 @@ std::optional<PickupBoostType> ParseBooster(std::string_view name) {
     }
 }
 
-/// None unless it names `size` different boosters.
-std::optional<Boosters> ParseCombination(const std::vector<std::string>& names, int size) {
-    if (std::ssize(names) != size) return std::nullopt;
+/// The `size` different boosters that `names` names; otherwise throws a refusal that says why.
+Boosters ParseCombination(const std::vector<std::string>& names, int size, std::string_view key) {
+    if (std::ssize(names) != size)
+        throw Enterprise::Outside::RefusedError(R"("{}" names {} boosters, not {})", key, names.size(), size);
     Boosters boosters;
     for (const std::string& name : names) {
         const auto booster = ParseBooster(name);
-        if (!booster || std::ranges::count(boosters, *booster) > 0) return std::nullopt;
+        if (!booster) throw Enterprise::Outside::RefusedError(R"("{}" names {:?}, no booster)", key, name);
+        if (std::ranges::count(boosters, *booster) > 0)
+            throw Enterprise::Outside::RefusedError(R"("{}" names {:?} twice)", key, name);
         boosters.push_back(*booster);
     }
     return boosters;
 }
 
-/// None unless it gives at least `minSize` different boosters a weight.
-std::optional<Frequencies>
-ParseFrequencies(const std::vector<Config::SaveMeBackendSingleBoosterFrequencyConfig>& entries, int minSize) {
-    if (std::ssize(entries) < minSize) return std::nullopt;
+/// A weight for each of at least `minSize` different boosters; otherwise throws a refusal that says why.
+Frequencies ParseFrequencies(const std::vector<Config::SaveMeBackendSingleBoosterFrequencyConfig>& entries,
+                             int minSize) {
+    if (std::ssize(entries) < minSize)
+        throw Enterprise::Outside::RefusedError(R"("sBF" weighs {} boosters, fewer than {})", entries.size(), minSize);
     Frequencies frequencies;
     for (const auto& entry : entries) {
-        const auto booster = ParseBooster(Json::OrEmpty(entry.Booster));
-        if (!booster || entry.Weight <= 0 || !frequencies.emplace(*booster, entry.Weight).second) return std::nullopt;
+        const std::string name = Json::OrEmpty(entry.Booster);
+        const auto booster = ParseBooster(name);
+        if (!booster || entry.Weight <= 0 || !frequencies.emplace(*booster, entry.Weight).second)
+            throw Enterprise::Outside::RefusedError(
+                R"("sBF" weighs {:?} {}, which is no weight of a booster named once)", name, entry.Weight);
     }
     return frequencies;
 }
 
-/// Any mistake in the section leaves all boosters off.
+/// Any mistake in the section leaves all boosters off, reported.
 void ReadBoosters(const Config::SaveMeBackendBoostersConfig& section, const GlobalSaveMeConfig& rules,
                   SaveMeConfig& config) {
     config.DisableBoostersFreeText = section.DisableFreeText;
-    const bool isComplete = section.MultipleBoostersCombination && section.FallbackMultipleBoostersCombination &&
-                            section.SingleBoostersFrequency;
-    if (!isComplete || (section.DisableMultipleBoosters && section.DisableSingleBooster)) return;
-
-    std::optional<Boosters> combination = Boosters();
-    std::optional<Boosters> fallback = Boosters();
-    std::optional<Frequencies> frequencies = Frequencies();
-    if (!section.DisableMultipleBoosters) {
-        combination = ParseCombination(*section.MultipleBoostersCombination, rules.TotalMultipleBoostersCombination);
-        fallback =
-            ParseCombination(*section.FallbackMultipleBoostersCombination, rules.TotalMultipleBoostersCombination);
+    if (section.DisableMultipleBoosters && section.DisableSingleBooster) return;
+    Boosters combination;
+    Boosters fallback;
+    Frequencies frequencies;
+    try {
+        if (!section.MultipleBoostersCombination || !section.FallbackMultipleBoostersCombination ||
+            !section.SingleBoostersFrequency)
+            throw Enterprise::Outside::RefusedError(R"(it lacks "mBC", "fMBC" or "sBF")");
+        if (!section.DisableMultipleBoosters) {
+            combination =
+                ParseCombination(*section.MultipleBoostersCombination, rules.TotalMultipleBoostersCombination, "mBC");
+            fallback = ParseCombination(*section.FallbackMultipleBoostersCombination,
+                                        rules.TotalMultipleBoostersCombination, "fMBC");
+        }
+        if (!section.DisableSingleBooster)
+            frequencies = ParseFrequencies(*section.SingleBoostersFrequency, rules.MinSingleBoostersFrequency);
+    } catch (const Enterprise::Outside::RefusedError& refused) {
+        Enterprise::Outside::Refuse(R"(The save-me's boosters ("ckv"."sMC"."bC"))", refused);
+        return;
     }
-    if (!section.DisableSingleBooster) {
-        frequencies = ParseFrequencies(*section.SingleBoostersFrequency, rules.MinSingleBoostersFrequency);
-    }
-    if (!combination || !fallback || !frequencies) return;
 
     config.AreBoostersEnabled = true;
     config.DisableMultipleBoosters = section.DisableMultipleBoosters;
     config.DisableSingleBooster = section.DisableSingleBooster;
-    config.MultipleBoostersCombination = *combination;
-    config.FallbackMultipleBoostersCombination = *fallback;
-    config.SingleBoostersFrequency = *frequencies;
+    config.MultipleBoostersCombination = combination;
+    config.FallbackMultipleBoostersCombination = fallback;
+    config.SingleBoostersFrequency = frequencies;
 }
 
 float TotalWeight(const Frequencies& frequencies) {

@@ -454,12 +454,19 @@ void ExtractionModeManager::LoadSavedState() {
     _rewardStates.clear();
     const std::string stored = Preferences->GetString(RewardStateKey, "");
     if (stored.empty()) return;
-    const Enterprise::JSONNode states = Json::ReadOutside<Enterprise::JSONNode>(stored, "Extraction's stored rewards");
-    for (const Enterprise::JSONNode& node : states.Childs()) {
-        const ExtractionModeRewardState state = ExtractionModeRewardState::FromJson(node);
-        if (!_rewardStates.emplace(state.CurrencyType, state).second)
-            throw Engine::FormatError("The character part type {} is stored twice",
-                                      Engine::EnumName(state.CurrencyType));
+    constexpr std::string_view What = "Extraction's stored rewards";
+    const Enterprise::JSONNode states = Json::ReadOutside<Enterprise::JSONNode>(stored, What);
+    try {
+        for (const Enterprise::JSONNode& node : states.Childs()) {
+            const ExtractionModeRewardState state = ExtractionModeRewardState::FromJson(node);
+            if (!_rewardStates.emplace(state.CurrencyType, state).second)
+                throw Engine::FormatError("The character part type {} is stored twice",
+                                          Engine::EnumName(state.CurrencyType));
+        }
+    } catch (const Engine::FormatError& refused) {
+        // The door has told of a text that is no JSON; what it read but the game cannot use is told of here.
+        Outside::Refuse(What, refused);
+        throw;
     }
 }
 

@@ -16,6 +16,16 @@
 namespace Korvalen::Brisklane {
 namespace {
 
+/// Where the reply lists the rows of a ranking, for a report.
+std::string_view ListOf(PlayerRankingType type) {
+    switch (type) {
+    case PlayerRankingType::Global: return R"("rM"."ALL_TIME"."g")";
+    case PlayerRankingType::Local: return R"("rM"."ALL_TIME"."c")";
+    case PlayerRankingType::Weekly: return R"("rM"."WEEKLY"."g")";
+    }
+    return "its lists";
+}
+
 /// A share of the players in percent, or 0, which shows none, for one that is not there or is no share.
 double Share(const JSONNode& value, std::string_view what) {
     if (!value.Text()) return 0;
@@ -139,6 +149,7 @@ std::optional<PlayerRanking> RaceRankingsManager::GetPlayerRanking(const JSONNod
             ranking.Name = Nickname::Read(MultiplayerManager::GetRandomChineseName());
         return ranking;
     } catch (const std::exception& error) {
+        Enterprise::Outside::Refuse(fmt::format("A row of the rankings at {}", ListOf(type)), error);
         BqLogger::LogError(fmt::format("QV-13367 - Exception while parsing rank: {0}, exception: {1}", entry.ToString(),
                                        error.what()));
         return std::nullopt;

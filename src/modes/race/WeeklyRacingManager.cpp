@@ -244,8 +244,9 @@ void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
     try {
         SetRewardToClaim(ParseRewardToClaim(unpaid));
         SetRewardState(WeeklyRacingRewardState::GiveReward);
-    } catch (const std::exception&) {
+    } catch (const std::exception& refused) {
         // A claim that cannot be read is left for the backend to send again.
+        Outside::Refuse("The weekly race's reward claim", refused);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/text/Unicode.h"
 #include "foundation/localization/L10n.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "platform/native/Publishing.h"
@@ -12,6 +13,10 @@
 #include "ui/toolkit/images/CanvasAtlas.h"
 #include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
 
 namespace Korvalen::Brisklane {
 
@@ -42,6 +47,15 @@ std::string ChineseSuffix(const std::string& name) {
     return isWanted ? " " + L10n::GetText("360_iap." + name, false) : "";
 }
 
+/// A price that names its currency already, by a sign or by letters ("$9.99", "US$ 9.99"), takes no second one.
+bool IsBareAmount(const Engine::OutsideText& price) {
+    const std::u32string letters = Engine::ToUtf32(price.Written());
+    return std::ranges::none_of(letters, [](char32_t letter) {
+        const auto code = static_cast<UChar32>(letter);
+        return u_charType(code) == U_CURRENCY_SYMBOL || u_isalpha(code);
+    });
+}
+
 } // namespace
 
 DESCRIBE_ENUM(ConsumablePackStyle, Regular, ObstacleArena);
@@ -70,8 +84,9 @@ DESCRIBE(ConsumablePackCellController, BrskCellController) {
 void ConsumablePackStyleController::Show(const PurchasePack& pack, Engine::Sprite* picture, bool isForVideo) {
     const int amount = PurchaseHelper::GetConsumableAmount(pack);
     AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountSemiShort(amount) + ChineseSuffix(pack.Id()));
-    SetContentCutToFit(*PriceText,
-                       Engine::OutsideText(pack.FormattedPrice().Written() + ChineseSuffix("price_suffix")));
+    const Engine::OutsideText& price = pack.FormattedPrice();
+    SetContentCutToFit(
+        *PriceText, IsBareAmount(price) ? Engine::OutsideText(price.Written() + ChineseSuffix("price_suffix")) : price);
     PriceText->Owner().SetActive(!isForVideo);
     WatchVideoText->SetActive(isForVideo);
     PlaceIcon(picture);

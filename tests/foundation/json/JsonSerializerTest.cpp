@@ -85,13 +85,14 @@ TEST(JsonSerializer, CommentsAreStrippedButNotFromStrings) {
     EXPECT_EQ(WithoutComments("// top\n{\"u\": \"http://x\", /* n */ \"n\": 1.50}\n"), R"({"u":"http://x","n":1.50})");
 }
 
-// A parse with a bound keeps no more entries of any array or object, and counts the rest; what it passes over is
-// checked all the same, its depth too.
+// A parse with a bound keeps no more elements of any array, and counts the rest; what it passes over is checked all
+// the same, its depth too. An object may be a record, whose members no bound counts: it keeps them all.
 TEST(JsonSerializer, AParseWithABoundKeepsThatManyEntriesAndChecksTheRest) {
     const Value parsed =
-        Value::Parse(R"({"a": [1, [2, 3, 4], {"x": 1, "y": 2, "z": 3}, 5], "b": 6, "c": {"d": 7}})", 2);
-    ASSERT_EQ(parsed.Members().size(), 2u);
+        Value::Parse(R"({"a": [1, [2, 3, 4], {"x": 1, "y": 2, "z": 3}, 5], "b": 6, "c": {"d": 7, "e": 8, "f": 9}})", 2);
+    ASSERT_EQ(parsed.Members().size(), 3u);
     EXPECT_EQ(parsed.Written(), 3u);
+    EXPECT_EQ(parsed.Members()[2].Members().size(), 3u);
     const Value& list = parsed.Members()[0];
     ASSERT_EQ(list.Elements().size(), 2u);
     EXPECT_EQ(list.Written(), 4u);
@@ -120,8 +121,11 @@ TEST(JsonSerializer, ANumberPastEveryDoubleIsKeptAsWrittenForItsFieldToRefuse) {
     EXPECT_EQ(parsed.Elements()[2].AsString(), "1e999");
     EXPECT_EQ(parsed.Elements()[3].AsInteger(0, 9), 7);
     EXPECT_EQ(WithoutComments("/* 1e999 */ {\"a\": [1e999, \"2e999\"]} // 3e999"), R"({"a":[1e999,"2e999"]})");
-    for (const char* broken : {"[1e999", "[01e999]", "[1e999e9]", "[1.e999]", "[--1e999]", "[1e999 2]"})
+    // As a key, where a number is no JSON, it is refused as the parser would.
+    for (const char* broken : {"[1e999", "[01e999]", "[1e999e9]", "[1.e999]", "[--1e999]", "[1e999 2]", "{9999E9999:1}",
+                               "{-1e999:1}", "{\"a\": 1, 1e999 \n: 2}"})
         EXPECT_THROW(Value::Parse(broken), Engine::FormatError) << broken;
+    EXPECT_THROW(WithoutComments("{1e999 /* a key */ : 1}"), Engine::FormatError);
 }
 
 } // namespace

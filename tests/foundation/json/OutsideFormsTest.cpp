@@ -253,6 +253,56 @@ TEST_F(OutsideFormsTest, TextThatIsNoDocumentIsReportedUnderItsNameAndThrown) {
     EXPECT_THAT(Log.Messages, IsEmpty());
 }
 
+// Every class of text that is no JSON, as a conformance suite sorts them, is refused whole by every reader of the door,
+// the door's own pass before the parser included: it hands a number past every double over as a string only where a
+// value goes, and sees past a NUL, which the parser takes for the end of its text.
+TEST_F(OutsideFormsTest, EveryTextThatIsNoJsonIsRefusedWhole) {
+    using namespace std::string_literals;
+    const std::string invalid[] = {
+        // structure
+        "\xEF\xBB\xBF", "\xEF\xBB{}", "[1]x", "[1]]", "{}}", "1 2", "[1] [2]", "]", "[", "{", "<null>", "*", "\xE5",
+        "\xC2\xA0[]", "[\f]", "[\xE2\x81\xA0]", "[\xFF]",
+        std::string(Value::MaxDepth + 1, '[') + "1" + std::string(Value::MaxDepth + 1, ']'), "{\"a\": [", "[1]/**/",
+        "{}//", "{}#",
+        // a NUL, where the parser sees the end of its text
+        "123\0"s, "123\0abc"s, "[1]\0"s, "{\"a\": 1}\0{}"s, "\0"s, "\0[1]"s, "[\0]"s, "[\"a\0b\"]"s, "[1,\0 2]"s,
+        // arrays
+        "[1 true]", "[,1]", "[1,,2]", "[1,]", "[\"\": 1]", "[1:2]", "[-]", "[a]", "[\"x\"", "[1,",
+        // literals
+        "[nul]", "[tru]", "[fals]", "[True]", "[NaN]", "[Infinity]", "[-Infinity]", "[null1]",
+        // numbers
+        "[+1]", "[01]", "[-01]", "[.1]", "[1.]", "[1.e1]", "[0x1]", "[1e]", "[1e+]", "[0e]", "[- 1]", "[1.2a]", "[1ea]",
+        "[1 000]", "[0.1.2]", "[1eE2]", "[\xEF\xBC\x91]", "[\xD9\xA1]", "[1e999x]", "[01e999]", "[-1e999.]",
+        // objects
+        "{\"a\" \"b\"}", "{\"a\":}", "{:\"b\"}", "{\"a\":\"b\",}", "{\"a\":1,,\"c\":1}", "{1:1}", "{9999E9999:1}",
+        "{-1e999: 1}", "{\"a\": 1, 1e400 : 2}", "{null:null}", "{'a':0}", "{a:1}", "{\"a\":1 \"b\":2}", "{\"a\"",
+        "{\"x\", null}", "{\"a\":/* c */\"b\"}", "{[: \"x\"}", "{\"a\":\"b\"}x",
+        // strings
+        "[\"a\tb\"]", "[\"new\nline\"]", "[\"\\a\"]", "[\"\\u00A\"]", "[\"\\uqqqq\"]", "[\"\\x41\"]", "['single']",
+        "[\"abc]", "\"", "[\"\\\"]", "[\"\\UA66D\"]", "[\"\\\xF0\x9F\x8C\x80\"]", "[\"\\uD800\\u\"]",
+        "[\"\\uD800\\u1x\"]", "[\"\\uD800\\uD800\\x\"]", "[\"\\\xE5\"]"};
+    for (const std::string& text : invalid) {
+        Log.Messages.clear();
+        EXPECT_THROW(ReadOutside<Value>(text, "The text"), Engine::FormatError) << testing::PrintToString(text);
+        EXPECT_THROW(ReadOutsideTree(text, "The text", {}), Engine::FormatError) << testing::PrintToString(text);
+        EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr("The text was refused: "), HasSubstr("The text was refused: ")))
+            << testing::PrintToString(text);
+    }
+    // What only looks like them is JSON, and reads.
+    Log.Messages.clear();
+    const std::string valid[] = {"123",
+                                 "123 \n",
+                                 "[\"\\u0000\"]",
+                                 "{\"\\u0000\": 0}",
+                                 "{\"9999E9999\": 1}",
+                                 "[-1e999, 1E+400]",
+                                 "{\"a\": 1e999}",
+                                 "\xEF\xBB\xBF[1]",
+                                 "[1e-999]"};
+    for (const std::string& text : valid) EXPECT_NO_THROW(ReadOutside<Value>(text, "The text")) << text;
+    EXPECT_THAT(Log.Messages, IsEmpty());
+}
+
 // Whatever way a document came in (a stored preference, a native call's answer, a file, a reply), the door weighs it
 // before a byte of it is read: one past a document's weight is refused whole, however well it reads.
 TEST_F(OutsideFormsTest, ADocumentHeavierThanTheBoundIsRefusedUnread) {
@@ -432,10 +482,15 @@ TEST_F(OutsideFormsTest, EveryListFromOutsideStopsAtItsBoundAndLeavesTheRestUnre
     const auto tree = ReadOutside<Enterprise::JSONNode>(document, "The tree");
     const auto top = ReadOutside<std::vector<int>>(Many(5, "1", R"("x")"), "The stored list", 3);
     // A reply whose rows take one bound and whose claims, of which the first is used, another.
-    const auto reply =
-        ReadOutsideTree(fmt::format(R"({{"rows": {}, "claims": [{{"prizes": {}}}, {{}}, {{}}, {{}}], "more": [{}]}})",
-                                    Many(300, "1", "1"), Many(40, "1", "1"), Many(300, "1", "1")),
-                        "The reply", {.ByKey = {{"rows", 200}, {"claims", 2}, {"prizes", 8}}});
+    const auto reply = ReadOutsideTree(
+        fmt::format(R"({{"rows": {}, "claims": [{{"prizes": {}}}, {{}}, {{}}, {{}}], "more": [{}], "named": {}}})",
+                    Many(300, "1", "1"), Many(40, "1", "1"), Many(300, "1", "1"), ManyMembers(300)),
+        "The reply", {.ByKey = {{"rows", 200}, {"claims", 2}, {"prizes", 8}, {"named", 5}}});
+    // A record is no list: however many members come before its own, past any list's bound, they are all read.
+    const std::string members = ManyMembers(Most + 1);
+    const std::string record = members.substr(0, members.size() - 1) + R"(, "o": 5})";
+    const auto typed = ReadOutside<Document>(record, "The record");
+    const auto recordTree = ReadOutsideTree(record, "The record", {.ByKey = {{"rows", 200}}});
     Engine::Log::RemoveListener(listener);
 
     struct Case {
@@ -449,7 +504,10 @@ TEST_F(OutsideFormsTest, EveryListFromOutsideStopsAtItsBoundAndLeavesTheRestUnre
         {"a map", outside.Named.size(), Most},
         {"a list without its nulls", outside.WithoutNulls->size(), 0},
         {"a tree's list", static_cast<std::size_t>(tree["p"].Count()), Most},
-        {"a tree's map", static_cast<std::size_t>(tree["m"].Count()), Most},
+        {"a tree's object, which no reader names as a map", static_cast<std::size_t>(tree["m"].Count()), Most + 1},
+        {"a tree's map, named so", static_cast<std::size_t>(reply["named"].Count()), 5},
+        {"a record's own field after more members than a list holds", static_cast<std::size_t>(typed.Other), 5},
+        {"a tree's record's field after as many", static_cast<std::size_t>(recordTree["o"].AsInt()), 5},
         {"a document that is a list", top.size(), 3},
         {"a tree's rows", static_cast<std::size_t>(reply["rows"].Count()), 200},
         {"a tree's list of its own bound", static_cast<std::size_t>(reply["claims"].Count()), 2},

@@ -3,6 +3,7 @@
 #include "config/records/shop/SaveMeRecords.h"
 #include "foundation/json/JsonSerializer.h"
 #include "support/EngineTest.h"
+#include "support/ReportLog.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -37,7 +38,8 @@ TEST_F(SaveMeManagerTest, ASectionWithoutStepsOrTimerKeepsTheDefaults) {
     }
 }
 
-TEST_F(SaveMeManagerTest, AnyMistakeSwitchesAllBoostersOff) {
+TEST_F(SaveMeManagerTest, AnyMistakeSwitchesAllBoostersOffAndIsReported) {
+    ReportLog log;
     const std::tuple<const char*, const char*, bool> cases[] = {
         {R"("plane", "magnet")", R"({"b": "helmet", "w": 1})", true},
         {R"("plane")", R"({"b": "helmet", "w": 1})", false},
@@ -49,7 +51,11 @@ TEST_F(SaveMeManagerTest, AnyMistakeSwitchesAllBoostersOff) {
     for (const auto [combination, singles, areEnabled] : cases) {
         const std::string json = std::string(R"({"bC": {"fMBC": ["helmet", "magnet"], "mBC": [)") + combination +
                                  R"(], "sBF": [)" + singles + "]}}";
+        log.Messages.clear();
         EXPECT_EQ(Parse(json).AreBoostersEnabled, areEnabled) << json;
+        EXPECT_EQ(log.Messages.size(), areEnabled ? 0u : 1u) << json;
+        EXPECT_THAT(log.Messages, testing::Each(testing::HasSubstr(R"(The save-me's boosters ("ckv"."sMC"."bC"))")))
+            << json;
     }
 }
 

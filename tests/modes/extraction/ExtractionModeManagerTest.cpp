@@ -11,6 +11,7 @@
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
 #include "support/JsonFields.h"
+#include "support/ReportLog.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -221,7 +222,8 @@ TEST_F(ExtractionModeManagerTest, EachTrackPaysItsCharacterOnceAndThenLoopsItsRe
     EXPECT_EQ(Manager->GetNextReward(1, 0)->CurrencyId, "dynamite") << "a character owned already is skipped";
 }
 
-TEST_F(ExtractionModeManagerTest, StoredProgressIsTypedAndCorruptProgressIsDiscardedAtStart) {
+TEST_F(ExtractionModeManagerTest, StoredProgressIsTypedAndCorruptProgressIsDiscardedAtStartAndReported) {
+    ReportLog log;
     Schedule(Entry());
     Manager->UpdateRewardStateOnRewardCollected(1, Manager->GetNextReward(1, 0));
     const JSONNode stored = JSONNode::Parse(UserPrefs::Preferences().GetString(ExtractionModeManager::RewardStateKey));
@@ -230,9 +232,12 @@ TEST_F(ExtractionModeManagerTest, StoredProgressIsTypedAndCorruptProgressIsDisca
     EXPECT_EQ(stored[1]["cRC"].Value(), "True");
     EXPECT_EQ(stored[1]["lRC"].Value(), "0");
 
-    for (const char* corrupt : {R"([{"cT": "Type0"}, {"cT": "Type0"}])", R"([{"cT": "Type7"}])"}) {
+    for (const char* corrupt : {R"([{"cT": "Type0"}, {"cT": "Type0"}])", R"([{"cT": "Type7"}])", "[{"}) {
         UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, std::string(corrupt));
+        log.Messages.clear();
         Launch();
+        EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr("Extraction's stored rewards was refused")))
+            << corrupt;
         EXPECT_FALSE(Manager->GetRewardState(PartType::Type1).IsCharacterRewardCollected) << corrupt;
         EXPECT_EQ(JSONNode::Parse(UserPrefs::Preferences().GetString(ExtractionModeManager::RewardStateKey)).Count(), 2)
             << "the event started afresh: " << corrupt;

@@ -15,6 +15,7 @@
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
 #include "support/HostileForms.h"
+#include "support/ReportLog.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -106,7 +107,9 @@ TEST_F(RaceRankingsTest, AReplyIsSortedIntoItsListsAndABrokenEntryIsLeftOut) {
 
 TEST_F(RaceRankingsTest, APlaceOrPointsThatAreNoCountLeaveTheirEntryOutAndAShareOutsideAHundredIsNone) {
     // Each hostile entry stands between two sound ones; what is read of it must be nothing at all.
+    ReportLog log;
     for (const char* points : {R"("12abc")", "-5", "1e3", "12.5", R"("")", "9223372036854775808", "true"}) {
+        log.Messages.clear();
         const JSONNode reply =
             Json::ReadOutside<JSONNode>(fmt::format(R"({{"rM": {{"ALL_TIME": {{"gP": 1e300, "cP": -4, "g": [
                 {{"id": "a", "n": "Ana", "ps": 90, "p": 1}}, {{"id": "x", "n": "X", "ps": {}, "p": 2}},
@@ -120,6 +123,10 @@ TEST_F(RaceRankingsTest, APlaceOrPointsThatAreNoCountLeaveTheirEntryOutAndAShare
         EXPECT_EQ(Rankings.GlobalPercentage, 0) << points;
         EXPECT_EQ(Rankings.LocalPercentage, 0) << points;
         EXPECT_EQ(Rankings.WeeklyPercentage, 0) << points;
+        // The row left out is told of with the ranking that listed it, as each share refused is.
+        EXPECT_THAT(log.Messages,
+                    testing::Contains(testing::HasSubstr(R"(A row of the rankings at "rM"."ALL_TIME"."g")")))
+            << points;
     }
 }
 
@@ -211,6 +218,7 @@ TEST_F(RaceRankingsTest, ATournamentWhoseDatesLeaveTheCalendarIsRefusedAloneAndR
 }
 
 TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneStartsTheNext) {
+    ReportLog log;
     Server();
     Configure(Tournament("w1", -1, 100), "null");
     Persistence().UserEntity()->WeeklyRacePoints = 70;
@@ -218,6 +226,10 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward);
     ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::Idle; }));
     EXPECT_EQ(Persistence().UserEntity()->WeeklyRacePoints, 0);
+    log.Messages.clear();
+    Weekly.SetRewardToClaim(JSON::Parse(R"([{"t": 2}])"));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle) << "a claim that cannot be read waits";
+    EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr("The weekly race's reward claim was refused")));
 
     Server().AddWeeklyReward("w1", R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 3}]})");
     Weekly.EndCurrentTournament();

@@ -3,6 +3,7 @@
 #include "backend/net/RestCall.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/threading/MainExecutor.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "support/BackendTest.h"
 
@@ -102,6 +103,7 @@ TEST_F(ApiClientTest, ARankingsReplyBoundsItsRowsByNameAndNeverItsOwnFields) {
         return text;
     };
     constexpr std::size_t Most = RankingsClient::MostRowsOfARanking;
+    constexpr int PastAList = Enterprise::Outside::MostEntriesOfAList + 1;
     struct Case {
         const char* Name;
         std::string Body;
@@ -115,6 +117,11 @@ TEST_F(ApiClientTest, ARankingsReplyBoundsItsRowsByNameAndNeverItsOwnFields) {
         {"the ranking after 201 fields of its own",
          fmt::format(R"({{"rM": {{"ALL_TIME": {{{}"g": [{}]}}}}}})", members(201), rows(3)), 3},
         {"rows past the bound", fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{}]}}}}}})", rows(Most + 1)), Most},
+        // No count of a list's entries falls on a record's members, however many more than a list may hold.
+        {"the ranking after more fields than any list holds",
+         fmt::format(R"({{{}"rM": {{"ALL_TIME": {{"g": [{}]}}}}}})", members(PastAList), rows(3)), 3},
+        {"the ranking after more fields of its own than any list holds",
+         fmt::format(R"({{"rM": {{"ALL_TIME": {{{}"g": [{}]}}}}}})", members(PastAList), rows(3)), 3},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::string name = fmt::format("rankings{}.json", i);
