@@ -51,6 +51,7 @@ void BrskDialogStateManager::CreateStates() {
     Create(FreeVaultNoInternetConnectionDialogState);
     Create(DamagedSaveDialogState);
     Create(PartlyDamagedSaveDialogState);
+    Create(SetAsideDialogState);
     Create(NoSpaceDialogState);
     Create(NoVideoFillDialogState);
     Create(NoCurrencyDialogState);

@@ -21,6 +21,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/SetAside.h"
 #include "engine/scene/Scenes.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/MainKeyboardController.h"
@@ -121,6 +122,10 @@ void Main::TellOfDamagedSave() {
         *told = true;
     } else if (damage || Enterprise::SavedDataDamage::Any()) {
         tellOfPart();
+    } else if (!Engine::SetAside::BesideSave().empty()) {
+        // What stood beside the save held nothing of it: the player hears that it was put right, not that anything
+        // was set back.
+        DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->SetAsideDialogState, {}});
     }
     Enterprise::SavedDataDamage::OnReport(tellOfPart);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
+#include "engine/io/SetAside.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,25 +20,66 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* LockName = "brisklane.lock";
-/// The files of the save, which must be files that this user may read and write. The room that the stores set aside
-/// beside them is not among them: it holds nothing that the save needs once it is read, and one that is no such file is
-/// set aside and made again as the stores are opened.
-constexpr const char* SaveFiles[] = {"stores.db", "stores.db-wal", "stores.db-shm"};
+/// The database, which must be a file that this user may read and write. The room that the stores set aside beside it
+/// is not checked here: it holds nothing that the save needs once it is read, and one that is no such file is set
+/// aside and made again as the stores are opened.
+constexpr const char* DatabaseName = "stores.db";
+/// The database's log, which may hold its latest commits, and the log's index, which holds nothing that the log does
+/// not: the database makes it again from the log when none is there.
+constexpr const char* LogName = "stores.db-wal";
+constexpr const char* IndexName = "stores.db-shm";
 
-[[noreturn]] void Refuse(const fs::path& folder, std::string_view why) {
-    throw Engine::IoError("The data folder {} cannot be used: {}.", folder.string(), why);
+[[noreturn]] void Refuse(const fs::path& folder, std::string_view why,
+                         DataFolderRefused::Way way = DataFolderRefused::Way::MoveAside) {
+    throw DataFolderRefused(way, fmt::format("The data folder {} cannot be used: {}.", folder.string(), why));
+}
+
+bool IsUsableFile(const fs::path& file, const fs::file_status& status) {
+    return fs::is_regular_file(status) && ::access(file.c_str(), R_OK | W_OK) == 0;
+}
+
+/// Whether what stands at `file` could hold a commit: a file, or a link to one, that is not empty.
+bool MayHoldCommits(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status target = fs::status(file, error);
+    if (!fs::is_regular_file(target)) return false;
+    const uintmax_t size = fs::file_size(file, error);
+    return error || size > 0;
+}
+
+/// Sets aside what stands in the place of a side file of the database and holds nothing of the save, as a damaged
+/// save is, so that the database makes the file again; refuses the folder where it may hold commits.
+void SetAsideMisshapenSideFile(const fs::path& folder, const char* name) {
+    const fs::path file = folder / name;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!fs::exists(status) || IsUsableFile(file, status)) return;
+    if (name == std::string_view(LogName) && MayHoldCommits(file)) {
+        if (fs::is_symlink(status))
+            Refuse(folder, fmt::format("{} is a link, and may hold the latest saves; put the file that it leads to in "
+                                       "its place",
+                                       name));
+        Refuse(folder, fmt::format("{} cannot be read and written ({})", name, std::strerror(EACCES)));
+    }
+    try {
+        const std::string aside = Engine::SetAside::MoveBesideSave(file);
+        Engine::Log::Warning(fmt::format("{} was no file that the game may use, and was set aside as {}", name, aside));
+    } catch (const Engine::IoError& moving) {
+        Refuse(folder, fmt::format("{} is not a file, and {}", name, moving.what()));
+    }
 }
 
 void CheckSaveFiles(const fs::path& folder) {
-    for (const char* name : SaveFiles) {
-        const fs::path file = folder / name;
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(file, error);
-        if (!fs::exists(status)) continue;
-        if (!fs::is_regular_file(status)) Refuse(folder, fmt::format("{} is not a file", name));
+    const fs::path file = folder / DatabaseName;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (fs::exists(status)) {
+        if (!fs::is_regular_file(status)) Refuse(folder, fmt::format("{} is not a file", DatabaseName));
         if (::access(file.c_str(), R_OK | W_OK) != 0)
-            Refuse(folder, fmt::format("{} cannot be read and written ({})", name, std::strerror(errno)));
+            Refuse(folder, fmt::format("{} cannot be read and written ({})", DatabaseName, std::strerror(errno)));
     }
+    SetAsideMisshapenSideFile(folder, LogName);
+    SetAsideMisshapenSideFile(folder, IndexName);
 }
 
 /// Locks what `descriptor` opened, or closes it and refuses the folder.
@@ -46,7 +87,9 @@ void LockOrRefuse(const fs::path& folder, int descriptor) {
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         ::close(descriptor);
-        if (cause == EWOULDBLOCK) Refuse(folder, "another launch of the game is playing from it; close that one first");
+        if (cause == EWOULDBLOCK)
+            Refuse(folder, "another launch of the game is playing from it; close that one first",
+                   DataFolderRefused::Way::CloseOther);
         Refuse(folder, fmt::format("it cannot be locked ({})", std::strerror(cause)));
     }
 }
@@ -58,10 +101,12 @@ void SetAsideMisshapenLock(const fs::path& folder) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
     if (!fs::exists(status) || fs::is_regular_file(status)) return;
-    const std::string aside = fmt::format("{}.damaged-{}", file.string(), Engine::Clock::UnixMilliseconds());
-    fs::rename(file, aside, error);
-    if (error) Refuse(folder, fmt::format("{} is not a file, and cannot be moved ({})", LockName, error.message()));
-    Engine::Log::Warning(fmt::format("The lock file was no file, and was set aside as {}", aside));
+    try {
+        const std::string aside = Engine::SetAside::Move(file);
+        Engine::Log::Warning(fmt::format("The lock file was no file, and was set aside as {}", aside));
+    } catch (const Engine::IoError& moving) {
+        Refuse(folder, fmt::format("{} is not a file, and {}", LockName, moving.what()));
+    }
 }
 
 /// Locks the folder itself, which keeps its lock whatever becomes of the names in it, and the lock file in it, which
@@ -102,8 +147,16 @@ void ClaimDataFolder() {
     if (!fs::is_directory(folder, error)) Refuse(folder, "it is not a folder");
     if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
         Refuse(folder, fmt::format("it cannot be read and written ({})", std::strerror(errno)));
-    CheckSaveFiles(folder);
-    claimed.emplace(folder, Lock(folder));
+    const auto [itself, file] = Lock(folder);
+    try {
+        // Only once it is ours: what is set aside must not be moved under another launch that plays from it.
+        CheckSaveFiles(folder);
+    } catch (...) {
+        ::close(itself);
+        ::close(file);
+        throw;
+    }
+    claimed.emplace(folder, std::pair(itself, file));
     // A kill while a file was written leaves its draft, which would hold the room of a nearly full disk for good.
     Engine::Files::RemoveStaleDrafts(folder);
 }

@@ -1,11 +1,29 @@
 #pragma once
 
+#include "engine/core/Error.h"
+
 namespace Korvalen::Desktop {
 
-/// Makes sure that the data folder can hold a save, and that no other launch is using it: one writer per folder. Then
+/// Why the data folder cannot be used, and what the player can do about it.
+struct DataFolderRefused : Engine::IoError {
+    enum class Way {
+        /// Something in the folder is in the way: move it aside or remove it, or play from another folder.
+        MoveAside,
+        /// Another launch plays from it: close that one.
+        CloseOther,
+    };
+
+    DataFolderRefused(Way way, std::string_view message) : IoError(message), WayOut(way) {}
+
+    Way WayOut;
+};
+
+/// Makes sure that the data folder can hold a save, and that no other launch is using it: one writer per folder. What
+/// stands in the place of a file beside the save that holds nothing of it is set aside, as a damaged save is. Then
 /// removes the drafts of files that earlier launches were killed while writing.
-/// Throws IoError, naming the folder and why, when it cannot be used. The claim lasts as long as the process; the
-/// system lets go of it when the process ends, however it ends. Calling it again for the same folder does nothing.
+/// Throws DataFolderRefused, naming the folder and why, when it cannot be used. The claim lasts as long as the
+/// process; the system lets go of it when the process ends, however it ends. Calling it again for the same folder
+/// does nothing.
 void ClaimDataFolder();
 
 } // namespace Korvalen::Desktop

@@ -5,6 +5,7 @@
 #include "data/common/WebImageHelper.h"
 #include "desktop/DataFolder.h"
 #include "desktop/Settings.h"
+#include "desktop/plugins/NativeCard.h"
 #include "devmenu/DebugHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentRoots.h"
@@ -118,6 +119,17 @@ void ApplyDeviceSettings() {
 void StartGame() {
     ClaimDataFolder();
     Application::Start(Scene.Value());
+}
+
+void ShowRefusal(const DataFolderRefused& refusal) {
+    Application::Start("");
+    const bool closesOther = refusal.WayOut == DataFolderRefused::Way::CloseOther;
+    NativeCard::Show({.Template = "RefusalCard",
+                      .Title = "DEVICE_LAUNCH_REFUSED_TITLE",
+                      .Body = closesOther ? "DEVICE_LAUNCH_CLOSE_OTHER" : "DEVICE_LAUNCH_MOVE_ASIDE",
+                      .Detail = OutsideText(refusal.what()),
+                      .Accept = "DEVICE_CLOSE",
+                      .OnClosed = [](bool) { Application::Quit(EXIT_FAILURE); }});
 }
 
 } // namespace Korvalen::Desktop

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -73,19 +75,29 @@ void RunFrames(Window& window, FramePacer& pacer) {
     }
 }
 
-} // namespace
-
-int PlayInWindow() {
+int RunInWindow(const std::function<void()>& start) {
     CatchSignals();
     Window window;
     FramePacer pacer;
     Audio::OpenDevice();
-    StartGame();
+    start();
     RunFrames(window, pacer);
 
     const int exitCode = Application::ExitCode().value_or(0);
     Application::Stop();
     return exitCode;
+}
+
+} // namespace
+
+int PlayInWindow() {
+    return RunInWindow(&StartGame);
+}
+
+int ShowRefusalInWindow(const DataFolderRefused& refusal) {
+    // However it ends, the launch was refused.
+    RunInWindow([&refusal] { ShowRefusal(refusal); });
+    return EXIT_FAILURE;
 }
 
 } // namespace Korvalen::Desktop

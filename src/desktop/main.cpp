@@ -110,8 +110,22 @@ int Complain(const std::exception& error, int exitCode) {
     return exitCode;
 }
 
+/// Standard error is for whoever started the game from a terminal; the window, for a player who started it from an
+/// icon.
+int Refuse(const DataFolderRefused& refusal) {
+    Complain(refusal, EXIT_FAILURE);
+    return ShowRefusalInWindow(refusal);
+}
+
 int Run(const CommandLine& line) try {
-    return Prepare(ReadOptions(line)) ? PlayInWindow() : EXIT_SUCCESS;
+    const Options options = ReadOptions(line);
+    bool plays = false;
+    try {
+        plays = Prepare(options);
+    } catch (const DataFolderRefused& refusal) {
+        return Refuse(refusal);
+    }
+    return plays ? PlayInWindow() : EXIT_SUCCESS;
 } catch (const Engine::ArgumentError& error) {
     return Complain(error, UsageExitCode);
 } catch (const std::exception& error) {

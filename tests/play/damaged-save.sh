@@ -68,17 +68,61 @@ for field in 'gBB="plenty"/100' 'gBB=-500/0'; do
     told PartlyDamagedSaveDialogState "expect wallet.bar-gold == ${field#*/}"$'\nexpect wallet.dynamite == 1000\nshot partly.png'
 done
 
-# The room that the save sets aside for a full disk holds nothing that the save needs once it is read: in the wrong
-# shape it is set aside as a damaged one is and made again, the player is told, and every launch plays on.
-for shape in folder pipe device; do
-    echo "the reserve as a $shape"
-    rm -rf save && cp -r good save && rm save/stores.reserve
-    case $shape in
-    folder) mkdir save/stores.reserve ;;
-    pipe) mkfifo save/stores.reserve ;;
-    device) ln -s /dev/zero save/stores.reserve ;;
+# shape FILE SHAPE: puts SHAPE in the place of FILE in the save.
+shape() {
+    rm -rf "save/$1"
+    case $2 in
+    folder) mkdir "save/$1" && head -c 204800 /dev/zero >"save/$1/filler" ;;
+    pipe) mkfifo "save/$1" ;;
+    device) ln -s /dev/zero "save/$1" ;;
+    nowhere) ln -s "$PWD/nowhere/$1" "save/$1" ;;
+    file) echo "not the game's" >elsewhere && ln -s "$PWD/elsewhere" "save/$1" ;;
     esac
-    told PartlyDamagedSaveDialogState $'expect wallet.dynamite == 1000\nexpect ads == no'
-    ls -d save/stores.reserve.damaged-*
-    [[ -f save/stores.reserve && ! -L save/stores.reserve ]] || { echo "The reserve was not made again" && exit 1; }
+}
+
+# The room that the save sets aside for a full disk holds nothing that the save needs once it is read, nor does the
+# database's index, which the database makes again from its log, nor a log that is no file: in the wrong shape each is
+# set aside as a damaged save is, the player is told what happened, which is not that anything was reset, and every
+# launch plays on with the whole save.
+for file in stores.reserve stores.db-shm stores.db-wal; do
+    for form in folder pipe device nowhere file; do
+        [[ $file == stores.db-wal && $form == file ]] && continue
+        echo "$file as a $form"
+        rm -rf save && cp -r good save
+        shape $file $form
+        told SetAsideDialogState $'expect wallet.dynamite == 1000\nexpect ads == no\nexpect text-key.Panel/Message == dialog.set-aside.message'
+        ls -d save/$file.damaged-* >/dev/null
+        [[ ! -e save/$file || -f save/$file && ! -L save/$file ]] || { echo "$file was not made again" && exit 1; }
+        [[ $form != file || $(<elsewhere) == "not the game's" ]] || { echo "What $file led to was changed" && exit 1; }
+    done
 done
+rm -rf save && cp -r good save && shape stores.reserve folder
+play --language ar <<<$'until dialog == SetAsideDialogState\nseconds 1\nshot set-aside-ar.png'
+
+# Launches that find the reserve damaged again and again, all on the same moment of the playtest's clock, each set it
+# aside and make it again, on a small disk too; only the newest copies are kept, and a damaged database
+# set aside on the same moment takes no earlier copy's place.
+small=$PWD/small
+mkdir -p "$small"
+if mount -t tmpfs -o size=8m tmpfs "$small" 2>/dev/null; then
+    trap 'umount "$small"' EXIT
+else
+    echo "(no small disk here: the folder is on the test's own)"
+fi
+rm -rf "$small/save" && cp -r good "$small/save"
+for launch in $(seq 10); do
+    shape=$small/save/stores.reserve
+    rm -rf "$shape" && mkdir "$shape" && head -c 204800 /dev/zero >"$shape/filler"
+    "$BRISKLANE_BIN/playtest" --data "$small/save" --set time=2027-01-05T12:00:00 - \
+        <<<$'until dialog == SetAsideDialogState\nexpect wallet.dynamite == 1000'
+    [[ -f $shape && ! -L $shape && $(stat -c %s "$shape") == 1048576 ]] ||
+        { echo "Launch $launch did not make the reserve again" && exit 1; }
+    copies=("$small"/save/stores.reserve.damaged-*)
+    ((${#copies[@]} == (launch < 3 ? launch : 3))) || { echo "Launch $launch left ${#copies[@]} copies" && exit 1; }
+done
+rm -rf save && cp -r good save
+for copy in first second; do
+    echo "$copy damaged database" >save/stores.db
+    play --set time=2027-01-05T12:00:00 <<<$'until dialog == DamagedSaveDialogState'
+done
+[[ $(cat save/stores.db.damaged-*) == *"first damaged"*"second damaged"* ]] || { echo "A damaged copy was lost" && exit 1; }

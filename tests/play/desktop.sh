@@ -28,3 +28,76 @@ refuses 'The setting "network" must be on or off' --set network=maybe
 echo 'size=240x320' >config/brisklane/settings.conf
 timeout --foreground --preserve-status --kill-after=60 4 "$game"
 [[ -d data/brisklane ]]
+
+# The database's side files in a wrong shape hold nothing of the save: the game's own program sets them aside and
+# plays, and the save is whole afterwards: a new game would have 5 sticks of dynamite.
+"$BRISKLANE_BIN/playtest" --data good --profile veteran - <<<'until state == HomeState'
+for file in stores.db-wal stores.db-shm; do
+    for form in folder pipe device nowhere file; do
+        [[ $file == stores.db-wal && $form == file ]] && continue
+        echo "$file as a $form"
+        rm -rf save && cp -r good save && rm -rf "save/$file"
+        case $form in
+        folder) mkdir "save/$file" ;;
+        pipe) mkfifo "save/$file" ;;
+        device) ln -s /dev/zero "save/$file" ;;
+        nowhere) ln -s "$PWD/nowhere" "save/$file" ;;
+        file) touch elsewhere && ln -s "$PWD/elsewhere" "save/$file" ;;
+        esac
+        status=0
+        output=$(timeout --foreground --preserve-status --kill-after=60 4 "$game" --data save 2>&1) || status=$?
+        ((status == 0)) || { echo "The game did not play with $file as a $form: $status $output" && exit 1; }
+        ls -d "save/$file".damaged-* >/dev/null
+        "$BRISKLANE_BIN/playtest" --data save - <<<$'until state == HomeState\nexpect wallet.dynamite >= 1000'
+    done
+done
+
+# A launch that must still be refused shows why, and the way out, in a window that stays until it is closed, as well
+# as on standard error: a player who starts the game from an icon sees it.
+# refused_in_window WORDS OPTIONS: the game's program, refused with WORDS, keeps its window open until it is ended.
+refused_in_window() {
+    timeout --foreground --kill-after=60 30 "$game" "${@:2}" >window.out 2>&1 &
+    local launch=$! status=0
+    sleep 3
+    kill -0 $launch 2>/dev/null || { echo "The refused launch left no window: $(<window.out)" && exit 1; }
+    kill -TERM $launch
+    wait $launch || status=$?
+    [[ $status == 1 && $(<window.out) == *"$1"* ]] || { echo "Expected \"$1\", status 1: $status $(<window.out)" && exit 1; }
+}
+rm -rf save && mkdir -p save/stores.db
+refused_in_window "stores.db is not a file" --data save
+# A log that leads elsewhere may hold the latest saves, and is not moved.
+rm -rf save && cp -r good save && echo "a log" >elsewhere && rm -f save/stores.db-wal &&
+    ln -s "$PWD/elsewhere" save/stores.db-wal
+refused_in_window "stores.db-wal is a link" --data save
+[[ -L save/stores.db-wal && $(<elsewhere) == "a log" ]]
+
+# The window's notice, in each kind, as the playtest driver shows it: closing it ends the launch with status 1.
+# notice WORDS PICTURE LANGUAGE [WAY]: the refused launch's notice says WORDS, and the way out WAY, taken as PICTURE.
+notice() {
+    local status=0
+    "$BRISKLANE_BIN/playtest" --data save --show-refusal --language "$3" - >notice.out 2>&1 <<SCRIPT || status=$?
+until text.RefusalCard/Panel/Words/Detail has $1 within 5
+${4:+expect text.RefusalCard/Panel/Words/Body has $4}
+shot $2
+tap Accept
+seconds 1
+SCRIPT
+    [[ $status == 1 && $(<notice.out) == *"quit with status 1"* ]] || { echo "$(<notice.out)" && exit 1; }
+}
+rm -rf save && mkdir -p save/stores.db
+notice "stores.db is not a file" refused.png en "Move or remove what it names"
+notice "stores.db is not a file" refused-ja.png ja
+# A launch that plays from the folder meanwhile, fed its script line by line.
+rm -rf save lines && mkfifo lines
+"$BRISKLANE_BIN/playtest" --data save - <lines >first.log 2>&1 &
+first=$!
+exec 3>lines
+printf 'until state == HomeState\nprint state\n' >&3
+until grep -q '^state=HomeState' first.log; do sleep 0.1; done
+notice "another launch of the game is playing from it" refused-in-use.png en "Close that one"
+notice "another launch of the game is playing from it" refused-in-use-ar.png ar
+echo kill >&3
+exec 3>&-
+wait $first || { cat first.log && exit 1; }
+rm lines

@@ -20,6 +20,7 @@ SCRIPT
 bars() { play <<<$'seconds 8\nexpect ads == no\nprint currency.bar-gold' | sed -n 's/^currency.bar-gold=//p'; }
 veteran=$(bars)
 ((veteran > 1000))
+rm -rf veteran && cp -r save veteran
 
 for commit in 1 2; do
     echo "stopped before commit $commit"
@@ -36,3 +37,27 @@ for commit in 1 2; do
     if ((commit == 1 && now != veteran)); then echo "The game was erased without its commit: $now bars" >&2 && exit 1; fi
     if ((commit == 2 && now == veteran)); then echo "The erase left the game as it was" >&2 && exit 1; fi
 done
+
+# On a full disk the erase is refused whole: the player is told that nothing was erased, the game plays on as it was,
+# the analytics files stay, and no commit once the disk has room again erases anything.
+echo "refused by a full disk"
+rm -rf save && cp -r veteran save
+[[ -f save/analytics.jsonl ]]
+# The erase's Accept ends no game here.
+refused_erase=${erase/mark-commits$'\n'expect-end /disk full$'\n'}
+play >refused.out <<SCRIPT
+$refused_erase
+until text-key.Card/Panel/Words/Body == DEVICE_ERASE_REFUSED within 5
+expect text-key.Card/Panel/Title == DEVICE_ERASE_REFUSED_TITLE
+shot erase-refused.png
+tap Accept
+until dialog == none within 5
+disk free
+seconds 5
+expect saves == written
+print currency.bar-gold
+SCRIPT
+[[ $(sed -n 's/^currency.bar-gold=//p' refused.out) == "$veteran" ]] || { echo "The game did not play on" >&2 && exit 1; }
+[[ -f save/analytics.jsonl ]] || { echo "The refused erase deleted the analytics files" >&2 && exit 1; }
+now=$(bars)
+((now == veteran)) || { echo "The refused erase left $now bars of $veteran" >&2 && exit 1; }

@@ -60,6 +60,8 @@ void Options::Apply(Desktop::CommandLine line) {
             SettingsFile = line.Value();
         else if (line.Take("--render"))
             DrawsEveryFrame = true;
+        else if (line.Take("--show-refusal"))
+            ShowsRefusal = true;
         else if (line.Take("--check-content"))
             ChecksContent = true;
         else if (line.Take("--help"))
@@ -86,6 +88,7 @@ std::string Options::Help() {
   --size WxH, --language CODE, --set KEY=VALUE
   --settings FILE   KEY=VALUE lines, read as the game reads the player's settings file
   --render          draw every frame, not only for "shot"
+  --show-refusal    a data folder that cannot be used shows the game's notice of why, in place of failing at once
   --check-content   load and check all content, then exit
 
 Commands:

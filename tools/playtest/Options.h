@@ -25,6 +25,8 @@ struct Options {
     /// Without one, the game's sources take 1 and those with a seed of their own keep theirs.
     std::optional<int64_t> Seed;
     bool DrawsEveryFrame = false;
+    /// A data folder that the game refuses shows the notice of the game's own program, in place of ending the run.
+    bool ShowsRefusal = false;
     bool ChecksContent = false;
     bool WantsHelp = false;
 

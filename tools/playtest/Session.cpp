@@ -150,7 +150,15 @@ Session::Session(const Options& options)
         KeyValueStore::CannotSave();
         Clock::Set(start);
     }
-    Desktop::ClaimDataFolder();
+    try {
+        Desktop::ClaimDataFolder();
+    } catch (const Desktop::DataFolderRefused& refusal) {
+        if (!options.ShowsRefusal) throw;
+        // As the game's program does: standard error, and then the notice.
+        WriteToStandardError(fmt::format("brisklane: {}\n", refusal.what()));
+        _refusal = refusal.what();
+        _refusalClosesOther = refusal.WayOut == Desktop::DataFolderRefused::Way::CloseOther;
+    }
     // A script counts commits from its mark-commits, so that the start-up's do not shift them. The device's clock runs
     // on through a kill before a commit, as through the script's own kill.
     StoreCommits::WaitForMark();
@@ -168,7 +176,13 @@ Session::~Session() {
 }
 
 void Session::Start() {
-    Desktop::StartGame();
+    if (_refusal)
+        Desktop::ShowRefusal(Desktop::DataFolderRefused(_refusalClosesOther
+                                                            ? Desktop::DataFolderRefused::Way::CloseOther
+                                                            : Desktop::DataFolderRefused::Way::MoveAside,
+                                                        *_refusal));
+    else
+        Desktop::StartGame();
     ThrowIfBroken();
 }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,9 @@ private:
     int _logListener = 0;
     bool _drawsEveryFrame;
     bool _keepsData;
+    /// Why the data folder was refused, where the script asked to see the notice that says so.
+    std::optional<std::string> _refusal;
+    bool _refusalClosesOther = false;
     bool _isInBackground = false;
     std::atomic<bool> _hasUncaughtError = false;
     bool _hasReported = false;

@@ -59,10 +59,6 @@ PersistenceManagerBase::PersistenceManagerBase(const UserEntityFormat& format, c
 PersistenceManagerBase::~PersistenceManagerBase() = default;
 
 void PersistenceManagerBase::InitializeUserState() {
-    // The room beside the save held nothing of it, but the player hears of it as of any saved part set back.
-    if (const auto reserve = Engine::KeyValueStore::DamagedReserve())
-        SavedDataDamage::Report("room for what a full disk refuses",
-                                fmt::format("it was no file that the game may use, and was set aside as {}", *reserve));
     if (HasFlag(_globalPersistenceType, PersistenceType::Cloud)) PrepareCloudRestore();
 
     // The store's layout allows for several save slots; the game has one.

@@ -178,10 +178,14 @@ void ShowPage(const std::string& what) {
 /// Ends the process without the pause path, which would save the game again. Only the game's own files are removed,
 /// since the data folder may be any folder of the user's; purchases stay, as they would with a store account. The save
 /// is erased in one commit that keeps the account, so that a kill at any moment leaves the purchases: before it the
-/// whole game is there still, after it the erased one.
-[[noreturn]] void EraseSaveAndExit() {
-    if (!Engine::KeyValueStore::EraseAllBut(StoreAccountName))
+/// whole game is there still, after it the erased one. Where the disk refuses it, nothing of the erase is done and the
+/// game plays on, once the player has been told so.
+void EraseSaveAndExit() {
+    if (!Engine::KeyValueStore::EraseAllBut(StoreAccountName)) {
         Engine::Log::Error("The disk refused the erase: the save is as it was");
+        return NativeCard::Show(
+            {.Title = "DEVICE_ERASE_REFUSED_TITLE", .Body = "DEVICE_ERASE_REFUSED", .Accept = "DEVICE_OK"});
+    }
     for (const char* name : {"analytics.jsonl", "analytics.old.jsonl"}) {
         Engine::Files::Delete(Engine::Files::DataFolder() / name);
     }

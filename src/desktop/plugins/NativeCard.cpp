@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LanguageCodes.h"
+#include "foundation/localization/LocalizationHelper.h"
 #include "foundation/localization/TextFiles.h"
 #include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
@@ -31,12 +32,20 @@ bool IsLanguageLoaded() {
     return L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded();
 }
 
+/// Before the game has loaded its language, or where it never does (a launch that is refused), texts are in the
+/// device's.
+std::string DeviceLanguage() {
+    return LanguageCodes::Parse(Engine::Application::SystemLanguage());
+}
+
 // A label with a localiser of its own shows the game's language in that language's font, once the game has one.
 void ShowText(Engine::Text& label, const std::string& key) {
     const auto localizer = label.GetComponent<Brisklane::Localizer>();
     if (localizer && IsLanguageLoaded()) return localizer->Localize(key);
-    // Before the game has a language, the label shows the English text as it stands.
-    if (localizer) localizer->SetEnabled(false);
+    if (localizer) {
+        localizer->SetEnabled(false);
+        if (Engine::Font* font = Brisklane::Localizer::FontOf(DeviceLanguage())) label.SetFont(font);
+    }
     label.SetContent(DesktopText(key));
 }
 
@@ -63,7 +72,13 @@ Ref<Engine::SceneObject> OpenDesktopScreen(std::string_view name) {
 
 std::string DesktopText(std::string_view key) {
     if (IsLanguageLoaded()) return L10n::GetText(key);
-    return TextFiles::TextsOf(LanguageCodes::Default)[std::string(key)];
+    const std::string language = DeviceLanguage();
+    std::map<std::string, std::string> texts = TextFiles::TextsOf(language);
+    const auto text = texts.find(std::string(key));
+    if (text == texts.end()) return TextFiles::TextsOf(LanguageCodes::Default)[std::string(key)];
+    // Shaped as the game shapes its own, for a language written right to left.
+    return Enterprise::LocalizationHelper::FormatText(Engine::Culture::Current(), text->second, language, true, false,
+                                                      {});
 }
 
 void NativeCard::Show(Request request) {

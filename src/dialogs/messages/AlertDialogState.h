@@ -51,6 +51,14 @@ public:
     std::string DialogTemplateName() const override { return "PartlyDamagedSaveDialog"; }
 };
 
+/// Tells the player that something beside the save, which held nothing of it, was damaged and was set aside and made
+/// again, and that nothing of the game was lost.
+class SetAsideDialogState : public AlertDialogState {
+public:
+    using AlertDialogState::AlertDialogState;
+    std::string DialogTemplateName() const override { return "SetAsideDialog"; }
+};
+
 /// Tells the player that the device has no space left, so that progress cannot be saved until there is some: what is
 /// earned meanwhile is kept and saved as soon as the disk takes it.
 class NoSpaceDialogState : public AlertDialogState {

@@ -6,6 +6,7 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/core/time/SavedClock.h"
 #include "engine/io/Files.h"
+#include "engine/io/SetAside.h"
 #include "engine/io/StoreDatabase.h"
 #include "engine/io/StoreReserve.h"
 
@@ -145,12 +146,23 @@ public:
         if (!_isLoaded) Load();
         // What waits in the reserve reaches the database first, so that it never comes back over the erase.
         if (_reserve.Holds() && !Commit()) return false;
+        // A refused erase is none: the stores hold what they held, and no later commit erases what the player was
+        // told is kept.
+        StoreDatabase::Stores before = _stores;
+        StoreDatabase::Keys changedBefore = _changed;
+        const bool wasKept = _isKept;
         for (auto& [store, entries] : _stores) {
             if (store == kept) continue;
             for (const auto& [key, value] : std::exchange(entries, {})) MarkChanged(store, key);
         }
         _erases = true;
-        if (!Commit()) return false;
+        if (!Commit()) {
+            _stores = std::move(before);
+            _changed = std::move(changedBefore);
+            _isKept = wasKept;
+            _erases = false;
+            return false;
+        }
         try {
             if (_database) _database->Compact();
         } catch (const IoError& error) {
@@ -341,11 +353,8 @@ private:
     /// The next write makes a new database in its place.
     std::string Replace(const DamagedDatabaseError& damage) {
         _database.reset();
-        const std::string aside = fmt::format("{}.damaged-{}", _file.string(), Clock::UnixMilliseconds());
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::error_code absent;
-            std::filesystem::rename(_file.string() + suffix, aside + suffix, absent);
-        }
+        // Its log and the log's index go with it: they belong to the damaged file, and would be read into the new one.
+        const std::string aside = SetAside::Move(_file, {"", "-wal", "-shm"});
         Log::Error(fmt::format("The saved data is damaged ({}) and was set aside as {}", damage.what(), aside));
         return aside;
     }

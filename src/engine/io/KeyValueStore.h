@@ -54,8 +54,8 @@ public:
     /// Empties every store but `kept` in one commit, with the writes that wait, so that a kill leaves either all of
     /// them as they were or all of them erased; then compacts the database, so that nothing erased stays in the file.
     /// Gives false where the disk refuses the commit, or the one before it that brings the database the writes set
-    /// aside for a full disk: nothing is erased on the disk then, and the erase waits in memory alone, never in that
-    /// room, so that a later launch does not erase what the player was told is kept.
+    /// aside for a full disk: nothing is erased then, on the disk or in memory, and no later commit erases anything;
+    /// the writes that waited before it still wait.
     static bool EraseAllBut(std::string_view kept);
     /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
     static void Abandon();

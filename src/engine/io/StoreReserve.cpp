@@ -1,9 +1,9 @@
 #include "engine/io/StoreReserve.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/time/DateTime.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
+#include "engine/io/SetAside.h"
 #include "engine/io/StoreCommits.h"
 
 #include <unistd.h>
@@ -176,11 +176,12 @@ bool StoreReserve::SetAsideMisshapen() {
     if (!std::filesystem::exists(status)) return true;
     if (std::filesystem::is_regular_file(status) && ::access(_file.c_str(), R_OK | W_OK) == 0) return true;
     // It holds nothing that the save needs: what a full disk refused was only ever written into a file of its own.
-    const std::string aside = fmt::format("{}.damaged-{}", _file.string(), Clock::UnixMilliseconds());
-    std::filesystem::rename(_file, aside, error);
-    if (error) {
-        Log::Warning(fmt::format("No room is set aside for the save: {} is no file, and cannot be moved ({})",
-                                 _file.string(), error.message()));
+    std::string aside;
+    try {
+        aside = SetAside::MoveBesideSave(_file);
+    } catch (const IoError& moving) {
+        Log::Warning(
+            fmt::format("No room is set aside for the save: {} is no file, and {}", _file.string(), moving.what()));
         return false;
     }
     Log::Warning(fmt::format("The room set aside for the save was no file that the game may read and write, and was "

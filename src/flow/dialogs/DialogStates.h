@@ -23,6 +23,7 @@ class ExitGameDialogState;
 class FreeVaultNoInternetConnectionDialogState;
 class DamagedSaveDialogState;
 class PartlyDamagedSaveDialogState;
+class SetAsideDialogState;
 class NoSpaceDialogState;
 class GamePausedDialogState;
 class InfoDialogState;
@@ -74,6 +75,7 @@ struct DialogStates {
     Dep<Brisklane::FreeVaultNoInternetConnectionDialogState> FreeVaultNoInternetConnectionDialogState;
     Dep<Brisklane::DamagedSaveDialogState> DamagedSaveDialogState;
     Dep<Brisklane::PartlyDamagedSaveDialogState> PartlyDamagedSaveDialogState;
+    Dep<Brisklane::SetAsideDialogState> SetAsideDialogState;
     Dep<Brisklane::NoSpaceDialogState> NoSpaceDialogState;
     Dep<Brisklane::NoVideoFillDialogState> NoVideoFillDialogState;
     Dep<Brisklane::NoCurrencyDialogState> NoCurrencyDialogState;

@@ -599,6 +599,30 @@ TEST_F(KeyValueStoreTest, ABigDocumentOnAFullDiskNeverTakesThePlayersProgressFro
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not")));
 }
 
+// The player told that nothing was erased keeps it all: the stores read as before, what waited to be saved still
+// waits, and no later commit, once the disk has room, erases anything.
+TEST_F(KeyValueStoreTest, AnEraseThatTheDiskRefusesIsUndoneInMemory) {
+    Wallet.Set("gold", "100");
+    Items.Set("hat", "red");
+    Frames();
+    {
+        const NoSpace full;
+        // Waiting, and not yet set aside, which an erase would first bring to the database.
+        Items.Set("scarf", "green");
+        EXPECT_FALSE(KeyValueStore::EraseAllBut("wallet"));
+        EXPECT_EQ(Items.Get("hat"), "red");
+        EXPECT_EQ(Items.Get("scarf"), "green");
+        Frames(5);
+    }
+    RunFor(3);
+    EXPECT_FALSE(KeyValueStore::CannotSave());
+    KeyValueStore::Abandon();
+    EXPECT_EQ(Items.Get("hat"), "red");
+    EXPECT_EQ(Items.Get("scarf"), "green");
+    EXPECT_EQ(Wallet.Get("gold"), "100");
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Could not")));
+}
+
 // The writes that a full disk refuses, with a document from outside larger than half the room set aside for them (a
 // hub's document), reach the database once it has room. A kill at each write of the way, to that room or to the
 // database, leaves the save as some frame left it, and never older than what was set aside and shown to the player:

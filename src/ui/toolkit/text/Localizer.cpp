@@ -38,7 +38,10 @@ DESCRIBE(CustomLocalizer, Localizer) {
 }
 
 const ExtraFontsConfig::LocalizedFont* ExtraFontsConfig::GetLocalizedFontConfig() const {
-    const std::string language = L10n::IsLocalizationManagerInitialised() ? L10n::Language() : "en";
+    return FontConfigOf(L10n::IsLocalizationManagerInitialised() ? L10n::Language() : "en");
+}
+
+const ExtraFontsConfig::LocalizedFont* ExtraFontsConfig::FontConfigOf(std::string_view language) const {
     const auto found = std::ranges::find(LocalizedAssets, language, &LocalizedFont::LanguageCode);
     return found == LocalizedAssets.end() ? nullptr : &*found;
 }
@@ -58,6 +61,12 @@ void Localizer::SetTextContent(std::string text) {
 
 void Localizer::SetOutsideTextContent(const Engine::OutsideText& text) {
     GetText()->SetPlainContent(text);
+}
+
+Engine::Font* Localizer::FontOf(std::string_view language) {
+    const auto* table = Engine::Assets::Load<ExtraFontsConfig>(LocalizedFontsPath);
+    const auto* entry = table ? table->FontConfigOf(language) : nullptr;
+    return entry ? Engine::Assets::Load<Engine::Font>(entry->FontPath.Path) : nullptr;
 }
 
 void Localizer::LocalizeFonts() {

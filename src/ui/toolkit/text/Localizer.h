@@ -17,6 +17,8 @@ public:
 
     /// The current language's entry, or null.
     const LocalizedFont* GetLocalizedFontConfig() const;
+    /// That language's entry, or null.
+    const LocalizedFont* FontConfigOf(std::string_view language) const;
 };
 
 /// Writes a localised text into a label, in the language's font. One that code sets with `Localize` must be `Dynamic`.
@@ -27,6 +29,9 @@ public:
 
     /// Null for a language that uses the default. Once found, it stays for the rest of the run.
     static Engine::Font* GetLocalizedFont();
+    /// The font of a language that is not the game's, as the device's before the game has loaded one; null for one
+    /// that uses the default.
+    static Engine::Font* FontOf(std::string_view language);
 
     Ref<Engine::Text> GetText() const { return Text ? Text : GetComponent<Engine::Text>(); }
     std::string TextContent() const override { return GetText()->Content(); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Korvalen::Engine {
+
+/// Moves a damaged file, or whatever stands in a file's place, out of the way beside it, as `NAME.damaged-STAMP`: the
+/// game's clock in Unix milliseconds, and `-2`, `-3`... after it where that name is taken, so that no copy ever takes
+/// another's place, even for two launches at the same moment. The files of one thing (a database and its side files)
+/// go under one name, each with its own suffix; one that does not exist is passed over. Only the newest
+/// `KeptCopies` of a name are kept; older ones are removed, so that a damage found at every launch cannot fill the
+/// disk. Renames and removals take no room, so this works on a full disk too.
+struct SetAside {
+    static constexpr size_t KeptCopies = 3;
+
+    /// Where `file` was set aside, with `suffixes` appended to both names for each of its files. Throws IoError where
+    /// it cannot be moved.
+    static std::string Move(const std::filesystem::path& file, std::initializer_list<std::string_view> suffixes = {""});
+    /// `Move`, for what stood beside the save in the place of a file that holds nothing of it (the room for a full
+    /// disk, the database's index), and is made again: the player is told so, and that nothing was lost.
+    static std::string MoveBesideSave(const std::filesystem::path& file);
+    /// Where this process set aside what `MoveBesideSave` moved, in order; usable from any thread.
+    static std::vector<std::string> BesideSave();
+};
+
+} // namespace Korvalen::Engine
