@@ -11,11 +11,14 @@ namespace {
 using namespace testing;
 using PreferencesTest = BackendTest;
 
+/// The game's file of migrations, as the asset store reads it, with these entries.
 MigrationPreferencesConfig ConfigWith(std::string_view entries, int version = 1) {
-    Engine::TextAsset content;
-    content.Text =
-        fmt::format(R"({{"PreferencesNamespace":"test","VersionId":{},"MigrationList":[{}]}})", version, entries);
-    return MigrationPreferencesConfig::Parse(content);
+    static int files = 0;
+    const std::string path = fmt::format("Data/Migrations{}", ++files);
+    Engine::Assets::AddFile(
+        path + ".json",
+        fmt::format(R"({{"PreferencesNamespace":"test","VersionId":{},"MigrationList":[{}]}})", version, entries));
+    return MigrationPreferencesConfig::Parse(Engine::Assets::Require<Engine::TextAsset>(path));
 }
 
 TEST_F(PreferencesTest, EveryKindOfValueSurvivesAKill) {

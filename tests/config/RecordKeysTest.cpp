@@ -5,10 +5,13 @@
 #include "config/GameBackendConfiguration.h"
 #include "data/shop/BrskCoupon.h"
 #include "engine/core/ClassName.h"
+#include "engine/core/Error.h"
 #include "foundation/json/JsonSerializer.h"
 #include "platform/native/SocialPushData.h"
 
 #include <fmt/format.h>
+
+#include <source_location>
 
 #include <gtest/gtest.h>
 
@@ -21,19 +24,36 @@ struct WireSample {
     std::string Text;
     std::string (*Rewrite)(const std::string&);
     std::string Record;
+    /// Where the sample is written.
+    int Line = 0;
 };
 
 template <class Record>
-WireSample Sample(std::string text) {
+WireSample Sample(std::string text, const std::source_location& at = std::source_location::current()) {
     return {std::move(text), [](const std::string& json) { return Json::Serialize(Json::Deserialize<Record>(json)); },
-            Engine::ClassName(typeid(Record))};
+            Engine::ClassName(typeid(Record)), static_cast<int>(at.line())};
 }
 
 // A failure names the sample to look at: a key that changed on purpose is written into it, in this file.
 std::string Mismatch(const WireSample& sample) {
-    return fmt::format("{}'s keys no longer write its sample in {}: a server and stored hashes depend on them, so "
+    return fmt::format("{}'s keys no longer write its sample at {}:{}: a server and stored hashes depend on them, so "
                        "change a key only on purpose, and then write what it writes here in its sample",
-                       sample.Record, __FILE__);
+                       sample.Record, __FILE__, sample.Line);
+}
+
+// What the record's keys write of TEXT; a text that the record refuses fails there, naming the record and the text,
+// where the refusal alone would name neither.
+std::string Rewritten(const WireSample& sample, const std::string& text) {
+    try {
+        return sample.Rewrite(text);
+    } catch (const Engine::Error& error) {
+        ADD_FAILURE_AT(__FILE__, sample.Line)
+            << sample.Record << " refuses " << text << ", its sample at " << __FILE__ << ":" << sample.Line << " ("
+            << error.what()
+            << "): a record that must send an amount gives it in its empty form too, which `sent` lists "
+               "beside the record's name, as LiveOpsCascadeOffer's {\"cSDI\":0}";
+        return {};
+    }
 }
 
 // The backend speaks these keys, and hashes of the written text are stored: neither names nor order may change.
@@ -200,7 +220,7 @@ const WireSample WireSamples[] = {
 
 TEST(RecordKeys, EveryRecordWritesBackWhatItRead) {
     for (const WireSample& sample : WireSamples)
-        EXPECT_EQ(sample.Rewrite(sample.Text), sample.Text) << Mismatch(sample);
+        EXPECT_EQ(Rewritten(sample, sample.Text), sample.Text) << Mismatch(sample);
 }
 
 TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
@@ -226,7 +246,7 @@ TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
     for (const WireSample& sample : defaults) {
         const auto own =
             std::ranges::find_if(sent, [&](const auto& each) { return sample.Record.ends_with(each.first); });
-        EXPECT_EQ(sample.Rewrite(own == std::end(sent) ? "{}" : own->second), sample.Text) << Mismatch(sample);
+        EXPECT_EQ(Rewritten(sample, own == std::end(sent) ? "{}" : own->second), sample.Text) << Mismatch(sample);
     }
 }
 
@@ -239,7 +259,7 @@ TEST(RecordKeys, NestedAndTypedValuesKeepTheirText) {
         Sample<RouletteProgressionBackendConfigReward>(
             R"({"sI":4,"t":"character","v":"pip","f":{"sI":0,"t":"bar-gold","v":"150","f":null}})"),
     };
-    for (const WireSample& sample : samples) EXPECT_EQ(sample.Rewrite(sample.Text), sample.Text) << Mismatch(sample);
+    for (const WireSample& sample : samples) EXPECT_EQ(Rewritten(sample, sample.Text), sample.Text) << Mismatch(sample);
 }
 
 TEST(RecordKeys, TheRootSkipsTheFrameworksMembersButNotAWrongKindOfItsOwn) {

@@ -44,6 +44,10 @@ ways=(
 for i in "${!ways[@]}"; do
     printf '#include "game/Lamp.h"\n\n%s\n' "${ways[i]}" >"sample/src/game/Way$i.cpp"
 done
+# A body kept in a file of its own, which its header includes, is read as the header is.
+printf '#pragma once\n\ntemplate <class T>\nT Loaded(const std::string& path) { return T(Files::ReadText(path, SIZE_MAX)); }\n' \
+    >sample/src/game/Loading.inl
+ways+=('(the .inl)')
 # A request that names no bound for its reply is found by the file that sends it.
 echo 'auto reply = co_await Http::Send({.Url = url});' >sample/src/game/Unbounded.cpp
 if python3 "$root/tools/scripts/check_bounds.py" sample 2>found.txt; then
@@ -51,8 +55,10 @@ if python3 "$root/tools/scripts/check_bounds.py" sample 2>found.txt; then
     exit 1
 fi
 for i in "${!ways[@]}"; do
+    [[ ${ways[i]} == '(the .inl)' ]] && continue
     grep -q "^src/game/Way$i.cpp:3: " found.txt || { echo "Missed: ${ways[i]}" >&2 && cat found.txt >&2 && exit 1; }
 done
+grep -q "^src/game/Loading.inl:4: " found.txt || { echo "Missed the reader in an .inl" >&2 && cat found.txt >&2 && exit 1; }
 grep -q "^src/game/Unbounded.cpp: sends a request that takes a reply of any size" found.txt ||
     { echo "Missed the request without a bound" >&2 && exit 1; }
 [[ $(wc -l <found.txt) -eq $((${#ways[@]} + 1)) ]] ||

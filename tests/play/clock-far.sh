@@ -1,5 +1,5 @@
-# The device's clock turned far, 399 and 401 days each way, between launches: turned back and then forward to the truth,
-# it gives back no time at any distance (the day's missions, a metal vault bought a minute before, the sign-in's first
+# The device's clock turned far, 399 and 401 days each way and beyond 400 in steps, between launches: turned back and
+# then forward to the truth, it gives back no time at any distance (the day's missions, a metal vault bought a minute before, the sign-in's first
 # gift and the token event's tokens all stand as a control run with the clock left alone leaves them); set ahead and
 # put right, within 400 days the game's time waits for the device's clock as after any clock turned back, and past them
 # the wall's gold, taken on the far clock, comes back with the clock and is ready four hours later.
@@ -117,9 +117,13 @@ cases=(
 failed=0
 for entry in "${cases[@]}"; do
     IFS='|' read -r name way expected <<<"$entry"
-    for days in 0 399 401; do
+    # Turned in one jump, or in steps within the one launch, of sizes that add up to beyond the bound.
+    for days in 0 399 401 300+300 150+150+150 1+400; do
         rm -rf save
-        if [[ $way == back ]]; then away="clock -${days}d" back="clock +${days}d"; else away="clock +${days}d" back="clock -${days}d"; fi
+        sign=+ && [[ $way == back ]] && sign=-
+        IFS=+ read -ra steps <<<"$days"
+        away=$(printf "clock ${sign}%sd\nseconds 1\n" "${steps[@]}")
+        back="clock $(tr +- -+ <<<"$sign")$((days))d"
         # A script that fails prints less than the rule asks for, and the next case still runs.
         printed=$("$name" "$away" "$back" 2>&1 | grep -E '^[a-z.-]+=' ) || true
         rule=$expected

@@ -357,8 +357,49 @@ ssize_t (*Readers[])(int, void*, size_t) = {&read}; // anywhere
 } // namespace Korvalen::Brisklane
 CPP
 
-# Built as the development build builds the game, each file named from its root as there.
+# Sound readings built as the sanitized and the threads builds build them, whose instrumentation adds tables that list
+# the object's own functions, a reader through the door among them, and descriptions of types that name a stream's
+# typeinfo: the checks judge them by what the sources call, as in every other build, and name nothing in them.
+cat >sample/src/modes/hostile/Instrumented.cpp <<'CPP'
+#include "engine/assets/Assets.h"
+#include "foundation/json/OutsideForms.h"
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace Korvalen::Brisklane {
+
+std::vector<int> Levels(const Engine::TextAsset& file) {
+    return Json::ReadContent<std::vector<int>>(file);
+}
+
+bool IsTwoLetters(const std::string& text) {
+    return std::regex_match(text, std::regex("[a-z]{2}"));
+}
+
+} // namespace Korvalen::Brisklane
+CPP
+mkdir -p sample-build/{sanitize,threads}/CMakeFiles/game.dir/src/modes/hostile
 project=$(realpath "$root")
+for preset in sanitize threads; do
+    flags=(-O1 -fsanitize=address,undefined,fuzzer-no-link)
+    [[ $preset == threads ]] && flags=(-O1 -fsanitize=thread)
+    (cd sample && clang++-19 -std=c++20 "${flags[@]}" -gline-tables-only -DBRISKLANE_DEVELOPMENT=1 \
+        -I "$project/src" -I "$project/cmake" -I src -ffile-prefix-map="$project=." -ffile-prefix-map="$PWD=." \
+        -c src/modes/hostile/Instrumented.cpp \
+        -o "../sample-build/$preset/CMakeFiles/game.dir/src/modes/hostile/Instrumented.cpp.o") || exit 1
+    for script in check_outside.py check_bounds.py; do
+        # The one object is no whole build, which the check may say too: 1 is what it finds, else it went wrong.
+        status=0
+        python3 "$root/tools/scripts/$script" --objects "sample-build/$preset" sample 2>found.txt || status=$?
+        ((status <= 1)) || { cat found.txt >&2 && exit 1; }
+        ! grep -F modes/hostile/Instrumented.cpp found.txt ||
+            { echo "$script names a sound reader in the $preset build." >&2 && exit 1; }
+    done
+done
+
+# Built as the development build builds the game, each file named from its root as there.
 for source in game.dir/src/modes/hostile/{Texts,Listed,Reads}.cpp engine.dir/src/engine/io/Files.cpp \
     engine.dir/src/engine/hostile/{Numbers,Streams}.cpp; do
     optimised=-O0

@@ -16,6 +16,7 @@ build() { configure "$1" && ! fails build; }
 EOF
 cat >sample/tools/scripts/source-checks.sh <<'EOF'
 run_source_checks() { fails layers && failed_steps+=(check_layers.py) || true; }
+run_object_checks() { fails objects && failed_steps+=("check_outside.py --objects") || true; }
 EOF
 cat >sample/tools/scripts/programs-of-tests <<'EOF'
 import os, sys
@@ -55,6 +56,8 @@ packages|Home|packages
 programs|Home|choosing-tests
 no-tests unit|Home|unit-tests
 layers no-tests no-match|Home|check_layers.py choosing-tests
+objects|Home|check_outside.py --objects
+objects no-tests|Home|check_outside.py --objects
 build|-|build
 tests|-|tests
 CASES

@@ -13,6 +13,9 @@ The game's objects are built unoptimised and keep every such call. An optimised 
 development build) may have inlined a library's function whole, `std::from_chars` or `atoi`, and left no call of it, or
 only a call written in the library's header: the object's debugging entries still name each function inlined into
 its code, and the file and line where it was called, which `inlined` reads.
+
+A sanitized or threads build is judged the same way: the tables that its instrumentation adds (the coverage's list of
+the object's own functions, say) and the typeinfo that a sanitizer's description of a type names are no calls.
 """
 import bisect
 import collections
@@ -32,6 +35,15 @@ Call = collections.namedtuple("Call", "source written line symbol function", def
 # The symbols that an object uses: those that it leaves to others, and the inline and template functions that it
 # builds for itself, such as the standard library's.
 USED = {"U", "W", "w", "V", "v", "u"}
+# What the compiler makes of a class beside its functions, which no source calls: a sanitizer's description of a type
+# names its typeinfo, whatever the type.
+DATA = ("typeinfo for ", "typeinfo name for ", "vtable for ", "construction vtable for ", "VTT for ",
+        "guard variable for ")
+# The tables that a build's instrumentation adds, which list the object's own functions and call none of them: the
+# coverage's program counters, guards and counters, the address sanitizer's globals, the profiler's records, and the
+# entries that a function's patching keeps.
+INSTRUMENTATION = ("__sancov_", "asan_globals", ".ASAN", "__llvm_prf_", "__llvm_covfun", "__patchable_function_entries",
+                   ".stack_sizes")
 OBJDUMP = "llvm-objdump-19"
 # llvm-objdump's lines: the file and line where the code that follows is written, and a relocation within it.
 LOCATION = re.compile(r"^; (\S+):(\d+)$")
@@ -45,11 +57,28 @@ SECTION = re.compile(r"^\s+\[\s*(\d+)\]\s+(\S+)\s")
 SYMBOL = re.compile(r"^\s+\d+:\s+([0-9a-f]+)\s+(\S+)\s+FUNC\s+\S+\s+\S+\s+(\d+)\s+(\S+)$")
 
 
+# A file that lists, a line each, the objects that a quick loop has just built: where it is set, a check reads those
+# alone, and says nothing of what it would count in a whole build.
+CHANGED = "BRISKLANE_CHANGED_OBJECTS"
+
+
+def partial():
+    """Whether the check reads only the objects that were just built, rather than the whole build."""
+    return bool(os.environ.get(CHANGED))
+
+
 def objects_of(build, root, tops):
-    """Each object of `build` whose source still stands under one of `tops`, by that source's path under `root`."""
+    """Each object of `build` whose source still stands under one of `tops`, by that source's path under `root`;
+    only those that were just built, where a quick loop says which."""
     built = {}
+    changed = None
+    if partial():
+        changed = {os.path.realpath(line) for line in pathlib.Path(os.environ[CHANGED]).read_text().splitlines()
+                   if line}
     for target in (pathlib.Path(build) / "CMakeFiles").glob("*.dir"):
         for path in target.rglob("*.o"):
+            if changed is not None and os.path.realpath(path) not in changed:
+                continue
             source = path.relative_to(target).as_posix()[: -len(".o")]
             if source.startswith(tops) and (pathlib.Path(root) / source).is_file():
                 built[str(path)] = source
@@ -162,7 +191,7 @@ def calls_in(path, source, watched, root, library=lambda name: False):
                 callers = within(section, offset)
                 if not callers or not all(library(caller) for caller in callers):
                     code.add((section, offset))
-            elif symbol in watched and not section.startswith((".debug", ".eh_frame")):
+            elif symbol in watched and not section.startswith((".debug", ".eh_frame", *INSTRUMENTATION)):
                 # A table of pointers calls its functions from wherever it is read: the object's own source is the
                 # place.
                 found.append(Call(source, source, None, watched[symbol]))
@@ -275,6 +304,8 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None):
     `inlines` (as `inlined` takes them) each such call that an optimised object inlined. Raises FileNotFoundError when
     the build holds no such objects."""
     built = objects_of(build, root, tops)
+    if not built and partial():
+        return []
     if not built:
         raise FileNotFoundError(f"{build} holds no objects of {', '.join(tops)}: build it first")
     uses = collections.defaultdict(set)
@@ -292,7 +323,7 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None):
                 if len(fields) >= 2 and fields[-2] in USED:
                     uses[path].add(fields[-1])
     names = demangled(set().union(*uses.values()))
-    watched = {name: plain for name, plain in names.items() if wanted(plain)}
+    watched = {name: plain for name, plain in names.items() if not plain.startswith(DATA) and wanted(plain)}
     candidates = {path: {name: watched[name] for name in used if name in watched} for path, used in uses.items()}
     candidates = {path: names for path, names in candidates.items() if names}
     # The standard library's own functions, by their mangled names; a lambda of the sources' handed to one is the

@@ -134,7 +134,7 @@ def read_objects():
         place = f"{call.written}:{call.line}" if call.line else call.written
         built = f" (built into {call.source})" if call.written != call.source else ""
         found.setdefault(place, f"{place}: calls {built_calls.function_name(call.symbol)}, which {what}{built}")
-    if not transported:
+    if not transported and not built_calls.partial():
         found[""] = f"no object under {objects} reads a file or a reply in {', '.join(sorted(TRANSPORT))}: the check " \
                     "looks in the wrong place"
     return [problem for _, problem in sorted(found.items())]
@@ -177,7 +177,8 @@ def read_source(name, original):
 
 problems, requests = [], 0
 results = KeptResults(root, "check_bounds-objects" if objects else "check_bounds")
-for path in sorted(p for pattern in ("*.h", "*.cpp") for p in (root / "src").rglob(pattern)):
+# A template's or an inline function's body may stand in a file of its own, included where it is built.
+for path in sorted(p for pattern in ("*.h", "*.cpp", "*.inl", "*.hpp", "*.ipp") for p in (root / "src").rglob(pattern)):
     name = path.relative_to(root).as_posix()
     found, sends = results.of(name, path.read_text(errors="ignore"), lambda text: read_source(name, text))
     problems += found

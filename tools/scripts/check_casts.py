@@ -14,12 +14,15 @@ that the list stays true.
                                            pasted name or alias can hide: only the one cast's own function may
 """
 import bisect
+import concurrent.futures
 import itertools
+import os
 import pathlib
 import re
 import subprocess
 import sys
 
+import built_calls
 from built_calls import function_name, objects_of
 
 arguments = sys.argv[1:]
@@ -123,16 +126,21 @@ def read_objects():
     listed, problems = read_list()
     built = objects_of(objects, root, ("src/", "tools/", "tests/"))
     if not built:
-        return [f"{objects} holds no objects of src/: build it first"]
+        return [] if built_calls.partial() else [f"{objects} holds no objects of src/: build it first"]
     callers, seen_the_cast = {}, False
     paths = sorted(built)
-    for start in range(0, len(paths), 100):
-        batch = paths[start:start + 100]
-        listing = subprocess.run(["readelf", "-W", "-S", "-r", "-s", *batch], capture_output=True, text=True,
-                                 check=True).stdout
-        for path, text in split_files(listing, batch):
-            for function in casting_functions(text):
-                callers.setdefault((built[path], function), None)
+
+    def listed_batch(batch):
+        return batch, subprocess.run(["readelf", "-W", "-S", "-r", "-s", *batch], capture_output=True, text=True,
+                                     check=True).stdout
+
+    jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
+    with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
+        batches = [paths[start:start + 100] for start in range(0, len(paths), 100)]
+        for batch, listing in pool.map(listed_batch, batches):
+            for path, text in split_files(listing, batch):
+                for function in casting_functions(text):
+                    callers.setdefault((built[path], function), None)
     names = [function for _, function in callers]
     demangled = subprocess.run(["c++filt"], input="\n".join(names), capture_output=True, text=True,
                                check=True).stdout.splitlines() if names else []
@@ -145,7 +153,7 @@ def read_objects():
             continue
         problems.append(f"{source}: {function} calls the runtime's dynamic_cast: ask with Engine::IsA or "
                         f"Engine::CastTo ({THE_CAST}), or list the place and why it must cast raw in {LISTED}")
-    if not seen_the_cast:
+    if not seen_the_cast and not built_calls.partial():
         problems.append(f"No object under {objects} calls the runtime's cast from {THE_CASTS_FUNCTION}...>: the check "
                         "looks in the wrong place")
     return sorted(set(problems))

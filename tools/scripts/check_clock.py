@@ -28,7 +28,7 @@ import re
 import sys
 
 import built_calls
-from kept_results import KeptResults
+from kept_results import read_counted
 
 arguments = sys.argv[1:]
 objects = None
@@ -145,21 +145,8 @@ def read_source(name, text):
 
 
 def read_sources():
-    problems, readers = [], 0
-    results = KeptResults(root, "check_clock")
-    for top in ("src", "tools"):
-        for path in sorted((root / top).rglob("*")):
-            if path.suffix not in SUFFIXES or not path.is_file():
-                continue
-            name = path.relative_to(root).as_posix()
-            found, reads = results.of(name, path.read_text(encoding="utf-8", errors="ignore"),
-                                      lambda text: read_source(name, text))
-            problems += found
-            readers += reads
-    results.save()
-    if readers == 0:
-        problems.append(f"{THE_CLOCK} under {root} reads no system clock: the check looks in the wrong place")
-    return problems
+    return read_counted(root, "check_clock", ("src", "tools"), SUFFIXES, read_source,
+                        f"{THE_CLOCK} under {root} reads no system clock: the check looks in the wrong place")
 
 
 # What a built object calls, by its demangled name.
@@ -239,7 +226,7 @@ def read_objects():
             timing = call.symbol.startswith("clock_gettime") and allowed(call.written, TIMING_TOOLS)
             if not timing and not allowed(call.written, READERS[kind]):
                 found.setdefault(place, f"{place}: calls {call.symbol}, which {MESSAGES[kind]}{built}")
-    if readers == 0:
+    if readers == 0 and not built_calls.partial():
         found[""] = f"The object of {THE_CLOCK} under {objects} calls no system clock: the check looks in the wrong place"
     for place, problem in read_days(calls).items():
         found.setdefault(place, problem)

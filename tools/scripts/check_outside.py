@@ -267,7 +267,7 @@ if objects:
         sys.exit(str(error))
     findings.update(built)
     readers |= calling
-    if doorways == 0:
+    if doorways == 0 and not built_calls.partial():
         problems.append(f"no object under {objects} calls a parser from {door}: the check looks in the wrong place")
 problems += [problem for _, problem in sorted(findings.items(), key=lambda item: place_order(item[0]))]
 

@@ -43,3 +43,30 @@ class KeptResults:
             os.replace(file.name, self._path)
         except OSError:
             pass
+
+
+def read_tree(root, check, tops, suffixes, read):
+    """`read(name, text)` for each file under the folders `tops` of `root` whose suffix is one of `suffixes`, by the
+    file's path under the root, in order, each kept in build/checks/ for the next run as `KeptResults` keeps it."""
+    root = pathlib.Path(root)
+    results = KeptResults(root, check)
+    found = []
+    for top in tops:
+        for path in sorted((root / top).rglob("*")):
+            if path.suffix not in suffixes or not path.is_file():
+                continue
+            name = path.relative_to(root).as_posix()
+            found.append(results.of(name, path.read_text(encoding="utf-8", errors="ignore"),
+                                    lambda text: read(name, text)))
+    results.save()
+    return found
+
+
+def read_counted(root, check, tops, suffixes, read, unseen):
+    """What `read_tree` finds, where `read` gives each file's problems and a count of what the check must see somewhere
+    to know that it looked in the right place; `unseen` is the problem where nothing was counted."""
+    problems, count = [], 0
+    for found, counted in read_tree(root, check, tops, suffixes, read):
+        problems += found
+        count += counted
+    return problems if count else problems + [unseen]

@@ -4,7 +4,7 @@
 source_checks=(check_layers.py check_enums.py check_text.py check_countdowns.py check_save.py check_outside.py
     check_ends.py
     check_bounds.py check_clock.py check_casts.py check_statuses.py check_languages.py check_zones.py
-    check_schedule_dates.py)
+    check_schedule_dates.py check_dice.py check_figures.py)
 
 # run_source_checks: runs every check, even after one has failed, side by side (as many at once as the tests may run),
 # and shows what each said in the list's order; each that fails is added to failed_steps, and so is this list when a
@@ -26,5 +26,34 @@ run_source_checks() {
         cat "$said/$check.err" >&2
         [[ $(cat "$said/$check.status" 2>/dev/null) == 0 ]] || failed_steps+=("$check")
     done
+    rm -rf "$said"
+}
+
+# The checks that read what the built objects call, which no alias, pasted name, macro or pointer hides from them.
+object_checks=(check_outside.py check_bounds.py check_clock.py check_casts.py check_dice.py)
+
+# run_object_checks BUILD: runs each on the objects of BUILD built since they last passed there (all of them before
+# their first pass), side by side, and adds each that fails to failed_steps as "NAME --objects". An object that is
+# not rebuilt is not read again, and a check that failed reads the same objects at its next run.
+run_object_checks() {
+    local build=$1 stamp=$1/objects-checked check said changed newer=() status=0
+    said=$(mktemp -d)
+    touch "$stamp.next"
+    [[ -f $stamp ]] && newer=(-newer "$stamp")
+    changed=$said/changed
+    find "$build/CMakeFiles" -name '*.o' "${newer[@]}" >"$changed"
+    if [[ -s $changed ]]; then
+        echo "Reading the $(wc -l <"$changed") objects built since the checks of the objects last passed."
+        printf '%s\0' "${object_checks[@]}" | BRISKLANE_CHANGED_OBJECTS=$changed \
+            xargs -0 -P "${BRISKLANE_TEST_JOBS:-$(nproc)}" -I '{}' sh -c \
+            'python3 "tools/scripts/$1" --objects "$3" >"$2/$1.out" 2>"$2/$1.err"; echo $? >"$2/$1.status"' \
+            sh '{}' "$said" "$build"
+        for check in "${object_checks[@]}"; do
+            cat "$said/$check.out"
+            cat "$said/$check.err" >&2
+            [[ $(cat "$said/$check.status" 2>/dev/null) == 0 ]] || { failed_steps+=("$check --objects") && status=1; }
+        done
+    fi
+    ((status)) || mv "$stamp.next" "$stamp"
     rm -rf "$said"
 }

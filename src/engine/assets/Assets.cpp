@@ -74,6 +74,7 @@ Object* AssetStore::LoadUncached(const std::string& path) {
     if (!place.File->IsYaml()) {
         std::unique_ptr<Asset> imported = Import(place);
         if (!imported) return nullptr;
+        if (auto* text = CastTo<TextAsset>(imported.get())) text->_isGameFile = true;
         Asset& asset = Keep(std::move(imported), path);
         asset.OnLoaded();
         return &asset;

@@ -27,10 +27,21 @@ public:
     virtual void OnLoaded() {}
 };
 
+class AssetStore;
+
 /// Any file that has no importer.
 class TextAsset : public Asset {
 public:
     std::string Text;
+
+    /// Whether the asset store read it from one of the game's own files, which only the store can say: one made in
+    /// code or written inside another is not, whatever its text, and cannot be read as the game's content
+    /// (`Json::ReadContent`).
+    bool IsGameFile() const { return _isGameFile; }
+
+private:
+    friend AssetStore;
+    bool _isGameFile = false;
 };
 
 /// A field that names an asset without loading it. The content check makes sure that it exists.

@@ -228,7 +228,8 @@ private:
         const std::optional<SavedClock::FarJump> jump = SavedClock::LastFarJump();
         const std::optional<SavedClock::Return> back = SavedClock::LastReturn();
         KeepClockEntry(LatestKey, std::to_string(Clock::Latest().Ticks()));
-        KeepClockEntry(FarJumpKey, jump ? fmt::format("{} {}", jump->From.Ticks(), jump->To.Ticks()) : "");
+        KeepClockEntry(FarJumpKey,
+                       jump ? fmt::format("{} {} {}", jump->From.Ticks(), jump->To.Ticks(), jump->First.Ticks()) : "");
         KeepClockEntry(ReturnKey, back ? fmt::format("{} {} {} {}", back->After.Ticks(), back->Until.Ticks(),
                                                      back->By.Ticks(), back->Floor.Ticks())
                                        : "");
@@ -252,10 +253,13 @@ private:
         // A damaged entry is left for the next commit to write over.
         const auto latest = ReadTicks<1>(store->second, LatestKey);
         if (!latest) return;
-        const auto jump = ReadTicks<2>(store->second, FarJumpKey);
+        // An older save kept a far jump alone, its first step and its landing in one.
+        auto jump = ReadTicks<3>(store->second, FarJumpKey);
+        if (const auto older = ReadTicks<2>(store->second, FarJumpKey)) jump = {(*older)[0], (*older)[1], (*older)[1]};
         const auto back = ReadTicks<4>(store->second, ReturnKey);
         SavedClock::Restore(Utc((*latest)[0]),
-                            jump ? std::optional(SavedClock::FarJump{Utc((*jump)[0]), Utc((*jump)[1])}) : std::nullopt,
+                            jump ? std::optional(SavedClock::FarJump{Utc((*jump)[0]), Utc((*jump)[1]), Utc((*jump)[2])})
+                                 : std::nullopt,
                             back ? std::optional(SavedClock::Return{Utc((*back)[0]), Utc((*back)[1]),
                                                                     TimeSpan::FromTicks((*back)[2]), Utc((*back)[3])})
                                  : std::nullopt);

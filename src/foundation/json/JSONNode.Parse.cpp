@@ -245,13 +245,20 @@ Enterprise::JSONNode ReadOutsideTree(std::string_view text, std::string_view wha
 }
 
 template <>
-Enterprise::JSONNode ReadContent<Enterprise::JSONNode>(const Engine::TextAsset& file) {
-    return Enterprise::JSONNode::Parse(file.Text);
+Enterprise::JSONNode ReadContent<Enterprise::JSONNode>(const Engine::TextAsset& file,
+                                                       const std::source_location& reader) {
+    return Enterprise::JSONNode::Parse(Detail::ContentText(file, reader));
 }
 
 namespace Detail {
 
-const std::string& ContentText(const Engine::TextAsset& file) {
+const std::string& ContentText(const Engine::TextAsset& file, const std::source_location& reader) {
+    if (!file.IsGameFile())
+        throw Engine::ContentError(
+            "{}:{}: reads as the game's content a text that no file of the game's gave: a "
+            "document from outside is read through Json::ReadOutside",
+            std::string_view(reader.file_name()).substr(std::string_view(reader.file_name()).starts_with("./") ? 2 : 0),
+            reader.line());
     return file.Text;
 }
 

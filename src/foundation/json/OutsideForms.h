@@ -4,6 +4,7 @@
 #include "foundation/util/OutsideValues.h"
 
 #include <map>
+#include <source_location>
 #include <vector>
 
 namespace Korvalen::Engine {
@@ -113,18 +114,22 @@ struct Form<Value> {
 };
 
 namespace Detail {
-const std::string& ContentText(const Engine::TextAsset& file);
+/// The file's text, where the asset store read it from the game's own files; else ContentError, naming the reader.
+const std::string& ContentText(const Engine::TextAsset& file, const std::source_location& reader);
 } // namespace Detail
 
 /// Reads one of the game's own files, which does not come from outside: a mistake in it throws, and the content check
-/// finds it first.
+/// finds it first. It takes no text but a file that the asset store read (`TextAsset::IsGameFile`): a text made in
+/// code, a reply or a stored document put into a `TextAsset` among them, is refused with ContentError, which names
+/// the file and line of the call, for it to be read through `ReadOutside`.
 template <class T>
-T ReadContent(const Engine::TextAsset& file) {
-    return Deserialize<T>(Detail::ContentText(file));
+T ReadContent(const Engine::TextAsset& file, const std::source_location& reader = std::source_location::current()) {
+    return Deserialize<T>(Detail::ContentText(file, reader));
 }
 
 template <>
-Enterprise::JSONNode ReadContent<Enterprise::JSONNode>(const Engine::TextAsset& file);
+Enterprise::JSONNode ReadContent<Enterprise::JSONNode>(const Engine::TextAsset& file,
+                                                       const std::source_location& reader);
 
 namespace Detail {
 /// The whole number that `value` writes as an amount: a number, without a sign (not even "-0"), within the rule.

@@ -49,6 +49,22 @@ protected:
         return shown;
     }
 
+    /// Ends the process and launches it again, which reads the save and hands the clock what it keeps.
+    void Relaunch() {
+        KeyValueStore::Abandon();
+        Wallet.Get("start");
+    }
+
+    /// A first launch at TRUTH on an empty save, whose first commit carries the clock.
+    void FirstLaunchAt(DateTime truth) {
+        Clock::Set(truth);
+        KeyValueStore::EraseAllBut("");
+        Relaunch();
+        Clock::UtcNow();
+        Wallet.Set("start", "1");
+        Frames();
+    }
+
     KeyValueStore Wallet{"wallet"};
     KeyValueStore Items{"items"};
 };
@@ -140,20 +156,11 @@ TEST_F(KeyValueStoreTest, AClockTurnedBackGivesNoTimeBackAtAnyDistanceAndOneSetF
         {"set ahead 401 days", days(401), days(401), minute, days(1)},
         {"set ahead to the calendar's last year", calendarsEnd, calendarsEnd, minute, days(1)},
     };
-    const auto relaunch = [this] {
-        KeyValueStore::Abandon();
-        Wallet.Get("start");
-    };
     for (const Case& item : cases) {
-        Clock::Set(truth);
-        KeyValueStore::EraseAllBut("");
-        relaunch();
-        Clock::UtcNow();
-        Wallet.Set("start", "1");
-        Frames();
+        FirstLaunchAt(truth);
 
         Clock::Shift(item.Away);
-        relaunch();
+        Relaunch();
         EXPECT_EQ(Clock::UtcNow(), truth + item.GameAway) << item.Name;
         const DateTime stamp = Clock::UtcNow() + days(1);
         Wallet.Set("stamp", std::to_string(stamp.Ticks()));
@@ -161,7 +168,7 @@ TEST_F(KeyValueStoreTest, AClockTurnedBackGivesNoTimeBackAtAnyDistanceAndOneSetF
         Clock::UtcNow();
         Frames();
         Clock::Shift(-item.Away);
-        relaunch();
+        Relaunch();
         EXPECT_EQ(Clock::UtcNow(), truth + item.GameBack) << item.Name << ", at the truth";
         EXPECT_EQ(SavedClock::BroughtBack(stamp), truth + item.Stamp) << item.Name << ", at the truth";
 
@@ -170,9 +177,68 @@ TEST_F(KeyValueStoreTest, AClockTurnedBackGivesNoTimeBackAtAnyDistanceAndOneSetF
         Wallet.Set("played", "1");
         Frames();
         Clock::Shift(days(-401));
-        relaunch();
+        Relaunch();
         EXPECT_EQ(Clock::UtcNow(), game) << item.Name << ", turned far back afterwards";
         EXPECT_EQ(SavedClock::BroughtBack(stamp), truth + item.Stamp) << item.Name << ", turned far back afterwards";
+    }
+}
+
+TEST_F(KeyValueStoreTest, AClockSetFarAheadInStepsIsPutRightAsOneSetThereInOneJump) {
+    // The device's clock is turned ahead by each step in turn, a minute's play after each, in one launch or a launch a
+    // step; a stamp a day ahead is made after the first step and after the last, and the clock is then put back to the
+    // truth for the next launch. A lead that the steps took further than 400 days is put right, with both stamps.
+    struct Case {
+        const char* Name;
+        std::vector<int> Steps;
+        bool IsLaunchAStep;
+        bool IsPutRight;
+    };
+    const DateTime truth(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc);
+    const auto days = [](int count) { return TimeSpan::FromDays(count); };
+    const TimeSpan minute = TimeSpan::FromMinutes(1);
+    const Case cases[] = {
+        {"two steps of 300 days", {300, 300}, false, true},
+        {"three of 150 days", {150, 150, 150}, false, true},
+        {"a day, then 400 days", {1, 400}, false, true},
+        {"sixty of 7 days", std::vector(60, 7), false, true},
+        {"steps turned back between, 300 days ahead and back four times over",
+         {300, -300, 300, -300, 300, 300},
+         false,
+         true},
+        {"two steps of 300 days in two launches", {300, 300}, true, true},
+        // A lead within the bound waits, as after any clock turned back, and so does one turned back between.
+        {"two steps of 199 days", {199, 199}, false, false},
+        {"300 days ahead, back and ahead again", {300, -300, 300}, false, false},
+    };
+    for (const Case& item : cases) {
+        FirstLaunchAt(truth);
+
+        TimeSpan away;
+        std::vector<DateTime> stamps;
+        for (const int step : item.Steps) {
+            Clock::Shift(days(step));
+            away += days(step);
+            Clock::UtcNow();
+            if (stamps.empty() || &step == &item.Steps.back()) stamps.push_back(Clock::UtcNow() + days(1));
+            Wallet.Set("stamp" + std::to_string(stamps.size()), std::to_string(stamps.back().Ticks()));
+            // Each step's play commits, and the commit carries the game's time.
+            Wallet.Set("played", std::to_string(away.Ticks()));
+            Clock::Advance(minute);
+            Clock::UtcNow();
+            Frames();
+            if (item.IsLaunchAStep) Relaunch();
+        }
+        const DateTime far = Clock::UtcNow();
+        Clock::Shift(-away);
+        Relaunch();
+        const DateTime device = Clock::DeviceUtcNow();
+        EXPECT_EQ(Clock::UtcNow().ToString("o"), (item.IsPutRight ? device : far).ToString("o")) << item.Name;
+        for (const DateTime stamp : stamps) {
+            // The stamp keeps its distance from the game's time, never earlier than the moment it was put right to.
+            const DateTime expected = item.IsPutRight ? std::max(device, device + (stamp - far)) : stamp;
+            EXPECT_EQ(SavedClock::BroughtBack(stamp).ToString("o"), expected.ToString("o"))
+                << item.Name << ", " << stamp.ToString("o");
+        }
     }
 }
 

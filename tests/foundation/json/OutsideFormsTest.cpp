@@ -1,5 +1,6 @@
 #include "foundation/json/OutsideForms.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "foundation/json/JSONNode.h"
 
@@ -649,6 +650,32 @@ TEST_F(OutsideFormsTest, ANumberWithAFractionIsHeldToWhatItIsAndMustBeSent) {
                                 R"({"s": 0.5, "a": 2, "f": 4})", R"({"s": 0.5, "a": 2, "i": 3})"})
         EXPECT_THROW(Deserialize<Fractions>(leftOut), Engine::FormatError) << leftOut;
     EXPECT_EQ(Deserialize<Fractions>(fmt::format("{{{}}}", sound)).Sometimes, std::nullopt);
+}
+
+TEST_F(OutsideFormsTest, OnlyAFileThatTheAssetStoreReadIsReadAsTheGamesContent) {
+    const std::string text = R"({"a": 1, "n": "lamp"})";
+    Engine::Assets::AddFile("Data/OutsideFormsTest.json", text);
+    const auto& file = Engine::Assets::Require<Engine::TextAsset>("Data/OutsideFormsTest");
+    EXPECT_EQ(ReadContent<Entry>(file).Name, "lamp");
+    EXPECT_TRUE(ReadContent<Enterprise::JSONNode>(file).HasKey("n"));
+
+    // A reply, or any text made in code, put into a file of its own is no content whatever its text or its path; the
+    // refusal names the line that reads it.
+    Engine::TextAsset reply;
+    reply.Text = text;
+    auto& created = Engine::Assets::Create<Engine::TextAsset>(file.Path);
+    created.Text = text;
+    for (const Engine::TextAsset* made : {&reply, &created}) {
+        const int line = __LINE__ + 2;
+        try {
+            ReadContent<Entry>(*made);
+            ADD_FAILURE() << "read as content";
+        } catch (const Engine::ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(fmt::format("tests/foundation/json/OutsideFormsTest.cpp:{}:", line)));
+            EXPECT_THAT(error.what(), HasSubstr("Json::ReadOutside"));
+        }
+    }
+    EXPECT_THROW(ReadContent<Enterprise::JSONNode>(reply), Engine::ContentError);
 }
 
 } // namespace

@@ -34,9 +34,16 @@ struct ClockState {
     bool IsStopped = false;
     /// The ticks of the latest moment that the game's clock has read.
     int64_t Latest = 0;
-    /// The device's last far jump ahead, in ticks; none while `JumpTo` is 0.
+    /// The lead that the device's clock, turned ahead, last opened on the game's time, in ticks: where the game's time
+    /// stood before the first turn, that moment with all that the turns added since, and where the first turn took
+    /// it; none while `JumpTo` is 0.
     int64_t JumpFrom = 0;
     int64_t JumpTo = 0;
+    int64_t JumpFirst = 0;
+    /// The device's reading and the monotonic clock's when the game's clock last read, which tell a turn of the
+    /// device's clock from time passing; none while `ReadAt` is 0.
+    int64_t ReadDevice = 0;
+    int64_t ReadAt = 0;
     std::optional<SavedClock::Return> Back;
     std::unique_ptr<icu::TimeZone> Zone{icu::TimeZone::createDefault()};
 };
@@ -64,16 +71,43 @@ int64_t Bound() {
     return Calendar::MaxSavedLead().Ticks();
 }
 
-/// Notes a reading of the device's clock that jumps far past the game's time, and forgets what no longer holds: a
-/// jump that the game's time has gone on past for as long, and a return that its own stamps may soon stand beyond.
-void NoteReading(ClockState& clock, int64_t device) {
-    if (clock.Latest != 0 && device - clock.Latest > Bound()) {
-        if (clock.JumpTo == 0) clock.JumpFrom = clock.Latest;
-        clock.JumpTo = device;
-    } else if (clock.JumpTo != 0 && clock.Latest - clock.JumpTo > Bound()) {
-        clock.JumpFrom = clock.JumpTo = 0;
+/// A turn of the device's clock that outruns the time passed by less than this is the clocks' own drift.
+constexpr int64_t Drift = 60 * TimeSpan::TicksPerSecond;
+
+/// Adds TURNED, the game's time that a turn of the device's clock ahead has just added, to the lead that the turns
+/// opened, which begins where the game's time stood before the turn.
+void NoteTurn(ClockState& clock, int64_t turned) {
+    if (clock.JumpTo == 0) {
+        clock.JumpFrom = clock.Latest;
+        clock.JumpFirst = clock.Latest + turned;
+        clock.JumpTo = clock.Latest;
     }
-    if (clock.Back && clock.Latest > clock.Back->After.Ticks() - Bound() / 2) clock.Back.reset();
+    clock.JumpTo += turned;
+}
+
+/// Notes a reading of the device's clock that takes the game's time on further than the time passed, and forgets
+/// what no longer holds: a lead that the game's time has gone on past for as long as `Bound`, and a return that its
+/// own stamps may soon stand beyond. Between launches, where nothing tells how long has passed, only a jump further
+/// than `Bound` is a turn; within one, the monotonic clock tells it, however small the steps that made the lead.
+void NoteReading(ClockState& clock, int64_t device, std::optional<int64_t> monotonic) {
+    const int64_t gained = clock.Latest == 0 ? 0 : std::max<int64_t>(device - clock.Latest, 0);
+    if (!monotonic) {
+        if (gained > Bound()) NoteTurn(clock, gained);
+    } else if (clock.ReadAt != 0) {
+        // What the game's time gained beyond the time that passed; and no more than the device's clock was turned,
+        // so that a clock catching up from a turn back adds nothing.
+        const int64_t passed = *monotonic - clock.ReadAt;
+        const int64_t turned = std::min(gained - passed, device - clock.ReadDevice - passed);
+        if (turned > Drift) NoteTurn(clock, turned);
+    }
+    if (monotonic && *monotonic >= clock.ReadAt)
+        std::tie(clock.ReadDevice, clock.ReadAt) = std::pair(device, *monotonic);
+    if (clock.JumpTo != 0 && clock.Latest - clock.JumpTo > Bound()) clock.JumpFrom = clock.JumpTo = clock.JumpFirst = 0;
+    // A lead made in steps leaves the far clock's stamps nearer than the bound to the moment it was put right to; the
+    // return is kept as long as after one far jump all the same.
+    if (clock.Back &&
+        clock.Latest > std::max(clock.Back->After.Ticks(), clock.Back->Floor.Ticks() + Bound()) - Bound() / 2)
+        clock.Back.reset();
 }
 
 DateTime Utc(int64_t ticks) {
@@ -86,30 +120,38 @@ DateTime Later(int64_t ticks, int64_t span) {
 }
 
 /// The restore, with the device's reading and the saved moment in ticks; the message of a clock put right.
-std::optional<std::string> RestoreFrom(int64_t device, int64_t saved, std::optional<SavedClock::FarJump> jump,
+std::optional<std::string> RestoreFrom(int64_t device, int64_t monotonic, int64_t saved,
+                                       std::optional<SavedClock::FarJump> jump,
                                        std::optional<SavedClock::Return> back) {
     const LockedClock clock;
     if (back) clock->Back = back;
-    if (jump) std::tie(clock->JumpFrom, clock->JumpTo) = std::pair(jump->From.Ticks(), jump->To.Ticks());
-    // A lead that a far jump opened, with the device's clock back about where the jump began: the clock was set far
-    // ahead and is put right. Any other lead, however far, is a clock turned back, or a save that cannot be told from
-    // one, and is held.
-    if (saved - device > Bound() && clock->JumpTo != 0 && device >= clock->JumpFrom - Bound()) {
-        // What was read before the save was, on the far clock, stamped nothing that the save holds.
+    if (jump)
+        std::tie(clock->JumpFrom, clock->JumpTo, clock->JumpFirst) =
+            std::tuple(jump->From.Ticks(), jump->To.Ticks(), jump->First.Ticks());
+    // A lead that turns of the device's clock ahead opened further than the bound, in one jump or in steps, with the
+    // device's clock back about where the first turn began: the clock was set far ahead and is put right. Any other
+    // lead, however far, is a clock turned back, or a save that cannot be told from one, and is held.
+    const bool isFar = clock->JumpTo - clock->JumpFrom > Bound();
+    if (saved - device > Bound() && clock->JumpTo != 0 && isFar && device >= clock->JumpFrom - Bound()) {
+        // What was read before the save was, on the far clock, stamped nothing that the save holds. The far clock's
+        // stamps begin where its first turn took the game's time.
         const int64_t floor = std::max(device, clock->JumpFrom);
-        clock->Back = SavedClock::Return{Later(clock->JumpFrom, Bound()), Later(saved, Bound()),
-                                         TimeSpan::FromTicks(saved - floor), Utc(floor)};
+        const int64_t after = std::min(Later(clock->JumpFrom, Bound()).Ticks(), clock->JumpFirst);
+        clock->Back =
+            SavedClock::Return{Utc(after), Later(saved, Bound()), TimeSpan::FromTicks(saved - floor), Utc(floor)};
         std::string putRight =
             fmt::format("The device's clock stood far ahead from {} to {} and is put right: the game's "
                         "time goes back to {}, and the stamps of that time with it",
                         Utc(clock->JumpFrom).ToString("o"), Utc(saved).ToString("o"), Utc(floor).ToString("o"));
-        clock->JumpFrom = clock->JumpTo = 0;
+        clock->JumpFrom = clock->JumpTo = clock->JumpFirst = 0;
         clock->Latest = floor;
+        std::tie(clock->ReadDevice, clock->ReadAt) = std::pair(device, monotonic);
         return putRight;
     }
     // The device's clock may have jumped far ahead while the game was closed.
     const int64_t read = std::exchange(clock->Latest, saved);
-    NoteReading(clock.State, std::max(device, read));
+    NoteReading(clock.State, std::max(device, read), std::nullopt);
+    std::tie(clock->ReadDevice, clock->ReadAt) = std::pair(device, monotonic);
     clock->Latest = std::max(read, saved);
     return std::nullopt;
 }
@@ -127,8 +169,9 @@ DateTime Clock::DeviceNow() {
 
 DateTime Clock::UtcNow() {
     const int64_t device = DeviceUtcNow().Ticks();
+    const int64_t monotonic = Monotonic().Ticks();
     const LockedClock clock;
-    NoteReading(clock.State, device);
+    NoteReading(clock.State, device, monotonic);
     clock->Latest = std::max(clock->Latest, device);
     return DateTime::FromTicks(clock->Latest, DateTimeKind::Utc);
 }
@@ -147,14 +190,14 @@ void Clock::KeepAtLeast(DateTime moment) {
 
 void Clock::ForgetLatest() {
     const LockedClock clock;
-    clock->Latest = clock->JumpFrom = clock->JumpTo = 0;
+    clock->Latest = clock->JumpFrom = clock->JumpTo = clock->JumpFirst = clock->ReadDevice = clock->ReadAt = 0;
     clock->Back.reset();
 }
 
 std::optional<SavedClock::FarJump> SavedClock::LastFarJump() {
     const LockedClock clock;
     if (clock->JumpTo == 0) return std::nullopt;
-    return FarJump{Utc(clock->JumpFrom), Utc(clock->JumpTo)};
+    return FarJump{Utc(clock->JumpFrom), Utc(clock->JumpTo), Utc(clock->JumpFirst)};
 }
 
 std::optional<SavedClock::Return> SavedClock::LastReturn() {
@@ -163,9 +206,11 @@ std::optional<SavedClock::Return> SavedClock::LastReturn() {
 
 void SavedClock::Restore(DateTime latest, std::optional<FarJump> jump, std::optional<Return> back) {
     const int64_t device = Clock::DeviceUtcNow().Ticks();
+    const int64_t monotonic = Clock::Monotonic().Ticks();
     const int64_t saved =
         std::clamp(latest.Ticks(), Calendar::EarliestClock().Ticks(), Calendar::LatestClock().Ticks());
-    if (const std::optional<std::string> putRight = RestoreFrom(device, saved, jump, back)) Log::Warning(*putRight);
+    if (const std::optional<std::string> putRight = RestoreFrom(device, monotonic, saved, jump, back))
+        Log::Warning(*putRight);
 }
 
 DateTime SavedClock::BroughtBack(DateTime stamp) {
@@ -233,7 +278,7 @@ void Clock::Set(DateTime time) {
     clock->Wall = utc - DateTime::UnixEpoch();
     clock->Monotonic = monotonic;
     clock->IsStopped = true;
-    clock->Latest = clock->JumpFrom = clock->JumpTo = 0;
+    clock->Latest = clock->JumpFrom = clock->JumpTo = clock->JumpFirst = clock->ReadDevice = clock->ReadAt = 0;
     clock->Back.reset();
 }
 

@@ -102,16 +102,14 @@ DESCRIBE(DailyContestGameOverUiController, StateControllerUiBehaviour) {
 
 // Badges
 
-void DailyContestRewardController::SetData(const std::string& spriteName, const std::string& amountText) {
+void DailyContestRewardController::SetData(const std::string& spriteName, int64_t amount) {
     CurrencyImage->SetSpriteAndMaterialWithName(spriteName);
-    AmmountText->SetContent("+" + amountText);
+    AmmountText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(amount));
 }
 
 void DailyContestRewardController::Show(const Reward* reward) {
     Owner().SetActive(reward != nullptr);
-    if (reward)
-        SetData(SpriteOf(reward->CurrencyId, ImageType::Reward),
-                StringFormatHelper::FormatCurrencyAmountLong(reward->Amount));
+    if (reward) SetData(SpriteOf(reward->CurrencyId, ImageType::Reward), reward->Amount);
 }
 
 // The survival bar

@@ -34,7 +34,7 @@ public:
     Ref<AtlasImage> CurrencyImage;
     Ref<Engine::Text> AmmountText;
 
-    void SetData(const std::string& spriteName, const std::string& amountText);
+    void SetData(const std::string& spriteName, int64_t amount);
     /// The reward's picture and amount; none hides the badge.
     void Show(const Reward* reward);
 };

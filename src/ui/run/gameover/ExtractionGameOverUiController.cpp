@@ -10,6 +10,7 @@
 #include "modes/extraction/ExtractionModeManager.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -80,9 +81,9 @@ void ExtractionGameOverUiController::StartCurrencyIncrease() {
 }
 
 void ExtractionGameOverUiController::SetRewardAmount() {
-    CharacterPartType0Text->SetContent("+" + Grouped(_data.CharacterPartType0Earned));
-    CharacterPartType1Text->SetContent("+" + Grouped(_data.CharacterPartType1Earned));
-    DiamondsText->SetContent("+" + Grouped(_data.DiamondsEarned));
+    CharacterPartType0Text->SetContent(StringFormatHelper::FormatCurrencyAmountGained(_data.CharacterPartType0Earned));
+    CharacterPartType1Text->SetContent(StringFormatHelper::FormatCurrencyAmountGained(_data.CharacterPartType1Earned));
+    DiamondsText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(_data.DiamondsEarned));
 }
 
 void ExtractionGameOverUiController::FadeOutEnd() {

@@ -294,7 +294,8 @@ void GameOverUiController::UpdateScore() {
 }
 
 void GameOverUiController::UpdateTokens() {
-    TokensCollectedText->SetContent("+" + Grouped(_tokens.Step(Engine::Time::Delta()).Value));
+    TokensCollectedText->SetContent(
+        StringFormatHelper::FormatCurrencyAmountGained(_tokens.Step(Engine::Time::Delta()).Value));
     if (_tokens.IsRunning() || !_isProgressionTokenEvent) return;
     ProgressBarController->Owner().SetActive(true);
     ProgressBarController->ActivateGlowAnimation();

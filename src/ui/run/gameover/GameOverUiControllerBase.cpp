@@ -10,6 +10,7 @@
 #include "player/currency/CurrencyState.h"
 #include "ui/shop/vault/VaultButtonController.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/CurrencyController.h"
 
 namespace Korvalen::Brisklane {
@@ -73,7 +74,7 @@ void GameOverUiControllerBase::OnUpdate() {
 }
 
 void GameOverUiControllerBase::SetNumberOfEarnedGoldBars(int64_t amount) {
-    BricksText->SetContent("+" + Grouped(amount));
+    BricksText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(amount));
 }
 
 void GameOverUiControllerBase::FadeOut() {

@@ -145,7 +145,8 @@ void RaceGameOverUiController::StartTokenIncrease() {
 }
 
 void RaceGameOverUiController::UpdateTokens() {
-    TokensCollectedText->SetContent("+" + Grouped(_tokens.Step(Engine::Time::Delta()).Value));
+    TokensCollectedText->SetContent(
+        StringFormatHelper::FormatCurrencyAmountGained(_tokens.Step(Engine::Time::Delta()).Value));
     if (_tokens.IsRunning()) return;
     ProgressBarController->Owner().SetActive(true);
     ProgressBarController->ActivateGlowAnimation();
