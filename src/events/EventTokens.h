@@ -70,8 +70,8 @@ public:
     // The character carousel
     /// The price in tokens of the running event's deal for the character; none while it sells none.
     virtual std::optional<int> CharacterPrice(const std::string& characterId) = 0;
-    /// Takes the price of the event's deal for the character, and gives the id of what the deal unlocks; none, taking
-    /// nothing, once the event is over.
+    /// Takes the price of the event's deal for the character and unlocks what it sells, in one act, and gives the id
+    /// of what it unlocked; none, taking nothing, once the event is over or while the balance is short.
     virtual std::optional<std::string> PayCharacterDeal(const std::string& characterId) = 0;
     /// The token's picture beside the lock of a character that the running event marks; none for any other.
     virtual std::shared_ptr<CachedSprite> UnlockIcon(const CharacterData& character) = 0;

@@ -11,6 +11,7 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/RentManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/shop/VaultManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
 #include "player/currency/CurrencyState.h"
@@ -64,6 +65,7 @@ protected:
         manager.Preferences = &UserPrefs::Preferences();
         manager.TransportMetaCollectionManager = &Transports;
         manager.PersistenceManager = &Persistence();
+        manager.VaultManager = &Vaults;
         manager.Init(nullptr);
     }
 
@@ -84,6 +86,7 @@ protected:
     CharacterManager Characters;
     TransportMetaCollectionManager Transports;
     TutorialManager Tutorials;
+    VaultManager Vaults;
     BrskBackendHelper Backend;
     TokenEventManager Manager;
 };
@@ -342,6 +345,70 @@ TEST_F(TokenEventManagerTest, ARungIsPaidByTheActThatTakesItsTokensAndMovesTheLa
     TokenEventManager relaunched;
     Wire(relaunched);
     EXPECT_EQ(relaunched.CurrentMilestoneIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
+}
+
+TEST_F(TokenEventManagerTest, ADealOfTheRowsIsPaidByTheActThatTakesItsPriceOrNotAtAll) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    ASSERT_TRUE(Manager.Enabled());
+    const std::string character = "lumi";
+    auto deal = [](RewardType type, const std::string& id, int amount) {
+        auto made = std::make_shared<TokenDeal>();
+        made->PriceCurrency = CurrencyType::Token;
+        made->PriceAmount = 100;
+        made->Reward = std::make_shared<Reward>();
+        made->Reward->Type = type;
+        made->Reward->CurrencyId = id;
+        made->Reward->Amount = amount;
+        return made;
+    };
+    const auto gold = deal(RewardType::Currency, "bar-gold", 700);
+    const auto hero = deal(RewardType::Character, character, 1);
+    const auto vault = deal(RewardType::DiamondVault, {}, 1);
+    const auto balance = [&](const char* currency) { return Player.Currencies.CurrencyState()->GetBalance(currency); };
+    const auto paid = [&] {
+        return std::tuple{balance("bar-gold"), Characters.IsCharacterUnlocked(character),
+                          Vaults.PendingPremiumVaultCount()};
+    };
+    ASSERT_FALSE(Characters.IsCharacterUnlocked(character));
+
+    // Short of the price, nothing is taken and nothing paid.
+    GiveTokens(99);
+    const auto before = paid();
+    EXPECT_FALSE(Manager.BuyCurrencyDeal(*Manager.Allows("deal"), *gold));
+    EXPECT_FALSE(Manager.BuyCharacterDeal(*Manager.Allows("deal"), *hero));
+    EXPECT_FALSE(Manager.BuyVaultDeal(*Manager.Allows("deal"), *vault));
+    EXPECT_EQ(paid(), before);
+    EXPECT_EQ(Tokens(), 99);
+
+    GiveTokens(201);
+    EXPECT_TRUE(Manager.BuyCurrencyDeal(*Manager.Allows("deal"), *gold));
+    EXPECT_EQ(balance("bar-gold"), std::get<0>(before) + 700);
+    EXPECT_EQ(Tokens(), 200) << "the gold came with its price";
+    EXPECT_TRUE(Manager.BuyCharacterDeal(*Manager.Allows("deal"), *hero));
+    EXPECT_TRUE(Characters.IsCharacterUnlocked(character));
+    EXPECT_EQ(Tokens(), 100) << "the character came with its price";
+    EXPECT_TRUE(Manager.BuyVaultDeal(*Manager.Allows("deal"), *vault));
+    EXPECT_EQ(Vaults.PendingPremiumVaultCount(), std::get<2>(before) + 1);
+    EXPECT_EQ(Tokens(), 0) << "the vault came with its price";
+}
+
+TEST_F(TokenEventManagerTest, TheCarouselsCharacterDealUnlocksWhatItTakesThePriceOf) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    ASSERT_TRUE(Manager.Enabled());
+    const auto& deals = Manager.Configuration()->Deals.value();
+    const auto sold = std::ranges::find_if(
+        deals, [](const auto& deal) { return deal->Reward && deal->Reward->Type == RewardType::Character; });
+    ASSERT_NE(sold, deals.end());
+    const std::string character = (*sold)->Reward->CurrencyId;
+    TokenEventScreens screens;
+    screens.TokenEventManager = &Manager;
+    screens.CurrencyManager = &Player.Currencies;
+    GiveTokens((*sold)->PriceAmount);
+    EXPECT_EQ(screens.PayCharacterDeal(character), character);
+    EXPECT_TRUE(Characters.IsCharacterUnlocked(character));
+    EXPECT_EQ(Tokens(), 0);
 }
 
 TEST_F(TokenEventManagerTest, TheRungThatALadderLeftIsNoDamageToTheEventWithoutOneThatFollows) {

@@ -7,6 +7,7 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
@@ -82,6 +83,20 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
     AddRewardClaimedEvent(*reward, price);
     SetCurrentMilestoneIndex(CurrentMilestoneIndex() + 1);
     return reward;
+}
+
+bool TokenEventManager::ClaimFixedVaultRung(const Leave& leave, const Reward& reward,
+                                            const std::vector<VaultItem>& items) {
+    const auto milestone = CurrentMilestone();
+    if (!milestone) return false;
+    const int price = milestone->PriceAmount;
+    CurrencyManager->TakeCurrencyWithoutAnalytics(leave, BrskCurrencyManager::TokenCurrencyId, price);
+    VaultInfoDialogManager->GrantFixedVaultItems(reward, items);
+    VaultManager->TrackFixedRewardVaultOpened(reward.Type == RewardType::FreeVault ? VaultOpenType::Free
+                                                                                   : VaultOpenType::Diamond);
+    AddRewardClaimedEvent(reward, price);
+    SetCurrentMilestoneIndex(CurrentMilestoneIndex() + 1);
+    return true;
 }
 
 int TokenEventManager::CurrentMilestoneIndex() {
@@ -308,9 +323,44 @@ bool TokenEventManager::TakeGachaCurrency(const Payload& dealData) {
     return true;
 }
 
-void TokenEventManager::TakeCharacterUnlockCurrency(const Leave& leave, CurrencyAccount& account, int amount,
-                                                    const std::string& characterId) {
-    CurrencyManager->TakeCurrency(leave, account, amount, "special-character", characterId, {}, EventIdData());
+namespace {
+
+std::string PriceCurrencyOf(const TokenDeal& deal) {
+    return deal.PriceCurrency == CurrencyType::None ? BrskCurrencyManager::TokenCurrencyId
+                                                    : BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency);
+}
+
+} // namespace
+
+bool TokenEventManager::BuyCurrencyDeal(const Leave& leave, const TokenDeal& deal) {
+    if (!deal.Reward || deal.PriceCurrency == CurrencyType::None) return false;
+    const std::string price = BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency);
+    if (CurrencyManager->CurrencyState()->GetBalance(price) < deal.PriceAmount) return false;
+    const Reward& reward = *deal.Reward;
+    CurrencyManager->TakeCurrency(leave, price, deal.PriceAmount, "conversion", reward.CurrencyId, "token-event",
+                                  EventIdData());
+    CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "conversion", reward.CurrencyId, "token-event",
+                                     EventIdData());
+    return true;
+}
+
+bool TokenEventManager::BuyCharacterDeal(const Leave& leave, const TokenDeal& deal) {
+    if (!deal.Reward) return false;
+    const auto account = CurrencyManager->CurrencyState()->GetAccount(PriceCurrencyOf(deal));
+    if (!account || account->Balance < deal.PriceAmount) return false;
+    const std::string& characterId = deal.Reward->CurrencyId;
+    CharacterManager->UnlockCharacterCustomization(characterId);
+    CurrencyManager->TakeCurrency(leave, *account, deal.PriceAmount, "special-character", characterId, {},
+                                  EventIdData());
+    return true;
+}
+
+bool TokenEventManager::BuyVaultDeal(const Leave& leave, const TokenDeal& deal) {
+    if (CurrencyManager->CurrencyState()->GetBalance(PriceCurrencyOf(deal)) < deal.PriceAmount) return false;
+    CurrencyManager->TakeCurrency(leave, PriceCurrencyOf(deal), deal.PriceAmount, "items", "diamond-vault",
+                                  "token-event", EventIdData());
+    VaultManager->AdjustPremiumVaultCount(1);
+    return true;
 }
 
 // Analytics

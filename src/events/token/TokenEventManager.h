@@ -43,8 +43,10 @@ class PlaceableObject;
 class TokenPickupsConfig;
 class TransportMetaCollectionManager;
 class TutorialManager;
+class VaultInfoDialogManager;
 class VaultManager;
 struct DefaultGridConfig;
+struct VaultItem;
 struct TokenEventDealDefaults;
 
 /// Schedules the token events, and keeps the player's progress in the running one. It follows the pattern of the
@@ -64,6 +66,7 @@ public:
     Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Brisklane::VaultManager> VaultManager;
+    Dep<Brisklane::VaultInfoDialogManager> VaultInfoDialogManager;
     /// These may be unset.
     BrskGameStateManager* GameStateManager = nullptr;
     Brisklane::DeepLinkManager* DeepLinkManager = nullptr;
@@ -135,6 +138,10 @@ public:
     /// chosen there, and lucky cards are dealt there.
     /// None without a rung.
     std::shared_ptr<Reward> ClaimRung(const Leave& leave);
+    /// The same act for the rung of a player who wants no random loot, whose vault `reward` pays the `items` that its
+    /// preview showed: the tokens are taken, the items credited and the ladder moved on. False, paying nothing,
+    /// without a rung.
+    bool ClaimFixedVaultRung(const Leave& leave, const Reward& reward, const std::vector<VaultItem>& items);
 
     // The event's flags, kept in preferences.
     bool IntroEnabled();
@@ -156,8 +163,12 @@ public:
     bool FreeDealClaimed(const TokenDeal& deal);
     /// Pays a free deal's reward and records the claim. False, paying nothing, once the deal is claimed.
     bool ClaimFreeDeal(const Leave& leave, const TokenDeal& deal);
-    void TakeCharacterUnlockCurrency(const Leave& leave, CurrencyAccount& account, int amount,
-                                     const std::string& characterId);
+    /// A paid deal of the shop's rows, bought in one act: its price is taken and its reward paid together. False,
+    /// taking and paying nothing, while the balance is short of the price. A vault counted here is opened by the
+    /// screen, and a character unlocked here is chosen there.
+    bool BuyCurrencyDeal(const Leave& leave, const TokenDeal& deal);
+    bool BuyCharacterDeal(const Leave& leave, const TokenDeal& deal);
+    bool BuyVaultDeal(const Leave& leave, const TokenDeal& deal);
     void TakeVideoCurrency(const Leave& leave, const std::string& currencyId, int amount);
     /// False, taking nothing, once the event is over.
     [[nodiscard]] bool TakeGachaCurrency(const Payload& deal);

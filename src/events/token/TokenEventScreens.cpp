@@ -78,9 +78,7 @@ std::optional<std::string> TokenEventScreens::PayCharacterDeal(const std::string
     const auto leave = TokenEventManager->Allows("deal");
     if (!leave) return std::nullopt;
     const TokenDeal& deal = Need(TokenEventManager->TryGetCharacterDeal(characterId));
-    const auto& balances = *CurrencyManager->CurrencyState();
-    CurrencyAccount& account = *balances.GetAccount(BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency));
-    TokenEventManager->TakeCharacterUnlockCurrency(*leave, account, deal.PriceAmount, characterId);
+    if (!TokenEventManager->BuyCharacterDeal(*leave, deal)) return std::nullopt;
     return Need(deal.Reward).CurrencyId;
 }
 

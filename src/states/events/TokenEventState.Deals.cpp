@@ -36,16 +36,6 @@
 
 namespace Korvalen::Brisklane {
 
-namespace {
-
-std::string EventIdData(const TokenEventManager& events) {
-    JSONClass data;
-    data["eventId"] = events.GetTokenEventStringAnalytics();
-    return data.ToString();
-}
-
-} // namespace
-
 void TokenEventState::OnAction(GameAction action, const Payload& data) {
     const auto deal = data.Shared<TokenDeal>();
     switch (action) {
@@ -131,10 +121,7 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
             if (deal->PriceCurrency == CurrencyType::Token) return NotEnoughTokens();
             return OfferToBuyTheDifference(missing, deal);
         }
-        CurrencyManager->TakeCurrency(*leave, price, deal->PriceAmount, "conversion", reward.CurrencyId, "token-event",
-                                      EventIdData(*TokenEventManager));
-        CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "conversion", reward.CurrencyId,
-                                         "token-event", EventIdData(*TokenEventManager));
+        if (!TokenEventManager->BuyCurrencyDeal(*leave, *deal)) return;
     }
     if (_config && _config->IsProgressionEvent) TokenEventManager->CheckRewardClaim();
     PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
@@ -177,12 +164,9 @@ void TokenEventState::BuyCharacter(const std::shared_ptr<TokenDeal>& deal) {
     const auto leave = deal && deal->Reward ? TokenEventManager->Allows("deal") : std::nullopt;
     if (!leave) return;
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
+    if (!TokenEventManager->BuyCharacterDeal(*leave, *deal)) return NotEnoughTokens();
     const std::string& characterId = deal->Reward->CurrencyId;
-    CharacterManager->UnlockCharacterCustomization(characterId);
     CharacterManager->SelectCharacter(characterId, true);
-    TokenEventManager->TakeCharacterUnlockCurrency(
-        *leave, *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::TokenCurrencyId), deal->PriceAmount,
-        characterId);
     auto dialog = std::make_shared<CharacterRewardData>(SpriteOf(deal->Icon));
     dialog->OnCloseDelegate = [this] { OnRewardDialogClosed(); };
     ShowReward(std::move(dialog));
@@ -202,9 +186,7 @@ void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bo
         return;
     }
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
-    CurrencyManager->TakeCurrency(*leave, BrskCurrencyManager::TokenCurrencyId, deal->PriceAmount, "items",
-                                  "diamond-vault", "token-event", EventIdData(*TokenEventManager));
-    VaultManager->AdjustPremiumVaultCount(1);
+    if (!TokenEventManager->BuyVaultDeal(*leave, *deal)) return NotEnoughTokens();
     OpenVault();
 }
 

@@ -214,14 +214,8 @@ void TokenEventState::CompleteFixedVaultClaim(const std::shared_ptr<FixedVaultCl
     claim->RewardGranted = true;
     const bool wasTutorial = !TokenEventManager->ProgressionTokenEventTutorialDone();
     if (wasTutorial) FinishTutorialMilestone();
-    const int price = TokenEventManager->CurrentMilestone()->PriceAmount;
-    CurrencyManager->TakeCurrencyWithoutAnalytics(*leave, BrskCurrencyManager::TokenCurrencyId, price);
-    VaultInfoDialogManager->GrantFixedVaultItems(*claim->Reward, claim->VaultItems);
-    UiController()->RewardUserForProgression(claim->Reward);
-    VaultManager->TrackFixedRewardVaultOpened(claim->Reward->Type == RewardType::FreeVault ? VaultOpenType::Free
-                                                                                           : VaultOpenType::Diamond);
-    TokenEventManager->AddRewardClaimedEvent(*claim->Reward, price);
-    TokenEventManager->SetCurrentMilestoneIndex(TokenEventManager->CurrentMilestoneIndex() + 1);
+    if (TokenEventManager->ClaimFixedVaultRung(*leave, *claim->Reward, claim->VaultItems))
+        UiController()->RewardUserForProgression(claim->Reward);
     FixedVaultClaimWasTutorial = wasTutorial;
     FixedVaultRewardReadyToFinish = true;
     TryFinishFixedVaultClaim();

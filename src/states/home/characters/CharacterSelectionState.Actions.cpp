@@ -176,7 +176,6 @@ bool CharacterSelectionState::BuyWithTokens() {
         Refresh();
         return false;
     }
-    CharacterManager->UnlockCharacterCustomization(*unlocked);
     SelectCurrentCenterCharacter();
     return true;
 }
