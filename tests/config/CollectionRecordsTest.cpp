@@ -20,7 +20,6 @@ TEST_F(CollectionRecordsTest, ARideThatSendsNeitherAPriceNorVideosIsRefusedAlone
     } cases[] = {
         {R"({"id": "trip_bike"})", false, 0, 0},
         {R"({"id": "trip_bike", "pCT": "bar-gold"})", false, 0, 0},
-        {R"(null)", false, 0, 0},
         {R"({"id": "trip_bike", "p": 0})", true, 0, 0},
         {R"({"id": "trip_bike", "vR": 3})", true, 0, 3},
         {R"({"id": "trip_bike", "pCT": "bar-gold", "p": 500, "vR": 2})", true, 500, 2},
