@@ -30,6 +30,12 @@ const Config::NewLiveOpsEvents& LiveOps(const GameBackendConfiguration& document
     return *document.ConfigKv->NewLiveOpsEvents;
 }
 
+/// A ride that is refused goes alone, and keeps the price that the game gives it.
+bool HasRide(const GameBackendConfiguration& document) {
+    const auto& collection = document.ConfigKv->TransportMetaCollectionBackendConfig;
+    return collection && !Json::OrEmpty(collection->TransportsConfigurations).empty();
+}
+
 const Case Cases[] = {
     {"a vault's price", R"("vS": {"p": @, "pVP": 5, "sUP": 5})", nullptr,
      [](const auto& d) { return d.Ext->VaultSettings != nullptr; }},
@@ -53,16 +59,8 @@ const Case Cases[] = {
      [](const auto& d) { return d.Ext->GameConfig->BossFightRewards != nullptr; }},
     {"a save-me's price", nullptr, R"("sMC": {"sMSC": [{"p": @}]})",
      [](const auto& d) { return d.ConfigKv->SaveMeBackendConfig != nullptr; }},
-    {"a ride's price", nullptr, R"("tMCC": {"tCs": [{"id": "trip_bike", "p": @}]})",
-     [](const auto& d) { return d.ConfigKv->TransportMetaCollectionBackendConfig != nullptr; }, 0,
-     [](const auto& d) {
-         return d.ConfigKv->TransportMetaCollectionBackendConfig->TransportsConfigurations->at(0).Price;
-     }},
-    {"a ride's videos", nullptr, R"("tMCC": {"tCs": [{"id": "trip_bike", "vR": @}]})",
-     [](const auto& d) { return d.ConfigKv->TransportMetaCollectionBackendConfig != nullptr; }, 0,
-     [](const auto& d) {
-         return d.ConfigKv->TransportMetaCollectionBackendConfig->TransportsConfigurations->at(0).VideosRequired;
-     }},
+    {"a ride's price", nullptr, R"("tMCC": {"tCs": [{"id": "trip_bike", "p": @}]})", HasRide},
+    {"a ride's videos", nullptr, R"("tMCC": {"tCs": [{"id": "trip_bike", "vR": @}]})", HasRide},
     {"the start world's price", nullptr, R"("sWED": {"p": @})",
      [](const auto& d) { return d.ConfigKv->StartWorldSelectionConfig != nullptr; }},
     {"a rung's tokens to floor is lava's", nullptr,

@@ -123,6 +123,23 @@ void KeyTableBase::Read(const Value& object, void* record) const {
         if (_entries[i]->IsRequired() || (_entries[i]->IsRequiredOfAnEntry() && IsWithinAnEntry()))
             Lacks(_entries[i]->Key);
     }
+    for (const auto& [first, second] : _eitherOf) {
+        if (met[first] || met[second]) continue;
+        const std::string_view key = _entries[first]->Key;
+        const OnPath step({.Key = key});
+        Fail(key, Enterprise::Outside::RefusedError("neither \"{}\" nor \"{}\" was sent", key, _entries[second]->Key));
+    }
+}
+
+void KeyTableBase::RequireEither(std::string_view first, std::string_view second) {
+    const auto indexOf = [this](std::string_view key) {
+        const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return each->Key == key; });
+        if (entry == _entries.end())
+            throw Engine::InvalidOperationError("The JSON key \"{}\" is not in the record", key);
+        return static_cast<std::size_t>(entry - _entries.begin());
+    };
+    _eitherOf.emplace_back(indexOf(first), indexOf(second));
+    _watchesAbsentKeys = true;
 }
 
 bool KeyTableBase::Has(std::string_view key) const {

@@ -171,6 +171,9 @@ public:
     /// Sets the field under `key` of `into` to what it holds in `from`, two records of this table, through its form;
     /// gives false when the table lacks the key.
     bool CopyField(std::string_view key, const void* from, void* into) const;
+    /// Refuses a record that sends neither of two of its keys, each of which it may leave out alone: a ride sends a
+    /// price or the videos that unlock it, and one that sent neither would read as free. Both are added first.
+    void RequireEither(std::string_view first, std::string_view second);
 
 protected:
     struct Entry {
@@ -198,6 +201,8 @@ private:
     friend class KeyTable;
 
     std::vector<std::unique_ptr<Entry>> _entries;
+    /// The pairs of entries, by index, of which a record sends at least one.
+    std::vector<std::pair<std::size_t, std::size_t>> _eitherOf;
     /// Whether an entry does something where its key is absent, so that a read notes the keys that it meets.
     bool _watchesAbsentKeys = false;
 };

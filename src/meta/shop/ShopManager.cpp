@@ -64,7 +64,9 @@ std::shared_ptr<ShopProductConfiguration> ReadProduct(const Config::SpecialIapSc
     product->IsNew = entry.IsNew;
     product->OriginalPurchasePackId = entry.OriginalPurchasePackId.value_or("");
     product->DiscountedPurchasePackId = entry.DiscountedPurchasePackId.value_or("");
-    product->DiscountPercentageText = entry.DiscountPercentageText.value_or(Engine::OutsideText());
+    // The badge is a line from the server: a direction control, a break or a letter that no font draws would turn
+    // it around, split it or stand as a box.
+    product->DiscountPercentageText = entry.DiscountPercentageText.value_or(Engine::OutsideText()).AsLine();
     return product;
 }
 

@@ -138,7 +138,7 @@ void StoreOfferCellController::UpdateCell(const CellData& data) {
     LootboxInfo->SetActive(isVault);
     GeneralInfo->SetActive(!isVault);
     TimerPanel->SetActive(timeLeft && *timeLeft < TimeSpan::FromHours(TimerHours));
-    Badge->SetActive((product.IsNew() || !product.BadgeText.IsEmpty()) && !isOneTimeOffer);
+    Badge->SetActive((product.IsNew() || product.BadgeText.ShowsAnything()) && !isOneTimeOffer);
     // A badge is the game's own "new", or the configuration's words.
     if (product.IsNew())
         BadgeText->SetContent(L10n::GetText(NewBadgeKey));
