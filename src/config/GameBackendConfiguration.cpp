@@ -38,7 +38,7 @@ JSON_KEYS(Game) {
     keys.Add("mSDE", &Game::MegaSaleDialogEnabled);
     // Kept for the server's sake; the game reads it nowhere.
     keys.AddAs<Json::IfAbsent<0>::Amount>("fGDOC", &Game::FullGameDialogOpenCooldown);
-    keys.AddAs<Json::Whole>("fGAPI", &Game::FullGameAutoPopupIAP);
+    keys.AddAs<Json::Signed>("fGAPI", &Game::FullGameAutoPopupIAP);
     keys.Add("mSDt", &Game::MiniStoresData);
     keys.Add("eSRr", &Game::EnableSportsRunReskins);
     keys.Add("bFSc", &Game::BossFightSpawnConfig);

@@ -21,9 +21,9 @@ JSON_KEYS(CinemaLocalConfiguration) {
     keys.Add("topVc", &CinemaLocalConfiguration::TopVideoConfiguration);
     keys.Add("leftVc", &CinemaLocalConfiguration::LeftVideoConfiguration);
     keys.Add("rightVc", &CinemaLocalConfiguration::RightVideoConfiguration);
-    keys.AddAs<Json::Whole>("topIdx", &CinemaLocalConfiguration::TopIndex);
-    keys.AddAs<Json::Whole>("leftIdx", &CinemaLocalConfiguration::LeftIndex);
-    keys.AddAs<Json::Whole>("rightIdx", &CinemaLocalConfiguration::RightIndex);
+    keys.AddAs<Json::Signed>("topIdx", &CinemaLocalConfiguration::TopIndex);
+    keys.AddAs<Json::Signed>("leftIdx", &CinemaLocalConfiguration::LeftIndex);
+    keys.AddAs<Json::Signed>("rightIdx", &CinemaLocalConfiguration::RightIndex);
     keys.Add("topPid", &CinemaLocalConfiguration::TopPlayerId);
     keys.Add("leftPid", &CinemaLocalConfiguration::LeftPlayerId);
     keys.Add("rightPid", &CinemaLocalConfiguration::RightPlayerId);
@@ -40,8 +40,8 @@ JSON_KEYS(CinemaWatchedVideoData) {
 }
 
 JSON_KEYS(FullScreenVideoCloseData) {
-    keys.AddAs<Json::Whole>("totalVideoPlayTime", &FullScreenVideoCloseData::TotalVideoPlayTime);
-    keys.AddAs<Json::Whole>("uniqueVideoSecondsPlayed", &FullScreenVideoCloseData::UniqueSeconds);
+    keys.AddAs<Json::Signed>("totalVideoPlayTime", &FullScreenVideoCloseData::TotalVideoPlayTime);
+    keys.AddAs<Json::Signed>("uniqueVideoSecondsPlayed", &FullScreenVideoCloseData::UniqueSeconds);
     keys.Add("exitReason", &FullScreenVideoCloseData::ExitReason);
 }
 

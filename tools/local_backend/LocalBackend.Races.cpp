@@ -52,8 +52,8 @@ struct SavedStanding {
     std::int64_t WeeklyPoints = 0;
     JSON_RECORD(SavedStanding) {
         keys.Add("n", &SavedStanding::Name);
-        keys.AddAs<Json::Whole>("rPs", &SavedStanding::Points);
-        keys.AddAs<Json::Whole>("wRPs", &SavedStanding::WeeklyPoints);
+        keys.AddAs<Json::Signed>("rPs", &SavedStanding::Points);
+        keys.AddAs<Json::Signed>("wRPs", &SavedStanding::WeeklyPoints);
     }
 };
 
@@ -65,8 +65,8 @@ struct SeededPlayer {
         keys.Add("id", &SeededPlayer::Id);
         keys.Add("n", &SeededPlayer::Name);
         keys.Add("cc", &SeededPlayer::CountryCode);
-        keys.AddAs<Json::Whole>("ps", &SeededPlayer::Points);
-        keys.AddAs<Json::Whole>("wps", &SeededPlayer::WeeklyPoints);
+        keys.AddAs<Json::Signed>("ps", &SeededPlayer::Points);
+        keys.AddAs<Json::Signed>("wps", &SeededPlayer::WeeklyPoints);
     }
 };
 
@@ -150,8 +150,8 @@ struct RankingEntry {
         keys.Add("id", &RankingEntry::Id);
         keys.Add("n", &RankingEntry::Name);
         keys.Add("cc", &RankingEntry::CountryCode);
-        keys.AddAs<Json::Whole>("ps", &RankingEntry::Points);
-        keys.AddAs<Json::Whole>("p", &RankingEntry::Rank);
+        keys.AddAs<Json::Signed>("ps", &RankingEntry::Points);
+        keys.AddAs<Json::Signed>("p", &RankingEntry::Rank);
     }
 };
 

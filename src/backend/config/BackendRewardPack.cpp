@@ -9,7 +9,7 @@ namespace Korvalen::Enterprise {
 JSON_KEYS(BackendRewardPack) {
     keys.Add("t", &BackendRewardPack::Type);
     keys.Add("v", &BackendRewardPack::Value);
-    keys.AddAs<Json::Whole>("a", &BackendRewardPack::Amount);
+    keys.AddAs<Json::Signed>("a", &BackendRewardPack::Amount);
     keys.Add("c", &BackendRewardPack::IsConsumable);
 }
 

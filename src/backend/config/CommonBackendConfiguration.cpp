@@ -64,7 +64,7 @@ JSON_KEYS(NotificationBannerConfiguration) {
     keys.Add("aU", &NotificationBannerConfiguration::ActionUrl);
     keys.Add("cU", &NotificationBannerConfiguration::CreativeUrl);
     keys.AddAs<Json::Amount>("dD", &NotificationBannerConfiguration::DisplayDuration);
-    keys.AddAs<Json::Whole>("t", &NotificationBannerConfiguration::TimeStamp);
+    keys.AddAs<Json::Signed>("t", &NotificationBannerConfiguration::TimeStamp);
     keys.Add("fS", &NotificationBannerConfiguration::ForceShow);
 }
 

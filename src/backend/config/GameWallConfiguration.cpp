@@ -14,7 +14,7 @@ std::string GameWallCrossPromoOffer::IconUrl() const {
 }
 
 JSON_KEYS(GameWallCrossPromoOffer) {
-    keys.AddAs<Json::Whole>("id", &GameWallCrossPromoOffer::OfferId);
+    keys.AddAs<Json::Signed>("id", &GameWallCrossPromoOffer::OfferId);
     keys.AddAs<Json::Id>("aId", &GameWallCrossPromoOffer::AppId);
     keys.Add("aAIdP", &GameWallCrossPromoOffer::AdvertisedAppIdPrefix);
     keys.Add("aU", &GameWallCrossPromoOffer::ActionUrl);
@@ -50,13 +50,13 @@ std::vector<std::shared_ptr<GameWallAd>> GameWallAd::ReadList(std::string_view j
 
 JSON_KEYS(GameWallLayoutItem) {
     keys.Add("id", &GameWallLayoutItem::Id);
-    keys.AddAs<Json::Whole>("i", &GameWallLayoutItem::Index);
+    keys.AddAs<Json::Signed>("i", &GameWallLayoutItem::Index);
 }
 
 JSON_KEYS(GameWallLayoutUnit) {
     keys.Add("uT", &GameWallLayoutUnit::UnitTypeData);
     keys.Add("pP", &GameWallLayoutUnit::PriorityPlansData);
-    keys.AddAs<Json::Whole>("mPs", &GameWallLayoutUnit::MaxPositions);
+    keys.AddAs<Json::Signed>("mPs", &GameWallLayoutUnit::MaxPositions);
     keys.AddAs<Json::Refusing>("is", &GameWallLayoutUnit::GameWallLayoutItems);
 }
 
@@ -91,8 +91,8 @@ struct MiniGamePropertiesJson {
 
     JSON_RECORD(MiniGamePropertiesJson) {
         keys.Add("ShowNotification", &MiniGamePropertiesJson::ShowNotification);
-        keys.AddAs<Json::Whole>("UnlockLevel", &MiniGamePropertiesJson::UnlockLevel);
-        keys.AddAs<Json::Whole>("UnlockCurrency", &MiniGamePropertiesJson::UnlockCurrency);
+        keys.AddAs<Json::Signed>("UnlockLevel", &MiniGamePropertiesJson::UnlockLevel);
+        keys.AddAs<Json::Signed>("UnlockCurrency", &MiniGamePropertiesJson::UnlockCurrency);
         keys.Add("UnlockVideoAd", &MiniGamePropertiesJson::UnlockVideoAd);
         keys.Add("IsLocked", &MiniGamePropertiesJson::IsLocked);
     }
@@ -118,13 +118,13 @@ MiniGameProperties MiniGameProperties::FromJson(std::string_view json) {
 }
 
 JSON_KEYS(GameWallRewardData) {
-    keys.AddAs<Json::Whole>("virtualCurrencyAmount", &GameWallRewardData::Amount);
+    keys.AddAs<Json::Signed>("virtualCurrencyAmount", &GameWallRewardData::Amount);
 }
 
 JSON_KEYS(GameWallImpressionData) {
     keys.Add("id", &GameWallImpressionData::Id);
-    keys.AddAs<Json::Whole>("lx", &GameWallImpressionData::RowIdx);
-    keys.AddAs<Json::Whole>("ly", &GameWallImpressionData::ColIdx);
+    keys.AddAs<Json::Signed>("lx", &GameWallImpressionData::RowIdx);
+    keys.AddAs<Json::Signed>("ly", &GameWallImpressionData::ColIdx);
     keys.Add("s", &GameWallImpressionData::Signature);
 }
 

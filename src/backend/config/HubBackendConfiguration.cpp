@@ -7,12 +7,12 @@ namespace Korvalen::Enterprise {
 JSON_KEYS(SKAdNetworkData) {
     keys.Add("n", &SKAdNetworkData::Nonce);
     keys.Add("sNV", &SKAdNetworkData::AdNetworkVersion);
-    keys.AddAs<Json::Whole>("cId", &SKAdNetworkData::CampaignID);
-    keys.AddAs<Json::Whole>("sAIId", &SKAdNetworkData::SourceAppID);
-    keys.AddAs<Json::Whole>("aAIId", &SKAdNetworkData::AdvertisedAppID);
+    keys.AddAs<Json::Signed>("cId", &SKAdNetworkData::CampaignID);
+    keys.AddAs<Json::Signed>("sAIId", &SKAdNetworkData::SourceAppID);
+    keys.AddAs<Json::Signed>("aAIId", &SKAdNetworkData::AdvertisedAppID);
     keys.Add("s", &SKAdNetworkData::Signature);
-    keys.AddAs<Json::Whole>("fT", &SKAdNetworkData::FT);
-    keys.AddAs<Json::Whole>("t", &SKAdNetworkData::Timestamp);
+    keys.AddAs<Json::Signed>("fT", &SKAdNetworkData::FT);
+    keys.AddAs<Json::Signed>("t", &SKAdNetworkData::Timestamp);
 }
 
 JSON_KEYS(HubAppConfig) {

@@ -37,11 +37,11 @@ JSON_KEYS(MasterPopupConfiguration) {
                                           &MasterPopupConfiguration::DailySessionsCooldownAfterNewActiveDay);
     keys.AddAs<Json::IfAbsent<0>::Amount>("dailySessionsCooldownAfterLastShow",
                                           &MasterPopupConfiguration::DailySessionsCooldownAfterLastShow);
-    keys.AddAs<Json::Whole>("dailyShowCap", &MasterPopupConfiguration::DailyShowCap);
-    keys.AddAs<Json::Whole>("lifetimeShowCap", &MasterPopupConfiguration::LifetimeShowCap);
-    keys.AddAs<Json::Whole>("currentVersionShowCap", &MasterPopupConfiguration::CurrentVersionShowCap);
-    keys.AddAs<Json::Whole>("temporaryGlobalCooldownOverride",
-                            &MasterPopupConfiguration::TemporaryGlobalCooldownOverride);
+    keys.AddAs<Json::Signed>("dailyShowCap", &MasterPopupConfiguration::DailyShowCap);
+    keys.AddAs<Json::Signed>("lifetimeShowCap", &MasterPopupConfiguration::LifetimeShowCap);
+    keys.AddAs<Json::Signed>("currentVersionShowCap", &MasterPopupConfiguration::CurrentVersionShowCap);
+    keys.AddAs<Json::Signed>("temporaryGlobalCooldownOverride",
+                             &MasterPopupConfiguration::TemporaryGlobalCooldownOverride);
     keys.Add("popupIdQueueChain", &MasterPopupConfiguration::PopupIdQueueChain);
     keys.AddAs<Json::SkippingNulls>("allowedTransitions", &MasterPopupConfiguration::AllowedTransitions);
     keys.AddAs<Json::SkippingNulls>("prohibitedTransitions", &MasterPopupConfiguration::ProhibitedTransitions);
@@ -64,14 +64,14 @@ JSON_KEYS(MasterPopupBackendConfiguration) {
 JSON_KEYS(MasterPopupData) {
     keys.AddAs<TicksForm>("dls", &MasterPopupData::LastShowDate);
     keys.AddAs<TicksForm>("tlc", &MasterPopupData::AppTotalRunningDurationAtTimeOfLastClose);
-    keys.AddAs<Json::Whole>("dsc", &MasterPopupData::DailyShowCount);
-    keys.AddAs<Json::Whole>("lsc", &MasterPopupData::LifetimeShowCount);
-    keys.AddAs<Json::Whole>("sausc", &MasterPopupData::SinceAppUpdateShowCount);
+    keys.AddAs<Json::Signed>("dsc", &MasterPopupData::DailyShowCount);
+    keys.AddAs<Json::Signed>("lsc", &MasterPopupData::LifetimeShowCount);
+    keys.AddAs<Json::Signed>("sausc", &MasterPopupData::SinceAppUpdateShowCount);
     keys.Add("lsav", &MasterPopupData::LastShowAppVersion);
     keys.Add("lstgi", &MasterPopupData::LastShowTestGroupId);
-    keys.AddAs<Json::Whole>("lssi", &MasterPopupData::LastShowSessionId);
-    keys.AddAs<Json::Whole>("adcls", &MasterPopupData::ActiveDaysSinceInstallOnLastShow);
-    keys.AddAs<Json::Whole>("lsdsi", &MasterPopupData::LastShowDailySessionId);
+    keys.AddAs<Json::Signed>("lssi", &MasterPopupData::LastShowSessionId);
+    keys.AddAs<Json::Signed>("adcls", &MasterPopupData::ActiveDaysSinceInstallOnLastShow);
+    keys.AddAs<Json::Signed>("lsdsi", &MasterPopupData::LastShowDailySessionId);
     keys.Add("dsd", &MasterPopupData::ShowDay);
 }
 

@@ -24,9 +24,9 @@ JSON_KEYS(PopUpBEConfig) {
     keys.AddAs<Json::IfAbsent<0>::Amount>("fSSSC", &PopUpBEConfig::FirstStartSilenceSessionCount);
     keys.AddAs<Json::IfAbsent<0>::Amount>("sSSD", &PopUpBEConfig::ShowSessionSilenceDuration);
     keys.AddAs<Json::IfAbsent<0>::Amount>("sLSSD", &PopUpBEConfig::ShowLastShowSilenceDuration);
-    keys.AddAs<Json::Whole>("dC", &PopUpBEConfig::DailyCap);
-    keys.AddAs<Json::Whole>("fSC", &PopUpBEConfig::FirstStartCap);
-    keys.AddAs<Json::Whole>("aUC", &PopUpBEConfig::AppUpdateCap);
+    keys.AddAs<Json::Signed>("dC", &PopUpBEConfig::DailyCap);
+    keys.AddAs<Json::Signed>("fSC", &PopUpBEConfig::FirstStartCap);
+    keys.AddAs<Json::Signed>("aUC", &PopUpBEConfig::AppUpdateCap);
     keys.AddAs<Json::IfAbsent<0>::Amount>("lSSSC", &PopUpBEConfig::LastShowSilenceSessionCount);
     keys.AddAs<Json::IfAbsent<0>::Amount>("pSSD", &PopUpBEConfig::PrepareSessionSilenceDuration);
     keys.AddAs<Json::IfAbsent<0>::Amount>("pLSSD", &PopUpBEConfig::PrepareLastShowSilenceDuration);
@@ -42,17 +42,17 @@ JSON_KEYS(MasterPopUpBEConfig) {
 }
 
 JSON_KEYS(PopUpPrefs) {
-    keys.AddAs<Json::Whole>("tSC", &PopUpPrefs::TodayShowCount);
+    keys.AddAs<Json::Signed>("tSC", &PopUpPrefs::TodayShowCount);
     keys.AddAs<TicksForm>("lSD", &PopUpPrefs::LastShowDay);
-    keys.AddAs<Json::Whole>("sAUS", &PopUpPrefs::SinceAppUpdateShowCount);
+    keys.AddAs<Json::Signed>("sAUS", &PopUpPrefs::SinceAppUpdateShowCount);
     keys.Add("lSAV", &PopUpPrefs::LastShowAppVersion);
-    keys.AddAs<Json::Whole>("ttSC", &PopUpPrefs::TotalShowCount);
-    keys.AddAs<Json::Whole>("lSSI", &PopUpPrefs::LastShowSessionID);
+    keys.AddAs<Json::Signed>("ttSC", &PopUpPrefs::TotalShowCount);
+    keys.AddAs<Json::Signed>("lSSI", &PopUpPrefs::LastShowSessionID);
     keys.AddAs<TicksForm>("lST", &PopUpPrefs::LastClosedSessionTime);
 }
 
 JSON_KEYS(MasterPopUpPrefs) {
-    keys.AddAs<Json::Whole>("oPUC", &MasterPopUpPrefs::OpenedPopUpCount);
+    keys.AddAs<Json::Signed>("oPUC", &MasterPopUpPrefs::OpenedPopUpCount);
     keys.AddAs<TicksForm>("mSTW", &MasterPopUpPrefs::MidSessionTimeWindowStartTime);
 }
 

@@ -5,7 +5,7 @@
 namespace Korvalen::Enterprise {
 
 JSON_KEYS(Coupon) {
-    keys.AddAs<Json::Whole>("responseCode", &Coupon::ResponseCode);
+    keys.AddAs<Json::Signed>("responseCode", &Coupon::ResponseCode);
     keys.AddAs<Json::Refusing>("pRs", &Coupon::Rewards);
 }
 

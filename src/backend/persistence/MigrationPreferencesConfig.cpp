@@ -45,7 +45,7 @@ JSON_KEYS(MigrationPreferenceJsonEntry) {
 JSON_KEYS(MigrationPreferencesConfigJson) {
     keys.Add("PreferencesNamespace", &MigrationPreferencesConfigJson::PreferencesNamespace);
     keys.Add("DateStamp", &MigrationPreferencesConfigJson::DateStamp);
-    keys.AddAs<Json::Whole>("VersionId", &MigrationPreferencesConfigJson::VersionId);
+    keys.AddAs<Json::Signed>("VersionId", &MigrationPreferencesConfigJson::VersionId);
     keys.Add("MigrationList", &MigrationPreferencesConfigJson::MigrationList);
 }
 

@@ -7,18 +7,18 @@
 namespace Korvalen::Enterprise {
 
 JSON_KEYS(StoredCurrencyAccount) {
-    keys.AddAs<Json::Whole>("b", &StoredCurrencyAccount::Balance);
-    keys.AddAs<Json::Whole>("cC", &StoredCurrencyAccount::CumulativeCredit);
-    keys.AddAs<Json::Whole>("cD", &StoredCurrencyAccount::CumulativeDebit);
+    keys.AddAs<Json::Signed>("b", &StoredCurrencyAccount::Balance);
+    keys.AddAs<Json::Signed>("cC", &StoredCurrencyAccount::CumulativeCredit);
+    keys.AddAs<Json::Signed>("cD", &StoredCurrencyAccount::CumulativeDebit);
     keys.Add("id", &StoredCurrencyAccount::Id);
 }
 
 JSON_KEYS(UserEntity) {
     keys.Add("cVs", &UserEntity::CurrencyAccountsById);
     keys.Add("rId", &UserEntity::RestoreId);
-    keys.AddAs<Json::Whole>("fCT", &UserEntity::FirstCreatedTimestamp);
-    keys.AddAs<Json::Whole>("lST", &UserEntity::LastSaveTimestamp);
-    keys.AddAs<Json::Whole>("mSIA", &UserEntity::MinutesSpentInApp);
+    keys.AddAs<Json::Signed>("fCT", &UserEntity::FirstCreatedTimestamp);
+    keys.AddAs<Json::Signed>("lST", &UserEntity::LastSaveTimestamp);
+    keys.AddAs<Json::Signed>("mSIA", &UserEntity::MinutesSpentInApp);
 }
 
 std::string StoredCurrencyAccount::ToString() const {

@@ -18,7 +18,7 @@ struct BackendUserEntity {
 
     JSON_RECORD(BackendUserEntity) {
         keys.Add("u", &BackendUserEntity::User);
-        keys.template AddAs<Json::Whole>("responseCode", &BackendUserEntity::ResponseCode);
+        keys.template AddAs<Json::Signed>("responseCode", &BackendUserEntity::ResponseCode);
         keys.Add("aD", &BackendUserEntity::Adjustment);
     }
 };

@@ -5,8 +5,8 @@
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(BaseLiveOpsEvent) {
-    keys.AddAs<Json::Whole>("sT", &BaseLiveOpsEvent::StartTime);
-    keys.AddAs<Json::Whole>("eT", &BaseLiveOpsEvent::EndTime);
+    keys.AddAs<Json::Signed>("sT", &BaseLiveOpsEvent::StartTime);
+    keys.AddAs<Json::Signed>("eT", &BaseLiveOpsEvent::EndTime);
 }
 
 } // namespace Korvalen::Brisklane::Config

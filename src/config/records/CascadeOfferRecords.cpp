@@ -18,7 +18,7 @@ JSON_KEYS(LiveOpsCascadeOfferDeal) {
 
 JSON_KEYS(LiveOpsCascadeOffer) {
     keys.Add("t", &LiveOpsCascadeOffer::Id);
-    keys.AddAs<Json::Whole>("dID", &LiveOpsCascadeOffer::DurationInDays);
+    keys.AddAs<Json::Signed>("dID", &LiveOpsCascadeOffer::DurationInDays);
     keys.AddAs<Json::Amount>("cSDI", &LiveOpsCascadeOffer::CycleStartDealIndex);
     keys.Add("d", &LiveOpsCascadeOffer::Deals);
     keys.Inherit<BaseLiveOpsEvent>();
@@ -26,8 +26,8 @@ JSON_KEYS(LiveOpsCascadeOffer) {
 
 JSON_KEYS(CascadeOfferBqEventCustomData) {
     keys.Add("cascadeOfferEventId", &CascadeOfferBqEventCustomData::CascadeOfferEventId);
-    keys.AddAs<Json::Whole>("videosNeeded", &CascadeOfferBqEventCustomData::VideosNeeded);
-    keys.AddAs<Json::Whole>("videosLeft", &CascadeOfferBqEventCustomData::VideosLeft);
+    keys.AddAs<Json::Signed>("videosNeeded", &CascadeOfferBqEventCustomData::VideosNeeded);
+    keys.AddAs<Json::Signed>("videosLeft", &CascadeOfferBqEventCustomData::VideosLeft);
 }
 
 } // namespace Korvalen::Brisklane::Config

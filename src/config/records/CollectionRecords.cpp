@@ -21,13 +21,13 @@ JSON_KEYS(TransportMetaCollectionBackendConfig) {
 }
 
 JSON_KEYS(TransportMetaCollectionBqEventVideoOffersData) {
-    keys.AddAs<Json::Whole>("videosNeeded", &TransportMetaCollectionBqEventVideoOffersData::VideosNeeded);
-    keys.AddAs<Json::Whole>("videosLeft", &TransportMetaCollectionBqEventVideoOffersData::VideosLeft);
+    keys.AddAs<Json::Signed>("videosNeeded", &TransportMetaCollectionBqEventVideoOffersData::VideosNeeded);
+    keys.AddAs<Json::Signed>("videosLeft", &TransportMetaCollectionBqEventVideoOffersData::VideosLeft);
 }
 
 JSON_KEYS(HiddenCharacterBackendConfig) {
-    keys.AddAs<Json::Whole>("sT", &HiddenCharacterBackendConfig::StartTime);
-    keys.AddAs<Json::Whole>("eT", &HiddenCharacterBackendConfig::EndTime);
+    keys.AddAs<Json::Signed>("sT", &HiddenCharacterBackendConfig::StartTime);
+    keys.AddAs<Json::Signed>("eT", &HiddenCharacterBackendConfig::EndTime);
     keys.Add("hCA", &HiddenCharacterBackendConfig::HiddenCharacterIds);
 }
 

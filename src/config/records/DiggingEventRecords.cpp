@@ -6,13 +6,13 @@ namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(LiveOpsDiggingEventBackendConfig) {
     keys.Add("t", &LiveOpsDiggingEventBackendConfig::Id);
-    keys.AddAs<Json::Whole>("dID", &LiveOpsDiggingEventBackendConfig::DurationInDays);
+    keys.AddAs<Json::Signed>("dID", &LiveOpsDiggingEventBackendConfig::DurationInDays);
     keys.Inherit<BaseLiveOpsEvent>();
 }
 
 JSON_KEYS(DiggingEventLevelConfiguration) {
-    keys.AddAs<Json::Whole>("w", &DiggingEventLevelConfiguration::Width);
-    keys.AddAs<Json::Whole>("h", &DiggingEventLevelConfiguration::Height);
+    keys.AddAs<Json::Signed>("w", &DiggingEventLevelConfiguration::Width);
+    keys.AddAs<Json::Signed>("h", &DiggingEventLevelConfiguration::Height);
     keys.Add("d", &DiggingEventLevelConfiguration::Data);
 }
 

@@ -5,9 +5,9 @@
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(ExtractionModeLevelGenerationConfig) {
-    keys.AddAs<Json::Whole>("sid", &ExtractionModeLevelGenerationConfig::StageId);
-    keys.AddAs<Json::Whole>("bn", &ExtractionModeLevelGenerationConfig::LevelBlocksInRound);
-    keys.AddAs<Json::Whole>("rn", &ExtractionModeLevelGenerationConfig::TotalRound);
+    keys.AddAs<Json::Signed>("sid", &ExtractionModeLevelGenerationConfig::StageId);
+    keys.AddAs<Json::Signed>("bn", &ExtractionModeLevelGenerationConfig::LevelBlocksInRound);
+    keys.AddAs<Json::Signed>("rn", &ExtractionModeLevelGenerationConfig::TotalRound);
 }
 
 JSON_KEYS(ExtractionModeGamePlayConfig) {
@@ -26,7 +26,7 @@ JSON_KEYS(ExtractionModeBackendConfig) {
     keys.Add("eid", &ExtractionModeBackendConfig::Id);
     keys.Add("gP", &ExtractionModeBackendConfig::GamePlay);
     keys.Add("r", &ExtractionModeBackendConfig::Rewards);
-    keys.AddAs<Json::Whole>("pO", &ExtractionModeBackendConfig::RewardCurrencyTypeDefinition);
+    keys.AddAs<Json::Signed>("pO", &ExtractionModeBackendConfig::RewardCurrencyTypeDefinition);
     keys.Add("tC", &ExtractionModeBackendConfig::TrialCharacterId);
     keys.Inherit<BaseLiveOpsEvent>();
 }

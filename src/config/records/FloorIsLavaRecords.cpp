@@ -14,7 +14,7 @@ JSON_KEYS(FloorIsLavaMilestoneConfiguration) {
 
 JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {
     keys.Add("id", &LiveOpsFloorIsLavaBackendConfig::Id);
-    keys.AddAs<Json::Whole>("dID", &LiveOpsFloorIsLavaBackendConfig::DurationInDays);
+    keys.AddAs<Json::Signed>("dID", &LiveOpsFloorIsLavaBackendConfig::DurationInDays);
     keys.Add("iAPID", &LiveOpsFloorIsLavaBackendConfig::IapId);
     keys.AddAs<Json::Amount>("aFAC", &LiveOpsFloorIsLavaBackendConfig::AmountOfFreeAttemptsPerCharacter);
     keys.Add("sSXI", &LiveOpsFloorIsLavaBackendConfig::ShouldShowX2Image);
@@ -32,8 +32,8 @@ JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {
 
 JSON_KEYS(MiniWorldFootballReskin) {
     keys.Add("eMWFR", &MiniWorldFootballReskin::EnableMiniWorldFootballReskin);
-    keys.AddAs<Json::Whole>("sT", &MiniWorldFootballReskin::StartTime);
-    keys.AddAs<Json::Whole>("eT", &MiniWorldFootballReskin::EndTime);
+    keys.AddAs<Json::Signed>("sT", &MiniWorldFootballReskin::StartTime);
+    keys.AddAs<Json::Signed>("eT", &MiniWorldFootballReskin::EndTime);
 }
 
 JSON_KEYS(FloorIsLavaBqEventGcData) {
@@ -41,13 +41,13 @@ JSON_KEYS(FloorIsLavaBqEventGcData) {
 }
 
 JSON_KEYS(FloorIsLavaBqEventMilestoneData) {
-    keys.AddAs<Json::Whole>("scoreMultiplier", &FloorIsLavaBqEventMilestoneData::ScoreMultiplier);
-    keys.AddAs<Json::Whole>("accumulatedStore", &FloorIsLavaBqEventMilestoneData::TotalLavaTokens);
+    keys.AddAs<Json::Signed>("scoreMultiplier", &FloorIsLavaBqEventMilestoneData::ScoreMultiplier);
+    keys.AddAs<Json::Signed>("accumulatedStore", &FloorIsLavaBqEventMilestoneData::TotalLavaTokens);
     keys.Add("limitedEventProgressConfig", &FloorIsLavaBqEventMilestoneData::EventId);
 }
 
 JSON_KEYS(FloorIsLavaBqEventRunData) {
-    keys.AddAs<Json::Whole>("runSeqNum", &FloorIsLavaBqEventRunData::TotalRuns);
+    keys.AddAs<Json::Signed>("runSeqNum", &FloorIsLavaBqEventRunData::TotalRuns);
     keys.Add("runFinNum", &FloorIsLavaBqEventRunData::TotalFinishedRuns);
 }
 

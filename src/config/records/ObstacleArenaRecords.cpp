@@ -12,7 +12,7 @@ JSON_KEYS(ObstacleArenaRewardBackendConfig) {
 }
 
 JSON_KEYS(ObstacleArenaStageRewardsBackendConfig) {
-    keys.AddAs<Json::Whole>("s", &ObstacleArenaStageRewardsBackendConfig::Stage);
+    keys.AddAs<Json::Signed>("s", &ObstacleArenaStageRewardsBackendConfig::Stage);
     keys.AddAs<Json::Amount>("gRA", &ObstacleArenaStageRewardsBackendConfig::GivenRewardsAmount);
     keys.Add("rs", &ObstacleArenaStageRewardsBackendConfig::Rewards);
 }

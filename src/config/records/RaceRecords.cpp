@@ -15,16 +15,16 @@ JSON_KEYS(LegacyRacingReward) {
 }
 
 JSON_KEYS(RacingRewardGroup) {
-    keys.AddAs<Json::Whole>("t", &RacingRewardGroup::Tier);
-    keys.AddAs<Json::Whole>("tCP", &RacingRewardGroup::TierConfigPercent);
+    keys.AddAs<Json::Signed>("t", &RacingRewardGroup::Tier);
+    keys.AddAs<Json::Signed>("tCP", &RacingRewardGroup::TierConfigPercent);
     keys.AddAs<Json::Refusing>("pRs", &RacingRewardGroup::Rewards);
     keys.AddAs<Json::Refusing>("rs", &RacingRewardGroup::LegacyRewards);
 }
 
 JSON_KEYS(Tournament) {
     keys.Add("id", &Tournament::Id);
-    keys.AddAs<Json::Whole>("sD", &Tournament::StartDate);
-    keys.AddAs<Json::Whole>("eD", &Tournament::EndDate);
+    keys.AddAs<Json::Signed>("sD", &Tournament::StartDate);
+    keys.AddAs<Json::Signed>("eD", &Tournament::EndDate);
     keys.Add("rGs", &Tournament::RacingRewardGroups);
 }
 
@@ -74,7 +74,7 @@ JSON_KEYS(DifficultySettings) {
 }
 
 JSON_KEYS(PremiumRace) {
-    keys.AddAs<Json::Whole>("hOOS", &PremiumRace::OfferEnableAtHour);
+    keys.AddAs<Json::Signed>("hOOS", &PremiumRace::OfferEnableAtHour);
     keys.Add("dSs", &PremiumRace::DifficultySettings);
 }
 

@@ -14,11 +14,11 @@ JSON_KEYS(AdjustedRunDurationFunctionConfig) {
 }
 
 JSON_KEYS(SpeedLevelAmountFunction) {
-    keys.AddAs<Json::Whole>("s", &SpeedLevelAmountFunction::Speed);
+    keys.AddAs<Json::Signed>("s", &SpeedLevelAmountFunction::Speed);
     keys.Add("t", &SpeedLevelAmountFunction::Type);
     keys.AddAs<Json::Finite>("p", &SpeedLevelAmountFunction::Parameters);
-    keys.AddAs<Json::Whole>("min", &SpeedLevelAmountFunction::Min);
-    keys.AddAs<Json::Whole>("max", &SpeedLevelAmountFunction::Max);
+    keys.AddAs<Json::Signed>("min", &SpeedLevelAmountFunction::Min);
+    keys.AddAs<Json::Signed>("max", &SpeedLevelAmountFunction::Max);
     keys.AddAs<Json::IfAbsent<0>::Finite>("iA", &SpeedLevelAmountFunction::IgnoreAfter);
     keys.AddAs<Json::IfAbsent<0>::Finite>("iB", &SpeedLevelAmountFunction::IgnoreBefore);
     keys.Add("i", &SpeedLevelAmountFunction::Input);
@@ -51,8 +51,8 @@ JSON_KEYS(SpeedPersonalizationBqEventCustomData) {
     keys.Add("weightedResList", &SpeedPersonalizationBqEventCustomData::WeightedResList);
     keys.Add("canceled", &SpeedPersonalizationBqEventCustomData::Canceled);
     keys.Add("usedCancel", &SpeedPersonalizationBqEventCustomData::UsedCancel);
-    keys.AddAs<Json::Whole>("runSeqNum", &SpeedPersonalizationBqEventCustomData::RunSeqNum);
-    keys.AddAs<Json::Whole>("runFinNum", &SpeedPersonalizationBqEventCustomData::RunFinNum);
+    keys.AddAs<Json::Signed>("runSeqNum", &SpeedPersonalizationBqEventCustomData::RunSeqNum);
+    keys.AddAs<Json::Signed>("runFinNum", &SpeedPersonalizationBqEventCustomData::RunFinNum);
     keys.AddAs<Json::Finite>("maxAvgRunDur", &SpeedPersonalizationBqEventCustomData::MaxAvgRunDur);
 }
 

@@ -8,7 +8,7 @@ JSON_KEYS(CdnItem) {
     keys.Add("t", &CdnItem::Type);
     keys.Add("u", &CdnItem::Url);
     keys.Add("sha", &CdnItem::Sha256Hash);
-    keys.AddAs<Json::Whole>("s", &CdnItem::FileSize);
+    keys.AddAs<Json::Signed>("s", &CdnItem::FileSize);
 }
 
 JSON_KEYS(ServiceDiscoveryClientConfig) {

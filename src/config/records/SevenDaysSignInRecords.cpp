@@ -13,7 +13,7 @@ JSON_KEYS(SevenDaysSignInBackendConfigReward) {
 JSON_KEYS(SevenDaysSignInBackendConfig) {
     keys.Add("eId", &SevenDaysSignInBackendConfig::EventId);
     keys.Add("bI", &SevenDaysSignInBackendConfig::BackgroundUrl);
-    keys.AddAs<Json::Whole>("pUC", &SevenDaysSignInBackendConfig::AutoOpenCooldownInMinutes);
+    keys.AddAs<Json::Signed>("pUC", &SevenDaysSignInBackendConfig::AutoOpenCooldownInMinutes);
     keys.Add("hTU", &SevenDaysSignInBackendConfig::HeaderUrl);
     keys.Add("rS", &SevenDaysSignInBackendConfig::Rewards);
     keys.Inherit<BaseLiveOpsEvent>();

@@ -36,12 +36,12 @@ JSON_KEYS(ReskinnableWorldTokenEventConfiguration) {
 }
 
 JSON_KEYS(TokenLiveOpsEvent) {
-    keys.AddAs<Json::Whole>("sT", &TokenLiveOpsEvent::StartTime);
-    keys.AddAs<Json::Whole>("eT", &TokenLiveOpsEvent::EndTime);
+    keys.AddAs<Json::Signed>("sT", &TokenLiveOpsEvent::StartTime);
+    keys.AddAs<Json::Signed>("eT", &TokenLiveOpsEvent::EndTime);
     keys.Add("t", &TokenLiveOpsEvent::Id);
     keys.Add("dUST", &TokenLiveOpsEvent::DoubleUpStartTime);
     keys.Add("dUET", &TokenLiveOpsEvent::DoubleUpEndTime);
-    keys.AddAs<Json::Whole>("dID", &TokenLiveOpsEvent::DurationInDays);
+    keys.AddAs<Json::Signed>("dID", &TokenLiveOpsEvent::DurationInDays);
     keys.Add("pLE", &TokenLiveOpsEvent::PartnershipLogoEnabled);
     keys.Add("tEOC", &TokenLiveOpsEvent::OverrideConfiguration);
     keys.AddAs<Json::Refusing>("rWTEC", &TokenLiveOpsEvent::ReskinnableWorldTokenEventConfiguration);

@@ -38,7 +38,7 @@ std::vector<std::pair<std::string, float>> SpecialWorldFrequencyConfig::Probabil
 
 JSON_KEYS(PredeterminedLevelBlocksConfig) {
     keys.Add("lB", &PredeterminedLevelBlocksConfig::LevelBlocks);
-    keys.AddAs<Json::Whole>("rI", &PredeterminedLevelBlocksConfig::RunIndexForPredeterminedLevelBlocks);
+    keys.AddAs<Json::Signed>("rI", &PredeterminedLevelBlocksConfig::RunIndexForPredeterminedLevelBlocks);
 }
 
 JSON_KEYS(StartWorldSelectionConfig) {
@@ -47,9 +47,9 @@ JSON_KEYS(StartWorldSelectionConfig) {
 }
 
 JSON_KEYS(BossFightSpawnConfig) {
-    keys.AddAs<Json::Whole>("low", &BossFightSpawnConfig::LowRequiredSpeed);
-    keys.AddAs<Json::Whole>("medium", &BossFightSpawnConfig::MediumRequiredSpeed);
-    keys.AddAs<Json::Whole>("high", &BossFightSpawnConfig::HighRequiredSpeed);
+    keys.AddAs<Json::Signed>("low", &BossFightSpawnConfig::LowRequiredSpeed);
+    keys.AddAs<Json::Signed>("medium", &BossFightSpawnConfig::MediumRequiredSpeed);
+    keys.AddAs<Json::Signed>("high", &BossFightSpawnConfig::HighRequiredSpeed);
 }
 
 JSON_KEYS(BossReward) {

@@ -21,7 +21,7 @@
 ///     };
 ///
 ///     JSON_KEYS(Lamp) {                        // Lamp.cpp
-///         keys.AddAs<Json::Whole>("w", &Lamp::Watts); // a whole number says what it is
+///         keys.AddAs<Json::Signed>("w", &Lamp::Watts); // a number says what it is
 ///         keys.Add("c", &Lamp::Colour);
 ///         keys.Inherit<Fixture>();             // the base's keys follow the record's own
 ///     }
@@ -65,7 +65,7 @@ inline constexpr bool IsFraction = std::floating_point<typename Held<T>::Type>;
 template <class T>
 inline constexpr bool IsNumber = IsWholeNumber<T> || IsFraction<T>;
 
-/// A form that says what the numbers that it reads are (`Whole`, or one of OutsideForms.h), where a list's
+/// A form that says what the numbers that it reads are (`Signed`, or one of OutsideForms.h), where a list's
 /// or a record's own form would read any number at all.
 template <class MemberForm>
 concept SaysWhatItsNumbersAre = MemberForm::SaysWhatItsNumbersAre;
@@ -76,8 +76,8 @@ concept SaysWhatItsNumbersAre = MemberForm::SaysWhatItsNumbersAre;
 /// either sign. What pays or gives is an `Amount` (OutsideForms.h) however it is spent: a balance refuses a credit
 /// below 0 whatever form read it.
 template <class T>
-struct Whole {
-    static_assert(Detail::IsWholeNumber<T>, "Json::Whole is for a whole number");
+struct Signed {
+    static_assert(Detail::IsWholeNumber<T>, "Json::Signed is for a signed whole number");
     static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, const T& value) { Form<T>::Write(writer, value); }
     static T Read(const Value& value) { return Form<T>::Read(value); }
@@ -217,7 +217,7 @@ public:
 
     /// The key must be a string literal. A number says what it is, so that none is read as the game's own by
     /// default: `AddAs<Json::Amount>` for one that pays, gives, cools or counts (OutsideForms.h), which a record
-    /// without it is refused for, `AddAs<Json::Whole>` for a signed one that is none of these (a moment, an index,
+    /// without it is refused for, `AddAs<Json::Signed>` for a signed one that is none of these (a moment, an index,
     /// a version), and for one with a fraction `AddAs<Json::Share>`, `Json::Amount`, `Json::Within<...>::Interval`
     /// or `Json::Finite`. No form that reads any number at all
     /// (a list's own, `Refusing`) takes one, nor a list or map of them.

@@ -24,7 +24,7 @@ JSON_KEYS(HubEntryPointConfig) {
     keys.AddAs<Json::RefusingWhole>("actionUrl", &HubEntryPointConfig::ActionUrl);
     keys.AddAs<Json::RefusingWhole>("imptrackers", &HubEntryPointConfig::ImpTrackers);
     keys.AddAs<Json::RefusingWhole>("clicktrackers", &HubEntryPointConfig::ClickTrackers);
-    keys.AddAs<Json::Whole>("plotId", &HubEntryPointConfig::PlotId);
+    keys.AddAs<Json::Signed>("plotId", &HubEntryPointConfig::PlotId);
     keys.AddAs<Json::RefusingWhole>("zoomIn", &HubEntryPointConfig::ZoomIn);
     keys.Add("appId", &HubEntryPointConfig::AppId);
     keys.Add("appTitle", &HubEntryPointConfig::AppTitle);

@@ -6,17 +6,17 @@
 namespace Korvalen::Brisklane {
 
 JSON_KEYS(ProgressData) {
-    keys.AddAs<Json::Whole>("t", &ProgressData::Target);
-    keys.AddAs<Json::Whole>("c", &ProgressData::Current);
+    keys.AddAs<Json::Signed>("t", &ProgressData::Target);
+    keys.AddAs<Json::Signed>("c", &ProgressData::Current);
 }
 
 JSON_KEYS(PickupItemData) {
-    keys.AddAs<Json::Whole>("iTH", &PickupItemData::ItemTypeHash);
-    keys.AddAs<Json::Whole>("mPI", &PickupItemData::MissionPickupIndex);
+    keys.AddAs<Json::Signed>("iTH", &PickupItemData::ItemTypeHash);
+    keys.AddAs<Json::Signed>("mPI", &PickupItemData::MissionPickupIndex);
 }
 
 JSON_KEYS(ItemFetchData) {
-    keys.AddAs<Json::Whole>("cRTA", &ItemFetchData::CachedRandomTargetAmount);
+    keys.AddAs<Json::Signed>("cRTA", &ItemFetchData::CachedRandomTargetAmount);
     keys.Add("pID", &ItemFetchData::PickupItemsData);
 }
 

@@ -47,16 +47,16 @@ void WriteIfSet(Json::Writer& writer, std::string_view key, const std::optional<
 JSON_KEYS(BigQueryEventData) {
     keys.Add("gid", &BigQueryEventData::GroupId);
     keys.Add("eid", &BigQueryEventData::EventId);
-    keys.AddAs<Json::Whole>("res", &BigQueryEventData::Elapsedtime);
+    keys.AddAs<Json::Signed>("res", &BigQueryEventData::Elapsedtime);
     keys.Add("p1", &BigQueryEventData::P1);
     keys.Add("p2", &BigQueryEventData::P2);
-    keys.AddAs<Json::Whole>("p3", &BigQueryEventData::P3);
-    keys.AddAs<Json::Whole>("p4", &BigQueryEventData::P4);
+    keys.AddAs<Json::Signed>("p3", &BigQueryEventData::P3);
+    keys.AddAs<Json::Signed>("p4", &BigQueryEventData::P4);
     keys.Add("p5", &BigQueryEventData::P5);
     keys.Add("data", &BigQueryEventData::Data);
-    keys.AddAs<Json::Whole>("wifi", &BigQueryEventData::Wifi);
-    keys.AddAs<Json::Whole>("rts", &BigQueryEventData::Timestamp);
-    keys.AddAs<Json::Whole>("rtzo", &BigQueryEventData::TimezomeOffset);
+    keys.AddAs<Json::Signed>("wifi", &BigQueryEventData::Wifi);
+    keys.AddAs<Json::Signed>("rts", &BigQueryEventData::Timestamp);
+    keys.AddAs<Json::Signed>("rtzo", &BigQueryEventData::TimezomeOffset);
     keys.Add("oDE", &BigQueryEventData::OnDemand);
     keys.Add("immediate", &BigQueryEventData::Immediate);
 }

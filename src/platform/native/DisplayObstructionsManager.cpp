@@ -9,17 +9,17 @@ namespace Korvalen::Enterprise {
 
 JSON_KEYS(DisplayObstruction) {
     keys.Add("transparent", &DisplayObstruction::IsTransparent);
-    keys.AddAs<Json::Whole>("x", &DisplayObstruction::X);
-    keys.AddAs<Json::Whole>("y", &DisplayObstruction::Y);
-    keys.AddAs<Json::Whole>("width", &DisplayObstruction::Width);
-    keys.AddAs<Json::Whole>("height", &DisplayObstruction::Height);
+    keys.AddAs<Json::Signed>("x", &DisplayObstruction::X);
+    keys.AddAs<Json::Signed>("y", &DisplayObstruction::Y);
+    keys.AddAs<Json::Signed>("width", &DisplayObstruction::Width);
+    keys.AddAs<Json::Signed>("height", &DisplayObstruction::Height);
 }
 
 JSON_KEYS(DisplaySafeArea) {
-    keys.AddAs<Json::Whole>("top", &DisplaySafeArea::Top);
-    keys.AddAs<Json::Whole>("bottom", &DisplaySafeArea::Bottom);
-    keys.AddAs<Json::Whole>("left", &DisplaySafeArea::Left);
-    keys.AddAs<Json::Whole>("right", &DisplaySafeArea::Right);
+    keys.AddAs<Json::Signed>("top", &DisplaySafeArea::Top);
+    keys.AddAs<Json::Signed>("bottom", &DisplaySafeArea::Bottom);
+    keys.AddAs<Json::Signed>("left", &DisplaySafeArea::Left);
+    keys.AddAs<Json::Signed>("right", &DisplaySafeArea::Right);
 }
 
 JSON_KEYS(DisplayObstructionsInfo) {

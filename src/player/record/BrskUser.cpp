@@ -13,71 +13,71 @@ namespace Korvalen::Brisklane {
 JSON_KEYS(CustomizationGroupData) {
     keys.Add("u", &CustomizationGroupData::Unlocked);
     keys.Add("nU", &CustomizationGroupData::NewlyUnlocked);
-    keys.AddAs<Json::Whole>("uLs", &CustomizationGroupData::UpgradeLevels);
+    keys.AddAs<Json::Signed>("uLs", &CustomizationGroupData::UpgradeLevels);
 }
 
 JSON_KEYS(UserPersonalizationData) {
-    keys.AddAs<Json::Whole>("sMFVs", &UserPersonalizationData::SaveMeForVideos);
-    keys.AddAs<Json::Whole>("sMDs", &UserPersonalizationData::SaveMeDynamites);
-    keys.AddAs<Json::Whole>("vP", &UserPersonalizationData::VaultsPicked);
-    keys.AddAs<Json::Whole>("vM", &UserPersonalizationData::VaultsMissed);
-    keys.AddAs<Json::Whole>("vOD", &UserPersonalizationData::VaultsOpenedDynamite);
-    keys.AddAs<Json::Whole>("vOF", &UserPersonalizationData::VaultsOpenedFree);
-    keys.AddAs<Json::Whole>("vOV", &UserPersonalizationData::VaultsOpenedVideo);
-    keys.AddAs<Json::Whole>("vOT", &UserPersonalizationData::VaultsOpenedTime);
-    keys.AddAs<Json::Whole>("vBP", &UserPersonalizationData::VaultsBoughtPremium);
-    keys.AddAs<Json::Whole>("vBN", &UserPersonalizationData::VaultsBoughtNormal);
-    keys.AddAs<Json::Whole>("dR", &UserPersonalizationData::DifficultyRanking);
+    keys.AddAs<Json::Signed>("sMFVs", &UserPersonalizationData::SaveMeForVideos);
+    keys.AddAs<Json::Signed>("sMDs", &UserPersonalizationData::SaveMeDynamites);
+    keys.AddAs<Json::Signed>("vP", &UserPersonalizationData::VaultsPicked);
+    keys.AddAs<Json::Signed>("vM", &UserPersonalizationData::VaultsMissed);
+    keys.AddAs<Json::Signed>("vOD", &UserPersonalizationData::VaultsOpenedDynamite);
+    keys.AddAs<Json::Signed>("vOF", &UserPersonalizationData::VaultsOpenedFree);
+    keys.AddAs<Json::Signed>("vOV", &UserPersonalizationData::VaultsOpenedVideo);
+    keys.AddAs<Json::Signed>("vOT", &UserPersonalizationData::VaultsOpenedTime);
+    keys.AddAs<Json::Signed>("vBP", &UserPersonalizationData::VaultsBoughtPremium);
+    keys.AddAs<Json::Signed>("vBN", &UserPersonalizationData::VaultsBoughtNormal);
+    keys.AddAs<Json::Signed>("dR", &UserPersonalizationData::DifficultyRanking);
     keys.Add("dRT", &UserPersonalizationData::DifficultyRunTimes);
 }
 
 JSON_KEYS(ClientPurchaseItemReward) {
-    keys.AddAs<Json::Whole>("bATOP", &ClientPurchaseItemReward::BalanceAtTimeOfPurchase);
+    keys.AddAs<Json::Signed>("bATOP", &ClientPurchaseItemReward::BalanceAtTimeOfPurchase);
     keys.Add("t", &ClientPurchaseItemReward::Type);
     keys.Add("v", &ClientPurchaseItemReward::Value);
-    keys.AddAs<Json::Whole>("a", &ClientPurchaseItemReward::Amount);
+    keys.AddAs<Json::Signed>("a", &ClientPurchaseItemReward::Amount);
     keys.Add("c", &ClientPurchaseItemReward::Consumable);
 }
 
 JSON_KEYS(ClientIapData) {
-    keys.AddAs<Json::Whole>("cP", &ClientIapData::ConsumptionPercentage);
-    keys.AddAs<Json::Whole>("pTs", &ClientIapData::PurchaseTimestamp);
+    keys.AddAs<Json::Signed>("cP", &ClientIapData::ConsumptionPercentage);
+    keys.AddAs<Json::Signed>("pTs", &ClientIapData::PurchaseTimestamp);
     keys.Add("r", &ClientIapData::ClientPurchaseItemReward);
     keys.Add("Rewards", &ClientIapData::Rewards);
 }
 
 JSON_KEYS(BrskUser) {
-    keys.AddAs<Json::Whole>("gBB", &BrskUser::GoldBarBalance);
-    keys.AddAs<Json::Whole>("sB", &BrskUser::DiamondBalance);
-    keys.AddAs<Json::Whole>("ts", &BrskUser::TokenBalance);
-    keys.AddAs<Json::Whole>("dB", &BrskUser::DynamiteBalance);
-    keys.AddAs<Json::Whole>("mB", &BrskUser::MagnetBalance);
-    keys.AddAs<Json::Whole>("hB", &BrskUser::HelmetBalance);
-    keys.AddAs<Json::Whole>("rB", &BrskUser::PlaneBalance);
-    keys.AddAs<Json::Whole>("vB", &BrskUser::VaultBalance);
-    keys.AddAs<Json::Whole>("dBa", &BrskUser::DoublerBalance);
-    keys.AddAs<Json::Whole>("fILB", &BrskUser::FloorIsLavaTokenBalance);
-    keys.AddAs<Json::Whole>("eCP0", &BrskUser::ExtractionCharacterPartType0);
-    keys.AddAs<Json::Whole>("eCP1", &BrskUser::ExtractionCharacterPartType1);
-    keys.AddAs<Json::Whole>("oATB", &BrskUser::ObstacleArenaTicketBalance);
+    keys.AddAs<Json::Signed>("gBB", &BrskUser::GoldBarBalance);
+    keys.AddAs<Json::Signed>("sB", &BrskUser::DiamondBalance);
+    keys.AddAs<Json::Signed>("ts", &BrskUser::TokenBalance);
+    keys.AddAs<Json::Signed>("dB", &BrskUser::DynamiteBalance);
+    keys.AddAs<Json::Signed>("mB", &BrskUser::MagnetBalance);
+    keys.AddAs<Json::Signed>("hB", &BrskUser::HelmetBalance);
+    keys.AddAs<Json::Signed>("rB", &BrskUser::PlaneBalance);
+    keys.AddAs<Json::Signed>("vB", &BrskUser::VaultBalance);
+    keys.AddAs<Json::Signed>("dBa", &BrskUser::DoublerBalance);
+    keys.AddAs<Json::Signed>("fILB", &BrskUser::FloorIsLavaTokenBalance);
+    keys.AddAs<Json::Signed>("eCP0", &BrskUser::ExtractionCharacterPartType0);
+    keys.AddAs<Json::Signed>("eCP1", &BrskUser::ExtractionCharacterPartType1);
+    keys.AddAs<Json::Signed>("oATB", &BrskUser::ObstacleArenaTicketBalance);
     keys.Add("cS", &BrskUser::CustomizationGroupsData);
-    keys.AddAs<Json::Whole>("cPu", &BrskUser::NumOfPowerUpgrades);
-    keys.AddAs<Json::Whole>("tS", &BrskUser::TutorialState);
+    keys.AddAs<Json::Signed>("cPu", &BrskUser::NumOfPowerUpgrades);
+    keys.AddAs<Json::Signed>("tS", &BrskUser::TutorialState);
     keys.Add("rIs", &BrskUser::RewardedItems);
-    keys.AddAs<Json::Whole>("cCu", &BrskUser::NumOfCharacterUnlocks);
+    keys.AddAs<Json::Signed>("cCu", &BrskUser::NumOfCharacterUnlocks);
     keys.Add("n", &BrskUser::MultiplayerNickname);
-    keys.AddAs<Json::Whole>("nORWVC", &BrskUser::NumberOfRunsWhenVaultCompleted);
+    keys.AddAs<Json::Signed>("nORWVC", &BrskUser::NumberOfRunsWhenVaultCompleted);
     keys.Add("lATId", &BrskUser::LastActiveTokenId);
-    keys.AddAs<Json::Whole>("nOAR", &BrskUser::NumberOfAllRuns);
-    keys.AddAs<Json::Whole>("nOFR", &BrskUser::NumberOfFinishedRuns);
-    keys.AddAs<Json::Whole>("m", &BrskUser::Multiplier);
-    keys.AddAs<Json::Whole>("hS", &BrskUser::HighScore);
-    keys.AddAs<Json::Whole>("rPs", &BrskUser::RacePoints);
-    keys.AddAs<Json::Whole>("wRPs", &BrskUser::WeeklyRacePoints);
-    keys.AddAs<Json::Whole>("aS", &BrskUser::AccumulatedScore);
-    keys.AddAs<Json::Whole>("hUM", &BrskUser::HighestUnlockedMilestone);
-    keys.AddAs<Json::Whole>("lMPDVs", &BrskUser::LoopingMilestonePendingDiamondVaults);
-    keys.AddAs<Json::Whole>("nOTU", &BrskUser::NumberOfTransportUnlocks);
+    keys.AddAs<Json::Signed>("nOAR", &BrskUser::NumberOfAllRuns);
+    keys.AddAs<Json::Signed>("nOFR", &BrskUser::NumberOfFinishedRuns);
+    keys.AddAs<Json::Signed>("m", &BrskUser::Multiplier);
+    keys.AddAs<Json::Signed>("hS", &BrskUser::HighScore);
+    keys.AddAs<Json::Signed>("rPs", &BrskUser::RacePoints);
+    keys.AddAs<Json::Signed>("wRPs", &BrskUser::WeeklyRacePoints);
+    keys.AddAs<Json::Signed>("aS", &BrskUser::AccumulatedScore);
+    keys.AddAs<Json::Signed>("hUM", &BrskUser::HighestUnlockedMilestone);
+    keys.AddAs<Json::Signed>("lMPDVs", &BrskUser::LoopingMilestonePendingDiamondVaults);
+    keys.AddAs<Json::Signed>("nOTU", &BrskUser::NumberOfTransportUnlocks);
     keys.Add("uPD", &BrskUser::UserPersonalizationData);
     keys.Add("cID", &BrskUser::ClientIapsData);
     keys.Inherit<Enterprise::UserEntity>();

@@ -28,15 +28,15 @@ struct Lamp : Fixture {
 };
 
 JSON_KEYS(Fixture) {
-    keys.AddAs<Json::Whole>("s", &Fixture::Serial);
+    keys.AddAs<Json::Signed>("s", &Fixture::Serial);
 }
 
 JSON_KEYS(Lamp) {
-    keys.AddAs<Json::Whole>("w", &Lamp::Watts);
+    keys.AddAs<Json::Signed>("w", &Lamp::Watts);
     keys.Add("l", &Lamp::Lit);
     keys.AddAs<Json::IfAbsent<0>::Finite>("h", &Lamp::Height);
     keys.Add("c", &Lamp::Colour);
-    keys.AddAs<Json::Whole>("st", &Lamp::Steps);
+    keys.AddAs<Json::Signed>("st", &Lamp::Steps);
     keys.AddAs<Json::Finite>("p", &Lamp::Prices);
     keys.Add("sp", &Lamp::Spare);
     keys.Inherit<Fixture>();

@@ -35,8 +35,8 @@ struct Document {
 
 JSON_KEYS(Entry) {
     keys.AddAs<Json::Amount>("a", &Entry::Amount);
-    keys.AddAs<Json::Whole>("w", &Entry::Whole32);
-    keys.AddAs<Json::Whole>("l", &Entry::Whole64);
+    keys.AddAs<Json::Signed>("w", &Entry::Whole32);
+    keys.AddAs<Json::Signed>("l", &Entry::Whole64);
     keys.AddAs<Json::IfAbsent<1.5f>::Finite>("f", &Entry::Fraction);
     keys.Add("n", &Entry::Name);
     keys.Add("b", &Entry::Flag);
@@ -45,7 +45,7 @@ JSON_KEYS(Entry) {
 JSON_KEYS(Document) {
     keys.AddAs<Json::Refusing>("e", &Document::Entries);
     keys.Add("s", &Document::Section);
-    keys.AddAs<Json::Whole>("o", &Document::Other);
+    keys.AddAs<Json::Signed>("o", &Document::Other);
 }
 
 struct Field {
@@ -101,7 +101,7 @@ TEST_F(OutsideFormsTest, AnEntryWithoutItsIdOrWithAnEmptyOneIsRefused) {
         int Count = 0;
         JSON_RECORD(Named) {
             keys.AddAs<Json::Id>("id", &Named::Id);
-            keys.AddAs<Json::Whole>("c", &Named::Count);
+            keys.AddAs<Json::Signed>("c", &Named::Count);
         }
     };
     struct Names {
@@ -395,7 +395,7 @@ static_assert(!AddedThePlainWay<std::shared_ptr<const int>>);
 static_assert(!AddedAs<Form, int> && !AddedAs<Refusing, std::vector<int>> && !AddedAs<RefusingWhole, int>);
 static_assert(!AddedAs<SkippingNulls, std::vector<int>> && !AddedAs<AtMost<3>::Listed, List<int>>);
 static_assert(AddedThePlainWay<std::string> && AddedAs<Refusing, std::vector<std::string>>);
-static_assert(AddedAs<Amount, int> && AddedAs<IfAbsent<0>::Amount, int> && AddedAs<Whole, std::vector<int>>);
+static_assert(AddedAs<Amount, int> && AddedAs<IfAbsent<0>::Amount, int> && AddedAs<Signed, std::vector<int>>);
 
 TEST_F(OutsideFormsTest, AGiftsAmountIsHeldToTheRuleAndNoneSentIsNoGift) {
     struct Case {
@@ -420,7 +420,7 @@ TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
         int Other = 0;
         JSON_RECORD(Reward) {
             keys.AddAs<Json::AmountOrNone>("a", &Reward::Amount);
-            keys.AddAs<Json::Whole>("o", &Reward::Other);
+            keys.AddAs<Json::Signed>("o", &Reward::Other);
         }
     };
     EXPECT_EQ(Deserialize<Reward>(R"({"a": 7})").Amount, 7);
@@ -446,7 +446,7 @@ struct Lists {
     std::map<std::string, double> Named;
     List<bool> WithoutNulls;
     JSON_RECORD(Lists) {
-        keys.AddAs<Json::Whole>("p", &Lists::Plain);
+        keys.AddAs<Json::Signed>("p", &Lists::Plain);
         keys.AddAs<AtMost<3>::Listed>("f", &Lists::Few);
         keys.AddAs<AtMost<3>::Refusing>("e", &Lists::FewEntries);
         keys.AddAs<Json::Finite>("m", &Lists::Named);

@@ -7,9 +7,9 @@ namespace Korvalen::Enterprise {
 
 JSON_KEYS(BaseVideoPlacementConfig) {
     // Kept for the server's sake; the game reads none of it, so none sent is none.
-    keys.AddAs<Json::Whole>("dC", &BaseVideoPlacementConfig::_dailyCap);
+    keys.AddAs<Json::Signed>("dC", &BaseVideoPlacementConfig::_dailyCap);
     keys.AddAs<Json::IfAbsent<0>::Amount>("c", &BaseVideoPlacementConfig::_cooldown);
-    keys.AddAs<Json::Whole>("pUCa", &BaseVideoPlacementConfig::_paidUserCap);
+    keys.AddAs<Json::Signed>("pUCa", &BaseVideoPlacementConfig::_paidUserCap);
     keys.AddAs<Json::IfAbsent<0>::Amount>("pUCo", &BaseVideoPlacementConfig::_paidUserCooldown);
 }
 

@@ -11,8 +11,8 @@ JSON_KEYS(InterstitialTransition) {
 }
 
 JSON_KEYS(AdConfiguration) {
-    keys.AddAs<Json::Whole>("iTs", &AdConfiguration::Timeouts);
-    keys.AddAs<Json::Whole>("iPTs", &AdConfiguration::PreloadTimeouts);
+    keys.AddAs<Json::Signed>("iTs", &AdConfiguration::Timeouts);
+    keys.AddAs<Json::Signed>("iPTs", &AdConfiguration::PreloadTimeouts);
     keys.AddAs<Json::Amount>("fIPT", &AdConfiguration::FirstAdPrepareTimeout);
     keys.AddAs<Json::Amount>("fIPSS", &AdConfiguration::FirstAdPrepareSkippedSessions);
     keys.Add("iSTs", &AdConfiguration::InterstitialTransitions);
@@ -25,15 +25,15 @@ JSON_KEYS(Campaign) {
     keys.Add("cU", &Campaign::ClickUrl);
     keys.Add("previewUrl", &Campaign::PreviewUrl);
     keys.AddAs<Json::Amount>("impCount", &Campaign::ImpressionLimit);
-    keys.AddAs<Json::Whole>("expirationTime", &Campaign::ExpirationTime);
+    keys.AddAs<Json::Signed>("expirationTime", &Campaign::ExpirationTime);
     keys.Add("appId", &Campaign::AppId);
-    keys.AddAs<Json::Whole>("firstPresentedToUserTime", &Campaign::FirstPresentedToUserTime);
-    keys.AddAs<Json::Whole>("impressions", &Campaign::Impressions);
+    keys.AddAs<Json::Signed>("firstPresentedToUserTime", &Campaign::FirstPresentedToUserTime);
+    keys.AddAs<Json::Signed>("impressions", &Campaign::Impressions);
     keys.Add("wasPresentedToUser", &Campaign::WasPresentedToUser);
     keys.AddAs<Json::Amount>("sequence", &Campaign::SequenceTimeout);
     keys.AddAs<Json::Amount>("aHT", &Campaign::AutoHideTimeout);
     keys.Add("t", &Campaign::Type);
-    keys.AddAs<Json::Whole>("userWatchCount", &Campaign::UserWatchCount);
+    keys.AddAs<Json::Signed>("userWatchCount", &Campaign::UserWatchCount);
     keys.Add("aUCS", &Campaign::ActionUrlChildSafe);
     keys.Add("type", &Campaign::DreamingOfType);
 }
@@ -67,9 +67,9 @@ JSON_KEYS(PopUp) {
     keys.AddAs<Json::Amount>("sSSD", &PopUp::ShowSessionSilenceDuration);
     keys.AddAs<Json::Amount>("sLSSD", &PopUp::ShowLastShowSilenceDuration);
     keys.Add("sTSIds", &PopUp::ShowScreenTransitions);
-    keys.AddAs<Json::Whole>("dC", &PopUp::DailyCap);
-    keys.AddAs<Json::Whole>("fSC", &PopUp::FirstStartCap);
-    keys.AddAs<Json::Whole>("aUC", &PopUp::AppUpdateCap);
+    keys.AddAs<Json::Signed>("dC", &PopUp::DailyCap);
+    keys.AddAs<Json::Signed>("fSC", &PopUp::FirstStartCap);
+    keys.AddAs<Json::Signed>("aUC", &PopUp::AppUpdateCap);
     keys.AddAs<Json::Amount>("lSSSC", &PopUp::LastShowSilenceSessionCount);
 }
 

@@ -7,9 +7,9 @@ namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(DoubleBarsConfig) {
     keys.AddAs<Json::Amount>("mDbs", &DoubleBarsConfig::MinimumGoldBarsEarned);
-    keys.AddAs<Json::Whole>("mDbas", &DoubleBarsConfig::MaximumGoldBarsEarned);
-    keys.AddAs<Json::Whole>("dC", &DoubleBarsConfig::DailyCap);
-    keys.AddAs<Json::Whole>("c", &DoubleBarsConfig::CooldownTime);
+    keys.AddAs<Json::Signed>("mDbas", &DoubleBarsConfig::MaximumGoldBarsEarned);
+    keys.AddAs<Json::Signed>("dC", &DoubleBarsConfig::DailyCap);
+    keys.AddAs<Json::Signed>("c", &DoubleBarsConfig::CooldownTime);
 }
 
 JSON_KEYS(DailyContestRetryConfiguration) {
@@ -17,13 +17,13 @@ JSON_KEYS(DailyContestRetryConfiguration) {
     keys.AddAs<Json::Amount>("nRM", &DailyContestRetryConfiguration::NumberRetriesMedium);
     keys.AddAs<Json::Amount>("nRH", &DailyContestRetryConfiguration::NumberRetriesHard);
     keys.AddAs<Json::Amount>("nRS", &DailyContestRetryConfiguration::NumberRetriesSurvival);
-    keys.AddAs<Json::Whole>("dC", &DailyContestRetryConfiguration::DailyCap);
-    keys.AddAs<Json::Whole>("c", &DailyContestRetryConfiguration::CooldownTime);
+    keys.AddAs<Json::Signed>("dC", &DailyContestRetryConfiguration::DailyCap);
+    keys.AddAs<Json::Signed>("c", &DailyContestRetryConfiguration::CooldownTime);
 }
 
 JSON_KEYS(ContinueRunConfig) {
-    keys.AddAs<Json::Whole>("dC", &ContinueRunConfig::DailyCap);
-    keys.AddAs<Json::Whole>("c", &ContinueRunConfig::CooldownTime);
+    keys.AddAs<Json::Signed>("dC", &ContinueRunConfig::DailyCap);
+    keys.AddAs<Json::Signed>("c", &ContinueRunConfig::CooldownTime);
 }
 
 JSON_KEYS(RewardedVideoConfig) {

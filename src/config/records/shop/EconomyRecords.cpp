@@ -8,8 +8,8 @@ JSON_KEYS(VaultSettings) {
     keys.AddAs<Json::Amount>("p", &VaultSettings::Price);
     keys.AddAs<Json::Amount>("pVP", &VaultSettings::PremiumVaultPrice);
     keys.AddAs<Json::Amount>("sUP", &VaultSettings::SpeedUpPrice);
-    keys.AddAs<Json::Whole>("pPV", &VaultSettings::ProbabilityPerVault);
-    keys.AddAs<Json::Whole>("pPM", &VaultSettings::ProbabilityPerMin);
+    keys.AddAs<Json::Signed>("pPV", &VaultSettings::ProbabilityPerVault);
+    keys.AddAs<Json::Signed>("pPM", &VaultSettings::ProbabilityPerMin);
     // Each time holds a vault back: a minute at least, or the next would open at once, and within thirty days. None
     // sent keeps the game's own; a free vault's time without videos of 0 keeps the one in force, as it always has.
     using CrackTime = Json::Within<60, 30 * 24 * 3600>;
@@ -21,15 +21,15 @@ JSON_KEYS(VaultSettings) {
 JSON_KEYS(VaultConfiguration) {
     keys.AddAs<Json::Share>("tLT", &VaultConfiguration::VaultOpenTimeLeft);
     keys.AddAs<Json::Amount>("vO", &VaultConfiguration::NumberOfVaultsOpened);
-    keys.AddAs<Json::Whole>("dC", &VaultConfiguration::DailyCap);
-    keys.AddAs<Json::Whole>("c", &VaultConfiguration::CooldownTime);
+    keys.AddAs<Json::Signed>("dC", &VaultConfiguration::DailyCap);
+    keys.AddAs<Json::Signed>("c", &VaultConfiguration::CooldownTime);
 }
 
 JSON_KEYS(CharacterConfig) {
-    keys.AddAs<Json::Whole>("mU", &CharacterConfig::MaximumUpgradeIndex);
-    keys.AddAs<Json::Whole>("uC", &CharacterConfig::UpgradeCostIndex);
-    keys.AddAs<Json::Whole>("dC", &CharacterConfig::DailyCap);
-    keys.AddAs<Json::Whole>("c", &CharacterConfig::CooldownTime);
+    keys.AddAs<Json::Signed>("mU", &CharacterConfig::MaximumUpgradeIndex);
+    keys.AddAs<Json::Signed>("uC", &CharacterConfig::UpgradeCostIndex);
+    keys.AddAs<Json::Signed>("dC", &CharacterConfig::DailyCap);
+    keys.AddAs<Json::Signed>("c", &CharacterConfig::CooldownTime);
 }
 
 // The yard videos' thresholds and blocks that the server leaves out are none: every track is offered, and a block of
@@ -39,8 +39,8 @@ JSON_KEYS(YardConfig) {
     keys.AddAs<Json::IfAbsent<0>::Amount>("gBT", &YardConfig::MinimumGoldBarSpent);
     keys.AddAs<Json::IfAbsent<0>::Amount>("sVB", &YardConfig::SuccessiveVideoBlock);
     keys.AddAs<Json::IfAbsent<0>::Amount>("cBVB", &YardConfig::CooldownBetweenVideoBlocks);
-    keys.AddAs<Json::Whole>("dC", &YardConfig::DailyCap);
-    keys.AddAs<Json::Whole>("c", &YardConfig::CooldownTime);
+    keys.AddAs<Json::Signed>("dC", &YardConfig::DailyCap);
+    keys.AddAs<Json::Signed>("c", &YardConfig::CooldownTime);
 }
 
 JSON_KEYS(BuildingConfig) {

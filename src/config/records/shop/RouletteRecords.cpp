@@ -5,37 +5,37 @@
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(DoublerRouletteEvent) {
-    keys.AddAs<Json::Whole>("sT", &DoublerRouletteEvent::StartingTime);
-    keys.AddAs<Json::Whole>("eT", &DoublerRouletteEvent::EndingTime);
+    keys.AddAs<Json::Signed>("sT", &DoublerRouletteEvent::StartingTime);
+    keys.AddAs<Json::Signed>("eT", &DoublerRouletteEvent::EndingTime);
 }
 
 JSON_KEYS(RouletteCharacter) {
-    keys.AddAs<Json::Whole>("p", &RouletteCharacter::Probability);
+    keys.AddAs<Json::Signed>("p", &RouletteCharacter::Probability);
     keys.Add("id", &RouletteCharacter::Id);
     keys.Add("iU", &RouletteCharacter::IconUrl);
 }
 
 JSON_KEYS(PremiumRouletteEvent) {
-    keys.AddAs<Json::Whole>("sT", &PremiumRouletteEvent::StartingTime);
-    keys.AddAs<Json::Whole>("eT", &PremiumRouletteEvent::EndingTime);
+    keys.AddAs<Json::Signed>("sT", &PremiumRouletteEvent::StartingTime);
+    keys.AddAs<Json::Signed>("eT", &PremiumRouletteEvent::EndingTime);
     keys.Add("cs", &PremiumRouletteEvent::Characters);
     keys.Add("fS", &PremiumRouletteEvent::FreeSpin);
 }
 
 JSON_KEYS(RouletteProgressionBackendConfigRewardIterationIncrease) {
     keys.Add("t", &RouletteProgressionBackendConfigRewardIterationIncrease::Type);
-    keys.AddAs<Json::Whole>("a", &RouletteProgressionBackendConfigRewardIterationIncrease::Amount);
+    keys.AddAs<Json::Signed>("a", &RouletteProgressionBackendConfigRewardIterationIncrease::Amount);
 }
 
 JSON_KEYS(RouletteProgressionBackendConfigReward) {
-    keys.AddAs<Json::Whole>("sI", &RouletteProgressionBackendConfigReward::SectionIndex);
+    keys.AddAs<Json::Signed>("sI", &RouletteProgressionBackendConfigReward::SectionIndex);
     keys.Add("t", &RouletteProgressionBackendConfigReward::Type);
     keys.Add("v", &RouletteProgressionBackendConfigReward::Value);
     keys.Add("f", &RouletteProgressionBackendConfigReward::Fallback);
 }
 
 JSON_KEYS(RouletteProgressionBackendConfig) {
-    keys.AddAs<Json::Whole>("s", &RouletteProgressionBackendConfig::Sections);
+    keys.AddAs<Json::Signed>("s", &RouletteProgressionBackendConfig::Sections);
     keys.Add("rIIs", &RouletteProgressionBackendConfig::RewardsIterationIncreases);
     keys.Add("rs", &RouletteProgressionBackendConfig::Rewards);
 }

@@ -36,7 +36,7 @@ JSON_KEYS(SaveMeBackendConfig) {
 JSON_KEYS(InfiniteSaveMeIAPConfig) {
     keys.Add("iISMA", &InfiniteSaveMeIAPConfig::IsInfiniteSaveMeActive);
     keys.Add("sRA", &InfiniteSaveMeIAPConfig::ShowRemoveAds);
-    keys.AddAs<Json::Whole>("rIA", &InfiniteSaveMeIAPConfig::RunIndexActivation);
+    keys.AddAs<Json::Signed>("rIA", &InfiniteSaveMeIAPConfig::RunIndexActivation);
     keys.AddAs<Json::Amount>("sI", &InfiniteSaveMeIAPConfig::ShowInterval);
 }
 

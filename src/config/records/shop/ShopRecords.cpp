@@ -13,7 +13,7 @@ JSON_KEYS(MiniStoresData) {
 
 JSON_KEYS(SpecialIapScreen) {
     keys.Add("id", &SpecialIapScreen::Id);
-    keys.AddAs<Json::Whole>("vU", &SpecialIapScreen::ValidUntil);
+    keys.AddAs<Json::Signed>("vU", &SpecialIapScreen::ValidUntil);
     keys.Add("bU", &SpecialIapScreen::BackgroundImageUrl);
     keys.Add("bUr", &SpecialIapScreen::BadgeImageUrl);
     keys.Add("iN", &SpecialIapScreen::IsNew);

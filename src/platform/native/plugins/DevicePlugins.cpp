@@ -8,7 +8,7 @@ namespace Korvalen::Enterprise {
 JSON_KEYS(NativePermissionData) {
     keys.Add("Id", &NativePermissionData::Id);
     keys.Add("PermissionState", &NativePermissionData::PermissionState);
-    keys.AddAs<Json::Whole>("PermissionRequestsLeft", &NativePermissionData::PermissionRequestsLeft);
+    keys.AddAs<Json::Signed>("PermissionRequestsLeft", &NativePermissionData::PermissionRequestsLeft);
 }
 
 bool NetworkPlugin::IsNetworkAvailable() const {
