@@ -187,15 +187,24 @@ kill_at() {
     done
     echo "kill $n: $shown kept"
 }
-pids=()
+here=$PWD
+rm -f kill-*.status
 for n in $(seq "$commits"); do
-    # Its standard error takes the shell's word of the kill.
-    (kill_at "$n") >"kill-$n.line" 2>"kill-$n.err" &
-    pids+=($!)
+    # Its standard error takes the shell's word of the kill. Each kill's status is kept beside its line: a launch that
+    # `wait -n` has already taken leaves no status for a later `wait` to read.
+    (
+        trap 'echo $? >"$here/kill-$n.status"' EXIT
+        kill_at "$n"
+    ) >"kill-$n.line" 2>"kill-$n.err" &
     while (($(jobs -rp | wc -l) >= ${JOBS:-2})); do wait -n || true; done
 done
+wait
 failed=0
-for n in "${!pids[@]}"; do wait "${pids[$n]}" || failed=$((failed + 1)); done
+for n in $(seq "$commits"); do
+    status=
+    [[ -f kill-$n.status ]] && read -r status <"kill-$n.status"
+    [[ $status == 0 ]] || failed=$((failed + 1))
+done
 cat $(for n in $(seq "$commits"); do echo "kill-$n.line"; done)
 echo "$commits kills, $failed lost what the player was shown"
 ((failed == 0))
