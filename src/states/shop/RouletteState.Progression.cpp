@@ -4,7 +4,6 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
-#include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/RouletteBqEvents.h"
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -41,25 +40,17 @@ void RouletteState::InitProgressionBar(bool showPreviousState) {
 }
 
 void RouletteState::TryGiveRouletteProgressionReward() {
-    // The bar as this spin left it: a spin that completes it pays the final reward that the bar showed.
-    const auto sections = RouletteProgressionManager->GetRouletteProgressionSections(true);
-    const int position = RouletteProgressionManager->LastUnlockedSectionPosition();
-    if (position < 1 || position > std::ssize(sections)) return ShowWatchAnotherUi(true);
+    // The section was paid as the spin started; what is left here is to show it.
+    const auto section = std::exchange(_paidSection, nullptr);
+    if (!section) return ShowWatchAnotherUi(true);
 
-    const auto reward = sections[position - 1]->Reward;
+    const auto reward = section->Reward;
     if (reward) {
-        _pendingRewardSection = sections[position - 1];
-        reward->IsDouble = IsDoubler();
-        if (reward->Type == RewardType::Currency) {
-            const int amount = reward->IsDouble ? reward->Amount * 2 : reward->Amount;
-            CurrencyManager->GotFreeCurrency(reward->CurrencyId, amount, "roulette-progression", reward->CurrencyId);
-        } else if (reward->Type == RewardType::Character) {
-            CharacterManager->UnlockCharacterCustomization(reward->CurrencyId);
-            CharacterManager->SelectCharacter(reward->CurrencyId, true);
-        }
+        _pendingRewardSection = section;
+        if (reward->Type == RewardType::Character) CharacterManager->SelectCharacter(reward->CurrencyId, true);
     }
     RouletteBqEvents::AddRouletteProgressionRandomRewardEvent(reward ? std::optional(reward->CurrencyId) : std::nullopt,
-                                                              reward ? reward->Amount : 0, position,
+                                                              reward ? reward->Amount : 0, section->Position,
                                                               RouletteProgressionManager->Iteration(), IsDoubler());
     UiController()->ProgressBar->PlayFlyRewardTimeline();
 }
@@ -85,8 +76,8 @@ void RouletteState::ClaimRouletteProgressionPendingReward() {
             std::make_shared<RewardData>(nullptr, RewardList{reward}, false, reward->IsDouble));
     case RewardType::Character:
         return ShowProgressionReward(std::make_shared<CharacterRewardData>(SpriteOf(reward->CachedSprite)));
-    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return OpenVault();
-    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Video); return OpenVault();
+    case RewardType::DiamondVault:
+    case RewardType::FreeVault: return OpenVault();
     case RewardType::LuckyCards:
         DialogStateManager->CloseCurrentDialogIfPresent();
         ChangeState(GameStateManager->GachaState, GetGachaStateData());

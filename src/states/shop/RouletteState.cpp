@@ -63,6 +63,7 @@ void RouletteState::OnEnter(BaseGameState* previousState, const Payload& data) {
     Tokens().OnEnter();
     _isWatchAnotherButtonAvailable = false;
     _pendingRewardSection = nullptr;
+    _paidSection = nullptr;
 
     const auto given = data.Shared<RouletteStateData>();
     _visit = given ? *given : RouletteStateData();
@@ -227,7 +228,9 @@ void RouletteState::StartSpin(bool rotateRight) {
     if (std::exchange(_spinStarted, true)) return;
     // A spin that the event's tokens pay for is not given once the event is over: the wheel goes back unspun.
     if (const auto deal = _visit.DealData; deal && !EventTokens->PaySpin(*deal)) return CloseState();
-    if (RouletteProgressionManager->Enabled()) RouletteProgressionManager->UnlockNextSection();
+    // The bar's section is filled and paid as the spin starts; the screen only shows it once the wheel stops.
+    _paidSection =
+        RouletteProgressionManager->Enabled() ? RouletteProgressionManager->UnlockNextSection(IsDoubler()) : nullptr;
     // The wheel pays as it was drawn, should the doubling event end while it turns.
     UiController()->SpinWheel(rotateRight, _isCurrentRouletteDoubled);
 }

@@ -139,6 +139,8 @@ private:
     bool _dealOverShown = false;
     bool _wasUserReward = false;
 
+    /// The section that this spin filled, already paid.
+    std::shared_ptr<RouletteProgressionSection> _paidSection;
     /// Its reward waits for the bar's animation.
     std::shared_ptr<RouletteProgressionSection> _pendingRewardSection;
     float _checkWatchAnotherButtonAvailabilityTime = CheckWatchAnotherButtonAvailabilityInterval;

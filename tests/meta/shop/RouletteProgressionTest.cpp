@@ -5,6 +5,8 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/shop/VaultManager.h"
+#include "player/currency/CurrencyState.h"
 #include "support/BackendTest.h"
 #include "support/WiredPlayer.h"
 
@@ -21,6 +23,8 @@ protected:
         Manager.BackendConfigurationManager = &Configuration();
         Manager.GameStateManager = &States;
         Manager.CharacterManager = &Characters;
+        Manager.CurrencyManager = &Player.Currencies;
+        Manager.VaultManager = &Vaults;
         Manager.Preferences = &UserPrefs::Preferences();
         Manager.GlobalConfiguration =
             &Engine::Assets::Require<GlobalRouletteProgressionConfig>("Data/GlobalRouletteProgressionConfig");
@@ -35,6 +39,7 @@ protected:
 
     WiredPlayer Player{Persistence(), Timing()};
     CharacterManager Characters;
+    VaultManager Vaults;
     BrskDialogStateManager Dialogs;
     BrskGameStateManager States{Dialogs};
     RouletteProgressionManager Manager;
@@ -79,6 +84,43 @@ TEST_F(RouletteProgressionTest, ASavedPassOrSectionOutsideTheBarIsSetBackAndWhat
         EXPECT_EQ(Manager.LastUnlockedSectionPosition(), 0) << saved;
         EXPECT_EQ(Reports.size(), 2u) << saved;
     }
+}
+
+TEST_F(RouletteProgressionTest, TheActThatFillsASectionPaysItsRewardAtOnceAndANewPassPaysMore) {
+    ASSERT_NE(Bar(R"({"s": 4, "rIIs": [{"t": "bar-gold", "a": 5}], "rs": [{"sI": 0, "t": "bar-gold", "v": "100"},
+                  {"sI": 1, "t": "diamond-vault", "v": "1"}, {"sI": 2, "t": "free-vault", "v": "1"},
+                  {"sI": 3, "t": "bar-gold", "v": "7"}]})"),
+              nullptr);
+    const auto gold = [this] {
+        return Player.Currencies.CurrencyState()->GetBalance(BrskCurrencyManager::GoldBarCurrencyId);
+    };
+    struct Spin {
+        bool IsDouble;
+        int Position, Gold, PremiumVaults, FreeVaults;
+    };
+    const Spin spins[] = {
+        {true, 1, 200, 0, 0}, {false, 2, 0, 1, 0}, {true, 3, 0, 0, 1}, {false, 4, 7, 0, 0}, {false, 1, 105, 0, 0},
+    };
+    for (const Spin& spin : spins) {
+        const int goldBefore = gold();
+        const int premiumBefore = Vaults.PendingPremiumVaultCount();
+        const size_t freeBefore = Vaults.PendingFreeVaults().size();
+        const auto paid = Manager.UnlockNextSection(spin.IsDouble);
+        ASSERT_NE(paid, nullptr) << spin.Position;
+        EXPECT_EQ(paid->Position, spin.Position);
+        EXPECT_EQ(Manager.LastUnlockedSectionPosition(), spin.Position);
+        EXPECT_EQ(paid->Reward->IsDouble, spin.IsDouble);
+        EXPECT_EQ(gold() - goldBefore, spin.Gold) << spin.Position;
+        EXPECT_EQ(Vaults.PendingPremiumVaultCount() - premiumBefore, spin.PremiumVaults) << spin.Position;
+        EXPECT_EQ(Vaults.PendingFreeVaults().size() - freeBefore, size_t(spin.FreeVaults)) << spin.Position;
+    }
+    EXPECT_EQ(Manager.Iteration(), 1);
+}
+
+TEST_F(RouletteProgressionTest, WithoutABarNothingIsFilledOrPaid) {
+    const int before = Player.Currencies.CurrencyState()->GetBalance(BrskCurrencyManager::GoldBarCurrencyId);
+    EXPECT_EQ(Manager.UnlockNextSection(false), nullptr);
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance(BrskCurrencyManager::GoldBarCurrencyId), before);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ void RouletteProgressionDebugController::Deactivate() {
 
 void RouletteProgressionDebugController::UnlockNextSection() {
     if (!RouletteProgressionManager.Configuration) return;
-    RouletteProgressionManager.UnlockNextSection();
+    RouletteProgressionManager.UnlockNextSection(false);
     UpdateDebugLabels();
 }
 

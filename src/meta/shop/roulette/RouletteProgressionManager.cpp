@@ -9,6 +9,7 @@
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
 namespace Korvalen::Brisklane {
@@ -46,7 +47,8 @@ int RouletteProgressionManager::Iteration() const {
     return SavedDataDamage::ReadInt(*Preferences, IterationKey, 0, 0, Outside::Cap);
 }
 
-void RouletteProgressionManager::UnlockNextSection() {
+RouletteProgressionManager::Section RouletteProgressionManager::UnlockNextSection(bool isDouble) {
+    if (!Configuration) return nullptr;
     if (IsFull()) {
         Preferences->Set(IterationKey, Iteration() + 1);
         Preferences->Set(PositionKey, 1);
@@ -56,6 +58,29 @@ void RouletteProgressionManager::UnlockNextSection() {
     // The final reward moves on only when a spin completes the bar, so that the prize shown is the prize paid.
     if (IsFull() && FinalRewardCount() > 0) Preferences->Set(FinalRewardPositionKey, FinalRewardIndex(false));
     Preferences->Save();
+
+    // The bar as this spin left it, read before the reward is paid: a character still shows as itself.
+    const Sections sections = GetRouletteProgressionSections(true);
+    const int position = LastUnlockedSectionPosition();
+    if (position < 1 || position > std::ssize(sections)) return nullptr;
+    const Section section = sections[position - 1];
+    if (section->Reward) Pay(*section->Reward, isDouble);
+    return section;
+}
+
+void RouletteProgressionManager::Pay(RouletteProgressionReward& reward, bool isDouble) {
+    reward.IsDouble = isDouble;
+    switch (reward.Type) {
+    case RewardType::Currency: {
+        const int amount = isDouble ? reward.Amount * 2 : reward.Amount;
+        CurrencyManager->GotFreeCurrency(reward.CurrencyId, amount, "roulette-progression", reward.CurrencyId);
+        return;
+    }
+    case RewardType::Character: CharacterManager->UnlockCharacterCustomization(reward.CurrencyId); return;
+    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return;
+    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Video); return;
+    default: return;
+    }
 }
 
 int RouletteProgressionManager::FinalRewardCount() const {

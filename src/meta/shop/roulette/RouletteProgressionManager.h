@@ -17,8 +17,10 @@ struct GameBackendConfiguration;
 namespace Korvalen::Brisklane {
 
 class BaseGameState;
+class BrskCurrencyManager;
 class BrskGameStateManager;
 class CharacterManager;
+class VaultManager;
 
 /// The bar under the roulette, of which every spin fills one section. A full bar starts over with larger rewards.
 class RouletteProgressionManager : public Engine::Trackable {
@@ -30,6 +32,8 @@ public:
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::VaultManager> VaultManager;
     Dep<Enterprise::IPreferences> Preferences;
     Dep<GlobalRouletteProgressionConfig> GlobalConfiguration;
 
@@ -46,7 +50,11 @@ public:
     /// The passes that were completed.
     int Iteration() const;
     bool IsFull() const { return LastUnlockedSectionPosition() >= SectionCount(); }
-    void UnlockNextSection();
+    /// Fills the next section and pays its reward at once, so that no screen can do one without the other: a currency
+    /// is credited (twice over with `isDouble`), a character unlocked and a vault added. Lucky cards are dealt by their
+    /// own screen. Returns a copy of the section as it was paid, which the screens show; without a bar, none, and
+    /// nothing is filled.
+    Section UnlockNextSection(bool isDouble);
 
     /// Copies of the sections as the player sees them. A full bar shows as empty, unless `showPreviousState` is set.
     Sections GetRouletteProgressionSections(bool showPreviousState);
@@ -66,6 +74,7 @@ public:
 private:
     void SetConfig(const BaseGameState* gameState);
     void OnImprovementConfigChanged();
+    void Pay(RouletteProgressionReward& reward, bool isDouble);
     std::shared_ptr<RouletteProgressionConfiguration> GetNewConfig() const;
     Sections ReadSections() const;
     Section ReadSection(const Config::RouletteProgressionBackendConfigReward& configured, int position) const;
