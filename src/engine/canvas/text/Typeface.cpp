@@ -35,7 +35,12 @@ struct TypefaceLibrary {
     std::map<std::tuple<std::string, int, float>, std::unique_ptr<Typeface>> Files;
 
     TypefaceLibrary() { FT_Init_FreeType(&FreeType); }
-    ~TypefaceLibrary() { FT_Done_FreeType(FreeType); }
+    // The faces go first: the shaper of each lets go of its font file, which FreeType's end would have closed.
+    ~TypefaceLibrary() {
+        Faces.clear();
+        Files.clear();
+        FT_Done_FreeType(FreeType);
+    }
 };
 
 TypefaceLibrary& Library() {
@@ -203,7 +208,6 @@ std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view run) {
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(run.data()), static_cast<int>(run.size()), 0,
                         static_cast<int>(run.size()));
     hb_buffer_guess_segment_properties(buffer.get());
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_shape(_shaper, buffer.get(), nullptr, 0);
 
     unsigned count = 0;
