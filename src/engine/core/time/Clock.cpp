@@ -313,6 +313,13 @@ bool IsTimeZone(std::string_view name) {
     return FindZone(name) != nullptr;
 }
 
+std::optional<TimeSpan> UtcOffsetOf(std::string_view name, DateTime utc) {
+    const std::unique_ptr<icu::TimeZone> zone = FindZone(name);
+    if (!zone) return std::nullopt;
+    const auto milliseconds = static_cast<UDate>(utc.WithKind(DateTimeKind::Utc).ToUnixMilliseconds());
+    return TimeSpan::FromMilliseconds(ZoneOffset(*zone, milliseconds, false));
+}
+
 void Clock::SetZone(std::string_view name) {
     std::unique_ptr<icu::TimeZone> zone = FindZone(name);
     if (!zone) throw ArgumentError("There is no time zone \"{}\".", name);
