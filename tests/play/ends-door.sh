@@ -159,7 +159,9 @@ status=0
 BRISKLANE_CHANGED_OBJECTS=$PWD/built.txt python3 "$root/tools/scripts/check_ends.py" --objects sample-build sample \
     2>found.txt || status=$?
 ((status == 1)) || { cat found.txt >&2 && echo "The check of the objects misses ends that the text hides." >&2 && exit 1; }
-python3 "$root/tools/scripts/check_ends.py" sample 2>text.txt || true
+status=0
+python3 "$root/tools/scripts/check_ends.py" sample 2>text.txt || status=$?
+((status == 1)) || { cat text.txt >&2 && exit 1; }
 file=src/desktop/Erase.cpp
 lines=$(grep -n '// \(way\|seen\)$' "sample/$file" | cut -d: -f1)
 for line in $lines; do
