@@ -35,7 +35,8 @@ struct TypefaceLibrary {
     std::map<std::tuple<std::string, int, float>, std::unique_ptr<Typeface>> Files;
 
     TypefaceLibrary() { FT_Init_FreeType(&FreeType); }
-    // The faces go first: the shaper of each lets go of its font file, which FreeType's end would have closed.
+    /// A face's shaper holds a reference to it, which it lets go of as it closes: so every face closes before the
+    /// library that its faces came from.
     ~TypefaceLibrary() {
         Faces.clear();
         Files.clear();
