@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Font.h"
+#include "engine/canvas/text/Typeface.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/core/text/OutsideText.h"
 #include "engine/core/text/Unicode.h"
@@ -460,6 +461,36 @@ TEST_F(CanvasText, AJoinerInAShapedScriptJoinsTheConsonantsEitherSide) {
     };
     EXPECT_LT(width("ශ්‍රී"), 0.8f * width("ශ්රී"));
     EXPECT_LT(width("ශ්‍රී ලංකා"), 0.9f * width("ශ්රී ලංකා")) << "beside another word too";
+}
+
+// An Urdu or Persian name holds letters that the game's face for Arabic lacks, or that its own joining knows no forms
+// for: such a word is joined whole by the font that has every letter of it, as that font's shaper joins it, and not
+// drawn in two fonts that do not meet.
+TEST_F(CanvasText, AnArabicWordThatTheGameCannotJoinIsShapedByTheFontThatHasItsLetters) {
+    Show("/Name: {rect: center 900x120, Text: {Size: 60, BestFit: false, Wrap: false}}");
+    Text& label = Part<Text>("Name");
+    const auto sorted = [](std::vector<const Glyph*> glyphs) {
+        std::ranges::sort(glyphs);
+        return glyphs;
+    };
+    for (const std::string_view name : {"عائشہ", "ہے", "بڑے", "بػب", "سیّدہ", "پاکستانی"}) {
+        for (const bool wraps : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", name, wraps ? "wrapped" : "on one line"));
+            label.SetWraps(wraps);
+            label.SetPlainContent(OutsideText(std::string(name)));
+            std::vector<const Glyph*> game;
+            for (const DrawnGlyph& glyph : DrawnGlyphs(label)) game.push_back(glyph.Drawn);
+            ASSERT_FALSE(game.empty());
+            const Typeface* face = game.front()->Face;
+            EXPECT_TRUE(std::ranges::all_of(game, [&](const Glyph* glyph) { return glyph->Face == face; }))
+                << "one face draws the word";
+            std::vector<const Glyph*> shaper;
+            for (const ShapedGlyph& glyph : const_cast<Typeface*>(face)->Shape(ToUtf32(name))) {
+                if (glyph.Glyph->HasInk()) shaper.push_back(glyph.Glyph);
+            }
+            EXPECT_EQ(sorted(game), sorted(shaper)) << "the word draws the glyphs that its font's shaper joins it with";
+        }
+    }
 }
 
 // A line of a shaped script starts where a cluster does: never on a vowel sign or a mark, nor after a virama that

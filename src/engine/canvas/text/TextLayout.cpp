@@ -14,6 +14,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <cmath>
@@ -212,6 +213,26 @@ bool ContinuesCluster(const std::vector<CharacterBox>& characters, int index) {
     const CharacterBox& before = characters[index - 1];
     return character.Shaped && before.Shaped && before.Codepoint != Asat &&
            u_getCombiningClass(static_cast<UChar32>(before.Codepoint)) == 9;
+}
+
+/// A letter, a mark, a tatweel or a joiner of a word of Arabic script, in any of its forms.
+bool IsOfArabicWord(const CharacterBox& character) {
+    // The mark that leads a line that reads right to left goes with the letter drawn first, and so may stand inside
+    // a word once the line is in reading order.
+    if (character.IsMarkup) return character.Codepoint == RightToLeftMark;
+    constexpr char32_t Tatweel = 0x0640;
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(character.Codepoint), &status);
+    return U_SUCCESS(status) &&
+           (script == USCRIPT_ARABIC || IsJoiner(character.Codepoint) || character.Codepoint == Tatweel ||
+            (IsAnyMark(character) && script == USCRIPT_INHERITED));
+}
+
+/// An Arabic letter that the game's own joining has left as written: one that it knows no joined forms for.
+bool IsUnjoinedLetter(char32_t codepoint) {
+    const bool written = (codepoint >= 0x0620 && codepoint <= 0x06FF) || (codepoint >= 0x0750 && codepoint <= 0x077F) ||
+                         (codepoint >= 0x08A0 && codepoint <= 0x08FF);
+    return written && u_isalpha(static_cast<UChar32>(codepoint));
 }
 
 /// Lays out the texts whose cluster starts are asked for, keeping its storage.
@@ -432,17 +453,25 @@ void TextLayout::HoldTypedWords() {
 }
 
 // A run is the letters that one installed font draws, with the marks and joiners between them that it has: the
-// game's faces keep what they draw, and a tag or a line's end ends a run.
+// game's faces keep what they draw, and a tag or a line's end ends a run. A word of Arabic script comes joined by the
+// game's own rules already, into the forms that its face draws; one that those rules cannot join, or that holds a
+// letter that the face lacks, is shaped whole by the font that has every letter of it instead.
 void TextLayout::Shape() {
     _shaped.clear();
     Font& font = _settings.Font ? *_settings.Font : Font::Default();
+    const int count = static_cast<int>(_characters.size());
+    for (int start = 0; start < count;) {
+        int end = start;
+        while (end < count && IsOfArabicWord(_characters[end])) ++end;
+        if (end > start) ShapeArabicWord(font, start, end);
+        start = std::max(end, start + 1);
+    }
     Typeface* face = nullptr;
     int start = 0;
-    const int count = static_cast<int>(_characters.size());
     for (int index = 0; index <= count; ++index) {
         const CharacterBox* character = index < count ? &_characters[index] : nullptr;
-        const bool ends =
-            !character || character->IsMarkup || (IsInvisible(*character) && !IsJoiner(character->Codepoint));
+        const bool ends = !character || character->IsMarkup || character->Shaped ||
+                          (IsInvisible(*character) && !IsJoiner(character->Codepoint));
         if (face && !ends &&
             (IsJoiner(character->Codepoint) ||
              ((font.Find(character->Codepoint).Installed || IsAnyMark(*character)) && face->Has(character->Codepoint))))
@@ -453,22 +482,57 @@ void TextLayout::Shape() {
     }
 }
 
+void TextLayout::ShapeArabicWord(Font& font, int start, int end) {
+    Typeface* face = nullptr;
+    bool joinedByTheGame = true;
+    for (int index = start; index < end; ++index) {
+        const Font::Character& found = font.Find(_characters[index].Codepoint);
+        if (found.Installed || IsUnjoinedLetter(_characters[index].Codepoint)) {
+            joinedByTheGame = false;
+            if (!face) face = found.Face;
+        }
+    }
+    if (joinedByTheGame || !face) return;
+    // The letters as they are written, in reading order, each with the character that stands for it; a line that
+    // is not broken is still in drawing order here.
+    const bool drawingOrder = _levels.empty();
+    std::u32string run;
+    std::vector<int> owners;
+    for (int step = 0; step < end - start; ++step) {
+        const int index = drawingOrder ? end - 1 - step : start + step;
+        if (_characters[index].Codepoint == RightToLeftMark) continue;
+        for (const char32_t letter : PlainLetters(std::u32string_view(&_characters[index].Codepoint, 1))) {
+            if (!IsJoiner(letter) && !face->Has(letter)) return;
+            run += letter;
+            owners.push_back(index);
+        }
+    }
+    PlaceShaped(face->Shape(run), owners, start, end);
+}
+
 void TextLayout::ShapeRun(Typeface& face, int start, int end) {
     // A right-to-left run stays letter by letter: its clusters would be taken apart when its line is reordered.
     std::u32string run;
+    std::vector<int> owners;
     for (int index = start; index < end; ++index) {
         if (IsRightToLeft(_characters[index])) return;
         run += _characters[index].Codepoint;
+        owners.push_back(index);
     }
-    const std::vector<ShapedGlyph> glyphs = face.Shape(run);
+    PlaceShaped(face.Shape(run), owners, start, end);
+}
+
+// Each cluster's glyphs go to the character that starts it in reading order, at their places from its pen.
+void TextLayout::PlaceShaped(const std::vector<ShapedGlyph>& glyphs, const std::vector<int>& owners, int start,
+                             int end) {
     CharacterBox* head = nullptr;
-    int cluster = -1;
     float pen = 0;
     for (const ShapedGlyph& glyph : glyphs) {
-        if (glyph.Cluster != cluster) {
-            cluster = glyph.Cluster;
-            head = &_characters[start + cluster];
+        CharacterBox& owner = _characters[owners[glyph.Cluster]];
+        if (&owner != head) {
+            head = &owner;
             head->FirstShaped = static_cast<int>(_shaped.size());
+            head->ShapedCount = 0;
             pen = 0;
         }
         _shaped.push_back({glyph.Glyph->HasInk() ? glyph.Glyph : nullptr, glyph.Offset + Vector2(pen, 0)});
