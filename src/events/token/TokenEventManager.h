@@ -113,7 +113,7 @@ public:
 
     // Progression: the ladder of rungs (the configuration's milestones), kept across launches.
     int CurrentMilestoneIndex();
-    /// Loops back to where the ladder repeats once it passes the last milestone.
+    /// Loops back to where the ladder repeats once it passes the last rung.
     void SetCurrentMilestoneIndex(int index);
     int NextMilestoneIndex() const { return _nextMilestoneIndex; }
     int ProgressionEventLastUniqueMilestoneIndex() const { return _lastUniqueMilestoneIndex; }
@@ -131,7 +131,7 @@ public:
     int TokenBalance() const;
     bool UseFallbackReward();
     bool UseFallbackReward(const TokenMilestone& milestone);
-    /// The reward that the current milestone gives: its fallback when the fallback rule holds.
+    /// The reward that the current rung gives: its fallback when the fallback rule holds.
     std::shared_ptr<Reward> CurrentMilestoneReward();
     /// Takes the current rung's tokens, pays its reward and moves the ladder on, all in one act, and gives what it
     /// paid for the screen to show; a vault is counted here and opened by the screen, a character unlocked here is
