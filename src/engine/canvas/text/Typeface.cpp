@@ -35,7 +35,13 @@ struct TypefaceLibrary {
     std::map<std::tuple<std::string, int, float>, std::unique_ptr<Typeface>> Files;
 
     TypefaceLibrary() { FT_Init_FreeType(&FreeType); }
-    ~TypefaceLibrary() { FT_Done_FreeType(FreeType); }
+    /// A face's shaper holds a reference to it, which it lets go of as it closes: so every face closes before the
+    /// library that its faces came from.
+    ~TypefaceLibrary() {
+        Faces.clear();
+        Files.clear();
+        FT_Done_FreeType(FreeType);
+    }
 };
 
 TypefaceLibrary& Library() {
