@@ -1,6 +1,30 @@
 #include "support/RecordSamples.h"
 
+#include "backend/config/BackendRewardPack.h"
+#include "backend/config/CdnItemConfiguration.h"
+#include "backend/config/CommonBackendConfiguration.h"
+#include "backend/config/ConfigurationCache.h"
+#include "backend/config/GameWallConfiguration.h"
+#include "backend/config/HubBackendConfiguration.h"
+#include "backend/config/MasterPopupConfiguration.h"
+#include "backend/config/PopUpBEConfig.h"
+#include "backend/coupons/Coupon.h"
+#include "backend/persistence/Adjuster.h"
+#include "backend/persistence/UserEntity.h"
+#include "backend/persistence/UserEntityFormat.h"
+#include "data/modes/ObstacleArenaTournament.h"
 #include "engine/core/Error.h"
+#include "hubmap/core/HubMapConfiguration.h"
+#include "meta/shop/purchasing/StoreRecords.h"
+#include "modes/missions/ProgressData.h"
+#include "platform/native/DisplayObstructionsManager.h"
+#include "platform/native/plugins/DevicePlugins.h"
+#include "player/record/BrskUser.h"
+#include "promo/CinemaVideoGallery.h"
+#include "promo/ads/VideoAdRecords.h"
+#include "promo/crosspromo/GameWallOffers.h"
+#include "promo/news/NewsManager.h"
+#include "promo/popups/MplEvents.h"
 #include "support/ReportLog.h"
 
 #include <fmt/format.h>
@@ -110,6 +134,12 @@ std::optional<double> NumberIn(std::string_view value) {
     return number;
 }
 
+/// A record's name without its namespaces, a template's argument apart.
+std::string ShortName(const std::string& record) {
+    const std::size_t named = record.rfind("::", record.find('<'));
+    return named == std::string::npos ? record : record.substr(named + 2);
+}
+
 /// What a record's reader did with a probe: refused it, reported, or took it, as its keys write it back.
 struct Outcome {
     bool Refused = false;
@@ -128,8 +158,103 @@ Outcome Send(const WireSample& sample, const std::string& text) {
     return outcome;
 }
 
-// The number fields of the configuration's records that take a value below 0 or past the cap as they are read, each
-// for what it is. Any other number that the configuration sends is an amount, a price, a count, a length, a share, a
+/// A record as its keys write it when it holds its defaults.
+template <class Record>
+WireSample Defaults(const std::source_location& at = std::source_location::current()) {
+    return Sample<Record>(Json::Serialize(Record{}), at);
+}
+
+namespace E = Enterprise;
+
+// The records read from outside the game other than the configuration's: the framework's documents, the hub's, the
+// server's replies, the native plugins' messages and what the game stored, each from its defaults or a sample.
+const WireSample OutsideSamples[] = {
+    Defaults<E::HubEntryPointConfig>(),
+    Defaults<E::HubMapConfiguration>(),
+    Defaults<E::EmbeddedAdConfiguration>(),
+    Defaults<E::EmbeddedPromotionConfiguration>(),
+    Defaults<E::DisplayObstruction>(),
+    Defaults<E::DisplaySafeArea>(),
+    Defaults<E::DisplayObstructionsInfo>(),
+    Defaults<E::NativePermissionData>(),
+    Sample<E::GameWallCrossPromoOffer>(R"({"id":0,"aId":"app","aAIdP":null,"aU":null,"cU":null,"icU":null,"vU":null,)"
+                                       R"("vcU":null,"n":null,"s":null,"sTD":null,"bT":null})"),
+    Sample<E::GameWallAppOffer>(R"({"aId":"app","icU":null,"n":null,"aC":false})"),
+    Defaults<E::GameWallAd>(),
+    Defaults<E::GameWallLayoutItem>(),
+    Defaults<E::GameWallLayoutUnit>(),
+    Sample<E::GameWallBEConfig>(R"({"o":null,"a":null,"sDI":null,"imsU":null,"gWE":false,"vLTP":false,"sAL":false,)"
+                                R"("vFW":false,"sAb":false,"l":null,"rE":false,"rA":5,"rIH":4,"vGIE":false})"),
+    Defaults<E::GameWallRewardData>(),
+    Defaults<E::CdnConfigurationSaveObject>(),
+    Defaults<E::CdnItemConfiguration>(),
+    Defaults<E::ConfigKv>(),
+    Defaults<E::AdLabelPlacementConfiguration>(),
+    Defaults<E::RewardVideoConfig>(),
+    Defaults<E::GameConfiguration>(),
+    Defaults<E::Ext>(),
+    Defaults<E::AdBannerConfig>(),
+    Defaults<E::AdConfig>(),
+    Defaults<E::Ad>(),
+    Defaults<E::Ud>(),
+    Defaults<E::Pc>(),
+    Defaults<E::NotificationBannerConfiguration>(),
+    Defaults<E::PrivacyPolicy>(),
+    Defaults<E::ComplianceData>(),
+    Defaults<E::PrivacyConfiguration>(),
+    Defaults<E::CinemaVideoConfiguration>(),
+    Defaults<E::CinemaBackendConfiguration>(),
+    Defaults<E::CommonBackendConfiguration>(),
+    Defaults<E::SKAdNetworkData>(),
+    Defaults<E::HubAppConfig>(),
+    Defaults<E::HubHouseConfig>(),
+    Defaults<E::HubBackendConfiguration>(),
+    Defaults<E::BackendRewardPack>(),
+    Defaults<E::BackendIapPack>(),
+    Defaults<E::PopUpTransition>(),
+    Defaults<E::PopUpTransitionStateGroup>(),
+    Sample<E::PopUpBEConfig>(R"({"id":"a","fSSD":1,"fSSSC":2,"sSSD":3,"sLSSD":4,"dC":5,"fSC":6,"aUC":7,"lSSSC":8,)"
+                             R"("pSSD":9,"pLSSD":10,"sTSIds":[],"pSTSIds":[]})"),
+    Defaults<E::MasterPopUpBEConfig>(),
+    Defaults<E::PopUpPrefs>(),
+    Defaults<E::MasterPopUpPrefs>(),
+    Defaults<E::MasterPopupTransition>(),
+    Defaults<E::StateGroup>(),
+    Defaults<E::MasterPopupConfiguration>(),
+    Defaults<E::MasterPopupManagerBackendConfiguration>(),
+    Defaults<E::MasterPopupBackendConfiguration>(),
+    Defaults<E::MasterPopupData>(),
+    Defaults<E::StoredCurrencyAccount>(),
+    Defaults<E::BackendUserEntity<BrskUser>>(),
+    Defaults<E::Adjustment>(),
+    Defaults<E::Coupon>(),
+    Defaults<E::ManualNewsData>(),
+    Sample<E::GameWallOfferReward>(R"({"RewardAmount":5,"RewardIntervalHours":4})"),
+    Defaults<E::Ads::VideoAdClosedData>(),
+    Defaults<E::Ads::VideoAdFailEventData>(),
+    Defaults<E::Ads::GlobalVideoConfiguration>(),
+    Defaults<E::CinemaLocalConfiguration>(),
+    Defaults<E::CinemaWatchedVideoData>(),
+    Defaults<E::FullScreenVideoCloseData>(),
+    Defaults<E::StoreLoadingIapPack>(),
+    Defaults<E::StoreIapPackRecord>(),
+    Defaults<E::StoreManagerBuyCompleteData>(),
+    Defaults<ObstacleArenaSelectedReward>(),
+    Defaults<ObstacleArenaStageRewardSelection>(),
+    Defaults<ObstacleArenaTournamentRewardSession>(),
+    Defaults<ProgressData>(),
+    Defaults<PickupItemData>(),
+    Defaults<ItemFetchData>(),
+    Defaults<ItemFetchProgressData>(),
+    Defaults<CustomizationGroupData>(),
+    Defaults<UserPersonalizationData>(),
+    Defaults<ClientPurchaseItemReward>(),
+    Defaults<ClientIapData>(),
+    Defaults<BrskUser>(),
+};
+
+// The number fields of the records read from outside that take a value below 0 or past the cap as they are read,
+// each for what it is. Any other number from outside is an amount, a price, a count, a length, a share, a
 // weight or a time, for which such a value is refused. A field that comes to take one, or ceases to, is looked at
 // here first: a length, a price or a timer does not belong here.
 const std::set<std::string> TakesAnyWholeNumber = {
@@ -228,6 +353,117 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "SpeedLevelAmountFunction.min",
     "SpeedLevelAmountFunction.p",
     "SpeedLevelAmountFunction.s",
+    // The player's own record as a save or a restore brings it, whose tallies and balances the record's reader and
+    // the currencies bound themselves; the pop-ups' and missions' stored progress.
+    "BrskUser.aS",
+    "BrskUser.cCu",
+    "BrskUser.cPu",
+    "BrskUser.dB",
+    "BrskUser.dBa",
+    "BrskUser.eCP0",
+    "BrskUser.eCP1",
+    "BrskUser.fCT",
+    "BrskUser.fILB",
+    "BrskUser.gBB",
+    "BrskUser.hB",
+    "BrskUser.hS",
+    "BrskUser.hUM",
+    "BrskUser.lMPDVs",
+    "BrskUser.lST",
+    "BrskUser.m",
+    "BrskUser.mB",
+    "BrskUser.mSIA",
+    "BrskUser.nOAR",
+    "BrskUser.nOFR",
+    "BrskUser.nORWVC",
+    "BrskUser.nOTU",
+    "BrskUser.oATB",
+    "BrskUser.rB",
+    "BrskUser.rPs",
+    "BrskUser.sB",
+    "BrskUser.tS",
+    "BrskUser.ts",
+    "BrskUser.vB",
+    "BrskUser.wRPs",
+    "StoredCurrencyAccount.b",
+    "StoredCurrencyAccount.cC",
+    "StoredCurrencyAccount.cD",
+    "UserPersonalizationData.dR",
+    "UserPersonalizationData.sMDs",
+    "UserPersonalizationData.sMFVs",
+    "UserPersonalizationData.vBN",
+    "UserPersonalizationData.vBP",
+    "UserPersonalizationData.vM",
+    "UserPersonalizationData.vOD",
+    "UserPersonalizationData.vOF",
+    "UserPersonalizationData.vOT",
+    "UserPersonalizationData.vOV",
+    "UserPersonalizationData.vP",
+    "ClientIapData.cP",
+    "ClientIapData.pTs",
+    "ClientPurchaseItemReward.a",
+    "ClientPurchaseItemReward.bATOP",
+    "PopUpPrefs.lSSI",
+    "PopUpPrefs.sAUS",
+    "PopUpPrefs.tSC",
+    "PopUpPrefs.ttSC",
+    "MasterPopUpPrefs.oPUC",
+    "MasterPopupData.adcls",
+    "MasterPopupData.dsc",
+    "MasterPopupData.lsc",
+    "MasterPopupData.lsdsi",
+    "MasterPopupData.lssi",
+    "MasterPopupData.sausc",
+    "ProgressData.c",
+    "ProgressData.t",
+    "PickupItemData.iTH",
+    "PickupItemData.mPI",
+    "ItemFetchData.cRTA",
+    "ItemFetchProgressData.c",
+    "ItemFetchProgressData.t",
+    "CinemaLocalConfiguration.leftIdx",
+    "CinemaLocalConfiguration.rightIdx",
+    "CinemaLocalConfiguration.topIdx",
+    "ObstacleArenaSelectedReward.Type",
+    "ObstacleArenaStageRewardSelection.Stage",
+    // What the server grants or takes back, which the currencies hold to the balances, and its replies' codes.
+    "BackendRewardPack.a",
+    "Coupon.responseCode",
+    "BackendUserEntity<Korvalen::Brisklane::BrskUser>.responseCode",
+    // What the device says of itself: its screen's cut-outs, a permission's state, a video's seconds.
+    "DisplayObstruction.height",
+    "DisplayObstruction.width",
+    "DisplayObstruction.x",
+    "DisplayObstruction.y",
+    "DisplaySafeArea.bottom",
+    "DisplaySafeArea.left",
+    "DisplaySafeArea.right",
+    "DisplaySafeArea.top",
+    "NativePermissionData.PermissionRequestsLeft",
+    "NativePermissionData.PermissionState",
+    "FullScreenVideoCloseData.totalVideoPlayTime",
+    "FullScreenVideoCloseData.uniqueVideoSecondsPlayed",
+    // The framework's documents: caps and a pause where -1 is none, moments, ids, places on the wall and its kinds.
+    "MasterPopupConfiguration.currentVersionShowCap",
+    "MasterPopupConfiguration.dailyShowCap",
+    "MasterPopupConfiguration.lifetimeShowCap",
+    "MasterPopupConfiguration.temporaryGlobalCooldownOverride",
+    "MasterPopupConfiguration._type",
+    "NotificationBannerConfiguration.t",
+    "SKAdNetworkData.aAIId",
+    "SKAdNetworkData.cId",
+    "SKAdNetworkData.fT",
+    "SKAdNetworkData.sAIId",
+    "SKAdNetworkData.t",
+    "StoreLoadingIapPack.t",
+    "GameWallLayoutItem.i",
+    "GameWallCrossPromoOffer.id",
+    "PopUpBEConfig.aUC",
+    "PopUpBEConfig.dC",
+    "PopUpBEConfig.fSC",
+    "GameWallLayoutUnit.mPs",
+    "GameWallRewardData.virtualCurrencyAmount",
+    "HubEntryPointConfig.plotId",
     // What the game writes for its analytics, which pays nothing.
     "CascadeOfferBqEventCustomData.videosLeft",
     "CascadeOfferBqEventCustomData.videosNeeded",
@@ -245,7 +481,7 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "Campaign.userWatchCount",
 };
 
-// The fractions of the configuration's records that take 1e-30: chances, weights, ratios and the run's pace, none of
+// The fractions of the records read from outside that take 1e-30: chances, weights, ratios and the run's pace, none of
 // which a player must act within. A time, an interval or a timer has bounds of what a player can use
 // (`Json::Within`), and does not belong here.
 const std::set<std::string> TakesAnyFractionAboveNothing = {
@@ -295,6 +531,10 @@ const std::set<std::string> TakesAnyFractionAboveNothing = {
     "SpeedLevelAmountFunction.p",
     "SpeedLevelAmountFunction.iA",
     "SpeedLevelAmountFunction.iB",
+    // The store's prices, in money.
+    "StoreIapPackRecord.introductoryPrice",
+    "StoreIapPackRecord.price",
+    "StoreManagerBuyCompleteData.price",
     // What the game writes for its analytics.
     "SpeedPersonalizationBqEventCustomData.resAdjusted",
     "SpeedPersonalizationBqEventCustomData.skill",
@@ -305,8 +545,18 @@ TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRef
     std::set<std::string> takesAny;
     std::set<std::string> takesTiny;
     std::size_t fields = 0;
-    for (const WireSample& sample : WireSamples) {
-        const std::string text = sample.Rewrite(sample.Text);
+    std::vector<const WireSample*> samples;
+    for (const WireSample& sample : WireSamples) samples.push_back(&sample);
+    for (const WireSample& sample : OutsideSamples) samples.push_back(&sample);
+    for (const WireSample* each : samples) {
+        const WireSample& sample = *each;
+        // Each probe changes one field of a sample that the record takes whole, so that a refusal is the probe's.
+        const Outcome own = Send(sample, sample.Text);
+        if (own.Refused) {
+            ADD_FAILURE_AT(sample.File, sample.Line) << sample.Record << " refuses its own sample " << sample.Text;
+            continue;
+        }
+        const std::string& text = own.Written;
         for (const auto& [key, holds] : sample.Keys()) {
             if (holds == Holding::Other) continue;
             const std::optional<Member> member = Find(text, key);
@@ -315,7 +565,7 @@ TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRef
                 continue;
             }
             ++fields;
-            const std::string field = fmt::format("{}.{}", sample.Record.substr(sample.Record.rfind(':') + 1), key);
+            const std::string field = fmt::format("{}.{}", ShortName(sample.Record), key);
             for (const Probe& probe : Probes) {
                 const std::string sent = WithProbe(text, *member, probe);
                 const Outcome outcome = Send(sample, sent);
@@ -331,8 +581,15 @@ TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRef
                 if (holds != Holding::Fractions && number && *number != std::floor(*number))
                     ADD_FAILURE() << what << " took a fraction as " << written;
                 if (!number) continue;
+                // An enumerator that the keys write by its name was taken as one that the game knows; one that they
+                // write as its number, or as the text of it, was kept as the number sent.
+                std::string_view unquoted = written;
+                if (holds == Holding::Enumerators && written.size() > 1 && written.front() == '"') {
+                    unquoted = written.substr(1, written.size() - 2);
+                    if (!NumberIn(unquoted)) continue;
+                }
                 // What is taken is kept as it was sent, never rounded to 0 nor wrapped.
-                const std::optional<double> keptNumber = NumberIn(written);
+                const std::optional<double> keptNumber = NumberIn(unquoted);
                 const bool same =
                     keptNumber ? *keptNumber == *number || std::abs(*keptNumber - *number) <= 1e-6 * std::abs(*number)
                                : *number == 0 && written == "null"; // 0 that stands for none sent
