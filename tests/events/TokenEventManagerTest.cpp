@@ -885,12 +885,84 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoneMove{"Kiritimati to Pago Pago", 14 * 60, -11 * 60, TimeSpan::FromMinutes(5)},
                     ZoneMove{"Auckland to Tokyo", 13 * 60, 9 * 60, TimeSpan::FromMinutes(32)},
                     ZoneMove{"Kiritimati to Kathmandu", 14 * 60, 5 * 60 + 45, TimeSpan::FromHours(10)},
-                    ZoneMove{"Pago Pago to Kiritimati", -11 * 60, 14 * 60, TimeSpan::FromHours(2)}),
+                    ZoneMove{"Pago Pago to Kiritimati", -11 * 60, 14 * 60, TimeSpan::FromHours(2)},
+                    ZoneMove{"an hour west", 60, 0, TimeSpan::FromMinutes(5)},
+                    ZoneMove{"an hour east", 0, 60, TimeSpan::FromMinutes(5)}),
     [](const testing::TestParamInfo<ZoneMove>& info) {
         std::string name = info.param.Name;
         std::erase(name, ' ');
         return name;
     });
+
+/// A zone that changes its clocks on the Sunday before `Switch`, a Monday: the player who stays there meets the week's
+/// events at the zone's own midnights, whichever side of the change the event before was met on.
+struct ClockChange {
+    const char* Zone;
+    DateTime Switch;
+};
+
+class TokenEventAcrossClockChangesTest : public TokenEventManagerTest, public testing::WithParamInterface<ClockChange> {
+protected:
+    const TimeSpan Week = TimeSpan::FromDays(7);
+
+    std::string Weeks(DateTime at) const {
+        return Entry("neon-rush", at - Week, at) + "," + Entry("carnival", at, at + Week);
+    }
+    /// The device's clock at `local` of the zone.
+    static void SetClock(DateTime local) { Clock::Set(local.WithKind(DateTimeKind::Local)); }
+
+    TokenEventManager& Relaunch() {
+        _launches.push_back(std::make_unique<TokenEventManager>());
+        Wire(*_launches.back());
+        return *_launches.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<TokenEventManager>> _launches;
+};
+
+TEST_P(TokenEventAcrossClockChangesTest, AZonesOwnChangeOfTheClocksMovesNoEventOfAPlayerWhoStays) {
+    const ClockChange& change = GetParam();
+    Clock::SetZone(std::string_view(change.Zone));
+    const DateTime at = change.Switch;
+    SetClock(at - TimeSpan::FromDays(5));
+    const TimeSpan metOffset = Clock::UtcOffset();
+    Schedule(Weeks(at));
+    ASSERT_TRUE(Manager.IsActive("neon-rush")) << change.Zone;
+    GiveTokens(70);
+
+    // Just before midnight, after the change, the week met still runs to the zone's midnight.
+    SetClock(at - TimeSpan::FromMinutes(1));
+    ASSERT_NE(Clock::UtcOffset(), metOffset) << change.Zone << " changes its clocks in the week";
+    TokenEventManager& before = Relaunch();
+    ASSERT_NE(before.Configuration(), nullptr) << change.Zone;
+    EXPECT_EQ(before.Configuration()->Id, "neon-rush") << change.Zone;
+    EXPECT_EQ(Tokens(), 70) << change.Zone;
+    EXPECT_EQ(before.Configuration()->EndTime, EventTime::FromLocal(at)) << change.Zone;
+
+    // Five minutes past it the next week has opened, at midnight, as for a player who met nothing before the change.
+    SetClock(at + TimeSpan::FromMinutes(5));
+    TokenEventManager& after = Relaunch();
+    ASSERT_NE(after.Configuration(), nullptr) << change.Zone;
+    EXPECT_TRUE(after.IsCarnivalActive()) << change.Zone << ": the carnival opens at the zone's midnight";
+    EXPECT_EQ(after.Configuration()->StartWindowTime, EventTime::FromLocal(at)) << change.Zone;
+    EXPECT_EQ(after.Configuration()->EndTime, EventTime::FromLocal(at + Week)) << change.Zone;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, TokenEventAcrossClockChangesTest,
+                         testing::Values(ClockChange{"Europe/Berlin", DateTime(2031, 3, 31, 0, 0, 0)},
+                                         ClockChange{"Europe/Berlin", DateTime(2031, 10, 27, 0, 0, 0)},
+                                         ClockChange{"America/New_York", DateTime(2031, 3, 10, 0, 0, 0)},
+                                         ClockChange{"America/New_York", DateTime(2031, 11, 3, 0, 0, 0)},
+                                         ClockChange{"Australia/Sydney", DateTime(2031, 4, 7, 0, 0, 0)},
+                                         ClockChange{"Australia/Sydney", DateTime(2031, 10, 6, 0, 0, 0)},
+                                         ClockChange{"America/Santiago", DateTime(2031, 4, 7, 0, 0, 0)},
+                                         ClockChange{"America/Santiago", DateTime(2031, 9, 8, 0, 0, 0)}),
+                         [](const testing::TestParamInfo<ClockChange>& info) {
+                             std::string name = fmt::format("{}{}", info.param.Zone, info.param.Switch.Month());
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 TEST_F(TokenEventAcrossZonesTest, AnEventMetBeforeAMoveEastRunsToItsOwnEndBeforeTheNextOneOpens) {
     // The neon rush's last hour in Pago Pago is the carnival's second day in Kiritimati.

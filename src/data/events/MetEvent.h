@@ -44,14 +44,18 @@ private:
         int64_t Start = 0;
         /// Minutes ahead of UTC where it was met.
         int64_t OffsetMinutes = 0;
+        /// The zone's name where it was met; empty in a record that an older launch wrote.
+        std::string Zone;
     };
 
     std::optional<Record> Read() const;
-    /// How far the zone of now stands ahead of the one where the event was met; nothing without a met event.
+    /// How far the zone of now stands ahead of the one where the event was met, both as they stand now; nothing in the
+    /// zone where it was met, whatever its offset has done since.
     TimeSpan Moved(const Record& met) const;
 
     Enterprise::IPreferences& _preferences;
     std::string _key;
+    std::string _zoneKey;
 };
 
 } // namespace Korvalen::Brisklane
