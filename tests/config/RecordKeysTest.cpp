@@ -225,16 +225,18 @@ TEST(RecordKeys, EveryRecordWritesBackWhatItRead) {
 
 TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
     // Of a record that must send its amounts, only those are sent.
-    const std::pair<const char*, const char*> sent[] = {{"LiveOpsCascadeOffer", R"({"cSDI":0})"},
-                                                        {"LiveOpsFloorIsLavaBackendConfig", R"({"aFAC":0,"fCD":2})"}};
+    const std::pair<const char*, const char*> sent[] = {
+        {"TokenLiveOpsEvent", R"({"dID":1})"},
+        {"LiveOpsCascadeOffer", R"({"cSDI":0,"dID":1})"},
+        {"LiveOpsFloorIsLavaBackendConfig", R"({"aFAC":0,"fCD":2,"dID":1})"}};
     const WireSample defaults[] = {
         Sample<TokenEventDealConfiguration>(R"({"n":null,"pA":null,"pC":null,"t":null,"eM":null,"r":null})"),
         Sample<TokenLiveOpsEvent>(
-            R"({"sT":0,"eT":0,"t":null,"dUST":null,"dUET":null,"dID":0,"pLE":false,"tEOC":null,"rWTEC":null})"),
-        Sample<LiveOpsCascadeOffer>(R"({"t":null,"dID":0,"cSDI":0,"d":null,"sT":0,"eT":0})"),
+            R"({"sT":0,"eT":0,"t":null,"dUST":null,"dUET":null,"dID":1,"pLE":false,"tEOC":null,"rWTEC":null})"),
+        Sample<LiveOpsCascadeOffer>(R"({"t":null,"dID":1,"cSDI":0,"d":null,"sT":0,"eT":0})"),
         Sample<CascadeOfferBqEventCustomData>(R"({"cascadeOfferEventId":null,"videosNeeded":0,"videosLeft":0})"),
         Sample<MiniWorldFootballReskin>(R"({"eMWFR":false,"sT":0,"eT":0})"),
-        Sample<LiveOpsFloorIsLavaBackendConfig>(R"({"id":null,"dID":0,"iAPID":null,"aFAC":0,"sSXI":false,"fCD":2,)"
+        Sample<LiveOpsFloorIsLavaBackendConfig>(R"({"id":null,"dID":1,"iAPID":null,"aFAC":0,"sSXI":false,"fCD":2,)"
                                                 R"("fLMC":null,"t":null,"rNOR":6,"sT":0,"eT":0})"),
         Sample<PremiumRouletteEvent>(R"({"sT":0,"eT":0,"cs":null,"fS":false})"),
         Sample<ObstacleArenaBackendConfig>(R"({"e":true,"sRs":null,"fRS":null,"fRF":null,"rNOR":2})"),
@@ -264,7 +266,7 @@ TEST(RecordKeys, NestedAndTypedValuesKeepTheirText) {
 
 TEST(RecordKeys, TheRootSkipsTheFrameworksMembersButNotAWrongKindOfItsOwn) {
     const auto root = Json::Deserialize<GameBackendConfiguration>(
-        R"({"pc":5,"ext":{"sIts":[{}],"uGRs":true},"ckv":{"sWFC":{"candyworld":0.25},"loe":{"dEC":[{"eT":9}]}}})");
+        R"({"pc":5,"ext":{"sIts":[{}],"uGRs":true},"ckv":{"sWFC":{"candyworld":0.25},"loe":{"dEC":[{"eT":9,"dID":1}]}}})");
     EXPECT_TRUE(root.Ext->UploadGhostRuns);
     EXPECT_EQ(root.Ext->GameConfig, nullptr);
     EXPECT_EQ(root.ConfigKv->NewLiveOpsEvents->DiggingEvent->at(0).EndTime, 9);

@@ -333,7 +333,8 @@ std::string PriceCurrencyOf(const TokenDeal& deal) {
 } // namespace
 
 bool TokenEventManager::BuyCurrencyDeal(const Leave& leave, const TokenDeal& deal) {
-    if (!deal.Reward || deal.PriceCurrency == CurrencyType::None) return false;
+    // A deal without a price is claimed once, as a free deal (`ClaimFreeDeal`), never bought again and again.
+    if (!deal.Reward || deal.PriceCurrency == CurrencyType::None || deal.PriceAmount < 1) return false;
     const std::string price = BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency);
     if (CurrencyManager->CurrencyState()->GetBalance(price) < deal.PriceAmount) return false;
     const Reward& reward = *deal.Reward;

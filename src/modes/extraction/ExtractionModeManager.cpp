@@ -269,7 +269,9 @@ ExtractionModeManager::ParseReward(const Config::ExtractionModeBackendReward& en
     case RewardType::Currency:
         Outside::Known(BrskCurrencyManager::IsValidCurrency(value), "The currency", value);
         if (!entry.Amount) throw Outside::RefusedError("The reward of {} names no amount", value);
-        reward = std::make_shared<ExtractionModeReward>(value, *entry.Amount, RewardType::Currency);
+        // The parts that a player collects buy it, so it pays something.
+        reward = std::make_shared<ExtractionModeReward>(
+            value, Outside::Paid(*entry.Amount, fmt::format("The reward of {}", value)), RewardType::Currency);
         break;
     case RewardType::Character:
         Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The reward", value);

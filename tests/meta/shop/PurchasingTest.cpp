@@ -1,5 +1,7 @@
 #include "data/shop/IapPacks.h"
 #include "engine/io/KeyValueStore.h"
+#include "foundation/localization/L10n.h"
+#include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
@@ -165,6 +167,39 @@ TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNot
     }
     EXPECT_THAT(Reports, Contains(HasSubstr("Its price shows nothing, and it is not sold")));
     EXPECT_THAT(Reports, Contains(HasSubstr("Its price holds a letter that no font draws, and it is not sold")));
+}
+
+// The Chinese stores write a price as a bare amount, and every screen that shows one reads it here: in Chinese it
+// carries the yuan's unit, where a price that names its currency, another store or another language is shown as the
+// store wrote it, and so is a price in one of the game's own currencies.
+TEST_F(PurchasingTest, InTheChineseStoresABareAmountIsShownWithTheYuansUnit) {
+    struct Case {
+        const char* Store;
+        const char* Language;
+        std::optional<StorePrice> Price;
+        std::string Shown;
+    };
+    const auto store = [](const char* written) { return StorePrice::Read(Engine::OutsideText(written)); };
+    const Case cases[] = {
+        {"chinageneral", "zh", store("68"), "68 元"},
+        {"chinageneral", "zh-hant", store(" 6.80\u00A0"), "6.80 元"},
+        {"chinageneral", "zh", store("1,068"), "1,068 元"},
+        {"chinageneral", "zh", store("\u00A568"), "\u00A568"},
+        {"chinageneral", "zh", store("68元"), "68元"},
+        {"chinageneral", "zh", store("US$ 9.99"), "US$ 9.99"},
+        {"chinageneral", "zh", StorePrice::InGameCurrency(40), "40"},
+        {"chinageneral", "en", store("68"), "68"},
+        {"googleplay", "zh", store("68"), "68"},
+    };
+    for (const Case& tried : cases) {
+        Activity->AnswerWith("getStoreGroup", tried.Store);
+        Relaunch();
+        const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), tried.Language);
+        ASSERT_TRUE(RunUntil([&] { return texts.IsDone(); }));
+        ASSERT_TRUE(tried.Price);
+        const StoreIapPack pack(Product, *tried.Price);
+        EXPECT_EQ(pack.FormattedPrice.Text().Written(), tried.Shown) << tried.Store << " " << tried.Language;
+    }
 }
 
 } // namespace

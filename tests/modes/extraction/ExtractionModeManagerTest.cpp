@@ -131,6 +131,11 @@ TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEventAndIsSaid)
          Entry(
              {{"pO", "[0]"},
               {"r", R"([[{"t": "ADDON", "v": "police_bodo", "p": 5}, {"t": "CURRENCY", "v": "diamond", "p": 5}]])"}})},
+        {"a currency that pays nothing",
+         Entry(
+             {{"pO", "[0]"},
+              {"r",
+               R"([[{"t": "ADDON", "v": "police_bodo", "p": 5}, {"t": "CURRENCY", "v": "diamond", "amt": 0, "p": 5}]])"}})},
         {"an unknown currency",
          Entry(
              {{"pO", "[0]"},
