@@ -235,6 +235,59 @@ bool IsUnjoinedLetter(char32_t codepoint) {
     return written && u_isalpha(static_cast<UChar32>(codepoint));
 }
 
+/// Whether the letters of a word of Arabic script, in reading order and in the forms that the game's own joining gave
+/// them, join wherever their joining types say that they do: a letter that may join the next one does so where the
+/// next one may join back. A form written to join what is not there, as a text may pick one by hand, is left to be.
+bool JoinsAsWritten(const std::vector<char32_t>& forms) {
+    const auto type = [](char32_t letter) {
+        return static_cast<UJoiningType>(u_getIntPropertyValue(static_cast<UChar32>(letter), UCHAR_JOINING_TYPE));
+    };
+    const auto joinsNext = [&](char32_t letter) {
+        const UJoiningType joining = type(letter);
+        return joining == U_JT_DUAL_JOINING || joining == U_JT_LEFT_JOINING || joining == U_JT_JOIN_CAUSING;
+    };
+    const auto joinsBefore = [&](char32_t letter) {
+        const UJoiningType joining = type(letter);
+        return joining == U_JT_DUAL_JOINING || joining == U_JT_RIGHT_JOINING || joining == U_JT_JOIN_CAUSING;
+    };
+    // Each letter as written (a lam-alef as its two letters), and how its form joins the letters around it.
+    struct Letter {
+        char32_t First = 0, Last = 0;
+        bool JoinsBefore = false, JoinsNext = false;
+    };
+    std::vector<Letter> letters;
+    for (const char32_t form : forms) {
+        const std::u32string plain = PlainLetters(std::u32string_view(&form, 1));
+        if (plain.empty() || type(plain.front()) == U_JT_TRANSPARENT) continue;
+        const auto shape = static_cast<UDecompositionType>(
+            u_getIntPropertyValue(static_cast<UChar32>(form), UCHAR_DECOMPOSITION_TYPE));
+        const bool written = plain.size() == 1 && plain.front() == form;
+        letters.push_back({plain.front(), plain.back(),
+                           written ? type(form) == U_JT_JOIN_CAUSING : shape == U_DT_FINAL || shape == U_DT_MEDIAL,
+                           written ? type(form) == U_JT_JOIN_CAUSING : shape == U_DT_INITIAL || shape == U_DT_MEDIAL});
+    }
+    for (size_t index = 0; index < letters.size(); ++index) {
+        const bool next =
+            index + 1 < letters.size() && joinsNext(letters[index].Last) && joinsBefore(letters[index + 1].First);
+        const bool before = index > 0 && joinsBefore(letters[index].First) && joinsNext(letters[index - 1].Last);
+        const bool causes = type(letters[index].First) == U_JT_JOIN_CAUSING;
+        if (!causes && ((next && !letters[index].JoinsNext) || (before && !letters[index].JoinsBefore))) return false;
+    }
+    return true;
+}
+
+/// A letter alone in the form that the game's joining gives it, which its face draws otherwise than the letter as
+/// written, which is what the face's shaper draws for a letter alone.
+bool IsolatedFormDrawsOtherwise(Font& font, char32_t form) {
+    if (u_getIntPropertyValue(static_cast<UChar32>(form), UCHAR_DECOMPOSITION_TYPE) != U_DT_ISOLATED) return false;
+    const std::u32string plain = PlainLetters(std::u32string_view(&form, 1));
+    if (plain.size() != 1) return false;
+    const Glyph& shown = *font.Find(form).Glyph;
+    const Glyph& written = *font.Find(plain.front()).Glyph;
+    return shown.Face == written.Face &&
+           (shown.Advance != written.Advance || shown.InkMin != written.InkMin || shown.InkMax != written.InkMax);
+}
+
 /// Lays out the texts whose cluster starts are asked for, keeping its storage.
 struct CuttingLayout : TextLayout {};
 
@@ -483,19 +536,25 @@ void TextLayout::Shape() {
 }
 
 void TextLayout::ShapeArabicWord(Font& font, int start, int end) {
+    // The letters as they are written, in reading order, each with the character that stands for it; a line that
+    // is not broken is still in drawing order here.
+    const bool drawingOrder = _levels.empty();
+    std::vector<char32_t> forms;
     Typeface* face = nullptr;
     bool joinedByTheGame = true;
-    for (int index = start; index < end; ++index) {
-        const Font::Character& found = font.Find(_characters[index].Codepoint);
-        if (found.Installed || IsUnjoinedLetter(_characters[index].Codepoint)) {
+    for (int step = 0; step < end - start; ++step) {
+        const char32_t form = _characters[drawingOrder ? end - 1 - step : start + step].Codepoint;
+        if (form == RightToLeftMark) continue;
+        forms.push_back(form);
+        const Font::Character& found = font.Find(form);
+        if (found.Installed || IsUnjoinedLetter(form) || IsolatedFormDrawsOtherwise(font, form)) {
             joinedByTheGame = false;
             if (!face) face = found.Face;
         }
     }
-    if (joinedByTheGame || !face) return;
-    // The letters as they are written, in reading order, each with the character that stands for it; a line that
-    // is not broken is still in drawing order here.
-    const bool drawingOrder = _levels.empty();
+    if (joinedByTheGame && JoinsAsWritten(forms)) return;
+    if (!face) face = font.Find(forms.front()).Face;
+    if (!face) return;
     std::u32string run;
     std::vector<int> owners;
     for (int step = 0; step < end - start; ++step) {
