@@ -254,7 +254,8 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::ParseRewardToClaim
     const JSONNode first = SimpleJsonUtils::EnsureJsonArray(claims)[0];
     if (!first.IsObject() || !first["tId"].Text()) throw Engine::FormatError("A reward claim needs a \"tId\"");
     auto claim = std::make_shared<WeeklyRacingRewardClaim>();
-    claim->TournamentId = first["tId"].Value();
+    // The id is stored among those paid, and compared with every later reply's: one of no sense is refused here.
+    claim->TournamentId = Outside::Id(first["tId"].Value(), "The tournament's id");
     claim->Tier = first["t"].AsInt();
     claim->TierPercentage = first["tCP"].AsInt();
     const bool current = static_cast<bool>(first["pRs"]);
@@ -295,8 +296,9 @@ bool WeeklyRacingManager::IsTournamentPaid(const std::string& tournamentId) cons
 
 std::vector<std::string> WeeklyRacingManager::PaidTournaments() const {
     std::vector<std::string> ids;
+    // No claim with an id past the bound is paid: one that an older game stored is let go.
     for (const JSONNode& id : UserPrefs::GetJson(PaidTournamentsKey).Childs())
-        if (const auto text = id.Text()) ids.push_back(*text);
+        if (const auto text = id.Text(); text && text->size() <= Outside::MostBytesOfAnId) ids.push_back(*text);
     return ids;
 }
 
