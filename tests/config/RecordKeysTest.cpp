@@ -1,7 +1,9 @@
+#include "backend/config/GameWallConfiguration.h"
 #include "backend/config/legacy/BaseVideoPlacementConfig.h"
 #include "backend/config/legacy/ObsoleteCommonBackendData.h"
 #include "backend/config/legacy/ObsoleteInterstitialConfiguration.h"
 #include "backend/config/legacy/RewardPack.h"
+#include "backend/coupons/Coupon.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/shop/BrskCoupon.h"
 #include "engine/core/ClassName.h"
@@ -9,7 +11,9 @@
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
+#include "hubmap/core/HubMapConfiguration.h"
 #include "platform/native/SocialPushData.h"
+#include "promo/news/NewsManager.h"
 #include "support/EngineTest.h"
 #include "support/ReportLog.h"
 
@@ -228,6 +232,34 @@ TEST(RecordKeys, EveryRecordWritesBackWhatItRead) {
         EXPECT_EQ(Rewritten(sample, sample.Text), sample.Text) << Mismatch(sample);
 }
 
+// Records of the other documents from outside: the hub's, the game wall's, a coupon's answer, the news button's.
+const WireSample OtherDocumentsSamples[] = {
+    Sample<Enterprise::HubMapConfiguration>(R"({"showAdLabel":true,"hubConfig":[]})"),
+    Sample<Enterprise::HubEntryPointConfig>(R"({"url":"a","actionUrl":"b","imptrackers":["c"],"clicktrackers":["d"],)"
+                                            R"("plotId":5,"zoomIn":true,"appId":"g","appTitle":"h"})"),
+    Sample<Enterprise::EmbeddedAdConfiguration>(
+        R"({"actionType":"a","actionUrl":"b","imptrackers":["c"],"clicktrackers":["d"],"url":"e"})"),
+    Sample<Enterprise::EmbeddedPromotionConfiguration>(R"({"showCloseButtonAfter":1,"embeddedAdConfig":null})"),
+    Sample<Enterprise::GameWallAd>(R"({"aId":"a","icU":"b","n":"c"})"),
+    Sample<Enterprise::GameWallLayoutItem>(R"({"id":"a","i":2})"),
+    Sample<Enterprise::GameWallLayoutUnit>(R"({"uT":"a","pP":["b"],"mPs":3,"is":[]})"),
+    Sample<Enterprise::Coupon>(R"({"responseCode":1,"pRs":[]})"),
+    Sample<Enterprise::ManualNewsData>(R"({"img":"a"})"),
+};
+
+/// Every sample of a record that a document from outside holds.
+std::vector<const WireSample*> OutsideSamples() {
+    std::vector<const WireSample*> samples;
+    for (const WireSample& sample : WireSamples) samples.push_back(&sample);
+    for (const WireSample& sample : OtherDocumentsSamples) samples.push_back(&sample);
+    return samples;
+}
+
+TEST(RecordKeys, EveryRecordOfTheOtherDocumentsWritesBackWhatItRead) {
+    for (const WireSample& sample : OtherDocumentsSamples)
+        EXPECT_EQ(Rewritten(sample, sample.Text), sample.Text) << Mismatch(sample);
+}
+
 /// Reads each sample as a document from outside reads it, and keeps what the reading reports.
 class OutsideRecordKeys : public EngineTest {
 protected:
@@ -262,7 +294,8 @@ protected:
 TEST_F(OutsideRecordKeys, NoRecordKeepsATextPastItsBound) {
     const std::string huge = "\"" + std::string(600 * 1024, 'w') + "\"";
     int swept = 0;
-    for (const WireSample& sample : WireSamples) {
+    for (const WireSample* each : OutsideSamples()) {
+        const WireSample& sample = *each;
         for (const auto& [at, length] : TextsOf(sample.Text)) {
             const std::string text = std::string(sample.Text).replace(at, length, huge);
             SCOPED_TRACE(fmt::format("{} with {}", sample.Record, sample.Text.substr(0, at + length)));
@@ -305,7 +338,8 @@ std::vector<std::pair<std::size_t, std::size_t>> ListsOf(const std::string& text
 // taken as none.
 TEST_F(OutsideRecordKeys, AHoleOrAStrangerInAListMakesNoEntry) {
     int swept = 0;
-    for (const WireSample& sample : WireSamples) {
+    for (const WireSample* each : OutsideSamples()) {
+        const WireSample& sample = *each;
         for (const auto& [at, length] : ListsOf(sample.Text)) {
             const std::string list = sample.Text.substr(at, length);
             const std::string key = sample.Text.substr(0, at);

@@ -303,6 +303,8 @@ std::vector<std::string> WeeklyRacingManager::PaidTournaments() const {
 }
 
 void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {
+    // A claim that an older game stored with an id of no sense moves on once paid, and no reply names it again.
+    if (tournamentId.size() > Outside::MostBytesOfAnId) return;
     std::vector<std::string> ids = PaidTournaments();
     ids.push_back(tournamentId);
     if (std::ssize(ids) > PaidTournamentsKept) ids.erase(ids.begin(), ids.end() - PaidTournamentsKept);
