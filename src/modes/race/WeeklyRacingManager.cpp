@@ -102,6 +102,13 @@ std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ParseWeeklyRacingConfig
         EventWindow::ReportRefused("weekly-racing");
         return nullptr;
     }
+    // Its claim is known by the same id, and one past an id's bound is refused there: the week would pay nothing.
+    if (tournament.Id.value_or("").size() > Outside::MostBytesOfAnId) {
+        Outside::Refuse("The weekly race's tournament",
+                        Outside::RefusedError("its id holds {} bytes, more than the {} of an id", tournament.Id->size(),
+                                              Outside::MostBytesOfAnId));
+        return nullptr;
+    }
     auto config = std::make_shared<WeeklyRacingConfig>();
     config->Id = tournament.Id.value_or("");
     // A tournament's dates are the server's moments of UTC, measured on the game's UTC clock.

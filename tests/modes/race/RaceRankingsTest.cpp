@@ -436,6 +436,14 @@ TEST_F(RaceRankingsTest, AClaimWhoseTournamentIdIsPastTheBoundIsRefusedAndStores
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward) << "an id at the bound is one";
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, longest);
 
+    // A tournament of such an id, whose claim could never be paid, is refused as the configuration gives it.
+    Reports.clear();
+    Configure(Tournament(longest + "w", -1, 100), "null");
+    EXPECT_NE(Weekly.ActiveTournamentId(), longest + "w");
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The weekly race's tournament was refused")));
+    Configure(Tournament(longest, -1, 100), "null");
+    EXPECT_EQ(Weekly.ActiveTournamentId(), longest);
+
     // An older game stored such an id among those paid: it is let go, and the rest kept.
     const std::string stored(600 * 1024, 'w');
     UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, fmt::format(R"(["w0", "{}", "w1"])", stored));
