@@ -190,6 +190,10 @@ void ExtractionModeManager::Apply(ExtractionModeLiveOpsConfig& config) {
             const ExtractionModeStage id = MapToStage(stage.StageId);
             if (id == ExtractionModeStage::Invalid || config.LevelGeneration.contains(id))
                 throw Outside::RefusedError("The stage \"{}\" is unknown or given twice", stage.StageId);
+            // A turn of no blocks, or fewer, would end at every block and give the track no length.
+            if (stage.LevelBlocksInRound < 1)
+                throw Outside::RefusedError("The stage \"{}\" has {} blocks in a turn (\"bn\"), not 1 or more",
+                                            stage.StageId, stage.LevelBlocksInRound);
             config.LevelGeneration[id] = {.BlocksPerTurn = stage.LevelBlocksInRound, .TurnsPerStage = stage.TotalRound};
         }
     }
