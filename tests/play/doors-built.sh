@@ -1,9 +1,9 @@
 # The doors for outside text and for files are held by what the built code calls, and from which file and line: a
 # parser, a reader of numbers or a reader of files reached through a using-directive, an alias, a lambda handed in, a
-# pasted name, a wide or locale form, or a pointer in a table is named where it is written, and so are a price read by
-# the locale's facet and a number read digit by digit, which calls nothing, while a door's own call built into its
-# caller's object, a listed reader's, a digit asked after and a figure written out pass. The sources' text misses each
-# of these.
+# pasted name, a wide or locale form, a template of a name too long for the listing of relocations, or a pointer in a
+# table is named where it is written, and so are a price read by the locale's facet and a number read digit by digit,
+# which calls nothing, while a door's own call built into its caller's object, a listed reader's, a digit asked after
+# and a figure written out pass. The sources' text misses each of these.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_outside.py" --objects "$BRISKLANE_BIN/.." "$root"
 python3 "$root/tools/scripts/check_bounds.py" --objects "$BRISKLANE_BIN/.." "$root"
@@ -197,6 +197,17 @@ struct Lazy {
 Lazy Awaited(std::string_view reply, Doc& into) {
     into = Doc::Parse(reply); // way
     co_return;
+}
+
+// A template built for long names, whose section's name the listing of the object's relocations cuts short.
+struct AReplyHolderWhoseNameIsLongEnoughThatTheSectionOfEachTemplateBuiltForItRunsPastTheListing {};
+template <class Document, class Holder>
+Document ReadThroughATemplateWhoseBuiltNameRunsPastWhatTheListingOfRelocationsShows(std::string_view reply, Holder) {
+    return Document::Parse(reply, 7); // way
+}
+Json::Value Long(std::string_view reply) {
+    return ReadThroughATemplateWhoseBuiltNameRunsPastWhatTheListingOfRelocationsShows<Doc>(
+        reply, AReplyHolderWhoseNameIsLongEnoughThatTheSectionOfEachTemplateBuiltForItRunsPastTheListing{});
 }
 
 // A number read digit by digit, and a price read by the locale's facet, whose name is pasted together.
