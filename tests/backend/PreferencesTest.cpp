@@ -1,5 +1,7 @@
+#include "backend/config/MasterPopupConfiguration.h"
 #include "backend/persistence/MigrationPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
+#include "backend/persistence/StoredJson.h"
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/Assets.h"
 #include "support/BackendTest.h"
@@ -175,6 +177,31 @@ TEST_F(PreferencesTest, ASavedCountOutsideItsRangeIsSetBackAndReported) {
     }
     EXPECT_TRUE(SavedDataDamage::Any());
     EXPECT_EQ(told, 4);
+}
+
+// A stored record that holds one field the game cannot take (a date past the years a time holds, as a damaged save
+// may) keeps the rest across a relaunch, that field set back and reported, where it was lost whole, unreported.
+TEST_F(PreferencesTest, AStoredRecordWithADatePastItsYearsKeepsItsOtherFieldsAcrossARelaunch) {
+    Enterprise::MasterPopupData shown;
+    shown.LifetimeShowCount = 7;
+    shown.ShowDay = "2026-12-31";
+    Enterprise::StoredJson::Store(UserPrefs::Preferences(), "popup", shown);
+    std::string text = UserPrefs::Preferences().GetString("popup");
+    const std::string date = fmt::format(R"("dls":{})", shown.LastShowDate.ToBinary());
+    ASSERT_NE(text.find(date), std::string::npos) << text;
+    text.replace(text.find(date), date.size(), R"("dls":9223372036854775807)");
+    UserPrefs::Preferences().Set("popup", text);
+
+    Relaunch();
+
+    Enterprise::MasterPopupData read;
+    const std::size_t before = Reports.size();
+    ASSERT_TRUE(Enterprise::StoredJson::TryLoad(UserPrefs::Preferences(), "popup", read));
+    EXPECT_EQ(read.LifetimeShowCount, 7);
+    EXPECT_EQ(read.ShowDay, "2026-12-31");
+    EXPECT_EQ(read.LastShowDate.ToBinary(), Engine::DateTime().ToBinary());
+    ASSERT_EQ(Reports.size(), before + 1);
+    EXPECT_THAT(Reports.back(), HasSubstr("dls"));
 }
 
 TEST_F(PreferencesTest, ClearedPreferencesDoNotComeBackFromTheLegacyStore) {

@@ -19,14 +19,22 @@ struct NameOrNumberForm {
     }
 };
 
-/// A time as one 64-bit number.
+/// A time as one 64-bit number. A date outside the years that a time can hold is refused as a value of the wrong kind
+/// is, so that the field alone keeps its default, reported, and the rest of a stored record reads.
 template <class Time>
 struct TicksForm;
 
 template <>
 struct TicksForm<DateTime> {
     static void Write(Json::Writer& writer, DateTime value) { writer.Integer(value.ToBinary()); }
-    static DateTime Read(const Json::Value& value) { return DateTime::FromBinary(Json::Form<int64_t>::Read(value)); }
+    static DateTime Read(const Json::Value& value) {
+        const int64_t packed = Json::Form<int64_t>::Read(value);
+        try {
+            return DateTime::FromBinary(packed);
+        } catch (const Engine::ArgumentError&) {
+            throw Engine::FormatError("A date outside the years 1 to 9999 under \"{}\"", value.Name());
+        }
+    }
 };
 
 template <>
