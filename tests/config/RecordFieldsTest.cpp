@@ -25,6 +25,7 @@
 #include "promo/crosspromo/GameWallOffers.h"
 #include "promo/news/NewsManager.h"
 #include "promo/popups/MplEvents.h"
+#include "support/EngineTest.h"
 #include "support/ReportLog.h"
 
 #include <fmt/format.h>
@@ -609,6 +610,93 @@ TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRef
             << field << " takes 1e-30, which no player can act in";
     for (const std::string& field : TakesAnyFractionAboveNothing)
         EXPECT_TRUE(takesTiny.contains(field)) << field << " no longer takes 1e-30: leave it out of the table";
+}
+
+// Each value that a field may hold at its edge, as the game itself could come to hold it: none, empty, 0, the largest,
+// and a text with every kind of letter (accents, another script, one that runs right to left, an emoji, a joiner, a
+// quote, a backslash and a control).
+const Probe Edges[] = {
+    {"none", std::nullopt},
+    {"null", "null"},
+    {"0", "0"},
+    {"the largest", "9223372036854775807"},
+    {"an empty text", R"("")"},
+    {"every kind of letter", R"("Aé中ع😀\u200d\"\\\u0001₹")"},
+    {"an empty list", "[]"},
+    {"an empty map", "{}"},
+};
+
+// The lists whose form reads null as an empty list, never as none, for their readers to need no test of none: one
+// that holds none comes back empty, which those readers take alike.
+const std::set<std::string_view> ListsThatReadNoneAsEmpty = {"masterPopupConfigurations"};
+
+/// `written` with each list of `ListsThatReadNoneAsEmpty` that holds none written as the empty list that it reads as.
+std::string NoneListsAsEmpty(std::string written) {
+    for (const std::string_view key : ListsThatReadNoneAsEmpty) {
+        const std::string none = fmt::format("\"{}\":null", key);
+        for (std::size_t at = written.find(none); at != std::string::npos; at = written.find(none, at))
+            written.replace(at, none.size(), fmt::format("\"{}\":[]", key));
+    }
+    return written;
+}
+
+/// What a record's reader for the game's own stored copies makes of `text`, as its keys write it back, with what
+/// the reading reported.
+struct KeptOutcome {
+    std::optional<std::string> Written;
+    std::vector<std::string> Reports;
+};
+
+KeptOutcome ReadKept(const WireSample& sample, const std::string& text) {
+    ReportLog log;
+    KeptOutcome outcome;
+    try {
+        outcome.Written = sample.RewriteKept(text);
+    } catch (const Engine::FormatError& refused) {
+        outcome.Reports.push_back(refused.what());
+    }
+    outcome.Reports.insert(outcome.Reports.end(), log.Messages.begin(), log.Messages.end());
+    return outcome;
+}
+
+// Whatever a record came to hold, from what it read at any field's edge, the game writes it and reads it again as
+// it was, and nothing is reported: a stored copy (a save, a preference, an event met) never loses a field or itself.
+// The engine's statics reset, so that the reports of the sweep reach this test's own logs alone.
+class RecordRoundTrip : public EngineTest {};
+
+TEST_F(RecordRoundTrip, EveryRecordReadsBackWhatTheGameWroteOfItWithEachFieldAtItsEdges) {
+    std::vector<const WireSample*> samples;
+    for (const WireSample& sample : WireSamples) samples.push_back(&sample);
+    for (const WireSample& sample : OutsideSamples) samples.push_back(&sample);
+    std::size_t tried = 0;
+    for (const WireSample* each : samples) {
+        const WireSample& sample = *each;
+        const Outcome own = Send(sample, sample.Text);
+        if (own.Refused) continue; // the sweep of the number fields names it
+        for (const auto& [key, holds] : sample.Keys()) {
+            const std::optional<Member> member = Find(own.Written, key);
+            if (!member) continue;
+            for (const Probe& edge : Edges) {
+                // What the record holds once it has read the edge; one that its reader refuses is never held.
+                const std::string sent = WithProbe(own.Written, *member, edge);
+                const std::string field = fmt::format("{}.{} at {}", ShortName(sample.Record), key, edge.Name);
+                Outcome held;
+                try {
+                    held = Send(sample, sent);
+                } catch (const Engine::Error& error) {
+                    ADD_FAILURE() << field << ": reading " << sent << " threw past the door: " << error.what();
+                    continue;
+                }
+                if (held.Refused) continue;
+                ++tried;
+                const KeptOutcome again = ReadKept(sample, held.Written);
+                const std::string what = fmt::format("{}, written {}", field, held.Written);
+                EXPECT_EQ(again.Written.value_or("(refused)"), NoneListsAsEmpty(held.Written)) << what;
+                EXPECT_EQ(again.Reports, std::vector<std::string>()) << what;
+            }
+        }
+    }
+    EXPECT_GT(tried, 500u) << "the sweep found the records' fields";
 }
 
 } // namespace

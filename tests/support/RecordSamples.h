@@ -24,6 +24,8 @@ struct WireSample {
     /// What the record's keys write of a text read as a document from outside is: a refused value leaves its field
     /// at its default, reported.
     std::string (*RewriteOutside)(const std::string&);
+    /// The same for a text that the game wrote itself and kept, read again as the game reads what it stored.
+    std::string (*RewriteKept)(const std::string&);
     /// The record's keys, with what each field holds.
     std::vector<Json::KeyTableBase::Key> (*Keys)();
     std::string Record;
@@ -37,6 +39,7 @@ inline WireSample Sample(std::string text, const std::source_location& at = std:
     return {std::move(text),
             [](const std::string& json) { return Json::Serialize(Json::Deserialize<Record>(json)); },
             [](const std::string& json) { return Json::Serialize(Json::ReadOutside<Record>(json, "A sample")); },
+            [](const std::string& json) { return Json::Serialize(Json::ReadKept<Record>(json, "A kept sample")); },
             [] { return Json::KeyTable<Record>::Instance().Keys(); },
             Engine::ClassName(typeid(Record)),
             at.file_name(),

@@ -13,7 +13,7 @@ bool TryLoad(IPreferences& preferences, const std::string& key, T& value) {
     const std::optional<std::string> text = preferences.GetStringOrNull(key);
     if (!text) return false;
     try {
-        value = Json::ReadOutside<T>(*text, fmt::format("The stored \"{}\"", key));
+        value = Json::ReadKept<T>(*text, fmt::format("The stored \"{}\"", key));
         return true;
     } catch (const Engine::Error&) {
         return false;

@@ -57,7 +57,7 @@ struct UserEntityFormat {
             .Create = []() -> Record { return std::make_shared<T>(); },
             .Write = [](const UserEntity& record) { return Json::Serialize(static_cast<const T&>(record)); },
             .Read = [](std::string_view json) -> Record {
-                return Json::ReadOutside<std::shared_ptr<T>>(json, "The player record");
+                return Json::ReadKept<std::shared_ptr<T>>(json, "The player record");
             },
             .ReadReply =
                 [](std::string_view json) {

@@ -38,7 +38,7 @@ std::vector<Entry> WithMetEntry(std::vector<Entry> entries, const MetEvent& met,
     const auto isAfter = [&](const Entry& listed) { return idAndStart(listed).second > kept->Start; };
     if (!kept || entries.empty() || !std::ranges::all_of(entries, isAfter)) return entries;
     try {
-        Entry entry = Json::ReadOutside<Entry>(kept->Entry, "The event met");
+        Entry entry = Json::ReadKept<Entry>(kept->Entry, "The event met");
         const auto [id, start] = idAndStart(entry);
         if (met.Is(id, start)) entries.push_back(std::move(entry));
     } catch (const Engine::FormatError&) {

@@ -313,7 +313,7 @@ std::vector<std::string> FloorIsLavaManager::GetList(const std::string& key) con
     const auto text = Preferences->GetStringOrNull(key);
     if (!text || text->empty()) return {};
     try {
-        return Json::ReadOutside<std::vector<std::string>>(*text, fmt::format("The stored \"{}\"", key));
+        return Json::ReadKept<std::vector<std::string>>(*text, fmt::format("The stored \"{}\"", key));
     } catch (const std::exception&) {
         return {}; // a damaged list reads as none rather than failing the event's start
     }

@@ -87,6 +87,28 @@ T ReadOutside(std::string_view text, std::string_view what) {
     }
 }
 
+namespace Detail {
+/// Whether the document being read on this thread is one that the game wrote itself and kept (`ReadKept`).
+inline bool& ReadingKept() {
+    thread_local bool kept = false;
+    return kept;
+}
+} // namespace Detail
+
+/// A document that the game wrote itself and kept (a save, a stored preference, an event met), read through the door
+/// as `ReadOutside` reads one, weighed and bounded alike. Its writer writes an optional field that holds none as null,
+/// and an optional that a server must send with a value, if at all, reads that null as the none that was written; a
+/// document from outside still has it refused.
+template <class T>
+T ReadKept(std::string_view text, std::string_view what) {
+    const bool outer = std::exchange(Detail::ReadingKept(), true);
+    struct Restore {
+        bool Outer;
+        ~Restore() { Detail::ReadingKept() = Outer; }
+    } const restore{outer};
+    return ReadOutside<T>(text, what);
+}
+
 /// A document that is itself a list or a map, of which no more than `mostEntries` are read, the rest passed over
 /// unread and told of once; without it, no more than `Outside::MostEntriesOfAList`.
 template <class T>
@@ -168,7 +190,10 @@ template <class T>
 struct AmountIfSent<std::optional<T>> {
     static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
-    static std::optional<T> Read(const Value& value) { return Amount<T>::Read(value); }
+    static std::optional<T> Read(const Value& value) {
+        if (value.IsNull() && Detail::ReadingKept()) return std::nullopt;
+        return Amount<T>::Read(value);
+    }
     static std::optional<T> Absent() { return std::nullopt; }
 };
 
@@ -577,6 +602,7 @@ struct OrNone<Rule, std::optional<T>> {
     static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
     static std::optional<T> Read(const Value& value) {
         std::optional<T> read;
+        if (value.IsNull() && ReadingKept()) return read;
         KeepUnlessRefused(read, [&] { return std::optional<T>(Rule<T>::Read(value)); });
         return read;
     }

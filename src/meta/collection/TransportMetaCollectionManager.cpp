@@ -283,7 +283,7 @@ std::map<std::string, int> TransportMetaCollectionManager::WatchedVideosPerTrans
     const std::string stored = Preferences->GetString(WatchedVideosKey);
     if (stored.empty()) return {};
     try {
-        return Json::ReadOutside<std::map<std::string, int>>(stored, "The stored videos watched per ride");
+        return Json::ReadKept<std::map<std::string, int>>(stored, "The stored videos watched per ride");
     } catch (const Engine::FormatError&) {
         return {}; // a damaged count starts again, reported
     }

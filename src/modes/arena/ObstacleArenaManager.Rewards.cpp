@@ -65,7 +65,7 @@ std::shared_ptr<ObstacleArenaTournamentRewardSession> ObstacleArenaManager::GetT
     const std::string text = Preferences->GetString(TournamentRewardSessionKey);
     if (text.empty()) return nullptr;
     try {
-        return Json::ReadOutside<std::shared_ptr<ObstacleArenaTournamentRewardSession>>(
+        return Json::ReadKept<std::shared_ptr<ObstacleArenaTournamentRewardSession>>(
             text, "The arena's stored reward session");
     } catch (const std::exception&) {
         // A damaged session is drawn again.

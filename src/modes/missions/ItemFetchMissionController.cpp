@@ -99,8 +99,7 @@ void ItemFetchMissionController::RefreshMissionTypeProgress() {
         return;
     }
     try {
-        auto progress =
-            Json::ReadOutside<std::shared_ptr<ItemFetchProgressData>>(*stored, "The item mission's progress");
+        auto progress = Json::ReadKept<std::shared_ptr<ItemFetchProgressData>>(*stored, "The item mission's progress");
         if (progress && progress->FetchProgressData) Progress = std::move(progress);
     } catch (const Engine::FormatError&) {
         // A damaged text leaves the progress as it was.
