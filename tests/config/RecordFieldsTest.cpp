@@ -699,5 +699,33 @@ TEST_F(RecordRoundTrip, EveryRecordReadsBackWhatTheGameWroteOfItWithEachFieldAtI
     EXPECT_GT(tried, 500u) << "the sweep found the records' fields";
 }
 
+// The null that the game writes for none reads as none only in what it kept: a server that sends it is refused, as
+// before, for each form that must be sent with a value if at all.
+TEST_F(RecordRoundTrip, ANullReadsAsNoneInWhatTheGameKeptAndIsRefusedFromOutside) {
+    const std::pair<std::string_view, std::string_view> fields[] = {
+        {"ExtractionModeBackendReward", "amt"},     // an amount sent if at all
+        {"TokenEventRewardDataConfiguration", "a"}, // the same
+        {"TokenEventOverrideConfiguration", "sP"},  // a share that a refusal leaves empty
+        {"GameWallBEConfig", "rIH"},                // an interval that a refusal leaves empty
+    };
+    std::vector<const WireSample*> samples;
+    for (const WireSample& sample : WireSamples) samples.push_back(&sample);
+    for (const WireSample& sample : OutsideSamples) samples.push_back(&sample);
+    for (const auto& [record, key] : fields) {
+        const auto found =
+            std::ranges::find_if(samples, [&](const WireSample* each) { return ShortName(each->Record) == record; });
+        ASSERT_NE(found, samples.end()) << record;
+        const WireSample& sample = **found;
+        const std::optional<Member> member = Find(sample.Text, key);
+        ASSERT_TRUE(member) << record << "." << key;
+        const std::string sent = WithProbe(sample.Text, *member, {"null", "null"});
+        const std::string what = fmt::format("{}.{} sent null", record, key);
+        EXPECT_TRUE(Send(sample, sent).Refused) << what << " from outside";
+        const KeptOutcome kept = ReadKept(sample, sent);
+        EXPECT_EQ(kept.Written.value_or("(refused)"), sent) << what << " in a kept copy";
+        EXPECT_EQ(kept.Reports, std::vector<std::string>()) << what << " in a kept copy";
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane::Config
