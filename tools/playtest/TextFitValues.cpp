@@ -147,8 +147,14 @@ std::string Misfit(Text& text) {
             break;
         }
     }
+    const auto isBox = [&](const CharacterBox& character) {
+        if (character.IsMarkup) return false;
+        if (character.Glyph) return character.Glyph->Index == 0;
+        return std::ranges::any_of(layout.ShapedGlyphs(character),
+                                   [](const ClusterGlyph& glyph) { return glyph.Glyph && glyph.Glyph->Index == 0; });
+    };
     for (const CharacterBox& character : characters) {
-        if (character.Glyph && character.Glyph->Index == 0 && !character.IsMarkup) {
+        if (isBox(character)) {
             why += fmt::format(" box U+{:04X}", static_cast<uint32_t>(character.Codepoint));
             break;
         }
