@@ -159,7 +159,9 @@ DiggingEventManager::ParseDiggingEventConfigData(const DiggingEventData& data,
         _avoidClearingEvent = true;
         return nullptr;
     }
-    if (entry.DurationInDays == 0) return RefuseEntry(entry, R"(it lasts no days ("dID"))");
+    // One that the player has met runs to its window's end without its length, as the token event does.
+    if (!entry.DurationInDays && !Met().Is(config->Id, entry.StartTime))
+        return RefuseEntry(entry, R"(it lasts no days ("dID"))");
     const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, {}, entry.DurationInDays);
     if (!window) return nullptr;
     _duration = config->Duration = window->Duration;
