@@ -185,6 +185,16 @@ TEST_F(TokenEventManagerTest,
         Wire(fresh);
         EXPECT_EQ(fresh.Configuration(), nullptr) << days;
         EXPECT_THAT(Reports, testing::Contains(HasSubstr(R"("dID")"))) << days;
+        // It gives way to the next entry, and a digging entry of the same kind does not withdraw the token event.
+        const std::string digging = fmt::format(R"({{"t": "pirate-treasures", "sT": {}, "eT": {}, "dID": {}}})",
+                                                Millis(start), Millis(start + TimeSpan::FromDays(7)), days);
+        Deliver(fmt::format(R"({{"ext": {{"tLOEs": [{}, {}]}}, "ckv": {{"loe": {{"dEC": [{}]}}}}}})",
+                            entry("carnival", days, start - TimeSpan::FromHours(2)), running, digging));
+        TokenEventManager next;
+        Wire(next);
+        ASSERT_NE(next.Configuration(), nullptr) << days;
+        EXPECT_EQ(next.Configuration()->Id, "neon-rush") << days;
+        EXPECT_TRUE(next.Enabled()) << days;
     }
 }
 

@@ -53,6 +53,8 @@ bool SameEvent(const DiggingEventConfig& a, const DiggingEventConfig& b) {
 /// calendar never runs; `report` tells of it.
 bool IsRunning(const Config::LiveOpsDiggingEventBackendConfig& entry, const MetEvent& met, TimeSpan lead, bool report) {
     if (entry.StartTime < 1 || entry.EndTime < 1) return false;
+    // Without its length only the event that the player has met runs, to its window's end.
+    if (!entry.DurationInDays && !met.Is(entry.Id.value_or(""), entry.StartTime)) return false;
     const auto scheduled =
         EventWindow::ReadOnLocalClock(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
     if (!scheduled) {
