@@ -158,7 +158,8 @@ find sample-build -name '*.o' >built.txt
 status=0
 BRISKLANE_CHANGED_OBJECTS=$PWD/built.txt python3 "$root/tools/scripts/check_ends.py" --objects sample-build sample \
     2>found.txt || status=$?
-((status == 1)) || { cat found.txt >&2 && echo "The check of the objects misses ends that the text hides." >&2 && exit 1; }
+((status == 1)) ||
+    { cat found.txt >&2 && echo "The check of the objects misses ends that the text hides." >&2 && exit 1; }
 status=0
 python3 "$root/tools/scripts/check_ends.py" sample 2>text.txt || status=$?
 ((status == 1)) || { cat text.txt >&2 && exit 1; }
@@ -169,7 +170,8 @@ for line in $lines; do
         { cat found.txt >&2 && echo "Not found: $file:$line $(sed -n "${line}p" "sample/$file")" >&2 && exit 1; }
 done
 for line in $(grep -n '// way$' "sample/$file" | cut -d: -f1); do
-    ! grep -q "^$file:$line:" text.txt || { echo "The text alone finds $file:$line: make the way harder" >&2 && exit 1; }
+    ! grep -q "^$file:$line:" text.txt ||
+        { echo "The text alone finds $file:$line: make the way harder" >&2 && exit 1; }
 done
 [[ $(wc -l <found.txt) -eq $(wc -w <<<"$lines") ]] ||
     { cat found.txt >&2 && echo "The check of the objects names more than the ends planted." >&2 && exit 1; }

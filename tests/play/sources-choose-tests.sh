@@ -12,7 +12,8 @@ chosen=$(python3 "$choose" states/home/HomeState.Actions <tests.json)
 mapfile -t tests < <(grep -o 'play/[^|)]*' <<<"${chosen%%$'\t'*}")
 ((${#tests[@]} >= 1 && ${#tests[@]} <= 3)) || { echo "The home screen's source chooses \"$chosen\"" >&2 && exit 1; }
 for test in "${tests[@]}"; do
-    grep -qw HomeState "$root/tests/$test".* || { echo "$test, chosen for the home screen, never opens it" >&2 && exit 1; }
+    grep -qw HomeState "$root/tests/$test".* ||
+        { echo "$test, chosen for the home screen, never opens it" >&2 && exit 1; }
 done
 
 rm -rf sample

@@ -54,6 +54,8 @@ RELOCATION = re.compile(r"^([0-9a-f]+)\s+[0-9a-f]+\s+R_\S+\s+[0-9a-f]+\s+(\S+)\s
 # readelf's lines of a section's header, by its number and name, and of a function's symbol: its start, its size, the
 # number of its section and its name.
 SECTION = re.compile(r"^\s+\[\s*(\d+)\]\s+(\S+)\s")
+# A relocation section's heading: where in the file it lies.
+RELOCATION_HEADING = re.compile(r"' at offset 0x([0-9a-f]+) contains")
 SYMBOL = re.compile(r"^\s+\d+:\s+([0-9a-f]+)\s+(\S+)\s+FUNC\s+\S+\s+\S+\s+(\d+)\s+(\S+)$")
 
 
@@ -147,17 +149,27 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
     table = subprocess.run(["readelf", "-W", "-S", "-s", "-r", path], capture_output=True, text=True,
                            check=True).stdout
     sections, functions, referring, found, section = {}, collections.defaultdict(list), {}, [], None
+    # readelf cuts a long name short in a relocation section's heading, a template's among them, but not in the list of
+    # sections, where each relocation section says where it lies and which section it relocates.
+    relocated = {}
     for line in table.splitlines():
         if entry := RELOCATION.match(line):
             if section:
                 referring.setdefault(entry.group(2), []).append((section, int(entry.group(1), 16)))
         elif line.startswith("Relocation section '"):
             section = line.split("'")[1].removeprefix(".rela")
+            if placed := RELOCATION_HEADING.search(line):
+                section = relocated.get(int(placed.group(1), 16), section)
         elif header := SECTION.match(line):
             sections[header.group(1)] = header.group(2)
+            fields = line.split("]", 1)[1].split()
+            if len(fields) >= 8 and fields[1] == "RELA" and fields[-2].isdigit():
+                relocated[int(fields[3], 16)] = fields[-2]
         elif symbol := SYMBOL.match(line):
             functions[sections.get(symbol.group(3))].append((int(symbol.group(1), 16), int(symbol.group(2), 0),
                                                              symbol.group(4)))
+    referring = {symbol: [(sections.get(place, place), offset) for place, offset in places]
+                 for symbol, places in referring.items()}
     starts = {}
     for name, each in functions.items():
         each.sort()

@@ -24,7 +24,8 @@ EventTime Shifted(EventTime time, TimeSpan span) {
 } // namespace
 
 MetEvent::MetEvent(Enterprise::IPreferences& preferences, std::string_view line)
-    : _preferences(preferences), _key("MetEvent." + std::string(line)), _zoneKey(_key + ".Zone") {}
+    : _preferences(preferences), _key("MetEvent." + std::string(line)), _zoneKey(_key + ".Zone"),
+      _entryKey(_key + ".Entry") {}
 
 std::optional<MetEvent::Record> MetEvent::Read() const {
     // "offset/start/id"; anything else counts as no event met, and the next start writes it afresh.
@@ -62,11 +63,27 @@ bool MetEvent::Is(std::string_view id, int64_t startMilliseconds) const {
     return met && met->Id == id && met->Start == startMilliseconds;
 }
 
-void MetEvent::Meet(std::string_view id, int64_t startMilliseconds) {
-    if (Is(id, startMilliseconds)) return;
+void MetEvent::Meet(std::string_view id, int64_t startMilliseconds, std::string_view kind, std::string_view entry) {
+    const std::string kept = entry.empty() ? std::string() : fmt::format("{}\n{}", kind, entry);
+    if (Is(id, startMilliseconds)) {
+        // One met before its entry was kept with it.
+        if (kept.empty() || !_preferences.GetStringOrNull(_entryKey).value_or("").empty()) return;
+        _preferences.Set(_entryKey, kept);
+        _preferences.Save();
+        return;
+    }
     _preferences.Set(_key, fmt::format("{}/{}/{}", OffsetMinutesNow(), startMilliseconds, id));
     _preferences.Set(_zoneKey, Engine::Clock::ZoneName());
+    _preferences.Set(_entryKey, kept);
     _preferences.Save();
+}
+
+std::optional<MetEvent::Kept> MetEvent::Entry(std::string_view kind) const {
+    const std::string kept = _preferences.GetStringOrNull(_entryKey).value_or("");
+    const size_t newline = kept.find('\n');
+    const auto met = Read();
+    if (newline == std::string::npos || std::string_view(kept).substr(0, newline) != kind || !met) return std::nullopt;
+    return Kept{met->Start, kept.substr(newline + 1)};
 }
 
 EventWindow MetEvent::Hold(std::string_view id, int64_t startMilliseconds, EventWindow window) const {

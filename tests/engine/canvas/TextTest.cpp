@@ -42,6 +42,21 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
         const std::vector<int> starts = LineStarts("Không còn quảng cáo!", width);
         if (starts.size() == 2) EXPECT_THAT(starts, ElementsAre(0, 10)) << width;
     }
+    // Where the last word is too long to share a line narrowed for the paragraph, the word before it goes down to it,
+    // on a line of their own where the two do not fit on one: "Больше никакой / рекламы!" could not narrow to
+    // "Больше / никакой рекламы!".
+    for (const std::string_view text : {"Больше никакой рекламы!", "Vérifie ta connexion.", "Проверь подключение.",
+                                        "Wir sind gleich zurück, versprochen!"}) {
+        for (float width = 300; width <= 2400; width += 10) {
+            TextLayout layout;
+            layout.Populate(text, {.FontSize = 100, .BestFit = false, .Extents = {width, 0}});
+            const size_t lines = layout.Lines().size();
+            if (lines < 2 || layout.LineAsRead(lines - 2).find(' ') == std::string::npos) continue;
+            EXPECT_NE(layout.LineAsRead(lines - 1).find(' '), std::string::npos)
+                << text << " at " << width << ": \"" << layout.LineAsRead(lines - 1) << "\" alone under \""
+                << layout.LineAsRead(lines - 2) << "\"";
+        }
+    }
     EXPECT_THAT(LineStarts("Xin chào", 300), ElementsAre(0, 4)) << "but one word may stand under another";
     EXPECT_THAT(LineStarts("Không còn quảng\u00A0cáo", 800), ElementsAre(0, 10))
         << "a no-break space holds the syllables of a word together";

@@ -117,12 +117,44 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     for (const char* errorId : {"CANCELED", "FAILURE", "SOMETHING_NEW"}) {
         Store.StartBuying(pack);
         Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "{}"}})", Product, errorId));
-        EXPECT_FALSE(Store.IsIapPurchaseInProgress) << errorId;
+        EXPECT_FALSE(Store.IsIapPurchaseInProgress()) << errorId;
     }
     Store.StartBuying(pack);
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
-    EXPECT_TRUE(Store.IsIapPurchaseInProgress);
+    EXPECT_TRUE(Store.IsIapPurchaseInProgress());
     EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
+}
+
+// The purchase that the player started is held by the store alone, with the screen that sold it, until an answer ends
+// it; the store's answer for another product, delivered again at a launch, neither ends nor reports it as its own.
+TEST_F(PurchasingTest, AStartedPurchaseIsTheStoresUntilAnAnswerEndsIt) {
+    std::vector<std::string> steps;
+    Store.OnStartedPurchaseStep.Add(
+        &Store, [&](PurchaseStep step, const std::string& iapId, const StartedPurchase& started) {
+            steps.push_back(fmt::format("{} {} {} {}", static_cast<int>(step), iapId, started.IapId, started.ScreenId));
+        });
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const auto complete = [&](const std::string& iapId, const std::string& transactionId) {
+        Plugin.OnBuyComplete.Raise(fmt::format(
+            R"({{"id": "{}", "transactionId": "{}", "price": 0.99, "currencyId": "EUR"}})", iapId, transactionId));
+    };
+
+    complete("no.such.product", "before");
+    EXPECT_THAT(steps, IsEmpty());
+
+    Store.StartBuying(pack, "shop");
+    Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
+    EXPECT_TRUE(Store.IsIapPurchaseInProgress());
+    complete("no.such.product", "other");
+    EXPECT_FALSE(Store.IsIapPurchaseInProgress());
+    complete(Product, "late");
+
+    Store.StartBuying(pack, "save-me");
+    Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "CANCELED"}})", Product));
+    EXPECT_FALSE(Store.IsIapPurchaseInProgress());
+    EXPECT_THAT(steps,
+                ElementsAre(fmt::format("0 {0} {0} shop", Product), fmt::format("1 no.such.product {} shop", Product),
+                            fmt::format("2 {0} {0} save-me", Product)));
 }
 
 // The store writes its prices as it likes: each is kept as letters, on one line, without what draws nothing and with

@@ -566,6 +566,7 @@ void TextLayout::DropMarksBeyondALine() {
 void TextLayout::BreakLines() {
     const float limit = Limit(_settings.Wrap ? _settings.Extents.x : 0);
     _paragraphLimits.clear();
+    _heldBreaks.clear();
     BreakLinesWithin(limit);
     // A paragraph that ends in a widow gets the narrowest measure that takes it no more lines, which shares its letters
     // out evenly; a hard break after it does not spare it, nor does it narrow the paragraphs around it.
@@ -587,7 +588,47 @@ void TextLayout::BreakLines() {
         }
         _paragraphLimits[paragraph] = fits;
         BreakLinesWithin(limit);
+        firstLines = ParagraphsFirstLines();
+        if (EndsInWidow(firstLines[paragraph], firstLines[paragraph + 1], limit))
+            JoinWidowToTheWordBefore(paragraph, lineCount, limit);
     }
+}
+
+void TextLayout::JoinWidowToTheWordBefore(size_t paragraph, size_t lineCount, float limit) {
+    // Where no measure narrower than the label's takes the paragraph in as many lines without a widow, as where the
+    // last word is long, the word before it goes down to it and the lines above keep the label's measure; where the
+    // two do not share a line, each takes one of its own, and a label that fits its text fits one line more.
+    std::vector<size_t> firstLines = ParagraphsFirstLines();
+    const size_t last = firstLines[paragraph + 1] - 1;
+    const int above = _lines[last - 1].StartCharacter, start = _lines[last].StartCharacter;
+    // Syllables that a no-break space holds together, as Vietnamese writes a word, read as words of a line.
+    const int end = last + 1 < _lines.size() ? _lines[last + 1].StartCharacter : static_cast<int>(_characters.size());
+    const auto isSpace = [&](int index) {
+        return !_characters[index].IsMarkup && u_isUWhiteSpace(static_cast<UChar32>(_characters[index].Codepoint));
+    };
+    int first = start, after = end;
+    while (first < after && IsBlank(_characters[first])) ++first;
+    while (after > first && IsBlank(_characters[after - 1])) --after;
+    for (int index = first; index < after; ++index) {
+        if (isSpace(index)) return;
+    }
+    int word = start;
+    for (int index = start - 1; index > above && word == start; --index) {
+        if (_characters[index].CanStartLine && IsBlank(_characters[index - 1]) && !IsBlank(_characters[index]))
+            word = index;
+    }
+    if (word == start) return;
+    const float narrowed = _paragraphLimits[paragraph];
+    _paragraphLimits[paragraph] = 0;
+    _heldBreaks.push_back(word);
+    BreakLinesWithin(limit);
+    firstLines = ParagraphsFirstLines();
+    const bool kept = firstLines[paragraph + 1] - firstLines[paragraph] <= lineCount + 1 && !_splitsWord &&
+                      !EndsInWidow(firstLines[paragraph], firstLines[paragraph + 1], limit);
+    if (kept) return;
+    _heldBreaks.pop_back();
+    _paragraphLimits[paragraph] = narrowed;
+    BreakLinesWithin(limit);
 }
 
 std::vector<size_t> TextLayout::ParagraphsFirstLines() const {
@@ -632,7 +673,10 @@ void TextLayout::BreakLinesWithin(float limit) {
     int start = 0;
     do {
         const bool narrowed = paragraph < _paragraphLimits.size() && _paragraphLimits[paragraph] > 0;
-        const int end = FindLineEnd(start, narrowed ? _paragraphLimits[paragraph] : limit);
+        int end = FindLineEnd(start, narrowed ? _paragraphLimits[paragraph] : limit);
+        for (const int held : _heldBreaks) {
+            if (held > start && held < end) end = held;
+        }
         AddLine(start, end);
         if (end > 0 && _characters[end - 1].Codepoint == '\n') ++paragraph;
         start = end;

@@ -151,6 +151,9 @@ private:
     /// A paragraph's last line (of the lines from `first` to `end`) of a few letters, left by a break inside a run of
     /// letters, as in Japanese, or of one word under a line of several.
     bool EndsInWidow(size_t first, size_t end, float limit) const;
+    /// Takes the last word of the line above a paragraph's widow down to it, where the paragraph ends in no widow so
+    /// and takes no more than one line beyond its `lineCount`.
+    void JoinWidowToTheWordBefore(size_t paragraph, size_t lineCount, float limit);
     /// The letters from `start` to `end` hold no break between words.
     bool IsOneWord(int start, int end) const;
     int FindLineEnd(int start, float limit);
@@ -169,6 +172,8 @@ private:
     std::vector<ClusterGlyph> _shaped;
     /// A narrower measure for a paragraph that would end in a widow; 0 where it takes the label's.
     std::vector<float> _paragraphLimits;
+    /// Where a line must end before its measure is full: before a word taken down to a widow.
+    std::vector<int> _heldBreaks;
     std::vector<int> _readingOrder;
     /// The embedding level of each character while the lines of right-to-left text are broken in reading order; empty
     /// when no line holds any.

@@ -209,7 +209,6 @@ std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view run) {
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(run.data()), static_cast<int>(run.size()), 0,
                         static_cast<int>(run.size()));
     hb_buffer_guess_segment_properties(buffer.get());
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_shape(_shaper, buffer.get(), nullptr, 0);
 
     unsigned count = 0;

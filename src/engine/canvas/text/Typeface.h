@@ -63,9 +63,10 @@ public:
     Typeface& operator=(const Typeface&) = delete;
 
     bool Has(char32_t character) const;
-    /// A run of characters of one script that reads left to right, shaped by the font's rules: conjuncts and
-    /// ligatures formed, vowel signs put where their script writes them (before the consonant that they follow, in
-    /// Devanagari and Myanmar) and marks stacked. The glyphs come in drawing order, their clusters in reading order.
+    /// A run of characters of one script, shaped by the font's rules: conjuncts and ligatures formed, vowel signs put
+    /// where their script writes them (before the consonant that they follow, in Devanagari and Myanmar), letters
+    /// joined and marks stacked. The glyphs come in drawing order, left to right, so that the clusters of a run that
+    /// reads left to right come in reading order.
     std::vector<ShapedGlyph> Shape(std::u32string_view run);
 
     /// Null when the face lacks the character.
