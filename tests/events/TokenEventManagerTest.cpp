@@ -18,6 +18,7 @@
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
+#include "support/EventPlayer.h"
 #include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
@@ -41,16 +42,7 @@ protected:
         Clock::Set(DateTime(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc)); // a Monday
         const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
         EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
-        Characters.CustomizationsManager = &Player.Customizations;
-        Characters.PersistenceManager = &Persistence();
-        Transports.CustomizationsManager = &Player.Customizations;
-        Transports.TransportCustomizationList =
-            &Engine::Assets::Require<TransportCustomizationList>("Data/TransportList");
-        Tutorials.PersistenceManager = &Persistence();
-        for (const auto step : {TutorialSecondaryStage::RunTutorial, TutorialSecondaryStage::TutorialVaultPickedUp,
-                                TutorialSecondaryStage::VaultTutorial, TutorialSecondaryStage::CharacterTutorial})
-            Tutorials.SetTutorialDone(step);
-        Tutorials.SetTutorialsToDoneOnPurchase();
+        SetUpEventPlayer(Player, Characters, Transports, Tutorials, Persistence());
 
         Wire(Manager);
     }

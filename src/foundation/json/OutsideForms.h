@@ -443,7 +443,8 @@ struct IfAbsent {
     };
 };
 
-/// A text that names something, such as an entry's id: a record without it, or with an empty one, is refused.
+/// A text that names something, such as an entry's id: a record without it, with an empty one or with one past
+/// `Outside::MostBytesOfAnId`, is refused.
 template <class T>
 struct Id {
     static constexpr bool IsRequired = true;
@@ -451,7 +452,7 @@ struct Id {
     static T Read(const Value& value) {
         const std::string& id = value.AsString();
         if (id.empty()) throw Enterprise::Outside::RefusedError("expected an id, not \"\"");
-        return T(id);
+        return T(Enterprise::Outside::Id(id, "the id"));
     }
 };
 
@@ -493,8 +494,11 @@ struct Refusing<std::vector<T>> {
             const Value& element = elements[index];
             const ElementOnPath step(index);
             T read{};
-            if (Detail::KeepUnlessRefused(read, [&] { return Form<T>::Read(element); }))
-                list.push_back(std::move(read));
+            const auto readElement = [&] {
+                if constexpr (Detail::NullWouldBeAnEntry<T>) Detail::RefuseNull(element);
+                return Form<T>::Read(element);
+            };
+            if (Detail::KeepUnlessRefused(read, readElement)) list.push_back(std::move(read));
         }
         return list;
     }
@@ -518,6 +522,7 @@ struct Refusing<Map> {
             Mapped read{};
             const auto readMember = [&] {
                 member.CheckName();
+                if constexpr (Detail::NullWouldBeAnEntry<Mapped>) Detail::RefuseNull(member);
                 return Form<Mapped>::Read(member);
             };
             if (Detail::KeepUnlessRefused(read, readMember)) map[member.Name()] = std::move(read);
@@ -696,7 +701,10 @@ struct RefusingWhole {
     static void Write(Writer& writer, const T& value) { Form<T>::Write(writer, value); }
     static T Read(const Value& value) {
         T read{};
-        Detail::KeepUnlessRefused(read, [&] { return Form<T>::Read(value); });
+        Detail::KeepUnlessRefused(read, [&] {
+            const Detail::ReadWhole whole;
+            return Form<T>::Read(value);
+        });
         return read;
     }
 };

@@ -102,6 +102,13 @@ std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ParseWeeklyRacingConfig
         EventWindow::ReportRefused("weekly-racing");
         return nullptr;
     }
+    // Its claim is known by the same id, and one past an id's bound is refused there: the week would pay nothing.
+    if (tournament.Id.value_or("").size() > Outside::MostBytesOfAnId) {
+        Outside::Refuse("The weekly race's tournament",
+                        Outside::RefusedError("its id holds {} bytes, more than the {} of an id", tournament.Id->size(),
+                                              Outside::MostBytesOfAnId));
+        return nullptr;
+    }
     auto config = std::make_shared<WeeklyRacingConfig>();
     config->Id = tournament.Id.value_or("");
     // A tournament's dates are the server's moments of UTC, measured on the game's UTC clock.
@@ -255,7 +262,8 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::ParseRewardToClaim
     const JSONNode first = SimpleJsonUtils::EnsureJsonArray(claims)[0];
     if (!first.IsObject() || !first["tId"].Text()) throw Engine::FormatError("A reward claim needs a \"tId\"");
     auto claim = std::make_shared<WeeklyRacingRewardClaim>();
-    claim->TournamentId = first["tId"].Value();
+    // The id is stored among those paid, and compared with every later reply's: one of no sense is refused here.
+    claim->TournamentId = Outside::Id(first["tId"].Value(), "The tournament's id");
     claim->Tier = first["t"].AsInt();
     claim->TierPercentage = first["tCP"].AsInt();
     const bool current = static_cast<bool>(first["pRs"]);
@@ -296,12 +304,15 @@ bool WeeklyRacingManager::IsTournamentPaid(const std::string& tournamentId) cons
 
 std::vector<std::string> WeeklyRacingManager::PaidTournaments() const {
     std::vector<std::string> ids;
+    // No claim with an id past the bound is paid: one that an older game stored is let go.
     for (const JSONNode& id : UserPrefs::GetJson(PaidTournamentsKey).Childs())
-        if (const auto text = id.Text()) ids.push_back(*text);
+        if (const auto text = id.Text(); text && text->size() <= Outside::MostBytesOfAnId) ids.push_back(*text);
     return ids;
 }
 
 void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {
+    // A claim that an older game stored with an id of no sense moves on once paid, and no reply names it again.
+    if (tournamentId.size() > Outside::MostBytesOfAnId) return;
     std::vector<std::string> ids = PaidTournaments();
     ids.push_back(tournamentId);
     if (std::ssize(ids) > PaidTournamentsKept) ids.erase(ids.begin(), ids.end() - PaidTournamentsKept);

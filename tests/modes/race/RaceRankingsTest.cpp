@@ -413,6 +413,46 @@ TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w2");
 }
 
+// The id of a claim is stored among those paid and compared with every later reply's: one of no sense is refused at
+// the door, reported, and pays nothing, where it once wrote 600 KiB to the save with every reward.
+TEST_F(RaceRankingsTest, AClaimWhoseTournamentIdIsPastTheBoundIsRefusedAndStoresNothing) {
+    Server();
+    Configure(Tournament("w2", -1, 100), "null");
+    const std::string longest(Enterprise::Outside::MostBytesOfAnId, 'w');
+    for (const std::string& id : {std::string(600 * 1024, 'w'), longest + "w", std::string()}) {
+        SCOPED_TRACE(id.size());
+        Reports.clear();
+        Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+        Weekly.SetRewardToClaim(JSON::Parse(
+            fmt::format(R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{{"v": "diamond", "a": 50}}]}}])", id)));
+        EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << "the claim waits for a sound one";
+        EXPECT_FALSE(Weekly.RewardToClaim());
+        ASSERT_EQ(Reports.size(), 1u);
+        EXPECT_THAT(Reports[0], testing::HasSubstr("The weekly race's reward claim was refused"));
+        EXPECT_LT(Reports[0].size(), 400u) << "the report holds the id whole";
+        EXPECT_LT(UserPrefs::GetString(WeeklyRacingManager::RewardToClaimKey).size(), 1000u);
+    }
+    Weekly.SetRewardToClaim(JSON::Parse(
+        fmt::format(R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{{"v": "diamond", "a": 50}}]}}])", longest)));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward) << "an id at the bound is one";
+    EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, longest);
+
+    // A tournament of such an id, whose claim could never be paid, is refused as the configuration gives it.
+    Reports.clear();
+    Configure(Tournament(longest + "w", -1, 100), "null");
+    EXPECT_NE(Weekly.ActiveTournamentId(), longest + "w");
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The weekly race's tournament was refused")));
+    Configure(Tournament(longest, -1, 100), "null");
+    EXPECT_EQ(Weekly.ActiveTournamentId(), longest);
+
+    // An older game stored such an id among those paid: it is let go, and the rest kept.
+    const std::string stored(600 * 1024, 'w');
+    UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, fmt::format(R"(["w0", "{}", "w1"])", stored));
+    EXPECT_FALSE(Weekly.IsTournamentPaid(stored));
+    EXPECT_TRUE(Weekly.IsTournamentPaid("w0"));
+    EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
+}
+
 TEST_F(RaceRankingsTest, WithNoServerAFinishedWeekMovesOnToTheNextAndAServerOutOfReachIsWaitedFor) {
     Configure(Tournament("w1", -170, -1), Tournament("w2", -1, 160));
     EXPECT_EQ(Weekly.ActiveTournamentId(), "w2") << "a first look takes this week's";

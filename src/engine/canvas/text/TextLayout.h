@@ -12,6 +12,7 @@ namespace Korvalen::Engine {
 class Font;
 class Typeface;
 struct Glyph;
+struct ShapedGlyph;
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
@@ -135,7 +136,9 @@ private:
     /// Shapes each run of characters that an installed font draws, in reading order, and joins each cluster's
     /// characters so that no line starts inside one.
     void Shape();
+    void ShapeArabicWord(Font& font, int start, int end);
     void ShapeRun(Typeface& face, int start, int end);
+    void PlaceShaped(const std::vector<ShapedGlyph>& glyphs, const std::vector<int>& owners, int start, int end);
     float BestFittingSize();
     bool FitsAt(float fontSize);
     void Measure(float fontSize);
