@@ -141,12 +141,13 @@ WeeklyRacingRewardTier WeeklyRacingManager::ParseWeeklyRacingRewardTier(const Co
     return tier;
 }
 
+// A place's prize pays something: one of none would show a prize of "0" for the places that the race ranks.
 std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingReward(const Config::RacingReward& reward) {
-    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), reward.Amount);
+    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), Outside::Paid(reward.Amount, "The prize"));
 }
 
 std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingRewardLegacy(const Config::LegacyRacingReward& reward) {
-    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), reward.Amount);
+    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), Outside::Paid(reward.Amount, "The prize"));
 }
 
 // What survives restarts

@@ -329,7 +329,7 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
     const std::string refused =
         R"({"v": "diamond", "a": -500}, {"v": "dynamite", "a": 2147483647},)"
         R"( {"v": "dynamite", "a": 1000000001}, {"v": "gems", "a": 5}, {"v": "diamond-vault", "a": 1},)"
-        R"( {"v": "", "a": 3}, {"a": 4})";
+        R"( {"v": "", "a": 3}, {"a": 4}, {"v": "dynamite", "a": 0})";
     const std::string prizes = fmt::format(R"([{}, {{"v": "diamond", "a": 3}}])", refused);
 
     // The configuration's tiers, which the weekly race's screen shows.
@@ -342,9 +342,10 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
     const RewardList& shown = Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->Amount, 3);
-    ASSERT_EQ(Reports.size(), 7u);
+    ASSERT_EQ(Reports.size(), 8u);
     EXPECT_THAT(Reports[5], testing::HasSubstr("The currency is missing")) << "no dynamite in its place";
     EXPECT_THAT(Reports[6], testing::HasSubstr("The currency is missing"));
+    EXPECT_THAT(Reports[7], testing::HasSubstr("The prize pays 0"));
 
     // The rankings' reply, which names what is paid; an amount that is no number is refused too.
     Reports.clear();
@@ -358,7 +359,7 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
     ASSERT_EQ(claim->Rewards.size(), 1u);
     EXPECT_EQ(claim->Rewards[0]->CurrencyId, "diamond");
     EXPECT_EQ(claim->Rewards[0]->Amount, 3);
-    ASSERT_EQ(Reports.size(), 8u);
+    ASSERT_EQ(Reports.size(), 9u);
     EXPECT_THAT(Reports[4], testing::HasSubstr("The currency \"gems\" is unknown"));
     EXPECT_THAT(Reports[6], testing::HasSubstr("The currency is missing"));
 
@@ -368,11 +369,11 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
                          fmt::format(R"({{"tId": "w0", "t": 1, "tP": 10, "pRs": {}}})", prizes));
     WeeklyRacingManager relaunched;
     EXPECT_EQ(relaunched.RewardToClaim()->Rewards.size(), 1u);
-    EXPECT_EQ(Reports.size(), 7u);
+    EXPECT_EQ(Reports.size(), 8u);
     WeeklyRacingManager again;
     EXPECT_EQ(again.RewardToClaim()->TournamentId, "w0");
     EXPECT_EQ(again.RewardToClaim()->Rewards.size(), 1u);
-    EXPECT_EQ(Reports.size(), 7u) << "the claim was saved again without what was refused";
+    EXPECT_EQ(Reports.size(), 8u) << "the claim was saved again without what was refused";
 }
 
 TEST_F(RaceRankingsTest, ASavedTournamentWithDatesOffTheCalendarIsOverUntilTheNextDocument) {
