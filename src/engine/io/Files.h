@@ -55,8 +55,8 @@ struct Files {
     /// mix. The new content is first written to a draft beside the file, which a kill may leave behind.
     static void WriteText(const Path& file, std::string_view text);
     /// Removes the drafts that `WriteText` left in `folder` and the folders below it, as a kill while it wrote leaves
-    /// one: only those of processes that have ended, never this process's own nor one of another that still runs, and
-    /// nothing else. For a launch, before the disk's room is counted on.
+    /// one: every draft that no write under way holds, in this process or another, whatever process number its name
+    /// carries, and nothing else. For a launch, before the disk's room is counted on.
     static void RemoveStaleDrafts(const Path& folder);
     static void WriteBytes(const Path& file, std::span<const uint8_t> bytes) { WriteText(file, AsText(bytes)); }
     static void AppendText(const Path& file, std::string_view text);
