@@ -31,8 +31,10 @@ public:
     void Clear();
 
     /// Says that the values of `key`, in any store, are documents from outside that can be fetched again (a hub's
-    /// document, a copy of the configuration, a reply): where a full disk leaves room for only some of the waiting
-    /// writes, these are the ones that wait, never the player's own. For the whole process.
+    /// document, a reply): where a full disk leaves room for only some of the waiting writes, these are the ones that
+    /// wait, never the player's own. Never for a document that holds the player's place, such as a copy that says
+    /// which race the player's points belong to: what the player earned and that copy must be kept together. For the
+    /// whole process.
     static void MarkRefetchable(std::string_view key);
     /// Commits the waiting writes of every store, once no step of the game is under way: between frames at once, within
     /// a frame at its end, while a `Step` lives at the end of the last one (or of the frame that it ends in), and

@@ -42,10 +42,9 @@ std::string CurrencyOf(const Json::Text& id) {
 
 } // namespace
 
-WeeklyRacingManager::WeeklyRacingManager() : _client(std::make_unique<RankingsClient>()) {
-    // A copy of the configuration's race, which each launch takes afresh from the configuration.
-    Engine::KeyValueStore::MarkRefetchable(ActiveWeeklyRacingConfigKey);
-}
+// The copy of the configuration's race is never refetchable: it says which race the player's points were earned in,
+// and a launch that found an older copy than the points would end that race and take them.
+WeeklyRacingManager::WeeklyRacingManager() : _client(std::make_unique<RankingsClient>()) {}
 
 WeeklyRacingManager::~WeeklyRacingManager() = default;
 

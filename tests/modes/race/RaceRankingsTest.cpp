@@ -1,7 +1,9 @@
 #include "modes/race/RaceRankingsManager.h"
 
 #include "backend/persistence/UserPrefs.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Http.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/localization/L10n.h"
@@ -200,6 +202,41 @@ TEST_F(RaceRankingsTest, TheNextTournamentRunsOnlyItsFirstDay) {
     Configure(Tournament("now", -1, 100), Tournament("next", 100, 200));
     EXPECT_EQ(Weekly.ActiveTournamentId(), "now");
     EXPECT_EQ(Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards.at(0)->CurrencyId, "dynamite");
+}
+
+// The race's copy of the configuration says which race the player's points were earned in: on a full disk, with a
+// document from outside too large to wait beside them, a close keeps the copy with the points, and every later launch
+// finds both as the player was shown them.
+TEST_F(RaceRankingsTest, TheRacesCopyOfTheConfigurationStaysWithThePointsEarnedInItOnAFullDisk) {
+    // Made once the fixture has reset the stores, as the game makes it once a launch.
+    const WeeklyRacingManager launched;
+    Engine::KeyValueStore::MarkRefetchable("hub-document");
+    Engine::KeyValueStore hub("hub");
+    Engine::KeyValueStore points("race-points");
+    const Engine::KeyValueStore preferences("com.korvalen.brisklane.preferences");
+    const auto race = [&] { return preferences.Get(WeeklyRacingManager::ActiveWeeklyRacingConfigKey).value_or(""); };
+    Configure(Tournament("w1", -1, 100), "null");
+    points.Set("earned", "0");
+    Frames();
+    ASSERT_THAT(race(), testing::HasSubstr(R"("w1")"));
+    Engine::Disk::SetFull(true);
+    hub.Set("hub-document", std::string(603 << 10, 'd'));
+    Configure(Tournament("w2", -1, 100), "null");
+    points.Set("earned", "30");
+    Frames();
+    EXPECT_FALSE(Engine::KeyValueStore::SaveBeforeExit());
+    Engine::KeyValueStore::Abandon();
+    for (const bool isFull : {true, false, true}) {
+        SCOPED_TRACE(isFull ? "a launch on a full disk" : "a launch with room");
+        Engine::Disk::SetFull(isFull);
+        EXPECT_EQ(points.Get("earned"), "30");
+        EXPECT_THAT(race(), testing::HasSubstr(R"("w2")"));
+        Frames();
+        Engine::KeyValueStore::SaveBeforeExit();
+        Engine::KeyValueStore::Abandon();
+    }
+    Engine::Disk::SetFull(false);
+    TakeErrors();
 }
 
 TEST_F(RaceRankingsTest, ATournamentWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
