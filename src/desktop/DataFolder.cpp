@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/io/SetAside.h"
 
 #include <cerrno>
@@ -24,10 +25,22 @@ constexpr const char* LockName = "brisklane.lock";
 /// is not checked here: it holds nothing that the save needs once it is read, and one that is no such file is set
 /// aside and made again as the stores are opened.
 constexpr const char* DatabaseName = "stores.db";
-/// The database's log, which may hold its latest commits, and the log's index, which holds nothing that the log does
-/// not: the database makes it again from the log when none is there.
-constexpr const char* LogName = "stores.db-wal";
-constexpr const char* IndexName = "stores.db-shm";
+
+/// A file that the database keeps beside itself, under its own name and a suffix.
+struct SideFile {
+    const char* Name;
+    /// Whether it may hold commits that the database does not: then it is never moved without the player.
+    bool MayHoldCommits;
+};
+
+/// Every file that the database may open beside itself: its log, which may hold its latest commits; the journal of a
+/// commit made the older way, which is needed to undo one that a kill cut short; and the log's index, which holds
+/// nothing that the log does not, and which the database makes again from the log.
+constexpr SideFile SideFiles[] = {
+    {"stores.db-wal", true},
+    {"stores.db-journal", true},
+    {"stores.db-shm", false},
+};
 
 [[noreturn]] void Refuse(const fs::path& folder, std::string_view why,
                          DataFolderRefused::Way way = DataFolderRefused::Way::MoveAside) {
@@ -49,24 +62,33 @@ bool MayHoldCommits(const fs::path& file) {
 
 /// Sets aside what stands in the place of a side file of the database and holds nothing of the save, as a damaged
 /// save is, so that the database makes the file again; refuses the folder where it may hold commits.
-void SetAsideMisshapenSideFile(const fs::path& folder, const char* name) {
-    const fs::path file = folder / name;
+void SetAsideMisshapenSideFile(const fs::path& folder, const SideFile& side) {
+    const fs::path file = folder / side.Name;
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
     if (!fs::exists(status) || IsUsableFile(file, status)) return;
-    if (name == std::string_view(LogName) && MayHoldCommits(file)) {
+    if (side.MayHoldCommits && MayHoldCommits(file)) {
         if (fs::is_symlink(status))
             Refuse(folder, fmt::format("{} is a link, and may hold the latest saves; put the file that it leads to in "
                                        "its place",
-                                       name));
-        Refuse(folder, fmt::format("{} cannot be read and written ({})", name, std::strerror(EACCES)));
+                                       side.Name));
+        Refuse(folder, fmt::format("{} cannot be read and written ({})", side.Name, std::strerror(EACCES)));
     }
     try {
         const std::string aside = Engine::SetAside::MoveBesideSave(file);
-        Engine::Log::Warning(fmt::format("{} was no file that the game may use, and was set aside as {}", name, aside));
+        Engine::Log::Warning(
+            fmt::format("{} was no file that the game may use, and was set aside as {}", side.Name, aside));
     } catch (const Engine::IoError& moving) {
-        Refuse(folder, fmt::format("{} is not a file, and {}", name, moving.what()));
+        Refuse(folder, fmt::format("{} is not a file, and {}", side.Name, moving.what()));
     }
+}
+
+/// Opens the database once, so that a file that the stores could not write for any reason but a full disk is refused
+/// with that reason, and not taken for a full disk for good. A damaged database is the stores' to set aside, and a full
+/// disk theirs to wait out.
+void CheckDatabaseOpens(const fs::path& folder) {
+    if (const auto why = Engine::KeyValueStore::WhyUnwritable(folder / DatabaseName))
+        Refuse(folder, fmt::format("{} cannot be opened for writing ({})", DatabaseName, *why));
 }
 
 void CheckSaveFiles(const fs::path& folder) {
@@ -78,8 +100,8 @@ void CheckSaveFiles(const fs::path& folder) {
         if (::access(file.c_str(), R_OK | W_OK) != 0)
             Refuse(folder, fmt::format("{} cannot be read and written ({})", DatabaseName, std::strerror(errno)));
     }
-    SetAsideMisshapenSideFile(folder, LogName);
-    SetAsideMisshapenSideFile(folder, IndexName);
+    for (const SideFile& side : SideFiles) SetAsideMisshapenSideFile(folder, side);
+    CheckDatabaseOpens(folder);
 }
 
 /// Locks what `descriptor` opened, or closes it and refuses the folder.

@@ -62,10 +62,10 @@ public:
     /// Reads one byte past `maxBytes` at most, to tell a file of that size from a larger one.
     /// Throws unless it is a file of its own, or a link to one: a folder, a pipe or a device in a file's place is no
     /// file that the game wrote or was handed.
-    void CheckIsFile() const {
+    void CheckIsFile(std::string_view action) const {
         struct stat status{};
-        if (fstat(_descriptor, &status) != 0) Fail("read", _path);
-        if (!S_ISREG(status.st_mode)) throw IoError("Could not read {}: it is no file", _path.string());
+        if (fstat(_descriptor, &status) != 0) Fail(action, _path);
+        if (!S_ISREG(status.st_mode)) throw NoFileError("Could not {} {}: it is no file", action, _path.string());
     }
 
     std::string ReadAll(size_t maxBytes) {
@@ -239,7 +239,7 @@ std::optional<std::string> Files::ReadText(const Path& file, size_t maxBytes) {
     if (!Exists(file)) return std::nullopt;
     // Opened without waiting, since a pipe in a file's place would hold the reader until something wrote to it.
     OpenFile input(file, O_RDONLY | O_NONBLOCK);
-    input.CheckIsFile();
+    input.CheckIsFile("read");
     return input.ReadAll(maxBytes);
 }
 
@@ -286,7 +286,10 @@ void Files::RemoveStaleDrafts(const Path& folder) {
 
 void Files::AppendText(const Path& file, std::string_view text) {
     if (file.has_parent_path()) CreateFolder(file.parent_path());
-    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(text);
+    // Neither through a link, which would add to a file that is not this one, nor waiting for a reader of a pipe.
+    OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    output.CheckIsFile("write");
+    output.Write(text);
 }
 
 void Files::WriteInPlace(const Path& file, size_t offset, std::span<const uint8_t> bytes) {

@@ -5,6 +5,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/core/time/SavedClock.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/SetAside.h"
 #include "engine/io/StoreDatabase.h"
@@ -466,6 +467,18 @@ KeyValueStore::Step::~Step() {
 
 bool KeyValueStore::EraseAllBut(std::string_view kept) {
     return LockedStorage()->EraseAllBut(kept);
+}
+
+std::optional<std::string> KeyValueStore::WhyUnwritable(const std::filesystem::path& file) {
+    if (Disk::IsFull()) return std::nullopt;
+    try {
+        const StoreDatabase database(file);
+    } catch (const DamagedDatabaseError&) {
+    } catch (const NoSpaceError&) {
+    } catch (const IoError& error) {
+        return error.what();
+    }
+    return std::nullopt;
 }
 
 void KeyValueStore::Abandon() {

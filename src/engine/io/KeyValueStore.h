@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -59,6 +60,10 @@ public:
     /// aside for a full disk: nothing is erased then, on the disk or in memory, and no later commit erases anything;
     /// the writes that waited before it still wait.
     static bool EraseAllBut(std::string_view kept);
+    /// Why the database at `file` cannot be opened for writing, for a launch to refuse its folder with: none where it
+    /// can, and none where only a full disk or damage stands in the way, which the stores meet as they read it (they
+    /// wait for room, or set the damaged file aside and tell the player). Opens it and closes it again.
+    static std::optional<std::string> WhyUnwritable(const std::filesystem::path& file);
     /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
     static void Abandon();
     /// Where a damaged database was set aside when it was read, in place of which the stores began empty; none while

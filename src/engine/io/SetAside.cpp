@@ -113,6 +113,13 @@ void KeepNewest(const fs::path& file, std::initializer_list<std::string_view> su
 
 } // namespace
 
+std::optional<std::string> SetAside::MoveUnlessFile(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!fs::exists(status) || fs::is_regular_file(status)) return std::nullopt;
+    return Move(file);
+}
+
 std::string SetAside::Move(const fs::path& file, std::initializer_list<std::string_view> suffixes) {
     const int64_t stamp = Clock::UnixMilliseconds();
     // After the last copy of this moment, even where older ones of it have gone: a name that comes again would be
