@@ -42,9 +42,18 @@ constexpr SideFile SideFiles[] = {
     {"stores.db-shm", false},
 };
 
-[[noreturn]] void Refuse(const fs::path& folder, std::string_view why,
-                         DataFolderRefused::Way way = DataFolderRefused::Way::MoveAside) {
+using Way = DataFolderRefused::Way;
+
+[[noreturn]] void Refuse(const fs::path& folder, std::string_view why, Way way) {
     throw DataFolderRefused(way, fmt::format("The data folder {} cannot be used: {}.", folder.string(), why));
+}
+
+/// Where a link leads, as a path that the player can find: one relative to the link's folder is made whole.
+std::string LeadsTo(const fs::path& link) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(link, error);
+    if (error) return "a place that cannot be read";
+    return (target.is_absolute() ? target : (link.parent_path() / target).lexically_normal()).string();
 }
 
 bool IsUsableFile(const fs::path& file, const fs::file_status& status) {
@@ -69,17 +78,19 @@ void SetAsideMisshapenSideFile(const fs::path& folder, const SideFile& side) {
     if (!fs::exists(status) || IsUsableFile(file, status)) return;
     if (side.MayHoldCommits && MayHoldCommits(file)) {
         if (fs::is_symlink(status))
-            Refuse(folder, fmt::format("{} is a link, and may hold the latest saves; put the file that it leads to in "
-                                       "its place",
-                                       side.Name));
-        Refuse(folder, fmt::format("{} cannot be read and written ({})", side.Name, std::strerror(EACCES)));
+            Refuse(folder,
+                   fmt::format("{} is a link to {}, which may hold the latest saves; put that file in its place",
+                               side.Name, LeadsTo(file)),
+                   Way::PutInPlace);
+        Refuse(folder, fmt::format("{} cannot be read and written ({})", side.Name, std::strerror(EACCES)),
+               Way::LetWrite);
     }
     try {
         const std::string aside = Engine::SetAside::MoveBesideSave(file);
         Engine::Log::Warning(
             fmt::format("{} was no file that the game may use, and was set aside as {}", side.Name, aside));
     } catch (const Engine::IoError& moving) {
-        Refuse(folder, fmt::format("{} is not a file, and {}", side.Name, moving.what()));
+        Refuse(folder, fmt::format("{} is not a file, and {}", side.Name, moving.what()), Way::MoveAside);
     }
 }
 
@@ -88,7 +99,7 @@ void SetAsideMisshapenSideFile(const fs::path& folder, const SideFile& side) {
 /// disk theirs to wait out.
 void CheckDatabaseOpens(const fs::path& folder) {
     if (const auto why = Engine::KeyValueStore::WhyUnwritable(folder / DatabaseName))
-        Refuse(folder, fmt::format("{} cannot be opened for writing ({})", DatabaseName, *why));
+        Refuse(folder, fmt::format("{} cannot be opened for writing ({})", DatabaseName, *why), Way::LetWrite);
 }
 
 void CheckSaveFiles(const fs::path& folder) {
@@ -96,9 +107,17 @@ void CheckSaveFiles(const fs::path& folder) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
     if (fs::exists(status)) {
-        if (!fs::is_regular_file(status)) Refuse(folder, fmt::format("{} is not a file", DatabaseName));
+        // A link may lead to the save itself, which removing the link, or the folder's being played afresh, would
+        // leave behind for a new game.
+        if (fs::is_symlink(status))
+            Refuse(folder,
+                   fmt::format("{} is a link to {}, which may hold the save; put that file in its place", DatabaseName,
+                               LeadsTo(file)),
+                   Way::PutInPlace);
+        if (!fs::is_regular_file(status)) Refuse(folder, fmt::format("{} is not a file", DatabaseName), Way::MoveAside);
         if (::access(file.c_str(), R_OK | W_OK) != 0)
-            Refuse(folder, fmt::format("{} cannot be read and written ({})", DatabaseName, std::strerror(errno)));
+            Refuse(folder, fmt::format("{} cannot be read and written ({})", DatabaseName, std::strerror(errno)),
+                   Way::LetWrite);
     }
     for (const SideFile& side : SideFiles) SetAsideMisshapenSideFile(folder, side);
     CheckDatabaseOpens(folder);
@@ -110,9 +129,8 @@ void LockOrRefuse(const fs::path& folder, int descriptor) {
         const int cause = errno;
         ::close(descriptor);
         if (cause == EWOULDBLOCK)
-            Refuse(folder, "another launch of the game is playing from it; close that one first",
-                   DataFolderRefused::Way::CloseOther);
-        Refuse(folder, fmt::format("it cannot be locked ({})", std::strerror(cause)));
+            Refuse(folder, "another launch of the game is playing from it; close that one first", Way::CloseOther);
+        Refuse(folder, fmt::format("it cannot be locked ({})", std::strerror(cause)), Way::LetWrite);
     }
 }
 
@@ -127,7 +145,7 @@ void SetAsideMisshapenLock(const fs::path& folder) {
         const std::string aside = Engine::SetAside::Move(file);
         Engine::Log::Warning(fmt::format("The lock file was no file, and was set aside as {}", aside));
     } catch (const Engine::IoError& moving) {
-        Refuse(folder, fmt::format("{} is not a file, and {}", LockName, moving.what()));
+        Refuse(folder, fmt::format("{} is not a file, and {}", LockName, moving.what()), Way::MoveAside);
     }
 }
 
@@ -135,7 +153,7 @@ void SetAsideMisshapenLock(const fs::path& folder) {
 /// the game's earlier versions look at; the descriptors stay open, so that the locks hold until the process ends.
 std::pair<int, int> Lock(const fs::path& folder) {
     const int itself = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (itself < 0) Refuse(folder, fmt::format("it cannot be opened ({})", std::strerror(errno)));
+    if (itself < 0) Refuse(folder, fmt::format("it cannot be opened ({})", std::strerror(errno)), Way::LetWrite);
     LockOrRefuse(folder, itself);
     try {
         SetAsideMisshapenLock(folder);
@@ -146,7 +164,7 @@ std::pair<int, int> Lock(const fs::path& folder) {
     const int file = ::open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (file < 0) {
         ::close(itself);
-        Refuse(folder, fmt::format("nothing can be written there ({})", std::strerror(errno)));
+        Refuse(folder, fmt::format("nothing can be written there ({})", std::strerror(errno)), Way::LetWrite);
     }
     try {
         LockOrRefuse(folder, file);
@@ -166,9 +184,9 @@ void ClaimDataFolder() {
     if (claimed.contains(folder)) return;
 
     std::error_code error;
-    if (!fs::is_directory(folder, error)) Refuse(folder, "it is not a folder");
+    if (!fs::is_directory(folder, error)) Refuse(folder, "it is not a folder", Way::MoveAside);
     if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
-        Refuse(folder, fmt::format("it cannot be read and written ({})", std::strerror(errno)));
+        Refuse(folder, fmt::format("it cannot be read and written ({})", std::strerror(errno)), Way::LetWrite);
     const auto [itself, file] = Lock(folder);
     try {
         // Only once it is ours: what is set aside must not be moved under another launch that plays from it.

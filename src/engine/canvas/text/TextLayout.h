@@ -68,6 +68,8 @@ struct CharacterBox {
     bool CanStartLine = false;
     /// Starts a phrase of Japanese, where a line had best break; elsewhere, the same as `CanStartLine`.
     bool StartsPhrase = false;
+    /// Follows a slash of a path, which starts a line here only where it is too long for a line of its own.
+    bool StartsPathPart = false;
 };
 
 struct TextLine {
