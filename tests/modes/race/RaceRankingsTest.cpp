@@ -1,14 +1,13 @@
 #include "modes/race/RaceRankingsManager.h"
 
 #include "backend/persistence/UserPrefs.h"
-#include "engine/io/Disk.h"
 #include "engine/io/Http.h"
-#include "engine/io/KeyValueStore.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
 #include "player/TutorialManager.h"
@@ -204,39 +203,33 @@ TEST_F(RaceRankingsTest, TheNextTournamentRunsOnlyItsFirstDay) {
     EXPECT_EQ(Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards.at(0)->CurrencyId, "dynamite");
 }
 
-// The race's copy of the configuration says which race the player's points were earned in: on a full disk, with a
-// document from outside too large to wait beside them, a close keeps the copy with the points, and every later launch
-// finds both as the player was shown them.
-TEST_F(RaceRankingsTest, TheRacesCopyOfTheConfigurationStaysWithThePointsEarnedInItOnAFullDisk) {
-    // Made once the fixture has reset the stores, as the game makes it once a launch.
-    const WeeklyRacingManager launched;
-    Engine::KeyValueStore::MarkRefetchable("hub-document");
-    Engine::KeyValueStore hub("hub");
-    Engine::KeyValueStore points("race-points");
-    const Engine::KeyValueStore preferences("com.korvalen.brisklane.preferences");
-    const auto race = [&] { return preferences.Get(WeeklyRacingManager::ActiveWeeklyRacingConfigKey).value_or(""); };
-    Configure(Tournament("w1", -1, 100), "null");
-    points.Set("earned", "0");
-    Frames();
-    ASSERT_THAT(race(), testing::HasSubstr(R"("w1")"));
-    Engine::Disk::SetFull(true);
-    hub.Set("hub-document", std::string(603 << 10, 'd'));
-    Configure(Tournament("w2", -1, 100), "null");
-    points.Set("earned", "30");
-    Frames();
-    EXPECT_FALSE(Engine::KeyValueStore::SaveBeforeExit());
-    Engine::KeyValueStore::Abandon();
-    for (const bool isFull : {true, false, true}) {
-        SCOPED_TRACE(isFull ? "a launch on a full disk" : "a launch with room");
-        Engine::Disk::SetFull(isFull);
-        EXPECT_EQ(points.Get("earned"), "30");
-        EXPECT_THAT(race(), testing::HasSubstr(R"("w2")"));
-        Frames();
-        Engine::KeyValueStore::SaveBeforeExit();
-        Engine::KeyValueStore::Abandon();
+// What the player earned in a race stays with the race it was earned in, whichever copy of the configuration's race is
+// kept: on a full disk the copy may be dropped while the points are kept, and a launch that reads the older copy again
+// ends that race, not the points of the race after it. Points of the race that ended are that race's, and go.
+TEST_F(RaceRankingsTest, PointsStayWithTheRaceTheyWereEarnedInWhicheverCopyIsKept) {
+    struct Case {
+        const char* Name;
+        const char* PointsRace;
+        int64_t Kept;
+    };
+    const Case cases[] = {
+        {"points of the week after the copy's", "w2", 30},
+        {"points of the copy's own week", "w1", 0},
+    };
+    Configure(Tournament("w2", -2, 100), "null");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        // A launch that read the older copy again, which the week's end finds.
+        Weekly.SetActiveWeeklyRacingConfig(LastWeek());
+        UserPrefs::SetString(WeeklyRacingManager::PointsRaceKey, Enterprise::CryptoUtils::Sha1(test.PointsRace));
+        Persistence().UserEntity()->WeeklyRacePoints = 30;
+        Weekly.EndCurrentTournament();
+        EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
+        EXPECT_EQ(Weekly.ActiveTournamentId(), "w2");
+        EXPECT_EQ(Persistence().UserEntity()->WeeklyRacePoints, test.Kept);
+        EXPECT_EQ(UserPrefs::GetStringOrNull(WeeklyRacingManager::PointsRaceKey),
+                  test.Kept > 0 ? std::optional(Enterprise::CryptoUtils::Sha1("w2")) : std::nullopt);
     }
-    Engine::Disk::SetFull(false);
-    TakeErrors();
 }
 
 TEST_F(RaceRankingsTest, ATournamentWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
