@@ -40,6 +40,10 @@ constexpr const char* ReturnKey = "return";
 constexpr const char* ReserveStore = "reserve";
 constexpr const char* TakenKey = "taken";
 
+/// Where the database's damaged copy is noted until the player has been told of it.
+constexpr const char* DamageStore = "damage";
+constexpr const char* UntoldKey = "untold";
+
 /// The numbers of a clock's entry, none for one that is damaged: of the wrong count, or not ticks of the calendar.
 template <size_t Count>
 std::optional<std::array<int64_t, Count>> ReadTicks(const KeyValueStore::Entries& entries, const char* key) {
@@ -202,25 +206,55 @@ private:
     /// saved waits until the disk takes it. One that cannot be read at all throws: going on with empty stores would
     /// overwrite the save.
     void Load() {
+        const bool wasThere = Files::Exists(_file);
         try {
             try {
                 StoreDatabase database(_file);
                 _stores = database.ReadAll();
                 _database = std::move(database);
+                FindUntoldDamage(wasThere);
             } catch (const DamagedDatabaseError&) {
                 throw;
             } catch (const IoError& error) {
                 _stores = ReadUnwritable();
+                FindUntoldDamage(wasThere);
                 Refused(fmt::format("Could not open {} for writing: {}", _file.string(), error.what()));
             }
         } catch (const DamagedDatabaseError& error) {
-            _damagedCopy = Replace(error);
+            NoteUntoldDamage(Replace(error));
         }
         _isLoaded = true;
         TakeReserve();
         RestoreClock();
     }
 
+    /// A damaged copy that the player has not been told of: noted in the stores since it was set aside, or, where a
+    /// kill came before the new game's first commit, the newest copy beside a database that is not there.
+    void FindUntoldDamage(bool wasThere) {
+        if (const auto store = _stores.find(DamageStore); store != _stores.end()) {
+            if (const auto noted = store->second.find(UntoldKey); noted != store->second.end()) {
+                _damagedCopy = noted->second;
+                return;
+            }
+        }
+        if (!wasThere) {
+            if (const auto copy = SetAside::Newest(_file)) NoteUntoldDamage(*copy);
+        }
+    }
+
+    void NoteUntoldDamage(const std::string& copy) {
+        _damagedCopy = copy;
+        _stores[DamageStore][UntoldKey] = copy;
+        MarkChanged(DamageStore, UntoldKey);
+    }
+
+public:
+    void DamageTold() {
+        if (!_isLoaded) Load();
+        if (_stores[DamageStore].erase(UntoldKey) > 0) MarkChanged(DamageStore, UntoldKey);
+    }
+
+private:
     /// Every commit carries the clock's latest moment, so that no stamp on the disk is later than the moment that a
     /// relaunch hands back to the clock, and a clock turned back while the game was closed gives back no time; and
     /// with it what tells a clock that stood far ahead and was put right from one turned far back.
@@ -470,7 +504,8 @@ bool KeyValueStore::EraseAllBut(std::string_view kept) {
 }
 
 std::optional<std::string> KeyValueStore::WhyUnwritable(const std::filesystem::path& file) {
-    if (Disk::IsFull()) return std::nullopt;
+    // None is made here: the stores tell a database that is not there from an empty one.
+    if (Disk::IsFull() || !Files::Exists(file)) return std::nullopt;
     try {
         const StoreDatabase database(file);
     } catch (const DamagedDatabaseError&) {
@@ -491,6 +526,10 @@ std::optional<std::string> KeyValueStore::DamagedCopy() {
 
 std::optional<std::string> KeyValueStore::DamagedReserve() {
     return LockedStorage()->DamagedReserve();
+}
+
+void KeyValueStore::DamageTold() {
+    LockedStorage()->DamageTold();
 }
 
 bool KeyValueStore::CannotSave() {

@@ -32,10 +32,10 @@ public:
     void Clear();
 
     /// Says that the values of `key`, in any store, are documents from outside that can be fetched again (a hub's
-    /// document, a reply): where a full disk leaves room for only some of the waiting writes, these are the ones that
-    /// wait, never the player's own. Never for a document that holds the player's place, such as a copy that says
-    /// which race the player's points belong to: what the player earned and that copy must be kept together. For the
-    /// whole process.
+    /// document, a copy of the configuration, a reply): where a full disk leaves room for only some of the waiting
+    /// writes, these are the ones that wait, never the player's own. Such a document must hold nothing of the
+    /// player's place: what the player earned keeps beside it, as their own, what it belongs to. For the whole
+    /// process.
     static void MarkRefetchable(std::string_view key);
     /// Commits the waiting writes of every store, once no step of the game is under way: between frames at once, within
     /// a frame at its end, while a `Step` lives at the end of the last one (or of the frame that it ends in), and
@@ -66,9 +66,13 @@ public:
     static std::optional<std::string> WhyUnwritable(const std::filesystem::path& file);
     /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
     static void Abandon();
-    /// Where a damaged database was set aside when it was read, in place of which the stores began empty; none while
-    /// the database was sound.
+    /// Where a damaged database was set aside when it was read, in place of which the stores began empty, and of
+    /// which the player has not yet been told (`DamageTold`); none while the database was sound.
     static std::optional<std::string> DamagedCopy();
+    /// Says that the player has been told of the damaged copy: until then, every launch gives it as `DamagedCopy`, so
+    /// that a kill before the player read of it, even before the new game's first commit, does not leave them
+    /// playing a new game with no word.
+    static void DamageTold();
     /// Where something that stood in the place of the room set aside for a full disk, and was no file that the game
     /// may read and write (a folder, a pipe, a link), was set aside when the stores were read; the room was made
     /// afresh, and the save lost nothing. None while the room was sound.

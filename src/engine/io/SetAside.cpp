@@ -113,6 +113,12 @@ void KeepNewest(const fs::path& file, std::initializer_list<std::string_view> su
 
 } // namespace
 
+std::optional<std::string> SetAside::Newest(const fs::path& file) {
+    const std::set<Copy> copies = CopiesOf(file, {""});
+    if (copies.empty()) return std::nullopt;
+    return fmt::format("{}{}{}", file.string(), Prefix, copies.rbegin()->Name);
+}
+
 std::optional<std::string> SetAside::MoveUnlessFile(const fs::path& file) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);

@@ -822,6 +822,31 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsSetAsideAndReplaced) {
                     [](const Files::Path& file) { return Files::ReadText(file, Files::AnySize); }, garbage)));
 }
 
+// The player is told of a damaged database at every launch until the game says that it told them: a kill just after it
+// was set aside, before the new game's first commit, or after that commit, leaves the copy to be told of all the same.
+TEST_F(KeyValueStoreTest, ADamagedDatabaseIsToldOfUntilThePlayerHasReadOfItWhateverKillCameFirst) {
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), std::nullopt) << "a new game beside no copy says nothing";
+    KeyValueStore::Abandon();
+    for (const char* name : {"stores.db", "stores.db-wal", "stores.db-shm"})
+        std::filesystem::remove(DataFolder() / name);
+    Files::WriteText(DataFolder() / "stores.db", std::string(5000, 'x'));
+    const std::optional<std::string> copy = KeyValueStore::DamagedCopy();
+    ASSERT_TRUE(copy);
+    KeyValueStore::Abandon();
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), copy) << "after a kill before the first commit";
+    Wallet.Set("gold", "1");
+    Frames();
+    KeyValueStore::Abandon();
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), copy) << "after a kill after the first commit";
+    EXPECT_EQ(Wallet.Get("gold"), "1");
+    KeyValueStore::DamageTold();
+    Frames();
+    KeyValueStore::Abandon();
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), std::nullopt) << "once told";
+    EXPECT_EQ(Wallet.Get("gold"), "1");
+    TakeErrors();
+}
+
 TEST_F(KeyValueStoreTest, AFailedFileWriteLeavesTheOldFile) {
     const Files::Path file = DataFolder() / "deep" / "note.txt";
     Files::WriteText(file, "old");
