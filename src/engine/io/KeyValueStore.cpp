@@ -40,9 +40,11 @@ constexpr const char* ReturnKey = "return";
 constexpr const char* ReserveStore = "reserve";
 constexpr const char* TakenKey = "taken";
 
-/// Where the database's damaged copy is noted until the player has been told of it.
+/// Where the database's damaged copy is noted until the player has been told of it, and then the newest one told of.
+/// An erase keeps it: it holds nothing of the player's.
 constexpr const char* DamageStore = "damage";
 constexpr const char* UntoldKey = "untold";
+constexpr const char* ToldKey = "told";
 
 /// The numbers of a clock's entry, none for one that is damaged: of the wrong count, or not ticks of the calendar.
 template <size_t Count>
@@ -157,7 +159,7 @@ public:
         StoreDatabase::Keys changedBefore = _changed;
         const bool wasKept = _isKept;
         for (auto& [store, entries] : _stores) {
-            if (store == kept) continue;
+            if (store == kept || store == DamageStore) continue;
             for (const auto& [key, value] : std::exchange(entries, {})) MarkChanged(store, key);
         }
         _erases = true;
@@ -229,29 +231,45 @@ private:
     }
 
     /// A damaged copy that the player has not been told of: noted in the stores since it was set aside, or, where a
-    /// kill came before the new game's first commit, the newest copy beside a database that is not there.
+    /// kill came before the new game's first commit, the newest copy beside a database that holds nothing yet. A save
+    /// that played on beside a copy, as one of an older version that told of it did, has been told of it.
     void FindUntoldDamage(bool wasThere) {
-        if (const auto store = _stores.find(DamageStore); store != _stores.end()) {
-            if (const auto noted = store->second.find(UntoldKey); noted != store->second.end()) {
-                _damagedCopy = noted->second;
-                return;
-            }
+        const KeyValueStore::Entries& damage = _stores[DamageStore];
+        if (const auto untold = damage.find(UntoldKey); untold != damage.end()) {
+            _damagedCopy = untold->second;
+            return;
         }
-        if (!wasThere) {
-            if (const auto copy = SetAside::Newest(_file)) NoteUntoldDamage(*copy);
-        }
+        const std::optional<std::string> newest = SetAside::Newest(_file);
+        const auto told = damage.find(ToldKey);
+        if (!newest || (told != damage.end() && told->second == *newest)) return;
+        const bool holdsNothing = std::ranges::all_of(
+            _stores, [](const auto& store) { return store.first == DamageStore || store.second.empty(); });
+        if (!wasThere || holdsNothing)
+            NoteUntoldDamage(*newest);
+        else
+            NoteDamage(ToldKey, *newest);
     }
 
     void NoteUntoldDamage(const std::string& copy) {
         _damagedCopy = copy;
-        _stores[DamageStore][UntoldKey] = copy;
-        MarkChanged(DamageStore, UntoldKey);
+        NoteDamage(UntoldKey, copy);
+    }
+
+    void NoteDamage(const char* key, const std::string& copy) {
+        _stores[DamageStore][key] = copy;
+        MarkChanged(DamageStore, key);
     }
 
 public:
     void DamageTold() {
         if (!_isLoaded) Load();
-        if (_stores[DamageStore].erase(UntoldKey) > 0) MarkChanged(DamageStore, UntoldKey);
+        KeyValueStore::Entries& damage = _stores[DamageStore];
+        const auto untold = damage.find(UntoldKey);
+        if (untold == damage.end()) return;
+        const std::string copy = untold->second;
+        damage.erase(untold);
+        MarkChanged(DamageStore, UntoldKey);
+        NoteDamage(ToldKey, copy);
     }
 
 private:

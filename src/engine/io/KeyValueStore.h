@@ -54,11 +54,11 @@ public:
     /// full disk still takes, so that a quit or a kill before then keeps them too; only a save that never had room
     /// to set aside, first made on a full disk, loses them.
     static bool CannotSave();
-    /// Empties every store but `kept` in one commit, with the writes that wait, so that a kill leaves either all of
-    /// them as they were or all of them erased; then compacts the database, so that nothing erased stays in the file.
-    /// Gives false where the disk refuses the commit, or the one before it that brings the database the writes set
-    /// aside for a full disk: nothing is erased then, on the disk or in memory, and no later commit erases anything;
-    /// the writes that waited before it still wait.
+    /// Empties every store but `kept`, and the note of which damaged copy the player was told of, in one commit, with
+    /// the writes that wait, so that a kill leaves either all of them as they were or all of them erased; then compacts
+    /// the database, so that nothing erased stays in the file. Gives false where the disk refuses the commit, or the
+    /// one before it that brings the database the writes set aside for a full disk: nothing is erased then, on the disk
+    /// or in memory, and no later commit erases anything; the writes that waited before it still wait.
     static bool EraseAllBut(std::string_view kept);
     /// Why the database at `file` cannot be opened for writing, for a launch to refuse its folder with: none where it
     /// can, and none where only a full disk or damage stands in the way, which the stores meet as they read it (they
