@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_library(CPUINFO_LIBRARY cpuinfo REQUIRED)
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 egl fmt glm freetype2 fontconfig icu-uc icu-i18n libwebp yaml-0.1 RapidJSON sqlite3 openssl
+    sdl2 SDL2_image glesv2 egl fmt glm freetype2 fontconfig harfbuzz icu-uc icu-i18n libwebp yaml-0.1 RapidJSON sqlite3 openssl
     zlib)
 # Only its header: the engine opens the library when the first request starts (engine/io/Http.cpp).
 pkg_check_modules(Curl REQUIRED libcurl)

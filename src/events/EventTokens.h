@@ -32,8 +32,9 @@ public:
     /// The dialog's group that shows the `amount` of tokens just won, held in `tokens`, with the bar towards the
     /// event's next rung; none for an event without rungs.
     virtual std::shared_ptr<RewardDataGroup> Ladder(RewardData& tokens, int amount) const = 0;
-    /// Once the tokens of a ladder's group are paid: hands out the rung that they reach.
-    virtual void ClaimRung() = 0;
+    /// Once the tokens of a ladder's group are paid: tells analytics that they reach a rung that is ready to claim,
+    /// once for each rung. The player claims it on the event's screen; nothing is paid here.
+    virtual void ReportRungReady() = 0;
 };
 
 /// The chest's event item while the event runs: the item's id and the event whose looks the chest wears.

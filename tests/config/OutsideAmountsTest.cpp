@@ -64,7 +64,7 @@ const Case Cases[] = {
     {"the start world's price", nullptr, R"("sWED": {"p": @})",
      [](const auto& d) { return d.ConfigKv->StartWorldSelectionConfig != nullptr; }},
     {"a rung's tokens to floor is lava's", nullptr,
-     R"("loe": {"lOFILEs": [{"id": "x", "aFAC": 3, "fCD": 2, "fLMC": [{"tRTU": 5}, {"tRTU": @}]}]})",
+     R"("loe": {"lOFILEs": [{"id": "x", "dID": 7, "aFAC": 3, "fCD": 2, "fLMC": [{"tRTU": 5}, {"tRTU": @}]}]})",
      [](const auto& d) {
          const auto& events = Json::OrEmpty(LiveOps(d).LiveOpsFloorIsLavaEvents);
          return !events.empty() && Json::OrEmpty(events[0].FloorIsLavaMilestones).size() == 2;
@@ -77,7 +77,8 @@ const Case Cases[] = {
     {"an extraction prize's parts", nullptr,
      R"("loe": {"eM": [{"eid": "x", "r": [[{"t": "CURRENCY", "v": "diamond", "amt": 5, "p": @}]]}]})",
      [](const auto& d) { return !Json::OrEmpty(LiveOps(d).ExtractionModeConfig).empty(); }},
-    {"the runs before floor is lava", nullptr, R"("loe": {"lOFILEs": [{"id": "x", "aFAC": 3, "fCD": 2, "rNOR": @}]})",
+    {"the runs before floor is lava", nullptr,
+     R"("loe": {"lOFILEs": [{"id": "x", "dID": 7, "aFAC": 3, "fCD": 2, "rNOR": @}]})",
      [](const auto& d) { return !Json::OrEmpty(LiveOps(d).LiveOpsFloorIsLavaEvents).empty(); }, 6,
      [](const auto& d) { return LiveOps(d).LiveOpsFloorIsLavaEvents->at(0).RequiredNumberOfRuns; }},
 };
@@ -137,7 +138,7 @@ struct FormCase {
 
 const FormCase FormCases[] = {
     {"a token deal's amount", FieldForm::Amount,
-     R"("tLOEs": [{"t": "x", "sT": 1, "eT": 2, "tEOC": {"d": [{"r": {"a": 5}}, {"r": {"a": @}}]}}])", nullptr,
+     R"("tLOEs": [{"t": "x", "sT": 1, "eT": 2, "dID": 7, "tEOC": {"d": [{"r": {"a": 5}}, {"r": {"a": @}}]}}])", nullptr,
      [](const auto& d) {
          return Json::OrEmpty(d.Ext->TokenLiveOpsEvents).at(0).OverrideConfiguration->Deals->size() == 1;
      }},
@@ -193,7 +194,7 @@ bool HasTrash(const GameBackendConfiguration& d) {
 }
 
 const char* const LavaEntry =
-    R"({"ext": {"rC": {"rRC": 30}}, "ckv": {"loe": {"lOFILEs": [{"id": "x", "aFAC": 3, "rNOR": 6, "fCD": @}]}}})";
+    R"({"ext": {"rC": {"rRC": 30}}, "ckv": {"loe": {"lOFILEs": [{"id": "x", "dID": 7, "aFAC": 3, "rNOR": 6, "fCD": @}]}}})";
 const char* const VaultTime = R"({"ext": {"rC": {"rRC": 30}, "vS": {"p": 5, "pVP": 5, "sUP": 5, "cT": @}}})";
 const char* const FreeVaultTime = R"({"ext": {"rC": {"rRC": 30}, "vS": {"p": 5, "pVP": 5, "sUP": 5, "fVPU": @}}})";
 const char* const TrashChance =

@@ -241,11 +241,15 @@ TEST_F(CascadeOfferManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneA
     const DateTime start = now - TimeSpan::FromHours(1);
     size_t reports = 0;
     for (const HostileDates& hostile : HostileDateEntries(now)) {
+        Reports.clear();
         if (hostile.ByLead) continue; // taken from its start on
         Schedule(WithDates(Entry(now, now), hostile) + "," + Entry(start, now + TimeSpan::FromDays(20)));
         ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << hostile.Name;
         EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime(), start) << hostile.Name;
-        EXPECT_GT(RefusedForDates(Events("error"), "cascade-offer"), reports) << hostile.Name;
+        if (hostile.ByDuration) // longer than any event may last: refused as the entry is read, before its dates
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("dID": a count is)"))) << hostile.Name;
+        else
+            EXPECT_GT(RefusedForDates(Events("error"), "cascade-offer"), reports) << hostile.Name;
         reports = RefusedForDates(Events("error"), "cascade-offer");
     }
 }

@@ -240,12 +240,18 @@ TEST_F(DiggingEventManagerTest, EntriesThatCannotRunAreSkippedReportedAndTheCurr
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     const DateTime end = start + TimeSpan::FromDays(14);
     ReportLog log;
-    for (const std::string& entry :
-         {Entry(start, end, 0), Entry(start, end, 14, "no-such-event"), Entry(start, end, 14, "")}) {
+    const std::pair<std::string, const char*> refused[] = {
+        {Entry(start, end, 0), R"("dEC"[0] was refused: "dID": a count is 0, outside 1 to 365)"},
+        {Entry(start, end, -3), R"("dID": a count is -3)"},
+        {Entry(start, end, 366), R"("dID": a count is 366, outside 1 to 365)"},
+        {Entry(start, end, 123456789), R"("dID": a count is 123456789)"},
+        {Entry(start, end, 14, "no-such-event"), "The digging event"},
+        {Entry(start, end, 14, ""), "The digging event"}};
+    for (const auto& [entry, said] : refused) {
         log.Messages.clear();
         Schedule(entry);
         EXPECT_EQ(Manager->DiggingEventConfig(), nullptr) << entry;
-        EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr("The digging event"))) << entry;
+        EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr(said))) << entry;
     }
     // An entry without its times is no event yet, and no fault.
     log.Messages.clear();
@@ -263,11 +269,15 @@ TEST_F(DiggingEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneA
     const DateTime start = now - TimeSpan::FromHours(1);
     size_t reports = 0;
     for (const HostileDates& hostile : HostileDateEntries(now)) {
+        Reports.clear();
         Schedule(WithDates(Entry(now, now), hostile) + "," + Entry(start, start + TimeSpan::FromDays(14)));
         ASSERT_NE(Manager->DiggingEventConfig(), nullptr) << hostile.Name;
         EXPECT_EQ(Manager->DiggingEventConfig()->StartWindowTime(), start.WithKind(DateTimeKind::Utc)) << hostile.Name;
         // A start before 1970 counts as none, which is no fault of the calendar's.
-        if (hostile.Start > 0) EXPECT_GT(RefusedForDates(Events("error"), "digging-event"), reports) << hostile.Name;
+        if (hostile.ByDuration) // longer than any event may last: refused as the entry is read, before its dates
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("dID": a count is)"))) << hostile.Name;
+        else if (hostile.Start > 0)
+            EXPECT_GT(RefusedForDates(Events("error"), "digging-event"), reports) << hostile.Name;
         reports = RefusedForDates(Events("error"), "digging-event");
     }
     EXPECT_TRUE(Enabled());

@@ -153,6 +153,11 @@ TEST_F(FloorIsLavaManagerTest, ABrokenRungCostsThatRungAloneAndIsReported) {
         {"a free prize past the cap", free("2147483647")},
         {"a negative free prize", free("-500")},
         {"a free prize without its value", free("")},
+        {"a free prize of nothing", free("0")},
+        {"a prize of the pass of nothing",
+         R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "0"})"},
+        {"a prize of the pass of many noughts",
+         R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "1", "sRT": "dynamite", "sRA": "000"})"},
         {"a prize of the pass after a space",
          R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": " 12"})"},
         {"an unknown reward", R"({"tRTU": 5, "fRT": "hat", "fRA": "1", "sRT": "diamond", "sRA": "1"})"},
@@ -237,11 +242,15 @@ TEST_F(FloorIsLavaManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAn
     good.replace(good.find("lava-escape"), 11, "good");
     size_t reports = 0;
     for (const HostileDates& hostile : HostileDateEntries(Clock::Now())) {
+        Reports.clear();
         if (hostile.ByLead) continue; // taken from its start on
         Schedule(WithDates(Entry(), hostile) + "," + good);
         ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr) << hostile.Name;
         EXPECT_EQ(Lava().FloorIsLavaConfig()->Id, "good") << hostile.Name;
-        EXPECT_GT(RefusedForDates(Events("error"), "floor-is-lava"), reports) << hostile.Name;
+        if (hostile.ByDuration) // longer than any event may last: refused as the entry is read, before its dates
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("dID": a count is)"))) << hostile.Name;
+        else
+            EXPECT_GT(RefusedForDates(Events("error"), "floor-is-lava"), reports) << hostile.Name;
         reports = RefusedForDates(Events("error"), "floor-is-lava");
     }
 }

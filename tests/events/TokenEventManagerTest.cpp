@@ -124,13 +124,51 @@ TEST_F(TokenEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAnd
     const std::string good = Entry("neon-rush", now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(7));
     size_t reports = 0;
     for (const HostileDates& hostile : HostileDateEntries(now)) {
+        Reports.clear();
         Schedule(WithDates(Entry("carnival", now, now), hostile) + "," + good);
         ASSERT_NE(Manager.Configuration(), nullptr) << hostile.Name;
         EXPECT_EQ(Manager.Configuration()->Id, "neon-rush") << hostile.Name;
         EXPECT_TRUE(Manager.Enabled()) << hostile.Name;
-        EXPECT_GT(RefusedForDates(Events("error"), "token-event"), reports) << hostile.Name;
+        if (hostile.ByDuration) // longer than any event may last: refused as the entry is read, before its dates
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("dID": a count is)"))) << hostile.Name;
+        else
+            EXPECT_GT(RefusedForDates(Events("error"), "token-event"), reports) << hostile.Name;
         reports = RefusedForDates(Events("error"), "token-event");
     }
+}
+
+TEST_F(TokenEventManagerTest, AnEventsLengthIsAWholeCountOfDaysWithinItsBoundsOrTheEntryIsRefusedAndReported) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const auto entry = [&](const std::string& id, const std::string& days) {
+        return fmt::format(R"({{"t": "{}", "sT": {}, "eT": {}, "dID": {}}})", id, Millis(start),
+                           Millis(start + TimeSpan::FromDays(7)), days);
+    };
+    const std::string running = entry("neon-rush", "7");
+    Schedule(running);
+    ASSERT_TRUE(Manager.Enabled());
+    GiveTokens(100);
+    for (const char* days : {"-3", "0", "366", "123456789", "2.5", "\"7\"", "null"}) {
+        Reports.clear();
+        // The same event again with a length that no player can have: it runs on as it was, tokens and all.
+        Schedule(entry("neon-rush", days));
+        EXPECT_TRUE(Manager.Enabled()) << days;
+        EXPECT_EQ(Manager.Configuration()->Duration, TimeSpan::FromDays(7)) << days;
+        EXPECT_EQ(Tokens(), 100) << days;
+        ASSERT_EQ(Reports.size(), 1) << days;
+        EXPECT_THAT(Reports[0], HasSubstr("\"dID\"")) << days;
+    }
+    for (const int days : {1, 365}) {
+        Schedule(entry("carnival", std::to_string(days)) + "," + running);
+        EXPECT_EQ(Manager.Configuration()->Id, "carnival") << "the first running entry wins, and " << days << " is one";
+    }
+
+    // A fresh launch that meets only the refused entry has no event to show, and says why.
+    TokenEventManager relaunched;
+    Reports.clear();
+    Schedule(entry("neon-rush", "-3"));
+    Wire(relaunched);
+    EXPECT_FALSE(relaunched.Enabled());
+    EXPECT_THAT(Reports, testing::Contains(HasSubstr("a count is -3"))) << testing::PrintToString(Reports);
 }
 
 TEST_F(TokenEventManagerTest, TheSameWindowKeepsTheTokensAndANewWindowResetsThem) {
@@ -509,6 +547,51 @@ TEST_F(TokenEventManagerTest, CustomDealsArePricedByTheirCurrencyFreeOrVideo) {
     EXPECT_EQ(Manager.VideoDeal(), offered[1]);
 }
 
+TEST_F(TokenEventManagerTest, ADealPricedAtNothingPaysOnceAsAFreeDealAndAPricedOneOnlyWhatTheTokensPayFor) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string deals =
+        R"(, "tEOC": {"dV": "custom", "d": [)"
+        R"({"n": "Zero", "pA": 0, "pC": "token", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 500}},)"
+        R"({"n": "Unpriced", "pC": "diamond", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 7}},)"
+        R"({"n": "Vault", "pA": 0, "pC": "token", "r": {"t": "ADDON", "v": "diamond-vault"}},)"
+        R"({"n": "Cards", "pC": "token", "r": {"t": "ADDON", "v": "lucky-cards"}},)"
+        R"({"n": "Ten", "pA": 10, "pC": "token", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 500}}]})";
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7, deals));
+    ASSERT_TRUE(Manager.Configuration());
+    const auto& offered = Manager.Configuration()->Deals.value();
+    ASSERT_EQ(offered.size(), 3) << "a vault or cards for nothing is no deal";
+    ASSERT_EQ(Reports.size(), 2);
+    EXPECT_THAT(Reports[0], HasSubstr("deal \"Vault\" was refused: its price in \"token\" is 0"));
+    EXPECT_THAT(Reports[1], HasSubstr("deal \"Cards\" was refused"));
+
+    GiveTokens(20);
+    const auto gold = [&] { return Player.Currencies.CurrencyState()->GetBalance("bar-gold"); };
+    const int before = gold();
+    // Five taps on each, as the screen takes them: a free deal is claimed, any other bought.
+    const auto tap = [&](const TokenDeal& deal) {
+        const auto leave = Manager.Allows("deal");
+        return deal.Type == TokenDealType::Free ? Manager.ClaimFreeDeal(*leave, deal)
+                                                : Manager.BuyCurrencyDeal(*leave, deal);
+    };
+    const struct {
+        std::size_t Deal;
+        int Paid;
+        int Gold;
+        int Tokens;
+    } taps[] = {{0, 1, 500, 20}, {1, 1, 507, 20}, {2, 2, 1507, 0}};
+    for (const auto& each : taps) {
+        const TokenDeal& deal = *offered[each.Deal];
+        int paid = 0;
+        for (int time = 0; time < 5; ++time) paid += tap(deal) ? 1 : 0;
+        EXPECT_EQ(paid, each.Paid) << deal.DealName;
+        EXPECT_EQ(gold() - before, each.Gold) << deal.DealName;
+        EXPECT_EQ(Tokens(), each.Tokens) << deal.DealName;
+    }
+    EXPECT_EQ(offered[0]->Type, TokenDealType::Free) << "its tile reads \"Free\", not a price of 0";
+    EXPECT_EQ(offered[1]->Type, TokenDealType::Free);
+    EXPECT_EQ(offered[2]->Type, TokenDealType::Currency);
+}
+
 TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     const std::string deals =
@@ -802,12 +885,84 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoneMove{"Kiritimati to Pago Pago", 14 * 60, -11 * 60, TimeSpan::FromMinutes(5)},
                     ZoneMove{"Auckland to Tokyo", 13 * 60, 9 * 60, TimeSpan::FromMinutes(32)},
                     ZoneMove{"Kiritimati to Kathmandu", 14 * 60, 5 * 60 + 45, TimeSpan::FromHours(10)},
-                    ZoneMove{"Pago Pago to Kiritimati", -11 * 60, 14 * 60, TimeSpan::FromHours(2)}),
+                    ZoneMove{"Pago Pago to Kiritimati", -11 * 60, 14 * 60, TimeSpan::FromHours(2)},
+                    ZoneMove{"an hour west", 60, 0, TimeSpan::FromMinutes(5)},
+                    ZoneMove{"an hour east", 0, 60, TimeSpan::FromMinutes(5)}),
     [](const testing::TestParamInfo<ZoneMove>& info) {
         std::string name = info.param.Name;
         std::erase(name, ' ');
         return name;
     });
+
+/// A zone that changes its clocks on the Sunday before `Switch`, a Monday: the player who stays there meets the week's
+/// events at the zone's own midnights, whichever side of the change the event before was met on.
+struct ClockChange {
+    const char* Zone;
+    DateTime Switch;
+};
+
+class TokenEventAcrossClockChangesTest : public TokenEventManagerTest, public testing::WithParamInterface<ClockChange> {
+protected:
+    const TimeSpan Week = TimeSpan::FromDays(7);
+
+    std::string Weeks(DateTime at) const {
+        return Entry("neon-rush", at - Week, at) + "," + Entry("carnival", at, at + Week);
+    }
+    /// The device's clock at `local` of the zone.
+    static void SetClock(DateTime local) { Clock::Set(local.WithKind(DateTimeKind::Local)); }
+
+    TokenEventManager& Relaunch() {
+        _launches.push_back(std::make_unique<TokenEventManager>());
+        Wire(*_launches.back());
+        return *_launches.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<TokenEventManager>> _launches;
+};
+
+TEST_P(TokenEventAcrossClockChangesTest, AZonesOwnChangeOfTheClocksMovesNoEventOfAPlayerWhoStays) {
+    const ClockChange& change = GetParam();
+    Clock::SetZone(std::string_view(change.Zone));
+    const DateTime at = change.Switch;
+    SetClock(at - TimeSpan::FromDays(5));
+    const TimeSpan metOffset = Clock::UtcOffset();
+    Schedule(Weeks(at));
+    ASSERT_TRUE(Manager.IsActive("neon-rush")) << change.Zone;
+    GiveTokens(70);
+
+    // Just before midnight, after the change, the week met still runs to the zone's midnight.
+    SetClock(at - TimeSpan::FromMinutes(1));
+    ASSERT_NE(Clock::UtcOffset(), metOffset) << change.Zone << " changes its clocks in the week";
+    TokenEventManager& before = Relaunch();
+    ASSERT_NE(before.Configuration(), nullptr) << change.Zone;
+    EXPECT_EQ(before.Configuration()->Id, "neon-rush") << change.Zone;
+    EXPECT_EQ(Tokens(), 70) << change.Zone;
+    EXPECT_EQ(before.Configuration()->EndTime, EventTime::FromLocal(at)) << change.Zone;
+
+    // Five minutes past it the next week has opened, at midnight, as for a player who met nothing before the change.
+    SetClock(at + TimeSpan::FromMinutes(5));
+    TokenEventManager& after = Relaunch();
+    ASSERT_NE(after.Configuration(), nullptr) << change.Zone;
+    EXPECT_TRUE(after.IsCarnivalActive()) << change.Zone << ": the carnival opens at the zone's midnight";
+    EXPECT_EQ(after.Configuration()->StartWindowTime, EventTime::FromLocal(at)) << change.Zone;
+    EXPECT_EQ(after.Configuration()->EndTime, EventTime::FromLocal(at + Week)) << change.Zone;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, TokenEventAcrossClockChangesTest,
+                         testing::Values(ClockChange{"Europe/Berlin", DateTime(2031, 3, 31, 0, 0, 0)},
+                                         ClockChange{"Europe/Berlin", DateTime(2031, 10, 27, 0, 0, 0)},
+                                         ClockChange{"America/New_York", DateTime(2031, 3, 10, 0, 0, 0)},
+                                         ClockChange{"America/New_York", DateTime(2031, 11, 3, 0, 0, 0)},
+                                         ClockChange{"Australia/Sydney", DateTime(2031, 4, 7, 0, 0, 0)},
+                                         ClockChange{"Australia/Sydney", DateTime(2031, 10, 6, 0, 0, 0)},
+                                         ClockChange{"America/Santiago", DateTime(2031, 4, 7, 0, 0, 0)},
+                                         ClockChange{"America/Santiago", DateTime(2031, 9, 8, 0, 0, 0)}),
+                         [](const testing::TestParamInfo<ClockChange>& info) {
+                             std::string name = fmt::format("{}{}", info.param.Zone, info.param.Switch.Month());
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 TEST_F(TokenEventAcrossZonesTest, AnEventMetBeforeAMoveEastRunsToItsOwnEndBeforeTheNextOneOpens) {
     // The neon rush's last hour in Pago Pago is the carnival's second day in Kiritimati.

@@ -1,6 +1,6 @@
 # Dates at the calendar's edges. A schedule whose entries start in the year 1, end in the year 10000 or at the last
-# millisecond, or last three million days, has those entries refused and reported, and the rest of it runs, at every
-# launch; a device whose clock stands a day from either end of the calendar is reported and still starts and plays.
+# millisecond, or last three million days (past the year that an event may last, refused as the entry is read), has
+# those entries refused and reported, and the rest of it runs, at every launch; a device whose clock stands a day from either end of the calendar is reported and still starts and plays.
 bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
 
 # Ahead of each list of timed events, an entry for each way of leaving the calendar.
@@ -48,7 +48,8 @@ expect lava-event == lava-escape
 expect sign-in has signin-
 expect extraction == extraction-heist
 expect weekly.tournament == week-0
-expect events.cdn-config.error >= 16
+expect events.cdn-config.error >= 15
+expect reports.365 >= 4
 tap PlayGame
 until state == RunnerState
 seconds 5

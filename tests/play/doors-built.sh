@@ -1,7 +1,9 @@
 # The doors for outside text and for files are held by what the built code calls, and from which file and line: a
 # parser, a reader of numbers or a reader of files reached through a using-directive, an alias, a lambda handed in, a
-# pasted name, a wide or locale form, or a pointer in a table is named where it is written, while a door's own call
-# built into its caller's object, and a listed reader's, pass. The sources' text misses each of these.
+# pasted name, a wide or locale form, a template of a name too long for the listing of relocations, or a pointer in a
+# table is named where it is written, and so are a price read by the locale's facet and a number read digit by digit,
+# which calls nothing, while a door's own call built into its caller's object, a listed reader's, a digit asked after
+# and a figure written out pass. The sources' text misses each of these.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_outside.py" --objects "$BRISKLANE_BIN/.." "$root"
 python3 "$root/tools/scripts/check_bounds.py" --objects "$BRISKLANE_BIN/.." "$root"
@@ -59,6 +61,8 @@ cat >sample/src/modes/hostile/Texts.cpp <<'CPP'
 #include <functional>
 #include <iomanip>
 #include <istream>
+#include <iterator>
+#include <locale>
 #include <memory>
 #include <ranges>
 #include <sstream>
@@ -195,6 +199,55 @@ Lazy Awaited(std::string_view reply, Doc& into) {
     co_return;
 }
 
+// A template built for long names, whose section's name the listing of the object's relocations cuts short.
+struct AReplyHolderWhoseNameIsLongEnoughThatTheSectionOfEachTemplateBuiltForItRunsPastTheListing {};
+template <class Document, class Holder>
+Document ReadThroughATemplateWhoseBuiltNameRunsPastWhatTheListingOfRelocationsShows(std::string_view reply, Holder) {
+    return Document::Parse(reply, 7); // way
+}
+Json::Value Long(std::string_view reply) {
+    return ReadThroughATemplateWhoseBuiltNameRunsPastWhatTheListingOfRelocationsShows<Doc>(
+        reply, AReplyHolderWhoseNameIsLongEnoughThatTheSectionOfEachTemplateBuiltForItRunsPastTheListing{});
+}
+
+// A number read digit by digit, and a price read by the locale's facet, whose name is pasted together.
+int Digits(std::string_view reply) {
+    int watts = 0;
+    for (const char each : reply) watts = watts * 10 + (each - '0'); // seen
+    return watts;
+}
+
+constexpr char Zero = 48;
+long Tallied(const std::string& reply) {
+    long count = 0;
+    for (auto each = reply.begin(); each != reply.end(); ++each)
+        count = (count << 3) + (count << 1) + *each - Zero; // way
+    return count;
+}
+
+long double Priced(std::istreambuf_iterator<char> from, std::ios_base& stream, std::ios_base::iostate& state) {
+    long double cents = 0;
+    std::use_facet<std::JOINED(money, _get)<char>>(stream.getloc()).get(from, {}, false, stream, state, cents); // way
+    return cents;
+}
+
+long double Manipulated(std::istream& stream) {
+    long double cents = 0;
+    stream >> std::get_money(cents); // seen
+    return cents;
+}
+
+// A digit asked after, and a figure written out, read no number.
+bool IsDigit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+std::string Written(int watts) {
+    std::string text;
+    for (; watts > 0; watts /= 10) text.insert(text.begin(), static_cast<char>('0' + watts % 10));
+    return text;
+}
+
 // The door itself, whose parse is built here but written in the door's header.
 Json::Value Read(std::string_view reply) {
     return Json::ReadOutside<Json::Value>(reply, "A reply");
@@ -225,15 +278,32 @@ int Plain(const char* text) {
     return atoi(text); // seen
 }
 
+int Digits(std::string_view text) {
+    int value = 0;
+    for (const char each : text) value = value * 10 + (each - '0'); // seen
+    return value;
+}
+
+bool IsDigit(char letter) {
+    return static_cast<unsigned>(letter - '0') < 10;
+}
+
 } // namespace Korvalen::Engine
 CPP
 cat >sample/src/engine/hostile/Streams.cpp <<'CPP'
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
+#include "engine/io/Files.h"
+
 namespace Korvalen::Engine {
+
+std::optional<std::string> Whole(const Files::Path& path) {
+    return Files::ReadText(path, std::numeric_limits<std::streamsize>::max()); // way
+}
 
 int Character(std::FILE* file) {
     return getc_unlocked(file); // seen
@@ -252,6 +322,7 @@ cat >sample/src/modes/hostile/Listed.cpp <<'CPP'
 int Watts(const std::string& text) { return std::stoi(text); }
 CPP
 cat >sample/src/modes/hostile/Reads.cpp <<'CPP'
+#include "engine/io/Files.h"
 #include "foundation/json/JsonValue.h"
 
 #include <fcntl.h>
@@ -268,6 +339,7 @@ cat >sample/src/modes/hostile/Reads.cpp <<'CPP'
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 namespace Korvalen::Brisklane {
@@ -349,6 +421,20 @@ size_t Iterated(const Value& document) {
     for (auto each = members.begin(); each != members.end(); ++each)
         count += each->IsNull();
     return count;
+}
+
+// A file read whole through the reader that weighs it, with a bound that bounds nothing, however it is named.
+std::optional<std::string> Whole(const Engine::Files::Path& path) {
+    return Engine::Files::ReadText(path, std::numeric_limits<std::streamsize>::max()); // way
+}
+
+constexpr auto Everything = std::numeric_limits<long long>::max();
+std::optional<Engine::Bytes> Everyone(const Engine::Files::Path& path) {
+    return Engine::Files::ReadBytes(path, Everything); // way
+}
+
+std::optional<std::string> Settings(const Engine::Files::Path& path, size_t most) {
+    return Engine::Files::ReadText(path, 1 << 20).value_or(*Engine::Files::ReadText(path, most));
 }
 
 // A table of readers calls them wherever it is read.

@@ -1,19 +1,19 @@
 # docs/playtest.md has a row for every option, command, key and setting that the driver answers, and none for what it
-# does not know; docs/architecture.md's tables of modes have the rows of every join that ModeJoins.h lists, and its table
-# of kinds of run names the rules and the state of every kind that src/ holds; and no page names a type or function that
-# the project no longer has, or a path or link that leads nowhere.
+# does not know; docs/architecture/modes.md's tables of modes have the rows of every join that ModeJoins.h lists, and
+# its table of kinds of run names the rules and the state of every kind that src/ holds; and no page names a type or
+# function that the project no longer has, or a path or link that leads nowhere.
 root=$(dirname "$0")/../..
 "$BRISKLANE_BIN/playtest" --help | python3 "$root/tests/play/support/playtest-doc.py" "$root/docs/playtest.md"
 # The cases below that plant joins and rows read an empty tree for the kinds of run, which costs nothing to read.
 rm -rf no-sources && mkdir no-sources
 modes() { python3 "$root/tests/play/support/modes-documented.py" "$1" "$2" "${3:-no-sources}"; }
-modes "$root/docs/architecture.md" "$root/src/app/joins/ModeJoins.h" "$root/src"
+modes "$root/docs/architecture/modes.md" "$root/src/app/joins/ModeJoins.h" "$root/src"
 python3 "$root/tests/play/support/names-documented.py" "$root"
 
 # A join that the tables lack, and a row taken out of one of them, fail the check by their names.
 sed 's/JOIN(WeeklyRacingJoin)/JOIN(KiteFestivalJoin) JOIN(WeeklyRacingJoin)/' "$root/src/app/joins/ModeJoins.h" >joins.h
-grep -v '^| digging (' "$root/docs/architecture.md" >page.md
-if modes "$root/docs/architecture.md" joins.h 2>found.txt ||
+grep -v '^| digging (' "$root/docs/architecture/modes.md" >page.md
+if modes "$root/docs/architecture/modes.md" joins.h 2>found.txt ||
     modes page.md "$root/src/app/joins/ModeJoins.h" 2>>found.txt; then
     echo "The tables' check passes a join without its rows." >&2
     exit 1
@@ -25,8 +25,9 @@ grep -q 'DiggingEventJoin has 0 rows in the table "mode or event | from home"' f
 sed 's/JOIN(WeeklyRacingJoin)/JOIN( KiteFestivalJoin ) JOIN(WeeklyRacingJoin)/' "$root/src/app/joins/ModeJoins.h" >joins.h
 sed 's|JOIN(WeeklyRacingJoin)|JOIN(/* the kites */ SkyLanternJoin) JOIN(WeeklyRacingJoin)|' \
     "$root/src/app/joins/ModeJoins.h" >commented.h
-sed 's/^| digging (`DiggingEventJoin`) |.*/| digging (`DiggingEventJoin`) | | | |/' "$root/docs/architecture.md" >page.md
-if modes "$root/docs/architecture.md" joins.h 2>found.txt || modes "$root/docs/architecture.md" commented.h 2>>found.txt ||
+sed 's/^| digging (`DiggingEventJoin`) |.*/| digging (`DiggingEventJoin`) | | | |/' "$root/docs/architecture/modes.md" >page.md
+if modes "$root/docs/architecture/modes.md" joins.h 2>found.txt ||
+    modes "$root/docs/architecture/modes.md" commented.h 2>>found.txt ||
     modes page.md "$root/src/app/joins/ModeJoins.h" 2>>found.txt; then
     echo "The tables' check passes a join written with spaces or a comment, or a row without its cells." >&2
     exit 1
@@ -39,7 +40,7 @@ grep -q 'a row of the table "mode or event | from home" leaves a cell out or emp
 sed 's/JOIN(WeeklyRacingJoin)/JOIN(KiteFestival) JOIN(WeeklyRacingJoin)/' "$root/src/app/joins/ModeJoins.h" >joins.h
 sed -e 's/^| floor is lava (`FloorIsLavaJoin`) |/| kites (`KiteFestival`) | a | b | c |\n&/' \
     -e 's/^| floor is lava | `src\/events\/lava\//| kites | `src\/app\/joins\/KiteFestival.cpp` | a | b |\n&/' \
-    "$root/docs/architecture.md" >page.md
+    "$root/docs/architecture/modes.md" >page.md
 modes page.md joins.h
 
 # Rules of a kind of run, at any remove from RunMode, and a kind's state that the table of kinds lacks fail it.
@@ -49,7 +50,7 @@ printf 'class KiteRun final : public RaceLikeRun {};\nclass KiteRunState final :
 cp "$root/src/modes/race/RaceRun.h" sources/modes/race/
 mkdir -p sources/app/joins
 printf 'class KiteSprintRun final : public RunMode {};\n' >sources/app/joins/KiteJoin.cpp
-if modes "$root/docs/architecture.md" "$root/src/app/joins/ModeJoins.h" sources 2>found.txt; then
+if modes "$root/docs/architecture/modes.md" "$root/src/app/joins/ModeJoins.h" sources 2>found.txt; then
     echo "The tables' check passes a kind of run that the table of kinds lacks." >&2
     exit 1
 fi

@@ -52,3 +52,133 @@ if python3 "$root/tools/scripts/check_ends.py" sample 2>found.txt; then
     exit 1
 fi
 grep -qF "the check looks in the wrong place" found.txt
+
+# Built, the ends are held by what the objects call, and from which file and line, as the quick loop reads the objects
+# that it has just built: an alias of an end, a pointer to one, a name pasted together or an end that a handler holds
+# is named where it is written, which the text misses; the library's own guards, the compiler's end of a function that
+# may throw nothing, a process asked whether it lives, and the way out itself pass.
+python3 "$root/tools/scripts/check_ends.py" --objects "$BRISKLANE_BIN/.." "$root"
+rm -rf sample sample-build
+mkdir -p sample/src/engine/core sample/src/engine/io sample/src/desktop
+cat >sample/src/engine/core/Application.cpp <<'CPP'
+#include <cstdlib>
+#include <thread>
+
+void EndProcess(int exitCode) { std::_Exit(exitCode); }
+
+void Joined() {
+    std::thread worker([] {});
+    worker.join();
+}
+CPP
+cat >sample/src/engine/io/Files.cpp <<'CPP'
+#include <csignal>
+#include <sys/types.h>
+
+bool IsGone(pid_t process) { return ::kill(process, 0) != 0; }
+CPP
+cat >sample/src/desktop/Erase.cpp <<'CPP'
+#include <cassert>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#define JOINED(a, b) a##b
+
+void EndProcess(int exitCode);
+
+using Ending = void (*)(int);
+struct Erase {
+    Ending End = &std::exit; // way
+    std::function<void(int)> Quick = std::quick_exit; // way
+    void exit(int) {}
+};
+
+Erase Kept;
+
+void CutShort(Erase& erase) {
+    erase.End(0);
+    erase.Quick(0);
+    erase.exit(0);
+}
+
+void Pasted() {
+    JOINED(ab, ort)(); // way
+}
+
+void Signalled() {
+    const pid_t self = getpid();
+    kill(self, SIGKILL); // way
+    auto* stop = &raise; // way
+    stop(SIGABRT);
+}
+
+void Told(bool sound) {
+    assert(sound); // way
+}
+
+void Ended() {
+    void (*end)() = std::terminate; // way
+    end();
+}
+
+void Said() {
+    using std::exit;
+    exit(1); // seen
+}
+
+std::string Never(const std::string& text) noexcept {
+    return text + "!";
+}
+
+void Sound() {
+    std::thread worker([] {});
+    worker.join();
+    EndProcess(1);
+}
+CPP
+for source in src/engine/core/Application.cpp src/engine/io/Files.cpp src/desktop/Erase.cpp; do
+    optimised=-O0
+    [[ $source == src/engine/* ]] && optimised=-O1
+    mkdir -p "sample-build/CMakeFiles/game.dir/$(dirname "$source")"
+    (cd sample && clang++-19 -std=c++20 $optimised -gline-tables-only -c "$source" \
+        -o "../sample-build/CMakeFiles/game.dir/$source.o") || exit 1
+done
+# The build's list of commands says which objects are optimised, as the development build's does.
+cat >sample-build/compile_commands.json <<'JSON'
+[{"command": "clang++-19 -O1 -c x -o CMakeFiles/game.dir/src/engine/core/Application.cpp.o"},
+ {"command": "clang++-19 -O1 -c x -o CMakeFiles/game.dir/src/engine/io/Files.cpp.o"},
+ {"command": "clang++-19 -c x -o CMakeFiles/game.dir/src/desktop/Erase.cpp.o"}]
+JSON
+find sample-build -name '*.o' >built.txt
+status=0
+BRISKLANE_CHANGED_OBJECTS=$PWD/built.txt python3 "$root/tools/scripts/check_ends.py" --objects sample-build sample \
+    2>found.txt || status=$?
+((status == 1)) ||
+    { cat found.txt >&2 && echo "The check of the objects misses ends that the text hides." >&2 && exit 1; }
+status=0
+python3 "$root/tools/scripts/check_ends.py" sample 2>text.txt || status=$?
+((status == 1)) || { cat text.txt >&2 && exit 1; }
+file=src/desktop/Erase.cpp
+lines=$(grep -n '// \(way\|seen\)$' "sample/$file" | cut -d: -f1)
+for line in $lines; do
+    grep -q "^$file:$line: calls .* ends the process past" found.txt ||
+        { cat found.txt >&2 && echo "Not found: $file:$line $(sed -n "${line}p" "sample/$file")" >&2 && exit 1; }
+done
+for line in $(grep -n '// way$' "sample/$file" | cut -d: -f1); do
+    ! grep -q "^$file:$line:" text.txt ||
+        { echo "The text alone finds $file:$line: make the way harder" >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) -eq $(wc -w <<<"$lines") ]] ||
+    { cat found.txt >&2 && echo "The check of the objects names more than the ends planted." >&2 && exit 1; }
+# Without the way out among the objects of a whole build, the check says that it looks in the wrong place.
+rm sample-build/CMakeFiles/game.dir/src/engine/core/Application.cpp.o
+if python3 "$root/tools/scripts/check_ends.py" --objects sample-build sample 2>found.txt; then
+    echo "The check of the objects passes a build without the way out." >&2
+    exit 1
+fi
+grep -qF "the check looks in the wrong place" found.txt

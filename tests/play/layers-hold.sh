@@ -7,7 +7,7 @@ python3 "$root/tools/scripts/check_layers.py"
 
 rm -rf sample
 mkdir -p sample/docs sample/tools/scripts
-cp "$root/docs/architecture.md" sample/docs/
+mkdir -p sample/docs/architecture && cp "$root/docs/architecture/layers.md" sample/docs/architecture/
 for header in states/home/HomeState.h runner/GameController.h desktop/Launch.h ui/Panel.h engine/core/Event.h; do
     mkdir -p "sample/src/$(dirname "$header")" && touch "sample/src/$header"
 done

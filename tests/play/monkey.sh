@@ -4,8 +4,9 @@
 # its 28-day cycle of its own. Every two game minutes a game goes some way into one of the modes and events, by those
 # of a player's taps that are there to be made, and then plays at random.
 # Every game is played to its end, in new launches of its save where random play erased it (the Chinese stores'
-# settings end the game so), and those that failed are listed at the end with the close of their logs (the whole logs
-# stay as monkey-SEED-PROFILE-GROUP.log). The long form, which plays each store group several times:
+# settings end the game so, with status 0; any other end of the game's own fails it), and those that failed are listed
+# at the end with the close of their logs (the whole logs stay as monkey-SEED-PROFILE-GROUP.log). The long form, which
+# plays each store group several times:
 #   SEEDS=100 GAME_SECONDS=600 JOBS=4 ./test 'play/monkey$'
 # and ten seeds under the sanitizers: SEEDS=10 GAME_SECONDS=600 JOBS=4 ./test --sanitize 'play/monkey$'
 # FIRST_SEED=N plays only the seeds from N on, to go on with a long form that was stopped.
@@ -60,7 +61,13 @@ game() {
         cat "$log.launch" >>"$log"
         # Only the first launch starts the clock and the profile; the next ones go on from the save as it stands.
         start=()
-        if ((status != 1)) || ! grep -q '^  The game ended the process itself' "$log.launch"; then break; fi
+        # Only the erase ends the game expectedly, with status 0; any other end of its own (a worker's crash report,
+        # with 1) fails the game.
+        if ((status != 1)) || ! grep -q '^  The game ended the process itself, with status 0,' "$log.launch"; then
+            grep -q '^  The game ended the process itself' "$log.launch" &&
+                echo "The game ended itself otherwise than by the erase, which no script expects." >>"$log"
+            break
+        fi
         line=$(sed -n 's/^FAILED at .*\.play:\([0-9]*\): .*/\1/p' "$log.launch")
         reached=$(sed -n "1,${line}s/^# stretch //p" "$log.play" | tail -n 1)
         first=$((${reached:-$first} + 1))

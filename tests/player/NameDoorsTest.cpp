@@ -233,7 +233,8 @@ TEST_F(NameDoorsTest, EveryDoorHoldsAHostileNameToTheOneRule) {
     const struct {
         const char* Kind;
         std::string Written;
-        bool Shows; ///< Whether a letter of it shows, which a door may keep.
+        bool Shows;                  ///< Whether a letter of it shows, which a door may keep.
+        const char* Reads = nullptr; ///< What a door that keeps it must keep, where the rule says.
     } kinds[] = {
         {"a direction control", "\u202Eevil Bob", true},
         {"zero-width characters", "Ace\u200B\u2060", true},
@@ -246,15 +247,18 @@ TEST_F(NameDoorsTest, EveryDoorHoldsAHostileNameToTheOneRule) {
         {"only unassigned letters", "\u0378\U0002FFFE", false},
         {"only letters of a script that no font has", "\u1265\u122D\u1203\u1295", false},
         {"a private-use letter", "Ace\U000F0000", true},
-        {"a banned word", "Bo Shit", true},
+        {"a banned word", "Bo Shit", true, "Bo ***"},
+        {"a banned word with a joiner in it", "Bo Sh\u200Dit", true, "Bo ***"},
+        {"a banned word with a non-joiner in it", "Bo Sh\u200Cit", true, "Bo ***"},
     };
     for (const auto& [door, read] : doors) {
-        for (const auto& [kind, written, shows] : kinds) {
+        for (const auto& [kind, written, shows, reads] : kinds) {
             SCOPED_TRACE(fmt::format("{} through the door {}", kind, door));
             const std::optional<std::string> kept = read(written);
             EXPECT_NE(kept, written) << "taken raw";
             if (!kept) continue;
             EXPECT_TRUE(shows) << "kept as " << *kept;
+            if (reads) EXPECT_EQ(*kept, reads);
             const std::optional<Nickname> again = Nickname::Read(*kept);
             EXPECT_TRUE(again && again->Letters() == *kept) << "kept as " << *kept << ", which the rule changes";
         }

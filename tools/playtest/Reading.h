@@ -12,4 +12,8 @@ namespace Korvalen::Playtest {
 /// do not read from the top as the same text reads on one line; empty where they do, or where it holds no such text.
 std::string Misread(Engine::Text& text);
 
+/// Each paragraph of a label that ends in one word alone under a line of several, as "\"WORD\" alone under \"LINE\"",
+/// the paragraphs apart by ", "; empty where none does. A no-break space joins the words on each side of it.
+std::string LeftAlone(Engine::Text& text);
+
 } // namespace Korvalen::Playtest

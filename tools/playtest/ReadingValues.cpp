@@ -155,6 +155,59 @@ std::string Misread(Text& text) {
 
 namespace {
 
+/// How many words a line holds as read, as the eye counts them: syllables that a no-break space joins, as Vietnamese
+/// writes a word, stand apart on the line.
+int WordsOn(const std::string& line) {
+    int words = 0;
+    bool inWord = false;
+    for (const char32_t letter : ToUtf32(line)) {
+        const bool blank = u_isUWhiteSpace(static_cast<UChar32>(letter));
+        words += !blank && !inWord;
+        inWord = !blank;
+    }
+    return words;
+}
+
+} // namespace
+
+std::string LeftAlone(Text& text) {
+    const TextLayout& layout = text.CurrentLayout();
+    const auto& lines = layout.Lines();
+    const auto& characters = layout.Characters();
+    const auto& order = layout.ReadingOrder();
+    const int shown = std::min<int>(layout.VisibleCharacterCount(), static_cast<int>(characters.size()));
+    std::string found;
+    // The lines of each paragraph as read, up to the one that a hard break ends or the last one shown, and whether a
+    // line starts where a blank ends the one above: a line that breaks inside a run of letters, as Japanese does,
+    // leaves no word alone.
+    std::vector<std::pair<std::string, bool>> paragraph;
+    const auto endParagraph = [&] {
+        const size_t count = paragraph.size();
+        if (count >= 2 && paragraph[count - 1].second && WordsOn(paragraph[count - 1].first) == 1 &&
+            WordsOn(paragraph[count - 2].first) > 1)
+            found += fmt::format("{}\"{}\" alone under \"{}\"", found.empty() ? "" : ", ", paragraph[count - 1].first,
+                                 paragraph[count - 2].first);
+        paragraph.clear();
+    };
+    for (size_t line = 0; line < lines.size(); ++line) {
+        const int start = lines[line].StartCharacter;
+        if (start >= shown) break;
+        const int end = line + 1 < lines.size() ? std::min(lines[line + 1].StartCharacter, shown) : shown;
+        const bool afterBlank =
+            start > 0 && u_isUWhiteSpace(static_cast<UChar32>(characters[order[start - 1]].Codepoint));
+        if (std::string read = layout.LineAsRead(line); !read.empty())
+            paragraph.emplace_back(std::move(read), afterBlank);
+        // A line of right-to-left text is drawn from its left, where its hard break may stand.
+        if (std::any_of(characters.begin() + start, characters.begin() + end,
+                        [](const CharacterBox& character) { return character.Codepoint == '\n'; }))
+            endParagraph();
+    }
+    endParagraph();
+    return found;
+}
+
+namespace {
+
 /// "texts.misread": the labels drawn on the screen whose lines of right-to-left text, each read as its reader reads a
 /// line, do not read from the top as their text does on one line, as "PATH: LINES; ...", or "none". A paragraph in
 /// Arabic whose first words stand on its last line reads so.

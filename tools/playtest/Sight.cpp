@@ -148,7 +148,8 @@ Rect Letters(Text& text) {
     Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     for (int i = 0; i < layout.VisibleCharacterCount() && i < static_cast<int>(characters.size()); ++i) {
         const CharacterBox& box = characters[i];
-        if (!box.Glyph || box.IsMarkup || box.Max.x <= box.Min.x || box.Max.y <= box.Min.y) continue;
+        if ((!box.Glyph && box.ShapedCount == 0) || box.IsMarkup || box.Max.x <= box.Min.x || box.Max.y <= box.Min.y)
+            continue;
         min = glm::min(min, box.Min);
         max = glm::max(max, box.Max);
     }
@@ -347,7 +348,8 @@ LettersOnBoard OnBoard(Text& text, const Canvas& sign, const Board& board) {
     std::vector<const CharacterBox*> letters;
     for (int i = 0; i < layout.VisibleCharacterCount() && i < static_cast<int>(characters.size()); ++i) {
         const CharacterBox& box = characters[i];
-        if (box.Glyph && !box.IsMarkup && box.Max.x > box.Min.x && box.Max.y > box.Min.y) letters.push_back(&box);
+        if ((box.Glyph || box.ShapedCount > 0) && !box.IsMarkup && box.Max.x > box.Min.x && box.Max.y > box.Min.y)
+            letters.push_back(&box);
     }
     LettersOnBoard found;
     if (letters.empty()) return found;

@@ -122,7 +122,8 @@ std::string Touching(const TextLayout& layout, float gap) {
 
 /// Why a label on the screen does not show its text whole, or empty when it does: lines that run out of its
 /// rectangle at the smallest size that it may take, lines that it cuts off, a word broken where its script allows
-/// no break, or a character that no font has.
+/// no break, a character that no font has, lines that do not read in order, or a paragraph that ends in one word
+/// alone under a line of several.
 std::string Misfit(Text& text) {
     const TextLayout& layout = text.CurrentLayout();
     const Vector2 extents = text.Settings().Extents;
@@ -147,13 +148,20 @@ std::string Misfit(Text& text) {
             break;
         }
     }
+    const auto isBox = [&](const CharacterBox& character) {
+        if (character.IsMarkup) return false;
+        if (character.Glyph) return character.Glyph->Index == 0;
+        return std::ranges::any_of(layout.ShapedGlyphs(character),
+                                   [](const ClusterGlyph& glyph) { return glyph.Glyph && glyph.Glyph->Index == 0; });
+    };
     for (const CharacterBox& character : characters) {
-        if (character.Glyph && character.Glyph->Index == 0 && !character.IsMarkup) {
+        if (isBox(character)) {
             why += fmt::format(" box U+{:04X}", static_cast<uint32_t>(character.Codepoint));
             break;
         }
     }
     if (const std::string lines = Misread(text); !lines.empty()) why += " misread " + lines;
+    if (const std::string alone = LeftAlone(text); !alone.empty()) why += " " + alone;
     return why;
 }
 

@@ -54,6 +54,8 @@ RELOCATION = re.compile(r"^([0-9a-f]+)\s+[0-9a-f]+\s+R_\S+\s+[0-9a-f]+\s+(\S+)\s
 # readelf's lines of a section's header, by its number and name, and of a function's symbol: its start, its size, the
 # number of its section and its name.
 SECTION = re.compile(r"^\s+\[\s*(\d+)\]\s+(\S+)\s")
+# A relocation section's heading: where in the file it lies.
+RELOCATION_HEADING = re.compile(r"' at offset 0x([0-9a-f]+) contains")
 SYMBOL = re.compile(r"^\s+\d+:\s+([0-9a-f]+)\s+(\S+)\s+FUNC\s+\S+\s+\S+\s+(\d+)\s+(\S+)$")
 
 
@@ -138,25 +140,36 @@ def written_at(location, root):
     return location.rsplit("/./", 1)[-1].removeprefix("./")
 
 
-def calls_in(path, source, watched, root, library=lambda name: False):
+def calls_in(path, source, watched, root, library=lambda name: False, through_library=True):
     """Each call or address of `path`'s code and data to a watched symbol, where it is written. A function of the
     library's that the object builds for itself (`library` tells them by their mangled names) and that calls a watched
     one, itself or through another such, is watched as well, as what it calls: a view that reads numbers from a
-    stream calls its stream's reader in the library's own header."""
+    stream calls its stream's reader in the library's own header. Without `through_library`, only the sources' own
+    calls count: the library's guards of its own (a joinable thread replaced ends the process) are no call of theirs."""
     table = subprocess.run(["readelf", "-W", "-S", "-s", "-r", path], capture_output=True, text=True,
                            check=True).stdout
     sections, functions, referring, found, section = {}, collections.defaultdict(list), {}, [], None
+    # readelf cuts a long name short in a relocation section's heading, a template's among them, but not in the list of
+    # sections, where each relocation section says where it lies and which section it relocates.
+    relocated = {}
     for line in table.splitlines():
         if entry := RELOCATION.match(line):
             if section:
                 referring.setdefault(entry.group(2), []).append((section, int(entry.group(1), 16)))
         elif line.startswith("Relocation section '"):
             section = line.split("'")[1].removeprefix(".rela")
+            if placed := RELOCATION_HEADING.search(line):
+                section = relocated.get(int(placed.group(1), 16), section)
         elif header := SECTION.match(line):
             sections[header.group(1)] = header.group(2)
+            fields = line.split("]", 1)[1].split()
+            if len(fields) >= 8 and fields[1] == "RELA" and fields[-2].isdigit():
+                relocated[int(fields[3], 16)] = fields[-2]
         elif symbol := SYMBOL.match(line):
             functions[sections.get(symbol.group(3))].append((int(symbol.group(1), 16), int(symbol.group(2), 0),
                                                              symbol.group(4)))
+    referring = {symbol: [(sections.get(place, place), offset) for place, offset in places]
+                 for symbol, places in referring.items()}
     starts = {}
     for name, each in functions.items():
         each.sort()
@@ -175,7 +188,7 @@ def calls_in(path, source, watched, root, library=lambda name: False):
         return named
 
     # The library's own functions in the object that call a watched one, themselves or through another such.
-    reaching, waiting = dict(watched), [name for name in watched if name in referring]
+    reaching, waiting = dict(watched), [name for name in watched if name in referring and through_library]
     while waiting:
         reached = waiting.pop()
         for section, offset in referring.get(reached, []):
@@ -299,10 +312,11 @@ def inlined(built, root, names, jobs=None):
     return found
 
 
-def calls(build, root, tops, wanted, jobs=None, inlines=None):
+def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=True):
     """Each call that the objects of `tops` make to a function whose demangled name `wanted` matches, and with
-    `inlines` (as `inlined` takes them) each such call that an optimised object inlined. Raises FileNotFoundError when
-    the build holds no such objects."""
+    `inlines` (as `inlined` takes them) each such call that an optimised object inlined; without `through_library`,
+    none that the library's own functions make for them. Raises FileNotFoundError when the build holds no such
+    objects."""
     built = objects_of(build, root, tops)
     if not built and partial():
         return []
@@ -332,7 +346,7 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None):
                               and "lambda" not in names[name])
     found = []
     with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
-        listings = [pool.submit(calls_in, path, built[path], names, root, library)
+        listings = [pool.submit(calls_in, path, built[path], names, root, library, through_library)
                     for path, names in sorted(candidates.items())]
         for listing in listings:
             found += listing.result()

@@ -21,9 +21,12 @@ document from outside) as they read: no reader elsewhere walks a parsed value's 
                                             no object shows: the bounds themselves (a constant leaves no call), a
                                             request's bound and a client's headers
 """
+import collections
+import concurrent.futures
 import os
 import pathlib
 import re
+import subprocess
 import sys
 
 import built_calls
@@ -108,11 +111,77 @@ LOOKUP_CALLS = re.compile(r"dl(?:v)?sym$")
 LIST_CALLS = re.compile(r"Korvalen::Json::Value::(?:Elements|Members)$")
 
 
+# A file's reader named with a bound that bounds nothing: the most bytes that a bound of sense names, more than any
+# file that the game reads (the largest, an asset bundle, takes 64 MiB), and the readers whose bound the objects show.
+MOST_BYTES = 1 << 30
+BOUNDED_READS = re.compile(r"Korvalen::Engine::Files::Read(?:Text|Bytes)$")
+# The register that takes a reader's bound, the third of its arguments after the place of the result and the path, as
+# an immediate, or as what a function returned.
+BOUND_SET = re.compile(r"^\s+[0-9a-f]+:\s+(mov\w*)\s+(\$-?0x[0-9a-f]+|%rax|%eax),\s*%(?:rdx|edx)\b|"
+                       r"^\s+[0-9a-f]+:\s+xorl\s+%edx,\s*%edx$")
+BOUND_TAKEN = re.compile(r"^\s+[0-9a-f]+:\s+(?:mov|lea)\w*\s+.*,\s*%(?:rdx|edx|dx|dl)$")
+CALLED = re.compile(r"^\s+[0-9a-f]+:\s+R_X86_64_(?:PLT32)\s+(\S+?)(?:[+-]0x[0-9a-f]+)?$")
+ANY_SIZE_CALLS = re.compile(r"std::numeric_limits<.*>::max$")
+
+
+def unbounded_reads(calls):
+    """Each of `calls` to a file's reader whose bound, as the object sets it, is none: an immediate beyond the most
+    bytes of sense, or the largest value of a type."""
+    functions = collections.defaultdict(set)
+    for call in calls:
+        if call.function:
+            functions[call.source].add(call.function)
+    built = {source: path for path, source in built_calls.objects_of(objects, root, ("src/",)).items()}
+
+    def read(source):
+        names = sorted(functions[source])
+        listing = subprocess.run([built_calls.OBJDUMP, "-d", "-l", "-r", "--no-show-raw-insn",
+                                  f"--disassemble-symbols={','.join(names)}", built[source]],
+                                 capture_output=True, text=True, check=True).stdout
+        found, place, bound, last_called = [], (source, None), None, None
+        mangled = set()
+        lines = listing.splitlines()
+        for line in lines:
+            if called := CALLED.match(line):
+                mangled.add(called.group(1))
+        names_of = built_calls.demangled(mangled)
+        for line in lines:
+            if built_calls.FUNCTION.match(line):
+                place, bound, last_called = (source, None), None, None
+            elif location := built_calls.LOCATION.match(line):
+                place = (built_calls.written_at(location.group(1), root), int(location.group(2)))
+            elif called := CALLED.match(line):
+                name = built_calls.function_name(names_of.get(called.group(1), called.group(1)))
+                if BOUNDED_READS.match(name) and place[0] and bound is not None:
+                    found.append((*place, name, bound))
+                last_called, bound = name, None
+            elif taken := BOUND_SET.match(line):
+                if taken.group(2) is None:
+                    bound = 0
+                elif taken.group(2).startswith("$"):
+                    value = int(taken.group(2)[1:], 16)
+                    bound = value & 0xFFFFFFFFFFFFFFFF if taken.group(1) != "movl" else value & 0xFFFFFFFF
+                else:
+                    bound = "a type's largest value" if last_called and ANY_SIZE_CALLS.match(last_called) else None
+            elif BOUND_TAKEN.match(line):
+                bound = None
+        return found
+
+    found = []
+    jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or os.cpu_count()
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for listing in pool.map(read, sorted(source for source in functions if source in built)):
+            found += [(written, line, name, bound) for written, line, name, bound in listing
+                      if isinstance(bound, str) or bound > MOST_BYTES]
+    return found
+
+
 def read_objects():
     """Each call of the built objects that reads a file, a process or a reply around the door, or walks a parsed list,
     by the file and line where it is written."""
     kinds = [(FILE_CALLS, "reads a file or a process's output around Files, which weighs it as it is read: use "
               "Files::ReadText", SYSTEM_READERS | LOCKERS | TRANSPORT),
+             (BOUNDED_READS, "", set()),
              (CLIENT_CALLS, "speaks to a server around Http, which weighs every reply: use Http", TRANSPORT),
              (LOOKUP_CALLS, "looks a function up by its name as the program runs, which calls it where no check of "
               "the objects can follow: call it by its own name", TRANSPORT),
@@ -123,17 +192,27 @@ def read_objects():
         function = built_calls.function_name(symbol)
         return next((each for each in kinds if each[0].match(function)), None)
 
-    found, transported = {}, 0
+    found, transported, reads = {}, 0, []
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
     for call in built_calls.calls(objects, root, ("src/",), lambda symbol: kind(symbol) is not None, jobs,
                                   INLINED_CALLS):
         _, what, places = kind(call.symbol)
+        if not what:
+            reads.append(call)
+            continue
         transported += call.written in TRANSPORT
         if built_calls.allowed(call.written, places):
             continue
         place = f"{call.written}:{call.line}" if call.line else call.written
         built = f" (built into {call.source})" if call.written != call.source else ""
         found.setdefault(place, f"{place}: calls {built_calls.function_name(call.symbol)}, which {what}{built}")
+    for written, line, name, bound in unbounded_reads(reads):
+        if written in OWN_FILE_READERS | TRANSPORT:
+            continue
+        place = f"{written}:{line}" if line else written
+        what = bound if isinstance(bound, str) else f"{bound} bytes"
+        found.setdefault(place, f"{place}: calls {name} with a bound of {what}, which bounds nothing: name the most "
+                                f"that its reader takes, no more than {MOST_BYTES >> 20} MiB")
     if not transported and not built_calls.partial():
         found[""] = f"no object under {objects} reads a file or a reply in {', '.join(sorted(TRANSPORT))}: the check " \
                     "looks in the wrong place"

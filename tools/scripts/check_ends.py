@@ -7,15 +7,24 @@ line. An end anywhere else would pass it by, and a launch cut short would pass f
 named are the standard library's and the system's (`exit`, `_exit`, `_Exit`, `quick_exit`, `abort`, `terminate`, in
 any namespace of theirs) and a signal that the process sends itself (`raise`, `kill` of its own process).
 
-    check_ends.py [ROOT]
+    check_ends.py [ROOT]                  reads the sources, a line at a time, before anything is built
+    check_ends.py --objects BUILD [ROOT]  reads what the built objects call, and from which file and line, which no
+                                          `using`, alias, function pointer, macro or pasted name hides
 """
+import os
 import pathlib
 import re
 import sys
 
+import built_calls
 from kept_results import KeptResults
 
-root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
+arguments = sys.argv[1:]
+objects = None
+if arguments[:1] == ["--objects"]:
+    objects = pathlib.Path(arguments[1])
+    arguments = arguments[2:]
+root = pathlib.Path(arguments[0] if arguments else pathlib.Path(__file__).resolve().parents[2])
 
 THE_WAY_OUT = "src/engine/core/Application.cpp"
 SUFFIXES = {".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".c", ".cc", ".cpp", ".cxx", ".m", ".mm"}
@@ -48,6 +57,44 @@ def ends_in(text):
             for number, line in enumerate(without_comments(text).splitlines(), 1) for match in END.finditer(line)]
 
 
+# What a built object calls that ends the process, by its demangled name: the C library's ends, in every form, the
+# standard library's, and the signals that a process sends itself or a thread of its own.
+SYMBOLS = re.compile(r"^(?:exit|_exit|_Exit|quick_exit|abort|raise|kill|tgkill|tkill|pthread_kill|sigqueue"
+                     r"|__assert_fail|__assert_perror_fail|__assert|std::terminate\(\)|std::quick_exit|std::exit"
+                     r"|std::_Exit|std::abort)(?:@.*)?$")
+# Where a signal is sent only to ask whether a process still lives (signal 0), which ends nothing.
+PROBES = {"src/engine/io/Files.cpp": "asks whether the process that left a draft still runs, with signal 0"}
+# What the compiler adds where an exception leaves a function that may throw none, which no source writes.
+COMPILER_ENDS = {"__clang_call_terminate"}
+LIBRARY_GUARDS = {"std::terminate()"}
+
+
+def read_objects():
+    jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
+    try:
+        calls = built_calls.calls(objects, root, ("src/",), lambda symbol: SYMBOLS.match(symbol) is not None, jobs,
+                                  through_library=False)
+    except FileNotFoundError as error:
+        return [str(error)]
+    # An optimised object (the engine's) has the library's own guards inlined into it, a joinable thread's end among
+    # them, at the line of the code around them; the game's objects are built unoptimised and keep only their own.
+    built = built_calls.objects_of(objects, root, ("src/",))
+    optimised = {built[path] for path in built_calls.optimised(built)}
+    found, ways_out = {}, 0
+    for call in calls:
+        if call.function in COMPILER_ENDS or (call.symbol in LIBRARY_GUARDS and call.source in optimised):
+            continue
+        ways_out += call.written == THE_WAY_OUT
+        if call.written in ENDERS or (call.written in PROBES and re.match(r"kill(?:@|$)", call.symbol)):
+            continue
+        place = f"{call.written}:{call.line}" if call.line else call.written
+        built = f" (built into {call.source})" if call.written != call.source else ""
+        found.setdefault(place, f"{place}: calls {call.symbol}, which {MESSAGE}{built}")
+    if not ways_out and not built_calls.partial():
+        found[""] = f"no object under {objects} ends the process in {THE_WAY_OUT}: the check looks in the wrong place"
+    return [problem for _, problem in sorted(found.items())]
+
+
 def check():
     problems = []
     listed_ends = set()
@@ -69,6 +116,6 @@ def check():
     return problems
 
 
-found = check()
+found = read_objects() if objects else check()
 print("\n".join(found), file=sys.stderr)
 sys.exit(1 if found else 0)

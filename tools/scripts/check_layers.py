@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Checks that every include under src/ points down the layers that docs/architecture.md describes, that the page's
-list of layers names every folder of src/ and none that is gone, and that the page names every namespace of src/.
+"""Checks that every include under src/ points down the layers that docs/architecture/layers.md describes, that
+the page's list of layers names every folder of src/ and none that is gone, and that the page names every
+namespace of src/.
 
 The game's folders are in the page's order too: one includes only those listed below it, but for the includes that
 tools/scripts/upward-includes.txt lists, a list that may only shrink. `--prune` drops its lines that are gone, and
@@ -73,7 +74,7 @@ def set_root(root):
     # The folders that the build hands every source, in its order (cmake/Dependencies.cmake).
     INCLUDE_PATH = [ROOT / folder for folder in GIVEN_TO_EVERY_SOURCE]
     OTHER_INCLUDE_PATH = [ROOT / folder for folder in GIVEN_TO_PROGRAMS]
-    ARCHITECTURE = ROOT / "docs" / "architecture.md"
+    ARCHITECTURE = ROOT / "docs" / "architecture" / "layers.md"
     UPWARD = ROOT / "tools" / "scripts" / "upward-includes.txt"
 
 
@@ -414,8 +415,8 @@ def order_violations(files):
     rank_name = {rank: folder for folder, rank in order.items()}
     unlisted = [
         f"src/{name}:{number}: {header}: {layer_of(name)}/ is below {rank_name[order[layer_of(header)]]}/ in "
-        "docs/architecture.md, so it may not include it (forward-declare, include a smaller header or move the type "
-        "down)"
+        "docs/architecture/layers.md, so it may not include it (forward-declare, include a smaller header or move the "
+        "type down)"
         for name, number, header in found
         if entry(name, header) not in listed
     ]
@@ -479,8 +480,9 @@ def figures(files):
 def folder_mismatches():
     present = {folder.name for folder in SOURCES.iterdir() if folder.is_dir()}
     listed = listed_folders()
-    missing = [f"src/{name}/ is not in the list of layers of docs/architecture.md" for name in sorted(present - listed)]
-    gone = [f"docs/architecture.md lists src/{name}/, which does not exist" for name in sorted(listed - present)]
+    page = "docs/architecture/layers.md"
+    missing = [f"src/{name}/ is not in the list of layers of {page}" for name in sorted(present - listed)]
+    gone = [f"{page} lists src/{name}/, which does not exist" for name in sorted(listed - present)]
     return missing + gone
 
 
@@ -489,7 +491,7 @@ def unnamed_namespaces(files):
     page = ARCHITECTURE.read_text(encoding="utf-8")
     used = {name for file in files for name in NAMESPACE.findall(file.read_text(encoding="utf-8", errors="replace"))}
     unnamed = sorted(name for name in used if f"`{name}`" not in page)
-    return [f"docs/architecture.md does not name the namespace {name}" for name in unnamed]
+    return [f"docs/architecture/layers.md does not name the namespace {name}" for name in unnamed]
 
 
 def main():

@@ -18,14 +18,18 @@ times over costs a few reports. The sources of src/ and tools/ are read, macros 
     check_outside.py [ROOT]                  reads the sources as text, before anything is built, code that a build
                                              leaves out included
     check_outside.py --objects BUILD [ROOT]  reads what the built objects call, and from which file and line, which no
-                                             `using`, alias, lambda, macro or pointer hides; and, as text still, what
-                                             no object shows: another library's headers, a macro around a parser
-                                             (which builds nothing until it is used), a scan for JSON's brackets and
-                                             a stored tree's refusals
+                                             `using`, alias, lambda, macro or pointer hides, and where their code
+                                             reads a number digit by digit, however its loop is spelt; and, as text
+                                             still, what no object shows: another library's headers, a macro around
+                                             a parser (which builds nothing until it is used), a scan for JSON's
+                                             brackets and a stored tree's refusals
 """
+import collections
+import concurrent.futures
 import os
 import pathlib
 import re
+import subprocess
 import sys
 
 import built_calls
@@ -77,9 +81,12 @@ numbers = [
     (r"\b(?:Try)?Parse(?:Int|Long|Float|Double|Bool)\b", "the engine's number parsers"),
     (r"\b(?:DateTime|TimeSpan)\s*::\s*(?:Try)?Parse(?:Exact)?\b|\bstrptime\b|\bget_time\b|\bgetdate\b", "a date parser"),
     (r"\b(?:i|w|wi)?stringstream\b|\bistream_iterator\b", "a stream that reads text"),
+    (r"\bmoney_get\b|\bget_money\b", "the locale's reader of money"),
     # The content's YAML reader takes the game's own files, which the content check has read first.
     (r"\bNode\s*::\s*Parse\b|\byaml_parser_\w+", "the content's YAML reader"),
 ]
+
+less_zero = re.compile(r"-\s*'0'")
 
 # What reports a value as refused.
 refuses = re.compile(r"\bOutside\s*::\s*(?:Refuse|AmountOr)\b|\bRefusedError\b")
@@ -146,6 +153,9 @@ NUMBER_CALLS = [
     (r"Korvalen::Engine::(?:DateTime|TimeSpan)::(?:Try)?Parse(?:Exact)?$", "a date parser"),
     (r"std::(?:__cxx11::)?basic_i?stringstream<|std::basic_istream<.*>::(?:operator>>|_M_extract)|"
      r"std::istream_iterator<|std::num_get<", "a stream that reads text"),
+    # A price or an amount of money read by the locale's facet, through a stream's manipulator or the facet itself.
+    (r"std::(?:__cxx11::)?money_get<|std::(?:use_facet|has_facet)<.*money_get<|std::get_money<",
+     "the locale's reader of money"),
     (r"Korvalen::Engine::Node::Parse$|yaml_parser_", "the content's YAML reader"),
     (r"unum_parse|icu_\d+::(?:NumberFormat|DecimalFormat)::parse$", "ICU's number reader"),
 ]
@@ -162,7 +172,7 @@ CALLS += [(re.compile(expression), name, "number") for expression, name in NUMBE
 # them apart: a new name above needs its word here.
 ANYWHERE = re.compile(r"Parse|Deserialize|rapidjson|nlohmann|simdjson|jsoncons|picojson|sajson|glz|boost|cJSON|json_"
                       r"|yyjson|QJson|sto[ifdlua]|ato[ifql]|scanf|from_chars|str|wcs|stream|num_get|yaml|unum|icu"
-                      r"|getdate|time_get|chrono")
+                      r"|getdate|time_get|chrono|money")
 
 
 def called(symbol):
@@ -194,6 +204,8 @@ def read_text(relative, original):
     byHand = []
     for expression, name in numbers:
         byHand += [(match.start(), name, True) for match in re.finditer(expression, text, re.M)]
+    # A character less '0' is a digit read by hand; its literal stands in the code, where character literals stay.
+    byHand += [(match.start(), "a number read digit by digit", True) for match in less_zero.finditer(code)]
     quote, bracket = (each.search(code) for each in scanner)
     if quote and bracket:
         byHand.append((min(quote.start(), bracket.start()), "a scan for JSON's quotes and brackets", False))
@@ -221,6 +233,71 @@ def by_hand(name):
             f"{listing.relative_to(root)} names")
 
 
+# A number read digit by digit leaves no call: a character less '0', in a function that multiplies by ten, is one,
+# whatever its loop is spelt as. Unoptimised, the character is widened and less 0x30, and ten is an immediate, or
+# eight and two shifted; the optimiser makes ten five times two (`lea (%r,%r,4)`) and may fold the '0' into the sum.
+# A place in the library's headers (a formatter's own reading of its format) is the library's.
+INSTRUCTION = re.compile(r"^\s+[0-9a-f]+:\s+(\S+)\s*(.*)$")
+WIDENED = re.compile(r"^mov[sz]b")
+LESS_ZERO = re.compile(r"^(?:sub\w*\s+\$0x30,|add\w*\s+\$(?:-0x30|0xffffffd0),|lea\w*\s+-0x30\()")
+TIMES_TEN = re.compile(r"^(?:imul\w*\s+\$0xa,|mov\w*\s+\$0xa,\s*%|lea\w*\s+(?:-?0x\w+)?\((%\w+),\1,4\)"
+                       r"|s[ah]l\w*\s+\$0x3,)")
+FOLDED = re.compile(r"^lea\w*\s+-0x30\(%\w+,%\w+,2\)")
+
+
+def digits_by_hand():
+    """Each place of the built objects where a number is read digit by digit, by the file and line of its digit: the
+    functions that do are found first, and only theirs are read with the lines where their code is written."""
+    built = built_calls.objects_of(objects, root, ("src/", "tools/"))
+
+    def read(paths, functions=None):
+        """The functions of `paths` that read digits, or with `functions` (of one object), the places of theirs."""
+        chosen = [f"--disassemble-symbols={','.join(sorted(functions))}"] if functions else []
+        listing = subprocess.run([built_calls.OBJDUMP, "-d", "--no-show-raw-insn", *(["-l"] if functions else []),
+                                  *chosen, *paths], capture_output=True, text=True, check=True).stdout
+        found, path, function, place, digits, ten, widened, pending = [], paths[0], None, None, [], False, 0, None
+
+        def close():
+            if pending:
+                digits.append(pending)
+            if ten and digits:
+                found.extend([(built[path], *digit) for digit in digits] if functions else [(path, function)])
+
+        for line in listing.splitlines():
+            if line.endswith("file format elf64-x86-64"):
+                close()
+                path, function, digits, ten, pending = line.split(":", 1)[0], None, [], False, None
+            elif start := built_calls.FUNCTION.match(line):
+                close()
+                function, place, digits, ten, widened, pending = start.group(1), None, [], False, 0, None
+            elif location := built_calls.LOCATION.match(line):
+                place = (built_calls.written_at(location.group(1), root), int(location.group(2)))
+            elif instruction := INSTRUCTION.match(line):
+                code = f"{instruction.group(1)} {instruction.group(2)}"
+                # A character less '0' that is compared at once is asked whether it is a digit, and read as none.
+                if pending and not code.startswith("cmp"):
+                    digits.append(pending)
+                pending = None
+                widened = 4 if WIDENED.match(code) else max(widened - 1, 0)
+                ten = ten or TIMES_TEN.match(code) is not None or FOLDED.match(code) is not None
+                if widened and (LESS_ZERO.match(code) or FOLDED.match(code)) and (not functions or place and place[0]):
+                    pending = place if functions else (None, 0)
+        close()
+        return found
+
+    paths = sorted(built)
+    jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or os.cpu_count()
+    reading = collections.defaultdict(set)
+    found = set()
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for listing in pool.map(read, [paths[start:start + 50] for start in range(0, len(paths), 50)]):
+            for path, function in listing:
+                reading[path].add(function)
+        for listing in pool.map(lambda item: read([item[0]], item[1]), sorted(reading.items())):
+            found.update(listing)
+    return sorted(found)
+
+
 def read_objects():
     """What the built objects call around the door, by the file and line where each call is written; the files that
     read text by hand; and how many calls the door's own folder makes to a parser."""
@@ -241,6 +318,13 @@ def read_objects():
         built = f" (built into {call.source})" if call.written != call.source else ""
         place = f"{call.written}:{call.line}" if call.line else call.written
         found.setdefault(place, f"{place}: {problem}{built}")
+    for source, written, line in digits_by_hand():
+        readers.add(written)
+        if built_calls.allowed(written, [f"{door.as_posix()}/"]) or written in allowed:
+            continue
+        place = f"{written}:{line}"
+        built = f" (built into {source})" if written != source else ""
+        found.setdefault(place, f"{place}: {by_hand('a number read digit by digit')}{built}")
     return found, readers, doorways
 
 

@@ -30,7 +30,7 @@ run_source_checks() {
 }
 
 # The checks that read what the built objects call, which no alias, pasted name, macro or pointer hides from them.
-object_checks=(check_outside.py check_bounds.py check_clock.py check_casts.py check_dice.py)
+object_checks=(check_outside.py check_bounds.py check_clock.py check_casts.py check_dice.py check_ends.py)
 
 # run_object_checks BUILD: runs each on the objects of BUILD built since they last passed there (all of them before
 # their first pass), side by side, and adds each that fails to failed_steps as "NAME --objects". An object that is

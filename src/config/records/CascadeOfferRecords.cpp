@@ -1,5 +1,5 @@
 #include "config/records/CascadeOfferRecords.h"
-
+#include "config/records/BaseLiveOpsEvent.h"
 #include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
@@ -18,7 +18,7 @@ JSON_KEYS(LiveOpsCascadeOfferDeal) {
 
 JSON_KEYS(LiveOpsCascadeOffer) {
     keys.Add("t", &LiveOpsCascadeOffer::Id);
-    keys.AddAs<Json::Signed>("dID", &LiveOpsCascadeOffer::DurationInDays);
+    keys.AddAs<Json::Within<1, LongestEventDays>::Count>("dID", &LiveOpsCascadeOffer::DurationInDays);
     keys.AddAs<Json::Amount>("cSDI", &LiveOpsCascadeOffer::CycleStartDealIndex);
     keys.Add("d", &LiveOpsCascadeOffer::Deals);
     keys.Inherit<BaseLiveOpsEvent>();

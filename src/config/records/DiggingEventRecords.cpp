@@ -1,12 +1,12 @@
 #include "config/records/DiggingEventRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(LiveOpsDiggingEventBackendConfig) {
     keys.Add("t", &LiveOpsDiggingEventBackendConfig::Id);
-    keys.AddAs<Json::Signed>("dID", &LiveOpsDiggingEventBackendConfig::DurationInDays);
+    keys.AddAs<Json::Within<1, LongestEventDays>::Count>("dID", &LiveOpsDiggingEventBackendConfig::DurationInDays);
     keys.Inherit<BaseLiveOpsEvent>();
 }
 

@@ -1,5 +1,5 @@
 #include "config/records/FloorIsLavaRecords.h"
-
+#include "config/records/BaseLiveOpsEvent.h"
 #include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
@@ -14,7 +14,7 @@ JSON_KEYS(FloorIsLavaMilestoneConfiguration) {
 
 JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {
     keys.Add("id", &LiveOpsFloorIsLavaBackendConfig::Id);
-    keys.AddAs<Json::Signed>("dID", &LiveOpsFloorIsLavaBackendConfig::DurationInDays);
+    keys.AddAs<Json::Within<1, LongestEventDays>::Count>("dID", &LiveOpsFloorIsLavaBackendConfig::DurationInDays);
     keys.Add("iAPID", &LiveOpsFloorIsLavaBackendConfig::IapId);
     keys.AddAs<Json::Amount>("aFAC", &LiveOpsFloorIsLavaBackendConfig::AmountOfFreeAttemptsPerCharacter);
     keys.Add("sSXI", &LiveOpsFloorIsLavaBackendConfig::ShouldShowX2Image);

@@ -1,5 +1,6 @@
 #include "config/records/TokenEventRecords.h"
 
+#include "config/records/BaseLiveOpsEvent.h"
 #include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
@@ -41,7 +42,7 @@ JSON_KEYS(TokenLiveOpsEvent) {
     keys.Add("t", &TokenLiveOpsEvent::Id);
     keys.Add("dUST", &TokenLiveOpsEvent::DoubleUpStartTime);
     keys.Add("dUET", &TokenLiveOpsEvent::DoubleUpEndTime);
-    keys.AddAs<Json::Signed>("dID", &TokenLiveOpsEvent::DurationInDays);
+    keys.AddAs<Json::Within<1, LongestEventDays>::Count>("dID", &TokenLiveOpsEvent::DurationInDays);
     keys.Add("pLE", &TokenLiveOpsEvent::PartnershipLogoEnabled);
     keys.Add("tEOC", &TokenLiveOpsEvent::OverrideConfiguration);
     keys.AddAs<Json::Refusing>("rWTEC", &TokenLiveOpsEvent::ReskinnableWorldTokenEventConfiguration);

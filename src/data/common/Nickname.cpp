@@ -48,6 +48,15 @@ std::size_t UnitsOf(std::u32string_view characters) {
     return units;
 }
 
+/// The letters of `word` as they show: without the characters that draw nothing, the joiners that a name keeps
+/// between two letters among them, so that a word is judged as a reader sees it, not as it is written.
+std::string Shown(std::string_view word) {
+    std::u32string shown;
+    for (const char32_t character : Engine::ToUtf32(word))
+        if (!Engine::IsInvisibleCharacter(character)) shown += character;
+    return Engine::ToUtf8(shown);
+}
+
 } // namespace
 
 std::optional<Nickname> Nickname::Read(std::string_view written, Length length) {
@@ -84,7 +93,7 @@ std::string Nickname::ApplyProfanityFilter(std::string_view text, std::string_vi
     const auto entries = StringUtils::Split(bannedWords, "\n");
     std::vector<std::string> words;
     for (const auto& word : StringUtils::Split(text, " ")) {
-        const std::string lowered = Engine::ToLower(word);
+        const std::string lowered = Engine::ToLower(Shown(word));
         const bool isHidden = std::ranges::any_of(entries, [&](const auto& line) {
             const std::string_view entry = Engine::Trim(line);
             return !entry.empty() && (filterSubstrings ? lowered.find(entry) != std::string::npos : lowered == entry);

@@ -54,7 +54,8 @@ public:
     /// refused as it is typed, nor a word that `Read` hides, which the box shows hidden once the name is taken.
     static std::optional<NicknameRefusal> RefusalOfTyped(std::string_view typed);
     /// `text` with each of its words (between spaces) that is one of `bannedWords` (one a line, in lower case), or,
-    /// `filterSubstrings`, holds one, written "***".
+    /// `filterSubstrings`, holds one, written "***". A word is judged by the letters that show of it: a joiner or any
+    /// other character that draws nothing inside it hides nothing.
     static std::string ApplyProfanityFilter(std::string_view text, std::string_view bannedWords,
                                             bool filterSubstrings = true);
 

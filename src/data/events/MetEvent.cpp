@@ -2,6 +2,7 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "engine/core/text/Parse.h"
+#include "engine/core/time/TimeZone.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -23,7 +24,8 @@ EventTime Shifted(EventTime time, TimeSpan span) {
 } // namespace
 
 MetEvent::MetEvent(Enterprise::IPreferences& preferences, std::string_view line)
-    : _preferences(preferences), _key("MetEvent." + std::string(line)) {}
+    : _preferences(preferences), _key("MetEvent." + std::string(line)), _zoneKey(_key + ".Zone"),
+      _entryKey(_key + ".Entry") {}
 
 std::optional<MetEvent::Record> MetEvent::Read() const {
     // "offset/start/id"; anything else counts as no event met, and the next start writes it afresh.
@@ -39,13 +41,21 @@ std::optional<MetEvent::Record> MetEvent::Read() const {
         from = slash + 1;
     }
     met.Id = text.substr(from);
+    met.Zone = _preferences.GetStringOrNull(_zoneKey).value_or("");
     // No zone stands further than a day from UTC.
     if (met.OffsetMinutes < -24 * 60 || met.OffsetMinutes > 24 * 60) return std::nullopt;
     return met;
 }
 
 TimeSpan MetEvent::Moved(const Record& met) const {
-    return TimeSpan::FromMinutes(static_cast<double>(OffsetMinutesNow() - met.OffsetMinutes));
+    // A zone that changes its clocks is no move: the player who stays keeps the zone's own events, on its clock. Two
+    // zones are compared as they stand now, so that either one's change of the clocks since is left out of it.
+    const std::string zone = Engine::Clock::ZoneName();
+    if (!met.Zone.empty() && met.Zone == zone) return TimeSpan();
+    const TimeSpan now = TimeSpan::FromMinutes(static_cast<double>(OffsetMinutesNow()));
+    const std::optional<TimeSpan> thereNow =
+        met.Zone.empty() ? std::nullopt : Engine::UtcOffsetOf(met.Zone, Engine::Clock::UtcNow());
+    return now - thereNow.value_or(TimeSpan::FromMinutes(static_cast<double>(met.OffsetMinutes)));
 }
 
 bool MetEvent::Is(std::string_view id, int64_t startMilliseconds) const {
@@ -53,10 +63,27 @@ bool MetEvent::Is(std::string_view id, int64_t startMilliseconds) const {
     return met && met->Id == id && met->Start == startMilliseconds;
 }
 
-void MetEvent::Meet(std::string_view id, int64_t startMilliseconds) {
-    if (Is(id, startMilliseconds)) return;
+void MetEvent::Meet(std::string_view id, int64_t startMilliseconds, std::string_view kind, std::string_view entry) {
+    const std::string kept = entry.empty() ? std::string() : fmt::format("{}\n{}", kind, entry);
+    if (Is(id, startMilliseconds)) {
+        // One met before its entry was kept with it.
+        if (kept.empty() || !_preferences.GetStringOrNull(_entryKey).value_or("").empty()) return;
+        _preferences.Set(_entryKey, kept);
+        _preferences.Save();
+        return;
+    }
     _preferences.Set(_key, fmt::format("{}/{}/{}", OffsetMinutesNow(), startMilliseconds, id));
+    _preferences.Set(_zoneKey, Engine::Clock::ZoneName());
+    _preferences.Set(_entryKey, kept);
     _preferences.Save();
+}
+
+std::optional<MetEvent::Kept> MetEvent::Entry(std::string_view kind) const {
+    const std::string kept = _preferences.GetStringOrNull(_entryKey).value_or("");
+    const size_t newline = kept.find('\n');
+    const auto met = Read();
+    if (newline == std::string::npos || std::string_view(kept).substr(0, newline) != kind || !met) return std::nullopt;
+    return Kept{met->Start, kept.substr(newline + 1)};
 }
 
 EventWindow MetEvent::Hold(std::string_view id, int64_t startMilliseconds, EventWindow window) const {

@@ -31,8 +31,17 @@ public:
     EventWindow Hold(std::string_view id, int64_t startMilliseconds, EventWindow window) const;
     /// Whether it is the entry that the player has met.
     bool Is(std::string_view id, int64_t startMilliseconds) const;
-    /// The player meets the entry now, on the zone of now, unless it is the one met already.
-    void Meet(std::string_view id, int64_t startMilliseconds);
+    /// The player meets the entry now, on the zone of now, unless it is the one met already. `entry`, the entry of
+    /// `kind` ("digging-event") as JSON, is kept with it: a schedule read past the local end of its cycle, further
+    /// east, lists the next cycle's entries only, and the event met is the player's until its own end all the same.
+    void Meet(std::string_view id, int64_t startMilliseconds, std::string_view kind = {}, std::string_view entry = {});
+    /// The entry met as `Meet` kept it: its start, in Unix milliseconds, and its JSON.
+    struct Kept {
+        int64_t Start = 0;
+        std::string Entry;
+    };
+    /// The entry met, where it was kept, as one of `kind`.
+    std::optional<Kept> Entry(std::string_view kind) const;
 
     /// A moment of the met event, as the clock read it where the event was met, on the clock of now: the player's own
     /// days run from the moment that they began, wherever the device is.
@@ -44,14 +53,19 @@ private:
         int64_t Start = 0;
         /// Minutes ahead of UTC where it was met.
         int64_t OffsetMinutes = 0;
+        /// The zone's name where it was met; empty in a record that an older launch wrote.
+        std::string Zone;
     };
 
     std::optional<Record> Read() const;
-    /// How far the zone of now stands ahead of the one where the event was met; nothing without a met event.
+    /// How far the zone of now stands ahead of the one where the event was met, both as they stand now; nothing in the
+    /// zone where it was met, whatever its offset has done since.
     TimeSpan Moved(const Record& met) const;
 
     Enterprise::IPreferences& _preferences;
     std::string _key;
+    std::string _zoneKey;
+    std::string _entryKey;
 };
 
 } // namespace Korvalen::Brisklane

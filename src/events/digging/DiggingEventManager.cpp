@@ -5,6 +5,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/DiggingEventData.h"
 #include "data/events/EventWindow.h"
+#include "data/events/MetEntry.h"
 #include "data/events/MetEvent.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "engine/canvas/sprites/Sprite.h"
@@ -47,6 +48,13 @@ int WindowStartHash(DateTime start) {
 
 bool SameEvent(const DiggingEventConfig& a, const DiggingEventConfig& b) {
     return a.Id == b.Id && a.ScheduledStart() == b.ScheduledStart();
+}
+
+/// The kind under which the met entry is kept: the token events' entries share the line.
+constexpr std::string_view EntryKind = "digging-event";
+
+std::pair<std::string, int64_t> EntryIdAndStart(const Config::LiveOpsDiggingEventBackendConfig& entry) {
+    return {entry.Id.value_or(""), entry.StartTime};
 }
 
 /// An entry runs while the local clock shows a time of its window as the player holds it. One whose dates leave the
@@ -93,7 +101,8 @@ void DiggingEventManager::Init(TokenPickupsConfig* pickups) {
 void DiggingEventManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     const auto& kv = configuration.ConfigKv;
     if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->DiggingEvent)
-        CachedLiveOpsEvents = std::make_shared<const Entries>(*kv->NewLiveOpsEvents->DiggingEvent);
+        CachedLiveOpsEvents = std::make_shared<const Entries>(
+            WithMetEntry(*kv->NewLiveOpsEvents->DiggingEvent, Met(), EntryKind, EntryIdAndStart));
     else
         CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
@@ -103,7 +112,7 @@ bool DiggingEventManager::HasActiveDiggingEventConfiguration(const Config::GameB
                                                              const MetEvent& met) {
     const auto& kv = configuration.ConfigKv;
     if (!kv || !kv->NewLiveOpsEvents || !kv->NewLiveOpsEvents->DiggingEvent) return false;
-    return std::ranges::any_of(*kv->NewLiveOpsEvents->DiggingEvent,
+    return std::ranges::any_of(WithMetEntry(*kv->NewLiveOpsEvents->DiggingEvent, met, EntryKind, EntryIdAndStart),
                                [&](const auto& entry) { return IsRunning(entry, met, TimeSpan(), false); });
 }
 
@@ -248,7 +257,10 @@ void DiggingEventManager::TryClearCurrentConfiguration() {
 
 void DiggingEventManager::TryStartCurrentEventConfiguration() {
     if (!_config || Engine::Clock::Now() < _config->StartWindowTime()) return;
-    Met().Meet(_config->Id, EventWindow::LocalClockMilliseconds(_config->ScheduledStart()));
+    const int64_t start = EventWindow::LocalClockMilliseconds(_config->ScheduledStart());
+    const Entries* entries = CachedEntries();
+    Met().Meet(_config->Id, start, EntryKind,
+               entries ? KeptEntry(*entries, EntryIdAndStart, _config->Id, start) : std::string());
     TrySetConfigCreatives(*_config);
     TryStartEvent(*_config);
     CalculateEventEndTime(*_config);

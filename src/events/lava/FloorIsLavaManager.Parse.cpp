@@ -72,9 +72,10 @@ std::shared_ptr<FloorIsLavaReward> FloorIsLavaManager::GetReward(const std::stri
     if (id == "diamond-vault") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::DiamondVault, isFromPass);
     if (id == "lucky-cards") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::LuckyCards, isFromPass);
     if (BrskCurrencyManager::IsValidCurrency(id)) {
-        // The ladder writes its amounts as texts, since a rung's reward may be a character's id.
-        return std::make_shared<FloorIsLavaReward>(id, Outside::AmountOfText(value, "A reward's amount"),
-                                                   RewardType::Currency, isFromPass);
+        // The ladder writes its amounts as texts, since a rung's reward may be a character's id. A rung is reached,
+        // and its pass bought, for what it pays, so it pays something.
+        const int amount = Outside::Paid(Outside::AmountOfText(value, "A reward's amount"), "A reward");
+        return std::make_shared<FloorIsLavaReward>(id, amount, RewardType::Currency, isFromPass);
     }
     if (id == "character") {
         Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The character", value);

@@ -250,12 +250,27 @@ Deals TokenEventManager::ParseCustomDeals(const std::vector<Config::TokenEventDe
             continue;
         }
 
+        // A deal priced at nothing in a currency is a free one: a currency's pays once in the event, and a vault,
+        // spin or cards, which no free deal pays, would be had at every tap.
+        const bool pricedAtNothing = price != BrskCurrencyManager::FreeCurrencyId &&
+                                     price != BrskCurrencyManager::VideoCurrencyId &&
+                                     dealConfig.PriceAmount.value_or(0) < 1;
+        const RewardType kind = reward->Type;
+        if (pricedAtNothing && (kind == RewardType::DiamondVault || kind == RewardType::PremiumRoulette ||
+                                kind == RewardType::LuckyCards)) {
+            Outside::Refuse(fmt::format("The token event's deal \"{}\"", name),
+                            Outside::RefusedError("its price in \"{}\" is {}, and only a currency or a character "
+                                                  "may be had for nothing",
+                                                  price, dealConfig.PriceAmount.value_or(0)));
+            continue;
+        }
+
         auto deal = std::make_shared<TokenDeal>();
         deal->DealName = name;
         if (dealConfig.Title) deal->Title = Engine::ToUpper(L10n::GetText(dealConfig.Title->Key()));
         deal->Reward = std::move(reward);
         deal->ExclamationMark = dealConfig.ExclamationMark.value_or(false);
-        if (price == BrskCurrencyManager::FreeCurrencyId) {
+        if (price == BrskCurrencyManager::FreeCurrencyId || (pricedAtNothing && kind == RewardType::Currency)) {
             deal->Type = TokenDealType::Free;
             deal->PriceCurrency = CurrencyType::None;
             deal->PriceAmount = 0;

@@ -55,7 +55,7 @@ void TokenEventManager::StartProgression() {
         _showGoButtonTutorialHand.reset();
     }
     SetCurrentMilestoneIndex(SavedMilestoneIndex(CurrentMilestoneKey, 0, 0));
-    _lastRewardClaimedMilestoneIndex = SavedMilestoneIndex(LastRewardClaimedKey, 0, -1);
+    _lastRungReportedReady = SavedMilestoneIndex(LastRewardClaimedKey, 0, -1);
     _tutorialDone = Preferences->GetBool(TutorialDoneKey, false);
     _tutorialRewardReadyEventSent = Preferences->GetBool(TutorialRewardReadyKey, false);
 }
@@ -208,7 +208,7 @@ void TokenEventManager::CheckRewardClaim() {
         _tutorialRewardReadyEventSent = true;
         Preferences->Set(TutorialRewardReadyKey, true);
         Preferences->Save();
-    } else if (_lastRewardClaimedMilestoneIndex != CurrentMilestoneIndex() && EnoughTokensToProgress()) {
+    } else if (_lastRungReportedReady != CurrentMilestoneIndex() && EnoughTokensToProgress()) {
         SendRewardReadyEvent();
     }
 }
@@ -221,8 +221,8 @@ void TokenEventManager::SendRewardReadyEvent() {
         .SetP4(static_cast<int64_t>(_configuration->Milestones.size()))
         .SetCustomData(EventIdData())
         .Add();
-    _lastRewardClaimedMilestoneIndex = CurrentMilestoneIndex();
-    Preferences->Set(LastRewardClaimedKey, _lastRewardClaimedMilestoneIndex);
+    _lastRungReportedReady = CurrentMilestoneIndex();
+    Preferences->Set(LastRewardClaimedKey, _lastRungReportedReady);
     Preferences->Save();
 }
 
@@ -333,7 +333,8 @@ std::string PriceCurrencyOf(const TokenDeal& deal) {
 } // namespace
 
 bool TokenEventManager::BuyCurrencyDeal(const Leave& leave, const TokenDeal& deal) {
-    if (!deal.Reward || deal.PriceCurrency == CurrencyType::None) return false;
+    // A deal without a price is claimed once, as a free deal (`ClaimFreeDeal`), never bought again and again.
+    if (!deal.Reward || deal.PriceCurrency == CurrencyType::None || deal.PriceAmount < 1) return false;
     const std::string price = BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency);
     if (CurrencyManager->CurrencyState()->GetBalance(price) < deal.PriceAmount) return false;
     const Reward& reward = *deal.Reward;

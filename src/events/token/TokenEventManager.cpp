@@ -6,6 +6,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/WebImageHelper.h"
 #include "data/events/EventWindow.h"
+#include "data/events/MetEntry.h"
 #include "data/events/MetEvent.h"
 #include "data/events/TokenEventsIdRepo.h"
 #include "data/run/TokenPickupsConfig.h"
@@ -87,6 +88,17 @@ void TokenEventManager::ReportFault(const std::string& reason) {
 
 // Finding and starting
 
+namespace {
+
+/// The kind under which the met entry is kept: the digging event's entries share the line.
+constexpr std::string_view EntryKind = "token-event";
+
+std::pair<std::string, int64_t> EntryIdAndStart(const Config::TokenLiveOpsEvent& entry) {
+    return {entry.Id.value_or(""), entry.StartTime};
+}
+
+} // namespace
+
 const Config::TokenLiveOpsEvent* TokenEventManager::FindCurrentTokenEventData() const {
     const EventTime now = EventTime::Now();
     for (const Config::TokenLiveOpsEvent& entry : _cachedTokenLiveOpsEvents) {
@@ -145,7 +157,8 @@ std::shared_ptr<TokenEventConfig> TokenEventManager::TryGetNewConfiguration() {
 void TokenEventManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     _hasCachedList = configuration.Ext && configuration.Ext->TokenLiveOpsEvents;
     _cachedTokenLiveOpsEvents =
-        _hasCachedList ? *configuration.Ext->TokenLiveOpsEvents : std::vector<Config::TokenLiveOpsEvent>{};
+        _hasCachedList ? WithMetEntry(*configuration.Ext->TokenLiveOpsEvents, Met(), EntryKind, EntryIdAndStart)
+                       : std::vector<Config::TokenLiveOpsEvent>{};
     _isDiggingEventActive = DiggingEventManager::HasActiveDiggingEventConfiguration(configuration, Met());
     BaseGameState* state = GameStateManager ? GameStateManager->CurrentState() : nullptr;
     if (_isDiggingEventActive) return TryClearTokenEventConfiguration(state);
@@ -205,7 +218,9 @@ void TokenEventManager::StateExit(BaseGameState* nextState, const Payload&) {
 
 void TokenEventManager::TryStartCurrentEventConfiguration() {
     if (!_configuration || EventTime::Now() < _configuration->StartWindowTime) return;
-    Met().Meet(_configuration->Id, EventWindow::LocalClockMilliseconds(_configuration->ScheduledStart));
+    const int64_t start = EventWindow::LocalClockMilliseconds(_configuration->ScheduledStart);
+    Met().Meet(_configuration->Id, start, EntryKind,
+               KeptEntry(_cachedTokenLiveOpsEvents, EntryIdAndStart, _configuration->Id, start));
     if (_configuration->IsProgressionEvent) StartProgression();
     CheckEventStart();
     CalculateEventEndTime();

@@ -111,9 +111,9 @@ public:
     /// Takes the whole token balance away, reported with the event's id.
     void ResetTokenCurrency(const std::string& tokenId);
 
-    // Progression: the ladder of milestones, kept across launches.
+    // Progression: the ladder of rungs (the configuration's milestones), kept across launches.
     int CurrentMilestoneIndex();
-    /// Loops back to where the ladder repeats once it passes the last milestone.
+    /// Loops back to where the ladder repeats once it passes the last rung.
     void SetCurrentMilestoneIndex(int index);
     int NextMilestoneIndex() const { return _nextMilestoneIndex; }
     int ProgressionEventLastUniqueMilestoneIndex() const { return _lastUniqueMilestoneIndex; }
@@ -131,7 +131,7 @@ public:
     int TokenBalance() const;
     bool UseFallbackReward();
     bool UseFallbackReward(const TokenMilestone& milestone);
-    /// The reward that the current milestone gives: its fallback when the fallback rule holds.
+    /// The reward that the current rung gives: its fallback when the fallback rule holds.
     std::shared_ptr<Reward> CurrentMilestoneReward();
     /// Takes the current rung's tokens, pays its reward and moves the ladder on, all in one act, and gives what it
     /// paid for the screen to show; a vault is counted here and opened by the screen, a character unlocked here is
@@ -157,6 +157,8 @@ public:
     std::string GetTokenEventStringAnalytics() const;
     bool UserIsLootHater() const;
 
+    /// Tells analytics that the current rung is ready to claim: the tutorial's once, and each later one once its
+    /// tokens are there. Nothing is claimed or paid here.
     void CheckRewardClaim();
     /// A free deal is paid once in each event; the claim is kept with the event's other progress, so a relaunch
     /// finds it and the next event offers the deal again.
@@ -252,7 +254,8 @@ private:
     std::optional<bool> _showGoButtonTutorialHand;
     int _nextMilestoneIndex = 1;
     int _lastUniqueMilestoneIndex = 0;
-    int _lastRewardClaimedMilestoneIndex = -1;
+    /// The rung last reported ready to claim.
+    int _lastRungReportedReady = -1;
     bool _tutorialRewardReadyEventSent = false;
     int64_t _cachedProgressionEventStartDate = 0;
 };

@@ -104,7 +104,7 @@ std::shared_ptr<RewardDataGroup> TokenEventWheel::Ladder(RewardData& tokens, int
     return progress;
 }
 
-void TokenEventWheel::ClaimRung() {
+void TokenEventWheel::ReportRungReady() {
     TokenEventManager->CheckRewardClaim();
 }
 

@@ -45,7 +45,7 @@ public:
     std::optional<GameAction> LeaveFor(GameAction action) override;
     bool HasLeft() const override { return _returnToTokenEventTriggered; }
     std::shared_ptr<RewardDataGroup> Ladder(RewardData& tokens, int amount) const override;
-    void ClaimRung() override;
+    void ReportRungReady() override;
 
 private:
     ProgressBarControllerInitData DescribeTokenProgress(int amount) const;

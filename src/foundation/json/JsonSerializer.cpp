@@ -142,6 +142,12 @@ void KeyTableBase::RequireEither(std::string_view first, std::string_view second
     _watchesAbsentKeys = true;
 }
 
+std::vector<KeyTableBase::Key> KeyTableBase::Keys() const {
+    std::vector<Key> keys;
+    for (const auto& entry : _entries) keys.push_back({entry->Key, entry->Holds()});
+    return keys;
+}
+
 bool KeyTableBase::Has(std::string_view key) const {
     return std::ranges::any_of(_entries, [&](const auto& entry) { return entry->Key == key; });
 }

@@ -162,6 +162,16 @@ private:
 /// The keys of one record type, in the order in which they are written.
 class KeyTableBase {
 public:
+    /// What the field under a key holds, at the bottom of its optionals, lists and maps.
+    enum class Holding { Other, WholeNumbers, Fractions, Enumerators };
+    struct Key {
+        std::string_view Name;
+        Holding Holds;
+    };
+    /// Every key of the table, its own and inherited, in table order, with what its field holds: for a walk over
+    /// every field of a record, such as a test that sends each number field the values at and past its rule.
+    std::vector<Key> Keys() const;
+
     void Write(Writer& writer, const void* record) const;
     void Read(const Value& object, void* record) const;
     /// Whether the table has `key`, its own or inherited.
@@ -187,6 +197,7 @@ protected:
         /// Whether a record that lacks the key takes the value that its form names for none sent (`SetAbsent`).
         virtual bool HasAbsentValue() const { return false; }
         virtual void SetAbsent(void*) const {}
+        virtual Holding Holds() const { return Holding::Other; }
         virtual void Write(Writer& writer, const void* record) const = 0;
         virtual void Read(const Value& value, void* record) const = 0;
         std::string_view Key;
@@ -286,6 +297,17 @@ private:
             if constexpr (requires { MemberForm::Absent(); })
                 static_cast<Record*>(record)->*Field = MemberForm::Absent();
         }
+        Holding Holds() const override {
+            using Held = typename Detail::Held<Member>::Type;
+            if constexpr (Detail::IsWholeNumber<Member>)
+                return Holding::WholeNumbers;
+            else if constexpr (Detail::IsFraction<Member>)
+                return Holding::Fractions;
+            else if constexpr (std::is_enum_v<Held>)
+                return Holding::Enumerators;
+            else
+                return Holding::Other;
+        }
         Member Record::* Field;
     };
 
@@ -299,6 +321,7 @@ private:
         void SetAbsent(void* record) const override {
             Original.SetAbsent(static_cast<Base*>(static_cast<Record*>(record)));
         }
+        Holding Holds() const override { return Original.Holds(); }
         void Write(Writer& writer, const void* record) const override {
             Original.Write(writer, static_cast<const Base*>(static_cast<const Record*>(record)));
         }

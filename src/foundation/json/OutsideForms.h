@@ -312,6 +312,36 @@ struct Within {
     template <class T>
     struct Interval : Detail::FractionForm<T, Detail::FractionRule::Interval, &Bounds> {};
 
+    /// A time with a fraction that its record writes as 0 where it sends none: 0, or none sent, reads as 0, for its
+    /// reader to take the game's own, and anything else is held to the bounds. A timer that a player must beat, say.
+    template <class T>
+    struct TimeOrZero {
+        static constexpr bool SaysWhatItsNumbersAre = true;
+        static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
+        static T Read(const Value& value) {
+            if (!value.IsNull() && Form<T>::Read(value) == 0 && !value.AsScalarText().starts_with('-')) return 0;
+            return Interval<T>::Read(value);
+        }
+        static T Absent() { return 0; }
+    };
+
+    /// A whole count from `Least` to `Most`, such as an event's length in days, which a player's window is measured
+    /// by: one outside them, or none sent, is refused, as one of 0 or -3 days would end the event before it began.
+    template <class T>
+    struct Count {
+        static_assert(std::signed_integral<T> && std::integral<decltype(Least)> && std::integral<decltype(Most)>,
+                      "a count is a whole number, within whole bounds");
+        static constexpr bool IsRequired = true;
+        static constexpr bool SaysWhatItsNumbersAre = true;
+        static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
+        static T Read(const Value& value) {
+            const std::int64_t read = Detail::AmountOf(value, "a count");
+            if (read < Least || read > Most)
+                throw Enterprise::Outside::RefusedError("a count is {}, outside {} to {}", read, Least, Most);
+            return static_cast<T>(read);
+        }
+    };
+
     /// An optional one that a record writes as 0 where it sends none, as its peers have long done: 0 is none, and
     /// anything else is held to the bounds.
     template <class T>

@@ -66,8 +66,9 @@ inline constexpr Bounds AmountBounds{0, Cap, true, "an amount"};
 /// The most that a factor from outside may multiply what the game pays by: the game's own go to 5, and one of a
 /// million would fill a balance to the cap with one reward.
 inline constexpr double MostFactor = 100;
-/// A factor that multiplies a reward: above 0, and at most `MostFactor`.
-inline constexpr Bounds FactorBounds{0, MostFactor, false, "a factor"};
+/// A factor that multiplies a reward: from `1 / MostFactor`, and at most `MostFactor`. One nearer 0 pays nothing once
+/// the reward is rounded to the float that it is kept in (1e-300 is 0 there), after the player has watched its video.
+inline constexpr Bounds FactorBounds{1 / MostFactor, MostFactor, true, "a factor"};
 
 /// Gives `value` when it is finite and within `bounds`, and was `written` without a sign where it cannot be below 0
 /// (not even "-0.0"); otherwise throws a RefusedError that names what it should have been.

@@ -10,6 +10,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/EventSources.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
@@ -116,6 +117,9 @@ void TransportMetaCollectionManager::OnGridUpdate(const GameBackendConfiguration
 
 void TransportMetaCollectionManager::TrySetConfig(const BaseGameState* gameState) {
     if (gameState && !gameState->IsHome()) return;
+    // A section in force reads the same at every return home: read once, what it refuses is told of once.
+    if (_config && _cachedBackendConfig && _cachedBackendConfig == _sectionRead) return;
+    _sectionRead = _cachedBackendConfig;
     auto parsed = _cachedBackendConfig ? TryParseBackendConfiguration(*_cachedBackendConfig) : std::nullopt;
     if (!parsed) return SetConfig(std::nullopt);
 
@@ -138,22 +142,42 @@ TransportMetaCollectionManager::TryParseBackendConfiguration(const BackendSectio
     if (!section.TransportsConfigurations) return std::nullopt;
     Entries entries = DefaultEntries(*TransportCustomizationList);
 
+    // Each ride is read alone: a server that lists a ride this game lacks, one twice, or one priced in a currency that
+    // it has no account of costs that ride alone, told of, and every other ride keeps its price.
     std::set<const Entry*> priced;
-    for (const auto& offer : *section.TransportsConfigurations) {
-        Entry* entry = Find(entries, offer.Id.value_or(""));
-        if (!entry || !priced.insert(entry).second) return std::nullopt;
-        entry->PriceCurrencyId = offer.PriceCurrencyId.value_or("");
-        entry->Price = offer.Price;
-        entry->VideosRequired = offer.VideosRequired;
-        const bool needsCurrency = !entry->IsVideo() && !entry->PriceCurrencyId.empty();
-        if (needsCurrency && !BrskCurrencyManager::IsValidCurrency(entry->PriceCurrencyId)) return std::nullopt;
+    const auto& offers = *section.TransportsConfigurations;
+    for (std::size_t index = 0; index < offers.size(); ++index) {
+        const auto& offer = offers[index];
+        try {
+            const std::string id = offer.Id.value_or("");
+            Entry* entry = Find(entries, id);
+            Outside::Known(entry != nullptr, "The ride", id);
+            if (priced.contains(entry)) throw Outside::RefusedError("the ride {:?} is listed before", id);
+            const std::string currency = offer.PriceCurrencyId.value_or("");
+            if (offer.VideosRequired < 1 && !currency.empty())
+                Outside::Known(BrskCurrencyManager::IsValidCurrency(currency), "The currency", currency);
+            priced.insert(entry);
+            entry->PriceCurrencyId = currency;
+            entry->Price = offer.Price;
+            entry->VideosRequired = offer.VideosRequired;
+        } catch (const Outside::RefusedError& refused) {
+            Outside::Refuse(fmt::format(R"(The ride "ckv"."tMCC"."tCs"[{}])", index), refused);
+        }
     }
 
     int order = 0;
-    for (const std::string& id : section.TransportsOrder.value_or(std::vector<std::string>())) {
-        Entry* entry = Find(entries, id);
-        if (!entry) return std::nullopt;
-        entry->Order = order++;
+    std::set<const Entry*> ordered;
+    const auto& listed = Json::OrEmpty(section.TransportsOrder);
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        try {
+            Entry* entry = Find(entries, listed[index]);
+            Outside::Known(entry != nullptr, "The ride", listed[index]);
+            if (!ordered.insert(entry).second)
+                throw Outside::RefusedError("the ride {:?} is listed before", listed[index]);
+            entry->Order = order++;
+        } catch (const Outside::RefusedError& refused) {
+            Outside::Refuse(fmt::format(R"(The ride "ckv"."tMCC"."tO"[{}])", index), refused);
+        }
     }
     Sort(entries);
     return TransportMetaCollectionConfig{Engine::StableHash(Json::Serialize(section)), std::move(entries)};

@@ -63,7 +63,8 @@ public:
     void SetConfig(std::optional<TransportMetaCollectionConfig> newConfig);
     /// None while the built-in collection is in force.
     const std::optional<TransportMetaCollectionConfig>& Config() const { return _config; }
-    /// None for a section that names an unknown transport or currency.
+    /// None for a section without rides. A ride that the game does not know, one listed again, or one priced in a
+    /// currency that it lacks is passed over and reported, as is such an id in the order; the others keep theirs.
     std::optional<TransportMetaCollectionConfig> TryParseBackendConfiguration(const BackendSection& section) const;
 
     void SetSelectedTransport(const std::string& transportId, bool shouldSaveState);
@@ -103,6 +104,8 @@ private:
     Entries _defaultTransports;
     std::optional<TransportMetaCollectionConfig> _config;
     std::shared_ptr<BackendSection> _cachedBackendConfig;
+    /// The section that the configuration in force was last read from.
+    std::shared_ptr<BackendSection> _sectionRead;
 };
 
 } // namespace Korvalen::Brisklane

@@ -13,8 +13,12 @@
 
 namespace Korvalen::Brisklane {
 
+using Enterprise::PurchaseStep;
+using Enterprise::StartedPurchase;
+
 void PurchaseHelper::Init() {
     CurrentPriceConfig = DefaultGridConfig->DefaultPriceConfig;
+    StoreManager->OnStartedPurchaseStep.Add(this, &PurchaseHelper::OnPurchaseStep);
 }
 
 PurchaseHelper::Pack PurchaseHelper::CreateValidPurchasePack(const IapPack* iap) const {
@@ -151,46 +155,26 @@ bool PurchaseHelper::ProcessPurchase(const Pack& pack, const std::string& screen
     SharedEventsManager->AddEvent("iap-click", "iap", {}, Need(pack).Id(), {}, {}, screenId, {}, true);
     if (!pack->IapPack->IsForMoney) throw Engine::InvalidOperationError("Unknown purchase pack {}", pack->ToString());
 
-    _ongoingPurchase = {pack, screenId};
-    ReportPurchaseStep("item-click", pack->Id());
-
-    // An earlier purchase may still be pending.
-    EndPurchase();
-    _triggerPopupAnimations = true;
-    StoreManager->OnBuyCompleteAction.Add(this, &PurchaseHelper::OnBuyCompleteDelegate);
-    StoreManager->OnBuyPendingAction.Add(this, &PurchaseHelper::OnBuyPendingDelegate);
-    StoreManager->OnBuyCancelAction.Add(this, &PurchaseHelper::OnBuyCancelDelegate);
-    StoreManager->OnBuyErrorAction.Add(this, &PurchaseHelper::OnBuyErrorDelegate);
-    StoreManager->StartBuying(Need(pack->StorePack));
+    SharedEventsManager->AddShopItemEvent("item-click", screenId, pack->Id(), GetCurrentTrigger());
+    StoreManager->StartBuying(Need(pack->StorePack), screenId);
     return true;
 }
 
-void PurchaseHelper::OnBuyCompleteDelegate(const std::string& purchaseId) {
-    ReportPurchaseStep("item-complete", purchaseId);
-    if (_triggerPopupAnimations) PurchasingManager->ShowRewardPopups(purchaseId);
-    EndPurchase();
-}
-
-void PurchaseHelper::OnBuyPendingDelegate(const std::string& purchaseId) {
-    ReportPurchaseStep("item-pending", purchaseId);
-}
-
-void PurchaseHelper::OnBuyCancelDelegate(const std::string& purchaseId) {
-    ReportPurchaseStep("item-fail", purchaseId);
-    EndPurchase();
-}
-
-void PurchaseHelper::ReportPurchaseStep(std::string_view eventId, const std::string& purchaseId) {
-    if (!_ongoingPurchase.Pack || _ongoingPurchase.Pack->Id() != purchaseId) return;
-    SharedEventsManager->AddShopItemEvent(eventId, _ongoingPurchase.ScreenId, purchaseId, GetCurrentTrigger());
-}
-
-void PurchaseHelper::EndPurchase() {
-    _triggerPopupAnimations = false;
-    StoreManager->OnBuyCompleteAction.RemoveAll(this);
-    StoreManager->OnBuyPendingAction.RemoveAll(this);
-    StoreManager->OnBuyCancelAction.RemoveAll(this);
-    StoreManager->OnBuyErrorAction.RemoveAll(this);
+void PurchaseHelper::OnPurchaseStep(PurchaseStep step, const std::string& iapId, const StartedPurchase& started) {
+    // The store may answer for an earlier purchase, delivered again: only the started one's steps are reported.
+    const auto report = [&](std::string_view eventId) {
+        if (started.IapId == iapId) {
+            SharedEventsManager->AddShopItemEvent(eventId, started.ScreenId, iapId, GetCurrentTrigger());
+        }
+    };
+    switch (step) {
+    case PurchaseStep::Pending: return report("item-pending");
+    case PurchaseStep::Failed: return report("item-fail");
+    case PurchaseStep::Completed:
+        report("item-complete");
+        // What the answer brought, whichever product it was for.
+        return PurchasingManager->ShowRewardPopups(iapId);
+    }
 }
 
 PurchaseHelper::Text PurchaseHelper::GetCurrentTrigger() const {

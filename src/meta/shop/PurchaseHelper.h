@@ -13,6 +13,8 @@ namespace Korvalen::Enterprise {
 class GridIapPackManager;
 class StoreIapPackManager;
 class StoreManager;
+struct StartedPurchase;
+enum class PurchaseStep;
 } // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
@@ -83,7 +85,7 @@ public:
     static int GetConsumableAmount(const PurchasePack& pack);
     static int GetDynamiteAmount(const GridIapPack& gridPack) { return GetConsumableAmount(gridPack, "dynamite"); }
 
-    /// Starts buying a pack for money; `StoreManager` tells how that ends.
+    /// Starts buying a pack for money, sold on the screen that `screenId` names; `StoreManager` tells how that ends.
     bool ProcessPurchase(const Pack& pack, const std::string& screenId);
 
     // Balances and prices.
@@ -136,25 +138,13 @@ protected:
     void EnqueueRewardBubble(const IapPack& pack, int amount) override;
 
 private:
-    struct Purchase {
-        PurchaseHelper::Pack Pack;
-        std::string ScreenId;
-    };
-
     Pack PackOf(const BrskIapPack* entry) const;
     PurchasePacks SortedPacksOf(std::initializer_list<const BrskIapPack*> entries) const;
 
-    void OnBuyCompleteDelegate(const std::string& purchaseId);
-    void OnBuyPendingDelegate(const std::string& purchaseId);
-    void OnBuyCancelDelegate(const std::string& purchaseId);
-    void OnBuyErrorDelegate(const std::string& purchaseId) { OnBuyCancelDelegate(purchaseId); }
-    void ReportPurchaseStep(std::string_view eventId, const std::string& purchaseId);
-    void EndPurchase();
+    /// Reports each step of a purchase that the player started, and shows what a completed one brought.
+    void OnPurchaseStep(Enterprise::PurchaseStep step, const std::string& iapId,
+                        const Enterprise::StartedPurchase& started);
     Text GetCurrentTrigger() const;
-
-    /// The one that was started last.
-    Purchase _ongoingPurchase;
-    bool _triggerPopupAnimations = false;
 };
 
 } // namespace Korvalen::Brisklane

@@ -125,8 +125,7 @@ std::shared_ptr<PurchasePack> ShopManager::DiamondVaultForDynamite(const ShopPro
 
     const auto price = YardManager->UnlockBuildPrices.find(vault->Id);
     if (price == YardManager->UnlockBuildPrices.end()) return nullptr;
-    const auto priceTag = std::make_shared<StoreIapPack>(
-        vault->Id, StorePrice::Read(Engine::OutsideText(std::to_string(price->second))).value());
+    const auto priceTag = std::make_shared<StoreIapPack>(vault->Id, StorePrice::InGameCurrency(price->second));
     return std::make_shared<PurchasePack>(vault, nullptr, priceTag);
 }
 

@@ -4,6 +4,7 @@
 #include "config/records/RaceRecords.h"
 #include "engine/core/Enum.h"
 #include "engine/core/math/Random.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/YardManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
@@ -25,18 +26,33 @@ DailyContestConfiguration CopyOf(const DailyContestConfiguration* defaults) {
     return copy;
 }
 
+/// The prizes of `sent`, by place, or none where one of them pays nothing: a contest that a player pays to enter pays
+/// each place something, and a list with a gap would move the places after it.
+template <class Sent>
+std::optional<std::vector<std::shared_ptr<Reward>>> PrizesOf(const std::vector<Sent>& sent) {
+    std::vector<std::shared_ptr<Reward>> prizes;
+    try {
+        for (std::size_t place = 0; place < sent.size(); ++place) {
+            const std::string currency = sent[place].CurrencyId.value_or("");
+            const int amount = Outside::Paid(sent[place].Amount, fmt::format("The prize of place {}", place + 1));
+            prizes.push_back(std::make_shared<Reward>(currency, amount));
+        }
+    } catch (const Outside::RefusedError& refused) {
+        Outside::Refuse("The daily contest's prizes", refused);
+        return std::nullopt;
+    }
+    return prizes;
+}
+
 void UpdatePriceAndRewards(DailyContestOfferData& offer, const Config::DifficultyConfiguration& settings) {
     offer.PriceCurrencyId = "dynamite";
     offer.PriceAmount = settings.PriceInDynamites;
+    // Prizes refused keep the contest's own.
     if (settings.DailyContestOldRewards) {
-        offer.RewardsList.clear();
-        for (const auto& reward : *settings.DailyContestOldRewards)
-            offer.RewardsList.push_back(std::make_shared<Reward>(reward.CurrencyId.value_or(""), reward.Amount));
+        if (auto prizes = PrizesOf(*settings.DailyContestOldRewards)) offer.RewardsList = std::move(*prizes);
     }
     if (settings.DailyContestRewards) {
-        offer.RewardsList.clear();
-        for (const auto& reward : *settings.DailyContestRewards)
-            offer.RewardsList.push_back(std::make_shared<Reward>(reward.CurrencyId.value_or(""), reward.Amount));
+        if (auto prizes = PrizesOf(*settings.DailyContestRewards)) offer.RewardsList = std::move(*prizes);
     }
 }
 

@@ -190,6 +190,10 @@ void ExtractionModeManager::Apply(ExtractionModeLiveOpsConfig& config) {
             const ExtractionModeStage id = MapToStage(stage.StageId);
             if (id == ExtractionModeStage::Invalid || config.LevelGeneration.contains(id))
                 throw Outside::RefusedError("The stage \"{}\" is unknown or given twice", stage.StageId);
+            // A turn of no blocks, or fewer, would end at every block and give the track no length.
+            if (stage.LevelBlocksInRound < 1)
+                throw Outside::RefusedError("The stage \"{}\" has {} blocks in a turn (\"bn\"), not 1 or more",
+                                            stage.StageId, stage.LevelBlocksInRound);
             config.LevelGeneration[id] = {.BlocksPerTurn = stage.LevelBlocksInRound, .TurnsPerStage = stage.TotalRound};
         }
     }
@@ -269,7 +273,9 @@ ExtractionModeManager::ParseReward(const Config::ExtractionModeBackendReward& en
     case RewardType::Currency:
         Outside::Known(BrskCurrencyManager::IsValidCurrency(value), "The currency", value);
         if (!entry.Amount) throw Outside::RefusedError("The reward of {} names no amount", value);
-        reward = std::make_shared<ExtractionModeReward>(value, *entry.Amount, RewardType::Currency);
+        // The parts that a player collects buy it, so it pays something.
+        reward = std::make_shared<ExtractionModeReward>(
+            value, Outside::Paid(*entry.Amount, fmt::format("The reward of {}", value)), RewardType::Currency);
         break;
     case RewardType::Character:
         Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The reward", value);

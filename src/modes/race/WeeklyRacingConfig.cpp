@@ -23,7 +23,7 @@ std::shared_ptr<Reward> ReadPrize(const JSONNode& entry, const char* currencyKey
     const std::string currency = entry[currencyKey].Value();
     if (currency.empty()) throw Outside::RefusedError("The currency is missing");
     Outside::Known(PlayerBalances::HasAccount(currency), "The currency", currency);
-    return std::make_shared<Reward>(currency, entry["a"].AsAmount("The amount"));
+    return std::make_shared<Reward>(currency, Outside::Paid(entry["a"].AsAmount("The amount"), "The prize"));
 }
 
 RewardList ReadRewards(const JSONNode& list, const char* currencyKey) {

@@ -51,12 +51,12 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
     // The screen stays while a dialog is open over it, which a press may reach as the dialog pops in: a rung's
     // reward dialog calls back into the screen when it closes, and any other would be left open on the next screen.
     case GameAction::Iap:
-        if (!ProgressionFlowEnabled && !DialogStateManager->CurrentState()) ChangeState(GameStateManager->ShopState);
+        if (!ClaimRunning() && !DialogStateManager->CurrentState()) ChangeState(GameStateManager->ShopState);
         return;
     // Go stays in sight while the road moves on to a prize: a press then is kept, and taken once the road stops.
     case GameAction::PlayGame:
-        if (ProgressionFlowEnabled)
-            _playGameAfterFlow = true;
+        if (ClaimRunning())
+            _playGameAfterClaim = true;
         else if (!DialogStateManager->CurrentState())
             PlayGame();
         return;
@@ -66,7 +66,7 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
     case GameAction::BuyPremiumRoulette: return BuyPremiumRoulette(deal);
     case GameAction::UnlockCharacter: return BuyCharacter(deal);
     case GameAction::ConvertCurrency: return BuyCurrencyConversion(deal);
-    case GameAction::ProgressStage: ProgressStage(data.TryAs<bool>().value_or(false)); return;
+    case GameAction::ProgressStage: ClimbRung(data.TryAs<bool>().value_or(false)); return;
     case GameAction::TapProgressBar:
         if (!TokenEventManager->EnoughTokensToProgress()) NotEnoughTokens();
         return;
@@ -102,7 +102,7 @@ void TokenEventState::ResetTutorialHandIfTokensSuffice() {
 }
 
 void TokenEventState::OnRewardDialogClosed() {
-    if (IsInteractive()) ShowGoHandOrAutoClaim(TokenEventManager->TokenBalance());
+    if (IsInteractive()) ShowGoHandOrClaim(TokenEventManager->TokenBalance());
 }
 
 void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& deal) {
@@ -124,7 +124,7 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
         if (!TokenEventManager->BuyCurrencyDeal(*leave, *deal)) return;
     }
     if (_config && _config->IsProgressionEvent) TokenEventManager->CheckRewardClaim();
-    PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
+    PrepareAndGenerateList(true, ClaimRunning(), false);
 
     Engine::Sprite* picture = reward.CurrencyId == BrskCurrencyManager::TokenCurrencyId && _config
                                   ? SpriteOf(_config->TokenIconCreative)
@@ -171,7 +171,7 @@ void TokenEventState::BuyCharacter(const std::shared_ptr<TokenDeal>& deal) {
     dialog->OnCloseDelegate = [this] { OnRewardDialogClosed(); };
     ShowReward(std::move(dialog));
     UiController()->DisplayCharacterOfferCheckmark(characterId);
-    PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
+    PrepareAndGenerateList(true, ClaimRunning(), false);
 }
 
 void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bool previewed) {
@@ -191,7 +191,7 @@ void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bo
 }
 
 void TokenEventState::BuyPremiumRoulette(const std::shared_ptr<TokenDeal>& deal) {
-    if (!PremiumRouletteEventManager->IsEnabled()) return PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
+    if (!PremiumRouletteEventManager->IsEnabled()) return PrepareAndGenerateList(true, ClaimRunning(), false);
     if (!deal || !TokenEventManager->Allows("deal")) return;
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
     OpenRoulette(true, true, deal);

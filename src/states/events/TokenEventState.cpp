@@ -51,13 +51,13 @@ void TokenEventState::OnEnter(BaseGameState* previousState, const Payload& data)
         _backStateAndData = {previousState, std::make_shared<CharacterSelectionData>()};
 
     _queuedDeal.reset();
-    _checkAndOpenQueuedDialogs = _checkPremiumRouletteAvailabilityOnUpdate = _playGameAfterFlow = false;
-    ProgressionFlowEnabled = PlayWateringAnimation = WateringAnimationIsPlaying = false;
+    _checkAndOpenQueuedDialogs = _checkPremiumRouletteAvailabilityOnUpdate = _playGameAfterClaim = false;
+    _rungFlow = RungFlow::Idle;
+    PlayWateringAnimation = WateringAnimationIsPlaying = false;
     const bool backFromVideoWheel = previousState == GameStateManager->RouletteState.Get();
     if (std::exchange(_wateringAfterRoulette, false) && backFromVideoWheel) PlayWateringAnimation = true;
-    _blockVideoEvents = _blockAdBoxVideoEvents = ShouldAutoClaimReward = false;
+    _blockVideoEvents = _blockAdBoxVideoEvents = false;
     ActiveFixedVaultClaim.reset();
-    ClearFixedVaultClaim();
     TokenEventManager->SetIntroEnabled(false);
 
     TokenEventUiController& screen = *UiController();
@@ -95,7 +95,7 @@ void TokenEventState::OnEnter(BaseGameState* previousState, const Payload& data)
     } else if (!TokenEventManager->EnoughTokensToProgress()) {
         if (TokenEventManager->ShowGoButtonTutorialHand()) screen.TryShowTutorialHandOnTheGoButton();
     } else {
-        ShouldAutoClaimReward = true;
+        ClaimWhenSettled();
     }
 }
 
@@ -104,8 +104,8 @@ void TokenEventState::OnEnterAfterAnimation() {
     if (std::exchange(_scrollToBottomOnEnter, false)) NotEnoughTokens();
 }
 
-void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool flowRunning, bool safeAreaCallback) {
-    if (flowRunning || (safeAreaCallback && TokenEventManager->IsProgressionEventAndStillInTutorial())) return;
+void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool claimRunning, bool safeAreaCallback) {
+    if (claimRunning || (safeAreaCallback && TokenEventManager->IsProgressionEventAndStillInTutorial())) return;
     if (!_config) return;
     TokenEventManager->CheckRewardClaim();
     TokenEventUiController& screen = *UiController();
@@ -126,12 +126,12 @@ void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool flowRunning, 
     const bool lootHater = TokenEventManager->UserIsLootHater();
 
     if (_config->IsProgressionEvent && !_config->Milestones.empty()) {
-        auto milestones = BuildMilestoneCells();
+        auto rungs = BuildMilestoneCells();
         WateringAnimationIsPlaying = PlayWateringAnimation;
         TrySendAdBoxObjectShow();
         const auto current = TokenEventManager->CurrentMilestone();
         screen.GenerateProgressionList(
-            _config, std::move(milestones), bottom, videoDeal, lootHater, TokenEventManager->CurrentMilestoneIndex(),
+            _config, std::move(rungs), bottom, videoDeal, lootHater, TokenEventManager->CurrentMilestoneIndex(),
             current->PriceAmount, _lastTopOffset, TokenEventManager->TokenBalance(), PlayWateringAnimation,
             TokenEventManager->MaxMilestoneReached(), TokenEventManager->UseFallbackReward(),
             TokenEventManager->IsProgressionEventAndStillInTutorial(), Character3DManager.Get(),
@@ -191,26 +191,25 @@ void TokenEventState::BuildDealCells(std::vector<std::shared_ptr<TokenEventDealC
 std::vector<std::shared_ptr<TokenEventMilestoneCellData>> TokenEventState::BuildMilestoneCells() {
     std::vector<std::shared_ptr<TokenEventMilestoneCellData>> cells;
     const int current = TokenEventManager->CurrentMilestoneIndex();
-    for (const auto& milestone : _config->Milestones) {
-        const bool fallback = TokenEventManager->UseFallbackReward(*milestone);
-        const Reward& shown = fallback ? *milestone->FallbackReward : *milestone->Reward;
+    for (const auto& rung : _config->Milestones) {
+        const bool fallback = TokenEventManager->UseFallbackReward(*rung);
+        const Reward& shown = fallback ? *rung->FallbackReward : *rung->Reward;
         auto cell = std::make_shared<TokenEventMilestoneCellData>();
-        cell->MilestoneSprite = fallback ? nullptr : milestone->Icon;
+        cell->MilestoneSprite = fallback ? nullptr : rung->Icon;
         cell->CurrencyType = shown.CurrencyType();
         cell->RewardType = shown.Type;
         cell->RewardAmount = shown.Amount;
-        cell->CellStatus = milestone->ProgressionStage < current    ? MilestoneCellStatus::Completed
-                           : milestone->ProgressionStage == current ? MilestoneCellStatus::InProgress
-                                                                    : MilestoneCellStatus::NotCompleted;
+        cell->CellStatus = rung->ProgressionStage < current    ? MilestoneCellStatus::Completed
+                           : rung->ProgressionStage == current ? MilestoneCellStatus::InProgress
+                                                               : MilestoneCellStatus::NotCompleted;
         cells.push_back(std::move(cell));
     }
     return cells;
 }
 
 void TokenEventState::TrySendAdBoxObjectShow() {
-    if (WateringAnimationIsPlaying || ProgressionFlowEnabled ||
-        TokenEventManager->IsProgressionEventAndStillInTutorial() || !_videoAvailable ||
-        TokenEventManager->EnoughTokensToProgress() || _blockAdBoxVideoEvents)
+    if (WateringAnimationIsPlaying || ClaimRunning() || TokenEventManager->IsProgressionEventAndStillInTutorial() ||
+        !_videoAvailable || TokenEventManager->EnoughTokensToProgress() || _blockAdBoxVideoEvents)
         return;
     _blockAdBoxVideoEvents = true;
     TokenEventManager->AddWatchVideoEventProgressionEvent("object-show", IsPremiumRouletteActive(), true);
@@ -226,7 +225,7 @@ void TokenEventState::RecalculateTopOffset(float offset) {
     _lastTopOffset = offset;
     const bool keep =
         !_config || !_config->IsProgressionEvent || TokenEventManager->ProgressionTokenEventTutorialDone();
-    PrepareAndGenerateList(keep, ProgressionFlowEnabled, true);
+    PrepareAndGenerateList(keep, ClaimRunning(), true);
 }
 
 void TokenEventState::OnUpdate() {
@@ -236,15 +235,17 @@ void TokenEventState::OnUpdate() {
     if (std::exchange(_checkAndOpenQueuedDialogs, false))
         DialogStateManager->CheckAndOpenDialogStates(DialogStateManager->PendingRewardDialogs);
 
-    const bool settled =
-        !ProgressionFlowEnabled && !DialogStateManager->CurrentState() && GameStateManager->CanAutoOpen();
-    if (_playGameAfterFlow && settled) {
-        _playGameAfterFlow = ShouldAutoClaimReward = false;
+    const bool settled = !ClaimRunning() && !DialogStateManager->CurrentState() && GameStateManager->CanAutoOpen();
+    if (_playGameAfterClaim && settled) {
+        _playGameAfterClaim = false;
+        _rungFlow = RungFlow::Idle;
         PlayGame();
     }
     // A claim that waits for the screen to settle is dropped once the event is over, which refuses it.
-    if (ShouldAutoClaimReward && settled && (ProgressStage(false) || !TokenEventManager->Enabled()))
-        ShouldAutoClaimReward = false;
+    if (_rungFlow == RungFlow::ClaimWhenSettled && settled) {
+        _rungFlow = RungFlow::Idle;
+        if (!ClimbRung(false) && TokenEventManager->Enabled()) ClaimWhenSettled();
+    }
 
     if (std::exchange(ResetScrollPositionToBottom, false)) {
         screen.ResetScrollPositionToBottom();
@@ -258,7 +259,7 @@ void TokenEventState::OnUpdate() {
         if (!progression) {
             PrepareAndGenerateList(true, false, false);
         } else if (!TokenEventManager->IsProgressionEventAndStillInTutorial() && !PostponeListGenerate) {
-            if (WateringAnimationIsPlaying || ProgressionFlowEnabled)
+            if (WateringAnimationIsPlaying || ClaimRunning())
                 PostponeListGenerate = true;
             else
                 PrepareAndGenerateList(true, false, false);
@@ -267,11 +268,11 @@ void TokenEventState::OnUpdate() {
     if (_checkPremiumRouletteAvailabilityOnUpdate &&
         PremiumRouletteEventManager->IsEnabled() != _premiumRouletteEnabled) {
         _premiumRouletteEnabled = !_premiumRouletteEnabled;
-        PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
+        PrepareAndGenerateList(true, ClaimRunning(), false);
     }
     // A screen left open across the end shows it: its countdown says so, and its list drops the deals.
-    if (OffersDeals && !TokenEventManager->Enabled()) PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
-    if (PostponeListGenerate && TokenEventManager->Enabled() && progression && !ProgressionFlowEnabled &&
+    if (OffersDeals && !TokenEventManager->Enabled()) PrepareAndGenerateList(true, ClaimRunning(), false);
+    if (PostponeListGenerate && TokenEventManager->Enabled() && progression && !ClaimRunning() &&
         !WateringAnimationIsPlaying) {
         PostponeListGenerate = false;
         PrepareAndGenerateList(true, false, false);
@@ -284,7 +285,7 @@ void TokenEventState::OnScrollToProgressionRowFinished() {
 
 void TokenEventState::OnRewardReadyToClaim() {
     if (!IsInteractive() || TokenEventManager->ProgressionTokenEventTutorialDone()) return;
-    if (!ProgressStage(false) && !ProgressionFlowEnabled) ShouldAutoClaimReward = true;
+    if (!ClimbRung(false)) ClaimWhenSettled();
 }
 
 void TokenEventState::OnExit(BaseGameState* nextState, const Payload& data) {
@@ -299,9 +300,12 @@ void TokenEventState::OnExit(BaseGameState* nextState, const Payload& data) {
         GameAudioEventManager->SetGameMuteSfxGameOneshotVoiceBuilder(false);
     }
     RunnerReskinManager->UpdateReskinsAvailability();
-    ShouldAutoClaimReward = _playGameAfterFlow = false;
+    _playGameAfterClaim = false;
     ActiveFixedVaultClaim.reset();
-    ClearFixedVaultClaim();
+    // What waits for the screen is dropped; a claim that runs ends as its climb calls back, or as the screen is
+    // entered again.
+    if (_rungFlow == RungFlow::ClaimWhenSettled) _rungFlow = RungFlow::Idle;
+    if (_rungFlow != RungFlow::Idle) _rungFlow = RungFlow::Climbing;
     BaseDynamicState::OnExit(nextState, data);
     const auto popups = BrskMasterPopupManager::Instance();
     popups->TryCloseMasterPopup(
@@ -317,7 +321,7 @@ bool TokenEventState::CanExit() {
     if (!_config || !_config->IsProgressionEvent) return true;
     // The tutorial keeps nothing until its rung is claimed, and starts again at the next visit: a player may leave it,
     // as the shop's button already lets them. A claim under way must end first.
-    return !ProgressionFlowEnabled;
+    return !ClaimRunning();
 }
 
 void TokenEventState::Exit() {

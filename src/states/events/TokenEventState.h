@@ -31,10 +31,9 @@ class VaultInfoDialogManager;
 class VaultManager;
 struct RewardData;
 
-/// The screen of the running token event: its deals and, in a progression event, its ladder of milestones. The state
+/// The screen of the running token event: its deals and, in a progression event, its ladder of rungs. The state
 /// decides what the list holds, keeps it current as videos and offers come and go, and turns the screen's buttons
-/// into purchases, videos, roulettes, vaults, card packs and milestone claims. A claim runs through the screen's
-/// animations and the reward dialog; the touch blocker stays on until it has ended.
+/// into purchases, videos, roulettes, vaults, card packs and rung claims. A claim's steps are one `RungFlow` value.
 class TokenEventState : public BaseDynamicState<TokenEventUiController>,
                         public IMasterPopupState,
                         public IDeepLinkState {
@@ -43,15 +42,34 @@ public:
     static constexpr const char* RouletteInfoLocalisationKey = "rouletteInfo.premium";
     static constexpr const char* GachaInfoLocalisationKey = "tokenevent.gacha_info";
 
-    /// A vault milestone that a player who wants no random loot claims after seeing exactly what it holds. It belongs
-    /// to one event's milestone, and is granted at most once.
+    /// A vault rung that a player who wants no random loot claims after seeing exactly what it holds. It belongs to
+    /// one event's rung, and is granted at most once.
     struct FixedVaultClaimData : Engine::Record {
         std::shared_ptr<TokenEventConfig> Configuration;
-        int MilestoneIndex = 0;
+        int RungIndex = 0;
         std::shared_ptr<Brisklane::Reward> Reward;
         std::vector<VaultItem> VaultItems;
         bool ClaimAccepted = false;
         bool RewardGranted = false;
+    };
+
+    /// Where the claim of the ladder's current rung stands. A claim runs from a tap on the rung (or the screen's own
+    /// claim) through the ladder's climb and the reward's dialog to the payment, with the touch blocker on.
+    enum class RungFlow {
+        /// No claim runs or waits.
+        Idle,
+        /// A claim waits for the screen to settle: no dialog open and no pop-up due. The event's end drops it.
+        ClaimWhenSettled,
+        /// The ladder climbs to the claimed rung and shows its reward's dialog; the rung is paid once that closes.
+        Climbing,
+        /// A fixed vault, claimed from its preview: the ladder climbs while the preview is open.
+        VaultClaimed,
+        /// The same, once the preview has closed: the vault is paid when the climb ends, which ends the claim.
+        VaultPreviewClosed,
+        /// The same, once the vault is paid: the claim ends when the preview closes.
+        VaultPaid,
+        /// `VaultPaid` for the tutorial's rung, after which no further claim is asked for.
+        TutorialVaultPaid,
     };
 
     using BaseDynamicState::BaseDynamicState;
@@ -76,19 +94,10 @@ public:
     bool OffersDeals = false;
     bool PlayWateringAnimation = false;
     bool WateringAnimationIsPlaying = false;
-    /// A milestone claim is running.
-    bool ProgressionFlowEnabled = false;
     bool PostponeListGenerate = false;
     bool ResetScrollPositionToBottom = false;
-    bool ShouldAutoClaimReward = false;
     /// The claim whose vault preview is open.
     std::shared_ptr<FixedVaultClaimData> ActiveFixedVaultClaim;
-    /// The leave of the rung being paid, from the tap that bought it to the debit.
-    std::optional<LiveActOf<Brisklane::TokenEventManager>> _rungLeave;
-    bool WaitingForFixedVaultClaimDialogClose = false;
-    bool FixedVaultClaimDialogClosed = false;
-    bool FixedVaultRewardReadyToFinish = false;
-    bool FixedVaultClaimWasTutorial = false;
 
     bool AllowOfflineBannerClick() const override { return false; }
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
@@ -99,7 +108,7 @@ public:
     /// Players may leave an ordinary event at any time, a progression event only between claims and after its tutorial.
     bool CanExit();
     /// Rebuilds the list; `keepScroll` keeps its position, and nothing happens while a claim runs.
-    void PrepareAndGenerateList(bool keepScroll, bool flowRunning, bool safeAreaCallback);
+    void PrepareAndGenerateList(bool keepScroll, bool claimRunning, bool safeAreaCallback);
     void RecalculateTopOffset(float offset);
     void Exit();
 
@@ -139,21 +148,28 @@ private:
                                                               const Reward& reward);
     std::shared_ptr<VaultInfoDialogData> TokenPricedInfo(VaultType vaultType, int price);
 
-    // TokenEventState.Milestones.cpp
-    bool ProgressStage(bool vaultPreviewConfirmed);
-    void StartFlow(std::shared_ptr<Reward> reward, std::function<void()> onAnimationEnd);
+    // TokenEventState.Rungs.cpp
+    /// Starts the claim of the current rung, or opens the vault preview that leads to it; false when neither can be,
+    /// and then a player short of tokens is shown where to get more.
+    bool ClimbRung(bool vaultPreviewConfirmed);
+    /// Whether a claim runs, from the climb's start to its end.
+    bool ClaimRunning() const;
+    /// Asks for a claim once the screen settles, unless a claim runs.
+    void ClaimWhenSettled();
+    void StartClimb(RungFlow flow, std::shared_ptr<Reward> reward, std::function<void()> onClimbEnd);
     void AfterRewardDialog(std::shared_ptr<Reward> reward);
-    void CompleteFlow();
-    void DebitAndReward();
+    void EndClimb();
+    /// Pays the climbed rung through the manager and shows what it paid.
+    void PayRung();
     /// Shows what the manager paid for a rung, and opens what the rung leads to.
     void ShowRungReward(const std::shared_ptr<Reward>& paid);
-    void ShowGoHandOrAutoClaim(int tokens);
-    bool OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone>& milestone, std::shared_ptr<Reward> reward);
+    /// A player short of the current rung's price is shown Go; one who can pay it gets the claim.
+    void ShowGoHandOrClaim(int tokens);
+    bool OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone>& rung, std::shared_ptr<Reward> reward);
     void Claimed(const Payload& data);
-    void CompleteFixedVaultClaim(const std::shared_ptr<FixedVaultClaimData>& claim);
-    void TryFinishFixedVaultClaim();
-    void ClearFixedVaultClaim();
-    void FinishTutorialMilestone();
+    void PayFixedVault(const std::shared_ptr<FixedVaultClaimData>& claim);
+    void EndFixedVaultClaim();
+    void FinishTutorialRung();
 
     // TokenEventState.cpp
     void BuildDealCells(std::vector<std::shared_ptr<TokenEventDealCellData>>& top,
@@ -174,8 +190,11 @@ private:
     std::shared_ptr<TokenEventConfig> _config;
     std::shared_ptr<TokenDeal> _queuedDeal;
     bool _checkAndOpenQueuedDialogs = false;
+    RungFlow _rungFlow = RungFlow::Idle;
+    /// The leave of the rung being paid, from the tap that claimed it to the debit.
+    std::optional<LiveActOf<Brisklane::TokenEventManager>> _rungLeave;
     /// Go was pressed while a claim ran: the run starts when the claim is over, before any further claim.
-    bool _playGameAfterFlow = false;
+    bool _playGameAfterClaim = false;
     bool _scrollToBottomOnEnter = false;
     bool _videoAvailable = false;
     bool _checkVideoAvailabilityOnUpdate = false;

@@ -53,7 +53,7 @@ void RouletteState::GiveTokensWith(const std::shared_ptr<RewardData>& reward) {
 
     PurchaseHelper->GiveTokenVideoReward(_isCurrentRouletteDoubled ? amount * 2 : amount, IsPremium(),
                                          _isCurrentRouletteDoubled);
-    if (ladder) Tokens().ClaimRung();
+    if (ladder) Tokens().ReportRungReady();
 }
 
 void RouletteState::ShowReward(const Payload& rewardData) {

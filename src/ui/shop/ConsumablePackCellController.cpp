@@ -2,7 +2,6 @@
 
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
-#include "engine/core/text/Unicode.h"
 #include "foundation/localization/L10n.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "platform/native/Publishing.h"
@@ -13,8 +12,6 @@
 #include "ui/toolkit/images/CanvasAtlas.h"
 #include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
-
-#include <unicode/uchar.h>
 
 #include <algorithm>
 
@@ -39,21 +36,12 @@ constexpr IconScale IconScales[] = {
     {"DiamondsBig_TEX_RGB", 0.7f, 0.86f},
 };
 
-/// The Chinese store wants units spelled out after amounts and prices.
+/// The Chinese store wants units spelled out after amounts, as the price's own text puts them after prices.
 std::string ChineseSuffix(const std::string& name) {
     const bool isWanted =
         Publishing::Group() == StoreGroup::ChinaAndroid && (L10n::IsLanguage("zh") || L10n::IsLanguage("zh-hant"));
     // Only Chinese has the suffix, which nothing reorders.
     return isWanted ? " " + L10n::GetText("360_iap." + name, false) : "";
-}
-
-/// A price that names its currency already, by a sign or by letters ("$9.99", "US$ 9.99"), takes no second one.
-bool IsBareAmount(const Engine::OutsideText& price) {
-    const std::u32string letters = Engine::ToUtf32(price.Written());
-    return std::ranges::none_of(letters, [](char32_t letter) {
-        const auto code = static_cast<UChar32>(letter);
-        return u_charType(code) == U_CURRENCY_SYMBOL || u_isalpha(code);
-    });
 }
 
 } // namespace
@@ -84,9 +72,7 @@ DESCRIBE(ConsumablePackCellController, BrskCellController) {
 void ConsumablePackStyleController::Show(const PurchasePack& pack, Engine::Sprite* picture, bool isForVideo) {
     const int amount = PurchaseHelper::GetConsumableAmount(pack);
     AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountSemiShort(amount) + ChineseSuffix(pack.Id()));
-    const Engine::OutsideText& price = pack.FormattedPrice();
-    SetContentCutToFit(
-        *PriceText, IsBareAmount(price) ? Engine::OutsideText(price.Written() + ChineseSuffix("price_suffix")) : price);
+    SetContentCutToFit(*PriceText, pack.FormattedPrice());
     PriceText->Owner().SetActive(!isForVideo);
     WatchVideoText->SetActive(isForVideo);
     PlaceIcon(picture);

@@ -1,4 +1,7 @@
 #include "data/common/Nickname.h"
+#include "engine/core/text/Unicode.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,32 @@ TEST(NicknameTest, ANameKeepsWhatShowsAndOneOfWhichNothingShowsIsNone) {
         // What the rule made it reads back as it is, so that a save, a restore and a server keep it.
         if (name) EXPECT_EQ(Nickname::Read(name->Letters()), name);
     }
+}
+
+// A word is judged as it shows: no character that draws nothing lets a banned one through where it stands between its
+// letters, a joiner, which a name keeps between two letters, among them.
+TEST(NicknameTest, NoCharacterThatDrawsNothingHidesABannedWord) {
+    std::vector<char32_t> undrawn;
+    for (char32_t character = 0; character <= 0x10FFFF; ++character) {
+        const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+        if (!isSurrogate && Engine::IsInvisibleCharacter(character)) undrawn.push_back(character);
+    }
+    // Letters that no font draws, which draw nothing but a box.
+    for (const char32_t letter : {0xE000u, 0xF8FFu, 0xF0000u, 0x0378u, 0x2FFFEu, 0x1265u}) undrawn.push_back(letter);
+    ASSERT_GT(undrawn.size(), 4000u) << "the characters that draw nothing are not all found";
+    int lettingThrough = 0;
+    for (const char32_t character : undrawn) {
+        const std::string hidden = Engine::ToUtf8(std::u32string(U"Bo Sh") + character + U"it");
+        const std::optional<Nickname> name = Nickname::Read(hidden);
+        if (name && name->Letters() == "Bo ***") continue;
+        if (++lettingThrough <= 10)
+            ADD_FAILURE() << fmt::format("U+{:04X} lets the word through, as {}", static_cast<std::uint32_t>(character),
+                                         name ? Engine::WithInvisiblesShown(name->Letters()) : "no name");
+    }
+    EXPECT_EQ(lettingThrough, 0) << "characters that let a banned word through";
+    // A joiner that joins two letters of a script that needs it stays, in a name that holds no banned word.
+    const std::string persian = "\u0645\u06CC\u200C\u0631\u0648\u062F";
+    EXPECT_EQ(Nickname::Read(persian), persian);
 }
 
 // Another player's name in a server's row keeps its length, which the row's label cuts to fit.

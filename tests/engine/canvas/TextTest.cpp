@@ -1,11 +1,13 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/text/DrawingOrder.h"
+#include "engine/canvas/text/Font.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/core/text/OutsideText.h"
 #include "engine/core/text/Unicode.h"
 
 #include <fmt/format.h>
+#include <unicode/uchar.h>
 
 namespace Korvalen::Engine {
 namespace {
@@ -39,6 +41,21 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
     for (float width = 400; width <= 1600; width += 20) {
         const std::vector<int> starts = LineStarts("Không còn quảng cáo!", width);
         if (starts.size() == 2) EXPECT_THAT(starts, ElementsAre(0, 10)) << width;
+    }
+    // Where the last word is too long to share a line narrowed for the paragraph, the word before it goes down to it,
+    // on a line of their own where the two do not fit on one: "Больше никакой / рекламы!" could not narrow to
+    // "Больше / никакой рекламы!".
+    for (const std::string_view text : {"Больше никакой рекламы!", "Vérifie ta connexion.", "Проверь подключение.",
+                                        "Wir sind gleich zurück, versprochen!"}) {
+        for (float width = 300; width <= 2400; width += 10) {
+            TextLayout layout;
+            layout.Populate(text, {.FontSize = 100, .BestFit = false, .Extents = {width, 0}});
+            const size_t lines = layout.Lines().size();
+            if (lines < 2 || layout.LineAsRead(lines - 2).find(' ') == std::string::npos) continue;
+            EXPECT_NE(layout.LineAsRead(lines - 1).find(' '), std::string::npos)
+                << text << " at " << width << ": \"" << layout.LineAsRead(lines - 1) << "\" alone under \""
+                << layout.LineAsRead(lines - 2) << "\"";
+        }
     }
     EXPECT_THAT(LineStarts("Xin chào", 300), ElementsAre(0, 4)) << "but one word may stand under another";
     EXPECT_THAT(LineStarts("Không còn quảng\u00A0cáo", 800), ElementsAre(0, 10))
@@ -363,6 +380,183 @@ TEST_F(CanvasText, ALetterThatNoFaceHasIsDrawnByAnInstalledFontThatHasIt) {
         EXPECT_EQ(Font::Default().Covers(character), drawn);
         EXPECT_EQ(IsUndrawnLetter(character), !drawn);
     }
+}
+
+/// A glyph that a label draws, and the corners of its ink, as its mesh holds them.
+struct DrawnGlyph {
+    const Glyph* Drawn = nullptr;
+    Vector2 Min{0};
+    Vector2 Max{0};
+};
+
+/// The glyphs that a label draws, from left to right.
+std::vector<DrawnGlyph> DrawnGlyphs(Text& label) {
+    std::vector<DrawnGlyph> drawn;
+    const std::vector<UiVertex>& vertices = label.Mesh().Vertices;
+    for (size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+        if (!vertices[quad].Glyph) continue;
+        Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+        for (size_t corner = quad; corner < quad + 4; ++corner) {
+            min = glm::min(min, Vector2(vertices[corner].Position));
+            max = glm::max(max, Vector2(vertices[corner].Position));
+        }
+        drawn.push_back({vertices[quad].Glyph, min, max});
+    }
+    std::ranges::sort(drawn, {}, [](const DrawnGlyph& glyph) { return glyph.Min.x; });
+    return drawn;
+}
+
+bool Draws(const std::vector<DrawnGlyph>& drawn, char32_t character) {
+    const Glyph* own = Font::Default().Find(character).Glyph;
+    return std::ranges::any_of(drawn, [&](const DrawnGlyph& glyph) { return glyph.Drawn == own; });
+}
+
+// A name or a price in a script that the game's faces lack is drawn by the installed font that has it, shaped by that
+// font's rules as a reader of the script writes it: a vowel sign that follows its consonant in the text stands before
+// it, a consonant under a virama joins the next one into a conjunct, and marks stack over each other.
+TEST_F(CanvasText, ANameInAScriptThatTheFacesLackIsShapedAsItsReadersWriteIt) {
+    Show("/Name: {rect: center 900x120, Text: {Size: 60, BestFit: false, Wrap: false}}");
+    Text& label = Part<Text>("Name");
+    struct Case {
+        std::string_view Name;
+        /// The sign that goes before the consonant that it follows, or none.
+        char32_t GoesBefore = 0;
+        /// The virama or stacker that joins two consonants and is not drawn as itself, or none.
+        char32_t Joins = 0;
+        /// The marks stack: no two glyphs' ink meets.
+        bool Stacks = false;
+    };
+    const Case cases[] = {
+        {"प्रिया", U'\u093F', U'\u094D'},   // Devanagari: a name
+        {"सिर्फ़ ₹९९", U'\u093F'},           // Devanagari: a price
+        {"মৌমিতা", U'\u09CC'},             // Bengali: the two parts of ৌ go either side of its consonant
+        {"ক্ষমা", 0, U'\u09CD'},            // Bengali
+        {"ਗਿੱਲ", U'\u0A3F'},                // Gurmukhi
+        {"કિરણ", U'\u0ABF'},               // Gujarati
+        {"କେଶବ", U'\u0B47'},               // Oriya
+        {"கொடி", U'\u0BCA'},               // Tamil
+        {"శ్రీను", 0, U'\u0C4D'},            // Telugu
+        {"ಶ್ರೀಧರ", 0, U'\u0CCD'},           // Kannada
+        {"കെവിൻ", U'\u0D46'},              // Malayalam
+        {"ශ්‍රී", 0, U'\u0DCA'}, // Sinhala, joined by its joiner
+        {"සේන", U'\u0DDA'},                // Sinhala
+        {"မောင်", U'\u1031'},               // Myanmar: a name
+        {"ငွေ ၁,၀၀၀", U'\u1031'},           // Myanmar: a price
+        {"မင်္ဂလာ", 0, U'\u1039'},           // Myanmar: its kinzi
+        {"កើត សុខា", U'\u17BE'},            // Khmer
+        {"ស្រី", 0, U'\u17D2'},              // Khmer: its subscript
+        {"ที่", 0, 0, true},                 // Thai: a tone over a vowel
+        {"น้ำ ๙๙ ฿", 0, 0, true},           // Thai: a price
+        {"ກີ້", 0, 0, true},                 // Lao
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        label.SetPlainContent(OutsideText(std::string(test.Name)));
+        const std::vector<DrawnGlyph> drawn = DrawnGlyphs(label);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_FALSE(std::ranges::any_of(drawn, [](const DrawnGlyph& glyph) { return glyph.Drawn->Index == 0; }));
+        const std::u32string letters = ToUtf32(test.Name);
+        if (test.GoesBefore) {
+            const size_t sign = letters.find(test.GoesBefore);
+            ASSERT_NE(sign, letters.npos);
+            // The consonant that the sign follows in the text: its glyph is drawn after the first glyph.
+            const Glyph* consonant = Font::Default().Find(letters[sign - 1]).Glyph;
+            const auto at = std::ranges::find(drawn, consonant, &DrawnGlyph::Drawn);
+            if (at != drawn.end()) {
+                EXPECT_TRUE(std::any_of(drawn.begin(), at, [&](const DrawnGlyph& glyph) {
+                    return glyph.Min.x < at->Min.x - 0.05f * 60;
+                })) << "a glyph stands before the consonant";
+            }
+            EXPECT_NE(drawn.front().Drawn, Font::Default().Find(letters.front()).Glyph)
+                << "the name is not drawn from its first letter on";
+        }
+        if (test.Joins) EXPECT_FALSE(Draws(drawn, test.Joins)) << "the virama joins, and is not drawn as itself";
+        if (test.Stacks) {
+            for (size_t first = 0; first < drawn.size(); ++first) {
+                for (size_t second = first + 1; second < drawn.size(); ++second) {
+                    const Vector2 low = glm::max(drawn[first].Min, drawn[second].Min);
+                    const Vector2 high = glm::min(drawn[first].Max, drawn[second].Max);
+                    EXPECT_FALSE(high.x > low.x && high.y > low.y + 0.05f * 60) << first << " meets " << second;
+                }
+            }
+        }
+        // What is measured is what is drawn: the ink lies within the width that the layout gives the line.
+        const float width = label.CurrentLayout().Size().x;
+        const float left = label.CurrentLayout().Characters().front().Pen.x;
+        for (const DrawnGlyph& glyph : drawn) {
+            EXPECT_GE(glyph.Min.x, left - 0.1f * 60);
+            EXPECT_LE(glyph.Max.x, left + width + 0.1f * 60);
+        }
+    }
+}
+
+// A joiner asks for the joined form: Sinhala's "Sri" written with one is a single conjunct, where without it the two
+// consonants stand apart, the first under a visible virama.
+TEST_F(CanvasText, AJoinerInAShapedScriptJoinsTheConsonantsEitherSide) {
+    Show("/Name: {rect: center 900x120, Text: {Size: 60, BestFit: false, Wrap: false}}");
+    Text& label = Part<Text>("Name");
+    const auto width = [&](std::string_view name) {
+        label.SetPlainContent(OutsideText(std::string(name)));
+        return label.CurrentLayout().Size().x;
+    };
+    EXPECT_LT(width("ශ්‍රී"), 0.8f * width("ශ්රී"));
+    EXPECT_LT(width("ශ්‍රී ලංකා"), 0.9f * width("ශ්රී ලංකා")) << "beside another word too";
+}
+
+// A line of a shaped script starts where a cluster does: never on a vowel sign or a mark, nor after a virama that
+// joins the consonants either side, whatever the width.
+TEST_F(CanvasText, AShapedScriptBreaksBetweenItsClusters) {
+    // Myanmar's asat kills the vowel of the consonant that it stands on, and ends a syllable; its other viramas join.
+    constexpr char32_t Asat = 0x103A;
+    const auto joined = [](char32_t before, char32_t after) {
+        return (U_GET_GC_MASK(static_cast<UChar32>(after)) & U_GC_M_MASK) != 0 ||
+               (u_getCombiningClass(static_cast<UChar32>(before)) == 9 && before != Asat) || before == 0x200D;
+    };
+    for (const std::string_view text : {"प्रियाप्रियाप्रियाप्रियाप्रिया", "မောင်မောင်မောင်မောင်",
+                                        "ශ්‍රීමතීශ්‍රීමතීශ්‍රීමතී",
+                                        "ที่น้ำที่น้ำที่น้ำที่น้ำ", "កើតកើតកើតកើតកើត"}) {
+        const std::u32string letters = ToUtf32(text);
+        for (float width = 60; width <= 400; width += 7) {
+            TextLayout layout;
+            layout.Populate(text, {.FontSize = 60, .BestFit = false, .Extents = {width, 0}});
+            for (const TextLine& line : layout.Lines()) {
+                const int start = line.StartCharacter;
+                if (start == 0) continue;
+                EXPECT_FALSE(joined(letters[start - 1], letters[start]))
+                    << text << " at " << width << ": a line starts at " << start;
+            }
+        }
+    }
+}
+
+// Whatever counts as drawn in these scripts draws ink from its installed font, alone or on its letter, and nothing is
+// drawn as a box: the check that a name shows something agrees with what its label draws.
+TEST_F(CanvasText, EveryLetterOfAShapedScriptThatCountsAsDrawnDrawsInk) {
+    Show("/Name: {rect: center 900x120, Text: {Size: 40, BestFit: false, Wrap: false}}");
+    Text& label = Part<Text>("Name");
+    const std::pair<char32_t, char32_t> blocks[] = {
+        {0x0900, 0x097F}, {0x0980, 0x09FF}, {0x0A00, 0x0A7F}, {0x0A80, 0x0AFF}, {0x0B00, 0x0B7F},
+        {0x0B80, 0x0BFF}, {0x0C00, 0x0C7F}, {0x0C80, 0x0CFF}, {0x0D00, 0x0D7F}, {0x0D80, 0x0DFF},
+        {0x0E00, 0x0E7F}, {0x0E80, 0x0EFF}, {0x1000, 0x109F}, {0x1780, 0x17FF},
+    };
+    int drawnLetters = 0;
+    for (const auto& [first, last] : blocks) {
+        // The first letter of the block that draws, to carry its marks.
+        char32_t base = first;
+        while (base <= last && !(IsVisibleLetter(base) && u_isalpha(static_cast<UChar32>(base)))) ++base;
+        for (char32_t character = first; character <= last; ++character) {
+            const bool mark = (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0;
+            if (!IsVisibleLetter(character) && !(mark && !IsUndrawnLetter(character))) continue;
+            SCOPED_TRACE(fmt::format("U+{:04X}", static_cast<uint32_t>(character)));
+            const std::u32string shown = mark ? std::u32string{base, character} : std::u32string{character};
+            label.SetPlainContent(OutsideText(ToUtf8(shown)));
+            const std::vector<DrawnGlyph> drawn = DrawnGlyphs(label);
+            EXPECT_FALSE(drawn.empty());
+            EXPECT_FALSE(std::ranges::any_of(drawn, [](const DrawnGlyph& glyph) { return glyph.Drawn->Index == 0; }));
+            drawnLetters += !mark;
+        }
+    }
+    EXPECT_GT(drawnLetters, 1000) << "the fonts of these scripts are installed";
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
 #include <thread>
 
@@ -240,6 +242,52 @@ TEST_F(KeyValueStoreTest, AClockSetFarAheadInStepsIsPutRightAsOneSetThereInOneJu
             const DateTime expected = item.IsPutRight ? std::max(device, device + (stamp - far)) : stamp;
             EXPECT_EQ(SavedClock::BroughtBack(stamp).ToString("o"), expected.ToString("o"))
                 << item.Name << ", " << stamp.ToString("o");
+        }
+    }
+}
+
+TEST_F(KeyValueStoreTest, StampsMadeAfterAFarLeadIsPutRightAreThePlayersAndStandWhileTheFarClocksComeBack) {
+    // A lead of 420 days, in one jump or in steps of 7 days, a minute's play after each, leaves a stamp a day ahead at
+    // its end; the clock is then put right. Days later the player stamps the moment, half an hour and a day ahead,
+    // as an event met, a vault's cracking and tomorrow's contest do, and launches again.
+    const DateTime truth(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc);
+    const auto days = [](int count) { return TimeSpan::FromDays(count); };
+    const TimeSpan minute = TimeSpan::FromMinutes(1);
+    for (const std::vector<int>& steps : {std::vector{420}, std::vector(60, 7)}) {
+        for (const int later : {1, 8, 30, 160}) {
+            const std::string name = fmt::format("{} steps, {} days after", steps.size(), later);
+            FirstLaunchAt(truth);
+            TimeSpan away;
+            for (const int step : steps) {
+                Clock::Shift(days(step));
+                away += days(step);
+                Clock::UtcNow();
+                Wallet.Set("played", std::to_string(away.Ticks()));
+                Clock::Advance(minute);
+                Clock::UtcNow();
+                Frames();
+            }
+            const DateTime far = Clock::UtcNow() + days(1);
+            Wallet.Set("far", std::to_string(far.Ticks()));
+            Frames();
+            Clock::Shift(-away);
+            Relaunch();
+            const DateTime putRight = Clock::UtcNow();
+            ASSERT_LT(putRight, truth + days(1)) << name << ": the lead is put right";
+            ASSERT_EQ(SavedClock::BroughtBack(far), putRight + days(1)) << name;
+
+            Clock::Advance(days(later));
+            const DateTime now = Clock::UtcNow();
+            const DateTime own[] = {now, now + TimeSpan::FromMinutes(30), now + days(1)};
+            Wallet.Set("own", std::to_string(now.Ticks()));
+            Frames();
+            Clock::Advance(minute);
+            Relaunch();
+            for (const DateTime stamp : own)
+                EXPECT_EQ(SavedClock::BroughtBack(stamp).ToString("o"), stamp.ToString("o"))
+                    << name << ", the player's " << stamp.ToString("o");
+            EXPECT_EQ(SavedClock::BroughtBack(far).ToString("o"), (putRight + days(1)).ToString("o"))
+                << name << ": the far clock's stamp still comes back";
         }
     }
 }

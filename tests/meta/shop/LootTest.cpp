@@ -285,7 +285,7 @@ TEST_F(LootTest, TheWheelsPrizesFollowTheirWeightsOnEverySlice) {
     check(shipped);
 }
 
-// A yard's multiplier comes from the download as a tree: past what a multiplier may be, it is refused alone and told
+// A yard's multiplier comes from the download as a tree: outside what a multiplier may be, it is refused alone and told
 // of, and the wheel's slices keep their own amounts.
 TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmounts) {
     Wheel.UpdateItemConfig(Table("QV_VIDEO_LOOT", R"([{"id": "bar-gold", "a": 100, "p": 1}])"));
@@ -300,8 +300,23 @@ TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmou
     };
     // The cache writes every number as a text, so that a table's "1.5" reads as 1.5.
     const std::pair<const char*, int> cases[] = {
-        {"1.5", 150}, {R"("1.5")", 150}, {"100", 10000}, {"0.5", 50},     {"1e12", 100}, {"100.5", 100},
-        {"0", 100},   {"-2", 100},       {"-0.0", 100},  {R"("x")", 100}, {"[3]", 100},
+        {"1.5", 150},
+        {R"("1.5")", 150},
+        {"100", 10000},
+        {"0.5", 50},
+        {"1e12", 100},
+        {"100.5", 100},
+        {"0", 100},
+        {"-2", 100},
+        {"-0.0", 100},
+        {R"("x")", 100},
+        {"[3]", 100},
+        // A factor so near 0 that the float it is kept in holds none would pay "0" bars after the video.
+        {"1e-300", 100},
+        {"5e-324", 100},
+        {"1e-40", 100},
+        {"0.009", 100},
+        {"0.01", 1},
     };
     for (const auto& [multiplier, amount] : cases) {
         Reports.clear();

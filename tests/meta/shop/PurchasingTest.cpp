@@ -1,5 +1,7 @@
 #include "data/shop/IapPacks.h"
 #include "engine/io/KeyValueStore.h"
+#include "foundation/localization/L10n.h"
+#include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
@@ -115,12 +117,44 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     for (const char* errorId : {"CANCELED", "FAILURE", "SOMETHING_NEW"}) {
         Store.StartBuying(pack);
         Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "{}"}})", Product, errorId));
-        EXPECT_FALSE(Store.IsIapPurchaseInProgress) << errorId;
+        EXPECT_FALSE(Store.IsIapPurchaseInProgress()) << errorId;
     }
     Store.StartBuying(pack);
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
-    EXPECT_TRUE(Store.IsIapPurchaseInProgress);
+    EXPECT_TRUE(Store.IsIapPurchaseInProgress());
     EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
+}
+
+// The purchase that the player started is held by the store alone, with the screen that sold it, until an answer ends
+// it; the store's answer for another product, delivered again at a launch, neither ends nor reports it as its own.
+TEST_F(PurchasingTest, AStartedPurchaseIsTheStoresUntilAnAnswerEndsIt) {
+    std::vector<std::string> steps;
+    Store.OnStartedPurchaseStep.Add(
+        &Store, [&](PurchaseStep step, const std::string& iapId, const StartedPurchase& started) {
+            steps.push_back(fmt::format("{} {} {} {}", static_cast<int>(step), iapId, started.IapId, started.ScreenId));
+        });
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const auto complete = [&](const std::string& iapId, const std::string& transactionId) {
+        Plugin.OnBuyComplete.Raise(fmt::format(
+            R"({{"id": "{}", "transactionId": "{}", "price": 0.99, "currencyId": "EUR"}})", iapId, transactionId));
+    };
+
+    complete("no.such.product", "before");
+    EXPECT_THAT(steps, IsEmpty());
+
+    Store.StartBuying(pack, "shop");
+    Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
+    EXPECT_TRUE(Store.IsIapPurchaseInProgress());
+    complete("no.such.product", "other");
+    EXPECT_FALSE(Store.IsIapPurchaseInProgress());
+    complete(Product, "late");
+
+    Store.StartBuying(pack, "save-me");
+    Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "CANCELED"}})", Product));
+    EXPECT_FALSE(Store.IsIapPurchaseInProgress());
+    EXPECT_THAT(steps,
+                ElementsAre(fmt::format("0 {0} {0} shop", Product), fmt::format("1 no.such.product {} shop", Product),
+                            fmt::format("2 {0} {0} save-me", Product)));
 }
 
 // The store writes its prices as it likes: each is kept as letters, on one line, without what draws nothing and with
@@ -165,6 +199,39 @@ TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNot
     }
     EXPECT_THAT(Reports, Contains(HasSubstr("Its price shows nothing, and it is not sold")));
     EXPECT_THAT(Reports, Contains(HasSubstr("Its price holds a letter that no font draws, and it is not sold")));
+}
+
+// The Chinese stores write a price as a bare amount, and every screen that shows one reads it here: in Chinese it
+// carries the yuan's unit, where a price that names its currency, another store or another language is shown as the
+// store wrote it, and so is a price in one of the game's own currencies.
+TEST_F(PurchasingTest, InTheChineseStoresABareAmountIsShownWithTheYuansUnit) {
+    struct Case {
+        const char* Store;
+        const char* Language;
+        std::optional<StorePrice> Price;
+        std::string Shown;
+    };
+    const auto store = [](const char* written) { return StorePrice::Read(Engine::OutsideText(written)); };
+    const Case cases[] = {
+        {"chinageneral", "zh", store("68"), "68 元"},
+        {"chinageneral", "zh-hant", store(" 6.80\u00A0"), "6.80 元"},
+        {"chinageneral", "zh", store("1,068"), "1,068 元"},
+        {"chinageneral", "zh", store("\u00A568"), "\u00A568"},
+        {"chinageneral", "zh", store("68元"), "68元"},
+        {"chinageneral", "zh", store("US$ 9.99"), "US$ 9.99"},
+        {"chinageneral", "zh", StorePrice::InGameCurrency(40), "40"},
+        {"chinageneral", "en", store("68"), "68"},
+        {"googleplay", "zh", store("68"), "68"},
+    };
+    for (const Case& tried : cases) {
+        Activity->AnswerWith("getStoreGroup", tried.Store);
+        Relaunch();
+        const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), tried.Language);
+        ASSERT_TRUE(RunUntil([&] { return texts.IsDone(); }));
+        ASSERT_TRUE(tried.Price);
+        const StoreIapPack pack(Product, *tried.Price);
+        EXPECT_EQ(pack.FormattedPrice.Text().Written(), tried.Shown) << tried.Store << " " << tried.Language;
+    }
 }
 
 } // namespace

@@ -87,5 +87,54 @@ TEST_F(RouletteEventsTest, AWindowMetStaysTheOneTakenAcrossAZoneMoveAndItsIntroI
     }
 }
 
+TEST_F(RouletteEventsTest, AWindowMetRunsToItsOwnEndWhereTheScheduleFurtherEastListsOnlyTheNextOne) {
+    // The last window of a cycle, met two hours before its end in Pago Pago; the schedule that the device meets in
+    // Kiritimati, 25 hours ahead, past the cycle's local end, lists the next cycle's window alone.
+    const DateTime turn(2031, 5, 12, 0, 0, 0);
+    const auto millis = [](DateTime date) { return date.WithKind(DateTimeKind::Utc).ToUnixMilliseconds(); };
+    // The windows of a day each from `from` on, `days` of them.
+    const auto windows = [&](DateTime from, int days) {
+        std::string entries;
+        for (int day = 0; day < days; ++day) {
+            const DateTime start = from + TimeSpan::FromDays(day);
+            entries += fmt::format(R"({}{{"sT": {}, "eT": {}}})", entries.empty() ? "" : ",", millis(start),
+                                   millis(start + TimeSpan::FromDays(1)));
+        }
+        return R"({"ext": {"dREs": [)" + entries + "]}}";
+    };
+    // A launch starts with no document, and the last launch's manager gone.
+    std::unique_ptr<DoublerRouletteEventManager> manager;
+    const auto launch = [&](const std::string& document) {
+        manager.reset();
+        Deliver("{}");
+        manager = std::make_unique<DoublerRouletteEventManager>();
+        manager->BackendConfigurationManager = &Configuration();
+        manager->ItemConfigEventManager = &ItemEvents;
+        manager->PremiumRouletteEventManager = &Premium;
+        manager->Init();
+        Deliver(document);
+        return manager.get();
+    };
+    Clock::SetZone(TimeSpan::FromHours(-11));
+    Clock::Set((turn - TimeSpan::FromHours(2) + TimeSpan::FromHours(11)).WithKind(DateTimeKind::Utc));
+    auto* met = launch(windows(turn - TimeSpan::FromDays(1), 1));
+    ASSERT_TRUE(met->IsActive());
+    met->SetIntroEnabled(false);
+    const DateTime ends = Clock::UtcNow() + met->EventTimeLeft();
+
+    Clock::SetZone(TimeSpan::FromHours(14));
+    Clock::Advance(TimeSpan::FromMinutes(5));
+    auto* east = launch(windows(turn, 1));
+    EXPECT_TRUE(east->IsActive()) << "the window met runs on";
+    EXPECT_FALSE(east->IntroEnabled()) << "and is not taken for a new one";
+    EXPECT_EQ(Clock::UtcNow() + east->EventTimeLeft(), ends) << "to its own end";
+
+    // Once it is over, the next window opens at once.
+    Clock::Advance(ends - Clock::UtcNow() + TimeSpan::FromMinutes(1));
+    auto* after = launch(windows(turn, 2));
+    EXPECT_TRUE(after->IsActive());
+    EXPECT_TRUE(after->IntroEnabled()) << "the next window is a new one";
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

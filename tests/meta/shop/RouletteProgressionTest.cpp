@@ -58,6 +58,8 @@ TEST_F(RouletteProgressionTest, ABarThatCannotBeBuiltIsSaidAndNoneIsShown) {
         R"({"s": 4, "rs": [{"sI": 1, "t": "bar-gold", "v": "+13"}]})",
         R"({"s": 4, "rs": [{"sI": 1, "t": "bar-gold", "v": " 12"}]})",
         R"({"s": 4, "rs": [{"sI": 1, "t": "bar-gold", "v": "-0"}]})",
+        R"({"s": 4, "rs": [{"sI": 1, "t": "bar-gold", "v": "0"}]})",
+        R"({"s": 4, "rs": [{"sI": 1, "t": "diamond", "v": "00"}]})",
         R"({"s": 4, "rs": [{"sI": 1, "t": "bar-gold", "v": "1.0"}]})",
         R"({"s": 4, "rs": [{"sI": 1, "t": "pebbles", "v": "5"}]})",
         R"({"s": 4, "rs": [{"sI": 9, "t": "bar-gold", "v": "5"}]})",

@@ -1,7 +1,7 @@
 #include "meta/shop/SaveMeManager.h"
 
 #include "config/records/shop/SaveMeRecords.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "support/EngineTest.h"
 #include "support/ReportLog.h"
 
@@ -20,6 +20,18 @@ protected:
         manager.GlobalConfig = &rules;
         return manager.Parse(Json::Deserialize<Config::SaveMeBackendConfig>(json));
     }
+    /// The section as a document from outside is read: a value that it refuses is reported, and leaves its default.
+    SaveMeConfig ParseOutside(const std::string& json) {
+        return ParseSection(Json::ReadOutside<Config::SaveMeBackendConfig>(json, "The save-me's section"));
+    }
+    SaveMeConfig ParseSection(const Config::SaveMeBackendConfig& section) {
+        GlobalSaveMeConfig rules;
+        rules.DefaultTimerDuration = 5;
+        rules.DefaultOptions = {{.SaveMePrice = 7}};
+        SaveMeManager manager;
+        manager.GlobalConfig = &rules;
+        return manager.Parse(section);
+    }
 };
 
 TEST_F(SaveMeManagerTest, TheLastStepRepeatsAndAnExtraLifeIsFree) {
@@ -35,6 +47,23 @@ TEST_F(SaveMeManagerTest, ASectionWithoutStepsOrTimerKeepsTheDefaults) {
         const SaveMeConfig config = Parse(json);
         EXPECT_EQ(SaveMeManager::GetOption(config.Options, 0, 0).SaveMePrice, 7) << json;
         EXPECT_EQ(config.TimerDuration, 5) << json;
+    }
+}
+
+TEST_F(SaveMeManagerTest, TheOffersTimerIsOneThatAPlayerCanBeatOrTheGamesOwnAndIsReported) {
+    ReportLog log;
+    const std::pair<const char*, float> cases[] = {
+        {"2", 2.f},     {"3.5", 3.5f},  {"60", 60.f},  {"0", 5.f},    {"0.001", 5.f},
+        {"1e-30", 5.f}, {"1.99", 5.f},  {"60.5", 5.f}, {"-3", 5.f},   {"-0", 5.f},
+        {"1e300", 5.f}, {"\"3\"", 5.f}, {"null", 5.f}, {"true", 5.f}, {"4294967296", 5.f},
+    };
+    for (const auto& [sent, shown] : cases) {
+        log.Messages.clear();
+        const std::string json = std::string(R"({"sMT": )") + sent + "}";
+        EXPECT_FLOAT_EQ(ParseOutside(json).TimerDuration, shown) << json;
+        const bool taken = shown != 5.f || std::string_view(sent) == "0";
+        EXPECT_EQ(log.Messages.size(), taken ? 0u : 1u) << json;
+        EXPECT_THAT(log.Messages, testing::Each(testing::HasSubstr(R"("sMT")"))) << json;
     }
 }
 

@@ -209,5 +209,29 @@ TEST_F(DailyContestManagerTest, TheDocumentEditsTheTermsInPlaceSoThatAnOfferInPl
     EXPECT_NE(Defaults.DailyContestConfig->EasyDifficulty->PriceAmount, 9) << "the editor's terms stay";
 }
 
+TEST_F(DailyContestManagerTest, PrizesThatPayNothingAreReportedAndTheContestKeepsItsOwn) {
+    const auto survival = Manager->Configuration()->SurvivalDifficulty;
+    ASSERT_NE(survival, nullptr);
+    std::vector<int> own;
+    for (const auto& prize : survival->RewardsList) own.push_back(prize->Amount);
+    ASSERT_FALSE(own.empty());
+    for (const char* prizes :
+         {R"("pRs": [{"a": 0, "v": "bar-gold"}, {"a": 0, "v": "bar-gold"}, {"a": 0, "v": "bar-gold"}])",
+          R"("pRs": [{"a": 300, "v": "bar-gold"}, {"a": 0, "v": "bar-gold"}])",
+          R"("rs": [{"a": 0, "cT": "diamond"}])"}) {
+        Reports.clear();
+        Deliver(
+            fmt::format(R"({{"ext": {{"pR": {{"hOOS": 12, "dSs": {{"survivor": {{"pIDs": 5, {}}}}}}}}}}})", prizes));
+        std::vector<int> shown;
+        for (const auto& prize : survival->RewardsList) shown.push_back(prize->Amount);
+        EXPECT_EQ(shown, own) << prizes;
+        EXPECT_EQ(survival->PriceAmount, 5) << prizes;
+        EXPECT_THAT(Reports, testing::ElementsAre(testing::HasSubstr("The daily contest's prizes"))) << prizes;
+    }
+    Deliver(R"({"ext": {"pR": {"hOOS": 12, "dSs": {"survivor": {"pIDs": 5, "pRs": [{"a": 9, "v": "diamond"}]}}}}})");
+    ASSERT_EQ(survival->RewardsList.size(), 1);
+    EXPECT_EQ(survival->RewardsList[0]->Amount, 9);
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

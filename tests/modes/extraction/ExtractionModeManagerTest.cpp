@@ -117,6 +117,8 @@ TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEventAndIsSaid)
         {"no look for its id", Entry({}, "extraction-elsewhere")},
         {"an unknown trial character", Entry({{"tC", R"("nobody")"}})},
         {"a stage that does not exist", Entry({{"gP", R"({"m": "hybrid", "lG": [{"sid": 4, "bn": 4, "rn": 2}]})"}})},
+        {"a stage of no blocks", Entry({{"gP", R"({"m": "hybrid", "lG": [{"sid": 1, "bn": 0, "rn": 2}]})"}})},
+        {"a stage of fewer", Entry({{"gP", R"({"m": "hybrid", "lG": [{"sid": 1, "bn": -4, "rn": 2}]})"}})},
         {"a stage twice", Entry({{"gP", R"({"m": "hybrid", "lG": [{"sid": 1, "bn": 4}, {"sid": 1, "bn": 5}]})"}})},
         {"fewer part types than tracks", Entry({{"pO", "[0]"}})},
         {"a part type that is neither", Entry({{"pO", "[0, 2]"}})},
@@ -131,6 +133,11 @@ TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEventAndIsSaid)
          Entry(
              {{"pO", "[0]"},
               {"r", R"([[{"t": "ADDON", "v": "police_bodo", "p": 5}, {"t": "CURRENCY", "v": "diamond", "p": 5}]])"}})},
+        {"a currency that pays nothing",
+         Entry(
+             {{"pO", "[0]"},
+              {"r",
+               R"([[{"t": "ADDON", "v": "police_bodo", "p": 5}, {"t": "CURRENCY", "v": "diamond", "amt": 0, "p": 5}]])"}})},
         {"an unknown currency",
          Entry(
              {{"pO", "[0]"},

@@ -273,11 +273,11 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
 }
 
-TEST_F(RaceRankingsTest, AClaimsPrizeOfAnotherFormOrWithoutAnAmountPaysNothingAndIsReported) {
+TEST_F(RaceRankingsTest, AClaimsPrizeOfAnotherFormWithoutAnAmountOrOfNothingPaysNothingAndIsReported) {
     Server();
     Configure(Tournament("w1", -1, 100), "null");
     // Beside a good prize, each of these would have paid diamonds that the server never meant.
-    const char* const refused[] = {R"("11")", R"(" 12")", R"("+13")", "-0", "1.0", "null"};
+    const char* const refused[] = {R"("11")", R"(" 12")", R"("+13")", "-0", "1.0", "null", "0"};
     std::string prizes = R"({"v": "diamond", "a": 500}, {"v": "diamond"})";
     for (const char* amount : refused) prizes += fmt::format(R"(, {{"v": "diamond", "a": {}}})", amount);
     Server().AddWeeklyReward("w1", fmt::format(R"({{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{}]}})", prizes));

@@ -1,5 +1,5 @@
-"""Holds docs/architecture.md's tables of modes and events to the joins that ModeJoins.h lists, and its table of the
-kinds of run to the rules and states that src/ holds.
+"""Holds docs/architecture/modes.md's tables of modes and events to the joins that ModeJoins.h lists, and its table of
+the kinds of run to the rules and states that src/ holds.
 
 Each join has one row in "Where each mode lives" (where its code, screens and content are) and one in the table of how
 it is reached and what it keeps, a row naming it in a code span (`RaceJoin`, or `src/app/joins/RaceJoin.cpp`); a row
@@ -20,13 +20,13 @@ def tables(page):
     """The rows of each table under "## Where each mode lives", by the first cells of its header."""
     section = re.search(r"^## Where each mode lives\n(.*?)(?=^## |\Z)", page, re.M | re.S)
     if not section:
-        sys.exit('docs/architecture.md has no section "## Where each mode lives".')
+        sys.exit('docs/architecture/modes.md has no section "## Where each mode lives".')
     lines = section.group(1).splitlines()
     found = {}
     for header in HEADERS:
         start = next((number for number, line in enumerate(lines) if line.startswith(header)), None)
         if start is None:
-            sys.exit(f'docs/architecture.md has no table "{header} ..." under "## Where each mode lives".')
+            sys.exit(f'docs/architecture/modes.md has no table "{header} ..." under "## Where each mode lives".')
         rows = []
         for line in lines[start + 2 :]:
             if not line.startswith("|"):
@@ -60,7 +60,7 @@ def kinds_faults(page, sources):
     lines = page.splitlines()
     start = next((number for number, line in enumerate(lines) if line.startswith(KINDS)), None)
     if start is None:
-        return [f'docs/architecture.md has no table "{KINDS} ..."']
+        return [f'docs/architecture/modes.md has no table "{KINDS} ..."']
     rows = []
     for line in lines[start + 2 :]:
         if not line.startswith("|"):
@@ -118,7 +118,9 @@ def main():
             faults.append(f'the table "mode or event | {table}" names {join}, which ModeJoins.h does not list')
     faults += kinds_faults(page, sys.argv[3])
     if faults:
-        sys.exit("docs/architecture.md's tables of modes do not match ModeJoins.h and src/:\n  " + "\n  ".join(faults))
+        sys.exit(
+            "docs/architecture/modes.md's tables of modes do not match ModeJoins.h and src/:\n  " + "\n  ".join(faults)
+        )
 
 
 main()

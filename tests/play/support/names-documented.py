@@ -1,6 +1,6 @@
-"""Every name of the code and every path of the project that the engineers' pages (docs/*.md) write in a code span is
-one that the project still has, and every page that they link to is there: a type, function or file renamed or taken
-out leaves no page telling a new engineer to use it. Names of two or more words (`BalanceFields`,
+"""Every name of the code and every path of the project that the engineers' pages (docs/*.md, docs/architecture/*.md)
+write in a code span is one that the project still has, and every page that they link to is there: a type, function or
+file renamed or taken out leaves no page telling a new engineer to use it. Names of two or more words (`BalanceFields`,
 `SetBackOutOfBounds`) are held, `TokenEvent*` as the start of a name; `TheManager` and its kin stand for the reader's
 own, as `NAME`, `<name>` and `*` do in a path. The content's pages, whose names are examples to copy, are left to the
 content check. Argument: the project's root."""
@@ -38,7 +38,7 @@ def words():
 def main():
     known = words()
     faults = []
-    for page in sorted((ROOT / "docs").glob("*.md")):
+    for page in sorted([*(ROOT / "docs").glob("*.md"), *(ROOT / "docs" / "architecture").glob("*.md")]):
         for number, line in enumerate(page.read_text(encoding="utf-8").splitlines(), 1):
             for span in re.findall(r"`([^`]+)`", line):
                 for name in NAME.finditer(span):

@@ -1,4 +1,5 @@
 #include "app/StartUpController.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/io/Files.h"
 #include "foundation/localization/LocalizationHelper.h"
 #include "foundation/localization/TextFiles.h"
@@ -340,6 +341,38 @@ TEST_F(Texts, ANameCutToFitEndsWhereItIsReadToItsEnd) {
     EXPECT_TRUE(arabic.starts_with("\u200F" + ellipsis)) << arabic;
     EXPECT_TRUE(label.Content().starts_with("زيد الحربي") && label.Content().ends_with(ellipsis));
     EXPECT_EQ(arabic, LocalizationHelper::FixArabic(label.Content())) << "read right to left and joined";
+}
+
+// A name in a script whose letters its font shapes together is cut between its clusters, wherever the label ends: no
+// vowel sign is left on no consonant, nor a virama bare before the ellipsis.
+TEST_F(Texts, ANameInAShapedScriptIsCutBetweenItsClusters) {
+    LoadLanguage("en");
+    Show("/Name: {rect: center 300x60, Text: {Size: 40, MinSize: 40, Wrap: false}}");
+    Engine::Text& label = Part<Engine::Text>("Name");
+    const std::string ellipsis = "\u2026";
+    // Myanmar's asat ends a syllable; the other viramas join the consonants either side.
+    const auto joined = [](char32_t before, char32_t after) {
+        return (U_GET_GC_MASK(static_cast<UChar32>(after)) & U_GC_M_MASK) != 0 ||
+               (u_getCombiningClass(static_cast<UChar32>(before)) == 9 && before != 0x103A) || before == 0x200D;
+    };
+    int cuts = 0;
+    for (const std::string_view name :
+         {"प्रिया श्रीवास्तव क्षत्रिय", "မောင်မောင်ငွေ ၁,၀၀၀", "ශ්‍රී ලංකා ශ්‍රීමතී",
+          "ที่น้ำที่น้ำที่น้ำ", "ស្រីកើតស្រីកើត", "কৌশিক ক্ষমা মৌমিতা"}) {
+        for (float width = 60; width <= 400; width += 9) {
+            Part("Name").SetSize({width, 60});
+            SetContentCutToFit(label, Engine::OutsideText(std::string(name)));
+            const std::string shown = label.ShownText();
+            if (!shown.ends_with(ellipsis)) continue;
+            const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+            ASSERT_TRUE(name.starts_with(kept)) << shown;
+            const std::u32string before = Engine::ToUtf32(kept), after = Engine::ToUtf32(name.substr(kept.size()));
+            ++cuts;
+            if (before.empty() || after.empty()) continue;
+            EXPECT_FALSE(joined(before.back(), after.front())) << name << " is cut to " << shown << " at " << width;
+        }
+    }
+    EXPECT_GT(cuts, 100);
 }
 
 // A label whose width follows its text, such as a price beside an icon, is cut to the most that its fitter gives, into

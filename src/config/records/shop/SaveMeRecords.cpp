@@ -27,7 +27,8 @@ JSON_KEYS(SaveMeBackendBoostersConfig) {
 JSON_KEYS(SaveMeBackendConfig) {
     keys.Add("sMSC", &SaveMeBackendConfig::SaveMeStepsConfig);
     keys.Add("cRLT", &SaveMeBackendConfig::ContinueRunLocalizedTextEnabled);
-    keys.AddAs<Json::IfAbsent<0>::Amount>("sMT", &SaveMeBackendConfig::SaveMeTimer);
+    // The offer's countdown, which a player must read and beat with a tap: two seconds at least, a minute at most.
+    keys.AddAs<Json::Within<2, 60>::TimeOrZero>("sMT", &SaveMeBackendConfig::SaveMeTimer);
     keys.Add("dSMD", &SaveMeBackendConfig::DisableSaveMeDynamites);
     keys.AddAs<Json::Amount>("nOSMBT", &SaveMeBackendConfig::NumberOfSaveMeBeforeTutorial);
     keys.Add("bC", &SaveMeBackendConfig::BoostersConfig);

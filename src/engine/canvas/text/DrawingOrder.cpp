@@ -30,6 +30,12 @@ std::u16string Joined(std::u16string text) {
     return shaped;
 }
 
+/// A character that only steers the direction of the text around it.
+bool IsDirectionControl(char16_t unit) {
+    return unit == u'\u061C' || unit == u'\u200E' || unit == u'\u200F' || (unit >= u'\u202A' && unit <= u'\u202E') ||
+           (unit >= u'\u2066' && unit <= u'\u2069');
+}
+
 /// Each line starts from the direction of its first letter with one.
 std::u16string Reordered(const std::u16string& line) {
     const auto length = static_cast<int32_t>(line.size());
@@ -38,11 +44,12 @@ std::u16string Reordered(const std::u16string& line) {
     ubidi_setPara(bidi.getAlias(), line.data(), length, UBIDI_DEFAULT_LTR, nullptr, &status);
     std::u16string visual(line.size() + 1, u'\0');
     // A mark keeps to its letter, so that it is drawn over that one and not over its neighbour.
-    const int32_t written =
-        ubidi_writeReordered(bidi.getAlias(), visual.data(), length + 1,
-                             UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS | UBIDI_KEEP_BASE_COMBINING, &status);
+    const int32_t written = ubidi_writeReordered(bidi.getAlias(), visual.data(), length + 1,
+                                                 UBIDI_DO_MIRRORING | UBIDI_KEEP_BASE_COMBINING, &status);
     if (U_FAILURE(status)) return line;
     visual.resize(written);
+    // The joiners stay: the layout shapes a script such as Sinhala by them, whose "Sri" is written with one.
+    std::erase_if(visual, [](char16_t unit) { return IsDirectionControl(unit); });
     if (ubidi_getParaLevel(bidi.getAlias()) & 1) visual.insert(visual.begin(), static_cast<char16_t>(RightToLeftMark));
     return visual;
 }

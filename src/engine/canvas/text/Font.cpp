@@ -165,7 +165,7 @@ Font::Character Font::Search(char32_t character) const {
     // installed font that has it, where there is one.
     Typeface* installed = Typeface::Drawing(character, InstalledWeight);
     if (const Glyph* found = installed ? installed->FindGlyph(character) : nullptr) {
-        return {found, found->Advance};
+        return {found, found->Advance, 0, installed};
     }
     const Glyph& missing = Typeface::LastResort().MissingGlyph();
     return {&missing, missing.Advance};

@@ -43,6 +43,8 @@ public:
         float Advance = 0;
         /// The face's `Gap`.
         float Gap = 0;
+        /// The installed font that draws what none of the faces has, whose script is shaped a run at a time, or null.
+        Typeface* Installed = nullptr;
     };
 
     std::vector<FontFace> Faces;

@@ -15,10 +15,10 @@ constexpr float RoundingSlack = 0.01f;
 
 struct MeasuringLayout : TextLayout {};
 
-void AddLetter(UiMesh& mesh, const CharacterBox& character, const Color& color) {
-    const Glyph& glyph = *character.Glyph;
-    for (UiVertex& vertex : mesh.AddQuad(character.Min, character.Max, color, glyph.ToTexels(glyph.InkMin),
-                                         glyph.ToTexels(glyph.InkMax))) {
+/// `min` and `max` are the corners of the glyph's ink.
+void AddGlyph(UiMesh& mesh, const CharacterBox& character, const Glyph& glyph, Vector2 min, Vector2 max,
+              const Color& color) {
+    for (UiVertex& vertex : mesh.AddQuad(min, max, color, glyph.ToTexels(glyph.InkMin), glyph.ToTexels(glyph.InkMax))) {
         vertex.Glyph = &glyph;
         if (character.Bold) vertex.Spread = BoldSpread * character.FontSize;
         if (character.Italic) vertex.Position.x += ItalicSlant * (vertex.Position.y - character.Pen.y);
@@ -91,9 +91,17 @@ void Text::SetShownText(std::string_view text) {
 void Text::PopulateMesh(UiMesh& mesh) {
     const TextLayout& layout = CurrentLayout();
     for (const CharacterBox& character : std::span(layout.Characters()).first(layout.VisibleCharacterCount())) {
+        const Engine::Color color =
+            character.HasColor ? character.Color.WithAlpha(character.Color.a * Color().a) : Color();
         if (character.Glyph) {
-            AddLetter(mesh, character,
-                      character.HasColor ? character.Color.WithAlpha(character.Color.a * Color().a) : Color());
+            AddGlyph(mesh, character, *character.Glyph, character.Min, character.Max, color);
+        } else if (character.ShapedCount > 0) {
+            for (const ClusterGlyph& glyph : layout.ShapedGlyphs(character)) {
+                if (!glyph.Glyph) continue;
+                const Vector2 pen = character.Pen + glyph.Offset * character.FontSize;
+                AddGlyph(mesh, character, *glyph.Glyph, pen + glyph.Glyph->InkMin * character.FontSize,
+                         pen + glyph.Glyph->InkMax * character.FontSize, color);
+            }
         } else {
             mesh.AddQuad(character.Min, character.Max, Engine::Color::Clear);
         }

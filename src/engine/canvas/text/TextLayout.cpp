@@ -3,7 +3,9 @@
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/Markup.h"
+#include "engine/canvas/text/Typeface.h"
 #include "engine/core/Error.h"
+#include "engine/core/Static.h"
 #include "engine/core/text/Unicode.h"
 
 #include <unicode/brkiter.h>
@@ -69,6 +71,11 @@ bool IsHangul(char32_t codepoint) {
 bool IsInvisible(const CharacterBox& character) {
     const auto codepoint = static_cast<UChar32>(character.Codepoint);
     return character.IsMarkup || (codepoint != '\t' && u_iscntrl(codepoint));
+}
+
+/// Joins or parts the letters on either side of it, as a shaped script's rules read it.
+bool IsJoiner(char32_t codepoint) {
+    return codepoint == 0x200C || codepoint == 0x200D;
 }
 
 bool IsBlank(const CharacterBox& character) {
@@ -190,11 +197,43 @@ std::vector<int> Reorder(std::vector<CharacterBox>& characters, std::vector<unsi
     return placeOf;
 }
 
+/// Myanmar's asat kills the vowel of the consonant that it stands on and ends its syllable; the other viramas join
+/// the consonants either side into one.
+constexpr char32_t Asat = 0x103A;
+
+/// The character goes with the one before it on a line and in a cut: it is a mark, a joiner, or another character of a
+/// shaped cluster, or the consonant that a virama joins to the one before it (as "त" in "स्त", which a font may draw
+/// as a half form beside a full one, in clusters of their own).
+bool ContinuesCluster(const std::vector<CharacterBox>& characters, int index) {
+    const CharacterBox& character = characters[index];
+    if (index == 0 || character.IsMarkup) return false;
+    if (character.Shaped && character.ShapedCount == 0) return true;
+    if (IsAnyMark(character) || IsJoiner(character.Codepoint)) return true;
+    const CharacterBox& before = characters[index - 1];
+    return character.Shaped && before.Shaped && before.Codepoint != Asat &&
+           u_getCombiningClass(static_cast<UChar32>(before.Codepoint)) == 9;
+}
+
+/// Lays out the texts whose cluster starts are asked for, keeping its storage.
+struct CuttingLayout : TextLayout {};
+
 float Limit(float extent) {
     return extent > 0 ? extent + Tolerance : std::numeric_limits<float>::infinity();
 }
 
 } // namespace
+
+std::vector<size_t> ClusterStarts(std::string_view text) {
+    TextLayout& layout = Static<CuttingLayout>();
+    layout.Populate(text, {.RichText = false, .Wrap = false, .BestFit = false});
+    std::vector<size_t> starts;
+    const std::vector<CharacterBox>& characters = layout.Characters();
+    for (int index = 0; index < std::ssize(characters); ++index) {
+        if (!ContinuesCluster(characters, index)) starts.push_back(characters[index].ByteOffset);
+    }
+    starts.push_back(text.size());
+    return starts;
+}
 
 void TextLayout::Populate(std::string_view text, const TextSettings& settings) {
     _settings = settings;
@@ -204,12 +243,17 @@ void TextLayout::Populate(std::string_view text, const TextSettings& settings) {
         PutInReadingOrder();
         MarkLineBreaks();
     }
+    Shape();
     const float fontSize = settings.BestFit ? BestFittingSize() : settings.FontSize;
     Measure(fontSize);
     BreakLines();
     TruncateLines();
     PutLinesInDrawingOrder();
     Place();
+}
+
+std::span<const ClusterGlyph> TextLayout::ShapedGlyphs(const CharacterBox& character) const {
+    return std::span(_shaped).subspan(character.FirstShaped, character.ShapedCount);
 }
 
 int TextLayout::CharacterAtByte(int byteOffset) const {
@@ -392,6 +436,60 @@ void TextLayout::HoldTypedWords() {
     }
 }
 
+// A run is the letters that one installed font draws, with the marks and joiners between them that it has: the
+// game's faces keep what they draw, and a tag or a line's end ends a run.
+void TextLayout::Shape() {
+    _shaped.clear();
+    Font& font = _settings.Font ? *_settings.Font : Font::Default();
+    Typeface* face = nullptr;
+    int start = 0;
+    const int count = static_cast<int>(_characters.size());
+    for (int index = 0; index <= count; ++index) {
+        const CharacterBox* character = index < count ? &_characters[index] : nullptr;
+        const bool ends =
+            !character || character->IsMarkup || (IsInvisible(*character) && !IsJoiner(character->Codepoint));
+        if (face && !ends &&
+            (IsJoiner(character->Codepoint) ||
+             ((font.Find(character->Codepoint).Installed || IsAnyMark(*character)) && face->Has(character->Codepoint))))
+            continue;
+        if (face) ShapeRun(*face, start, index);
+        face = ends ? nullptr : font.Find(character->Codepoint).Installed;
+        start = index;
+    }
+}
+
+void TextLayout::ShapeRun(Typeface& face, int start, int end) {
+    // A right-to-left run stays letter by letter: its clusters would be taken apart when its line is reordered.
+    std::u32string run;
+    for (int index = start; index < end; ++index) {
+        if (IsRightToLeft(_characters[index])) return;
+        run += _characters[index].Codepoint;
+    }
+    const std::vector<ShapedGlyph> glyphs = face.Shape(run);
+    CharacterBox* head = nullptr;
+    int cluster = -1;
+    float pen = 0;
+    for (const ShapedGlyph& glyph : glyphs) {
+        if (glyph.Cluster != cluster) {
+            cluster = glyph.Cluster;
+            head = &_characters[start + cluster];
+            head->FirstShaped = static_cast<int>(_shaped.size());
+            pen = 0;
+        }
+        _shaped.push_back({glyph.Glyph->HasInk() ? glyph.Glyph : nullptr, glyph.Offset + Vector2(pen, 0)});
+        ++head->ShapedCount;
+        pen += glyph.Advance;
+        head->ShapedAdvance = pen;
+    }
+    for (int index = start; index < end; ++index) _characters[index].Shaped = true;
+    // The letters and signs of one cluster stand together on a line.
+    for (int index = start; index < end; ++index) {
+        if (!ContinuesCluster(_characters, index)) continue;
+        _characters[index].CanStartLine = false;
+        _characters[index].StartsPhrase = false;
+    }
+}
+
 float TextLayout::BestFittingSize() {
     const float largest = _settings.MaxSize > 0 ? _settings.MaxSize : _settings.FontSize;
     if (largest <= _settings.MinSize || FitsAt(largest)) {
@@ -423,6 +521,11 @@ void TextLayout::Measure(float fontSize) {
             character.Advance = character.QuadAspect * character.FontSize;
             continue;
         }
+        if (character.Shaped) {
+            character.Glyph = nullptr;
+            character.Advance = character.ShapedAdvance * character.FontSize;
+            continue;
+        }
         const Font::Character& found = font.Find(character.Codepoint);
         character.Glyph = found.Glyph->HasInk() ? found.Glyph : nullptr;
         character.Advance =
@@ -432,6 +535,8 @@ void TextLayout::Measure(float fontSize) {
     for (size_t index = 1; index < _characters.size(); ++index) {
         CharacterBox& first = _characters[index - 1];
         CharacterBox& second = _characters[index];
+        // A shaped run is spaced by its font's own rules.
+        if (first.Shaped && second.Shaped) continue;
         // Read backwards, the two are drawn the other way round.
         if (!_levels.empty() && (_levels[index - 1] & 1) && (_levels[index] & 1)) {
             second.Advance += font.RoomBetween(second.Codepoint, first.Codepoint) * second.FontSize;
@@ -466,6 +571,7 @@ void TextLayout::DropMarksBeyondALine() {
 void TextLayout::BreakLines() {
     const float limit = Limit(_settings.Wrap ? _settings.Extents.x : 0);
     _paragraphLimits.clear();
+    _heldBreaks.clear();
     BreakLinesWithin(limit);
     // A paragraph that ends in a widow gets the narrowest measure that takes it no more lines, which shares its letters
     // out evenly; a hard break after it does not spare it, nor does it narrow the paragraphs around it.
@@ -487,7 +593,47 @@ void TextLayout::BreakLines() {
         }
         _paragraphLimits[paragraph] = fits;
         BreakLinesWithin(limit);
+        firstLines = ParagraphsFirstLines();
+        if (EndsInWidow(firstLines[paragraph], firstLines[paragraph + 1], limit))
+            JoinWidowToTheWordBefore(paragraph, lineCount, limit);
     }
+}
+
+void TextLayout::JoinWidowToTheWordBefore(size_t paragraph, size_t lineCount, float limit) {
+    // Where no measure narrower than the label's takes the paragraph in as many lines without a widow, as where the
+    // last word is long, the word before it goes down to it and the lines above keep the label's measure; where the
+    // two do not share a line, each takes one of its own, and a label that fits its text fits one line more.
+    std::vector<size_t> firstLines = ParagraphsFirstLines();
+    const size_t last = firstLines[paragraph + 1] - 1;
+    const int above = _lines[last - 1].StartCharacter, start = _lines[last].StartCharacter;
+    // Syllables that a no-break space holds together, as Vietnamese writes a word, read as words of a line.
+    const int end = last + 1 < _lines.size() ? _lines[last + 1].StartCharacter : static_cast<int>(_characters.size());
+    const auto isSpace = [&](int index) {
+        return !_characters[index].IsMarkup && u_isUWhiteSpace(static_cast<UChar32>(_characters[index].Codepoint));
+    };
+    int first = start, after = end;
+    while (first < after && IsBlank(_characters[first])) ++first;
+    while (after > first && IsBlank(_characters[after - 1])) --after;
+    for (int index = first; index < after; ++index) {
+        if (isSpace(index)) return;
+    }
+    int word = start;
+    for (int index = start - 1; index > above && word == start; --index) {
+        if (_characters[index].CanStartLine && IsBlank(_characters[index - 1]) && !IsBlank(_characters[index]))
+            word = index;
+    }
+    if (word == start) return;
+    const float narrowed = _paragraphLimits[paragraph];
+    _paragraphLimits[paragraph] = 0;
+    _heldBreaks.push_back(word);
+    BreakLinesWithin(limit);
+    firstLines = ParagraphsFirstLines();
+    const bool kept = firstLines[paragraph + 1] - firstLines[paragraph] <= lineCount + 1 && !_splitsWord &&
+                      !EndsInWidow(firstLines[paragraph], firstLines[paragraph + 1], limit);
+    if (kept) return;
+    _heldBreaks.pop_back();
+    _paragraphLimits[paragraph] = narrowed;
+    BreakLinesWithin(limit);
 }
 
 std::vector<size_t> TextLayout::ParagraphsFirstLines() const {
@@ -532,7 +678,10 @@ void TextLayout::BreakLinesWithin(float limit) {
     int start = 0;
     do {
         const bool narrowed = paragraph < _paragraphLimits.size() && _paragraphLimits[paragraph] > 0;
-        const int end = FindLineEnd(start, narrowed ? _paragraphLimits[paragraph] : limit);
+        int end = FindLineEnd(start, narrowed ? _paragraphLimits[paragraph] : limit);
+        for (const int held : _heldBreaks) {
+            if (held > start && held < end) end = held;
+        }
         AddLine(start, end);
         if (end > 0 && _characters[end - 1].Codepoint == '\n') ++paragraph;
         start = end;
@@ -568,7 +717,9 @@ int TextLayout::FindLineEnd(int start, float limit) {
             lastPhrase = index;
             phraseWidth = width;
         }
-        if (width > 0 && width + character.Advance > limit && !IsBlank(character)) {
+        // A letter is never parted from its marks, nor a shaped cluster split, even where one is wider than the line.
+        if (width > 0 && width + character.Advance > limit && !IsBlank(character) &&
+            !ContinuesCluster(_characters, index)) {
             // A path too long for a line of its own comes apart after a slash, which splits none of its names.
             if (lastBreak == start && lastPathPart > start) return lastPathPart;
             _splitsWord |= lastBreak == start;
@@ -658,9 +809,24 @@ void TextLayout::PlaceLine(const TextLine& line, int end, float left) {
         } else if (character.QuadAspect > 0) {
             character.Min.y -= QuadDrop * character.FontSize;
             character.Max = character.Min + Vector2(character.Advance, character.FontSize);
+        } else if (character.ShapedCount > 0 && index < _visibleCount) {
+            PlaceCluster(character);
         }
         pen.x += character.Advance;
         if (IsMark(character) && index > line.StartCharacter) PlaceMark(_characters, line.StartCharacter, index);
+    }
+}
+
+// The cluster's box holds the ink of all its glyphs.
+void TextLayout::PlaceCluster(CharacterBox& character) const {
+    bool inked = false;
+    for (const ClusterGlyph& glyph : ShapedGlyphs(character)) {
+        if (!glyph.Glyph) continue;
+        const Vector2 min = character.Pen + (glyph.Offset + glyph.Glyph->InkMin) * character.FontSize;
+        const Vector2 max = character.Pen + (glyph.Offset + glyph.Glyph->InkMax) * character.FontSize;
+        character.Min = inked ? glm::min(character.Min, min) : min;
+        character.Max = inked ? glm::max(character.Max, max) : max;
+        inked = true;
     }
 }
 

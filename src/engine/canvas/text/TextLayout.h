@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Alignment.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace Korvalen::Engine {
 
 class Font;
+class Typeface;
 struct Glyph;
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
@@ -38,6 +40,12 @@ struct TextSettings {
     Vector2 Pivot{0.5f};
 
     bool operator==(const TextSettings&) const = default;
+};
+
+/// A glyph of a shaped cluster, drawn at an offset in ems from the pen of the character that holds it.
+struct ClusterGlyph {
+    const Engine::Glyph* Glyph = nullptr;
+    Vector2 Offset{0};
 };
 
 /// One code point of the text. Those of tags, and those cut off, are there too, with empty boxes.
@@ -70,6 +78,14 @@ struct CharacterBox {
     bool StartsPhrase = false;
     /// Follows a slash of a path, which starts a line here only where it is too long for a line of its own.
     bool StartsPathPart = false;
+    /// Drawn by an installed font whose rules shape its script (Devanagari, Myanmar, Thai): the characters of a
+    /// cluster are drawn together, by the glyphs that the first of them in reading order holds
+    /// (`TextLayout::ShapedGlyphs`), which also takes the cluster's whole advance. `Glyph` is then null.
+    bool Shaped = false;
+    /// In ems, the advance of the cluster that this character starts; 0 for the others of its cluster.
+    float ShapedAdvance = 0;
+    int FirstShaped = 0;
+    int ShapedCount = 0;
 };
 
 struct TextLine {
@@ -80,6 +96,11 @@ struct TextLine {
     /// Without trailing blanks.
     float Width = 0;
 };
+
+/// The bytes of a text from outside at which it may be cut, in order, its size last: where the letters that it draws
+/// come apart, never between a letter and its marks nor inside a cluster that a script's rules shape (a consonant
+/// with its conjuncts and vowel signs), where a cut would leave a bare virama or a vowel sign on no letter.
+std::vector<size_t> ClusterStarts(std::string_view text);
 
 /// Breaks UTF-8 text into lines and places its characters, without drawing. Right-to-left text must arrive shaped
 /// and in drawing order, each line that reads right to left led by `RightToLeftMark`; a line that holds right-to-left
@@ -97,6 +118,8 @@ public:
     Vector2 Size() const { return _size; }
     /// The characters before this index are on lines that were not cut off.
     int VisibleCharacterCount() const { return _visibleCount; }
+    /// The glyphs that a character draws for its shaped cluster, where `Shaped`: their offsets are in ems from its pen.
+    std::span<const ClusterGlyph> ShapedGlyphs(const CharacterBox& character) const;
     /// The index of the first character that starts at or after a byte of the text.
     int CharacterAtByte(int byteOffset) const;
     /// The indices of the characters in the order in which they are read. A line's are its own, so that the line
@@ -111,6 +134,10 @@ private:
     bool ReadParagraph(int start, int end);
     void PutLinesInDrawingOrder();
     void MarkLineBreaks();
+    /// Shapes each run of characters that an installed font draws, in reading order, and joins each cluster's
+    /// characters so that no line starts inside one.
+    void Shape();
+    void ShapeRun(Typeface& face, int start, int end);
     float BestFittingSize();
     bool FitsAt(float fontSize);
     void Measure(float fontSize);
@@ -126,6 +153,9 @@ private:
     /// A paragraph's last line (of the lines from `first` to `end`) of a few letters, left by a break inside a run of
     /// letters, as in Japanese, or of one word under a line of several.
     bool EndsInWidow(size_t first, size_t end, float limit) const;
+    /// Takes the last word of the line above a paragraph's widow down to it, where the paragraph ends in no widow so
+    /// and takes no more than one line beyond its `lineCount`.
+    void JoinWidowToTheWordBefore(size_t paragraph, size_t lineCount, float limit);
     /// The letters from `start` to `end` hold no break between words.
     bool IsOneWord(int start, int end) const;
     int FindLineEnd(int start, float limit);
@@ -135,13 +165,17 @@ private:
     void TruncateLines();
     void Place();
     void PlaceLine(const TextLine& line, int end, float left);
+    void PlaceCluster(CharacterBox& character) const;
     void AlignInk(int start, int end, float left);
 
     TextSettings _settings;
     std::vector<CharacterBox> _characters;
     std::vector<TextLine> _lines;
+    std::vector<ClusterGlyph> _shaped;
     /// A narrower measure for a paragraph that would end in a widow; 0 where it takes the label's.
     std::vector<float> _paragraphLimits;
+    /// Where a line must end before its measure is full: before a word taken down to a widow.
+    std::vector<int> _heldBreaks;
     std::vector<int> _readingOrder;
     /// The embedding level of each character while the lines of right-to-left text are broken in reading order; empty
     /// when no line holds any.

@@ -8,6 +8,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +35,13 @@ struct TypefaceLibrary {
     std::map<std::tuple<std::string, int, float>, std::unique_ptr<Typeface>> Files;
 
     TypefaceLibrary() { FT_Init_FreeType(&FreeType); }
-    ~TypefaceLibrary() { FT_Done_FreeType(FreeType); }
+    /// A face's shaper holds a reference to it, which it lets go of as it closes: so every face closes before the
+    /// library that its faces came from.
+    ~TypefaceLibrary() {
+        Faces.clear();
+        Files.clear();
+        FT_Done_FreeType(FreeType);
+    }
 };
 
 TypefaceLibrary& Library() {
@@ -176,6 +184,45 @@ Typeface& Typeface::LastResort() {
         throw InvalidOperationError("No font is installed");
     }
     return *face;
+}
+
+Typeface::~Typeface() {
+    if (_shaper) hb_font_destroy(_shaper);
+}
+
+bool Typeface::Has(char32_t character) const {
+    return FT_Get_Char_Index(_face, character) != 0;
+}
+
+std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view run) {
+    if (!_shaper) {
+        hb_face_t* face = hb_ft_face_create_referenced(_face);
+        _shaper = hb_font_create(face);
+        hb_face_destroy(face);
+    }
+    const float unitsPerEm = static_cast<float>(hb_face_get_upem(hb_font_get_face(_shaper)));
+    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    // A mark that stands on a letter of another face is drawn as it is, with no dotted circle standing in for the
+    // letter; and what only steers the shaping (a joiner) draws nothing.
+    hb_buffer_set_flags(buffer.get(), static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_DO_NOT_INSERT_DOTTED_CIRCLE |
+                                                                     HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES));
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(run.data()), static_cast<int>(run.size()), 0,
+                        static_cast<int>(run.size()));
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(_shaper, buffer.get(), nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(count);
+    for (unsigned index = 0; index < count; ++index) {
+        glyphs.push_back({.Glyph = &GlyphAt(infos[index].codepoint),
+                          .Cluster = static_cast<int>(infos[index].cluster),
+                          .Advance = static_cast<float>(positions[index].x_advance) / unitsPerEm,
+                          .Offset = Vector2(positions[index].x_offset, positions[index].y_offset) / unitsPerEm});
+    }
+    return glyphs;
 }
 
 const Glyph* Typeface::FindGlyph(char32_t character) {

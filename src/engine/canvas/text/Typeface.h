@@ -4,9 +4,12 @@
 #include "engine/render/Bitmap.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace Korvalen::Engine {
 
@@ -32,6 +35,17 @@ struct Glyph {
     Vector2 ToTexels(Vector2 point) const { return (point - InkMin) * float{TexelsPerEm} + float{OuterReach}; }
 };
 
+/// One glyph of a run that the font's own rules shaped. Lengths are in ems.
+struct ShapedGlyph {
+    const Engine::Glyph* Glyph = nullptr;
+    /// The index within the run of the first character of the cluster that draws it: a letter with the marks, vowel
+    /// signs and joined letters that are drawn with it, which a line never splits.
+    int Cluster = 0;
+    float Advance = 0;
+    /// From where the pen stands when the glyph is drawn, y up.
+    Vector2 Offset{0};
+};
+
 /// An installed font file, thickened by a rounded stroke. Typefaces and their glyphs live as long as the process.
 class Typeface {
 public:
@@ -44,6 +58,16 @@ public:
     static Typeface& LastResort();
 
     Typeface(FT_FaceRec_* face, float weight) : _face(face), _weight(weight) {}
+    ~Typeface();
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
+
+    bool Has(char32_t character) const;
+    /// A run of characters of one script, shaped by the font's rules: conjuncts and ligatures formed, vowel signs put
+    /// where their script writes them (before the consonant that they follow, in Devanagari and Myanmar), letters
+    /// joined and marks stacked. The glyphs come in drawing order, left to right, so that the clusters of a run that
+    /// reads left to right come in reading order.
+    std::vector<ShapedGlyph> Shape(std::u32string_view run);
 
     /// Null when the face lacks the character.
     const Glyph* FindGlyph(char32_t character);
@@ -56,6 +80,8 @@ private:
 
     FT_FaceRec_* _face;
     float _weight;
+    /// The face as the shaper reads it, made on first need.
+    hb_font_t* _shaper = nullptr;
     std::unordered_map<unsigned, Glyph> _glyphs;
 };
 

@@ -220,7 +220,14 @@ DateTime SavedClock::BroughtBack(DateTime stamp) {
     const auto shown = [&](DateTime moment) {
         return stamp.Kind() == DateTimeKind::Utc ? moment : moment.ToLocalTime().WithKind(stamp.Kind());
     };
-    if (stamp.Ticks() <= shown(back->After).Ticks() || stamp.Ticks() > shown(back->Until).Ticks()) return stamp;
+    // Since the clock was put right, the game has made stamps of its own, at its time and ahead of it; after a lead
+    // made in steps they stand where the far clock's did. One no further ahead of the game's time than the game has
+    // run since is the player's: the far clock's all stood further ahead than that when it was put right.
+    const DateTime latest = Clock::Latest();
+    const DateTime own =
+        Calendar::Add(latest, latest - back->Floor).value_or(DateTime::MaxValue()).WithKind(DateTimeKind::Utc);
+    const int64_t after = std::max(shown(back->After).Ticks(), shown(own).Ticks());
+    if (stamp.Ticks() <= after || stamp.Ticks() > shown(back->Until).Ticks()) return stamp;
     return std::max(shown(back->Floor), Calendar::Subtract(stamp, back->By).value_or(DateTime::MinValue()));
 }
 
@@ -311,6 +318,13 @@ std::unique_ptr<icu::TimeZone> FindZone(std::string_view name) {
 
 bool IsTimeZone(std::string_view name) {
     return FindZone(name) != nullptr;
+}
+
+std::optional<TimeSpan> UtcOffsetOf(std::string_view name, DateTime utc) {
+    const std::unique_ptr<icu::TimeZone> zone = FindZone(name);
+    if (!zone) return std::nullopt;
+    const auto milliseconds = static_cast<UDate>(utc.WithKind(DateTimeKind::Utc).ToUnixMilliseconds());
+    return TimeSpan::FromMilliseconds(ZoneOffset(*zone, milliseconds, false));
 }
 
 void Clock::SetZone(std::string_view name) {

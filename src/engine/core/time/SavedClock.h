@@ -46,8 +46,9 @@ std::optional<Return> LastReturn();
 /// start, and `BroughtBack` brings the far clock's stamps back by as much.
 void Restore(DateTime latest, std::optional<FarJump> jump, std::optional<Return> back);
 
-/// A stamp read from the save: moved as the last return says where it is the far clock's, else as it stands. A local
-/// or unspecified stamp is a reading of the local clock, and stays one.
+/// A stamp read from the save: moved as the last return says where it is the far clock's, else as it stands. A stamp
+/// no further ahead of the game's time than the game has run since the return is the player's own, made after the
+/// clock was put right, and stands. A local or unspecified stamp is a reading of the local clock, and stays one.
 DateTime BroughtBack(DateTime stamp);
 
 } // namespace SavedClock

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
-#include "meta/shop/purchasing/PurchasingManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "platform/native/plugins/StorePlugin.h"
 
@@ -23,22 +22,13 @@ bool AbstractStoreManager::StartLoadingStoreData(bool force) {
     return true;
 }
 
-void AbstractStoreManager::StartBuying(const StoreIapPack& pack, const std::optional<std::string>& typeId,
-                                       const JSONNode& configuration) {
+void AbstractStoreManager::AskStoreToBuy(const StoreIapPack& pack, const std::optional<std::string>& typeId,
+                                         const JSONNode& configuration) {
     _storePlugin.StartBuying(pack.Id, typeId, configuration ? std::optional(configuration.ToString()) : std::nullopt);
 }
 
 void AbstractStoreManager::ConfirmPurchaseProcessed(const std::string& iapId, const std::string& transactionId) {
     _storePlugin.ConfirmPurchaseProcessed(iapId, transactionId);
-}
-
-void AbstractStoreManager::OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,
-                                         const std::string& currencyId, const std::string& payload) {
-    PurchasingManager->RewardPurchase(iapId, transactionId, price, currencyId, payload);
-}
-
-void AbstractStoreManager::OnBuyPending(const std::string& iapId) {
-    PurchasingManager->PurchasePending(iapId);
 }
 
 void AbstractStoreManager::OnStoreDataLoad(const std::string& productsJson) {

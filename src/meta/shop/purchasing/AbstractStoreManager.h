@@ -10,7 +10,8 @@ class IStorePlugin;
 class PurchasingManager;
 class StoreIapPackManager;
 
-/// The conversation with the native store: asks for the products, starts purchases and reads the answers.
+/// The conversation with the native store: asks for the products, starts purchases and reads the answers, which it
+/// hands to the derived store's `OnBuy...` hooks as typed values.
 class AbstractStoreManager : public Engine::Trackable {
 public:
     static constexpr std::string_view BuyCanceledErrorId = "CANCELED";
@@ -25,17 +26,20 @@ public:
     void OnAppStartOrResume() { StartLoadingStoreData(false); }
     /// Gives whether the store was asked. Unless forced, it is not once the products are known.
     bool StartLoadingStoreData(bool force);
-    virtual void StartBuying(const StoreIapPack& pack, const std::optional<std::string>& typeId = {},
-                             const JSONNode& configuration = {});
     /// Until this is called, the store delivers the purchase again at every launch.
     void ConfirmPurchaseProcessed(const std::string& iapId, const std::string& transactionId);
 
 protected:
+    void AskStoreToBuy(const StoreIapPack& pack, const std::optional<std::string>& typeId,
+                       const JSONNode& configuration);
+
+    /// The store's answers, each for the product that it names, which need not be the one asked for last: the store
+    /// delivers an unconfirmed purchase again at every launch.
     virtual void OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,
-                               const std::string& currencyId, const std::string& payload);
-    virtual void OnBuyPending(const std::string& iapId);
-    virtual void OnBuyCancel(const std::string& iapId) {}
-    virtual void OnBuyError(const std::string& iapId) {}
+                               const std::string& currencyId, const std::string& payload) = 0;
+    virtual void OnBuyPending(const std::string& iapId) = 0;
+    virtual void OnBuyCancel(const std::string& iapId) = 0;
+    virtual void OnBuyError(const std::string& iapId) = 0;
 
 private:
     void OnStoreDataLoad(const std::string& productsJson);

@@ -51,7 +51,7 @@ bool BrskPurchasingManager::RewardNonCurrencyPurchase(const IapPack& pack, const
     UnlockContent(pack);
     MarkDelivered(transactionId);
     SaveAndConfirm(pack, transactionId);
-    if (StoreManager->IsIapPurchaseInProgress) CurrencyManager->PurchasedNonCurrency(pack.Id);
+    if (StoreManager->IsIapPurchaseInProgress()) CurrencyManager->PurchasedNonCurrency(pack.Id);
     OnPurchaseReward.Raise(&pack);
     return true;
 }

@@ -53,17 +53,9 @@ std::shared_ptr<GridIapPack> BrskPurchasingManager::FindGridIapPack(const IapPac
     return GridIapPackManager->GetPack(pack.Id);
 }
 
-bool BrskPurchasingManager::RewardPurchase(const std::string& iapId, const std::string& transactionId, double price,
-                                           const std::string& currencyId, const std::string& payload) {
-    const IapPack* pack = FindIap(iapId);
-    if (!pack) return false;
-    if (pack->IsForCurrency())
-        return PurchasingManager::RewardPurchase(iapId, transactionId, price, currencyId, payload);
-    return RewardNonCurrencyPurchase(*pack, transactionId);
-}
-
-bool BrskPurchasingManager::RewardPurchase(const RewardingPurchase& purchase) {
+bool BrskPurchasingManager::DeliverPurchase(const RewardingPurchase& purchase) {
     const IapPack& pack = Need(purchase.IapPack);
+    if (!pack.IsForCurrency()) return RewardNonCurrencyPurchase(pack, purchase.TransactionId);
     if (const auto gridPack = FindGridIapPack(pack))
         return RewardPurchaseNow(pack, *gridPack, purchase.TransactionId, true);
     _rewardingPurchaseQueue.push_back(purchase);
@@ -71,7 +63,7 @@ bool BrskPurchasingManager::RewardPurchase(const RewardingPurchase& purchase) {
 }
 
 void BrskPurchasingManager::OnGridIapsChange() {
-    for (const RewardingPurchase& purchase : std::exchange(_rewardingPurchaseQueue, {})) RewardPurchase(purchase);
+    for (const RewardingPurchase& purchase : std::exchange(_rewardingPurchaseQueue, {})) DeliverPurchase(purchase);
 }
 
 bool BrskPurchasingManager::RewardPurchaseNow(const IapPack& pack, const GridIapPack& gridPack,

@@ -71,10 +71,7 @@ public:
     const IapPack* FindIap(std::string_view iapId) const override;
     std::shared_ptr<GridIapPack> FindGridIapPack(const IapPack& pack) const;
 
-    bool RewardPurchase(const std::string& iapId, const std::string& transactionId, double price,
-                        const std::string& currencyId, const std::string& payload) override;
-    /// A currency pack whose contents are not known yet waits for the next configuration.
-    bool RewardPurchase(const Enterprise::RewardingPurchase& purchase) override;
+    /// Gives a currency pack whose contents the configuration has given.
     bool RewardPurchaseNow(const IapPack& pack, const GridIapPack& gridPack, const std::string& transactionId,
                            bool showPopup);
     /// Queues the dialogs that show what a bundle, or the infinite save-me, brought.
@@ -85,6 +82,10 @@ public:
     /// The yard that the pack unlocks or builds, or -1.
     int GetUnlockedYardIndex(const IapPack& pack) const;
     int GetBuildYardIndex(const IapPack& pack) const;
+
+protected:
+    /// A currency pack whose contents are not known yet waits for the next configuration.
+    bool DeliverPurchase(const Enterprise::RewardingPurchase& purchase) override;
 
 private:
     void OnGridIapsChange();

@@ -1,6 +1,13 @@
 #include "meta/shop/purchasing/PurchasePack.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/text/Unicode.h"
+#include "foundation/localization/L10n.h"
+#include "platform/native/Publishing.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
 
 namespace Korvalen::Enterprise {
 
@@ -16,14 +23,35 @@ StorePrice PriceOf(const JSONNode& json) {
     throw Engine::FormatError("Its price shows nothing, and it is not sold");
 }
 
+/// A price that names its currency already, by a sign or by letters ("$9.99", "US$ 9.99", "68元"), takes no second one.
+bool IsBareAmount(const Engine::OutsideText& price) {
+    const std::u32string letters = Engine::ToUtf32(price.Written());
+    return std::ranges::none_of(letters, [](char32_t letter) {
+        const auto code = static_cast<UChar32>(letter);
+        return u_charType(code) == U_CURRENCY_SYMBOL || u_isalpha(code);
+    });
+}
+
 } // namespace
+
+Engine::OutsideText StorePrice::Text() const {
+    const bool wantsUnit =
+        Publishing::Group() == StoreGroup::ChinaAndroid && (L10n::IsLanguage("zh") || L10n::IsLanguage("zh-hant"));
+    if (!_isStores || !wantsUnit || !IsBareAmount(_text)) return _text;
+    // Only Chinese takes the unit, which nothing reorders.
+    return Engine::OutsideText(_text.Written() + " " + L10n::GetText("360_iap.price_suffix", false));
+}
 
 std::optional<StorePrice> StorePrice::Read(const Engine::OutsideText& written) {
     // A letter that no font draws stands as a box, and a price with one cannot be read: "□ 2.99" says no currency.
     if (written.HasUndrawnLetter()) return std::nullopt;
     Engine::OutsideText shown = written.AsLine();
     if (!shown.ShowsAnything()) return std::nullopt;
-    return StorePrice(std::move(shown));
+    return StorePrice(std::move(shown), true);
+}
+
+StorePrice StorePrice::InGameCurrency(int amount) {
+    return StorePrice(Engine::OutsideText(std::to_string(amount)), false);
 }
 
 StoreIapPack::StoreIapPack(const JSONNode& json)

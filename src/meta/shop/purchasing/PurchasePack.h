@@ -36,14 +36,18 @@ public:
     /// around it); none where that shows nothing, or where a letter of it is one that no font draws
     /// (`HasUndrawnLetter`), since a price of which a part stands as a box cannot be read.
     static std::optional<StorePrice> Read(const Engine::OutsideText& written);
+    /// A price in one of the game's own currencies, which its icon beside it names: a bare amount in every store.
+    static StorePrice InGameCurrency(int amount);
 
-    /// As letters (`SetContentCutToFit`), never as markup.
-    const Engine::OutsideText& Text() const { return _text; }
+    /// As a screen shows it, as letters (`SetContentCutToFit`), never as markup: in the Chinese stores, read in
+    /// Chinese, an amount that the store wrote bare is followed by the yuan's unit, on every screen that shows it.
+    Engine::OutsideText Text() const;
 
 private:
-    explicit StorePrice(Engine::OutsideText text) : _text(std::move(text)) {}
+    StorePrice(Engine::OutsideText text, bool isStores) : _text(std::move(text)), _isStores(isStores) {}
 
     Engine::OutsideText _text;
+    bool _isStores;
 };
 
 /// A product as the native store describes it.

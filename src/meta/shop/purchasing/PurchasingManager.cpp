@@ -16,7 +16,7 @@ void PurchasingManager::SaveProcessingPurchases(bool write, bool flush) {
 bool PurchasingManager::RewardPurchase(const std::string& iapId, const std::string& transactionId, double price,
                                        const std::string& currencyId, const std::string& payload) {
     const IapPack* pack = FindIap(iapId);
-    return pack && RewardPurchase({pack, transactionId, price, currencyId, payload});
+    return pack && DeliverPurchase({pack, transactionId, price, currencyId, payload});
 }
 
 } // namespace Korvalen::Enterprise

@@ -18,7 +18,7 @@ struct RewardingPurchase {
     std::string Payload;
 };
 
-/// Matches the store's completed purchases with the catalogue, and leaves rewarding them to the game.
+/// Matches the store's completed purchases with the catalogue, and leaves delivering them to the game.
 class PurchasingManager : public Engine::Trackable {
 public:
     Dep<PurchasingWorker> Worker;
@@ -31,11 +31,14 @@ public:
 
     /// Null for an unknown id.
     virtual const IapPack* FindIap(std::string_view iapId) const = 0;
-    /// Both give whether the player has the goods now.
-    virtual bool RewardPurchase(const std::string& iapId, const std::string& transactionId, double price,
-                                const std::string& currencyId, const std::string& payload);
-    virtual bool RewardPurchase(const RewardingPurchase& purchase) = 0;
+    /// Gives whether the player has the goods now; false for a product that the catalogue lacks.
+    bool RewardPurchase(const std::string& iapId, const std::string& transactionId, double price,
+                        const std::string& currencyId, const std::string& payload);
     virtual void PurchasePending(const std::string& iapId) {}
+
+protected:
+    /// The game's part of `RewardPurchase`: gives whether the player has the goods now.
+    virtual bool DeliverPurchase(const RewardingPurchase& purchase) = 0;
 };
 
 } // namespace Korvalen::Enterprise

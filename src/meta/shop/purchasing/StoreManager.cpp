@@ -1,6 +1,7 @@
 #include "meta/shop/purchasing/StoreManager.h"
 
 #include "data/shop/IapPacks.h"
+#include "meta/shop/purchasing/PurchasingManager.h"
 
 namespace Korvalen::Enterprise {
 
@@ -25,33 +26,39 @@ const std::vector<StoreLoadingIapPack>& StoreManager::StoreLoadingIapPacks() {
     return _generatedIapPacksGroup;
 }
 
-void StoreManager::StartBuying(const StoreIapPack& pack, const std::optional<std::string>& typeId,
+void StoreManager::StartBuying(const StoreIapPack& pack, std::string screenId, const std::optional<std::string>& typeId,
                                const JSONNode& configuration) {
-    IsIapPurchaseInProgress = true;
-    AbstractStoreManager::StartBuying(pack, typeId, configuration);
+    _started = StartedPurchase{pack.Id, std::move(screenId)};
+    AskStoreToBuy(pack, typeId, configuration);
 }
 
 void StoreManager::OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,
                                  const std::string& currencyId, const std::string& payload) {
-    AbstractStoreManager::OnBuyComplete(iapId, transactionId, price, currencyId, payload);
-    IsIapPurchaseInProgress = false;
-    OnBuyCompleteAction.Raise(iapId);
+    // The goods are given while the purchase still counts as under way: what they report depends on it.
+    PurchasingManager->RewardPurchase(iapId, transactionId, price, currencyId, payload);
+    EndStartedPurchase(PurchaseStep::Completed, iapId, OnBuyCompleteAction);
 }
 
 void StoreManager::OnBuyPending(const std::string& iapId) {
-    if (!IsIapPurchaseInProgress) return;
-    AbstractStoreManager::OnBuyPending(iapId);
+    if (!_started) return;
+    const StartedPurchase started = *_started;
+    PurchasingManager->PurchasePending(iapId);
     OnBuyPendingAction.Raise(iapId);
+    OnStartedPurchaseStep.Raise(PurchaseStep::Pending, iapId, started);
 }
 
 void StoreManager::OnBuyCancel(const std::string& iapId) {
-    IsIapPurchaseInProgress = false;
-    OnBuyCancelAction.Raise(iapId);
+    EndStartedPurchase(PurchaseStep::Failed, iapId, OnBuyCancelAction);
 }
 
 void StoreManager::OnBuyError(const std::string& iapId) {
-    IsIapPurchaseInProgress = false;
-    OnBuyErrorAction.Raise(iapId);
+    EndStartedPurchase(PurchaseStep::Failed, iapId, OnBuyErrorAction);
+}
+
+void StoreManager::EndStartedPurchase(PurchaseStep step, const std::string& iapId, Event<const std::string&>& outcome) {
+    const std::optional<StartedPurchase> ended = std::exchange(_started, std::nullopt);
+    outcome.Raise(iapId);
+    if (ended) OnStartedPurchaseStep.Raise(step, iapId, *ended);
 }
 
 } // namespace Korvalen::Enterprise

@@ -4,23 +4,42 @@
 
 namespace Korvalen::Enterprise {
 
+/// A purchase that the player started in the game, from the tap until the store ends it.
+struct StartedPurchase {
+    std::string IapId;
+    /// The screen that sold it, as analytics name it.
+    std::string ScreenId;
+};
+
+/// What the store's answer did to the purchase that the player started.
+enum class PurchaseStep { Pending, Completed, Failed };
+
 /// The store as the game's screens see it: whether a purchase is under way, and how each one ends.
+///
+/// A purchase goes `PurchaseHelper::ProcessPurchase` → `StartBuying` → the store, and comes back as the store's answer
+/// → `OnBuyComplete` → `PurchasingManager::RewardPurchase`, which matches it with the catalogue →
+/// `BrskPurchasingManager::DeliverPurchase`, which gives the goods and notes the transaction in the player's record.
+/// The purchase under way is held here alone; what was delivered is held in the record, saved with the goods.
 class StoreManager : public AbstractStoreManager {
 public:
-    /// Each carries the product's id. Completion is raised after the goods were delivered.
+    /// Each carries the product's id, whether or not the player started its purchase in this launch. Completion is
+    /// raised after the goods were delivered.
     Event<const std::string&> OnBuyCompleteAction;
     Event<const std::string&> OnBuyPendingAction;
     Event<const std::string&> OnBuyCancelAction;
     Event<const std::string&> OnBuyErrorAction;
-
-    /// Stays set while a purchase is pending.
-    bool IsIapPurchaseInProgress = false;
+    /// Raised after the event above for each answer while a started purchase is under way, with the answer's product
+    /// id and the purchase as it was started. A completion, a cancel or an error ends the started purchase.
+    Event<PurchaseStep, const std::string&, const StartedPurchase&> OnStartedPurchaseStep;
 
     using AbstractStoreManager::AbstractStoreManager;
 
     const std::vector<StoreLoadingIapPack>& StoreLoadingIapPacks() override;
-    void StartBuying(const StoreIapPack& pack, const std::optional<std::string>& typeId = {},
-                     const JSONNode& configuration = {}) override;
+    /// Starts a purchase in place of any still under way (one that is pending, say).
+    void StartBuying(const StoreIapPack& pack, std::string screenId = {}, const std::optional<std::string>& typeId = {},
+                     const JSONNode& configuration = {});
+    /// Stays true while a purchase is pending.
+    bool IsIapPurchaseInProgress() const { return _started.has_value(); }
 
 protected:
     void OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,
@@ -30,7 +49,10 @@ protected:
     void OnBuyError(const std::string& iapId) override;
 
 private:
+    void EndStartedPurchase(PurchaseStep step, const std::string& iapId, Event<const std::string&>& outcome);
+
     std::vector<StoreLoadingIapPack> _generatedIapPacksGroup;
+    std::optional<StartedPurchase> _started;
 };
 
 } // namespace Korvalen::Enterprise

@@ -3,9 +3,19 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/events/EventWindow.h"
+#include "data/events/MetEntry.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+/// A window is met by its start alone.
+std::pair<std::string, int64_t> WindowStart(const Config::DoublerRouletteEvent& event) {
+    return {std::string(), event.StartingTime};
+}
+
+} // namespace
 
 DoublerRouletteEventManager::DoublerRouletteEventManager()
     : RouletteEventManager({"doubler-roulette", "DoublerHashId", "DoublerRouletteIntro"}) {}
@@ -44,8 +54,9 @@ void DoublerRouletteEventManager::AddEventTime() {
 
 void DoublerRouletteEventManager::ParseEventData(const GameBackendConfiguration& configuration) {
     if (!BackendConfigurationManager->Ready() || !configuration.Ext) return;
-    for (const Config::DoublerRouletteEvent& event : Json::OrEmpty(configuration.Ext->DoublerRouletteEvents)) {
-        if (!TryTakeWindow(event.StartingTime, event.EndingTime)) continue;
+    const auto& listed = Json::OrEmpty(configuration.Ext->DoublerRouletteEvents);
+    for (const Config::DoublerRouletteEvent& event : WithMetEntry(listed, Met(), EntryKind, WindowStart)) {
+        if (!TryTakeWindow(event.StartingTime, event.EndingTime, Json::Serialize(event))) continue;
         ArmIntroForNewWindow();
         EventEnabled = true;
         return;

@@ -7,6 +7,7 @@
 #include "data/common/Pictures.h"
 #include "data/common/WebImageHelper.h"
 #include "data/events/EventWindow.h"
+#include "data/events/MetEntry.h"
 #include "data/rewards/RewardData.h"
 #include "engine/core/math/Random.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -17,6 +18,11 @@
 namespace Korvalen::Brisklane {
 
 namespace {
+
+/// A window is met by its start alone.
+std::pair<std::string, int64_t> WindowStart(const Config::PremiumRouletteEvent& event) {
+    return {std::string(), event.StartingTime};
+}
 
 constexpr const char* FreeSpinKey = "PREFreeSpin";
 constexpr int MaxProbability = 1000;
@@ -130,8 +136,9 @@ void PremiumRouletteEventManager::OpenCharacterRewardDialog() {
 
 void PremiumRouletteEventManager::ParseEventData(const GameBackendConfiguration& configuration) {
     if (!configuration.Ext) return;
-    for (const Config::PremiumRouletteEvent& event : Json::OrEmpty(configuration.Ext->PremiumRouletteEvents)) {
-        if (TryTakeWindow(event.StartingTime, event.EndingTime)) return StartEvent(event);
+    const auto& listed = Json::OrEmpty(configuration.Ext->PremiumRouletteEvents);
+    for (const Config::PremiumRouletteEvent& event : WithMetEntry(listed, Met(), EntryKind, WindowStart)) {
+        if (TryTakeWindow(event.StartingTime, event.EndingTime, Json::Serialize(event))) return StartEvent(event);
     }
 }
 

@@ -37,7 +37,11 @@ void RouletteEventManager::DbgEndIn(TimeSpan span) {
     EndTime = EventTime::Now() + span;
 }
 
-bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTime) {
+MetEvent RouletteEventManager::Met() const {
+    return MetEvent(UserPrefs::Preferences(), _keys.AnalyticsPlace);
+}
+
+bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTime, std::string_view entry) {
     if (startingTime < 1 || endingTime < 1) {
         ReportFault(startingTime < 1 ? "no-start-time" : "no-end-time");
         return false;
@@ -48,13 +52,13 @@ bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTim
         ReportFault(EventWindow::OutsideCalendar);
         return false;
     }
-    MetEvent met(UserPrefs::Preferences(), _keys.AnalyticsPlace);
+    MetEvent met = Met();
     const EventWindow window = met.Hold({}, startingTime, *scheduled);
     if (EventTime::Now() < window.Start || EventTime::Now() > window.End) return false;
     StartTime = window.Start;
     EndTime = window.End;
     _scheduledStart = scheduled->Start;
-    met.Meet({}, startingTime);
+    met.Meet({}, startingTime, EntryKind, entry);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 
+#include <string_view>
+
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
 } // namespace Korvalen::Enterprise
@@ -12,6 +14,7 @@ namespace Korvalen::Brisklane {
 
 class BrskVideoClipManager;
 class ItemConfigEventManager;
+class MetEvent;
 class YardManager;
 
 /// What the roulette's two timed events share: a window, and an intro that shows once for each window. The configured
@@ -52,8 +55,13 @@ protected:
 
     explicit RouletteEventManager(Keys keys) : _keys(keys) {}
 
-    /// Makes it the window when it is valid and open now. The times are Unix milliseconds.
-    bool TryTakeWindow(int64_t startingTime, int64_t endingTime);
+    /// Makes it the window when it is valid and open now. The times are Unix milliseconds; `entry`, the schedule's
+    /// entry as `KeptEntry` gives it, is kept with the window met (`MetEvent::Meet`).
+    bool TryTakeWindow(int64_t startingTime, int64_t endingTime, std::string_view entry);
+    /// The window met, kept with its entry.
+    MetEvent Met() const;
+    /// The kind of the entries that `Met` keeps.
+    static constexpr std::string_view EntryKind = "roulette-window";
     /// Arms the intro when the window has not been seen before, and tells whether that was so.
     bool ArmIntroForNewWindow();
     void ReportFault(const std::string& reason) const;

@@ -211,8 +211,10 @@ RewardPtr RouletteProgressionManager::GetReward(const std::string& rewardType, c
     if (rewardType == "diamond-vault") return LockedReward(rewardType, 1, RewardType::DiamondVault);
     if (rewardType == "lucky-cards") return LockedReward(rewardType, 1, RewardType::LuckyCards);
     if (BrskCurrencyManager::IsValidCurrency(rewardType)) {
-        // A section writes its reward's amount as a text, since its reward may be a character's id.
-        return LockedReward(rewardType, Outside::AmountOfText(rewardValue, "The amount"), RewardType::Currency);
+        // A section writes its reward's amount as a text, since its reward may be a character's id. The spins that
+        // fill the bar are paid for, so the section pays something.
+        const int amount = Outside::Paid(Outside::AmountOfText(rewardValue, "The amount"), "The section");
+        return LockedReward(rewardType, amount, RewardType::Currency);
     }
     if (rewardType == "character" && CharacterManager->CharacterCustomizationExists(rewardValue)) {
         return LockedReward(rewardValue, 1, RewardType::Character);

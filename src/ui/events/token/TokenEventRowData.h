@@ -125,19 +125,19 @@ struct ProgressionTokenEventTimerInitializationData {
 
 struct ProgressionTokenEventProgressBarInitializationData {
     int TokenAmount = 0;
-    /// The current milestone's price.
+    /// The current rung's price.
     int ProgressBarGoal = 0;
     std::shared_ptr<TokenMilestone> NextMilestone;
     bool UseFallbackReward = false;
 };
 
 struct ProgressionTokenEventMilestoneInitializationData {
-    /// One for each milestone, in the event's order.
+    /// One for each rung, in the event's order.
     std::vector<std::shared_ptr<TokenEventMilestoneCellData>> MilestoneCells;
     int CurrentMilestoneIndex = 0;
 };
 
-/// The one row of a progression event: its title, time, bar, milestones and scene. Its rows read it and never write it.
+/// The one row of a progression event: its title, time, bar, rungs and scene. Its rows read it and never write it.
 struct TokenEventProgressionRowData : BrskScrollerCellData {
     bool IsTutorial = false;
     std::optional<TextStyleConfig> HeaderTitleData;

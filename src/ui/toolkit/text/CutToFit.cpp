@@ -5,6 +5,7 @@
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/canvas/text/TextLayout.h"
 #include "foundation/localization/L10n.h"
 
 #include <algorithm>
@@ -98,7 +99,11 @@ void SetContentCutToFit(Engine::Text& label, const Engine::OutsideText& outsideT
         label.SetPlainContent(shown);
         if (Fits(label)) return;
     }
-    // The most code points that fit with the ellipsis: at least one, so that something of the name shows.
+    // It is cut only where the letters that it draws come apart, never inside a cluster that its script's rules shape.
+    const std::vector<size_t> clusters = Engine::ClusterStarts(text);
+    std::erase_if(starts, [&](size_t start) { return !std::ranges::binary_search(clusters, start); });
+    if (starts.size() < 2) starts.push_back(text.size());
+    // The most clusters that fit with the ellipsis: at least one, so that something of the name shows.
     size_t low = 1, high = starts.size() - 2;
     while (low < high) {
         const size_t middle = (low + high + 1) / 2;

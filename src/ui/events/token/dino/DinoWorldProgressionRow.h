@@ -8,11 +8,11 @@ class AtlasImage;
 class DinoTokenEventSceneController;
 
 /// The dino-world event's row: a sticker board that gains a sticker with each claim, under a sunset sky once the last
-/// milestone is reached, and an egg that cracks as the tokens near the next price and carries the video offer's label.
-/// A claim pops up the milestone's sticker, blocking taps, before the board moves on.
+/// rung is reached, and an egg that cracks as the tokens near the next price and carries the video offer's label.
+/// A claim pops up the rung's sticker, blocking taps, before the board moves on.
 class TokenEventDinoWorldProgressionRowView : public TokenEventProgression2DRowView {
 public:
-    /// The board's stage once the last milestone has been reached.
+    /// The board's stage once the last rung has been reached.
     static constexpr int FinalStage = 10;
     static constexpr float StickerPopupSeconds = 2;
     static constexpr float StageChangeSeconds = 1.5f;

@@ -26,11 +26,11 @@ bool OpensAScreenOfItsOwn(const Reward& reward) {
 
 } // namespace
 
-bool TokenEventState::ProgressStage(bool vaultPreviewConfirmed) {
-    if (ProgressionFlowEnabled || !_config || _config->Milestones.empty()) return false;
+bool TokenEventState::ClimbRung(bool vaultPreviewConfirmed) {
+    if (ClaimRunning() || !_config || _config->Milestones.empty()) return false;
     const auto leave = TokenEventManager->Allows("rung");
     if (!leave) return false;
-    const auto milestone = TokenEventManager->CurrentMilestone();
+    const auto rung = TokenEventManager->CurrentMilestone();
     // The first rung is the tutorial's and is handed over; every later one needs its tokens.
     if (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToProgress()) {
         NotEnoughTokens();
@@ -41,25 +41,25 @@ bool TokenEventState::ProgressStage(bool vaultPreviewConfirmed) {
 
     std::shared_ptr<Reward> reward;
     if (TokenEventManager->UseFallbackReward()) {
-        reward = CopyOf(*milestone->FallbackReward);
+        reward = CopyOf(*rung->FallbackReward);
     } else {
-        reward = CopyOf(*milestone->Reward);
-        reward->Sprite = SpriteOf(milestone->Icon);
+        reward = CopyOf(*rung->Reward);
+        reward->Sprite = SpriteOf(rung->Icon);
     }
 
     if (TokenEventManager->UserIsLootHater()) {
         const bool isVault = reward->Type == RewardType::DiamondVault || reward->Type == RewardType::FreeVault;
-        if (IsInteractive() && isVault) return OpenFixedVaultPreview(milestone, reward);
+        if (IsInteractive() && isVault) return OpenFixedVaultPreview(rung, reward);
         if (!IsInteractive() && reward->Type == RewardType::DiamondVault && !vaultPreviewConfirmed) {
-            const auto preview = GetVaultInfoForToken(*milestone, *reward);
+            const auto preview = GetVaultInfoForToken(*rung, *reward);
             preview->CustomButtonAction = DialogAction::ProgressWithDiamondVault;
             return DialogStateManager->OpenDialog(DialogStateManager->VaultInfoDialogState, preview);
         }
     }
 
-    // The rung is sold at this tap; its tokens are taken when its reward's dialog closes, whenever that is.
+    // The rung is claimed at this tap; its tokens are taken when its reward's dialog closes, whenever that is.
     _rungLeave = leave;
-    StartFlow(reward, [this, reward] {
+    StartClimb(RungFlow::Climbing, reward, [this, reward] {
         std::shared_ptr<RewardData> dialog;
         if (reward->Type == RewardType::Transport)
             dialog = std::make_shared<TransportRewardData>(reward->Sprite);
@@ -77,14 +77,23 @@ bool TokenEventState::ProgressStage(bool vaultPreviewConfirmed) {
     return true;
 }
 
-void TokenEventState::StartFlow(std::shared_ptr<Reward> reward, std::function<void()> onAnimationEnd) {
-    ProgressionFlowEnabled = true;
+bool TokenEventState::ClaimRunning() const {
+    return _rungFlow != RungFlow::Idle && _rungFlow != RungFlow::ClaimWhenSettled;
+}
+
+void TokenEventState::ClaimWhenSettled() {
+    if (!ClaimRunning()) _rungFlow = RungFlow::ClaimWhenSettled;
+}
+
+// A claim that was asked for is the claim of the current rung, so starting one takes the place of the wish.
+void TokenEventState::StartClimb(RungFlow flow, std::shared_ptr<Reward> reward, std::function<void()> onClimbEnd) {
+    _rungFlow = flow;
     TokenEventUiController& screen = *UiController();
     screen.SetTouchBlockerActive(true);
     if (!IsInteractive()) screen.ResetScrollPosition();
 
     const bool maxReached = TokenEventManager->MaxMilestoneReached();
-    const int stage =
+    const int target =
         maxReached ? static_cast<int>(_config->Milestones.size()) - 1 : TokenEventManager->NextMilestoneIndex();
     if (maxReached) {
         TokenEventManager->SetFlowersColored(!TokenEventManager->FlowersColored());
@@ -93,12 +102,12 @@ void TokenEventState::StartFlow(std::shared_ptr<Reward> reward, std::function<vo
         if (next >= previous && previous >= 1) ++next;
         TokenEventManager->SetMaterialSet(next);
     }
-    screen.ProgressStageBeforeRewardDialog(stage, std::move(onAnimationEnd), maxReached,
+    screen.ProgressStageBeforeRewardDialog(target, std::move(onClimbEnd), maxReached,
                                            TokenEventManager->FlowersColored(), TokenEventManager->MaterialSet(),
                                            reward);
 }
 
-void TokenEventState::FinishTutorialMilestone() {
+void TokenEventState::FinishTutorialRung() {
     TokenEventManager->SetProgressionTokenEventTutorialDone(true);
     TokenEventManager->SetShowGoButtonTutorialHand(IsInteractive());
     UiController()->SetTutorialObjectsStatus(true);
@@ -109,14 +118,14 @@ void TokenEventState::FinishTutorialMilestone() {
 
 void TokenEventState::AfterRewardDialog(std::shared_ptr<Reward> reward) {
     if (!TokenEventManager->ProgressionTokenEventTutorialDone()) {
-        FinishTutorialMilestone();
-        return CompleteFlow();
+        FinishTutorialRung();
+        return EndClimb();
     }
     if (OpensAScreenOfItsOwn(*reward)) {
         // The prize's own screen comes first; the way back leads here, where Go can be pressed again.
-        _playGameAfterFlow = false;
-        DebitAndReward();
-        ProgressionFlowEnabled = false;
+        _playGameAfterClaim = false;
+        PayRung();
+        _rungFlow = RungFlow::Idle;
         return;
     }
     const int price = TokenEventManager->CurrentMilestone()->PriceAmount;
@@ -124,29 +133,30 @@ void TokenEventState::AfterRewardDialog(std::shared_ptr<Reward> reward) {
     const int nextIndex = TokenEventManager->NextMilestoneIndex();
     const auto next = _config->Milestones.at(nextIndex);
     UiController()->ProgressStageAfterRewardDialog(next, remaining, TokenEventManager->UseFallbackReward(*next),
-                                                   [this] { CompleteFlow(); });
-    if (IsInteractive() && remaining < next->PriceAmount) ShowGoHandOrAutoClaim(remaining);
+                                                   [this] { EndClimb(); });
+    // What is left cannot pay the next rung: Go is shown while the ladder moves on, and no claim is asked for.
+    if (IsInteractive() && remaining < next->PriceAmount) ShowGoHandOrClaim(remaining);
 }
 
-void TokenEventState::CompleteFlow() {
-    DebitAndReward();
-    ProgressionFlowEnabled = false;
+void TokenEventState::EndClimb() {
+    PayRung();
+    _rungFlow = RungFlow::Idle;
     PrepareAndGenerateList(IsInteractive(), false, false);
     UiController()->SetTouchBlockerActive(false);
-    if (IsInteractive()) ShowGoHandOrAutoClaim(TokenEventManager->TokenBalance());
+    if (IsInteractive()) ShowGoHandOrClaim(TokenEventManager->TokenBalance());
 }
 
-void TokenEventState::ShowGoHandOrAutoClaim(int tokens) {
-    const auto milestone = TokenEventManager->CurrentMilestone();
-    if (!milestone) return;
-    if (tokens < milestone->PriceAmount) {
+void TokenEventState::ShowGoHandOrClaim(int tokens) {
+    const auto rung = TokenEventManager->CurrentMilestone();
+    if (!rung) return;
+    if (tokens < rung->PriceAmount) {
         if (TokenEventManager->ShowGoButtonTutorialHand()) UiController()->TryShowTutorialHandOnTheGoButton();
     } else {
-        ShouldAutoClaimReward = true;
+        ClaimWhenSettled();
     }
 }
 
-void TokenEventState::DebitAndReward() {
+void TokenEventState::PayRung() {
     const auto leave = std::exchange(_rungLeave, std::nullopt);
     if (!leave) return;
     if (const auto paid = TokenEventManager->ClaimRung(*leave)) ShowRungReward(paid);
@@ -163,14 +173,15 @@ void TokenEventState::ShowRungReward(const std::shared_ptr<Reward>& paid) {
     UiController()->RewardUserForProgression(paid);
 }
 
-// The fixed vault of a player who wants no random loot: the preview is the claim.
+// The fixed vault of a player who wants no random loot: the preview is the claim, which ends once both the climb and
+// the preview are over.
 
-bool TokenEventState::OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone>& milestone,
+bool TokenEventState::OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone>& rung,
                                             std::shared_ptr<Reward> reward) {
-    const auto preview = GetVaultInfoForToken(*milestone, *reward);
+    const auto preview = GetVaultInfoForToken(*rung, *reward);
     auto claim = std::make_shared<FixedVaultClaimData>();
     claim->Configuration = _config;
-    claim->MilestoneIndex = TokenEventManager->CurrentMilestoneIndex();
+    claim->RungIndex = TokenEventManager->CurrentMilestoneIndex();
     claim->Reward = std::move(reward);
     claim->VaultItems = preview->Rewards;
     preview->CustomButtonAction = DialogAction::Claim;
@@ -184,28 +195,25 @@ bool TokenEventState::OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone
 
 void TokenEventState::Claimed(const Payload& data) {
     const auto claim = data.Shared<FixedVaultClaimData>();
-    if (!claim || claim != ActiveFixedVaultClaim || claim->ClaimAccepted || ProgressionFlowEnabled) return;
+    if (!claim || claim != ActiveFixedVaultClaim || claim->ClaimAccepted || ClaimRunning()) return;
     const auto leave = TokenEventManager->Allows("rung");
     if (!leave) return;
     ActiveFixedVaultClaim.reset();
     const bool stale =
         claim->Configuration != TokenEventManager->Configuration() ||
-        claim->MilestoneIndex != TokenEventManager->CurrentMilestoneIndex() ||
+        claim->RungIndex != TokenEventManager->CurrentMilestoneIndex() ||
         (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToProgress());
     if (stale) return;
     claim->ClaimAccepted = true;
     _rungLeave = leave;
-    WaitingForFixedVaultClaimDialogClose = true;
-    FixedVaultClaimDialogClosed = FixedVaultRewardReadyToFinish = false;
-    StartFlow(claim->Reward, [this, claim] { CompleteFixedVaultClaim(claim); });
+    StartClimb(RungFlow::VaultClaimed, claim->Reward, [this, claim] { PayFixedVault(claim); });
 }
 
-void TokenEventState::CompleteFixedVaultClaim(const std::shared_ptr<FixedVaultClaimData>& claim) {
+void TokenEventState::PayFixedVault(const std::shared_ptr<FixedVaultClaimData>& claim) {
     if (!claim->ClaimAccepted || claim->RewardGranted) return;
     if (claim->Configuration != TokenEventManager->Configuration() ||
-        claim->MilestoneIndex != TokenEventManager->CurrentMilestoneIndex()) {
-        ClearFixedVaultClaim();
-        ProgressionFlowEnabled = false;
+        claim->RungIndex != TokenEventManager->CurrentMilestoneIndex()) {
+        _rungFlow = RungFlow::Idle;
         UiController()->SetTouchBlockerActive(false);
         return;
     }
@@ -213,33 +221,31 @@ void TokenEventState::CompleteFixedVaultClaim(const std::shared_ptr<FixedVaultCl
     if (!leave) return;
     claim->RewardGranted = true;
     const bool wasTutorial = !TokenEventManager->ProgressionTokenEventTutorialDone();
-    if (wasTutorial) FinishTutorialMilestone();
+    if (wasTutorial) FinishTutorialRung();
     if (TokenEventManager->ClaimFixedVaultRung(*leave, *claim->Reward, claim->VaultItems))
         UiController()->RewardUserForProgression(claim->Reward);
-    FixedVaultClaimWasTutorial = wasTutorial;
-    FixedVaultRewardReadyToFinish = true;
-    TryFinishFixedVaultClaim();
+    // A screen left during the claim forgets the preview: the claim then ends as the screen is entered again.
+    const bool previewClosed = _rungFlow == RungFlow::VaultPreviewClosed;
+    if (previewClosed || _rungFlow == RungFlow::VaultClaimed)
+        _rungFlow = wasTutorial ? RungFlow::TutorialVaultPaid : RungFlow::VaultPaid;
+    if (previewClosed) EndFixedVaultClaim();
 }
 
 void TokenEventState::OnDialogFullyClosed(BaseDialogState* dialog) {
-    if (!WaitingForFixedVaultClaimDialogClose || dialog != DialogStateManager->VaultInfoDialogState.Get()) return;
-    FixedVaultClaimDialogClosed = true;
-    TryFinishFixedVaultClaim();
+    if (dialog != DialogStateManager->VaultInfoDialogState.Get()) return;
+    if (_rungFlow == RungFlow::VaultClaimed) {
+        _rungFlow = RungFlow::VaultPreviewClosed;
+    } else if (_rungFlow == RungFlow::VaultPaid || _rungFlow == RungFlow::TutorialVaultPaid) {
+        EndFixedVaultClaim();
+    }
 }
 
-void TokenEventState::TryFinishFixedVaultClaim() {
-    if (!WaitingForFixedVaultClaimDialogClose || !FixedVaultClaimDialogClosed || !FixedVaultRewardReadyToFinish) return;
-    const bool wasTutorial = FixedVaultClaimWasTutorial;
-    ClearFixedVaultClaim();
-    ProgressionFlowEnabled = false;
+void TokenEventState::EndFixedVaultClaim() {
+    const bool wasTutorial = _rungFlow == RungFlow::TutorialVaultPaid;
+    _rungFlow = RungFlow::Idle;
     PrepareAndGenerateList(IsInteractive(), false, false);
     UiController()->SetTouchBlockerActive(false);
-    if (!wasTutorial) ShowGoHandOrAutoClaim(TokenEventManager->TokenBalance());
-}
-
-void TokenEventState::ClearFixedVaultClaim() {
-    WaitingForFixedVaultClaimDialogClose = FixedVaultClaimDialogClosed = false;
-    FixedVaultRewardReadyToFinish = FixedVaultClaimWasTutorial = false;
+    if (!wasTutorial) ShowGoHandOrClaim(TokenEventManager->TokenBalance());
 }
 
 } // namespace Korvalen::Brisklane

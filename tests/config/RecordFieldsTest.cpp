@@ -1,0 +1,615 @@
+#include "support/RecordSamples.h"
+
+#include "backend/config/BackendRewardPack.h"
+#include "backend/config/CdnItemConfiguration.h"
+#include "backend/config/CommonBackendConfiguration.h"
+#include "backend/config/ConfigurationCache.h"
+#include "backend/config/GameWallConfiguration.h"
+#include "backend/config/HubBackendConfiguration.h"
+#include "backend/config/MasterPopupConfiguration.h"
+#include "backend/config/PopUpBEConfig.h"
+#include "backend/coupons/Coupon.h"
+#include "backend/persistence/Adjuster.h"
+#include "backend/persistence/UserEntity.h"
+#include "backend/persistence/UserEntityFormat.h"
+#include "data/modes/ObstacleArenaTournament.h"
+#include "engine/core/Error.h"
+#include "hubmap/core/HubMapConfiguration.h"
+#include "meta/shop/purchasing/StoreRecords.h"
+#include "modes/missions/ProgressData.h"
+#include "platform/native/DisplayObstructionsManager.h"
+#include "platform/native/plugins/DevicePlugins.h"
+#include "player/record/BrskUser.h"
+#include "promo/CinemaVideoGallery.h"
+#include "promo/ads/VideoAdRecords.h"
+#include "promo/crosspromo/GameWallOffers.h"
+#include "promo/news/NewsManager.h"
+#include "promo/popups/MplEvents.h"
+#include "support/ReportLog.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace Korvalen::Brisklane::Config {
+namespace {
+
+using Holding = Json::KeyTableBase::Holding;
+
+/// A value sent in place of a number field's own, or none for the key left out.
+struct Probe {
+    const char* Name;
+    std::optional<std::string_view> Json;
+};
+
+// Each value that a number's form admits at its edge, and one past it.
+const Probe Probes[] = {
+    {"absent", std::nullopt},
+    {"0", "0"},
+    {"-1", "-1"},
+    {"1", "1"},
+    {"1e-30", "1e-30"},
+    {"1e-300", "1e-300"},
+    {"0.5", "0.5"},
+    {"the cap", "1000000000"},
+    {"past the cap", "1000000001"},
+    {"2^31", "2147483648"},
+    {"past 2^53", "9007199254740993"},
+    {"1e300", "1e300"},
+    {"null", "null"},
+    {"a text", R"("5")"},
+};
+
+// The end of the JSON value that starts at `at` in `text`, as the keys write it: no spaces.
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+    if (text[at] == '"') {
+        for (std::size_t i = at + 1; i < text.size(); ++i) {
+            if (text[i] == '\\')
+                ++i;
+            else if (text[i] == '"')
+                return i + 1;
+        }
+        return text.size();
+    }
+    if (text[at] == '[' || text[at] == '{') {
+        int depth = 0;
+        for (std::size_t i = at; i < text.size(); ++i) {
+            if (text[i] == '"')
+                i = ValueEnd(text, i) - 1;
+            else if (text[i] == '[' || text[i] == '{')
+                ++depth;
+            else if ((text[i] == ']' || text[i] == '}') && --depth == 0)
+                return i + 1;
+        }
+        return text.size();
+    }
+    return text.find_first_of(",}]", at);
+}
+
+/// Where the member `key` of the object `text` lies: from its name to the end of its value.
+struct Member {
+    std::size_t Name = 0;
+    std::size_t Value = 0;
+    std::size_t End = 0;
+};
+
+std::optional<Member> Find(std::string_view text, std::string_view key) {
+    const std::string quoted = fmt::format("\"{}\"", key);
+    for (std::size_t at = 1; at < text.size() && text[at] != '}';) {
+        const std::size_t nameEnd = ValueEnd(text, at);
+        const Member member{at, nameEnd + 1, ValueEnd(text, nameEnd + 1)};
+        if (text.substr(at, nameEnd - at) == quoted) return member;
+        at = member.End + (text[member.End] == ',' ? 1 : 0);
+    }
+    return std::nullopt;
+}
+
+/// `text` with the member `key` holding `probe` in place of its own, or left out; a list's or map's element takes
+/// it where the field is a list or map of numbers.
+std::string WithProbe(std::string text, const Member& member, const Probe& probe) {
+    if (!probe.Json) {
+        const bool last = text[member.End] == '}';
+        const std::size_t from = last && member.Name > 1 ? member.Name - 1 : member.Name;
+        return text.erase(from, member.End + (last ? 0 : 1) - from);
+    }
+    const char opening = text[member.Value];
+    const std::string value = opening == '['   ? fmt::format("[{}]", *probe.Json)
+                              : opening == '{' ? fmt::format(R"({{"k":{}}})", *probe.Json)
+                                               : std::string(*probe.Json);
+    return text.replace(member.Value, member.End - member.Value, value);
+}
+
+/// The number that a member's value holds, itself or as a list's or map's one element.
+std::optional<double> NumberIn(std::string_view value) {
+    if (value.starts_with('[') && value.ends_with(']')) value = value.substr(1, value.size() - 2);
+    if (value.starts_with(R"({"k":)") && value.ends_with('}')) value = value.substr(5, value.size() - 6);
+    double number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
+    return number;
+}
+
+/// A record's name without its namespaces, a template's argument apart.
+std::string ShortName(const std::string& record) {
+    const std::size_t named = record.rfind("::", record.find('<'));
+    return named == std::string::npos ? record : record.substr(named + 2);
+}
+
+/// What a record's reader did with a probe: refused it, reported, or took it, as its keys write it back.
+struct Outcome {
+    bool Refused = false;
+    std::string Written;
+};
+
+Outcome Send(const WireSample& sample, const std::string& text) {
+    ReportLog log;
+    Outcome outcome;
+    try {
+        outcome.Written = sample.RewriteOutside(text);
+    } catch (const Engine::FormatError&) {
+        outcome.Refused = true;
+    }
+    outcome.Refused = outcome.Refused || !log.Messages.empty();
+    return outcome;
+}
+
+/// A record as its keys write it when it holds its defaults.
+template <class Record>
+WireSample Defaults(const std::source_location& at = std::source_location::current()) {
+    return Sample<Record>(Json::Serialize(Record{}), at);
+}
+
+namespace E = Enterprise;
+
+// The records read from outside the game other than the configuration's: the framework's documents, the hub's, the
+// server's replies, the native plugins' messages and what the game stored, each from its defaults or a sample.
+const WireSample OutsideSamples[] = {
+    Defaults<E::HubEntryPointConfig>(),
+    Defaults<E::HubMapConfiguration>(),
+    Defaults<E::EmbeddedAdConfiguration>(),
+    Defaults<E::EmbeddedPromotionConfiguration>(),
+    Defaults<E::DisplayObstruction>(),
+    Defaults<E::DisplaySafeArea>(),
+    Defaults<E::DisplayObstructionsInfo>(),
+    Defaults<E::NativePermissionData>(),
+    Sample<E::GameWallCrossPromoOffer>(R"({"id":0,"aId":"app","aAIdP":null,"aU":null,"cU":null,"icU":null,"vU":null,)"
+                                       R"("vcU":null,"n":null,"s":null,"sTD":null,"bT":null})"),
+    Sample<E::GameWallAppOffer>(R"({"aId":"app","icU":null,"n":null,"aC":false})"),
+    Defaults<E::GameWallAd>(),
+    Defaults<E::GameWallLayoutItem>(),
+    Defaults<E::GameWallLayoutUnit>(),
+    Sample<E::GameWallBEConfig>(R"({"o":null,"a":null,"sDI":null,"imsU":null,"gWE":false,"vLTP":false,"sAL":false,)"
+                                R"("vFW":false,"sAb":false,"l":null,"rE":false,"rA":5,"rIH":4,"vGIE":false})"),
+    Defaults<E::GameWallRewardData>(),
+    Defaults<E::CdnConfigurationSaveObject>(),
+    Defaults<E::CdnItemConfiguration>(),
+    Defaults<E::ConfigKv>(),
+    Defaults<E::AdLabelPlacementConfiguration>(),
+    Defaults<E::RewardVideoConfig>(),
+    Defaults<E::GameConfiguration>(),
+    Defaults<E::Ext>(),
+    Defaults<E::AdBannerConfig>(),
+    Defaults<E::AdConfig>(),
+    Defaults<E::Ad>(),
+    Defaults<E::Ud>(),
+    Defaults<E::Pc>(),
+    Defaults<E::NotificationBannerConfiguration>(),
+    Defaults<E::PrivacyPolicy>(),
+    Defaults<E::ComplianceData>(),
+    Defaults<E::PrivacyConfiguration>(),
+    Defaults<E::CinemaVideoConfiguration>(),
+    Defaults<E::CinemaBackendConfiguration>(),
+    Defaults<E::CommonBackendConfiguration>(),
+    Defaults<E::SKAdNetworkData>(),
+    Defaults<E::HubAppConfig>(),
+    Defaults<E::HubHouseConfig>(),
+    Defaults<E::HubBackendConfiguration>(),
+    Defaults<E::BackendRewardPack>(),
+    Defaults<E::BackendIapPack>(),
+    Defaults<E::PopUpTransition>(),
+    Defaults<E::PopUpTransitionStateGroup>(),
+    Sample<E::PopUpBEConfig>(R"({"id":"a","fSSD":1,"fSSSC":2,"sSSD":3,"sLSSD":4,"dC":5,"fSC":6,"aUC":7,"lSSSC":8,)"
+                             R"("pSSD":9,"pLSSD":10,"sTSIds":[],"pSTSIds":[]})"),
+    Defaults<E::MasterPopUpBEConfig>(),
+    Defaults<E::PopUpPrefs>(),
+    Defaults<E::MasterPopUpPrefs>(),
+    Defaults<E::MasterPopupTransition>(),
+    Defaults<E::StateGroup>(),
+    Defaults<E::MasterPopupConfiguration>(),
+    Defaults<E::MasterPopupManagerBackendConfiguration>(),
+    Defaults<E::MasterPopupBackendConfiguration>(),
+    Defaults<E::MasterPopupData>(),
+    Defaults<E::StoredCurrencyAccount>(),
+    Defaults<E::BackendUserEntity<BrskUser>>(),
+    Defaults<E::Adjustment>(),
+    Defaults<E::Coupon>(),
+    Defaults<E::ManualNewsData>(),
+    Sample<E::GameWallOfferReward>(R"({"RewardAmount":5,"RewardIntervalHours":4})"),
+    Defaults<E::Ads::VideoAdClosedData>(),
+    Defaults<E::Ads::VideoAdFailEventData>(),
+    Defaults<E::Ads::GlobalVideoConfiguration>(),
+    Defaults<E::CinemaLocalConfiguration>(),
+    Defaults<E::CinemaWatchedVideoData>(),
+    Defaults<E::FullScreenVideoCloseData>(),
+    Defaults<E::StoreLoadingIapPack>(),
+    Defaults<E::StoreIapPackRecord>(),
+    Defaults<E::StoreManagerBuyCompleteData>(),
+    Defaults<ObstacleArenaSelectedReward>(),
+    Defaults<ObstacleArenaStageRewardSelection>(),
+    Defaults<ObstacleArenaTournamentRewardSession>(),
+    Defaults<ProgressData>(),
+    Defaults<PickupItemData>(),
+    Defaults<ItemFetchData>(),
+    Defaults<ItemFetchProgressData>(),
+    Defaults<CustomizationGroupData>(),
+    Defaults<UserPersonalizationData>(),
+    Defaults<ClientPurchaseItemReward>(),
+    Defaults<ClientIapData>(),
+    Defaults<BrskUser>(),
+};
+
+// The number fields of the records read from outside that take a value below 0 or past the cap as they are read,
+// each for what it is. Any other number from outside is an amount, a price, a count, a length, a share, a
+// weight or a time, for which such a value is refused. A field that comes to take one, or ceases to, is looked at
+// here first: a length, a price or a timer does not belong here.
+const std::set<std::string> TakesAnyWholeNumber = {
+    // Moments, in Unix milliseconds, which the events' windows hold to the calendar.
+    "BaseLiveOpsEvent.eT",
+    "BaseLiveOpsEvent.sT",
+    "DoublerRouletteEvent.eT",
+    "DoublerRouletteEvent.sT",
+    "ExtractionModeBackendConfig.eT",
+    "ExtractionModeBackendConfig.sT",
+    "HiddenCharacterBackendConfig.eT",
+    "HiddenCharacterBackendConfig.sT",
+    "LiveOpsCascadeOffer.eT",
+    "LiveOpsCascadeOffer.sT",
+    "LiveOpsDiggingEventBackendConfig.eT",
+    "LiveOpsDiggingEventBackendConfig.sT",
+    "LiveOpsFloorIsLavaBackendConfig.eT",
+    "LiveOpsFloorIsLavaBackendConfig.sT",
+    "MiniWorldFootballReskin.eT",
+    "MiniWorldFootballReskin.sT",
+    "PremiumRouletteEvent.eT",
+    "PremiumRouletteEvent.sT",
+    "SevenDaysSignInBackendConfig.eT",
+    "SevenDaysSignInBackendConfig.sT",
+    "SpecialIapScreen.vU",
+    "TokenLiveOpsEvent.eT",
+    "TokenLiveOpsEvent.sT",
+    "Tournament.eD",
+    "Tournament.sD",
+    "Campaign.expirationTime",
+    "Campaign.firstPresentedToUserTime",
+    // Indexes, codes and positions, which their readers look up and refuse where they find nothing.
+    "ExtractionModeBackendConfig.pO",
+    "ExtractionModeLevelGenerationConfig.sid",
+    "ObstacleArenaStageRewardsBackendConfig.s",
+    "RouletteProgressionBackendConfigReward.sI",
+    "PredeterminedLevelBlocksConfig.rI",
+    "InfiniteSaveMeIAPConfig.rIA",
+    "CharacterConfig.mU",
+    "CharacterConfig.uC",
+    "RacingRewardGroup.t",
+    "RacingRewardGroup.tCP",
+    "PremiumRace.hOOS",
+    "Game.fGAPI",
+    "RouletteCharacter.p",
+    "VaultSettings.pPM",
+    "VaultSettings.pPV",
+    "CdnItem.s",
+    // Daily caps and cooldowns of videos and pop-ups, where -1 is none; the sign-in's pause, where -1 turns it off.
+    "BaseVideoPlacementConfig.dC",
+    "BaseVideoPlacementConfig.pUCa",
+    "CharacterConfig.c",
+    "CharacterConfig.dC",
+    "ContinueRunConfig.c",
+    "ContinueRunConfig.dC",
+    "DailyContestRetryConfiguration.c",
+    "DailyContestRetryConfiguration.dC",
+    "DoubleBarsConfig.c",
+    "DoubleBarsConfig.dC",
+    "DoubleBarsConfig.mDbas",
+    "PopUp.aUC",
+    "PopUp.dC",
+    "PopUp.fSC",
+    "VaultConfiguration.c",
+    "VaultConfiguration.dC",
+    "YardConfig.c",
+    "YardConfig.dC",
+    "SevenDaysSignInBackendConfig.pUC",
+    "AdConfiguration.iPTs",
+    "AdConfiguration.iTs",
+    // Sizes and counts that their readers hold to bounds of their own: the roulette's sections and its increases, an
+    // extraction stage's blocks in a turn (and its turns, where -1 is endless), the boss fight's speeds, and the
+    // digging board's levels, which come from the game's own files.
+    "RouletteProgressionBackendConfig.s",
+    "RouletteProgressionBackendConfigRewardIterationIncrease.a",
+    "ExtractionModeLevelGenerationConfig.bn",
+    "ExtractionModeLevelGenerationConfig.rn",
+    "BossFightSpawnConfig.high",
+    "BossFightSpawnConfig.low",
+    "BossFightSpawnConfig.medium",
+    "DiggingEventLevelConfiguration.h",
+    "DiggingEventLevelConfiguration.w",
+    // The run's pace, whose curves take either sign.
+    "AdjustedRunDurationFunctionConfig.max",
+    "AdjustedRunDurationFunctionConfig.min",
+    "AdjustedRunDurationFunctionConfig.p",
+    "RunPersonalizationConfig.iASV",
+    "RunPersonalizationConfig.iSL",
+    "RunPersonalizationConfig.nC",
+    "RunPersonalizationConfig.sFP",
+    "RunPersonalizationConfig.sLMVOLB",
+    "RunPersonalizationConfig.wP",
+    "SpeedLevelAmountFunction.iA",
+    "SpeedLevelAmountFunction.iB",
+    "SpeedLevelAmountFunction.max",
+    "SpeedLevelAmountFunction.min",
+    "SpeedLevelAmountFunction.p",
+    "SpeedLevelAmountFunction.s",
+    // The player's own record as a save or a restore brings it, whose tallies and balances the record's reader and
+    // the currencies bound themselves; the pop-ups' and missions' stored progress.
+    "BrskUser.aS",
+    "BrskUser.cCu",
+    "BrskUser.cPu",
+    "BrskUser.dB",
+    "BrskUser.dBa",
+    "BrskUser.eCP0",
+    "BrskUser.eCP1",
+    "BrskUser.fCT",
+    "BrskUser.fILB",
+    "BrskUser.gBB",
+    "BrskUser.hB",
+    "BrskUser.hS",
+    "BrskUser.hUM",
+    "BrskUser.lMPDVs",
+    "BrskUser.lST",
+    "BrskUser.m",
+    "BrskUser.mB",
+    "BrskUser.mSIA",
+    "BrskUser.nOAR",
+    "BrskUser.nOFR",
+    "BrskUser.nORWVC",
+    "BrskUser.nOTU",
+    "BrskUser.oATB",
+    "BrskUser.rB",
+    "BrskUser.rPs",
+    "BrskUser.sB",
+    "BrskUser.tS",
+    "BrskUser.ts",
+    "BrskUser.vB",
+    "BrskUser.wRPs",
+    "StoredCurrencyAccount.b",
+    "StoredCurrencyAccount.cC",
+    "StoredCurrencyAccount.cD",
+    "UserPersonalizationData.dR",
+    "UserPersonalizationData.sMDs",
+    "UserPersonalizationData.sMFVs",
+    "UserPersonalizationData.vBN",
+    "UserPersonalizationData.vBP",
+    "UserPersonalizationData.vM",
+    "UserPersonalizationData.vOD",
+    "UserPersonalizationData.vOF",
+    "UserPersonalizationData.vOT",
+    "UserPersonalizationData.vOV",
+    "UserPersonalizationData.vP",
+    "ClientIapData.cP",
+    "ClientIapData.pTs",
+    "ClientPurchaseItemReward.a",
+    "ClientPurchaseItemReward.bATOP",
+    "PopUpPrefs.lSSI",
+    "PopUpPrefs.sAUS",
+    "PopUpPrefs.tSC",
+    "PopUpPrefs.ttSC",
+    "MasterPopUpPrefs.oPUC",
+    "MasterPopupData.adcls",
+    "MasterPopupData.dsc",
+    "MasterPopupData.lsc",
+    "MasterPopupData.lsdsi",
+    "MasterPopupData.lssi",
+    "MasterPopupData.sausc",
+    "ProgressData.c",
+    "ProgressData.t",
+    "PickupItemData.iTH",
+    "PickupItemData.mPI",
+    "ItemFetchData.cRTA",
+    "ItemFetchProgressData.c",
+    "ItemFetchProgressData.t",
+    "CinemaLocalConfiguration.leftIdx",
+    "CinemaLocalConfiguration.rightIdx",
+    "CinemaLocalConfiguration.topIdx",
+    "ObstacleArenaSelectedReward.Type",
+    "ObstacleArenaStageRewardSelection.Stage",
+    // What the server grants or takes back, which the currencies hold to the balances, and its replies' codes.
+    "BackendRewardPack.a",
+    "Coupon.responseCode",
+    "BackendUserEntity<Korvalen::Brisklane::BrskUser>.responseCode",
+    // What the device says of itself: its screen's cut-outs, a permission's state, a video's seconds.
+    "DisplayObstruction.height",
+    "DisplayObstruction.width",
+    "DisplayObstruction.x",
+    "DisplayObstruction.y",
+    "DisplaySafeArea.bottom",
+    "DisplaySafeArea.left",
+    "DisplaySafeArea.right",
+    "DisplaySafeArea.top",
+    "NativePermissionData.PermissionRequestsLeft",
+    "NativePermissionData.PermissionState",
+    "FullScreenVideoCloseData.totalVideoPlayTime",
+    "FullScreenVideoCloseData.uniqueVideoSecondsPlayed",
+    // The framework's documents: caps and a pause where -1 is none, moments, ids, places on the wall and its kinds.
+    "MasterPopupConfiguration.currentVersionShowCap",
+    "MasterPopupConfiguration.dailyShowCap",
+    "MasterPopupConfiguration.lifetimeShowCap",
+    "MasterPopupConfiguration.temporaryGlobalCooldownOverride",
+    "MasterPopupConfiguration._type",
+    "NotificationBannerConfiguration.t",
+    "SKAdNetworkData.aAIId",
+    "SKAdNetworkData.cId",
+    "SKAdNetworkData.fT",
+    "SKAdNetworkData.sAIId",
+    "SKAdNetworkData.t",
+    "StoreLoadingIapPack.t",
+    "GameWallLayoutItem.i",
+    "GameWallCrossPromoOffer.id",
+    "PopUpBEConfig.aUC",
+    "PopUpBEConfig.dC",
+    "PopUpBEConfig.fSC",
+    "GameWallLayoutUnit.mPs",
+    "GameWallRewardData.virtualCurrencyAmount",
+    "HubEntryPointConfig.plotId",
+    // What the game writes for its analytics, which pays nothing.
+    "CascadeOfferBqEventCustomData.videosLeft",
+    "CascadeOfferBqEventCustomData.videosNeeded",
+    "FloorIsLavaBqEventMilestoneData.accumulatedStore",
+    "FloorIsLavaBqEventMilestoneData.scoreMultiplier",
+    "FloorIsLavaBqEventRunData.runSeqNum",
+    "SpeedPersonalizationBqEventCustomData.maxAvgRunDur",
+    "SpeedPersonalizationBqEventCustomData.resAdjusted",
+    "SpeedPersonalizationBqEventCustomData.runFinNum",
+    "SpeedPersonalizationBqEventCustomData.runSeqNum",
+    "SpeedPersonalizationBqEventCustomData.skill",
+    "TransportMetaCollectionBqEventVideoOffersData.videosLeft",
+    "TransportMetaCollectionBqEventVideoOffersData.videosNeeded",
+    "Campaign.impressions",
+    "Campaign.userWatchCount",
+};
+
+// The fractions of the records read from outside that take 1e-30: chances, weights, ratios and the run's pace, none of
+// which a player must act within. A time, an interval or a timer has bounds of what a player can use
+// (`Json::Within`), and does not belong here.
+const std::set<std::string> TakesAnyFractionAboveNothing = {
+    // Chances and shares.
+    "Game.fSSP",
+    "Game.fwSSP",
+    "Game.trSSP",
+    "Game.sWF",
+    "TokenEventOverrideConfiguration.sP",
+    "VaultConfiguration.tLT",
+    "SpecialWorldFrequencyConfig.medievalworld",
+    "SpecialWorldFrequencyConfig.wildwestworld",
+    "SpecialWorldFrequencyConfig.candyworld",
+    "SpecialWorldFrequencyConfig.waterparkworld",
+    "SpecialWorldFrequencyConfig.santaworld",
+    "SpecialWorldFrequencyConfig.olympicworld",
+    "SpecialWorldFrequencyConfig.wackyplanet",
+    "SpecialWorldFrequencyConfig.futuristicworld",
+    "SpecialWorldFrequencyConfig.skateworld",
+    "SpecialWorldFrequencyConfig.flyingworld",
+    "SpecialWorldFrequencyConfig.underwaterworld",
+    "SpecialWorldFrequencyConfig.ancientworld",
+    "SpecialWorldFrequencyConfig.spaceworld",
+    "SpecialWorldFrequencyConfig.veniceworld",
+    // Weights of a draw, and ratios and amounts of balances.
+    "SaveMeBackendSingleBoosterFrequencyConfig.w",
+    "ObstacleArenaRewardBackendConfig.w",
+    "BuildingConfig.mBRG",
+    "BuildingConfig.mBRGD",
+    "BuildingConfig.mBD",
+    "BuildingConfig.mBRD",
+    "Game.bFBD",
+    // How fast a survival run's health drains, and the run's pace.
+    "SurvivalHealthDepletion.stage1",
+    "SurvivalHealthDepletion.stage2",
+    "SurvivalHealthDepletion.stage3",
+    "RunPersonalizationConfig.sFP",
+    "RunPersonalizationConfig.nC",
+    "RunPersonalizationConfig.iSL",
+    "RunPersonalizationConfig.wP",
+    "RunPersonalizationConfig.iASV",
+    "RunPersonalizationConfig.sLMVOLB",
+    "RunPersonalizationConfig.aOLBFR",
+    "AdjustedRunDurationFunctionConfig.p",
+    "AdjustedRunDurationFunctionConfig.min",
+    "AdjustedRunDurationFunctionConfig.max",
+    "SpeedLevelAmountFunction.p",
+    "SpeedLevelAmountFunction.iA",
+    "SpeedLevelAmountFunction.iB",
+    // The store's prices, in money.
+    "StoreIapPackRecord.introductoryPrice",
+    "StoreIapPackRecord.price",
+    "StoreManagerBuyCompleteData.price",
+    // What the game writes for its analytics.
+    "SpeedPersonalizationBqEventCustomData.resAdjusted",
+    "SpeedPersonalizationBqEventCustomData.skill",
+    "SpeedPersonalizationBqEventCustomData.maxAvgRunDur",
+};
+
+TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRefusesItReported) {
+    std::set<std::string> takesAny;
+    std::set<std::string> takesTiny;
+    std::size_t fields = 0;
+    std::vector<const WireSample*> samples;
+    for (const WireSample& sample : WireSamples) samples.push_back(&sample);
+    for (const WireSample& sample : OutsideSamples) samples.push_back(&sample);
+    for (const WireSample* each : samples) {
+        const WireSample& sample = *each;
+        // Each probe changes one field of a sample that the record takes whole, so that a refusal is the probe's.
+        const Outcome own = Send(sample, sample.Text);
+        if (own.Refused) {
+            ADD_FAILURE_AT(sample.File, sample.Line) << sample.Record << " refuses its own sample " << sample.Text;
+            continue;
+        }
+        const std::string& text = own.Written;
+        for (const auto& [key, holds] : sample.Keys()) {
+            if (holds == Holding::Other) continue;
+            const std::optional<Member> member = Find(text, key);
+            if (!member) {
+                ADD_FAILURE_AT(sample.File, sample.Line) << sample.Record << "'s sample lacks \"" << key << "\"";
+                continue;
+            }
+            ++fields;
+            const std::string field = fmt::format("{}.{}", ShortName(sample.Record), key);
+            for (const Probe& probe : Probes) {
+                const std::string sent = WithProbe(text, *member, probe);
+                const Outcome outcome = Send(sample, sent);
+                const std::string what = fmt::format("{} sent {} ({})", field, probe.Name, sent);
+                if (outcome.Refused) continue;
+                const std::optional<Member> kept = Find(outcome.Written, key);
+                ASSERT_TRUE(kept) << what;
+                const std::string_view written =
+                    std::string_view(outcome.Written).substr(kept->Value, kept->End - kept->Value);
+                const std::optional<double> number = probe.Json ? NumberIn(*probe.Json) : std::nullopt;
+                // A text, or a fraction where a whole number is kept, is never read as a number.
+                EXPECT_NE(probe.Name, std::string_view("a text")) << what << " took it as " << written;
+                if (holds != Holding::Fractions && number && *number != std::floor(*number))
+                    ADD_FAILURE() << what << " took a fraction as " << written;
+                if (!number) continue;
+                // An enumerator that the keys write by its name was taken as one that the game knows; one that they
+                // write as its number, or as the text of it, was kept as the number sent.
+                std::string_view unquoted = written;
+                if (holds == Holding::Enumerators && written.size() > 1 && written.front() == '"') {
+                    unquoted = written.substr(1, written.size() - 2);
+                    if (!NumberIn(unquoted)) continue;
+                }
+                // What is taken is kept as it was sent, never rounded to 0 nor wrapped.
+                const std::optional<double> keptNumber = NumberIn(unquoted);
+                const bool same =
+                    keptNumber ? *keptNumber == *number || std::abs(*keptNumber - *number) <= 1e-6 * std::abs(*number)
+                               : *number == 0 && written == "null"; // 0 that stands for none sent
+                EXPECT_TRUE(same) << what << " kept it as " << written;
+                if (keptNumber && (*keptNumber < 0 || *keptNumber > Enterprise::Outside::Cap)) takesAny.insert(field);
+                if (*number > 0 && *number < 1e-20) takesTiny.insert(field);
+            }
+        }
+    }
+    EXPECT_GT(fields, 100u) << "the walk found the records' number fields";
+    for (const std::string& field : takesAny)
+        EXPECT_TRUE(TakesAnyWholeNumber.contains(field)) << field << " takes a number below 0 or past the cap";
+    for (const std::string& field : TakesAnyWholeNumber)
+        EXPECT_TRUE(takesAny.contains(field)) << field << " no longer takes any number: leave it out of the table";
+    for (const std::string& field : takesTiny)
+        EXPECT_TRUE(TakesAnyFractionAboveNothing.contains(field))
+            << field << " takes 1e-30, which no player can act in";
+    for (const std::string& field : TakesAnyFractionAboveNothing)
+        EXPECT_TRUE(takesTiny.contains(field)) << field << " no longer takes 1e-30: leave it out of the table";
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane::Config

@@ -1,0 +1,436 @@
+#include "backend/persistence/UserPrefs.h"
+#include "config/GameBackendConfiguration.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/events/DiggingEventData.h"
+#include "data/events/EventTime.h"
+#include "desktop/plugins/RelativeDates.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/time/SavedClock.h"
+#include "engine/core/time/TimeZone.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/token/TokenEventManager.h"
+#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/JsonValue.h"
+#include "foundation/localization/L10n.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/shop/VaultManager.h"
+#include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "player/TutorialManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskUser.h"
+#include "services/BrskBackendHelper.h"
+#include "support/BackendTest.h"
+#include "support/WiredPlayer.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::Clock;
+
+/// The bundled schedule as the game is handed it at the moment `utc`.
+std::string Bundled(DateTime utc) {
+    const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
+    return Desktop::ExpandRelativeDates(Json::WithoutComments(bundled ? bundled->Text : ""), utc);
+}
+
+/// What the schedule lists on the local clock: the token events' and the digging event's entries, which share the
+/// token currency and the line of the event met. A list of it that the sweep does not drive fails it.
+struct LocalClockList {
+    const char* Key;
+    std::vector<std::pair<int64_t, int64_t>> (*Windows)(const Config::GameBackendConfiguration&);
+};
+
+template <class Entry>
+std::vector<std::pair<int64_t, int64_t>> WindowsOf(const std::optional<std::vector<Entry>>& entries) {
+    std::vector<std::pair<int64_t, int64_t>> windows;
+    for (const Entry& entry : entries.value_or(std::vector<Entry>{}))
+        windows.emplace_back(entry.StartTime, entry.EndTime);
+    return windows;
+}
+
+const LocalClockList Lists[] = {
+    {"tLOEs",
+     [](const Config::GameBackendConfiguration& document) {
+         return document.Ext ? WindowsOf(document.Ext->TokenLiveOpsEvents) : std::vector<std::pair<int64_t, int64_t>>{};
+     }},
+    {"dEC",
+     [](const Config::GameBackendConfiguration& document) {
+         const auto& kv = document.ConfigKv;
+         return kv && kv->NewLiveOpsEvents ? WindowsOf(kv->NewLiveOpsEvents->DiggingEvent)
+                                           : std::vector<std::pair<int64_t, int64_t>>{};
+     }},
+};
+
+/// The days of the bundled 28-day cycle, from its first, on which an entry of a list runs.
+struct Slot {
+    std::string Name;
+    int FirstDay = 0;
+    int EndDay = 0;
+};
+
+/// The first day of the cycle that the local calendar is on at `local`, counted from Monday 2027-01-04.
+DateTime CycleStart(DateTime local) {
+    const DateTime epoch(2027, 1, 4);
+    const int64_t days = (local.Date().WithKind(DateTimeKind::Unspecified) - epoch).Ticks() / TimeSpan::TicksPerDay;
+    const int64_t cycle = days >= 0 ? days / 28 : -((-days + 27) / 28);
+    return epoch + TimeSpan::FromDays(static_cast<double>(cycle * 28));
+}
+
+/// Every slot of a cycle on the local clock, from the bundled schedule itself.
+std::vector<Slot> Slots() {
+    const DateTime reference(2031, 1, 29, 12, 0, 0, DateTimeKind::Utc);
+    const auto document = Json::Deserialize<Config::GameBackendConfiguration>(Bundled(reference));
+    const DateTime cycle = CycleStart(reference);
+    std::vector<Slot> slots;
+    for (const LocalClockList& list : Lists) {
+        for (const auto& [start, end] : list.Windows(document)) {
+            const DateTime from = EventTime::OnLocalClock(start).Time().WithKind(DateTimeKind::Unspecified);
+            const DateTime to = EventTime::OnLocalClock(end).Time().WithKind(DateTimeKind::Unspecified);
+            const auto day = [&](DateTime at) {
+                return static_cast<int>((at - cycle).Ticks() / TimeSpan::TicksPerDay);
+            };
+            if (day(from) < 0 || day(from) >= 28) continue;
+            slots.push_back({fmt::format("{}_days_{}_to_{}", list.Key, day(from), day(to)), day(from), day(to)});
+        }
+    }
+    return slots;
+}
+
+/// A trip: the player meets the slot's event at `Meet` on the clock of `From`, then launches `Later` after it in `To`.
+/// The control meets it at the same moment in `Control`, and stays there. A player who moved west may hold the event
+/// met up to `Lag` after the control's end, as its clock there reads the end.
+struct Trip {
+    std::string Name;
+    std::string From;
+    std::string To;
+    std::string Control;
+    /// The moment met, on the clock of `From`, from the slot's first day.
+    std::function<DateTime(const Slot&, DateTime cycle)> Meet;
+    TimeSpan Later;
+    TimeSpan Lag;
+    /// The cycle that the trip is played in: one, on the clock of `From`, that the slot's event runs in at its moment.
+    DateTime Cycle;
+    /// The player set the device's clock 420 days ahead, in steps of 7 days, and put it right eight days before the
+    /// event is met; the control left it alone.
+    bool IsLedFar = false;
+};
+
+void PrintTo(const Slot& slot, std::ostream* out) {
+    *out << slot.Name;
+}
+
+void PrintTo(const Trip& trip, std::ostream* out) {
+    *out << trip.Name;
+}
+
+/// What the player is shown: the event running, its tokens, its ladder and its end.
+struct Seen {
+    std::string Event;
+    int Tokens = 0;
+    int Ladder = 0;
+    DateTime End;
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+    *out << seen.Event << ", " << seen.Tokens << " tokens, rung " << seen.Ladder << ", ends " << seen.End.ToString("s");
+}
+
+class EventsAcrossClocksTest : public BackendTest, public testing::WithParamInterface<std::tuple<Slot, Trip>> {
+protected:
+    EventsAcrossClocksTest() {
+        const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
+        EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
+        Characters.CustomizationsManager = &Player.Customizations;
+        Characters.PersistenceManager = &Persistence();
+        Transports.CustomizationsManager = &Player.Customizations;
+        Transports.TransportCustomizationList =
+            &Engine::Assets::Require<TransportCustomizationList>("Data/TransportList");
+        Tutorials.PersistenceManager = &Persistence();
+        for (const auto step : {TutorialSecondaryStage::RunTutorial, TutorialSecondaryStage::TutorialVaultPickedUp,
+                                TutorialSecondaryStage::VaultTutorial, TutorialSecondaryStage::CharacterTutorial})
+            Tutorials.SetTutorialDone(step);
+        Tutorials.SetTutorialsToDoneOnPurchase();
+    }
+
+    /// A launch at the device's clock of now, which is handed the bundled schedule of now.
+    void Launch() {
+        Digging.reset();
+        Token.reset();
+        // A launch starts with no document: the one that the last launch was handed is gone with it.
+        Deliver("{}");
+        // What the save hands the clock at a launch.
+        Engine::SavedClock::Restore(Clock::Latest(), Engine::SavedClock::LastFarJump(),
+                                    Engine::SavedClock::LastReturn());
+        Token.emplace();
+        Token->BackendConfigurationManager = &Configuration();
+        Token->CharacterManager = &Characters;
+        Token->DefaultGridConfig = &Defaults;
+        Token->CurrencyManager = &Player.Currencies;
+        Token->TutorialManager = &Tutorials;
+        Token->BackendHelper = &Backend;
+        Token->Preferences = &UserPrefs::Preferences();
+        Token->TransportMetaCollectionManager = &Transports;
+        Token->PersistenceManager = &Persistence();
+        Token->VaultManager = &Vaults;
+        Token->Init(nullptr);
+        Digging.emplace();
+        Digging->BackendConfigurationManager = &Configuration();
+        Digging->DefaultGridConfig = &Defaults;
+        Digging->CharacterManager = &Characters;
+        Digging->PersistenceManager = &Persistence();
+        Digging->Preferences = &UserPrefs::Preferences();
+        Digging->TutorialManager = &Tutorials;
+        Digging->CurrencyManager = &Player.Currencies;
+        Digging->DoublerRouletteEventManager = &Doubler;
+        Digging->GlobalDiggingEventConfig = &Global;
+        Digging->Init(nullptr);
+        Deliver(Bundled(Clock::UtcNow()));
+        // The digging event is shown once its pictures are in.
+        int frames = 0;
+        RunUntil([&] { return !Digging->DiggingEventConfig() || Digging->Enabled() || ++frames > 100; });
+        if (Digging->Enabled()) Digging->SetCurrentTilesDataFromSavePrefs();
+    }
+
+    Seen Look() {
+        Seen seen{.Tokens = Player.Currencies.CurrencyState()->GetBalance("token")};
+        if (Digging->Enabled()) {
+            const auto& event = *Digging->DiggingEventConfig();
+            seen.Event = "digging " + event.Id + " of " + event.ScheduledStart().Time().ToString("s");
+            seen.Ladder = static_cast<int>(std::ranges::count_if(Digging->GetCurrentLevelData()->Tiles,
+                                                                 [](const auto& tile) { return tile->IsBroken(); }));
+            seen.End = event.EndTime.Time().ToUniversalTime();
+        } else if (Token->Enabled()) {
+            const auto& event = *Token->Configuration();
+            seen.Event = "token " + event.Id + " of " + event.ScheduledStart.Time().ToString("s");
+            seen.Ladder = Token->CurrentMilestoneIndex();
+            seen.End = event.EndTime.Time().ToUniversalTime();
+        } else {
+            seen.Event = "none";
+        }
+        return seen;
+    }
+
+    /// The player meets what runs at `meet` in `from`, plays it (37 tokens, a rung or 7 tiles), and launches `later`
+    /// after it in `to`: what it is shown then, and at `after`.
+    std::pair<Seen, Seen> Play(const std::string& from, DateTime meet, const std::string& to, TimeSpan later,
+                               std::optional<DateTime> after, bool isLedFar = false) {
+        UserPrefs::Preferences().Clear();
+        Player.Currencies.TakeBackAtEnd("token", "reset", "reset");
+        Persistence().UserEntity()->LastActiveTokenId.reset();
+        Clock::SetZone(std::string_view(from));
+        const TimeSpan beforeMeeting = isLedFar ? TimeSpan::FromDays(8) : TimeSpan();
+        Clock::Set(meet - beforeMeeting);
+        if (isLedFar) {
+            Launch();
+            for (int step = 0; step < 60; ++step) {
+                Clock::Shift(TimeSpan::FromDays(7));
+                Clock::UtcNow();
+                Clock::Advance(TimeSpan::FromMinutes(1));
+                Clock::UtcNow();
+            }
+            Clock::Shift(-TimeSpan::FromDays(420));
+            Launch();
+            EXPECT_LT(Clock::UtcNow(), meet) << "the lead is put right";
+            Clock::Advance(meet - Clock::UtcNow());
+        }
+        Launch();
+        Player.Currencies.GotFreeCurrencyWithoutAnalytics("token", 37);
+        if (Digging->Enabled()) {
+            auto& tiles = Digging->GetCurrentLevelData()->Tiles;
+            for (size_t tile = 0; tile < 7 && tile < tiles.size(); ++tile) tiles[tile]->DestroyBlock();
+            Digging->SaveUserState();
+        } else if (Token->Enabled()) {
+            Token->SetCurrentMilestoneIndex(1);
+        }
+        Met = Look();
+
+        Clock::SetZone(std::string_view(to));
+        Clock::Advance(later);
+        Launch();
+        const Seen relaunched = Look();
+        if (!after) return {relaunched, {}};
+        Clock::Advance(*after - Clock::UtcNow());
+        Launch();
+        return {relaunched, Look()};
+    }
+
+    Seen Met;
+    DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
+    GlobalDiggingEventConfig& Global =
+        Engine::Assets::Require<GlobalDiggingEventConfig>("Data/GlobalDiggingEventConfig");
+    WiredPlayer Player{Persistence(), Timing()};
+    CharacterManager Characters;
+    TransportMetaCollectionManager Transports;
+    TutorialManager Tutorials;
+    VaultManager Vaults;
+    BrskBackendHelper Backend;
+    DoublerRouletteEventManager Doubler;
+    std::optional<TokenEventManager> Token;
+    std::optional<DiggingEventManager> Digging;
+};
+
+TEST_P(EventsAcrossClocksTest, TheEventMetItsTokensItsLadderAndItsEndAreTheControls) {
+    const auto& [slot, trip] = GetParam();
+    const DateTime cycle = trip.Cycle == DateTime() ? DateTime(2031, 1, 28) : trip.Cycle;
+    // The moment met, as the clock of the trip's start reads it.
+    Clock::SetZone(std::string_view(trip.From));
+    const DateTime meet = trip.Meet(slot, CycleStart(cycle)).WithKind(DateTimeKind::Local).ToUniversalTime();
+
+    const auto [control, _] = Play(trip.Control, meet, trip.Control, trip.Later, std::nullopt);
+    const Seen controlMet = Met;
+    ASSERT_NE(controlMet.Event, "none") << "the slot's event runs when it is met";
+    // Past the control's end and the end of the slot's days, where the next slot's event has opened for it.
+    Clock::SetZone(std::string_view(trip.Control));
+    const DateTime slotEnd =
+        (CycleStart(cycle) + TimeSpan::FromDays(slot.EndDay)).WithKind(DateTimeKind::Local).ToUniversalTime();
+    const DateTime after = std::max(controlMet.End, slotEnd) + trip.Lag + TimeSpan::FromMinutes(1);
+    const auto [controlThen, controlAfter] = Play(trip.Control, meet, trip.Control, trip.Later, after);
+
+    const auto [travelled, travelledAfter] = Play(trip.From, meet, trip.To, trip.Later, after, trip.IsLedFar);
+    EXPECT_EQ(Met, controlMet) << "met as the control met it";
+    if (trip.Lag == TimeSpan()) {
+        EXPECT_EQ(travelled, controlThen) << "at the relaunch";
+    } else {
+        // Further west the clock reads the end later, and the player may hold the event to that reading.
+        EXPECT_EQ(travelled.Event, controlThen.Event);
+        EXPECT_EQ(travelled.Tokens, controlThen.Tokens);
+        EXPECT_EQ(travelled.Ladder, controlThen.Ladder);
+        EXPECT_GE(travelled.End, controlThen.End);
+        EXPECT_LE(travelled.End, controlThen.End + trip.Lag);
+    }
+    // Once the event met is over, the next one runs as the schedule reads on the clock where the device is now.
+    EXPECT_EQ(travelledAfter.Event, controlAfter.Event) << "once the event met is over";
+    EXPECT_EQ(travelledAfter.Tokens, controlAfter.Tokens) << "once the event met is over";
+    EXPECT_EQ(travelledAfter.Ladder, controlAfter.Ladder) << "once the event met is over";
+    if (trip.From == trip.To) EXPECT_EQ(travelledAfter.End, controlAfter.End) << "once the event met is over";
+    EXPECT_NE(controlAfter.Event, controlMet.Event) << "the control's event is over by then";
+}
+
+/// A change of the clocks of `zone` between two noons of UTC, which leaves `offset` standing after it.
+struct Change {
+    DateTime Before;
+    DateTime After;
+    TimeSpan Offset;
+};
+
+std::vector<Change> ChangesOf(const char* zone) {
+    std::vector<Change> changes;
+    const DateTime first(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc);
+    std::optional<TimeSpan> last;
+    for (DateTime day = first; day.Year() < 2060; day = day + TimeSpan::FromDays(1)) {
+        const TimeSpan offset = *Engine::UtcOffsetOf(zone, day);
+        if (last && offset != *last) changes.push_back({day - TimeSpan::FromDays(1), day, offset});
+        last = offset;
+    }
+    return changes;
+}
+
+std::string FixedZone(TimeSpan offset) {
+    return (offset < TimeSpan() ? "GMT-" : "GMT+") + offset.ToString("hh:mm");
+}
+
+/// Meets the slot's event at the noon of UTC before a change of the clocks of the zone and launches at the one after
+/// it, on a cycle where the slot's days hold both: a control in a zone with no change of its own, on the offset that
+/// the zone keeps after it, meets it at the same moment.
+std::vector<Trip> ClockChanges(const Slot& slot) {
+    std::vector<Trip> trips;
+    for (const char* zone : {"Europe/Berlin", "America/New_York", "Australia/Sydney", "America/Santiago"}) {
+        bool forward = false;
+        bool back = false;
+        const std::vector<Change> changes = ChangesOf(zone);
+        for (size_t index = 1; index < changes.size() && !(forward && back); ++index) {
+            const Change& change = changes[index];
+            const bool isForward = change.Offset > changes[index - 1].Offset;
+            if (isForward ? forward : back) continue;
+            // The noons of UTC on either side of it, as the zone's clock reads them.
+            const DateTime meet = (change.Before + changes[index - 1].Offset).WithKind(DateTimeKind::Unspecified);
+            const DateTime relaunch = (change.After + change.Offset).WithKind(DateTimeKind::Unspecified);
+            const DateTime cycle = CycleStart(meet);
+            const auto day = [&](DateTime local) { return (local - cycle).TotalDays(); };
+            if (day(meet) < slot.FirstDay + 1.0 / 24 || day(relaunch) > slot.EndDay - 1.0 / 24) continue;
+            (isForward ? forward : back) = true;
+            trips.push_back({fmt::format("{}_{}", zone, isForward ? "forward" : "back"), zone, zone,
+                             FixedZone(change.Offset), [meet](const Slot&, DateTime) { return meet; },
+                             TimeSpan::FromDays(1), TimeSpan(), cycle});
+        }
+    }
+    return trips;
+}
+
+std::vector<std::tuple<Slot, Trip>> Sweep() {
+    const auto midway = [](const Slot& slot, DateTime cycle) {
+        return cycle + TimeSpan::FromDays(slot.FirstDay + 1) + TimeSpan::FromHours(12);
+    };
+    const auto lastEvening = [](const Slot& slot, DateTime cycle) {
+        return cycle + TimeSpan::FromDays(slot.EndDay) - TimeSpan::FromHours(4);
+    };
+    const TimeSpan minutes = TimeSpan::FromMinutes(5);
+    const struct {
+        const char* Name;
+        const char* From;
+        const char* To;
+        TimeSpan Lag;
+    } moves[] = {
+        {"an_hour_west", "Europe/Berlin", "Europe/London", TimeSpan::FromHours(1)},
+        {"an_hour_east", "Europe/London", "Europe/Berlin", TimeSpan()},
+        {"25_hours_west", "Pacific/Kiritimati", "Pacific/Pago_Pago", TimeSpan::FromHours(25)},
+        {"25_hours_east", "Pacific/Pago_Pago", "Pacific/Kiritimati", TimeSpan()},
+    };
+    std::vector<std::tuple<Slot, Trip>> sweep;
+    for (const Slot& slot : Slots()) {
+        for (const auto& move : moves) {
+            for (const auto& [when, meet] : {std::pair{"midway", std::function(midway)},
+                                             std::pair{"on_the_last_evening", std::function(lastEvening)}})
+                sweep.emplace_back(slot, Trip{fmt::format("{}_{}", move.Name, when),
+                                              move.From,
+                                              move.To,
+                                              move.From,
+                                              meet,
+                                              minutes,
+                                              move.Lag,
+                                              {}});
+        }
+        for (Trip& trip : ClockChanges(slot)) sweep.emplace_back(slot, std::move(trip));
+        sweep.emplace_back(slot, Trip{"after_a_far_lead_in_steps",
+                                      "Europe/Berlin",
+                                      "Europe/Berlin",
+                                      "Europe/Berlin",
+                                      midway,
+                                      TimeSpan::FromDays(1),
+                                      TimeSpan(),
+                                      {},
+                                      true});
+    }
+    return sweep;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, EventsAcrossClocksTest, testing::ValuesIn(Sweep()),
+                         [](const testing::TestParamInfo<std::tuple<Slot, Trip>>& info) {
+                             std::string name = std::get<0>(info.param).Name + "_" + std::get<1>(info.param).Name;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
+                             return name;
+                         });
+
+class BundledScheduleTest : public BackendTest {};
+
+TEST_F(BundledScheduleTest, EveryListOnTheDevicesClockIsSwept) {
+    const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
+    ASSERT_NE(bundled, nullptr);
+    const std::string text = Json::WithoutComments(bundled->Text);
+    size_t onTheClock = 0;
+    for (size_t at = text.find("@clock"); at != std::string::npos; at = text.find("@clock", at + 1)) ++onTheClock;
+    const auto document = Json::Deserialize<Config::GameBackendConfiguration>(
+        Bundled(DateTime(2031, 1, 29, 12, 0, 0, DateTimeKind::Utc)));
+    size_t swept = 0;
+    for (const LocalClockList& list : Lists) swept += 2 * list.Windows(document).size();
+    EXPECT_EQ(swept, onTheClock) << "every date on the device's clock is in a list that the sweep drives";
+    EXPECT_GE(Slots().size(), 3u);
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
