@@ -7,6 +7,7 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
 #include "player/TutorialManager.h"
@@ -200,6 +201,35 @@ TEST_F(RaceRankingsTest, TheNextTournamentRunsOnlyItsFirstDay) {
     Configure(Tournament("now", -1, 100), Tournament("next", 100, 200));
     EXPECT_EQ(Weekly.ActiveTournamentId(), "now");
     EXPECT_EQ(Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards.at(0)->CurrencyId, "dynamite");
+}
+
+// What the player earned in a race stays with the race it was earned in, whichever copy of the configuration's race is
+// kept: on a full disk the copy may be dropped while the points are kept, and a launch that reads the older copy again
+// ends that race, not the points of the race after it. Points of the race that ended are that race's, and go.
+TEST_F(RaceRankingsTest, PointsStayWithTheRaceTheyWereEarnedInWhicheverCopyIsKept) {
+    struct Case {
+        const char* Name;
+        const char* PointsRace;
+        int64_t Kept;
+    };
+    const Case cases[] = {
+        {"points of the week after the copy's", "w2", 30},
+        {"points of the copy's own week", "w1", 0},
+    };
+    Configure(Tournament("w2", -2, 100), "null");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        // A launch that read the older copy again, which the week's end finds.
+        Weekly.SetActiveWeeklyRacingConfig(LastWeek());
+        UserPrefs::SetString(WeeklyRacingManager::PointsRaceKey, Enterprise::CryptoUtils::Sha1(test.PointsRace));
+        Persistence().UserEntity()->WeeklyRacePoints = 30;
+        Weekly.EndCurrentTournament();
+        EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
+        EXPECT_EQ(Weekly.ActiveTournamentId(), "w2");
+        EXPECT_EQ(Persistence().UserEntity()->WeeklyRacePoints, test.Kept);
+        EXPECT_EQ(UserPrefs::GetStringOrNull(WeeklyRacingManager::PointsRaceKey),
+                  test.Kept > 0 ? std::optional(Enterprise::CryptoUtils::Sha1("w2")) : std::nullopt);
+    }
 }
 
 TEST_F(RaceRankingsTest, ATournamentWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
