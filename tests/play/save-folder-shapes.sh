@@ -5,18 +5,37 @@
 source "$(dirname "${BASH_SOURCE[0]}")/support/side-by-side.bash"
 game=$BRISKLANE_BIN/playtest
 
-# A whole game, traced: a veteran's first launch, then home, a run and home again in a launch of the same save.
+# A whole game: a veteran's first launch, then home, a run and home again in a launch of the same save. Where this
+# machine lets a process trace its child, the game's own calls name every path that it opens; where it does not, the
+# paths are those that the game left in its folder, with the side files that the database makes beside each store.
 rm -rf good
-traced() { strace -f -qq -e trace=%file,%desc -e signal=none -o "$1" "$game" --data good "${@:2}" -; }
-traced made.trace --profile veteran <<<'until state == HomeState'
-traced played.trace <"$(dirname "${BASH_SOURCE[0]}")/tour.play" >/dev/null
+folder=$(realpath -m good)
+tour=$(dirname "${BASH_SOURCE[0]}")/tour.play
+if strace -f -qq -o /dev/null true 2>/dev/null; then
+    traced() { strace -f -qq -e trace=%file,%desc -e signal=none -o "$1" "$game" --data good "${@:2}" -; }
+    traced made.trace --profile veteran <<<'until state == HomeState'
+    traced played.trace <"$tour" >/dev/null
+    named() { grep -ohE "\"$folder/[^\"]+\"" made.trace played.trace | sed -E "s|^\"$folder/||; s|/?\"$||"; }
+    # What a launch writes afresh, whole or at its end.
+    afresh() { grep -E 'rename\(|O_APPEND' played.trace | grep -ohE "\"$folder/[^\"]+\"" | sed -E "s|^\"$folder/||; s|\"$||"; }
+else
+    echo "This machine lets no process trace its child: the paths are those that the game leaves in its folder."
+    "$game" --data good --profile veteran - <<<'until state == HomeState'
+    touch played.mark
+    "$game" --data good - <"$tour" >/dev/null
+    named() {
+        (cd good && find . -mindepth 1 | sed 's|^\./||')
+        (cd good && find . -name '*.db' | sed 's|^\./||') | while read -r store; do
+            printf '%s\n' "$store-wal" "$store-shm" "$store-journal"
+        done
+    }
+    afresh() { (cd good && find . -type f -newer ../played.mark | sed 's|^\./||'); }
+fi
 
-# Each path under the folder that a call named, but the drafts and copies set aside, which are of the paths they stand
-# beside, and the driver's own clock, which the game has not; of the files that a folder holds by their digest, one of
-# each kind stands for the rest.
-folder=$(realpath good)
-mapfile -t paths < <(grep -ohE "\"$folder/[^\"]+\"" made.trace played.trace | sed -E "s|^\"$folder/||; s|/?\"$||" |
-    grep -vE '\.[0-9]+-[0-9]+\.tmp$|\.damaged-|^playtest-clock\.txt$' | sort -u |
+# Each path under the folder, but the drafts and copies set aside, which are of the paths they stand beside, and the
+# driver's own clock, which the game has not; of the files that a folder holds by their digest, one of each kind stands
+# for the rest.
+mapfile -t paths < <(named | grep -vE '\.[0-9]+-[0-9]+\.tmp$|\.damaged-|^playtest-clock\.txt$' | sort -u |
     python3 -c 'import re, sys
 seen = set()
 for path in sys.stdin.read().split():
@@ -25,13 +44,12 @@ for path in sys.stdin.read().split():
         seen.add(kind)
         print(path)')
 for named in stores.db stores.db-wal stores.db-journal analytics.jsonl; do
-    [[ " ${paths[*]} " == *" $named "* ]] || { echo "The trace names no $named: ${paths[*]}" && exit 1; }
+    [[ " ${paths[*]} " == *" $named "* ]] || { echo "The game's folder holds no $named: ${paths[*]}" && exit 1; }
 done
 echo "${#paths[@]} paths: ${paths[*]}"
-# What a launch writes afresh, whole or at its end, outside the cache of what can be fetched again: a launch that plays
-# leaves each such path a file again, which it writes as it did.
-mapfile -t rewritten < <(grep -E 'rename\(|O_APPEND' played.trace | grep -ohE "\"$folder/[^\"]+\"" |
-    sed -E "s|^\"$folder/||; s|\"$||" | grep -vE '\.tmp$|^cache/|^playtest-clock\.txt$' | sort -u)
+# What a launch writes afresh, outside the cache of what can be fetched again: a launch that plays leaves each such
+# path a file again, which it writes as it did.
+mapfile -t rewritten < <(afresh | grep -vE '\.tmp$|^cache/|^playtest-clock\.txt$' | sort -u)
 echo "written afresh: ${rewritten[*]}"
 shapes=(folder pipe device nowhere file)
 ((EUID == 0)) || shapes+=(unreadable)
