@@ -31,7 +31,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <set>
 
 #include <gtest/gtest.h>

@@ -1,9 +1,17 @@
 #include "support/RecordSamples.h"
 
+#include "backend/config/GameWallConfiguration.h"
+#include "backend/coupons/Coupon.h"
 #include "engine/core/Error.h"
+#include "foundation/util/OutsideValues.h"
+#include "hubmap/core/HubMapConfiguration.h"
+#include "promo/news/NewsManager.h"
+#include "support/EngineTest.h"
+#include "support/ReportLog.h"
 
 #include <fmt/format.h>
 
+#include <regex>
 #include <source_location>
 
 #include <gtest/gtest.h>
@@ -38,16 +46,160 @@ TEST(RecordKeys, EveryRecordWritesBackWhatItRead) {
         EXPECT_EQ(Rewritten(sample, sample.Text), sample.Text) << Mismatch(sample);
 }
 
+// Records of the other documents from outside: the hub's, the game wall's, a coupon's answer, the news button's.
+const WireSample OtherDocumentsSamples[] = {
+    Sample<Enterprise::HubMapConfiguration>(R"({"showAdLabel":true,"hubConfig":[]})"),
+    Sample<Enterprise::HubEntryPointConfig>(R"({"url":"a","actionUrl":"b","imptrackers":["c"],"clicktrackers":["d"],)"
+                                            R"("plotId":5,"zoomIn":true,"appId":"g","appTitle":"h"})"),
+    Sample<Enterprise::EmbeddedAdConfiguration>(
+        R"({"actionType":"a","actionUrl":"b","imptrackers":["c"],"clicktrackers":["d"],"url":"e"})"),
+    Sample<Enterprise::EmbeddedPromotionConfiguration>(R"({"showCloseButtonAfter":1,"embeddedAdConfig":null})"),
+    Sample<Enterprise::GameWallAd>(R"({"aId":"a","icU":"b","n":"c"})"),
+    Sample<Enterprise::GameWallLayoutItem>(R"({"id":"a","i":2})"),
+    Sample<Enterprise::GameWallLayoutUnit>(R"({"uT":"a","pP":["b"],"mPs":3,"is":[]})"),
+    Sample<Enterprise::Coupon>(R"({"responseCode":1,"pRs":[]})"),
+    Sample<Enterprise::ManualNewsData>(R"({"img":"a"})"),
+};
+
+/// Every sample of a record that a document from outside holds.
+std::vector<const WireSample*> OutsideSamples() {
+    std::vector<const WireSample*> samples;
+    for (const WireSample& sample : WireSamples) samples.push_back(&sample);
+    for (const WireSample& sample : OtherDocumentsSamples) samples.push_back(&sample);
+    return samples;
+}
+
+TEST(RecordKeys, EveryRecordOfTheOtherDocumentsWritesBackWhatItRead) {
+    for (const WireSample& sample : OtherDocumentsSamples)
+        EXPECT_EQ(Rewritten(sample, sample.Text), sample.Text) << Mismatch(sample);
+}
+
+/// Reads each sample as a document from outside reads it, and keeps what the reading reports.
+class OutsideRecordKeys : public EngineTest {
+protected:
+    /// What the record's keys write of `text` read from outside; none where the reading refuses the record whole.
+    std::optional<std::string> ReadOutside(const WireSample& sample, const std::string& text) {
+        try {
+            const Json::OutsideDocument outside("The sample");
+            return sample.Rewrite(text);
+        } catch (const Engine::FormatError& refused) {
+            return std::nullopt;
+        }
+    }
+
+    /// Each text value of the sample's own, a list's element among them, as its place in the sample and its length
+    /// with its quotes.
+    static std::vector<std::pair<std::size_t, std::size_t>> TextsOf(const std::string& text) {
+        std::vector<std::pair<std::size_t, std::size_t>> texts;
+        const std::regex quoted(R"("[^"]*")");
+        for (auto at = std::sregex_iterator(text.begin(), text.end(), quoted); at != std::sregex_iterator(); ++at) {
+            const std::size_t end = static_cast<std::size_t>(at->position() + at->length());
+            const bool isKey = end < text.size() && text[end] == ':';
+            if (!isKey) texts.emplace_back(at->position(), at->length());
+        }
+        return texts;
+    }
+
+    ReportLog Log;
+};
+
+// A text that a record from outside holds is stored, sent and drawn: past its bound of sense it is refused and reported
+// at the door, whichever record and field holds it, and the record's other fields keep their values.
+TEST_F(OutsideRecordKeys, NoRecordKeepsATextPastItsBound) {
+    const std::string huge = "\"" + std::string(600 * 1024, 'w') + "\"";
+    int swept = 0;
+    for (const WireSample* each : OutsideSamples()) {
+        const WireSample& sample = *each;
+        for (const auto& [at, length] : TextsOf(sample.Text)) {
+            const std::string text = std::string(sample.Text).replace(at, length, huge);
+            SCOPED_TRACE(fmt::format("{} with {}", sample.Record, sample.Text.substr(0, at + length)));
+            Log.Messages.clear();
+            const std::optional<std::string> kept = ReadOutside(sample, text);
+            ++swept;
+            EXPECT_LT(kept.value_or("").size(), sample.Text.size() + Enterprise::Outside::MostBytesOfAText)
+                << "the text is kept";
+            EXPECT_FALSE(Log.Messages.empty()) << "refused without a word";
+            for (const std::string& message : Log.Messages) EXPECT_LT(message.size(), 1000u) << "a report of the text";
+        }
+    }
+    EXPECT_GT(swept, 100) << "the texts of the samples are not all found";
+    // A text within the bound is kept as it came.
+    const WireSample ride =
+        Sample<TransportMetaCollectionTransportBackendConfig>(R"({"id":"a","pCT":"b","p":3,"vR":4})");
+    const std::string longest(Enterprise::Outside::MostBytesOfAText, 'w');
+    const std::string within = fmt::format(R"({{"id":"a","pCT":"{}","p":3,"vR":4}})", longest);
+    EXPECT_EQ(ReadOutside(ride, within), within);
+}
+
+/// Each list value of the sample's own fields, as its place in the sample and its length with its brackets.
+std::vector<std::pair<std::size_t, std::size_t>> ListsOf(const std::string& text) {
+    std::vector<std::pair<std::size_t, std::size_t>> lists;
+    for (std::size_t at = text.find(":["); at != std::string::npos; at = text.find(":[", at + 1)) {
+        int depth = 0;
+        std::size_t end = at + 1;
+        for (; end < text.size(); ++end) {
+            depth += text[end] == '[' ? 1 : text[end] == ']' ? -1 : 0;
+            if (depth == 0) break;
+        }
+        lists.emplace_back(at + 1, end - at);
+    }
+    return lists;
+}
+
+// A list of a record from outside is read entry by entry: a hole in it (null), or an element of no form that the list
+// holds, makes no entry that nobody sent. It is passed over and reported, or the list that cannot lose an element
+// alone is refused whole and reported; the record's other fields keep their values, and a list of none or null is
+// taken as none.
+TEST_F(OutsideRecordKeys, AHoleOrAStrangerInAListMakesNoEntry) {
+    int swept = 0;
+    for (const WireSample* each : OutsideSamples()) {
+        const WireSample& sample = *each;
+        for (const auto& [at, length] : ListsOf(sample.Text)) {
+            const std::string list = sample.Text.substr(at, length);
+            const std::string key = sample.Text.substr(0, at);
+            // The record as its list refused whole leaves it: as it reads without the key.
+            std::string without =
+                std::regex_replace(key, std::regex(R"(,?"[^"]*":$)"), "") + sample.Text.substr(at + length);
+            if (without.starts_with("{,")) without.erase(1, 1);
+            const std::optional<std::string> refusedWhole = ReadOutside(sample, without);
+            const std::string inner = list.substr(1, list.size() - 2);
+            for (const char* stranger : {"null", "true"}) {
+                const std::string with = fmt::format("{}[{}{}{}]{}", key, inner, inner.empty() ? "" : ",", stranger,
+                                                     sample.Text.substr(at + length));
+                SCOPED_TRACE(fmt::format("{} with {}", sample.Record, with));
+                Log.Messages.clear();
+                const std::optional<std::string> read = ReadOutside(sample, with);
+                ++swept;
+                // A list of lists reads null as an empty one, as a list of its own does.
+                const bool ofLists = inner.starts_with('[') && std::string_view(stranger) == "null";
+                const std::string asEmpty = fmt::format("{}[{},[]]{}", key, inner, sample.Text.substr(at + length));
+                if (ofLists && read == asEmpty) continue;
+                EXPECT_TRUE(read == sample.Text || read == refusedWhole)
+                    << "read as " << read.value_or("nothing") << ", where passed over it reads " << sample.Text
+                    << " and refused whole " << refusedWhole.value_or("nothing");
+                EXPECT_FALSE(Log.Messages.empty()) << "refused without a word";
+            }
+            for (const char* none : {"[]", "null"}) {
+                const std::string with = key + none + sample.Text.substr(at + length);
+                SCOPED_TRACE(fmt::format("{} with {}", sample.Record, with));
+                const std::optional<std::string> read = ReadOutside(sample, with);
+                EXPECT_TRUE(read) << "the record is refused";
+                if (read) EXPECT_EQ(Rewritten(sample, *read), *read) << "it reads back as written";
+            }
+        }
+    }
+    EXPECT_GT(swept, 100) << "the lists of the samples are not all found";
+}
+
 TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
     // Of a record that must send its amounts, only those are sent.
     const std::pair<const char*, const char*> sent[] = {
-        {"TokenLiveOpsEvent", R"({"dID":1})"},
         {"LiveOpsCascadeOffer", R"({"cSDI":0,"dID":1})"},
         {"LiveOpsFloorIsLavaBackendConfig", R"({"aFAC":0,"fCD":2,"dID":1})"}};
     const WireSample defaults[] = {
         Sample<TokenEventDealConfiguration>(R"({"n":null,"pA":null,"pC":null,"t":null,"eM":null,"r":null})"),
         Sample<TokenLiveOpsEvent>(
-            R"({"sT":0,"eT":0,"t":null,"dUST":null,"dUET":null,"dID":1,"pLE":false,"tEOC":null,"rWTEC":null})"),
+            R"({"sT":0,"eT":0,"t":null,"dUST":null,"dUET":null,"dID":null,"pLE":false,"tEOC":null,"rWTEC":null})"),
         Sample<LiveOpsCascadeOffer>(R"({"t":null,"dID":1,"cSDI":0,"d":null,"sT":0,"eT":0})"),
         Sample<CascadeOfferBqEventCustomData>(R"({"cascadeOfferEventId":null,"videosNeeded":0,"videosLeft":0})"),
         Sample<MiniWorldFootballReskin>(R"({"eMWFR":false,"sT":0,"eT":0})"),

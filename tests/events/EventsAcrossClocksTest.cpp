@@ -21,6 +21,7 @@
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
+#include "support/EventPlayer.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -144,16 +145,7 @@ protected:
     EventsAcrossClocksTest() {
         const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
         EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
-        Characters.CustomizationsManager = &Player.Customizations;
-        Characters.PersistenceManager = &Persistence();
-        Transports.CustomizationsManager = &Player.Customizations;
-        Transports.TransportCustomizationList =
-            &Engine::Assets::Require<TransportCustomizationList>("Data/TransportList");
-        Tutorials.PersistenceManager = &Persistence();
-        for (const auto step : {TutorialSecondaryStage::RunTutorial, TutorialSecondaryStage::TutorialVaultPickedUp,
-                                TutorialSecondaryStage::VaultTutorial, TutorialSecondaryStage::CharacterTutorial})
-            Tutorials.SetTutorialDone(step);
-        Tutorials.SetTutorialsToDoneOnPurchase();
+        SetUpEventPlayer(Player, Characters, Transports, Tutorials, Persistence());
     }
 
     /// A launch at the device's clock of now, which is handed the bundled schedule of now.

@@ -194,7 +194,9 @@ TEST_F(HubMapManagerTest, ADocumentPastTheBoundIsRefusedUnreadAndTheLastOneStays
     Reply(ManyApps(10, Outside::MaxDocumentBytes));
     EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 3u);
     EXPECT_EQ(Prefs.GetString(HubMapManager::CachedHubConfigKey), TwoApps);
-    EXPECT_THAT(reports.Messages, ElementsAre(HasSubstr("OnHubConfigLoaded of 'HubMapPlugin' was refused: it weighs")));
+    // The first document's hole is told of as it is passed over.
+    EXPECT_THAT(reports.Messages, ElementsAre(HasSubstr(R"("hubConfig"[4] was refused: expected an entry, not null)"),
+                                              HasSubstr("OnHubConfigLoaded of 'HubMapPlugin' was refused: it weighs")));
 
     // Within the bound, a document of very many apps keeps the first few, and says so; so does its copy.
     std::vector<std::string> warnings;

@@ -19,6 +19,9 @@ signed=(--set "server=$server" --set signing.rankings=rankings-key)
 # Kannada, Malayalam, Sinhala (with the joiner that its "Sri" takes), Myanmar, Khmer, Thai and Lao.
 names=("प्रिया शर्मा" "মৌমিতা দত্ত" "ਗੁਰਪ੍ਰੀਤ ਗਿੱਲ" "કિરણ પટેલ" "କେଶବ ମିଶ୍ର" "செல்வி கொடி" "శ్రీను" "ಶ್ರೀಧರ"
     "കെവിൻ" $'\u0DC1\u0DCA\u200D\u0DBB\u0DD3 \u0DB1\u0DD2\u0DB8\u0DBD\u0DCA' "မောင်မောင်" "កើត សុខា" "น้ำฝน ทิพย์" "ແກ້ວມະນີ")
+# And two in Arabic script whose letters the game's face for Arabic lacks, which the rankings show joined, as read
+# from the screenshot: an Urdu name and one with the rarer letters of Arabic.
+joined_names=("عائشہ صدیقہ" "بػب ڑے")
 # A price in each, in its own figures where it has them.
 prices=("सिर्फ़ ₹९९" "৳৯৯.০০" "₹੯੯" "₹૯૯" "₹୯୯" "₹௯௯" "₹౯౯" "₹೯೯" "₹൯൯" "රු. 990.00" "ငွေ ၁,၀၀၀ ကျပ်" "៛៤,០០០"
     "฿๙๙ บาท" "₭໙,໐໐໐")
@@ -37,7 +40,7 @@ entries=$(python3 -c 'import json, sys
 names = sys.argv[2:]
 print(json.dumps([{"id": f"p{i}", "n": name, "cc": "IN", "ps": 3000 - 100 * i, "wps": 900 - 10 * i}
                   for i, name in enumerate(names)] + [{"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 10, "wps": 1}]))' \
-    "$uid" "${names[@]}")
+    "$uid" "${names[@]}" "${joined_names[@]}")
 post rankings "$entries"
 
 # The list shows the first eleven rows, and the others once it is scrolled.
@@ -48,12 +51,12 @@ expect_names() {
 "$BRISKLANE_BIN/playtest" --data player "${signed[@]}" - <<SCRIPT
 $to_rankings
 tap Global
-expect rankings.rows == $((${#names[@]} + 1))
+expect rankings.rows == $((${#names[@]} + ${#joined_names[@]} + 1))
 seconds 1
 $(expect_names "${names[@]:0:11}")
 expect texts.unfit == none
 shot rankings-top.png
-drag 270 800 270 300
+drag 270 800 270 200
 seconds 2
 $(expect_names "${names[@]:11}")
 expect texts.unfit == none

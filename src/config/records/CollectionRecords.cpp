@@ -15,7 +15,7 @@ JSON_KEYS(TransportMetaCollectionTransportBackendConfig) {
 }
 
 JSON_KEYS(TransportMetaCollectionBackendConfig) {
-    keys.Add("tO", &TransportMetaCollectionBackendConfig::TransportsOrder);
+    keys.AddAs<Json::Refusing>("tO", &TransportMetaCollectionBackendConfig::TransportsOrder);
     keys.AddAs<Json::Refusing>("tCs", &TransportMetaCollectionBackendConfig::TransportsConfigurations);
     keys.AddAs<Json::IfAbsent<0>::Amount>("uMRC", &TransportMetaCollectionBackendConfig::UnlockMinRunsCount);
 }

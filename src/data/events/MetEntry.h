@@ -29,14 +29,14 @@ std::string KeptEntry(const std::vector<Entry>& entries, IdAndStart idAndStart, 
 /// A schedule's entries with the one that the player has met, where the schedule has moved on past it: read past the
 /// local end of its cycle, in a zone further east, a schedule lists only the next cycle's entries, all of which start
 /// after it, and the event met is the player's until its own end all the same. Its window is then read as every
-/// entry's (`MetEvent::Hold`). A schedule that lists an entry from its start or before it stands as it is. A kept
-/// entry that cannot be read counts as none.
+/// entry's (`MetEvent::Hold`). A schedule that lists an entry from its start or before it, or none at all, stands as
+/// it is. A kept entry that cannot be read counts as none.
 template <class Entry, class IdAndStart>
 std::vector<Entry> WithMetEntry(std::vector<Entry> entries, const MetEvent& met, std::string_view kind,
                                 IdAndStart idAndStart) {
     const std::optional<MetEvent::Kept> kept = met.Entry(kind);
     const auto isAfter = [&](const Entry& listed) { return idAndStart(listed).second > kept->Start; };
-    if (!kept || !std::ranges::all_of(entries, isAfter)) return entries;
+    if (!kept || entries.empty() || !std::ranges::all_of(entries, isAfter)) return entries;
     try {
         Entry entry = Json::ReadOutside<Entry>(kept->Entry, "The event met");
         const auto [id, start] = idAndStart(entry);

@@ -16,6 +16,20 @@ thread_local FieldTolerance* InnermostTolerance = nullptr;
 thread_local OutsideDocument* InnermostDocument = nullptr;
 /// How many `Refusing` entries are being read, one within another: a refusal inside one is that entry's.
 thread_local std::size_t OpenEntries = 0;
+/// How many fields of records are being read, one within another.
+thread_local std::size_t OpenFields = 0;
+
+/// Counts a record's field as being read while it lives.
+struct InField {
+    InField() { ++OpenFields; }
+    ~InField() { --OpenFields; }
+    InField(const InField&) = delete;
+    InField& operator=(const InField&) = delete;
+};
+
+/// How many values read whole or not at all (`RefusingWhole`) are being read, one within another.
+thread_local std::size_t WholeValues = 0;
+
 /// The bound that the next list to be read takes, set by its form's `ListBound`.
 thread_local std::optional<std::size_t> PendingListBound;
 
@@ -112,6 +126,7 @@ void KeyTableBase::Read(const Value& object, void* record) const {
         const OnPath step({.Key = key});
         if (Detail::PassOverRepeated(member)) continue;
         try {
+            const InField field;
             (*entry)->Read(member, record);
         } catch (const Engine::FormatError& error) {
             Fail(key, error);
@@ -157,6 +172,7 @@ bool KeyTableBase::ReadMember(const Value& member, void* record) const {
     if (entry == _entries.end()) return false;
     if (Detail::PassOverRepeated(member)) return true;
     try {
+        const InField field;
         (*entry)->Read(member, record);
     } catch (const Engine::FormatError& error) {
         Fail((*entry)->Key, error);
@@ -248,6 +264,34 @@ bool PassOverRepeated(const Value& member) {
     }
     Fail(member.Name(), repeated);
     return true;
+}
+
+void RefuseNull(const Value& element) {
+    if (element.IsNull() && InnermostDocument) throw Enterprise::Outside::RefusedError("expected an entry, not null");
+}
+
+bool PassOverNull(const Value& element) {
+    if (!element.IsNull() || !InnermostDocument) return false;
+    // Within a value read whole, dropping one element would move the others.
+    if (WholeValues > 0) RefuseNull(element);
+    Enterprise::Outside::Refuse(fmt::format("The entry {}", ReadingPath()),
+                                Enterprise::Outside::RefusedError("expected an entry, not null"));
+    return true;
+}
+
+ReadWhole::ReadWhole() {
+    ++WholeValues;
+}
+
+ReadWhole::~ReadWhole() {
+    --WholeValues;
+}
+
+void BoundText(const std::string& text) {
+    // A document's own list or map of texts (the stored preferences, which hold whole documents) is no record's field.
+    if (!InnermostDocument || OpenFields == 0 || text.size() <= Enterprise::Outside::MostBytesOfAText) return;
+    throw Enterprise::Outside::RefusedError("expected a text of at most {} bytes, not one of {}",
+                                            Enterprise::Outside::MostBytesOfAText, text.size());
 }
 
 std::size_t EntriesToRead(const Value& list) {

@@ -28,9 +28,9 @@
 ///
 /// Every key is written, in table order. Reading skips unknown keys, keeps the defaults of absent ones (unless the
 /// field's form says that it must be there, or what an absent one holds), and throws a FormatError for malformed text
-/// or a value of the wrong kind, which OutsideForms.h refuses as it refuses a value outside the rule. `optional` and
-/// `shared_ptr` keep a null; a plain string, vector, map or record reads it as a fresh one, and a plain number or bool
-/// refuses it.
+/// or a value of the wrong kind, which OutsideForms.h refuses as it refuses a value outside the rule; in a document
+/// from outside, a record's text past `Outside::MostBytesOfAText` is refused alike. `optional` and `shared_ptr` keep a
+/// null; a plain string, vector, map or record reads it as a fresh one, and a plain number or bool refuses it.
 namespace Korvalen::Json {
 
 /// How a type is written and read. Specialise it to give another type a JSON form.
@@ -335,6 +335,32 @@ private:
 template <class T>
 concept KeyedRecord = requires { &T::DescribeJson; };
 
+namespace Detail {
+/// Whether a null where a list or map holds a `T` would read as an entry that nobody sent: a record of defaults or an
+/// empty text. (In an optional a null is none, in a list an empty one, and a number's form refuses it.)
+template <class T>
+inline constexpr bool NullWouldBeAnEntry =
+    KeyedRecord<T> || std::same_as<T, std::string> || std::same_as<T, Engine::OutsideText>;
+template <class T>
+inline constexpr bool NullWouldBeAnEntry<std::shared_ptr<T>> = true;
+
+/// In a document from outside, refuses `element` where it is null, as an element of the wrong form is: no sender means
+/// a null as an entry. Elsewhere nothing.
+void RefuseNull(const Value& element);
+/// For a list or map read as its own form, where a refused element refuses the whole: in a document from outside a
+/// null element is reported and gives true, to be passed over alone, unless it lies within a value read whole
+/// (`ReadWhole`), where it is refused.
+bool PassOverNull(const Value& element);
+
+/// While it lives, what is read is read whole or not at all, as `Json::RefusingWhole` reads it.
+struct ReadWhole {
+    ReadWhole();
+    ~ReadWhole();
+    ReadWhole(const ReadWhole&) = delete;
+    ReadWhole& operator=(const ReadWhole&) = delete;
+};
+} // namespace Detail
+
 template <KeyedRecord T>
 struct Form<T> {
     static void Write(Writer& writer, const T& record) { KeyTable<T>::Instance().Write(writer, &record); }
@@ -379,10 +405,21 @@ struct Form<double> {
     static double Read(const Value& value) { return value.AsDouble(); }
 };
 
+namespace Detail {
+/// Refuses `text` where it is a field of a record from outside, or lies within one, and holds more than
+/// `Outside::MostBytesOfAText`: a text that the game keeps has a bound of sense. Elsewhere any text is taken.
+void BoundText(const std::string& text);
+} // namespace Detail
+
 template <>
 struct Form<std::string> {
     static void Write(Writer& writer, const std::string& value) { writer.String(value); }
-    static std::string Read(const Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+    static std::string Read(const Value& value) {
+        if (value.IsNull()) return std::string();
+        const std::string& text = value.AsString();
+        Detail::BoundText(text);
+        return text;
+    }
 };
 
 /// A text that the game draws only as letters.
@@ -436,6 +473,8 @@ struct Form<std::vector<T>> {
             const Value& element = elements[index];
             const ElementOnPath step(index);
             try {
+                if constexpr (Detail::NullWouldBeAnEntry<T>)
+                    if (Detail::PassOverNull(element)) continue;
                 list.push_back(Form<T>::Read(element));
             } catch (const Engine::FormatError& error) {
                 Detail::RefuseElement(index, error);
@@ -470,6 +509,8 @@ struct Form<Map> {
             if (Detail::PassOverRepeated(member)) continue;
             try {
                 member.CheckName();
+                if constexpr (Detail::NullWouldBeAnEntry<Mapped>)
+                    if (Detail::PassOverNull(member)) continue;
                 map[member.Name()] = Form<Mapped>::Read(member);
             } catch (const Engine::FormatError& error) {
                 Detail::RefuseElement(member.Name(), error);

@@ -297,6 +297,12 @@ template <class T>
     requires Detail::IsFractionOrListOfThem<T>
 struct Interval<T> {};
 
+namespace Detail {
+/// Reads `into` with `read`, or reports the entry being read as refused and gives false (below).
+template <class T, class Read>
+bool KeepUnlessRefused(T& into, Read read);
+} // namespace Detail
+
 /// An interval or a time with a fraction, from `Least` to `Most` in its field's unit, as its record names them by what
 /// the time holds back: a free run's cooldown is a minute at least, a vault's crack time as long. A record that lacks
 /// it is refused; an optional one is none, for its reader to take the game's own:
@@ -335,11 +341,32 @@ struct Within {
         static constexpr bool SaysWhatItsNumbersAre = true;
         static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
         static T Read(const Value& value) {
-            const std::int64_t read = Detail::AmountOf(value, "a count");
-            if (read < Least || read > Most)
-                throw Enterprise::Outside::RefusedError("a count is {}, outside {} to {}", read, Least, Most);
+            const std::int64_t read = Form<std::int64_t>::Read(value);
+            // A sign says that the writer meant something other than a count, even "-0".
+            if (read < Least || read > Most || value.AsScalarText().starts_with('-'))
+                throw Enterprise::Outside::RefusedError("a count is {}, outside {} to {}", value.AsScalarText(), Least,
+                                                        Most);
             return static_cast<T>(read);
         }
+    };
+
+    /// An optional count that a refusal leaves none, reported, for a reader that can do without it: an event's length,
+    /// which a player who has met the event does without, to the window's end. None sent is none, unreported.
+    template <class T>
+    struct CountOrNone;
+
+    template <class T>
+    struct CountOrNone<std::optional<T>> {
+        static constexpr bool SaysWhatItsNumbersAre = true;
+        static void Write(Writer& writer, const std::optional<T>& value) {
+            Form<std::optional<T>>::Write(writer, value);
+        }
+        static std::optional<T> Read(const Value& value) {
+            std::optional<T> read;
+            Detail::KeepUnlessRefused(read, [&] { return std::optional<T>(Count<T>::Read(value)); });
+            return read;
+        }
+        static std::optional<T> Absent() { return std::nullopt; }
     };
 
     /// An optional one that a record writes as 0 where it sends none, as its peers have long done: 0 is none, and
@@ -416,7 +443,8 @@ struct IfAbsent {
     };
 };
 
-/// A text that names something, such as an entry's id: a record without it, or with an empty one, is refused.
+/// A text that names something, such as an entry's id: a record without it, with an empty one or with one past
+/// `Outside::MostBytesOfAnId`, is refused.
 template <class T>
 struct Id {
     static constexpr bool IsRequired = true;
@@ -424,7 +452,7 @@ struct Id {
     static T Read(const Value& value) {
         const std::string& id = value.AsString();
         if (id.empty()) throw Enterprise::Outside::RefusedError("expected an id, not \"\"");
-        return T(id);
+        return T(Enterprise::Outside::Id(id, "the id"));
     }
 };
 
@@ -466,8 +494,11 @@ struct Refusing<std::vector<T>> {
             const Value& element = elements[index];
             const ElementOnPath step(index);
             T read{};
-            if (Detail::KeepUnlessRefused(read, [&] { return Form<T>::Read(element); }))
-                list.push_back(std::move(read));
+            const auto readElement = [&] {
+                if constexpr (Detail::NullWouldBeAnEntry<T>) Detail::RefuseNull(element);
+                return Form<T>::Read(element);
+            };
+            if (Detail::KeepUnlessRefused(read, readElement)) list.push_back(std::move(read));
         }
         return list;
     }
@@ -491,6 +522,7 @@ struct Refusing<Map> {
             Mapped read{};
             const auto readMember = [&] {
                 member.CheckName();
+                if constexpr (Detail::NullWouldBeAnEntry<Mapped>) Detail::RefuseNull(member);
                 return Form<Mapped>::Read(member);
             };
             if (Detail::KeepUnlessRefused(read, readMember)) map[member.Name()] = std::move(read);
@@ -669,7 +701,10 @@ struct RefusingWhole {
     static void Write(Writer& writer, const T& value) { Form<T>::Write(writer, value); }
     static T Read(const Value& value) {
         T read{};
-        Detail::KeepUnlessRefused(read, [&] { return Form<T>::Read(value); });
+        Detail::KeepUnlessRefused(read, [&] {
+            const Detail::ReadWhole whole;
+            return Form<T>::Read(value);
+        });
         return read;
     }
 };

@@ -17,8 +17,11 @@ namespace Korvalen::Json {
 Enterprise::TextKey Form<Enterprise::TextKey>::Read(const Value& value) {
     const std::string& written = value.AsString();
     if (auto key = Enterprise::TextKey::Known(written)) return *std::move(key);
-    throw Enterprise::Outside::RefusedError("\"{}\" names none of the game's texts",
-                                            Engine::WithInvisiblesShown(written));
+    // Cut, so that a key of a megabyte makes no report of one.
+    const std::string_view shown = Enterprise::Outside::Shown(written);
+    throw Enterprise::Outside::RefusedError("\"{}{}\" names none of the game's texts",
+                                            Engine::WithInvisiblesShown(shown),
+                                            shown.size() < written.size() ? "..." : "");
 }
 
 } // namespace Korvalen::Json

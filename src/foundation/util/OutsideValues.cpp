@@ -65,8 +65,26 @@ int Paid(std::int64_t value, std::string_view what) {
     return static_cast<int>(value);
 }
 
+const std::string& Id(const std::string& id, std::string_view what) {
+    if (id.empty()) throw RefusedError("{} is empty", what);
+    if (id.size() > MostBytesOfAnId)
+        throw RefusedError("{} holds {} bytes, more than the {} of an id", what, id.size(), MostBytesOfAnId);
+    return id;
+}
+
+std::string_view Shown(std::string_view text) {
+    constexpr std::size_t Most = 40;
+    if (text.size() <= Most) return text;
+    std::size_t end = Most;
+    // Not within a letter: a byte of the form 10xxxxxx goes on the one before.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 void Known(bool knows, std::string_view what, std::string_view id) {
-    if (!knows) throw RefusedError("{} \"{}\" is unknown", what, id);
+    if (knows) return;
+    const std::string_view shown = Shown(id);
+    throw RefusedError("{} \"{}{}\" is unknown", what, shown, shown.size() < id.size() ? "..." : "");
 }
 
 void CheckWeight(std::size_t bytes) {

@@ -24,6 +24,14 @@ inline constexpr int Cap = 1'000'000'000;
 /// tens of milliseconds and megabytes to parse.
 inline constexpr std::size_t MaxDocumentBytes = std::size_t{2} << 20;
 
+/// The most bytes that a text from outside may hold where a record keeps it: a name, an address, a title or a
+/// signature, which the game stores, sends and draws. The game's own are within a hundred; one of a megabyte would
+/// weigh on every save that keeps it.
+inline constexpr std::size_t MostBytesOfAText = 2048;
+/// The most bytes of an id from outside: a tournament's, an offer's or an event's, which the game stores to know it
+/// again. The game's own are within forty.
+inline constexpr std::size_t MostBytesOfAnId = 256;
+
 constexpr bool IsAmount(std::int64_t value) {
     return value >= 0 && value <= Cap;
 }
@@ -77,7 +85,12 @@ double Fraction(double value, std::string_view written, const Bounds& bounds);
 /// Gives `value` when it is an amount of at least 1, as what an offer or a prize pays in a currency must be: a deal of
 /// 0 takes its price and pays nothing. Otherwise throws a RefusedError that names `what`.
 int Paid(std::int64_t value, std::string_view what);
-/// Throws a RefusedError that names `what` and `id` unless the game `knows` it.
+/// Gives `id` when it can name something: neither empty nor past `MostBytesOfAnId`. Otherwise throws a RefusedError
+/// that names `what`.
+const std::string& Id(const std::string& id, std::string_view what);
+/// The first forty bytes or so of `text`, cut between two letters, for a report to show of a text of any length.
+std::string_view Shown(std::string_view text);
+/// Throws a RefusedError that names `what` and `id` (as much as `Shown` gives) unless the game `knows` it.
 void Known(bool knows, std::string_view what, std::string_view id);
 
 /// Throws a RefusedError when a document of `bytes` weighs more than `MaxDocumentBytes`.

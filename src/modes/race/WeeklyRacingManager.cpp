@@ -11,6 +11,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/util/OutsideValues.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/rest/ApiClient.h"
@@ -43,7 +44,8 @@ std::string CurrencyOf(const Json::Text& id) {
 } // namespace
 
 WeeklyRacingManager::WeeklyRacingManager() : _client(std::make_unique<RankingsClient>()) {
-    // A copy of the configuration's race, which each launch takes afresh from the configuration.
+    // A copy of the configuration's race, which each launch takes afresh from the configuration. Which race the
+    // player's points belong to is kept with the points (`PointsRaceKey`), so that an older copy takes none of them.
     Engine::KeyValueStore::MarkRefetchable(ActiveWeeklyRacingConfigKey);
 }
 
@@ -102,6 +104,13 @@ std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ParseWeeklyRacingConfig
         EventWindow::ReportRefused("weekly-racing");
         return nullptr;
     }
+    // Its claim is known by the same id, and one past an id's bound is refused there: the week would pay nothing.
+    if (tournament.Id.value_or("").size() > Outside::MostBytesOfAnId) {
+        Outside::Refuse("The weekly race's tournament",
+                        Outside::RefusedError("its id holds {} bytes, more than the {} of an id", tournament.Id->size(),
+                                              Outside::MostBytesOfAnId));
+        return nullptr;
+    }
     auto config = std::make_shared<WeeklyRacingConfig>();
     config->Id = tournament.Id.value_or("");
     // A tournament's dates are the server's moments of UTC, measured on the game's UTC clock.
@@ -134,12 +143,13 @@ WeeklyRacingRewardTier WeeklyRacingManager::ParseWeeklyRacingRewardTier(const Co
     return tier;
 }
 
+// A place's prize pays something: one of none would show a prize of "0" for the places that the race ranks.
 std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingReward(const Config::RacingReward& reward) {
-    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), reward.Amount);
+    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), Outside::Paid(reward.Amount, "The prize"));
 }
 
 std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingRewardLegacy(const Config::LegacyRacingReward& reward) {
-    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), reward.Amount);
+    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), Outside::Paid(reward.Amount, "The prize"));
 }
 
 // What survives restarts
@@ -254,7 +264,8 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::ParseRewardToClaim
     const JSONNode first = SimpleJsonUtils::EnsureJsonArray(claims)[0];
     if (!first.IsObject() || !first["tId"].Text()) throw Engine::FormatError("A reward claim needs a \"tId\"");
     auto claim = std::make_shared<WeeklyRacingRewardClaim>();
-    claim->TournamentId = first["tId"].Value();
+    // The id is stored among those paid, and compared with every later reply's: one of no sense is refused here.
+    claim->TournamentId = Outside::Id(first["tId"].Value(), "The tournament's id");
     claim->Tier = first["t"].AsInt();
     claim->TierPercentage = first["tCP"].AsInt();
     const bool current = static_cast<bool>(first["pRs"]);
@@ -295,12 +306,15 @@ bool WeeklyRacingManager::IsTournamentPaid(const std::string& tournamentId) cons
 
 std::vector<std::string> WeeklyRacingManager::PaidTournaments() const {
     std::vector<std::string> ids;
+    // No claim with an id past the bound is paid: one that an older game stored is let go.
     for (const JSONNode& id : UserPrefs::GetJson(PaidTournamentsKey).Childs())
-        if (const auto text = id.Text()) ids.push_back(*text);
+        if (const auto text = id.Text(); text && text->size() <= Outside::MostBytesOfAnId) ids.push_back(*text);
     return ids;
 }
 
 void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {
+    // A claim that an older game stored with an id of no sense moves on once paid, and no reply names it again.
+    if (tournamentId.size() > Outside::MostBytesOfAnId) return;
     std::vector<std::string> ids = PaidTournaments();
     ids.push_back(tournamentId);
     if (std::ssize(ids) > PaidTournamentsKept) ids.erase(ids.begin(), ids.end() - PaidTournamentsKept);
@@ -363,7 +377,14 @@ void WeeklyRacingManager::ResetRewardState() {
 
 void WeeklyRacingManager::StartNextTournament() {
     if (RewardState() != WeeklyRacingRewardState::Idle) return;
-    PersistenceManager->UserEntity()->WeeklyRacePoints = 0;
+    // Points earned in a later race than the copy that ended (a copy dropped on a full disk, and an older one read
+    // again) stay with that race.
+    const auto ended = ActiveTournamentId();
+    const std::optional<std::string> pointsRace = UserPrefs::GetStringOrNull(PointsRaceKey);
+    if (!ended || !pointsRace || *pointsRace == Enterprise::CryptoUtils::Sha1(*ended)) {
+        PersistenceManager->UserEntity()->WeeklyRacePoints = 0;
+        UserPrefs::Remove(PointsRaceKey);
+    }
     PersistenceManager->Save(PersistenceType::Disk);
     if (_weeklyRacingConfigs)
         UpdateWeeklyRacingConfigs(*_weeklyRacingConfigs);
@@ -372,6 +393,12 @@ void WeeklyRacingManager::StartNextTournament() {
 }
 
 // Analytics
+
+void WeeklyRacingManager::AddWeeklyRacePoints(std::int64_t& total, int points) {
+    total += points;
+    if (const auto race = ActiveTournamentId())
+        UserPrefs::SetString(PointsRaceKey, Enterprise::CryptoUtils::Sha1(*race));
+}
 
 void WeeklyRacingManager::AddWeeklyRacePointsEvent(const std::string& place, int points, int balance) {
     Enterprise::BigQueryEventBuilder::Create(AnalyticsGroup, "race", true)

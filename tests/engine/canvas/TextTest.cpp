@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Font.h"
+#include "engine/canvas/text/Typeface.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/core/text/OutsideText.h"
 #include "engine/core/text/Unicode.h"
@@ -123,6 +124,32 @@ TEST_F(CanvasText, BestFitTakesTheLargestSizeThatSplitsNoWord) {
     EXPECT_GT(larger.Size().x, 200);
     text.SetContent("Go");
     EXPECT_EQ(text.CurrentLayout().FontSizeUsed(), 100);
+}
+
+// A path too long for a line of its own, as a deep data folder is, comes apart after its slashes and nowhere else, and
+// best fit keeps the size that it gives: no name of it is split.
+TEST_F(CanvasText, APathTooLongForItsLineBreaksAfterItsSlashesAndKeepsItsSize) {
+    const std::string path = "/home/somebody/games/brisklane/a-folder-of-their-own/and-another/still-deeper/saves";
+    const std::string text = "The data folder " + path + " cannot be used: stores.db is not a file.";
+    for (const float width : {1400.0f, 2000.0f, 2600.0f}) {
+        TextLayout layout;
+        layout.Populate(text, {.FontSize = 100, .BestFit = false, .Extents = {width, 0}});
+        const int first = layout.CharacterAtByte(static_cast<int>(text.find(path)));
+        const int last = layout.CharacterAtByte(static_cast<int>(text.find(path) + path.size()));
+        int starts = 0;
+        for (const TextLine& line : layout.Lines()) {
+            if (line.StartCharacter <= first || line.StartCharacter >= last) continue;
+            ++starts;
+            EXPECT_EQ(layout.Characters().at(line.StartCharacter - 1).Codepoint, U'/') << width;
+        }
+        EXPECT_GT(starts, 0) << width;
+    }
+    Show("/A: {rect: center 900x900, Text: [x, 60]}");
+    Text& label = Part<Text>("A");
+    label.SetContent(text);
+    EXPECT_EQ(label.CurrentLayout().FontSizeUsed(), 60);
+    label.SetContent("Start it with --an-option-far-too-long-for-its-line-of-text");
+    EXPECT_LT(label.CurrentLayout().FontSizeUsed(), 60) << "an option is never broken";
 }
 
 TEST_F(CanvasText, ASoftSignStandsApartFromAnExclamationMark) {
@@ -475,6 +502,103 @@ TEST_F(CanvasText, AJoinerInAShapedScriptJoinsTheConsonantsEitherSide) {
     };
     EXPECT_LT(width("ශ්‍රී"), 0.8f * width("ශ්රී"));
     EXPECT_LT(width("ශ්‍රී ලංකා"), 0.9f * width("ශ්රී ලංකා")) << "beside another word too";
+}
+
+// An Urdu or Persian name holds letters that the game's face for Arabic lacks, or that its own joining knows no forms
+// for: such a word is joined whole by the font that has every letter of it, as that font's shaper joins it, and not
+// drawn in two fonts that do not meet.
+TEST_F(CanvasText, AnArabicWordThatTheGameCannotJoinIsShapedByTheFontThatHasItsLetters) {
+    Show("/Name: {rect: center 900x120, Text: {Size: 60, BestFit: false, Wrap: false}}");
+    Text& label = Part<Text>("Name");
+    const auto sorted = [](std::vector<const Glyph*> glyphs) {
+        std::ranges::sort(glyphs);
+        return glyphs;
+    };
+    for (const std::string_view name : {"عائشہ", "ہے", "بڑے", "بػب", "سیّدہ", "پاکستانی", "ىب", "بىب", "لا", "بژ"}) {
+        for (const bool wraps : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", name, wraps ? "wrapped" : "on one line"));
+            label.SetWraps(wraps);
+            label.SetPlainContent(OutsideText(std::string(name)));
+            std::vector<const Glyph*> game;
+            for (const DrawnGlyph& glyph : DrawnGlyphs(label)) game.push_back(glyph.Drawn);
+            ASSERT_FALSE(game.empty());
+            const Typeface* face = game.front()->Face;
+            EXPECT_TRUE(std::ranges::all_of(game, [&](const Glyph* glyph) { return glyph->Face == face; }))
+                << "one face draws the word";
+            std::vector<const Glyph*> shaper;
+            for (const ShapedGlyph& glyph : const_cast<Typeface*>(face)->Shape(ToUtf32(name))) {
+                if (glyph.Glyph->HasInk()) shaper.push_back(glyph.Glyph);
+            }
+            EXPECT_EQ(sorted(game), sorted(shaper)) << "the word draws the glyphs that its font's shaper joins it with";
+        }
+    }
+}
+
+// Every letter of Arabic script, alone, first, inside and last in a word and after a lam, draws what the shaper of the
+// font that draws it joins it with: the game's own forms where they are the same, the shaper's where they are not.
+TEST_F(CanvasText, EveryArabicLetterInEveryPlaceDrawsWhatItsFontsShaperJoins) {
+    Show("/Name: {rect: center 900x120, Text: {Size: 60, BestFit: false, Wrap: false}}");
+    Text& label = Part<Text>("Name");
+    const auto sorted = [](std::vector<unsigned> glyphs) {
+        std::ranges::sort(glyphs);
+        return glyphs;
+    };
+    std::u32string letters;
+    for (char32_t letter = 0x0620; letter <= 0x06FF; ++letter) {
+        if (u_isalpha(static_cast<UChar32>(letter)) && IsVisibleLetter(letter)) letters += letter;
+    }
+    int words = 0;
+    for (const char32_t letter : letters) {
+        const char32_t beh = U'\u0628', lam = U'\u0644';
+        for (const std::u32string& word :
+             {std::u32string{letter}, std::u32string{letter, beh}, std::u32string{beh, letter, beh},
+              std::u32string{beh, letter}, std::u32string{lam, letter}}) {
+            SCOPED_TRACE(ToUtf8(word));
+            label.SetPlainContent(OutsideText(ToUtf8(word)));
+            const std::vector<DrawnGlyph> drawn = DrawnGlyphs(label);
+            ASSERT_FALSE(drawn.empty());
+            Typeface* face = const_cast<Typeface*>(drawn.front().Drawn->Face);
+            std::vector<unsigned> game, shaper;
+            for (const DrawnGlyph& glyph : drawn) {
+                EXPECT_EQ(glyph.Drawn->Face, face) << "one font draws the word";
+                game.push_back(glyph.Drawn->Index);
+            }
+            for (const ShapedGlyph& glyph : face->Shape(word)) {
+                if (glyph.Glyph->HasInk()) shaper.push_back(glyph.Glyph->Index);
+            }
+            // A form that the game picks by its code may be the shaper's glyph under another name: what counts is the
+            // drawing.
+            if (sorted(game) != sorted(shaper)) {
+                std::vector<std::tuple<int, int, std::vector<Pixel>>> gameFields, shaperFields;
+                const auto field = [&](unsigned index) {
+                    const Glyph* glyph = nullptr;
+                    for (const DrawnGlyph& each : drawn) glyph = each.Drawn->Index == index ? each.Drawn : glyph;
+                    for (const ShapedGlyph& each : face->Shape(word))
+                        glyph = each.Glyph->Index == index ? each.Glyph : glyph;
+                    const Bitmap bitmap = face->RenderField(*glyph);
+                    return std::tuple(bitmap.Width, bitmap.Height, bitmap.Pixels);
+                };
+                for (const unsigned index : game) gameFields.push_back(field(index));
+                for (const unsigned index : shaper) shaperFields.push_back(field(index));
+                // Two outlines that a reader cannot tell apart: the same size, and hardly a texel of their fields
+                // apart.
+                const auto alike = [](const auto& first, const auto& second) {
+                    const auto& [width, height, pixels] = first;
+                    const auto& [otherWidth, otherHeight, otherPixels] = second;
+                    if (width != otherWidth || height != otherHeight) return false;
+                    size_t apart = 0;
+                    for (size_t at = 0; at < pixels.size(); ++at)
+                        apart += std::abs(pixels[at].A - otherPixels[at].A) > 32;
+                    return apart * 100 <= pixels.size();
+                };
+                EXPECT_TRUE(std::is_permutation(gameFields.begin(), gameFields.end(), shaperFields.begin(),
+                                                shaperFields.end(), alike))
+                    << "the word draws as its font's shaper joins it";
+            }
+            ++words;
+        }
+    }
+    EXPECT_GT(words, 400);
 }
 
 // A line of a shaped script starts where a cluster does: never on a vowel sign or a mark, nor after a virama that

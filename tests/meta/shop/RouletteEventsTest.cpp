@@ -1,10 +1,13 @@
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 
 #include "backend/persistence/UserPrefs.h"
+#include "foundation/threading/MainExecutor.h"
+#include "meta/collection/CharacterManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
+#include "support/WiredPlayer.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -49,6 +52,39 @@ TEST_F(RouletteEventsTest, AWindowThatLeavesTheCalendarIsRefusedAloneAndTheNextR
         EXPECT_EQ(Doubler.StartTime, start.WithKind(DateTimeKind::Utc)) << hostile.Name;
         EXPECT_GT(Faults(), reports) << hostile.Name;
         reports = Faults();
+    }
+}
+
+// A server that adds a character which an older game lacks, or lists one twice, costs that section of the premium
+// wheel alone, told of: the wheel turns with the others, where it once turned for nobody.
+TEST_F(RouletteEventsTest, APremiumCharacterThatTheWheelCannotShowCostsItsSectionAlone) {
+    WiredPlayer player{Persistence(), Timing()};
+    CharacterManager characters;
+    characters.CustomizationsManager = &player.Customizations;
+    characters.PersistenceManager = &Persistence();
+    Premium.CharacterManager = &characters;
+    Premium.BackendConfigurationManager = &Configuration();
+    Premium.ItemConfigEventManager = &ItemEvents;
+    Premium.MainExecutor = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>().Get();
+    Premium.Init();
+
+    const auto millis = [](DateTime date) { return date.WithKind(DateTimeKind::Utc).ToUnixMilliseconds(); };
+    const auto character = [](const char* id, int probability = 300) {
+        return fmt::format(R"({{"id": "{}", "p": {}, "iU": "https://content.brisklane.example/Roulette/{}.svg"}})", id,
+                           probability, id);
+    };
+    const std::string sound = character("police_lumi") + ", " + character("gymnast_lumi");
+    for (const std::string& stranger : {character("no_such_runner"), character("police_lumi", 900),
+                                        character("gymnast_lumi", 0), std::string(R"({"p": 300, "iU": "a"})")}) {
+        SCOPED_TRACE(stranger);
+        Reports.clear();
+        Deliver(fmt::format(R"({{"ext": {{"rEs": [{{"sT": {}, "eT": {}, "cs": [{}, {}], "fS": true}}]}}}})",
+                            millis(Clock::Now() - TimeSpan::FromHours(1)), millis(Clock::Now() + TimeSpan::FromDays(1)),
+                            sound, stranger));
+        std::vector<std::string> shown;
+        for (const auto& prize : Premium.EventUnlockableCharacters()) shown.push_back(prize->CharacterId);
+        EXPECT_EQ(shown, (std::vector<std::string>{"police_lumi", "gymnast_lumi"}));
+        EXPECT_EQ(Reports.size(), 1u) << "told of once";
     }
 }
 

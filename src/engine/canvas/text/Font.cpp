@@ -149,7 +149,7 @@ Font::Character Font::Search(char32_t character) const {
     for (const FontFace& face : Faces) {
         Typeface* typeface = Typeface::Find(face.Pattern, face.Weight);
         if (const Glyph* glyph = typeface ? typeface->FindGlyph(character) : nullptr) {
-            return {glyph, glyph->Advance > 0 ? glyph->Advance + face.Tracking : 0, face.Gap};
+            return {glyph, glyph->Advance > 0 ? glyph->Advance + face.Tracking : 0, face.Gap, nullptr, typeface};
         }
     }
     if (this != &Default()) {
@@ -159,13 +159,13 @@ Font::Character Font::Search(char32_t character) const {
         return Search(' ');
     }
     if (const Glyph* found = Typeface::LastResort().FindGlyph(character)) {
-        return {found, found->Advance};
+        return {found, found->Advance, 0, nullptr, &Typeface::LastResort()};
     }
     // A script that none of the faces writes (a store's price in Myanmar, a name in Sinhala) is drawn with the
     // installed font that has it, where there is one.
     Typeface* installed = Typeface::Drawing(character, InstalledWeight);
     if (const Glyph* found = installed ? installed->FindGlyph(character) : nullptr) {
-        return {found, found->Advance, 0, installed};
+        return {found, found->Advance, 0, installed, installed};
     }
     const Glyph& missing = Typeface::LastResort().MissingGlyph();
     return {&missing, missing.Advance};

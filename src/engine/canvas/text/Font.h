@@ -45,6 +45,8 @@ public:
         float Gap = 0;
         /// The installed font that draws what none of the faces has, whose script is shaped a run at a time, or null.
         Typeface* Installed = nullptr;
+        /// The face that draws it, whichever it is.
+        Typeface* Face = nullptr;
     };
 
     std::vector<FontFace> Faces;

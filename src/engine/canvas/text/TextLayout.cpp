@@ -14,6 +14,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <cmath>
@@ -214,6 +215,79 @@ bool ContinuesCluster(const std::vector<CharacterBox>& characters, int index) {
            u_getCombiningClass(static_cast<UChar32>(before.Codepoint)) == 9;
 }
 
+/// A letter, a mark, a tatweel or a joiner of a word of Arabic script, in any of its forms.
+bool IsOfArabicWord(const CharacterBox& character) {
+    // The mark that leads a line that reads right to left goes with the letter drawn first, and so may stand inside
+    // a word once the line is in reading order.
+    if (character.IsMarkup) return character.Codepoint == RightToLeftMark;
+    constexpr char32_t Tatweel = 0x0640;
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(character.Codepoint), &status);
+    return U_SUCCESS(status) &&
+           (script == USCRIPT_ARABIC || IsJoiner(character.Codepoint) || character.Codepoint == Tatweel ||
+            (IsAnyMark(character) && script == USCRIPT_INHERITED));
+}
+
+/// An Arabic letter that the game's own joining has left as written: one that it knows no joined forms for.
+bool IsUnjoinedLetter(char32_t codepoint) {
+    const bool written = (codepoint >= 0x0620 && codepoint <= 0x06FF) || (codepoint >= 0x0750 && codepoint <= 0x077F) ||
+                         (codepoint >= 0x08A0 && codepoint <= 0x08FF);
+    return written && u_isalpha(static_cast<UChar32>(codepoint));
+}
+
+/// Whether the letters of a word of Arabic script, in reading order and in the forms that the game's own joining gave
+/// them, join wherever their joining types say that they do: a letter that may join the next one does so where the
+/// next one may join back. A form written to join what is not there, as a text may pick one by hand, is left to be.
+bool JoinsAsWritten(const std::vector<char32_t>& forms) {
+    const auto type = [](char32_t letter) {
+        return static_cast<UJoiningType>(u_getIntPropertyValue(static_cast<UChar32>(letter), UCHAR_JOINING_TYPE));
+    };
+    const auto joinsNext = [&](char32_t letter) {
+        const UJoiningType joining = type(letter);
+        return joining == U_JT_DUAL_JOINING || joining == U_JT_LEFT_JOINING || joining == U_JT_JOIN_CAUSING;
+    };
+    const auto joinsBefore = [&](char32_t letter) {
+        const UJoiningType joining = type(letter);
+        return joining == U_JT_DUAL_JOINING || joining == U_JT_RIGHT_JOINING || joining == U_JT_JOIN_CAUSING;
+    };
+    // Each letter as written (a lam-alef as its two letters), and how its form joins the letters around it.
+    struct Letter {
+        char32_t First = 0, Last = 0;
+        bool JoinsBefore = false, JoinsNext = false;
+    };
+    std::vector<Letter> letters;
+    for (const char32_t form : forms) {
+        const std::u32string plain = PlainLetters(std::u32string_view(&form, 1));
+        if (plain.empty() || type(plain.front()) == U_JT_TRANSPARENT) continue;
+        const auto shape = static_cast<UDecompositionType>(
+            u_getIntPropertyValue(static_cast<UChar32>(form), UCHAR_DECOMPOSITION_TYPE));
+        const bool written = plain.size() == 1 && plain.front() == form;
+        letters.push_back({plain.front(), plain.back(),
+                           written ? type(form) == U_JT_JOIN_CAUSING : shape == U_DT_FINAL || shape == U_DT_MEDIAL,
+                           written ? type(form) == U_JT_JOIN_CAUSING : shape == U_DT_INITIAL || shape == U_DT_MEDIAL});
+    }
+    for (size_t index = 0; index < letters.size(); ++index) {
+        const bool next =
+            index + 1 < letters.size() && joinsNext(letters[index].Last) && joinsBefore(letters[index + 1].First);
+        const bool before = index > 0 && joinsBefore(letters[index].First) && joinsNext(letters[index - 1].Last);
+        const bool causes = type(letters[index].First) == U_JT_JOIN_CAUSING;
+        if (!causes && ((next && !letters[index].JoinsNext) || (before && !letters[index].JoinsBefore))) return false;
+    }
+    return true;
+}
+
+/// A letter alone in the form that the game's joining gives it, which its face draws otherwise than the letter as
+/// written, which is what the face's shaper draws for a letter alone.
+bool IsolatedFormDrawsOtherwise(Font& font, char32_t form) {
+    if (u_getIntPropertyValue(static_cast<UChar32>(form), UCHAR_DECOMPOSITION_TYPE) != U_DT_ISOLATED) return false;
+    const std::u32string plain = PlainLetters(std::u32string_view(&form, 1));
+    if (plain.size() != 1) return false;
+    const Glyph& shown = *font.Find(form).Glyph;
+    const Glyph& written = *font.Find(plain.front()).Glyph;
+    return shown.Face == written.Face &&
+           (shown.Advance != written.Advance || shown.InkMin != written.InkMin || shown.InkMax != written.InkMax);
+}
+
 /// Lays out the texts whose cluster starts are asked for, keeping its storage.
 struct CuttingLayout : TextLayout {};
 
@@ -406,8 +480,8 @@ void TextLayout::MarkLineBreaks() {
 
 // The player types such a word as it stands: broken after its dashes, "--help" reads as "--" and a word "help". A word
 // here is a run of shown ASCII letters and signs between blanks and other scripts, so that "--help" holds together in a
-// Japanese sentence too; one that starts with a dash (an option) or a slash or "~/" (a path) starts a line whole or not
-// at all.
+// Japanese sentence too; one that starts with a dash (an option) starts a line whole or not at all, and one that starts
+// with a slash or "~/" (a path) breaks only after its slashes, where a reader still finds each of its names whole.
 void TextLayout::HoldTypedWords() {
     const auto typed = [](const CharacterBox& character) {
         return !character.IsMarkup && character.Codepoint > U' ' && character.Codepoint < 0x7F;
@@ -421,28 +495,41 @@ void TextLayout::HoldTypedWords() {
         }
         const int first = index;
         const char32_t lead = _characters[first].Codepoint;
-        const bool held = lead == U'-' || lead == U'/' || lead == U'~';
+        const bool isPath = lead == U'/' || lead == U'~';
+        const bool held = lead == U'-' || isPath;
         while (index < count && (!IsShown(_characters[index]) || typed(_characters[index]))) ++index;
         if (!held) continue;
+        int previous = first;
         for (int inside = first + 1; inside < index; ++inside) {
+            if (!IsShown(_characters[inside])) continue;
             _characters[inside].CanStartLine = false;
             _characters[inside].StartsPhrase = false;
+            _characters[inside].StartsPathPart = isPath && _characters[previous].Codepoint == U'/';
+            previous = inside;
         }
     }
 }
 
 // A run is the letters that one installed font draws, with the marks and joiners between them that it has: the
-// game's faces keep what they draw, and a tag or a line's end ends a run.
+// game's faces keep what they draw, and a tag or a line's end ends a run. A word of Arabic script comes joined by the
+// game's own rules already, into the forms that its face draws; one that those rules cannot join, or that holds a
+// letter that the face lacks, is shaped whole by the font that has every letter of it instead.
 void TextLayout::Shape() {
     _shaped.clear();
     Font& font = _settings.Font ? *_settings.Font : Font::Default();
+    const int count = static_cast<int>(_characters.size());
+    for (int start = 0; start < count;) {
+        int end = start;
+        while (end < count && IsOfArabicWord(_characters[end])) ++end;
+        if (end > start) ShapeArabicWord(font, start, end);
+        start = std::max(end, start + 1);
+    }
     Typeface* face = nullptr;
     int start = 0;
-    const int count = static_cast<int>(_characters.size());
     for (int index = 0; index <= count; ++index) {
         const CharacterBox* character = index < count ? &_characters[index] : nullptr;
-        const bool ends =
-            !character || character->IsMarkup || (IsInvisible(*character) && !IsJoiner(character->Codepoint));
+        const bool ends = !character || character->IsMarkup || character->Shaped ||
+                          (IsInvisible(*character) && !IsJoiner(character->Codepoint));
         if (face && !ends &&
             (IsJoiner(character->Codepoint) ||
              ((font.Find(character->Codepoint).Installed || IsAnyMark(*character)) && face->Has(character->Codepoint))))
@@ -453,22 +540,63 @@ void TextLayout::Shape() {
     }
 }
 
+void TextLayout::ShapeArabicWord(Font& font, int start, int end) {
+    // The letters as they are written, in reading order, each with the character that stands for it; a line that
+    // is not broken is still in drawing order here.
+    const bool drawingOrder = _levels.empty();
+    std::vector<char32_t> forms;
+    Typeface* face = nullptr;
+    bool joinedByTheGame = true;
+    for (int step = 0; step < end - start; ++step) {
+        const char32_t form = _characters[drawingOrder ? end - 1 - step : start + step].Codepoint;
+        if (form == RightToLeftMark) continue;
+        forms.push_back(form);
+        const Font::Character& found = font.Find(form);
+        if (found.Installed || IsUnjoinedLetter(form) || IsolatedFormDrawsOtherwise(font, form)) {
+            joinedByTheGame = false;
+            if (!face) face = found.Face;
+        }
+    }
+    if (joinedByTheGame && JoinsAsWritten(forms)) return;
+    if (!face) face = font.Find(forms.front()).Face;
+    if (!face) return;
+    std::u32string run;
+    std::vector<int> owners;
+    for (int step = 0; step < end - start; ++step) {
+        const int index = drawingOrder ? end - 1 - step : start + step;
+        if (_characters[index].Codepoint == RightToLeftMark) continue;
+        for (const char32_t letter : PlainLetters(std::u32string_view(&_characters[index].Codepoint, 1))) {
+            if (!IsJoiner(letter) && !face->Has(letter)) return;
+            run += letter;
+            owners.push_back(index);
+        }
+    }
+    PlaceShaped(face->Shape(run), owners, start, end);
+}
+
 void TextLayout::ShapeRun(Typeface& face, int start, int end) {
     // A right-to-left run stays letter by letter: its clusters would be taken apart when its line is reordered.
     std::u32string run;
+    std::vector<int> owners;
     for (int index = start; index < end; ++index) {
         if (IsRightToLeft(_characters[index])) return;
         run += _characters[index].Codepoint;
+        owners.push_back(index);
     }
-    const std::vector<ShapedGlyph> glyphs = face.Shape(run);
+    PlaceShaped(face.Shape(run), owners, start, end);
+}
+
+// Each cluster's glyphs go to the character that starts it in reading order, at their places from its pen.
+void TextLayout::PlaceShaped(const std::vector<ShapedGlyph>& glyphs, const std::vector<int>& owners, int start,
+                             int end) {
     CharacterBox* head = nullptr;
-    int cluster = -1;
     float pen = 0;
     for (const ShapedGlyph& glyph : glyphs) {
-        if (glyph.Cluster != cluster) {
-            cluster = glyph.Cluster;
-            head = &_characters[start + cluster];
+        CharacterBox& owner = _characters[owners[glyph.Cluster]];
+        if (&owner != head) {
+            head = &owner;
             head->FirstShaped = static_cast<int>(_shaped.size());
+            head->ShapedCount = 0;
             pen = 0;
         }
         _shaped.push_back({glyph.Glyph->HasInk() ? glyph.Glyph : nullptr, glyph.Offset + Vector2(pen, 0)});
@@ -691,6 +819,7 @@ int TextLayout::FindLineEnd(int start, float limit) {
     int lastBreak = start;
     int lastPhrase = start;
     int lastJoin = start;
+    int lastPathPart = start;
     float phraseWidth = 0;
     float width = 0;
     for (int index = start; index < count; ++index) {
@@ -704,6 +833,9 @@ int TextLayout::FindLineEnd(int start, float limit) {
         if (character.CanStartLine && width > 0) {
             lastBreak = index;
         }
+        if (character.StartsPathPart && width > 0) {
+            lastPathPart = index;
+        }
         if (character.StartsPhrase && width > 0) {
             lastPhrase = index;
             phraseWidth = width;
@@ -711,6 +843,8 @@ int TextLayout::FindLineEnd(int start, float limit) {
         // A letter is never parted from its marks, nor a shaped cluster split, even where one is wider than the line.
         if (width > 0 && width + character.Advance > limit && !IsBlank(character) &&
             !ContinuesCluster(_characters, index)) {
+            // A path too long for a line of its own comes apart after a slash, which splits none of its names.
+            if (lastBreak == start && lastPathPart > start) return lastPathPart;
             _splitsWord |= lastBreak == start;
             // A phrase that would leave the line less than half full is broken where the script allows.
             if (lastPhrase > start && phraseWidth >= limit / 2) return lastPhrase;

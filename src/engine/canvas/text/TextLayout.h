@@ -12,6 +12,7 @@ namespace Korvalen::Engine {
 class Font;
 class Typeface;
 struct Glyph;
+struct ShapedGlyph;
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
@@ -76,6 +77,8 @@ struct CharacterBox {
     bool CanStartLine = false;
     /// Starts a phrase of Japanese, where a line had best break; elsewhere, the same as `CanStartLine`.
     bool StartsPhrase = false;
+    /// Follows a slash of a path, which starts a line here only where it is too long for a line of its own.
+    bool StartsPathPart = false;
     /// Drawn by an installed font whose rules shape its script (Devanagari, Myanmar, Thai): the characters of a
     /// cluster are drawn together, by the glyphs that the first of them in reading order holds
     /// (`TextLayout::ShapedGlyphs`), which also takes the cluster's whole advance. `Glyph` is then null.
@@ -135,7 +138,9 @@ private:
     /// Shapes each run of characters that an installed font draws, in reading order, and joins each cluster's
     /// characters so that no line starts inside one.
     void Shape();
+    void ShapeArabicWord(Font& font, int start, int end);
     void ShapeRun(Typeface& face, int start, int end);
+    void PlaceShaped(const std::vector<ShapedGlyph>& glyphs, const std::vector<int>& owners, int start, int end);
     float BestFittingSize();
     bool FitsAt(float fontSize);
     void Measure(float fontSize);

@@ -11,9 +11,12 @@
 #include "data/rewards/RewardData.h"
 #include "engine/core/math/Random.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/MetaTokenEvent.h"
 #include "meta/collection/CharacterManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
+
+#include <set>
 
 namespace Korvalen::Brisklane {
 
@@ -143,8 +146,8 @@ void PremiumRouletteEventManager::ParseEventData(const GameBackendConfiguration&
 }
 
 void PremiumRouletteEventManager::StartEvent(const Config::PremiumRouletteEvent& event) {
-    const ConfiguredCharacters& characters = Json::OrEmpty(event.Characters);
-    if (characters.empty()) return ReportFault("no-characters-data");
+    if (Json::OrEmpty(event.Characters).empty()) return ReportFault("no-characters-data");
+    const ConfiguredCharacters characters = UsableCharacters(*event.Characters);
 
     if (!CheckCharactersMatch(characters)) {
         for (const auto& prize : _eventCharacters) DisposePicture(prize->CharacterCreative);
@@ -163,14 +166,29 @@ bool PremiumRouletteEventManager::CheckCharactersMatch(const ConfiguredCharacter
     });
 }
 
+PremiumRouletteEventManager::ConfiguredCharacters
+PremiumRouletteEventManager::UsableCharacters(const ConfiguredCharacters& characters) const {
+    // Each character is read alone: one that this game lacks (a server's newer character), one listed again or one
+    // that cannot be drawn costs its own section, told of, and the wheel turns with the others.
+    ConfiguredCharacters usable;
+    std::set<std::string, std::less<>> listed;
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const Config::RouletteCharacter& character = characters[index];
+        const char* fault = FaultOf(character);
+        if (!fault && !listed.insert(*character.Id).second) fault = "repeated-character-id";
+        if (!fault) {
+            usable.push_back(character);
+            continue;
+        }
+        ReportFault(fault);
+        Outside::Refuse(fmt::format(R"(The premium wheel's character "cs"[{}])", index),
+                        Outside::RefusedError("{} ({:?})", fault, Outside::Shown(character.Id.value_or(""))));
+    }
+    return usable;
+}
+
 PremiumRouletteEventManager::Characters
 PremiumRouletteEventManager::ParseCharacters(const ConfiguredCharacters& characters) const {
-    for (const Config::RouletteCharacter& character : characters) {
-        if (const char* fault = FaultOf(character)) {
-            ReportFault(fault);
-            return {};
-        }
-    }
     Characters prizes;
     for (const Config::RouletteCharacter& character : characters) {
         // The character's own portrait, drawn from its model, wherever the game has one; the served picture only

@@ -73,6 +73,8 @@ private:
     void StartEvent(const Config::PremiumRouletteEvent& event);
     bool CheckCharactersMatch(const ConfiguredCharacters& characters) const;
     /// Empty when any of them is faulty.
+    /// The characters that the wheel can show, each refused alone, and reported, where it cannot.
+    ConfiguredCharacters UsableCharacters(const ConfiguredCharacters& characters) const;
     Characters ParseCharacters(const ConfiguredCharacters& characters) const;
     const char* FaultOf(const Config::RouletteCharacter& character) const;
 

@@ -1,0 +1,24 @@
+# A collection that lists a ride this game does not have (as a server that adds one does to every older game), the
+# shark board a second time at 50 diamonds, and a hole costs those entries alone, each said once: the free board is
+# still taken with the select button, and the one-video board still unlocks with a video.
+sed 's|"tMCC": {"tCs": \[|"tMCC": {"tCs": [{"id": "no_such_board", "vR": 1}, null, |; s|{"id": "cool_board", "p": 0}|{"id": "cool_board", "p": 0}, {"id": "shark_board", "pCT": "diamond", "p": 50}|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >unknown.jsonc
+grep -q '"no_such_board"' unknown.jsonc
+grep -q '"p": 50}' unknown.jsonc
+"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=unknown.jsonc - <<SCRIPT
+until state == HomeState within 30
+seconds 2
+tap Transport/Wrapper/Bubble
+until state == TransportMetaCollectionState within 5
+tap Skates
+seconds 1
+tap shark_board
+expect transports.action == watch
+tap cool_board
+expect transports.action == select
+tap Action/Select
+expect transports.state.cool_board == Selected
+expect currency.diamond == 500
+expect reports.no_such_board == 1
+expect reports.shark_board == 1
+SCRIPT
