@@ -119,19 +119,17 @@ def read_objects(listed):
         return problems
     names = full_names(adders)
     adding = {adder for adder in adders if "::KeyTable<" in names[adder] and "::AddAs<" in names[adder]}
-    # The adding function's name holds its constraint, which the older demangler leaves mangled: it is matched by
-    # either name.
-    watched = adding | {built_calls.demangled(adding).get(adder, adder) for adder in adding}
-    by_either = {**{adder: adder for adder in adding}, **{built_calls.demangled(adding)[adder]: adder for adder in adding}}
+    # The adding function's name holds its constraint, which the demangler that names the calls leaves mangled: the
+    # calls are known by that name, and the record is read from the whole one.
+    named = {name: adder for adder, name in built_calls.demangled(adding).items()}
     texts = {}
-    for call in built_calls.calls(objects, root, ("src/",), lambda name: name in watched):
+    for call in built_calls.calls(objects, root, ("src/",), lambda name: name in named):
         if not call.written or not call.line:
             continue
         if call.written not in texts:
             texts[call.written] = (root / call.written).read_text(encoding="utf-8", errors="ignore").splitlines()
         lines = texts[call.written]
-        record = owner(function_name(names[by_either.get(call.symbol, call.symbol)]
-                                     if by_either.get(call.symbol) in names else call.symbol))
+        record = owner(function_name(names[named[call.symbol]]))
         # The key is the first literal of the call, on its line or, where the call is split, on the next.
         key = next((found for text in lines[call.line - 1:call.line + 1]
                     if (found := re.search(r'"([^"\\]*)"', text[text.find("AddAs"):] if "AddAs" in text else text))),
