@@ -80,7 +80,7 @@ JSON_KEYS(ConfigKv) {
     keys.Add("sWFC", &ConfigKv::SpecialWorldFrequencyConfig);
     keys.Add("iSMIAP", &ConfigKv::InfiniteSaveMeIAPConfig);
     keys.Add("loe", &ConfigKv::NewLiveOpsEvents);
-    keys.Add("rPC", &ConfigKv::RouletteProgressionBackendConfig);
+    keys.AddAs<Json::Refusing>("rPC", &ConfigKv::RouletteProgressionBackendConfig);
     keys.Add("spPC", &ConfigKv::RunPersonalizationConfig);
     keys.Add("gIAC", &ConfigKv::GoogleImmersiveAdsConfig);
     keys.Add("social", &ConfigKv::Social);

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/io/SetAside.h"
 
 #include <cerrno>
@@ -24,14 +25,35 @@ constexpr const char* LockName = "brisklane.lock";
 /// is not checked here: it holds nothing that the save needs once it is read, and one that is no such file is set
 /// aside and made again as the stores are opened.
 constexpr const char* DatabaseName = "stores.db";
-/// The database's log, which may hold its latest commits, and the log's index, which holds nothing that the log does
-/// not: the database makes it again from the log when none is there.
-constexpr const char* LogName = "stores.db-wal";
-constexpr const char* IndexName = "stores.db-shm";
 
-[[noreturn]] void Refuse(const fs::path& folder, std::string_view why,
-                         DataFolderRefused::Way way = DataFolderRefused::Way::MoveAside) {
+/// A file that the database keeps beside itself, under its own name and a suffix.
+struct SideFile {
+    const char* Name;
+    /// Whether it may hold commits that the database does not: then it is never moved without the player.
+    bool MayHoldCommits;
+};
+
+/// Every file that the database may open beside itself: its log, which may hold its latest commits; the journal of a
+/// commit made the older way, which is needed to undo one that a kill cut short; and the log's index, which holds
+/// nothing that the log does not, and which the database makes again from the log.
+constexpr SideFile SideFiles[] = {
+    {"stores.db-wal", true},
+    {"stores.db-journal", true},
+    {"stores.db-shm", false},
+};
+
+using Way = DataFolderRefused::Way;
+
+[[noreturn]] void Refuse(const fs::path& folder, std::string_view why, Way way) {
     throw DataFolderRefused(way, fmt::format("The data folder {} cannot be used: {}.", folder.string(), why));
+}
+
+/// Where a link leads, as a path that the player can find: one relative to the link's folder is made whole.
+std::string LeadsTo(const fs::path& link) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(link, error);
+    if (error) return "a place that cannot be read";
+    return (target.is_absolute() ? target : (link.parent_path() / target).lexically_normal()).string();
 }
 
 bool IsUsableFile(const fs::path& file, const fs::file_status& status) {
@@ -49,24 +71,35 @@ bool MayHoldCommits(const fs::path& file) {
 
 /// Sets aside what stands in the place of a side file of the database and holds nothing of the save, as a damaged
 /// save is, so that the database makes the file again; refuses the folder where it may hold commits.
-void SetAsideMisshapenSideFile(const fs::path& folder, const char* name) {
-    const fs::path file = folder / name;
+void SetAsideMisshapenSideFile(const fs::path& folder, const SideFile& side) {
+    const fs::path file = folder / side.Name;
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
     if (!fs::exists(status) || IsUsableFile(file, status)) return;
-    if (name == std::string_view(LogName) && MayHoldCommits(file)) {
+    if (side.MayHoldCommits && MayHoldCommits(file)) {
         if (fs::is_symlink(status))
-            Refuse(folder, fmt::format("{} is a link, and may hold the latest saves; put the file that it leads to in "
-                                       "its place",
-                                       name));
-        Refuse(folder, fmt::format("{} cannot be read and written ({})", name, std::strerror(EACCES)));
+            Refuse(folder,
+                   fmt::format("{} is a link to {}, which may hold the latest saves; put that file in its place",
+                               side.Name, LeadsTo(file)),
+                   Way::PutInPlace);
+        Refuse(folder, fmt::format("{} cannot be read and written ({})", side.Name, std::strerror(EACCES)),
+               Way::LetWrite);
     }
     try {
         const std::string aside = Engine::SetAside::MoveBesideSave(file);
-        Engine::Log::Warning(fmt::format("{} was no file that the game may use, and was set aside as {}", name, aside));
+        Engine::Log::Warning(
+            fmt::format("{} was no file that the game may use, and was set aside as {}", side.Name, aside));
     } catch (const Engine::IoError& moving) {
-        Refuse(folder, fmt::format("{} is not a file, and {}", name, moving.what()));
+        Refuse(folder, fmt::format("{} is not a file, and {}", side.Name, moving.what()), Way::MoveAside);
     }
+}
+
+/// Opens the database once, so that a file that the stores could not write for any reason but a full disk is refused
+/// with that reason, and not taken for a full disk for good. A damaged database is the stores' to set aside, and a full
+/// disk theirs to wait out.
+void CheckDatabaseOpens(const fs::path& folder) {
+    if (const auto why = Engine::KeyValueStore::WhyUnwritable(folder / DatabaseName))
+        Refuse(folder, fmt::format("{} cannot be opened for writing ({})", DatabaseName, *why), Way::LetWrite);
 }
 
 void CheckSaveFiles(const fs::path& folder) {
@@ -74,12 +107,20 @@ void CheckSaveFiles(const fs::path& folder) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
     if (fs::exists(status)) {
-        if (!fs::is_regular_file(status)) Refuse(folder, fmt::format("{} is not a file", DatabaseName));
+        // A link may lead to the save itself, which removing the link, or the folder's being played afresh, would
+        // leave behind for a new game.
+        if (fs::is_symlink(status))
+            Refuse(folder,
+                   fmt::format("{} is a link to {}, which may hold the save; put that file in its place", DatabaseName,
+                               LeadsTo(file)),
+                   Way::PutInPlace);
+        if (!fs::is_regular_file(status)) Refuse(folder, fmt::format("{} is not a file", DatabaseName), Way::MoveAside);
         if (::access(file.c_str(), R_OK | W_OK) != 0)
-            Refuse(folder, fmt::format("{} cannot be read and written ({})", DatabaseName, std::strerror(errno)));
+            Refuse(folder, fmt::format("{} cannot be read and written ({})", DatabaseName, std::strerror(errno)),
+                   Way::LetWrite);
     }
-    SetAsideMisshapenSideFile(folder, LogName);
-    SetAsideMisshapenSideFile(folder, IndexName);
+    for (const SideFile& side : SideFiles) SetAsideMisshapenSideFile(folder, side);
+    CheckDatabaseOpens(folder);
 }
 
 /// Locks what `descriptor` opened, or closes it and refuses the folder.
@@ -88,9 +129,8 @@ void LockOrRefuse(const fs::path& folder, int descriptor) {
         const int cause = errno;
         ::close(descriptor);
         if (cause == EWOULDBLOCK)
-            Refuse(folder, "another launch of the game is playing from it; close that one first",
-                   DataFolderRefused::Way::CloseOther);
-        Refuse(folder, fmt::format("it cannot be locked ({})", std::strerror(cause)));
+            Refuse(folder, "another launch of the game is playing from it; close that one first", Way::CloseOther);
+        Refuse(folder, fmt::format("it cannot be locked ({})", std::strerror(cause)), Way::LetWrite);
     }
 }
 
@@ -105,7 +145,7 @@ void SetAsideMisshapenLock(const fs::path& folder) {
         const std::string aside = Engine::SetAside::Move(file);
         Engine::Log::Warning(fmt::format("The lock file was no file, and was set aside as {}", aside));
     } catch (const Engine::IoError& moving) {
-        Refuse(folder, fmt::format("{} is not a file, and {}", LockName, moving.what()));
+        Refuse(folder, fmt::format("{} is not a file, and {}", LockName, moving.what()), Way::MoveAside);
     }
 }
 
@@ -113,7 +153,7 @@ void SetAsideMisshapenLock(const fs::path& folder) {
 /// the game's earlier versions look at; the descriptors stay open, so that the locks hold until the process ends.
 std::pair<int, int> Lock(const fs::path& folder) {
     const int itself = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (itself < 0) Refuse(folder, fmt::format("it cannot be opened ({})", std::strerror(errno)));
+    if (itself < 0) Refuse(folder, fmt::format("it cannot be opened ({})", std::strerror(errno)), Way::LetWrite);
     LockOrRefuse(folder, itself);
     try {
         SetAsideMisshapenLock(folder);
@@ -124,7 +164,7 @@ std::pair<int, int> Lock(const fs::path& folder) {
     const int file = ::open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (file < 0) {
         ::close(itself);
-        Refuse(folder, fmt::format("nothing can be written there ({})", std::strerror(errno)));
+        Refuse(folder, fmt::format("nothing can be written there ({})", std::strerror(errno)), Way::LetWrite);
     }
     try {
         LockOrRefuse(folder, file);
@@ -144,9 +184,9 @@ void ClaimDataFolder() {
     if (claimed.contains(folder)) return;
 
     std::error_code error;
-    if (!fs::is_directory(folder, error)) Refuse(folder, "it is not a folder");
+    if (!fs::is_directory(folder, error)) Refuse(folder, "it is not a folder", Way::MoveAside);
     if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
-        Refuse(folder, fmt::format("it cannot be read and written ({})", std::strerror(errno)));
+        Refuse(folder, fmt::format("it cannot be read and written ({})", std::strerror(errno)), Way::LetWrite);
     const auto [itself, file] = Lock(folder);
     try {
         // Only once it is ours: what is set aside must not be moved under another launch that plays from it.

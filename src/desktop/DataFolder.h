@@ -6,9 +6,14 @@ namespace Korvalen::Desktop {
 
 /// Why the data folder cannot be used, and what the player can do about it.
 struct DataFolderRefused : Engine::IoError {
+    /// The one way out that keeps the save.
     enum class Way {
-        /// Something in the folder is in the way: move it aside or remove it, or play from another folder.
+        /// Something that holds nothing of the save stands in the way: move it out of the folder, keeping it.
         MoveAside,
+        /// A link stands in the place of a file that may hold the save: put the file that it leads to in its place.
+        PutInPlace,
+        /// The game may not read or write what may hold the save: let it, and leave the file where it is.
+        LetWrite,
         /// Another launch plays from it: close that one.
         CloseOther,
     };

@@ -97,6 +97,18 @@ std::optional<Bytes> ServeFromContent(std::string_view url) {
     return std::nullopt;
 }
 
+/// The one way out that keeps the save, in the player's words.
+const char* WayOutText(DataFolderRefused::Way way) {
+    using Way = DataFolderRefused::Way;
+    switch (way) {
+    case Way::MoveAside: return "DEVICE_LAUNCH_MOVE_ASIDE";
+    case Way::PutInPlace: return "DEVICE_LAUNCH_PUT_IN_PLACE";
+    case Way::LetWrite: return "DEVICE_LAUNCH_LET_WRITE";
+    case Way::CloseOther: return "DEVICE_LAUNCH_CLOSE_OTHER";
+    }
+    throw ArgumentError("No way out {}", static_cast<int>(way));
+}
+
 } // namespace
 
 void ApplyDeviceSettings() {
@@ -123,10 +135,9 @@ void StartGame() {
 
 void ShowRefusal(const DataFolderRefused& refusal) {
     Application::Start("");
-    const bool closesOther = refusal.WayOut == DataFolderRefused::Way::CloseOther;
     NativeCard::Show({.Template = "RefusalCard",
                       .Title = "DEVICE_LAUNCH_REFUSED_TITLE",
-                      .Body = closesOther ? "DEVICE_LAUNCH_CLOSE_OTHER" : "DEVICE_LAUNCH_MOVE_ASIDE",
+                      .Body = WayOutText(refusal.WayOut),
                       .Detail = OutsideText(refusal.what()),
                       .Accept = "DEVICE_CLOSE",
                       .OnClosed = [](bool) { Application::Quit(EXIT_FAILURE); }});

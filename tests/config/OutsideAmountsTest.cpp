@@ -77,6 +77,8 @@ const Case Cases[] = {
     {"an extraction prize's parts", nullptr,
      R"("loe": {"eM": [{"eid": "x", "r": [[{"t": "CURRENCY", "v": "diamond", "amt": 5, "p": @}]]}]})",
      [](const auto& d) { return !Json::OrEmpty(LiveOps(d).ExtractionModeConfig).empty(); }},
+    {"a roulette bar's increase of a prize", nullptr, R"("rPC": {"s": 3, "rIIs": [{"t": "bar-gold", "a": @}]})",
+     [](const auto& d) { return d.ConfigKv->RouletteProgressionBackendConfig != nullptr; }},
     {"the runs before floor is lava", nullptr,
      R"("loe": {"lOFILEs": [{"id": "x", "dID": 7, "aFAC": 3, "fCD": 2, "rNOR": @}]})",
      [](const auto& d) { return !Json::OrEmpty(LiveOps(d).LiveOpsFloorIsLavaEvents).empty(); }, 6,

@@ -32,7 +32,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -330,7 +329,6 @@ const std::set<std::string> TakesAnyWholeNumber = {
     // extraction stage's blocks in a turn (and its turns, where -1 is endless), the boss fight's speeds, and the
     // digging board's levels, which come from the game's own files.
     "RouletteProgressionBackendConfig.s",
-    "RouletteProgressionBackendConfigRewardIterationIncrease.a",
     "ExtractionModeLevelGenerationConfig.bn",
     "ExtractionModeLevelGenerationConfig.rn",
     "BossFightSpawnConfig.high",
@@ -463,12 +461,10 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "PopUpBEConfig.dC",
     "PopUpBEConfig.fSC",
     "GameWallLayoutUnit.mPs",
-    "GameWallRewardData.virtualCurrencyAmount",
     "HubEntryPointConfig.plotId",
     // What the game writes for its analytics, which pays nothing.
     "CascadeOfferBqEventCustomData.videosLeft",
     "CascadeOfferBqEventCustomData.videosNeeded",
-    "FloorIsLavaBqEventMilestoneData.accumulatedStore",
     "FloorIsLavaBqEventMilestoneData.scoreMultiplier",
     "FloorIsLavaBqEventRunData.runSeqNum",
     "SpeedPersonalizationBqEventCustomData.maxAvgRunDur",

@@ -194,13 +194,12 @@ TEST_F(OutsideRecordKeys, AHoleOrAStrangerInAListMakesNoEntry) {
 TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
     // Of a record that must send its amounts, only those are sent.
     const std::pair<const char*, const char*> sent[] = {
-        {"TokenLiveOpsEvent", R"({"dID":1})"},
         {"LiveOpsCascadeOffer", R"({"cSDI":0,"dID":1})"},
         {"LiveOpsFloorIsLavaBackendConfig", R"({"aFAC":0,"fCD":2,"dID":1})"}};
     const WireSample defaults[] = {
         Sample<TokenEventDealConfiguration>(R"({"n":null,"pA":null,"pC":null,"t":null,"eM":null,"r":null})"),
         Sample<TokenLiveOpsEvent>(
-            R"({"sT":0,"eT":0,"t":null,"dUST":null,"dUET":null,"dID":1,"pLE":false,"tEOC":null,"rWTEC":null})"),
+            R"({"sT":0,"eT":0,"t":null,"dUST":null,"dUET":null,"dID":null,"pLE":false,"tEOC":null,"rWTEC":null})"),
         Sample<LiveOpsCascadeOffer>(R"({"t":null,"dID":1,"cSDI":0,"d":null,"sT":0,"eT":0})"),
         Sample<CascadeOfferBqEventCustomData>(R"({"cascadeOfferEventId":null,"videosNeeded":0,"videosLeft":0})"),
         Sample<MiniWorldFootballReskin>(R"({"eMWFR":false,"sT":0,"eT":0})"),

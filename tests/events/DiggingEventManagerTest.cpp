@@ -241,17 +241,17 @@ TEST_F(DiggingEventManagerTest, EntriesThatCannotRunAreSkippedReportedAndTheCurr
     const DateTime end = start + TimeSpan::FromDays(14);
     ReportLog log;
     const std::pair<std::string, const char*> refused[] = {
-        {Entry(start, end, 0), R"("dEC"[0] was refused: "dID": a count is 0, outside 1 to 365)"},
-        {Entry(start, end, -3), R"("dID": a count is -3)"},
-        {Entry(start, end, 366), R"("dID": a count is 366, outside 1 to 365)"},
-        {Entry(start, end, 123456789), R"("dID": a count is 123456789)"},
+        {Entry(start, end, 0), R"("dEC"[0]."dID" was refused: a count is 0, outside 1 to 365)"},
+        {Entry(start, end, -3), R"("dID" was refused: a count is -3)"},
+        {Entry(start, end, 366), R"("dID" was refused: a count is 366, outside 1 to 365)"},
+        {Entry(start, end, 123456789), R"("dID" was refused: a count is 123456789)"},
         {Entry(start, end, 14, "no-such-event"), "The digging event"},
         {Entry(start, end, 14, ""), "The digging event"}};
     for (const auto& [entry, said] : refused) {
         log.Messages.clear();
         Schedule(entry);
         EXPECT_EQ(Manager->DiggingEventConfig(), nullptr) << entry;
-        EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr(said))) << entry;
+        EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr(said))) << entry;
     }
     // An entry without its times is no event yet, and no fault.
     log.Messages.clear();
@@ -262,6 +262,12 @@ TEST_F(DiggingEventManagerTest, EntriesThatCannotRunAreSkippedReportedAndTheCurr
     ASSERT_TRUE(Enabled());
     Schedule(Entry(start, end, 0));
     EXPECT_NE(Manager->DiggingEventConfig(), nullptr) << "the running event ends by its own times";
+    // A relaunch that meets the event with its length refused runs the event that the player met to its window's end.
+    Player.Currencies.GotFreeCurrencyWithoutAnalytics("token", 40);
+    Launch();
+    ASSERT_TRUE(Enabled());
+    EXPECT_EQ(Manager->DiggingEventConfig()->Duration, std::nullopt);
+    EXPECT_EQ(Tokens(), 40);
 }
 
 TEST_F(DiggingEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
@@ -275,7 +281,8 @@ TEST_F(DiggingEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneA
         EXPECT_EQ(Manager->DiggingEventConfig()->StartWindowTime(), start.WithKind(DateTimeKind::Utc)) << hostile.Name;
         // A start before 1970 counts as none, which is no fault of the calendar's.
         if (hostile.ByDuration) // longer than any event may last: refused as the entry is read, before its dates
-            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("dID": a count is)"))) << hostile.Name;
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("dID" was refused: a count is)")))
+                << hostile.Name;
         else if (hostile.Start > 0)
             EXPECT_GT(RefusedForDates(Events("error"), "digging-event"), reports) << hostile.Name;
         reports = RefusedForDates(Events("error"), "digging-event");

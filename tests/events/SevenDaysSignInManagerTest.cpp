@@ -103,6 +103,7 @@ TEST_F(SevenDaysSignInManagerTest, AnEventWhoseGiftsDoNotParseIsSaidAndSkippedFo
         {"a currency in other letters", sevenWith(R"({"t": "CURRENCY", "v": "BAR-GOLD", "a": 1})")},
         {"no currency", sevenWith(R"({"t": "CURRENCY", "a": 1})")},
         {"a currency that names no amount", sevenWith(R"({"t": "CURRENCY", "v": "bar-gold"})")},
+        {"a currency that pays nothing", sevenWith(R"({"t": "CURRENCY", "v": "bar-gold", "a": 0})")},
         {"an unknown character", sevenWith(R"({"t": "ADDON", "v": "nobody", "a": 1})")},
         {"a vault in other letters, which names no character", sevenWith(R"({"t": "ADDON", "v": "Free-Vault"})")},
     };

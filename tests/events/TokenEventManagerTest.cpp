@@ -122,17 +122,20 @@ TEST_F(TokenEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAnd
         EXPECT_EQ(Manager.Configuration()->Id, "neon-rush") << hostile.Name;
         EXPECT_TRUE(Manager.Enabled()) << hostile.Name;
         if (hostile.ByDuration) // longer than any event may last: refused as the entry is read, before its dates
-            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("dID": a count is)"))) << hostile.Name;
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("dID" was refused: a count is)")))
+                << hostile.Name;
         else
             EXPECT_GT(RefusedForDates(Events("error"), "token-event"), reports) << hostile.Name;
         reports = RefusedForDates(Events("error"), "token-event");
     }
 }
 
-TEST_F(TokenEventManagerTest, AnEventsLengthIsAWholeCountOfDaysWithinItsBoundsOrTheEntryIsRefusedAndReported) {
+TEST_F(TokenEventManagerTest,
+       AnEventsLengthIsAWholeCountOfDaysWithinItsBoundsOrRefusedReportedAndTheMetEventRunsToItsEnd) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
-    const auto entry = [&](const std::string& id, const std::string& days) {
-        return fmt::format(R"({{"t": "{}", "sT": {}, "eT": {}, "dID": {}}})", id, Millis(start),
+    const auto entry = [&](const std::string& id, const std::string& days, DateTime from = {}) {
+        from = from == DateTime() ? start : from;
+        return fmt::format(R"({{"t": "{}", "sT": {}, "eT": {}, "dID": {}}})", id, Millis(from),
                            Millis(start + TimeSpan::FromDays(7)), days);
     };
     const std::string running = entry("neon-rush", "7");
@@ -149,18 +152,42 @@ TEST_F(TokenEventManagerTest, AnEventsLengthIsAWholeCountOfDaysWithinItsBoundsOr
         ASSERT_EQ(Reports.size(), 1) << days;
         EXPECT_THAT(Reports[0], HasSubstr("\"dID\"")) << days;
     }
-    for (const int days : {1, 365}) {
-        Schedule(entry("carnival", std::to_string(days)) + "," + running);
-        EXPECT_EQ(Manager.Configuration()->Id, "carnival") << "the first running entry wins, and " << days << " is one";
-    }
 
-    // A fresh launch that meets only the refused entry has no event to show, and says why.
+    // A relaunch that meets the event with its length refused runs the event that the player met to its window's
+    // end, tokens and all, and says why.
     TokenEventManager relaunched;
     Reports.clear();
     Schedule(entry("neon-rush", "-3"));
     Wire(relaunched);
-    EXPECT_FALSE(relaunched.Enabled());
-    EXPECT_THAT(Reports, testing::Contains(HasSubstr("a count is -3"))) << testing::PrintToString(Reports);
+    ASSERT_TRUE(relaunched.Enabled());
+    EXPECT_EQ(relaunched.Configuration()->Duration, std::nullopt);
+    EXPECT_EQ(relaunched.Configuration()->EndTime, start + TimeSpan::FromDays(7));
+    EXPECT_EQ(relaunched.TokenBalance(), 100);
+    EXPECT_THAT(Reports, testing::ElementsAre(HasSubstr(R"("dID" was refused: a count is -3, outside 1 to 365)")));
+
+    for (const int days : {1, 365}) {
+        Schedule(entry("carnival", std::to_string(days)) + "," + running);
+        EXPECT_EQ(Manager.Configuration()->Id, "carnival") << "the first running entry wins, and " << days << " is one";
+    }
+    // An entry that the player has not met, one of another start, is no event without its length.
+    for (const char* days : {"-3", "null"}) {
+        Reports.clear();
+        Schedule(entry("neon-rush", days, start - TimeSpan::FromHours(2)));
+        TokenEventManager fresh;
+        Wire(fresh);
+        EXPECT_EQ(fresh.Configuration(), nullptr) << days;
+        EXPECT_THAT(Reports, testing::Contains(HasSubstr(R"("dID")"))) << days;
+        // It gives way to the next entry, and a digging entry of the same kind does not withdraw the token event.
+        const std::string digging = fmt::format(R"({{"t": "pirate-treasures", "sT": {}, "eT": {}, "dID": {}}})",
+                                                Millis(start), Millis(start + TimeSpan::FromDays(7)), days);
+        Deliver(fmt::format(R"({{"ext": {{"tLOEs": [{}, {}]}}, "ckv": {{"loe": {{"dEC": [{}]}}}}}})",
+                            entry("carnival", days, start - TimeSpan::FromHours(2)), running, digging));
+        TokenEventManager next;
+        Wire(next);
+        ASSERT_NE(next.Configuration(), nullptr) << days;
+        EXPECT_EQ(next.Configuration()->Id, "neon-rush") << days;
+        EXPECT_TRUE(next.Enabled()) << days;
+    }
 }
 
 TEST_F(TokenEventManagerTest, TheSameWindowKeepsTheTokensAndANewWindowResetsThem) {

@@ -163,6 +163,30 @@ TEST_F(MissionsTest, ItemsAreSpacedOutCountedAndStored) {
     EXPECT_EQ(mission.ItemIcons().size(), 2);
 }
 
+TEST_F(MissionsTest, AStoredItemTargetOfNoItemsIsSetBackAndPaysNothingUntilTheItemsArePicked) {
+    // A damaged save's progress: a target below 1, or past the cap, would complete the mission at its first look.
+    for (const char* target : {"-5", "0", "2000000000"}) {
+        ItemFetchMissionController mission;
+        Start(mission, *Mission("Treasures"));
+        const std::string stored = std::string(R"({"iFPD":{"cRTA":)") + target + R"(,"pID":[{"iTH":7,"mPI":0}]},"t":)" +
+                                   target + R"(,"c":-2})";
+        UserPrefs::Preferences().Set("ItemFetchMissionData.ItemFetchMissionDataKey", stored);
+        mission.Progress.reset();
+        mission.Load();
+        mission.StartRun();
+        Completions = 0;
+        ASSERT_TRUE(mission.Progress) << target;
+        EXPECT_EQ(mission.Progress->Target, 3) << target; // the least that the easy mission draws
+        EXPECT_EQ(mission.Progress->Current, 0) << target;
+        EXPECT_FALSE(mission.CheckIfMissionProgressIsCompleted()) << target;
+        mission.PickedUpItem(7);
+        mission.PickedUpItem(7);
+        EXPECT_EQ(Completions, 0) << target;
+        mission.PickedUpItem(7);
+        EXPECT_EQ(Completions, 1) << target;
+    }
+}
+
 TEST_F(MissionsTest, ItemProgressKeepsItsStoredForm) {
     const std::string text = R"({"iFPD":{"cRTA":4,"pID":[{"iTH":7,"mPI":1}]},"t":4,"c":2})";
     EXPECT_EQ(Json::Serialize(Json::Deserialize<ItemFetchProgressData>(text)), text);

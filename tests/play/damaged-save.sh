@@ -52,6 +52,18 @@ rm -rf save && cp -r good save
 python3 -c 'open("save/stores.db", "r+b").write(b"not a database" * 8)'
 told DamagedSaveDialogState $'expect ads == no\nexpect wallet.bar-gold == 100\nshot damaged.png'
 ls save/stores.db.damaged-*
+# A kill soon after the damaged database was set aside, before the player has read of it, leaves them to be told all the
+# same at the next launch.
+for commit in 1 3; do
+    echo "a damaged database, and a kill before commit $commit of the script"
+    rm -rf save && cp -r good save
+    python3 -c 'open("save/stores.db", "r+b").write(b"not a database" * 8)'
+    status=0
+    play --set stop-before-commit=$commit <<<$'mark-commits\nuntil state == HomeState\nseconds 5' >/dev/null 2>&1 ||
+        status=$?
+    ((status == 137)) || { echo "The launch was not killed before commit $commit: $status" && exit 1; }
+    told DamagedSaveDialogState $'expect wallet.bar-gold == 100'
+done
 
 for text in null '{}' '' '[1]'; do
     echo "a record of $text"

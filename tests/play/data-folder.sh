@@ -54,18 +54,24 @@ rm lines
 play --data save
 
 # A launch removes the drafts that killed launches left of the files that they were writing, which would otherwise hold
-# the room of a nearly full disk for good: only the game's own, and only those of processes that have ended.
+# the room of a nearly full disk for good: only the game's own, and every one that no write under way holds, whatever
+# process number it carries (in a sandbox, every launch may be the same number, a running one's too).
 rm -rf save && mkdir -p save/cache
 sleep 0 &
 ended=$!
 wait $ended
 sleep 300 &
 running=$!
-stale=("stores.reserve.$ended-1.tmp" "stores.reserve.$ended-2.tmp" "cache/configuration.json.$ended-3.tmp")
-kept=("stores.reserve.$running-1.tmp" notes.tmp "notes.$ended.tmp")
+stale=("stores.reserve.$ended-1.tmp" "stores.reserve.$running-2.tmp" "cache/configuration.json.$ended-3.tmp"
+    "store-account.json.2-9.tmp")
+kept=("stores.reserve.$ended-4.tmp" notes.tmp "notes.$ended.tmp")
 for draft in "${stale[@]}"; do head -c 1048576 /dev/zero >"save/$draft"; done
 for file in "${kept[@]}"; do echo kept >"save/$file"; done
+# A write under way holds its draft for as long as it lasts.
+exec {held}<"save/${kept[0]}"
+flock "$held"
 play --data save
+exec {held}<&-
 kill $running
 for draft in "${stale[@]}"; do [[ ! -e save/$draft ]] || { echo "The launch left save/$draft" && exit 1; }; done
 for file in "${kept[@]}"; do [[ $(<"save/$file") == kept ]] || { echo "The launch took save/$file" && exit 1; }; done

@@ -76,9 +76,10 @@ refused_in_window "stores.db-wal is a link" --data save
 # notice WORDS PICTURE LANGUAGE [WAY]: the refused launch's notice says WORDS, and the way out WAY, taken as PICTURE.
 notice() {
     local status=0
-    "$BRISKLANE_BIN/playtest" --data save --show-refusal --language "$3" - >notice.out 2>&1 <<SCRIPT || status=$?
+    "$BRISKLANE_BIN/playtest" --data "${data:-save}" --show-refusal --language "$3" - >notice.out 2>&1 <<SCRIPT || status=$?
 until text.RefusalCard/Panel/Words/Detail has $1 within 5
 ${4:+expect text.RefusalCard/Panel/Words/Body has $4}
+expect letters.RefusalCard/Panel/Words/Detail >= 0.95
 shot $2
 tap Accept
 seconds 1
@@ -86,8 +87,23 @@ SCRIPT
     [[ $status == 1 && $(<notice.out) == *"quit with status 1"* ]] || { echo "$(<notice.out)" && exit 1; }
 }
 rm -rf save && mkdir -p save/stores.db
-notice "stores.db is not a file" refused.png en "Move or remove what it names"
+notice "stores.db is not a file" refused.png en "Move what it names out of the folder, keeping it"
 notice "stores.db is not a file" refused-ja.png ja
+# A link in the place of the save or of its log: the one way out that keeps the save puts the file that it leads to in
+# its place, and the line says where that is. Removing it, as for what holds nothing of the save, would lose the last
+# saves or start a new game.
+for file in stores.db stores.db-wal; do
+    rm -rf save && cp -r good save && cp "good/$file" elsewhere 2>/dev/null || echo "a log" >elsewhere
+    rm -f "save/$file" && ln -s "$PWD/elsewhere" "save/$file"
+    notice "$file is a link to $PWD/elsewhere" "refused-$file-link.png" en "put that file in the link's place"
+done
+notice "stores.db-wal is a link to $PWD/elsewhere" refused-link-ru.png ru
+# A deep folder: the line with its path comes apart at the path's slashes, and keeps the size of its letters.
+deep=$PWD/a-folder-of-the-players-own/with-another-folder-inside-it/and-one-more-below-that/where-the-game-keeps/save
+rm -rf "$deep" && mkdir -p "$deep/stores.db"
+for language in en de ja ar; do
+    data=$deep notice "stores.db is not a file" "refused-deep-$language.png" $language
+done
 # A launch that plays from the folder meanwhile, fed its script line by line.
 rm -rf save lines && mkfifo lines
 "$BRISKLANE_BIN/playtest" --data save - <lines >first.log 2>&1 &

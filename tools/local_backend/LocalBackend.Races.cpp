@@ -24,6 +24,14 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 
+/// A run's moves, packed into one text: a race's hundreds of moves pass the bound of a record's text, and the request's
+/// own bound (`MaxBodyBytes`) holds them instead.
+template <class T>
+struct PackedMoves {
+    static void Write(Json::Writer& writer, const T& value) { Json::Form<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) { return value.IsNull() ? T() : T(value.AsString()); }
+};
+
 /// The game's JSON tree writes every scalar as text.
 struct RunUpload {
     Json::Text Name, Track, Time, Moves;
@@ -31,7 +39,7 @@ struct RunUpload {
         keys.Add("n", &RunUpload::Name);
         keys.Add("tId", &RunUpload::Track);
         keys.Add("tT", &RunUpload::Time);
-        keys.Add("r", &RunUpload::Moves);
+        keys.AddAs<PackedMoves>("r", &RunUpload::Moves);
     }
 };
 

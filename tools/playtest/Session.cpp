@@ -157,7 +157,7 @@ Session::Session(const Options& options)
         // As the game's program does: standard error, and then the notice.
         WriteToStandardError(fmt::format("brisklane: {}\n", refusal.what()));
         _refusal = refusal.what();
-        _refusalClosesOther = refusal.WayOut == Desktop::DataFolderRefused::Way::CloseOther;
+        _refusalWay = refusal.WayOut;
     }
     // A script counts commits from its mark-commits, so that the start-up's do not shift them. The device's clock runs
     // on through a kill before a commit, as through the script's own kill.
@@ -177,10 +177,7 @@ Session::~Session() {
 
 void Session::Start() {
     if (_refusal)
-        Desktop::ShowRefusal(Desktop::DataFolderRefused(_refusalClosesOther
-                                                            ? Desktop::DataFolderRefused::Way::CloseOther
-                                                            : Desktop::DataFolderRefused::Way::MoveAside,
-                                                        *_refusal));
+        Desktop::ShowRefusal(Desktop::DataFolderRefused(_refusalWay.value(), *_refusal));
     else
         Desktop::StartGame();
     ThrowIfBroken();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Math.h"
@@ -91,7 +92,7 @@ private:
     bool _keepsData;
     /// Why the data folder was refused, where the script asked to see the notice that says so.
     std::optional<std::string> _refusal;
-    bool _refusalClosesOther = false;
+    std::optional<Desktop::DataFolderRefused::Way> _refusalWay;
     bool _isInBackground = false;
     std::atomic<bool> _hasUncaughtError = false;
     bool _hasReported = false;

@@ -142,7 +142,8 @@ std::string Misfit(Text& text) {
     for (const TextLine& line : layout.Lines()) {
         const int start = line.StartCharacter;
         if (start <= 0 || start >= static_cast<int>(characters.size())) continue;
-        if (!characters[order[start]].CanStartLine && characters[order[start - 1]].Codepoint != '\n') {
+        if (!characters[order[start]].CanStartLine && !characters[order[start]].StartsPathPart &&
+            characters[order[start - 1]].Codepoint != '\n') {
             why += fmt::format(" split at {}", start);
             break;
         }

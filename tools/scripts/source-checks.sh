@@ -4,7 +4,7 @@
 source_checks=(check_layers.py check_enums.py check_text.py check_countdowns.py check_save.py check_outside.py
     check_ends.py
     check_bounds.py check_clock.py check_casts.py check_statuses.py check_languages.py check_zones.py
-    check_schedule_dates.py check_dice.py check_figures.py)
+    check_schedule_dates.py check_dice.py check_figures.py check_signed.py)
 
 # run_source_checks: runs every check, even after one has failed, side by side (as many at once as the tests may run),
 # and shows what each said in the list's order; each that fails is added to failed_steps, and so is this list when a
@@ -30,7 +30,7 @@ run_source_checks() {
 }
 
 # The checks that read what the built objects call, which no alias, pasted name, macro or pointer hides from them.
-object_checks=(check_outside.py check_bounds.py check_clock.py check_casts.py check_dice.py check_ends.py)
+object_checks=(check_outside.py check_bounds.py check_clock.py check_casts.py check_dice.py check_ends.py check_signed.py)
 
 # run_object_checks BUILD: runs each on the objects of BUILD built since they last passed there (all of them before
 # their first pass), side by side, and adds each that fails to failed_steps as "NAME --objects". An object that is

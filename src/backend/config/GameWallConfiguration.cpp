@@ -118,7 +118,7 @@ MiniGameProperties MiniGameProperties::FromJson(std::string_view json) {
 }
 
 JSON_KEYS(GameWallRewardData) {
-    keys.AddAs<Json::Signed>("virtualCurrencyAmount", &GameWallRewardData::Amount);
+    keys.AddAs<Json::Amount>("virtualCurrencyAmount", &GameWallRewardData::Amount);
 }
 
 JSON_KEYS(GameWallImpressionData) {

@@ -6,7 +6,9 @@ namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(LiveOpsDiggingEventBackendConfig) {
     keys.Add("t", &LiveOpsDiggingEventBackendConfig::Id);
-    keys.AddAs<Json::Within<1, LongestEventDays>::Count>("dID", &LiveOpsDiggingEventBackendConfig::DurationInDays);
+    // A player who has met the event runs it to its window's end without it: their tokens are never stranded.
+    keys.AddAs<Json::Within<1, LongestEventDays>::CountOrNone>("dID",
+                                                               &LiveOpsDiggingEventBackendConfig::DurationInDays);
     keys.Inherit<BaseLiveOpsEvent>();
 }
 

@@ -8,7 +8,7 @@ namespace Korvalen::Brisklane::Config {
 /// A scheduled digging event.
 struct LiveOpsDiggingEventBackendConfig : BaseLiveOpsEvent {
     Json::Text Id;
-    int DurationInDays = 0;
+    std::optional<int> DurationInDays;
 
     JSON_RECORD(LiveOpsDiggingEventBackendConfig);
 };

@@ -42,7 +42,7 @@ JSON_KEYS(FloorIsLavaBqEventGcData) {
 
 JSON_KEYS(FloorIsLavaBqEventMilestoneData) {
     keys.AddAs<Json::Signed>("scoreMultiplier", &FloorIsLavaBqEventMilestoneData::ScoreMultiplier);
-    keys.AddAs<Json::Signed>("accumulatedStore", &FloorIsLavaBqEventMilestoneData::TotalLavaTokens);
+    keys.AddAs<Json::Amount>("accumulatedStore", &FloorIsLavaBqEventMilestoneData::TotalLavaTokens);
     keys.Add("limitedEventProgressConfig", &FloorIsLavaBqEventMilestoneData::EventId);
 }
 

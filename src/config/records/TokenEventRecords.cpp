@@ -42,7 +42,8 @@ JSON_KEYS(TokenLiveOpsEvent) {
     keys.Add("t", &TokenLiveOpsEvent::Id);
     keys.Add("dUST", &TokenLiveOpsEvent::DoubleUpStartTime);
     keys.Add("dUET", &TokenLiveOpsEvent::DoubleUpEndTime);
-    keys.AddAs<Json::Within<1, LongestEventDays>::Count>("dID", &TokenLiveOpsEvent::DurationInDays);
+    // A player who has met the event runs it to its window's end without it: their tokens are never stranded.
+    keys.AddAs<Json::Within<1, LongestEventDays>::CountOrNone>("dID", &TokenLiveOpsEvent::DurationInDays);
     keys.Add("pLE", &TokenLiveOpsEvent::PartnershipLogoEnabled);
     keys.Add("tEOC", &TokenLiveOpsEvent::OverrideConfiguration);
     keys.AddAs<Json::Refusing>("rWTEC", &TokenLiveOpsEvent::ReskinnableWorldTokenEventConfiguration);

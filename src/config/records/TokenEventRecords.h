@@ -59,7 +59,7 @@ struct TokenLiveOpsEvent {
     Json::Text Id;
     Json::Text DoubleUpStartTime;
     Json::Text DoubleUpEndTime;
-    int DurationInDays = 0;
+    std::optional<int> DurationInDays;
     bool PartnershipLogoEnabled = false;
     std::shared_ptr<TokenEventOverrideConfiguration> OverrideConfiguration;
     std::shared_ptr<Config::ReskinnableWorldTokenEventConfiguration> ReskinnableWorldTokenEventConfiguration;

@@ -7,6 +7,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
+#include "engine/io/SetAside.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
@@ -43,8 +44,18 @@ void AppendAnalytics(std::string_view line) {
         std::filesystem::rename(file, Files::DataFolder() / "analytics.old.jsonl", error);
     }
 
+    const auto append = [&] { Files::AppendText(file, fmt::format("{}\n", line)); };
     try {
-        Files::AppendText(file, fmt::format("{}\n", line));
+        try {
+            append();
+        } catch (const Engine::IoError&) {
+            // The log holds nothing of the save: what stands in its place that is no file of its own (a folder, a
+            // pipe, a link) is moved out of the way, and the log begins afresh.
+            const std::optional<std::string> aside = Engine::SetAside::MoveUnlessFile(file);
+            if (!aside) throw;
+            Engine::Log::Warning(fmt::format("{} was no file, and was set aside as {}", file.string(), *aside));
+            append();
+        }
     } catch (const Engine::IoError& failure) {
         if (!std::exchange(Engine::Static<Reports>().HasWarnedOfDisk, true)) Engine::Log::Warning(failure.what());
     }

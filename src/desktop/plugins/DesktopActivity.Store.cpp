@@ -11,6 +11,7 @@
 #include "engine/core/text/Format.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/SetAside.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
@@ -69,8 +70,13 @@ Engine::KeyValueStore Account() {
 void KeepAccountCopy() {
     const Engine::KeyValueStore::Entries entries = Account().All();
     const std::map<std::string, std::string> copy(entries.begin(), entries.end());
+    const Engine::Files::Path file = Engine::Files::DataFolder() / AccountCopyName;
     try {
-        Engine::Files::WriteText(Engine::Files::DataFolder() / AccountCopyName, Json::Serialize(copy));
+        // What stands in the copy's place that is no file (a folder, a link) would keep it from being written for
+        // good, and the account with it the day the save is lost.
+        if (const auto aside = Engine::SetAside::MoveUnlessFile(file))
+            Engine::Log::Warning(fmt::format("{} was no file, and was set aside as {}", file.string(), *aside));
+        Engine::Files::WriteText(file, Json::Serialize(copy));
     } catch (const Engine::IoError& error) {
         // The account itself is kept; a full disk only leaves the copy as it was.
         if (!std::exchange(Engine::Static<AccountState>().HasWarnedOfDisk, true)) Engine::Log::Warning(error.what());

@@ -1,5 +1,7 @@
 #include "dialogs/messages/AlertDialogState.h"
 
+#include "engine/io/KeyValueStore.h"
+
 namespace Korvalen::Brisklane {
 
 void AlertDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
@@ -17,6 +19,12 @@ void AlertDialogState::OnAction(DialogAction action, const Payload& data) {
 void NoSpaceDialogState::OnAction(DialogAction action, const Payload& data) {
     if (action == DialogAction::BackButton || action == DialogAction::Confirm || action == DialogAction::Close)
         _isRead = true;
+    AlertDialogState::OnAction(action, data);
+}
+
+void DamagedSaveDialogState::OnAction(DialogAction action, const Payload& data) {
+    if (action == DialogAction::BackButton || action == DialogAction::Confirm || action == DialogAction::Close)
+        Engine::KeyValueStore::DamageTold();
     AlertDialogState::OnAction(action, data);
 }
 

@@ -42,6 +42,8 @@ class DamagedSaveDialogState : public AlertDialogState {
 public:
     using AlertDialogState::AlertDialogState;
     std::string DialogTemplateName() const override { return "DamagedSaveDialog"; }
+    /// Once read, the next launch no longer tells of it.
+    void OnAction(DialogAction action, const Payload& data) override;
 };
 
 /// Tells the player that part of the save was damaged and set back, and that the rest is kept.

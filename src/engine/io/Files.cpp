@@ -3,11 +3,10 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
-#include "engine/core/text/Parse.h"
 #include "engine/io/Disk.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 
 namespace Korvalen::Engine {
 namespace {
@@ -62,10 +62,10 @@ public:
     /// Reads one byte past `maxBytes` at most, to tell a file of that size from a larger one.
     /// Throws unless it is a file of its own, or a link to one: a folder, a pipe or a device in a file's place is no
     /// file that the game wrote or was handed.
-    void CheckIsFile() const {
+    void CheckIsFile(std::string_view action) const {
         struct stat status{};
-        if (fstat(_descriptor, &status) != 0) Fail("read", _path);
-        if (!S_ISREG(status.st_mode)) throw IoError("Could not read {}: it is no file", _path.string());
+        if (fstat(_descriptor, &status) != 0) Fail(action, _path);
+        if (!S_ISREG(status.st_mode)) throw NoFileError("Could not {} {}: it is no file", action, _path.string());
     }
 
     std::string ReadAll(size_t maxBytes) {
@@ -114,6 +114,12 @@ public:
         if (fdatasync(_descriptor) != 0) Fail("write", _path);
     }
 
+    /// Takes the file's lock, which says that a live process is writing it; the system lets go of it when the file
+    /// is closed or the process ends, however it ends.
+    void Hold() {
+        if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) Fail("lock", _path);
+    }
+
 private:
     static size_t Room(const std::string& text, size_t maxBytes) {
         return maxBytes == Files::AnySize ? maxBytes : maxBytes + 1 - text.size();
@@ -129,29 +135,68 @@ fs::path DraftPath(const fs::path& file) {
     return fmt::format("{}.{}-{}.tmp", file.string(), getpid(), ++serial);
 }
 
-/// The process that wrote a draft, from its name as `DraftPath` makes it; none for any other name.
-std::optional<pid_t> DraftWriter(std::string_view name) {
+/// Whether a name is one that `DraftPath` makes: `NAME.NUMBER-NUMBER.tmp`.
+bool IsDraftName(std::string_view name) {
     constexpr std::string_view suffix = ".tmp";
-    if (!name.ends_with(suffix)) return std::nullopt;
+    if (!name.ends_with(suffix)) return false;
     name.remove_suffix(suffix.size());
     const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    if (dot == std::string_view::npos || dot == 0) return false;
     const std::string_view writer = name.substr(dot + 1);
     const size_t dash = writer.find('-');
-    if (dash == std::string_view::npos) return std::nullopt;
-    const std::string_view process = writer.substr(0, dash);
-    const std::string_view serial = writer.substr(dash + 1);
+    if (dash == std::string_view::npos) return false;
     const auto isNumber = [](std::string_view digits) {
         return !digits.empty() && std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
     };
-    if (!isNumber(process) || !isNumber(serial)) return std::nullopt;
-    const std::optional<int32_t> writerId = TryParseInt(process);
-    return writerId && *writerId > 0 ? std::optional<pid_t>(*writerId) : std::nullopt;
+    return isNumber(writer.substr(0, dash)) && isNumber(writer.substr(dash + 1));
 }
 
-/// Whether the process has ended: a signal that it is not ours to send still finds it.
-bool HasEnded(pid_t process) {
-    return ::kill(process, 0) != 0 && errno == ESRCH;
+/// The drafts that this process has made and not yet put in place or removed: between its making and its lock, a
+/// draft is held by this list alone.
+struct OpenDrafts {
+    std::mutex Mutex;
+    std::set<fs::path> Paths;
+};
+
+class DraftInProgress {
+public:
+    explicit DraftInProgress(fs::path path) : _path(std::move(path)) {
+        auto& drafts = Static<OpenDrafts>();
+        const std::scoped_lock lock(drafts.Mutex);
+        drafts.Paths.insert(_path);
+    }
+    ~DraftInProgress() {
+        auto& drafts = Static<OpenDrafts>();
+        const std::scoped_lock lock(drafts.Mutex);
+        drafts.Paths.erase(_path);
+    }
+    DraftInProgress(const DraftInProgress&) = delete;
+    DraftInProgress& operator=(const DraftInProgress&) = delete;
+
+    static bool Holds(const fs::path& path) {
+        auto& drafts = Static<OpenDrafts>();
+        const std::scoped_lock lock(drafts.Mutex);
+        return drafts.Paths.contains(path);
+    }
+
+private:
+    fs::path _path;
+};
+
+/// Removes a draft that no live writer holds. A process number tells nothing here: in a sandbox every launch may be
+/// the same number, and an ended writer's number may be another's by now. The writer's lock does: it lasts exactly as
+/// long as the writer has the draft open.
+bool RemoveIfUnheld(const fs::path& draft) {
+    if (DraftInProgress::Holds(draft)) return false;
+    const int descriptor = open(draft.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct stat status{};
+    const bool isUnheld =
+        fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    // Removed while this lock is held, so that no writer can take it up in between.
+    const bool isRemoved = isUnheld && unlink(draft.c_str()) == 0;
+    close(descriptor);
+    return isRemoved;
 }
 
 } // namespace
@@ -194,7 +239,7 @@ std::optional<std::string> Files::ReadText(const Path& file, size_t maxBytes) {
     if (!Exists(file)) return std::nullopt;
     // Opened without waiting, since a pipe in a file's place would hold the reader until something wrote to it.
     OpenFile input(file, O_RDONLY | O_NONBLOCK);
-    input.CheckIsFile();
+    input.CheckIsFile("read");
     return input.ReadAll(maxBytes);
 }
 
@@ -206,8 +251,10 @@ std::optional<Bytes> Files::ReadBytes(const Path& file, size_t maxBytes) {
 void Files::WriteText(const Path& file, std::string_view text) {
     if (file.has_parent_path()) CreateFolder(file.parent_path());
     const Path draft = DraftPath(file);
+    const DraftInProgress inProgress(draft);
     try {
         OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        output.Hold();
         output.Write(text);
         output.Sync();
         if (std::rename(draft.c_str(), file.c_str()) != 0) Fail("replace", file);
@@ -225,22 +272,24 @@ void Files::RemoveStaleDrafts(const Path& folder) {
          !error && entry != end; entry.increment(error)) {
         std::error_code gone;
         if (!entry->is_regular_file(gone) || entry->is_symlink(gone)) continue;
-        const auto writer = DraftWriter(entry->path().filename().string());
-        if (!writer || *writer == getpid() || !HasEnded(*writer)) continue;
+        if (!IsDraftName(entry->path().filename().string())) continue;
         const uintmax_t size = entry->file_size(gone);
-        if (fs::remove(entry->path(), gone)) {
+        if (RemoveIfUnheld(entry->path())) {
             ++count;
             bytes += gone ? 0 : size;
         }
     }
     if (count > 0)
-        Log::Info(fmt::format("Removed {} drafts of {} bytes that ended processes left in {}", count, bytes,
-                              folder.string()));
+        Log::Info(
+            fmt::format("Removed {} drafts of {} bytes that ended writes left in {}", count, bytes, folder.string()));
 }
 
 void Files::AppendText(const Path& file, std::string_view text) {
     if (file.has_parent_path()) CreateFolder(file.parent_path());
-    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(text);
+    // Neither through a link, which would add to a file that is not this one, nor waiting for a reader of a pipe.
+    OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    output.CheckIsFile("write");
+    output.Write(text);
 }
 
 void Files::WriteInPlace(const Path& file, size_t offset, std::span<const uint8_t> bytes) {

@@ -26,6 +26,11 @@ struct TooLargeError : IoError {
     using IoError::IoError;
 };
 
+/// Something other than a file stands in a file's place: a folder, a pipe, a device, or for a writer a link.
+struct NoFileError : IoError {
+    using IoError::IoError;
+};
+
 /// Whole files, and the folders the game may write to. Usable from any thread. What cannot be done throws IoError.
 struct Files {
     using Path = std::filesystem::path;
@@ -55,10 +60,12 @@ struct Files {
     /// mix. The new content is first written to a draft beside the file, which a kill may leave behind.
     static void WriteText(const Path& file, std::string_view text);
     /// Removes the drafts that `WriteText` left in `folder` and the folders below it, as a kill while it wrote leaves
-    /// one: only those of processes that have ended, never this process's own nor one of another that still runs, and
-    /// nothing else. For a launch, before the disk's room is counted on.
+    /// one: every draft that no write under way holds, in this process or another, whatever process number its name
+    /// carries, and nothing else. For a launch, before the disk's room is counted on.
     static void RemoveStaleDrafts(const Path& folder);
     static void WriteBytes(const Path& file, std::span<const uint8_t> bytes) { WriteText(file, AsText(bytes)); }
+    /// Adds to the end of a file, making it where there is none. Throws NoFileError, and writes nothing, where a
+    /// folder, a pipe, a device or a link stands in its place.
     static void AppendText(const Path& file, std::string_view text);
     /// Writes `bytes` over those at `offset` of a file that already holds them, and waits for the disk to have them.
     /// It takes no new room, so it works on a full disk too. Throws IoError for bytes past the file's end, and for a

@@ -5,6 +5,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/core/time/SavedClock.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/SetAside.h"
 #include "engine/io/StoreDatabase.h"
@@ -38,6 +39,12 @@ constexpr const char* ReturnKey = "return";
 /// last half, in decimal.
 constexpr const char* ReserveStore = "reserve";
 constexpr const char* TakenKey = "taken";
+
+/// Where the database's damaged copy is noted until the player has been told of it, and then the newest one told of.
+/// An erase keeps it: it holds nothing of the player's.
+constexpr const char* DamageStore = "damage";
+constexpr const char* UntoldKey = "untold";
+constexpr const char* ToldKey = "told";
 
 /// The numbers of a clock's entry, none for one that is damaged: of the wrong count, or not ticks of the calendar.
 template <size_t Count>
@@ -152,7 +159,7 @@ public:
         StoreDatabase::Keys changedBefore = _changed;
         const bool wasKept = _isKept;
         for (auto& [store, entries] : _stores) {
-            if (store == kept) continue;
+            if (store == kept || store == DamageStore) continue;
             for (const auto& [key, value] : std::exchange(entries, {})) MarkChanged(store, key);
         }
         _erases = true;
@@ -201,25 +208,71 @@ private:
     /// saved waits until the disk takes it. One that cannot be read at all throws: going on with empty stores would
     /// overwrite the save.
     void Load() {
+        const bool wasThere = Files::Exists(_file);
         try {
             try {
                 StoreDatabase database(_file);
                 _stores = database.ReadAll();
                 _database = std::move(database);
+                FindUntoldDamage(wasThere);
             } catch (const DamagedDatabaseError&) {
                 throw;
             } catch (const IoError& error) {
                 _stores = ReadUnwritable();
+                FindUntoldDamage(wasThere);
                 Refused(fmt::format("Could not open {} for writing: {}", _file.string(), error.what()));
             }
         } catch (const DamagedDatabaseError& error) {
-            _damagedCopy = Replace(error);
+            NoteUntoldDamage(Replace(error));
         }
         _isLoaded = true;
         TakeReserve();
         RestoreClock();
     }
 
+    /// A damaged copy that the player has not been told of: noted in the stores since it was set aside, or, where a
+    /// kill came before the new game's first commit, the newest copy beside a database that holds nothing yet. A save
+    /// that played on beside a copy, as one of an older version that told of it did, has been told of it.
+    void FindUntoldDamage(bool wasThere) {
+        const KeyValueStore::Entries& damage = _stores[DamageStore];
+        if (const auto untold = damage.find(UntoldKey); untold != damage.end()) {
+            _damagedCopy = untold->second;
+            return;
+        }
+        const std::optional<std::string> newest = SetAside::Newest(_file);
+        const auto told = damage.find(ToldKey);
+        if (!newest || (told != damage.end() && told->second == *newest)) return;
+        const bool holdsNothing = std::ranges::all_of(
+            _stores, [](const auto& store) { return store.first == DamageStore || store.second.empty(); });
+        if (!wasThere || holdsNothing)
+            NoteUntoldDamage(*newest);
+        else
+            NoteDamage(ToldKey, *newest);
+    }
+
+    void NoteUntoldDamage(const std::string& copy) {
+        _damagedCopy = copy;
+        NoteDamage(UntoldKey, copy);
+    }
+
+    void NoteDamage(const char* key, const std::string& copy) {
+        _stores[DamageStore][key] = copy;
+        MarkChanged(DamageStore, key);
+    }
+
+public:
+    void DamageTold() {
+        if (!_isLoaded) Load();
+        KeyValueStore::Entries& damage = _stores[DamageStore];
+        const auto untold = damage.find(UntoldKey);
+        if (untold == damage.end()) return;
+        const std::string copy = untold->second;
+        damage.erase(untold);
+        MarkChanged(DamageStore, UntoldKey);
+        NoteDamage(ToldKey, copy);
+    }
+
+private:
     /// Every commit carries the clock's latest moment, so that no stamp on the disk is later than the moment that a
     /// relaunch hands back to the clock, and a clock turned back while the game was closed gives back no time; and
     /// with it what tells a clock that stood far ahead and was put right from one turned far back.
@@ -468,6 +521,19 @@ bool KeyValueStore::EraseAllBut(std::string_view kept) {
     return LockedStorage()->EraseAllBut(kept);
 }
 
+std::optional<std::string> KeyValueStore::WhyUnwritable(const std::filesystem::path& file) {
+    // None is made here: the stores tell a database that is not there from an empty one.
+    if (Disk::IsFull() || !Files::Exists(file)) return std::nullopt;
+    try {
+        const StoreDatabase database(file);
+    } catch (const DamagedDatabaseError&) {
+    } catch (const NoSpaceError&) {
+    } catch (const IoError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
 void KeyValueStore::Abandon() {
     LockedStorage()->Abandon();
 }
@@ -478,6 +544,10 @@ std::optional<std::string> KeyValueStore::DamagedCopy() {
 
 std::optional<std::string> KeyValueStore::DamagedReserve() {
     return LockedStorage()->DamagedReserve();
+}
+
+void KeyValueStore::DamageTold() {
+    LockedStorage()->DamageTold();
 }
 
 bool KeyValueStore::CannotSave() {

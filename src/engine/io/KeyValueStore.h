@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,7 +33,9 @@ public:
 
     /// Says that the values of `key`, in any store, are documents from outside that can be fetched again (a hub's
     /// document, a copy of the configuration, a reply): where a full disk leaves room for only some of the waiting
-    /// writes, these are the ones that wait, never the player's own. For the whole process.
+    /// writes, these are the ones that wait, never the player's own. Such a document must hold nothing of the
+    /// player's place: what the player earned keeps beside it, as their own, what it belongs to. For the whole
+    /// process.
     static void MarkRefetchable(std::string_view key);
     /// Commits the waiting writes of every store, once no step of the game is under way: between frames at once, within
     /// a frame at its end, while a `Step` lives at the end of the last one (or of the frame that it ends in), and
@@ -51,17 +54,25 @@ public:
     /// full disk still takes, so that a quit or a kill before then keeps them too; only a save that never had room
     /// to set aside, first made on a full disk, loses them.
     static bool CannotSave();
-    /// Empties every store but `kept` in one commit, with the writes that wait, so that a kill leaves either all of
-    /// them as they were or all of them erased; then compacts the database, so that nothing erased stays in the file.
-    /// Gives false where the disk refuses the commit, or the one before it that brings the database the writes set
-    /// aside for a full disk: nothing is erased then, on the disk or in memory, and no later commit erases anything;
-    /// the writes that waited before it still wait.
+    /// Empties every store but `kept`, and the note of which damaged copy the player was told of, in one commit, with
+    /// the writes that wait, so that a kill leaves either all of them as they were or all of them erased; then compacts
+    /// the database, so that nothing erased stays in the file. Gives false where the disk refuses the commit, or the
+    /// one before it that brings the database the writes set aside for a full disk: nothing is erased then, on the disk
+    /// or in memory, and no later commit erases anything; the writes that waited before it still wait.
     static bool EraseAllBut(std::string_view kept);
+    /// Why the database at `file` cannot be opened for writing, for a launch to refuse its folder with: none where it
+    /// can, and none where only a full disk or damage stands in the way, which the stores meet as they read it (they
+    /// wait for room, or set the damaged file aside and tell the player). Opens it and closes it again.
+    static std::optional<std::string> WhyUnwritable(const std::filesystem::path& file);
     /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
     static void Abandon();
-    /// Where a damaged database was set aside when it was read, in place of which the stores began empty; none while
-    /// the database was sound.
+    /// Where a damaged database was set aside when it was read, in place of which the stores began empty, and of
+    /// which the player has not yet been told (`DamageTold`); none while the database was sound.
     static std::optional<std::string> DamagedCopy();
+    /// Says that the player has been told of the damaged copy: until then, every launch gives it as `DamagedCopy`, so
+    /// that a kill before the player read of it, even before the new game's first commit, does not leave them
+    /// playing a new game with no word.
+    static void DamageTold();
     /// Where something that stood in the place of the room set aside for a full disk, and was no file that the game
     /// may read and write (a folder, a pipe, a link), was set aside when the stores were read; the room was made
     /// afresh, and the save lost nothing. None while the room was sound.

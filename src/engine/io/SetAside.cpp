@@ -113,6 +113,19 @@ void KeepNewest(const fs::path& file, std::initializer_list<std::string_view> su
 
 } // namespace
 
+std::optional<std::string> SetAside::Newest(const fs::path& file) {
+    const std::set<Copy> copies = CopiesOf(file, {""});
+    if (copies.empty()) return std::nullopt;
+    return fmt::format("{}{}{}", file.string(), Prefix, copies.rbegin()->Name);
+}
+
+std::optional<std::string> SetAside::MoveUnlessFile(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!fs::exists(status) || fs::is_regular_file(status)) return std::nullopt;
+    return Move(file);
+}
+
 std::string SetAside::Move(const fs::path& file, std::initializer_list<std::string_view> suffixes) {
     const int64_t stamp = Clock::UnixMilliseconds();
     // After the last copy of this moment, even where older ones of it have gone: a name that comes again would be

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ struct SetAside {
     /// Where `file` was set aside, with `suffixes` appended to both names for each of its files. Throws IoError where
     /// it cannot be moved.
     static std::string Move(const std::filesystem::path& file, std::initializer_list<std::string_view> suffixes = {""});
+    /// Where the newest copy of `file` that `Move` set aside lies, as `Move` gave it; none where there is none.
+    static std::optional<std::string> Newest(const std::filesystem::path& file);
+    /// `Move`, for a file that holds nothing of the save and is written afresh (a log, a copy), where what stands in
+    /// its place is no file of its own: a folder, a pipe, a device or a link. None where it is a file, or there is
+    /// none.
+    static std::optional<std::string> MoveUnlessFile(const std::filesystem::path& file);
     /// `Move`, for what stood beside the save in the place of a file that holds nothing of it (the room for a full
     /// disk, the database's index), and is made again: the player is told so, and that nothing was lost.
     static std::string MoveBesideSave(const std::filesystem::path& file);

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace Korvalen::Engine {
@@ -226,17 +227,28 @@ std::string UriOf(const std::filesystem::path& file) {
 StoreDatabase::StoreDatabase(const std::filesystem::path& file)
     : StoreDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
     // With a write-ahead log a commit survives a kill without the frame waiting for the disk.
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS entries (store TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (store, key))"
-            " WITHOUT ROWID");
+    CheckOpening(sqlite3_exec(
+        _connection.get(),
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS entries (store TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (store, key))"
+        " WITHOUT ROWID",
+        nullptr, nullptr, nullptr));
 }
 
 StoreDatabase::StoreDatabase(const std::string& name, int flags) : _connection(nullptr, &sqlite3_close) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &connection, flags, DiskLayer::Name());
     _connection.reset(connection);
-    Check(result);
+    CheckOpening(result);
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+}
+
+void StoreDatabase::CheckOpening(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_CORRUPT || result == SQLITE_NOTADB) return Check(result);
+    const int system = _connection ? sqlite3_system_errno(_connection.get()) : 0;
+    if (result == SQLITE_FULL || system == ENOSPC || system == EDQUOT || Disk::IsFull())
+        throw NoSpaceError(sqlite3_errstr(result));
+    Check(result);
 }
 
 StoreDatabase::Stores StoreDatabase::ReadUnwritable(const std::filesystem::path& file) {

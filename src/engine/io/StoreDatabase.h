@@ -16,6 +16,11 @@ struct DamagedDatabaseError : IoError {
     using IoError::IoError;
 };
 
+/// The disk has no room for what the database must write, as opposed to a file that cannot be used at all.
+struct NoSpaceError : IoError {
+    using IoError::IoError;
+};
+
 /// The SQLite file behind all key-value stores. What fails throws IoError.
 class StoreDatabase {
 public:
@@ -23,7 +28,8 @@ public:
     /// Pairs of store name and key.
     using Keys = std::set<std::pair<std::string, std::string>>;
 
-    /// Opens the file for reading and writing, and makes it where there is none.
+    /// Opens the file for reading and writing, and makes it where there is none. Throws NoSpaceError where the disk is
+    /// full, and IoError where the file or one beside it cannot be used for another reason.
     explicit StoreDatabase(const std::filesystem::path& file);
 
     /// Reads a database that cannot be written, as on a full disk, and changes nothing: its log's index is kept in
@@ -40,6 +46,8 @@ private:
     StoreDatabase(const std::string& name, int flags);
 
     void Execute(const char* sql);
+    /// Throws for a failure to open or prepare the file, telling a full disk from the rest.
+    void CheckOpening(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };

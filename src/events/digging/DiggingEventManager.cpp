@@ -61,6 +61,8 @@ std::pair<std::string, int64_t> EntryIdAndStart(const Config::LiveOpsDiggingEven
 /// calendar never runs; `report` tells of it.
 bool IsRunning(const Config::LiveOpsDiggingEventBackendConfig& entry, const MetEvent& met, TimeSpan lead, bool report) {
     if (entry.StartTime < 1 || entry.EndTime < 1) return false;
+    // Without its length only the event that the player has met runs, to its window's end.
+    if (!entry.DurationInDays && !met.Is(entry.Id.value_or(""), entry.StartTime)) return false;
     const auto scheduled =
         EventWindow::ReadOnLocalClock(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
     if (!scheduled) {
@@ -168,7 +170,9 @@ DiggingEventManager::ParseDiggingEventConfigData(const DiggingEventData& data,
         _avoidClearingEvent = true;
         return nullptr;
     }
-    if (entry.DurationInDays == 0) return RefuseEntry(entry, R"(it lasts no days ("dID"))");
+    // One that the player has met runs to its window's end without its length, as the token event does.
+    if (!entry.DurationInDays && !Met().Is(config->Id, entry.StartTime))
+        return RefuseEntry(entry, R"(it lasts no days ("dID"))");
     const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, {}, entry.DurationInDays);
     if (!window) return nullptr;
     _duration = config->Duration = window->Duration;

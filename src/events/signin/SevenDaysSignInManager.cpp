@@ -148,7 +148,9 @@ SevenDaysSignInManager::ParseRewards(const std::vector<Config::SevenDaysSignInBa
         case RewardType::Currency:
             Outside::Known(BrskCurrencyManager::IsValidCurrency(value), "The currency", value);
             if (!entry.Amount) throw Outside::RefusedError("The reward of {} names no amount", value);
-            rewards.push_back(std::make_shared<Reward>(value, *entry.Amount, RewardType::Currency));
+            // A day's gift, which a video may double, pays something.
+            rewards.push_back(std::make_shared<Reward>(
+                value, Outside::Paid(*entry.Amount, fmt::format("The reward of {}", value)), RewardType::Currency));
             break;
         case RewardType::Character: {
             Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The reward", value);

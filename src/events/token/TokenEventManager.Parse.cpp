@@ -131,12 +131,14 @@ bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& 
     event.StartWindowTime = held.Start;
     event.EndWindowTime = held.End;
 
-    if (entry.DurationInDays == 0) {
+    // An entry that sends no length, or one refused, is no event, unless the player has met it: then it runs to its
+    // window's end, so that the tokens already won still have a screen to be spent on.
+    if (!entry.DurationInDays && !Met().Is(event.Id, entry.StartTime)) {
         ReportFault("no-event-duration");
         return false;
     }
-    const auto duration = TimeSpan::TryParse(std::to_string(entry.DurationInDays));
-    if (!duration) return false;
+    const std::optional<TimeSpan> duration =
+        entry.DurationInDays ? std::optional(TimeSpan::FromDays(*entry.DurationInDays)) : std::nullopt;
     event.Duration = _duration = duration;
 
     event.HeaderTitleTextConfig.emplace(data.HeaderTitleTextData);
@@ -352,7 +354,7 @@ bool TokenEventManager::ParseProgressionTokenEventConfigData(TokenEventConfig& e
 
     const bool longLadder = (progression->Type == ProgressionTokenEventType::GreenGameJam ||
                              progression->Type == ProgressionTokenEventType::RestoreThePlanet) &&
-                            entry.DurationInDays >= 6;
+                            entry.DurationInDays.value_or(0) >= 6;
     const auto& source = longLadder ? progression->MilestonesVariation2 : progression->Milestones;
     // Every query, home's mark and the screen's strip index the ladder, so an event with a broken rung is refused
     // whole rather than run without one.

@@ -110,6 +110,12 @@ const Config::TokenLiveOpsEvent* TokenEventManager::FindCurrentTokenEventData() 
             ReportFault("no-end-time");
             continue;
         }
+        // Without its length only the event that the player has met runs (to its window's end); any other entry
+        // without one gives way to the next.
+        if (!entry.DurationInDays && !Met().Is(entry.Id.value_or(""), entry.StartTime)) {
+            ReportFault("no-event-duration");
+            continue;
+        }
         const auto scheduled =
             EventWindow::ReadOnLocalClock(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
         if (!scheduled) {

@@ -322,6 +322,12 @@ template <class T>
     requires Detail::IsFractionOrListOfThem<T>
 struct Interval<T> {};
 
+namespace Detail {
+/// Reads `into` with `read`, or reports the entry being read as refused and gives false (below).
+template <class T, class Read>
+bool KeepUnlessRefused(T& into, Read read);
+} // namespace Detail
+
 /// An interval or a time with a fraction, from `Least` to `Most` in its field's unit, as its record names them by what
 /// the time holds back: a free run's cooldown is a minute at least, a vault's crack time as long. A record that lacks
 /// it is refused; an optional one is none, for its reader to take the game's own:
@@ -360,11 +366,32 @@ struct Within {
         static constexpr bool SaysWhatItsNumbersAre = true;
         static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
         static T Read(const Value& value) {
-            const std::int64_t read = Detail::AmountOf(value, "a count");
-            if (read < Least || read > Most)
-                throw Enterprise::Outside::RefusedError("a count is {}, outside {} to {}", read, Least, Most);
+            const std::int64_t read = Form<std::int64_t>::Read(value);
+            // A sign says that the writer meant something other than a count, even "-0".
+            if (read < Least || read > Most || value.AsScalarText().starts_with('-'))
+                throw Enterprise::Outside::RefusedError("a count is {}, outside {} to {}", value.AsScalarText(), Least,
+                                                        Most);
             return static_cast<T>(read);
         }
+    };
+
+    /// An optional count that a refusal leaves none, reported, for a reader that can do without it: an event's length,
+    /// which a player who has met the event does without, to the window's end. None sent is none, unreported.
+    template <class T>
+    struct CountOrNone;
+
+    template <class T>
+    struct CountOrNone<std::optional<T>> {
+        static constexpr bool SaysWhatItsNumbersAre = true;
+        static void Write(Writer& writer, const std::optional<T>& value) {
+            Form<std::optional<T>>::Write(writer, value);
+        }
+        static std::optional<T> Read(const Value& value) {
+            std::optional<T> read;
+            Detail::KeepUnlessRefused(read, [&] { return std::optional<T>(Count<T>::Read(value)); });
+            return read;
+        }
+        static std::optional<T> Absent() { return std::nullopt; }
     };
 
     /// An optional one that a record writes as 0 where it sends none, as its peers have long done: 0 is none, and

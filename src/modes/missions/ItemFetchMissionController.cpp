@@ -4,6 +4,7 @@
 #include "engine/core/math/Random.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "runner/placeables/pickups/EventPickups.h"
 
 namespace Korvalen::Brisklane {
@@ -100,10 +101,27 @@ void ItemFetchMissionController::RefreshMissionTypeProgress() {
     }
     try {
         auto progress = Json::ReadKept<std::shared_ptr<ItemFetchProgressData>>(*stored, "The item mission's progress");
-        if (progress && progress->FetchProgressData) Progress = std::move(progress);
+        if (progress && progress->FetchProgressData) {
+            SetBackOutOfBounds(*progress);
+            Progress = std::move(progress);
+        }
     } catch (const Engine::FormatError&) {
         // A damaged text leaves the progress as it was.
     }
+}
+
+void ItemFetchMissionController::SetBackOutOfBounds(ItemFetchProgressData& progress) const {
+    // A stored target of no items, which a damaged save may hold, would complete the mission, and pay it, at its next
+    // look: it is set back to the least that the mission draws, and the progress to none at least.
+    std::vector<int> bounds;
+    for (const auto& pair : GetTargetAmount())
+        bounds.insert(bounds.end(), {pair.MinTargetAmount, pair.MaxTargetAmount});
+    const int least = bounds.empty() ? 1 : std::clamp(std::ranges::min(bounds), 1, Outside::Cap);
+    const auto outside = [](int target) { return target < 1 || target > Outside::Cap; };
+    int& drawn = progress.FetchProgressData->CachedRandomTargetAmount;
+    if (outside(drawn)) drawn = least;
+    if (outside(progress.Target)) progress.Target = drawn;
+    progress.Current = std::clamp(progress.Current, 0, Outside::Cap);
 }
 
 const std::vector<ItemFetchMissionConfig::ItemTargetAmountPair>& ItemFetchMissionController::GetTargetAmount() const {

@@ -42,6 +42,8 @@ protected:
 
 private:
     const std::vector<ItemFetchMissionConfig::ItemTargetAmountPair>& GetTargetAmount() const;
+    /// Puts a stored progress that no mission could have made back within what the mission draws.
+    void SetBackOutOfBounds(ItemFetchProgressData& progress) const;
     ItemFetchProgressData* FetchProgress() const { return static_cast<ItemFetchProgressData*>(Progress.get()); }
 };
 

@@ -245,7 +245,7 @@ void MultiplayerManager::GiveRaceEarnedPoints(int points, int place) {
     SharedEventsManager->AddCurrencyEvent("race", std::to_string(place), BrskCurrencyManager::MedalCurrencyId, points,
                                           Capped(user->RacePoints));
     if (!WeeklyRacingManager->IsEnabled()) return;
-    user->WeeklyRacePoints += points;
+    WeeklyRacingManager->AddWeeklyRacePoints(user->WeeklyRacePoints, points);
     WeeklyRacingManager->AddWeeklyRacePointsEvent(std::to_string(place), points, Capped(user->WeeklyRacePoints));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/util/OutsideValues.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/rest/ApiClient.h"
@@ -43,7 +44,8 @@ std::string CurrencyOf(const Json::Text& id) {
 } // namespace
 
 WeeklyRacingManager::WeeklyRacingManager() : _client(std::make_unique<RankingsClient>()) {
-    // A copy of the configuration's race, which each launch takes afresh from the configuration.
+    // A copy of the configuration's race, which each launch takes afresh from the configuration. Which race the
+    // player's points belong to is kept with the points (`PointsRaceKey`), so that an older copy takes none of them.
     Engine::KeyValueStore::MarkRefetchable(ActiveWeeklyRacingConfigKey);
 }
 
@@ -141,12 +143,13 @@ WeeklyRacingRewardTier WeeklyRacingManager::ParseWeeklyRacingRewardTier(const Co
     return tier;
 }
 
+// A place's prize pays something: one of none would show a prize of "0" for the places that the race ranks.
 std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingReward(const Config::RacingReward& reward) {
-    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), reward.Amount);
+    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), Outside::Paid(reward.Amount, "The prize"));
 }
 
 std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingRewardLegacy(const Config::LegacyRacingReward& reward) {
-    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), reward.Amount);
+    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), Outside::Paid(reward.Amount, "The prize"));
 }
 
 // What survives restarts
@@ -374,7 +377,14 @@ void WeeklyRacingManager::ResetRewardState() {
 
 void WeeklyRacingManager::StartNextTournament() {
     if (RewardState() != WeeklyRacingRewardState::Idle) return;
-    PersistenceManager->UserEntity()->WeeklyRacePoints = 0;
+    // Points earned in a later race than the copy that ended (a copy dropped on a full disk, and an older one read
+    // again) stay with that race.
+    const auto ended = ActiveTournamentId();
+    const std::optional<std::string> pointsRace = UserPrefs::GetStringOrNull(PointsRaceKey);
+    if (!ended || !pointsRace || *pointsRace == Enterprise::CryptoUtils::Sha1(*ended)) {
+        PersistenceManager->UserEntity()->WeeklyRacePoints = 0;
+        UserPrefs::Remove(PointsRaceKey);
+    }
     PersistenceManager->Save(PersistenceType::Disk);
     if (_weeklyRacingConfigs)
         UpdateWeeklyRacingConfigs(*_weeklyRacingConfigs);
@@ -383,6 +393,12 @@ void WeeklyRacingManager::StartNextTournament() {
 }
 
 // Analytics
+
+void WeeklyRacingManager::AddWeeklyRacePoints(std::int64_t& total, int points) {
+    total += points;
+    if (const auto race = ActiveTournamentId())
+        UserPrefs::SetString(PointsRaceKey, Enterprise::CryptoUtils::Sha1(*race));
+}
 
 void WeeklyRacingManager::AddWeeklyRacePointsEvent(const std::string& place, int points, int balance) {
     Enterprise::BigQueryEventBuilder::Create(AnalyticsGroup, "race", true)

@@ -44,6 +44,9 @@ public:
     static constexpr const char* ActiveWeeklyRacingConfigKey = "WRActiveWeeklyRacingConfigKey";
     static constexpr const char* RewardToClaimKey = "WRRewardToClaimKey";
     static constexpr const char* RewardStateKey = "WRRewardStateKey";
+    /// The race that the player's weekly race points were earned in, by the digest of its id: the player's own, kept
+    /// with the points, where the copy of the configuration's race may be dropped on a full disk and fetched again.
+    static constexpr const char* PointsRaceKey = "WRPointsRaceKey";
     /// The ids of the tournaments whose rewards were paid, newest last, so that a reply naming one again pays nothing.
     static constexpr const char* PaidTournamentsKey = "WRPaidTournamentsKey";
     /// How many paid tournaments are remembered: a year of weeks and more.
@@ -112,6 +115,8 @@ public:
     static std::shared_ptr<WeeklyRacingRewardClaim> ParseRewardToClaim(const JSONNode& claims);
 
     /// Reports points that a race earned towards the week's, with the week's balance after them.
+    /// Adds points earned in the active race to the player's `total`, and notes that race as theirs.
+    void AddWeeklyRacePoints(std::int64_t& total, int points);
     void AddWeeklyRacePointsEvent(const std::string& place, int points, int balance);
     void AddTimerClickEvent();
     void AddTimerCloseEvent(const std::string& closeType);

@@ -183,7 +183,7 @@ TEST_F(CanvasLayout, FittersFollowTheirContent) {
   /B: {Text: [short, 50]}
 /Frame: {rect: center 400x200, /In: {AspectRatioFitter: [FitInParent, 1]}, /Over: {AspectRatioFitter: [EnvelopeParent, 1]}})");
     EXPECT_EQ(Part("List").Height(), 40 + 10 + 60);
-    Part<Text>("List/B").SetContent("two longish lines");
+    Part<Text>("List/B").SetContent("a pair of longer lines");
     Part("List/A").Owner().SetActive(false);
     Canvas::ForceUpdate();
     EXPECT_EQ(Part("List").Height(), 120);

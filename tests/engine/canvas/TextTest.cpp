@@ -126,6 +126,32 @@ TEST_F(CanvasText, BestFitTakesTheLargestSizeThatSplitsNoWord) {
     EXPECT_EQ(text.CurrentLayout().FontSizeUsed(), 100);
 }
 
+// A path too long for a line of its own, as a deep data folder is, comes apart after its slashes and nowhere else, and
+// best fit keeps the size that it gives: no name of it is split.
+TEST_F(CanvasText, APathTooLongForItsLineBreaksAfterItsSlashesAndKeepsItsSize) {
+    const std::string path = "/home/somebody/games/brisklane/a-folder-of-their-own/and-another/still-deeper/saves";
+    const std::string text = "The data folder " + path + " cannot be used: stores.db is not a file.";
+    for (const float width : {1400.0f, 2000.0f, 2600.0f}) {
+        TextLayout layout;
+        layout.Populate(text, {.FontSize = 100, .BestFit = false, .Extents = {width, 0}});
+        const int first = layout.CharacterAtByte(static_cast<int>(text.find(path)));
+        const int last = layout.CharacterAtByte(static_cast<int>(text.find(path) + path.size()));
+        int starts = 0;
+        for (const TextLine& line : layout.Lines()) {
+            if (line.StartCharacter <= first || line.StartCharacter >= last) continue;
+            ++starts;
+            EXPECT_EQ(layout.Characters().at(line.StartCharacter - 1).Codepoint, U'/') << width;
+        }
+        EXPECT_GT(starts, 0) << width;
+    }
+    Show("/A: {rect: center 900x900, Text: [x, 60]}");
+    Text& label = Part<Text>("A");
+    label.SetContent(text);
+    EXPECT_EQ(label.CurrentLayout().FontSizeUsed(), 60);
+    label.SetContent("Start it with --an-option-far-too-long-for-its-line-of-text");
+    EXPECT_LT(label.CurrentLayout().FontSizeUsed(), 60) << "an option is never broken";
+}
+
 TEST_F(CanvasText, ASoftSignStandsApartFromAnExclamationMark) {
     // In Comfortaa the two close up into a letter of their own, "ы".
     const auto width = [](std::string_view text) {

@@ -10,6 +10,8 @@
 #include "engine/io/StoreCommits.h"
 #include "support/EngineTest.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -868,6 +870,31 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsSetAsideAndReplaced) {
                     [](const Files::Path& file) { return Files::ReadText(file, Files::AnySize); }, garbage)));
 }
 
+// The player is told of a damaged database at every launch until the game says that it told them: a kill just after it
+// was set aside, before the new game's first commit, or after that commit, leaves the copy to be told of all the same.
+TEST_F(KeyValueStoreTest, ADamagedDatabaseIsToldOfUntilThePlayerHasReadOfItWhateverKillCameFirst) {
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), std::nullopt) << "a new game beside no copy says nothing";
+    KeyValueStore::Abandon();
+    for (const char* name : {"stores.db", "stores.db-wal", "stores.db-shm"})
+        std::filesystem::remove(DataFolder() / name);
+    Files::WriteText(DataFolder() / "stores.db", std::string(5000, 'x'));
+    const std::optional<std::string> copy = KeyValueStore::DamagedCopy();
+    ASSERT_TRUE(copy);
+    KeyValueStore::Abandon();
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), copy) << "after a kill before the first commit";
+    Wallet.Set("gold", "1");
+    Frames();
+    KeyValueStore::Abandon();
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), copy) << "after a kill after the first commit";
+    EXPECT_EQ(Wallet.Get("gold"), "1");
+    KeyValueStore::DamageTold();
+    Frames();
+    KeyValueStore::Abandon();
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), std::nullopt) << "once told";
+    EXPECT_EQ(Wallet.Get("gold"), "1");
+    TakeErrors();
+}
+
 TEST_F(KeyValueStoreTest, AFailedFileWriteLeavesTheOldFile) {
     const Files::Path file = DataFolder() / "deep" / "note.txt";
     Files::WriteText(file, "old");
@@ -887,8 +914,8 @@ TEST_F(KeyValueStoreTest, AFailedFileWriteLeavesTheOldFile) {
     std::_Exit(0);
 }
 
-// A kill while a file is written through its draft leaves the draft; a launch removes those of ended processes, and
-// keeps what a process that still runs, this one among them, is writing.
+// A kill while a file is written through its draft leaves the draft; a launch removes those, and keeps what a process
+// that still runs, this one among them, is writing.
 TEST_F(KeyValueStoreTest, ALaunchRemovesTheDraftsThatKillsLeftAndNoOthers) {
     const Files::Path reserve = DataFolder() / "stores.reserve";
     const Files::Path cached = DataFolder() / "cache" / "configuration.json";
@@ -912,22 +939,36 @@ TEST_F(KeyValueStoreTest, ALaunchRemovesTheDraftsThatKillsLeftAndNoOthers) {
         ASSERT_TRUE(left) << "killed in the middle of its draft of " << file;
         stale.push_back(*left);
     }
-    const pid_t running = fork();
-    if (running == 0) {
-        for (;;) pause();
-    }
     const std::vector<Files::Path> live = {
-        fmt::format("{}.{}-3.tmp", reserve.string(), running),
+        fmt::format("{}.{}-3.tmp", reserve.string(), getpid() + 1),
         fmt::format("{}.{}-7.tmp", cached.string(), getpid()),
     };
     const std::vector<Files::Path> others = {DataFolder() / "notes.tmp", DataFolder() / "notes.12.tmp",
                                              DataFolder() / "notes.12-x.tmp", DataFolder() / ".12-1.tmp"};
     for (const auto& file : live) Files::WriteText(file, "being written");
     for (const auto& file : others) Files::WriteText(file, "not a draft");
+    // A writer holds its draft for as long as it writes: one in another process, one in this.
+    const pid_t running = fork();
+    if (running == 0) {
+        const int held = open(live[0].c_str(), O_RDONLY);
+        if (held < 0 || flock(held, LOCK_EX) != 0) std::_Exit(1);
+        for (;;) pause();
+    }
+    const int own = open(live[1].c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(own, LOCK_EX | LOCK_NB), 0);
+    const auto isHeldElsewhere = [&] {
+        const int probe = open(live[0].c_str(), O_RDONLY | O_CLOEXEC);
+        const bool held = flock(probe, LOCK_EX | LOCK_NB) != 0;
+        close(probe);
+        return held;
+    };
+    for (int wait = 0; wait < 2000 && !isHeldElsewhere(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     Files::RemoveStaleDrafts(DataFolder());
     kill(running, SIGKILL);
     waitpid(running, nullptr, 0);
+    close(own);
     for (const auto& draft : stale) EXPECT_FALSE(Files::Exists(draft)) << draft;
     for (const auto& file : live) EXPECT_TRUE(Files::Exists(file)) << file;
     for (const auto& file : others) EXPECT_TRUE(Files::Exists(file)) << file;

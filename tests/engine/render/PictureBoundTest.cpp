@@ -150,5 +150,25 @@ TEST_F(PictureBoundTest, AWorkerDecodesAndTheMainThreadGetsThePixels) {
     EXPECT_FALSE(large.Result().Pixels);
 }
 
+// The workers decode pictures side by side, of each format and so of each of the picture library's pixel formats, which
+// the surfaces of one layout share: each comes out whole, and under the thread sanitizer none of our own code meets
+// another worker's.
+TEST_F(PictureBoundTest, WorkersDecodePicturesOfEveryFormatAtOnceEachWhole) {
+    const Bytes pictures[] = {BlackPng(64, 48), Jpeg(64, 48, DataFolder() / "side.jpg"),
+                              OneColourWebP(64, 48, {0, 200, 0, 255}), SizedSvg(R"(width="64" height="48")")};
+    std::vector<Task<BoundedPicture>> decoding;
+    for (int round = 0; round < 24; ++round) {
+        for (const Bytes& bytes : pictures) decoding.push_back(DecodeOnWorker(bytes, Icon));
+    }
+    ASSERT_TRUE(RunUntil([&] {
+        return std::ranges::all_of(decoding, [](const Task<BoundedPicture>& picture) { return picture.IsDone(); });
+    }));
+    for (Task<BoundedPicture>& picture : decoding) {
+        ASSERT_TRUE(picture.Result().Pixels) << picture.Result().Refusal;
+        EXPECT_EQ(picture.Result().Pixels->Width, 64);
+        EXPECT_EQ(picture.Result().Pixels->Height, 48);
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Engine

@@ -69,7 +69,8 @@ TEST_F(RouletteProgressionTest, ABarThatCannotBeBuiltIsSaidAndNoneIsShown) {
         Reports.clear();
         EXPECT_EQ(Bar(progression), nullptr) << progression;
         ASSERT_EQ(Reports.size(), 1u) << progression;
-        EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The roulette's progression ("ckv"."rPC") was refused)"))
+        // Refused where the configuration is read, or where the bar is built from it: either way named and said.
+        EXPECT_THAT(Reports[0], testing::AllOf(testing::HasSubstr(R"("ckv"."rPC")"), testing::HasSubstr("was refused")))
             << progression;
     }
 }

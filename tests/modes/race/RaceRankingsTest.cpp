@@ -7,6 +7,7 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
 #include "player/TutorialManager.h"
@@ -202,6 +203,35 @@ TEST_F(RaceRankingsTest, TheNextTournamentRunsOnlyItsFirstDay) {
     EXPECT_EQ(Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards.at(0)->CurrencyId, "dynamite");
 }
 
+// What the player earned in a race stays with the race it was earned in, whichever copy of the configuration's race is
+// kept: on a full disk the copy may be dropped while the points are kept, and a launch that reads the older copy again
+// ends that race, not the points of the race after it. Points of the race that ended are that race's, and go.
+TEST_F(RaceRankingsTest, PointsStayWithTheRaceTheyWereEarnedInWhicheverCopyIsKept) {
+    struct Case {
+        const char* Name;
+        const char* PointsRace;
+        int64_t Kept;
+    };
+    const Case cases[] = {
+        {"points of the week after the copy's", "w2", 30},
+        {"points of the copy's own week", "w1", 0},
+    };
+    Configure(Tournament("w2", -2, 100), "null");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        // A launch that read the older copy again, which the week's end finds.
+        Weekly.SetActiveWeeklyRacingConfig(LastWeek());
+        UserPrefs::SetString(WeeklyRacingManager::PointsRaceKey, Enterprise::CryptoUtils::Sha1(test.PointsRace));
+        Persistence().UserEntity()->WeeklyRacePoints = 30;
+        Weekly.EndCurrentTournament();
+        EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
+        EXPECT_EQ(Weekly.ActiveTournamentId(), "w2");
+        EXPECT_EQ(Persistence().UserEntity()->WeeklyRacePoints, test.Kept);
+        EXPECT_EQ(UserPrefs::GetStringOrNull(WeeklyRacingManager::PointsRaceKey),
+                  test.Kept > 0 ? std::optional(Enterprise::CryptoUtils::Sha1("w2")) : std::nullopt);
+    }
+}
+
 TEST_F(RaceRankingsTest, ATournamentWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
     size_t reports = 0;
     for (const HostileDates& hostile : HostileDateEntries(Engine::Clock::UtcNow())) {
@@ -329,7 +359,7 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
     const std::string refused =
         R"({"v": "diamond", "a": -500}, {"v": "dynamite", "a": 2147483647},)"
         R"( {"v": "dynamite", "a": 1000000001}, {"v": "gems", "a": 5}, {"v": "diamond-vault", "a": 1},)"
-        R"( {"v": "", "a": 3}, {"a": 4})";
+        R"( {"v": "", "a": 3}, {"a": 4}, {"v": "dynamite", "a": 0})";
     const std::string prizes = fmt::format(R"([{}, {{"v": "diamond", "a": 3}}])", refused);
 
     // The configuration's tiers, which the weekly race's screen shows.
@@ -342,9 +372,10 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
     const RewardList& shown = Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->Amount, 3);
-    ASSERT_EQ(Reports.size(), 7u);
+    ASSERT_EQ(Reports.size(), 8u);
     EXPECT_THAT(Reports[5], testing::HasSubstr("The currency is missing")) << "no dynamite in its place";
     EXPECT_THAT(Reports[6], testing::HasSubstr("The currency is missing"));
+    EXPECT_THAT(Reports[7], testing::HasSubstr("The prize pays 0"));
 
     // The rankings' reply, which names what is paid; an amount that is no number is refused too.
     Reports.clear();
@@ -358,7 +389,7 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
     ASSERT_EQ(claim->Rewards.size(), 1u);
     EXPECT_EQ(claim->Rewards[0]->CurrencyId, "diamond");
     EXPECT_EQ(claim->Rewards[0]->Amount, 3);
-    ASSERT_EQ(Reports.size(), 8u);
+    ASSERT_EQ(Reports.size(), 9u);
     EXPECT_THAT(Reports[4], testing::HasSubstr("The currency \"gems\" is unknown"));
     EXPECT_THAT(Reports[6], testing::HasSubstr("The currency is missing"));
 
@@ -368,11 +399,11 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
                          fmt::format(R"({{"tId": "w0", "t": 1, "tP": 10, "pRs": {}}})", prizes));
     WeeklyRacingManager relaunched;
     EXPECT_EQ(relaunched.RewardToClaim()->Rewards.size(), 1u);
-    EXPECT_EQ(Reports.size(), 7u);
+    EXPECT_EQ(Reports.size(), 8u);
     WeeklyRacingManager again;
     EXPECT_EQ(again.RewardToClaim()->TournamentId, "w0");
     EXPECT_EQ(again.RewardToClaim()->Rewards.size(), 1u);
-    EXPECT_EQ(Reports.size(), 7u) << "the claim was saved again without what was refused";
+    EXPECT_EQ(Reports.size(), 8u) << "the claim was saved again without what was refused";
 }
 
 TEST_F(RaceRankingsTest, ASavedTournamentWithDatesOffTheCalendarIsOverUntilTheNextDocument) {

@@ -1,6 +1,7 @@
 #include "config/records/shop/RouletteRecords.h"
 
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
@@ -24,7 +25,7 @@ JSON_KEYS(PremiumRouletteEvent) {
 
 JSON_KEYS(RouletteProgressionBackendConfigRewardIterationIncrease) {
     keys.Add("t", &RouletteProgressionBackendConfigRewardIterationIncrease::Type);
-    keys.AddAs<Json::Signed>("a", &RouletteProgressionBackendConfigRewardIterationIncrease::Amount);
+    keys.AddAs<Json::Amount>("a", &RouletteProgressionBackendConfigRewardIterationIncrease::Amount);
 }
 
 JSON_KEYS(RouletteProgressionBackendConfigReward) {

@@ -480,8 +480,8 @@ void TextLayout::MarkLineBreaks() {
 
 // The player types such a word as it stands: broken after its dashes, "--help" reads as "--" and a word "help". A word
 // here is a run of shown ASCII letters and signs between blanks and other scripts, so that "--help" holds together in a
-// Japanese sentence too; one that starts with a dash (an option) or a slash or "~/" (a path) starts a line whole or not
-// at all.
+// Japanese sentence too; one that starts with a dash (an option) starts a line whole or not at all, and one that starts
+// with a slash or "~/" (a path) breaks only after its slashes, where a reader still finds each of its names whole.
 void TextLayout::HoldTypedWords() {
     const auto typed = [](const CharacterBox& character) {
         return !character.IsMarkup && character.Codepoint > U' ' && character.Codepoint < 0x7F;
@@ -495,12 +495,17 @@ void TextLayout::HoldTypedWords() {
         }
         const int first = index;
         const char32_t lead = _characters[first].Codepoint;
-        const bool held = lead == U'-' || lead == U'/' || lead == U'~';
+        const bool isPath = lead == U'/' || lead == U'~';
+        const bool held = lead == U'-' || isPath;
         while (index < count && (!IsShown(_characters[index]) || typed(_characters[index]))) ++index;
         if (!held) continue;
+        int previous = first;
         for (int inside = first + 1; inside < index; ++inside) {
+            if (!IsShown(_characters[inside])) continue;
             _characters[inside].CanStartLine = false;
             _characters[inside].StartsPhrase = false;
+            _characters[inside].StartsPathPart = isPath && _characters[previous].Codepoint == U'/';
+            previous = inside;
         }
     }
 }
@@ -814,6 +819,7 @@ int TextLayout::FindLineEnd(int start, float limit) {
     int lastBreak = start;
     int lastPhrase = start;
     int lastJoin = start;
+    int lastPathPart = start;
     float phraseWidth = 0;
     float width = 0;
     for (int index = start; index < count; ++index) {
@@ -827,6 +833,9 @@ int TextLayout::FindLineEnd(int start, float limit) {
         if (character.CanStartLine && width > 0) {
             lastBreak = index;
         }
+        if (character.StartsPathPart && width > 0) {
+            lastPathPart = index;
+        }
         if (character.StartsPhrase && width > 0) {
             lastPhrase = index;
             phraseWidth = width;
@@ -834,6 +843,8 @@ int TextLayout::FindLineEnd(int start, float limit) {
         // A letter is never parted from its marks, nor a shaped cluster split, even where one is wider than the line.
         if (width > 0 && width + character.Advance > limit && !IsBlank(character) &&
             !ContinuesCluster(_characters, index)) {
+            // A path too long for a line of its own comes apart after a slash, which splits none of its names.
+            if (lastBreak == start && lastPathPart > start) return lastPathPart;
             _splitsWord |= lastBreak == start;
             // A phrase that would leave the line less than half full is broken where the script allows.
             if (lastPhrase > start && phraseWidth >= limit / 2) return lastPhrase;

@@ -77,6 +77,8 @@ struct CharacterBox {
     bool CanStartLine = false;
     /// Starts a phrase of Japanese, where a line had best break; elsewhere, the same as `CanStartLine`.
     bool StartsPhrase = false;
+    /// Follows a slash of a path, which starts a line here only where it is too long for a line of its own.
+    bool StartsPathPart = false;
     /// Drawn by an installed font whose rules shape its script (Devanagari, Myanmar, Thai): the characters of a
     /// cluster are drawn together, by the glyphs that the first of them in reading order holds
     /// (`TextLayout::ShapedGlyphs`), which also takes the cluster's whole advance. `Glyph` is then null.

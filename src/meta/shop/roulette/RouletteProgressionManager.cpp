@@ -195,8 +195,7 @@ std::map<CurrencyType, int> RouletteProgressionManager::ReadIncreases() const {
     }
     for (const auto& increase : *_backendConfig->RewardsIterationIncreases) {
         const std::string id = increase.Type.value_or("");
-        const bool isValid =
-            increase.Amount > 0 && Outside::IsAmount(increase.Amount) && BrskCurrencyManager::IsValidCurrency(id);
+        const bool isValid = increase.Amount > 0 && BrskCurrencyManager::IsValidCurrency(id);
         if (!isValid ||
             !increases.emplace(BrskCurrencyManager::CurrencyById(id).CurrencyType, increase.Amount).second) {
             throw Engine::FormatError("Invalid increase of {}", id);

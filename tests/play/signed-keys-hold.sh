@@ -1,0 +1,72 @@
+# Every key that a record reads as a whole number of either sign is listed with what it is, both ways: a key that the
+# list lacks is named with its file and line, whether its table spells the form out or reaches it through an alias of
+# the form or a macro, which only the built objects show; a listed key that no table reads any more is named too, and
+# a listed one passes.
+root=$(dirname "$0")/../..
+python3 "$root/tools/scripts/check_signed.py" "$root"
+python3 "$root/tools/scripts/check_signed.py" --objects "$BRISKLANE_BIN/.." "$root"
+
+rm -rf sample sample-build
+mkdir -p sample/src/config sample/tools/scripts sample-build/CMakeFiles/game.dir/src/config
+# The project's own folders but the sample's, for the headers that the sample's table includes.
+for folder in "$root"/src/*/; do
+    name=$(basename "$folder")
+    [[ $name == config ]] || ln -s "$(realpath "$folder")" "sample/src/$name"
+done
+cat >sample/tools/scripts/signed-keys.txt <<'LIST'
+# A key and what it is.
+Lantern.g: the lantern's glow, a code
+Lantern.gone: a key that no table reads any more
+LIST
+cat >sample/src/config/Planted.cpp <<'CPP'
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane {
+template <class T>
+using Whole = Json::Signed<T>;
+#define SIGNED_KEY(key, member) keys.AddAs<Whole>(key, member)
+
+struct Lantern {
+    int Glow = 0;
+    int Lit = 0;
+    int Wicks = 0;
+    int Oil = 0;
+    JSON_RECORD(Lantern);
+};
+
+JSON_KEYS(Lantern) {
+    keys.AddAs<Json::Signed>("g", &Lantern::Glow);
+    keys.AddAs<Whole>("l", &Lantern::Lit);
+    SIGNED_KEY("w", &Lantern::Wicks);
+    keys.AddAs<Json::Signed>("o",
+                             &Lantern::Oil);
+}
+} // namespace Korvalen::Brisklane
+CPP
+
+# The text: the key written out that the list lacks, the alias that it cannot read, and the listed key gone.
+if python3 "$root/tools/scripts/check_signed.py" sample 2>found.txt; then
+    echo "The check of the text misses a key that the list lacks." >&2
+    exit 1
+fi
+for said in "src/config/Planted.cpp:20: Lantern.o is read as Json::Signed" \
+    "src/config/Planted.cpp:5: a Json::Signed form that the check cannot read as a key" \
+    "tools/scripts/signed-keys.txt:3: Lantern.gone is listed, and no key table reads it"; do
+    grep -qF "$said" found.txt || { cat found.txt >&2 && echo "Not found: $said" >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) == 3 ]] || { cat found.txt >&2 && echo "The check of the text names more." >&2 && exit 1; }
+
+# The objects: the alias and the macro name no form in the text, and the objects still show each key with its line.
+(cd sample && clang++-19 -std=c++20 -g -gline-tables-only -fdebug-prefix-map="$PWD=." -I src -c src/config/Planted.cpp \
+    -o ../sample-build/CMakeFiles/game.dir/src/config/Planted.cpp.o)
+if python3 "$root/tools/scripts/check_signed.py" --objects sample-build sample 2>found.txt; then
+    echo "The check of the objects misses a key that an alias or a macro hides." >&2
+    exit 1
+fi
+for said in "src/config/Planted.cpp:18: Lantern.l is built as Json::Signed" \
+    "src/config/Planted.cpp:19: Lantern.w is built as Json::Signed" \
+    "src/config/Planted.cpp:20: Lantern.o is built as Json::Signed"; do
+    grep -qF "$said" found.txt || { cat found.txt >&2 && echo "Not found: $said" >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) == 3 ]] || { cat found.txt >&2 && echo "A listed key is named." >&2 && exit 1; }
+exit 0
