@@ -658,12 +658,18 @@ KeptOutcome ReadKept(const WireSample& sample, const std::string& text) {
 // Whatever a record came to hold, from what it read at any field's edge, the game writes it and reads it again as
 // it was, and nothing is reported: a stored copy (a save, a preference, an event met) never loses a field or itself.
 // The engine's statics reset, so that the reports of the sweep reach this test's own logs alone.
-class RecordRoundTrip : public EngineTest {};
-
-TEST_F(RecordRoundTrip, EveryRecordReadsBackWhatTheGameWroteOfItWithEachFieldAtItsEdges) {
+/// Every record's sample: the configuration's and the other documents'.
+std::vector<const WireSample*> EverySample() {
     std::vector<const WireSample*> samples;
     for (const WireSample& sample : WireSamples) samples.push_back(&sample);
     for (const WireSample& sample : OutsideSamples) samples.push_back(&sample);
+    return samples;
+}
+
+class RecordRoundTrip : public EngineTest {};
+
+TEST_F(RecordRoundTrip, EveryRecordReadsBackWhatTheGameWroteOfItWithEachFieldAtItsEdges) {
+    const std::vector<const WireSample*> samples = EverySample();
     std::size_t tried = 0;
     for (const WireSample* each : samples) {
         const WireSample& sample = *each;
@@ -703,10 +709,9 @@ TEST_F(RecordRoundTrip, ANullReadsAsNoneInWhatTheGameKeptAndIsRefusedFromOutside
         {"TokenEventRewardDataConfiguration", "a"}, // the same
         {"TokenEventOverrideConfiguration", "sP"},  // a share that a refusal leaves empty
         {"GameWallBEConfig", "rIH"},                // an interval that a refusal leaves empty
+        {"TokenLiveOpsEvent", "dID"},               // a length that a refusal leaves none
     };
-    std::vector<const WireSample*> samples;
-    for (const WireSample& sample : WireSamples) samples.push_back(&sample);
-    for (const WireSample& sample : OutsideSamples) samples.push_back(&sample);
+    const std::vector<const WireSample*> samples = EverySample();
     for (const auto& [record, key] : fields) {
         const auto found =
             std::ranges::find_if(samples, [&](const WireSample* each) { return ShortName(each->Record) == record; });

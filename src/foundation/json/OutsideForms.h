@@ -388,6 +388,7 @@ struct Within {
         }
         static std::optional<T> Read(const Value& value) {
             std::optional<T> read;
+            if (value.IsNull() && Detail::ReadingKept()) return read;
             Detail::KeepUnlessRefused(read, [&] { return std::optional<T>(Count<T>::Read(value)); });
             return read;
         }
