@@ -1,6 +1,7 @@
-# A name that stacks combining marks without limit draws within its line: a rankings name of Z and 10,000 marks, sent
-# by a server, keeps two of them on its Z, as many as a letter of any language carries, and runs into no row above it,
-# nor do an Arabic or a Hebrew name under thousands of marks; the nickname box takes no letter with more marks than
+# A name that stacks combining marks without limit draws within its line: a rankings name of Z and 1,000 marks, sent
+# by a server (as many as the bound of a text from outside lets through), keeps two of them on its Z, as many as a
+# letter of any language carries, and runs into no row above it, nor do an Arabic or a Hebrew name under a thousand
+# marks; the nickname box takes no letter with more marks than
 # that, nor one that no installed font draws, so that no such name reaches the lobby's name tags or a race's upload.
 source "$(dirname "$0")/support/races.bash"
 source "$(dirname "$0")/support/backend.bash"
@@ -43,9 +44,9 @@ entries=$(python3 -c 'import json, sys
 print(json.dumps([{"id": "p0", "n": "Mira_K", "cc": "GB", "ps": 3000, "wps": 900},
                   {"id": "p1", "n": "Tomasz88", "cc": "DE", "ps": 2500, "wps": 800},
                   {"id": "p2", "n": "Lulu", "cc": "FR", "ps": 2000, "wps": 750},
-                  {"id": "p3", "n": "Z" + "\u0301" * 10000, "cc": "SA", "ps": 1500, "wps": 720},
-                  {"id": "p4", "n": "مُحَمَّد" + "\u064b" * 2000, "cc": "SA", "ps": 1400, "wps": 710},
-                  {"id": "p5", "n": "זֵאבּ" + "\u05bc\u05c1" * 2000, "cc": "IL", "ps": 1300, "wps": 705},
+                  {"id": "p3", "n": "Z" + "\u0301" * 1000, "cc": "SA", "ps": 1500, "wps": 720},
+                  {"id": "p4", "n": "مُحَمَّد" + "\u064b" * 1000, "cc": "SA", "ps": 1400, "wps": 710},
+                  {"id": "p5", "n": "זֵאבּ" + "\u05bc\u05c1" * 500, "cc": "IL", "ps": 1300, "wps": 705},
                   {"id": "p6", "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}], ensure_ascii=False))')
 post rankings "$entries"
 for size in 540x960 1080x2400; do
