@@ -146,8 +146,9 @@ struct Outcome {
     std::string Written;
 };
 
-Outcome Send(const WireSample& sample, const std::string& text) {
-    ReportLog log;
+/// The reports hub keeps each log until the test ends, so a test holds one `log` that every probe reads afresh.
+Outcome Send(ReportLog& log, const WireSample& sample, const std::string& text) {
+    log.Messages.clear();
     Outcome outcome;
     try {
         outcome.Written = sample.RewriteOutside(text);
@@ -539,6 +540,7 @@ const std::set<std::string> TakesAnyFractionAboveNothing = {
 };
 
 TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRefusesItReported) {
+    ReportLog log;
     std::set<std::string> takesAny;
     std::set<std::string> takesTiny;
     std::size_t fields = 0;
@@ -548,7 +550,7 @@ TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRef
     for (const WireSample* each : samples) {
         const WireSample& sample = *each;
         // Each probe changes one field of a sample that the record takes whole, so that a refusal is the probe's.
-        const Outcome own = Send(sample, sample.Text);
+        const Outcome own = Send(log, sample, sample.Text);
         if (own.Refused) {
             ADD_FAILURE_AT(sample.File, sample.Line) << sample.Record << " refuses its own sample " << sample.Text;
             continue;
@@ -565,7 +567,7 @@ TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRef
             const std::string field = fmt::format("{}.{}", ShortName(sample.Record), key);
             for (const Probe& probe : Probes) {
                 const std::string sent = WithProbe(text, *member, probe);
-                const Outcome outcome = Send(sample, sent);
+                const Outcome outcome = Send(log, sample, sent);
                 const std::string what = fmt::format("{} sent {} ({})", field, probe.Name, sent);
                 if (outcome.Refused) continue;
                 const std::optional<Member> kept = Find(outcome.Written, key);
@@ -643,8 +645,8 @@ struct KeptOutcome {
     std::vector<std::string> Reports;
 };
 
-KeptOutcome ReadKept(const WireSample& sample, const std::string& text) {
-    ReportLog log;
+KeptOutcome ReadKept(ReportLog& log, const WireSample& sample, const std::string& text) {
+    log.Messages.clear();
     KeptOutcome outcome;
     try {
         outcome.Written = sample.RewriteKept(text);
@@ -669,11 +671,12 @@ std::vector<const WireSample*> EverySample() {
 class RecordRoundTrip : public EngineTest {};
 
 TEST_F(RecordRoundTrip, EveryRecordReadsBackWhatTheGameWroteOfItWithEachFieldAtItsEdges) {
+    ReportLog log;
     const std::vector<const WireSample*> samples = EverySample();
     std::size_t tried = 0;
     for (const WireSample* each : samples) {
         const WireSample& sample = *each;
-        const Outcome own = Send(sample, sample.Text);
+        const Outcome own = Send(log, sample, sample.Text);
         if (own.Refused) continue; // the sweep of the number fields names it
         for (const auto& [key, holds] : sample.Keys()) {
             const std::optional<Member> member = Find(own.Written, key);
@@ -684,14 +687,14 @@ TEST_F(RecordRoundTrip, EveryRecordReadsBackWhatTheGameWroteOfItWithEachFieldAtI
                 const std::string field = fmt::format("{}.{} at {}", ShortName(sample.Record), key, edge.Name);
                 Outcome held;
                 try {
-                    held = Send(sample, sent);
+                    held = Send(log, sample, sent);
                 } catch (const Engine::Error& error) {
                     ADD_FAILURE() << field << ": reading " << sent << " threw past the door: " << error.what();
                     continue;
                 }
                 if (held.Refused) continue;
                 ++tried;
-                const KeptOutcome again = ReadKept(sample, held.Written);
+                const KeptOutcome again = ReadKept(log, sample, held.Written);
                 const std::string what = fmt::format("{}, written {}", field, held.Written);
                 EXPECT_EQ(again.Written.value_or("(refused)"), NoneListsAsEmpty(held.Written)) << what;
                 EXPECT_EQ(again.Reports, std::vector<std::string>()) << what;
@@ -704,6 +707,7 @@ TEST_F(RecordRoundTrip, EveryRecordReadsBackWhatTheGameWroteOfItWithEachFieldAtI
 // The null that the game writes for none reads as none only in what it kept: a server that sends it is refused, as
 // before, for each form that must be sent with a value if at all.
 TEST_F(RecordRoundTrip, ANullReadsAsNoneInWhatTheGameKeptAndIsRefusedFromOutside) {
+    ReportLog log;
     const std::pair<std::string_view, std::string_view> fields[] = {
         {"ExtractionModeBackendReward", "amt"},     // an amount sent if at all
         {"TokenEventRewardDataConfiguration", "a"}, // the same
@@ -721,8 +725,8 @@ TEST_F(RecordRoundTrip, ANullReadsAsNoneInWhatTheGameKeptAndIsRefusedFromOutside
         ASSERT_TRUE(member) << record << "." << key;
         const std::string sent = WithProbe(sample.Text, *member, {"null", "null"});
         const std::string what = fmt::format("{}.{} sent null", record, key);
-        EXPECT_TRUE(Send(sample, sent).Refused) << what << " from outside";
-        const KeptOutcome kept = ReadKept(sample, sent);
+        EXPECT_TRUE(Send(log, sample, sent).Refused) << what << " from outside";
+        const KeptOutcome kept = ReadKept(log, sample, sent);
         EXPECT_EQ(kept.Written.value_or("(refused)"), sent) << what << " in a kept copy";
         EXPECT_EQ(kept.Reports, std::vector<std::string>()) << what << " in a kept copy";
     }
