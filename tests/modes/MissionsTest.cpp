@@ -187,6 +187,101 @@ TEST_F(MissionsTest, AStoredItemTargetOfNoItemsIsSetBackAndPaysNothingUntilTheIt
     }
 }
 
+TEST_F(MissionsTest, AStoredTargetOrCountOutOfBoundsIsSetBackAndPaysOnlyWhenTheRunDoesWhatTheMissionAsks) {
+    // Every kind that keeps its target, its goal or its count in the preferences; the item mission has its own test.
+    struct Kind {
+        MissionType Type;
+        std::function<std::shared_ptr<BaseMissionController>()> Make;
+        const char* Config;
+        std::optional<std::string> TargetKey, CurrentKey;
+        int Least; // the target that the easy mission draws least, or its only one
+        std::function<void(BaseMissionController&, int step)> Step;
+        bool GoalFromConfig = false; // a run starts it over from the configuration, whatever is stored
+    };
+    const auto boosters = [] { return std::make_shared<BoosterFetchMissionController>(); };
+    const auto action = [] { return std::make_shared<ActionMissionController>(); };
+    const auto bars = [] { return std::make_shared<GoldBarsMissionController>(); };
+    const auto vaults = [] { return std::make_shared<OpenVaultsMissionController>(); };
+    const auto score = [] { return std::make_shared<ScoreMissionController>(); };
+    const auto alive = [] { return std::make_shared<StayAliveMissionController>(); };
+    const auto dont = [] { return std::make_shared<DontMissionController>(); };
+    const auto second = [](BaseMissionController& mission, int) { Tick(mission, 1); };
+    const std::vector<Kind> kinds{
+        {MissionType::BoosterFetch, boosters, "Magnets", "BoosterFetchMissionData.BoosterFetchCachedTargetAmount",
+         "BoosterFetchMissionData.BoosterFetchCurrentAmount", 2,
+         [](BaseMissionController& mission, int) { mission.PickedUpBoost(PickupBoostType::Magnet); }},
+        {MissionType::Action,
+         action,
+         "Slide",
+         {},
+         "ActionMissionData.ActionMissionCurrentAmount",
+         5,
+         [](BaseMissionController& mission, int) { mission.SuccessfulDuck(); }},
+        {MissionType::GoldBars, bars, "CollectGold", "GoldBarsMissionData.GoldBarsCachedTargetAmount",
+         "GoldBarsMissionData.GoldBarsCurrentAmount", 150,
+         [](BaseMissionController& mission, int step) { mission.PickedUpGoldBar(step, false, false); }},
+        {MissionType::OpenVault,
+         vaults,
+         "OpenVaults",
+         {},
+         "OpenVaultsMissionData.OpenVaultsCurrentAmount",
+         2,
+         [](BaseMissionController& mission, int) { mission.OpenedVault(); }},
+        {MissionType::Score,
+         score,
+         "Score",
+         {},
+         "ScoreMissionData.ScoreMissionCurrentAmount",
+         5000,
+         [](BaseMissionController& mission, int step) { mission.ScoreIncreased(step, 0, 1); }},
+        {MissionType::StayAlive,
+         alive,
+         "StayAlive",
+         "StayAliveMissionData.StayAliveMissionTargetAmount",
+         {},
+         30,
+         second},
+        {MissionType::DontDoStuff, dont, "NoGold", "DontMissionData.DontMissionTargetAmount", {}, 10, second, true},
+    };
+    std::set<MissionType> covered{MissionType::Null, MissionType::ItemFetch, MissionType::LAST};
+    for (const Kind& kind : kinds) covered.insert(kind.Type);
+    for (const MissionType type : Engine::EnumValues<MissionType>())
+        EXPECT_TRUE(covered.contains(type)) << "a kind with no row: " << Engine::EnumName(type);
+
+    // Each pair is what the save holds, a target and a count; none leaves the mission's own.
+    const std::pair<std::optional<int>, std::optional<int>> stored[] = {
+        {-5, {}}, {0, {}}, {1, {}}, {2'000'000'000, {}}, {0, 0}, {{}, -3}, {{}, -2'000'000'000}, {{}, 2'000'000'000}};
+    for (const Kind& kind : kinds) {
+        for (const auto& [target, current] : stored) {
+            if ((target && !kind.TargetKey) || (current && !kind.CurrentKey)) continue;
+            const std::string label =
+                fmt::format("{} target {} count {}", kind.Config, target.value_or(-99), current.value_or(-99));
+            const auto mission = kind.Make();
+            Start(*mission, *Mission(kind.Config));
+            const int drawn = mission->Progress->Target;
+            if (target) UserPrefs::Preferences().Set(*kind.TargetKey, *target);
+            if (current) UserPrefs::Preferences().Set(*kind.CurrentKey, *current);
+            mission->Progress.reset();
+            mission->Load();
+            ASSERT_TRUE(mission->Progress) << label;
+            EXPECT_FALSE(mission->CheckIfMissionProgressIsCompleted()) << label;
+            const int expected = !target ? drawn : target == 1 ? 1 : kind.Least;
+            ASSERT_EQ(mission->Progress->Target, expected) << label;
+            EXPECT_EQ(mission->Progress->Current, 0) << label;
+
+            mission->StartRun();
+            const int goal = kind.GoalFromConfig ? kind.Least : expected;
+            ASSERT_EQ(mission->Progress->Target, goal) << label;
+            Completions = 0;
+            for (int step = 1; step < goal; ++step) kind.Step(*mission, step);
+            EXPECT_EQ(Completions, 0) << label;
+            kind.Step(*mission, goal);
+            kind.Step(*mission, goal + 1);
+            EXPECT_EQ(Completions, 1) << label;
+        }
+    }
+}
+
 TEST_F(MissionsTest, ItemProgressKeepsItsStoredForm) {
     const std::string text = R"({"iFPD":{"cRTA":4,"pID":[{"iTH":7,"mPI":1}]},"t":4,"c":2})";
     EXPECT_EQ(Json::Serialize(Json::Deserialize<ItemFetchProgressData>(text)), text);

@@ -4,6 +4,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/math/Random.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "runner/placeables/CollidableObject.h"
 
@@ -47,8 +48,14 @@ void CountingMissionController::ClearPrefs() {
 }
 
 void CountingMissionController::RefreshMissionTypeProgress() {
-    const int target = _targetKey ? Preferences->GetInt(*_targetKey) : GetTargetAmount();
-    Progress = std::make_shared<ProgressData>(Preferences->GetInt(_currentKey), target);
+    // A damaged save may hold a target of nothing, or a count below none or past any that a run can reach: either would
+    // complete the mission, and pay it, at its next look. The target is set back to the least that the mission draws,
+    // and such a count to none; a count past a sound target is a mission done, and kept.
+    int target = _targetKey ? Preferences->GetInt(*_targetKey) : GetTargetAmount();
+    if (target < 1 || target > Outside::Cap) target = std::clamp(LeastTargetAmount(), 1, Outside::Cap);
+    int current = Preferences->GetInt(_currentKey);
+    if (current < 0 || current > Outside::Cap) current = 0;
+    Progress = std::make_shared<ProgressData>(current, target);
 }
 
 BoosterFetchMissionController::BoosterFetchMissionController()
@@ -87,6 +94,11 @@ int BoosterFetchMissionController::GetTargetAmount() const {
     const auto [min, max] = GetTargetPair();
     const int drawn = Engine::Random::Range(min, max);
     return Round(CountsGoldBars() ? drawn / 10 * 10 : drawn);
+}
+
+int BoosterFetchMissionController::LeastTargetAmount() const {
+    const int least = GetTargetPair().MinTargetAmount;
+    return Round(CountsGoldBars() ? least / 10 * 10 : least);
 }
 
 BoosterFetchMissionConfig::BoosterTargetAmountPair BoosterFetchMissionController::GetTargetPair() const {
@@ -149,6 +161,10 @@ std::string GoldBarsMissionController::MissionLongNameRanges() const {
 int GoldBarsMissionController::GetTargetAmount() const {
     const auto [min, max] = GetTargetPair();
     return Round(Engine::Random::Range(min, max));
+}
+
+int GoldBarsMissionController::LeastTargetAmount() const {
+    return Round(GetTargetPair().MinAmount);
 }
 
 GoldBarsMissionConfig::TargetAmountPair GoldBarsMissionController::GetTargetPair() const {

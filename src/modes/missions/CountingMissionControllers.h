@@ -18,6 +18,8 @@ protected:
         : _currentKey(std::move(currentKey)), _targetKey(std::move(targetKey)) {}
 
     virtual int GetTargetAmount() const = 0;
+    /// What a damaged stored target is set back to: the least that the mission draws.
+    virtual int LeastTargetAmount() const { return GetTargetAmount(); }
     void RefreshMissionTypeProgress() override;
 
     /// The hard value where the difficulty asks for it and there is one.
@@ -49,6 +51,7 @@ public:
 
 protected:
     int GetTargetAmount() const override;
+    int LeastTargetAmount() const override;
 
 private:
     BoosterFetchMissionConfig::BoosterTargetAmountPair GetTargetPair() const;
@@ -91,6 +94,7 @@ public:
 
 protected:
     int GetTargetAmount() const override;
+    int LeastTargetAmount() const override;
 
 private:
     GoldBarsMissionConfig::TargetAmountPair GetTargetPair() const;

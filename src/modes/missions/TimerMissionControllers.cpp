@@ -4,6 +4,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/math/Random.h"
+#include "foundation/util/OutsideValues.h"
 #include "runner/kinematics/MoveActions.h"
 
 namespace Korvalen::Brisklane {
@@ -35,8 +36,11 @@ void TimerMissionController::EndRun() {
 }
 
 void TimerMissionController::RefreshMissionTypeProgress() {
-    Progress = std::make_shared<ProgressData>(Math::RoundToInt(CurrentAmount),
-                                              Math::RoundToInt(Preferences->GetFloat(_goalKey)));
+    // A stored goal of no time, which a damaged save may hold, would complete the mission at the run's first frame.
+    const float stored = Preferences->GetFloat(_goalKey);
+    const bool sound = stored >= 1 && stored <= static_cast<float>(Outside::Cap);
+    Progress = std::make_shared<ProgressData>(Math::RoundToInt(CurrentAmount), sound ? Math::RoundToInt(stored) : 0);
+    if (!sound) Progress->Target = std::clamp(LeastGoal(), 1, Outside::Cap);
 }
 
 void TimerMissionController::UpdateLogic(float deltaTime) {
@@ -59,6 +63,10 @@ void StayAliveMissionController::ResetProperties() {
 
 void StayAliveMissionController::OnCrash() {
     if (!CheckIfMissionProgressIsCompleted()) ResetProgress();
+}
+
+int StayAliveMissionController::LeastGoal() const {
+    return Math::RoundToInt(static_cast<float>(GetTargetPair().MinTimeLimit) / 10) * 10;
 }
 
 std::string StayAliveMissionController::MissionLongNameRanges() const {

@@ -23,6 +23,8 @@ protected:
 
     /// Whole seconds.
     virtual int Goal() const = 0;
+    /// What a damaged stored goal is set back to: the least that the mission draws.
+    virtual int LeastGoal() const { return Goal(); }
     void RefreshMissionTypeProgress() override;
     void UpdateLogic(float deltaTime) override;
 
@@ -43,6 +45,7 @@ public:
 
 protected:
     int Goal() const override { return Progress ? Progress->Target : 0; }
+    int LeastGoal() const override;
 
 private:
     StayAliveMissionConfig::TimeLimitPair GetTargetPair() const;
