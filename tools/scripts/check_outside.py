@@ -274,6 +274,9 @@ def digits_by_hand():
                 place = (built_calls.written_at(location.group(1), root), int(location.group(2)))
             elif instruction := INSTRUCTION.match(line):
                 code = f"{instruction.group(1)} {instruction.group(2)}"
+                # Under the fuzzers' coverage a compare is first handed, by moves, to a call that traces it.
+                if pending and code.startswith(("mov", "call")):
+                    continue
                 # A character less '0' that is compared at once is asked whether it is a digit, and read as none.
                 if pending and not code.startswith("cmp"):
                     digits.append(pending)
