@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/LockedValue.h"
+#include "engine/core/Log.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
@@ -89,7 +90,12 @@ Engine::Task<> WebImageHelper::DeleteOldCachedFiles() {
     co_await Engine::RunOnWorker([limit = Engine::Clock::UtcNow().AddDays(-ExpiryDays), oldFolders] {
         std::error_code ignored;
         for (const std::string& name : oldFolders) fs::remove_all(GetCachePath(name), ignored);
-        DeleteFilesWrittenBefore(GetCachePath(), limit);
+        // The cache only saves fetches: one that cannot be listed is left as it stands, and pictures come afresh.
+        try {
+            DeleteFilesWrittenBefore(GetCachePath(), limit);
+        } catch (const Engine::IoError& error) {
+            Engine::Log::Warning(fmt::format("The cache of pictures is left as it stands: {}", error.what()));
+        }
     });
 }
 
