@@ -1,4 +1,6 @@
 #include "data/shop/IapPacks.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Static.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
@@ -7,7 +9,9 @@
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
+#include "platform/native/Publishing.h"
 #include "platform/native/plugins/StorePlugin.h"
+#include "services/SupportedLanguages.h"
 #include "support/BackendTest.h"
 #include "support/WiredPlayer.h"
 
@@ -201,37 +205,42 @@ TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNot
     EXPECT_THAT(Reports, Contains(HasSubstr("Its price holds a letter that no font draws, and it is not sold")));
 }
 
-// The Chinese stores write a price as a bare amount, and every screen that shows one reads it here: in Chinese it
-// carries the yuan's unit, where a price that names its currency, another store or another language is shown as the
-// store wrote it, and so is a price in one of the game's own currencies.
-TEST_F(PurchasingTest, InTheChineseStoresABareAmountIsShownWithTheYuansUnit) {
-    struct Case {
-        const char* Store;
-        const char* Language;
-        std::optional<StorePrice> Price;
-        std::string Shown;
-    };
-    const auto store = [](const char* written) { return StorePrice::Read(Engine::OutsideText(written)); };
-    const Case cases[] = {
-        {"chinageneral", "zh", store("68"), "68 元"},
-        {"chinageneral", "zh-hant", store(" 6.80\u00A0"), "6.80 元"},
-        {"chinageneral", "zh", store("1,068"), "1,068 元"},
-        {"chinageneral", "zh", store("\u00A568"), "\u00A568"},
-        {"chinageneral", "zh", store("68元"), "68元"},
-        {"chinageneral", "zh", store("US$ 9.99"), "US$ 9.99"},
-        {"chinageneral", "zh", StorePrice::InGameCurrency(40), "40"},
-        {"chinageneral", "en", store("68"), "68"},
-        {"googleplay", "zh", store("68"), "68"},
-    };
-    for (const Case& tried : cases) {
-        Activity->AnswerWith("getStoreGroup", tried.Store);
+// The Chinese stores write a price as a bare amount, and every screen reads a store's price here: in those stores it
+// carries the yuan's unit in every language that the player may choose, where a price that names its currency, or
+// one in another store, is shown as the store wrote it, and so is a price in one of the game's own currencies. Every
+// store group and every language is tried: the unit once came only in Chinese, so that an English or Arabic player
+// in those stores read a bare "68".
+TEST_F(PurchasingTest, InTheChineseStoresABareAmountIsShownWithTheYuansUnitInEveryLanguage) {
+    const auto store = [](const char* written) { return *StorePrice::Read(Engine::OutsideText(written)); };
+    for (const std::string_view language : SupportedLanguageCodes) {
         Relaunch();
-        const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), tried.Language);
+        const Engine::Task<> texts =
+            L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), std::string(language));
         ASSERT_TRUE(RunUntil([&] { return texts.IsDone(); }));
-        ASSERT_TRUE(tried.Price);
-        const StoreIapPack pack(Product, *tried.Price);
-        EXPECT_EQ(pack.FormattedPrice.Text().Written(), tried.Shown) << tried.Store << " " << tried.Language;
+        ASSERT_EQ(L10n::Language(), language);
+        for (const StoreGroup group : Engine::EnumValues<StoreGroup>()) {
+            // As the activity's answer leaves it cached: some groups have no id that an Android build answers.
+            Engine::Static<std::optional<StoreGroup>>() = group;
+            const std::string where = fmt::format("{} in {}", language, Engine::EnumName(group));
+            const auto shown = [](const StorePrice& price) { return price.Text().Written(); };
+            const bool chinese = group == StoreGroup::ChinaAndroid || group == StoreGroup::ChinaAppStore;
+            for (const char* bare : {"68", " 6.80\u00A0", "1,068", "\uFF16\uFF18"}) {
+                const std::string written = store(bare).Text().Written();
+                if (!chinese) {
+                    EXPECT_EQ(shown(store(bare)), Engine::OutsideText(bare).AsLine().Written()) << where;
+                    continue;
+                }
+                // The unit follows the amount after a space, and is a word of the player's language.
+                const std::string unit = L10n::GetText("360_iap.price_suffix", false);
+                EXPECT_FALSE(Engine::OutsideText(unit).AsLine().Written().empty()) << where;
+                EXPECT_EQ(written, Engine::OutsideText(bare).AsLine().Written() + " " + unit) << where;
+            }
+            for (const char* named : {"\u00A568", "68\u5143", "US$ 9.99", "CN\u00A568", "RMB 68"})
+                EXPECT_EQ(shown(store(named)), named) << where;
+            EXPECT_EQ(shown(StorePrice::InGameCurrency(40)), "40") << where;
+        }
     }
+    EXPECT_THAT(Reports, Not(Contains(HasSubstr("360_iap.price_suffix"))));
 }
 
 } // namespace
