@@ -35,9 +35,8 @@ bool IsBareAmount(const Engine::OutsideText& price) {
 } // namespace
 
 Engine::OutsideText StorePrice::Text() const {
-    // The Chinese stores write a bare amount, which reads as no price at all without its unit, in whatever language
-    // the player reads: "68 元", "68 yuan", "68 يوان" (an amount before its word, which the layout orders as the
-    // line's script reads).
+    // The Chinese stores write a bare amount, which names no currency without its unit, in whatever language the
+    // player reads: "68 元", "68 yuan", "68 يوان".
     if (!_isStores || !Publishing::IsChina() || !IsBareAmount(_text)) return _text;
     return Engine::OutsideText(_text.Written() + " " + L10n::GetText("360_iap.price_suffix", false));
 }
