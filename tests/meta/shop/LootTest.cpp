@@ -1,5 +1,6 @@
 #include "backend/persistence/UserPrefs.h"
 #include "data/ItemConfig.h"
+#include "data/collection/CharacterUpgradeConfig.h"
 #include "data/collection/Customization.h"
 #include "data/collection/YardUpgradeConfig.h"
 #include "data/common/DefaultGridConfig.h"
@@ -8,6 +9,7 @@
 #include "engine/core/text/Parse.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
+#include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/gacha/GachaRewardManager.h"
@@ -25,6 +27,7 @@
 
 #include "foundation/json/OutsideForms.h"
 
+#include <climits>
 #include <functional>
 #include <regex>
 
@@ -97,6 +100,7 @@ protected:
     DiggingEventManager Digging;
     TokenEventManager Tokens;
     VideoRewardManager Wheel;
+    CharacterManager Characters;
 };
 
 TEST_F(LootTest, VaultItemsFollowTheirWeights) {
@@ -254,6 +258,22 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
         if (YardManager::IsProgressionYardId(yard->Id))
             yards += fmt::format(R"(, {{"id": "{}", "w": 1, "c": "bar-gold", "p": 50}})", yard->Id);
     }
+    Characters.CustomizationsManager = &Customizations;
+    Characters.DefaultGridConfig = &Defaults;
+    Characters.ItemConfigEventManager = &ConfigEvents;
+    Characters.CharacterList = &Engine::Assets::Require<CharacterCustomizationList>("Data/CharacterList");
+    const std::vector<std::string> characterIds = Characters.GetAllCharactersIds();
+    std::string powers;
+    for (const std::string& id : characterIds) {
+        for (const char* power : {"magnet", "helmet", "plane", "doubler"})
+            powers += fmt::format(R"(, {{"c": "{}", "r": "{}", "a": 10}})", id, power);
+    }
+    const auto powerPrice = [&]() -> std::optional<double> {
+        if (Characters.CurrentCharacterUpgradeConfig == Defaults.CharacterUpgradeConfig) return std::nullopt;
+        const auto prices =
+            Need(Characters.CurrentCharacterUpgradeConfig).GetUpgradeTrackPricesById(characterIds.at(0), Magnet);
+        return prices.size() == 2 ? std::optional<double>(prices[0]) : std::nullopt;
+    };
     const auto slice = [&](bool premium) -> const VideoReward* {
         const VideoRewardList& shown = Wheel.GetVideoRewards(premium);
         if (&shown == &Need(premium ? Defaults.PremiumVideoRewardConfig : Defaults.VideoRewardConfig).VideoRewards)
@@ -291,22 +311,24 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
         const char* Name;
         std::string Table; ///< a sound table, with @ for the field's value
         Kept Taken;        ///< what the game keeps of it, none when the entry or the table is not taken
-        bool Pays = false; ///< whether it is what the player is given, which must be something
+        /// The least that it may be: 1 for what the player is given, which must be something.
+        double Least = 0;
         const char* Sound = "7";
         /// What a number that is no whole number leaves the entry with, told of, where the entry stands without it.
         std::optional<double> Default;
+        double Most = Enterprise::Outside::Cap;
     };
     const char* other = R"({"cu": "bar-gold", "a": 5, "p": 5})";
     const Field fields[] = {
         {"QV_FREE_VAULT_LOOT", "a vault item's amount",
          fmt::format(R"([{{"cu": "helmet", "a": @, "p": 5}}, {}])", other),
-         kept(vaultItem, [](const VaultItem& item) { return item.Amount; }), true},
+         kept(vaultItem, [](const VaultItem& item) { return item.Amount; }), 1},
         {"QV_FREE_VAULT_LOOT", "a vault item's weight",
          fmt::format(R"([{{"cu": "helmet", "a": 5, "p": @}}, {}])", other),
          kept(vaultItem, [](const VaultItem& item) { return item.RelativeProbability; })},
         {"QV_VIDEO_LOOT", "a slice's amount",
          R"([{"id": "helmet", "a": @, "p": 5}, {"id": "bar-gold", "a": 5, "p": 5}])",
-         kept([&] { return slice(false); }, [](const VideoReward& reward) { return reward.Value; }), true},
+         kept([&] { return slice(false); }, [](const VideoReward& reward) { return reward.Value; }), 1},
         {"QV_VIDEO_LOOT", "a slice's weight",
          R"([{"id": "helmet", "a": 5, "p": @}, {"id": "bar-gold", "a": 5, "p": 5}])",
          kept([&] { return slice(false); }, [](const VideoReward& reward) { return reward.Probability; })},
@@ -320,16 +342,19 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
         {"QV_LUCKYCARDS_LOOT", "a card's amount",
          R"([{"w": 5, "pRs": [{"t": "CURRENCY", "v": "vault", "a": @}]},
              {"w": 5, "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 5}]}])",
-         kept(card, [](const GachaReward& reward) { return reward.Value; }), true},
+         kept(card, [](const GachaReward& reward) { return reward.Value; }), 1},
+        {"QV_CHARACTER_UPGRADES", "a power's price",
+         fmt::format(R"([{{"c": "{}", "r": "magnet", "a": @}}{}])", characterIds.at(0), powers), powerPrice},
         {"QV_YARD_ADDONS", "a yard step's price",
          R"([{"id": "yard_orrin", "w": 1, "c": "bar-gold", "p": @})" + yards + "]",
          kept(yardStep, [](const YardUpgradeTrackConfig& step) { return step.UpgradeCost; })},
         {"QV_YARD_ADDONS", "a yard step's track",
          R"([{"id": "yard_orrin", "w": @, "c": "bar-gold", "p": 50})" + yards + "]",
-         kept(yardStep, [](const YardUpgradeTrackConfig&) { return 1; }), false, "1"},
+         kept(yardStep, [](const YardUpgradeTrackConfig&) { return 1; }), 1, "1"},
         {"QV_YARD_ADDONS", "a yard step's video order",
          R"([{"id": "yard_orrin", "w": 1, "c": "bar-gold", "p": 50, "pr": @})" + yards + "]",
-         kept(yardStep, [](const YardUpgradeTrackConfig& step) { return step.VideoPriority; }), false, "7", 0},
+         kept(yardStep, [](const YardUpgradeTrackConfig& step) { return step.VideoPriority; }), INT_MIN, "7", 0,
+         INT_MAX},
     };
     const auto update = [&](const char* type, const std::string& json) {
         const ItemConfig config{.Type = type, .Data = Json::ReadOutside<JSONNode>(json, "The item table")};
@@ -337,6 +362,7 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
         if (config.Type.starts_with("QV_LUCKY")) Cards.UpdateItemConfig(config);
         if (config.Type.ends_with("VIDEO_LOOT")) Wheel.UpdateItemConfig(config);
         if (config.Type.starts_with("QV_YARD")) Yards.UpdateItemConfig(config);
+        if (config.Type.starts_with("QV_CHARACTER")) Characters.UpdateItemConfig(config);
     };
     Yards.DefaultGridConfig = &Defaults;
     Yards.ItemConfigEventManager = &ConfigEvents;
@@ -363,9 +389,8 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
             }
             EXPECT_TRUE(meant && std::abs(*taken - *meant) <= std::abs(*meant) * 1e-6 && (*taken > 0) == (*meant > 0))
                 << field.Name << " of " << sent << " is taken as " << *taken;
-            if (field.Pays)
-                EXPECT_TRUE(Enterprise::Outside::IsAmount(static_cast<std::int64_t>(*taken)) && *taken >= 1)
-                    << field.Name << " of " << sent << " pays " << *taken;
+            EXPECT_TRUE(*taken >= field.Least && *taken <= field.Most)
+                << field.Name << " of " << sent << " is taken as " << *taken << ", outside what it may be";
         }
     }
     // Weights each within the cap, which the draw would add up past what it counts in.
