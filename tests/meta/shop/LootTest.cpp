@@ -343,6 +343,13 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
          R"([{"w": 5, "pRs": [{"t": "CURRENCY", "v": "vault", "a": @}]},
              {"w": 5, "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 5}]}])",
          kept(card, [](const GachaReward& reward) { return reward.Value; }), 1},
+        {"LOOT_TABLE_MULTIPLIER", "a yard's multiplier", R"([{"w": "yard_probe", "cId": "helmet", "m": @}])",
+         [&]() -> std::optional<double> {
+             const auto yard = Wheel.RewardMultipliersPerYard.find("yard_probe");
+             if (yard == Wheel.RewardMultipliersPerYard.end() || yard->second.empty()) return std::nullopt;
+             return yard->second[0].Amount;
+         },
+         1 / Enterprise::Outside::MostFactor, "7", std::nullopt, Enterprise::Outside::MostFactor},
         {"QV_CHARACTER_UPGRADES", "a power's price",
          fmt::format(R"([{{"c": "{}", "r": "magnet", "a": @}}{}])", characterIds.at(0), powers), powerPrice},
         {"QV_YARD_ADDONS", "a yard step's price",
@@ -360,7 +367,8 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
         const ItemConfig config{.Type = type, .Data = Json::ReadOutside<JSONNode>(json, "The item table")};
         if (config.Type.starts_with("QV_FREE_VAULT")) Vaults.UpdateItemConfig(config);
         if (config.Type.starts_with("QV_LUCKY")) Cards.UpdateItemConfig(config);
-        if (config.Type.ends_with("VIDEO_LOOT")) Wheel.UpdateItemConfig(config);
+        if (config.Type.ends_with("VIDEO_LOOT") || config.Type.starts_with("LOOT_TABLE"))
+            Wheel.UpdateItemConfig(config);
         if (config.Type.starts_with("QV_YARD")) Yards.UpdateItemConfig(config);
         if (config.Type.starts_with("QV_CHARACTER")) Characters.UpdateItemConfig(config);
     };
@@ -374,6 +382,14 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
                                   "1e300",      "null",       R"("x")",     R"("7")",      megabyte,
                                   "[7]",        "{}",         "true"};
     for (const Field& field : fields) {
+        // A hole or an element of another form in the list is no entry: passed over and told of, or the table is.
+        for (const char* stranger : {"null", "7", R"("x")", "[]"}) {
+            const std::string sound = std::regex_replace(field.Table, std::regex("@"), field.Sound);
+            Reports.clear();
+            update(field.Type, fmt::format("[{}, {}", stranger, sound.substr(1)));
+            EXPECT_THAT(Reports, Not(IsEmpty())) << field.Name << " beside " << stranger;
+            if (field.Taken()) EXPECT_EQ(field.Taken(), Engine::TryParseDouble(field.Sound)) << field.Name;
+        }
         for (const std::string& value : values) {
             const std::string sent = value.size() > 40 ? "a megabyte of digits" : value;
             update(field.Type, std::regex_replace(field.Table, std::regex("@"), field.Sound));

@@ -108,7 +108,11 @@ void VideoRewardManager::LoadLootTable(const JSONNode& json, bool premium) {
 
 void VideoRewardManager::AppendMultipliers(const JSONNode& json) {
     for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
-        if (!entry["w"] || !entry["cId"]) continue;
+        if (!entry.IsObject() || !entry["w"] || !entry["cId"]) {
+            Outside::Refuse("An entry of the yards' multipliers",
+                            Outside::RefusedError("it names no yard or no currency"));
+            continue;
+        }
         try {
             // A yard's multiplier scales every slice of its wheel: past its bound, one video would fill the balance.
             const auto multiplier =
