@@ -161,6 +161,37 @@ TEST_F(PurchasingTest, AStartedPurchaseIsTheStoresUntilAnAnswerEndsIt) {
                             fmt::format("2 {0} {0} save-me", Product)));
 }
 
+// The store's ids are kept in the player's record to know a purchase again: a completion whose ids pass what an id
+// holds is refused and told of, gives nothing and ends the purchase under way, which the store then gives back.
+TEST_F(PurchasingTest, ACompletionWithAnIdPastItsBoundGivesNothingAndEndsThePurchase) {
+    std::vector<std::string> outcomes;
+    Store.OnBuyCompleteAction.Add(&Store, [&](const std::string&) { outcomes.push_back("complete"); });
+    Store.OnBuyErrorAction.Add(&Store, [&](const std::string& iapId) { outcomes.push_back("error " + iapId); });
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const auto complete = [&](const std::string& iapId, const std::string& transactionId) {
+        Store.StartBuying(pack, "shop");
+        Plugin.OnBuyComplete.Raise(
+            fmt::format(R"({{"id": "{}", "transactionId": "{}", "price": 0.99}})", iapId, transactionId));
+        EXPECT_FALSE(Store.IsIapPurchaseInProgress()) << transactionId.size();
+    };
+    const int before = Dynamite();
+    complete(Product, std::string(256, 't'));
+    complete(Product, std::string(257, 't'));
+    complete(Product, std::string(600 << 10, 't'));
+    complete(std::string(600 << 10, 'p'), "fine");
+    EXPECT_THAT(outcomes, ElementsAre("complete", "error " + std::string(Product), "error " + std::string(Product),
+                                      StartsWith("error ppp")));
+    EXPECT_LT(outcomes.back().size(), 100u);
+    EXPECT_THAT(Reports, Contains(HasSubstr("its transaction id holds 614400 bytes")));
+    for (const std::string& report : Reports) EXPECT_LT(report.size(), 400u);
+
+    Launch();
+    EXPECT_EQ(Dynamite(), before);
+    for (const std::string& item : Json::OrEmpty(Persistence().UserEntity()->RewardedItems))
+        EXPECT_LE(item.size(), 300u);
+    EXPECT_THAT(Plugin.Confirmed, IsEmpty());
+}
+
 // The store writes its prices as it likes: each is kept as letters, on one line, without what draws nothing and with
 // one space between its words, and a product whose price shows nothing, or holds a letter that no font draws, is not
 // sold.
