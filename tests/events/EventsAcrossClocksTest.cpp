@@ -159,9 +159,12 @@ protected:
         Token.reset();
         // A launch starts with no document: the one that the last launch was handed is gone with it.
         Deliver("{}");
-        // What the save hands the clock at a launch.
-        Engine::SavedClock::Restore(Clock::Latest(), Engine::SavedClock::LastFarJump(),
-                                    Engine::SavedClock::LastReturn());
+        // The process ends, and what the save kept of the clock is all that the next launch hands it.
+        const DateTime latest = Clock::Latest();
+        const auto jump = Engine::SavedClock::LastFarJump();
+        const auto back = Engine::SavedClock::LastReturn();
+        Clock::ForgetLatest();
+        Engine::SavedClock::Restore(latest, jump, back);
         Token.emplace();
         Token->BackendConfigurationManager = &Configuration();
         Token->CharacterManager = &Characters;
