@@ -9,6 +9,7 @@
 #include <charconv>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace Korvalen::Engine {
 namespace {
@@ -187,6 +188,67 @@ TEST_F(CountedDayTest, InEveryZoneEachLocalDateCountsOnceAndTheNextAtOnceAcrossE
                         }
                         if (isNew) counted = dateAt(at);
                     }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+/// Every offset from UTC that a zone of the time zone database stands at on a day of each half of the year.
+std::vector<TimeSpan> EveryZonesOffset() {
+    std::set<int64_t> offsets;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::StringEnumeration> zones(
+        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
+    for (const char* name = zones->next(nullptr, status); name && U_SUCCESS(status);
+         name = zones->next(nullptr, status)) {
+        for (const DateTime at :
+             {DateTime(2027, 1, 15, 0, 0, 0, DateTimeKind::Utc), DateTime(2027, 7, 15, 0, 0, 0, DateTimeKind::Utc)})
+            offsets.insert(UtcOffsetOf(name, at)->Ticks());
+    }
+    std::vector<TimeSpan> result;
+    for (const int64_t offset : offsets) result.push_back(TimeSpan::FromTicks(offset));
+    return result;
+}
+
+// A move from every offset that a zone stands at to every other, east and west, across midnight and the date line, at
+// a relaunch an hour after a day was counted early, midway or late in it: no date counts twice where the device is
+// now, no new day comes before the day counted has ended where it began, and once both have passed the next counts
+// at once; kept and read back between launches, the day answers alike.
+TEST_F(CountedDayTest, AMoveFromEveryZonesOffsetToEveryOtherCountsNoDateTwiceAndNoDaySooner) {
+    const std::vector<TimeSpan> offsets = EveryZonesOffset();
+    ASSERT_GT(offsets.size(), 30u);
+    const DateTime midnight(2027, 3, 10, 0, 0, 0, DateTimeKind::Utc);
+    int failures = 0;
+    for (const TimeSpan from : offsets) {
+        for (const TimeSpan to : offsets) {
+            if (from == to) continue;
+            for (const TimeSpan into : {TimeSpan::FromMinutes(30), TimeSpan::FromHours(12), TimeSpan::FromHours(23)}) {
+                // Counted `into` the local day of 10 March where it began.
+                const DateTime counted = midnight - from + into;
+                Clock::SetZone(from);
+                Clock::Set(counted);
+                CountedDay day = CountedDay::Today();
+                const DateTime date = (counted + from).Date();
+                const DateTime ends = midnight + TimeSpan::FromDays(1) - from;
+                Clock::SetZone(to);
+                for (DateTime at = counted + TimeSpan::FromHours(1); at < counted + TimeSpan::FromHours(52);
+                     at = at + TimeSpan::FromMinutes(30)) {
+                    Clock::Set(at);
+                    const bool isNew = at >= ends && (at + to).Date() > date;
+                    const auto kept = CountedDay::FromText(day.ToText());
+                    const bool keptIsNew = kept && kept->IsOver();
+                    const bool counts = day.CountToday();
+                    if (counts != isNew || keptIsNew != isNew) {
+                        if (++failures <= 10)
+                            ADD_FAILURE() << "from " << from.ToString("c") << " to " << to.ToString("c")
+                                          << ", counted at " << counted.ToString("o") << ", asked at "
+                                          << at.ToString("o") << ": " << (counts ? "counts" : "does not count")
+                                          << (keptIsNew == counts ? "" : ", and kept answers otherwise");
+                        break;
+                    }
+                    if (isNew) break;
                 }
             }
         }
