@@ -20,7 +20,8 @@ here=$PWD
     absolute=$(pwd -P)
     while IFS='|' read -r given from expected; do
         path=$(repository_path "${given//ROOT/$absolute}" "$absolute/$from") || path=
-        [[ $path == "$expected" ]] || { echo "\"$given\" from ${from:-the root} is \"$path\", not \"$expected\"" >&2 && exit 1; }
+        [[ $path == "$expected" ]] ||
+            { echo "\"$given\" from ${from:-the root} is \"$path\", not \"$expected\"" >&2 && exit 1; }
     done <<'CASES'
 tests/engine/core/text/FormatTest.cpp||tests/engine/core/text/FormatTest.cpp
 ./tests/engine/core/text/FormatTest.cpp||tests/engine/core/text/FormatTest.cpp
