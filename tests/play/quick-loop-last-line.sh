@@ -12,7 +12,7 @@ cat >sample/tools/scripts/build.sh <<'EOF'
 fails() { [[ " $FAIL " == *" $1 "* ]]; }
 install_missing_packages() { ! fails packages; }
 configure() { ! fails "configure-$1"; }
-build() { configure "$1" && ! fails build; }
+build() { configure "$1" && ! fails build && echo "Built: $*"; }
 EOF
 cat >sample/tools/scripts/source-checks.sh <<'EOF'
 run_source_checks() { fails layers && failed_steps+=(check_layers.py) || true; }
@@ -86,3 +86,14 @@ if (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1); then
     echo "./test compiles as the release does no source that includes a changed header that tells the builds apart." >&2
     exit 1
 fi
+
+# A path of the repository given from a folder below the root reaches the choice of tests as its path from the root,
+# and a program that the choice names beside its tests is built with theirs, where the choice says nothing else.
+stand_in bin/cmake 'true'
+mkdir -p sample/docs && touch sample/docs/page.md
+printf 'import sys\nprint("^(play/page)$\\t\\twav" if sys.argv[1] == "docs/page.md" else "")\n' \
+    >sample/tools/scripts/tests-of-sources
+output=$(cd sample/docs && FAIL= PATH="$PWD/../bin:$PATH" ../test page.md 2>&1) ||
+    { echo "./test page.md from docs/ fails:" >&2 && echo "$output" >&2 && exit 1; }
+[[ $output == *"Built: dev playtest wav"* ]] ||
+    { echo "./test page.md from docs/ builds no program that its choice names:" >&2 && echo "$output" >&2 && exit 1; }
