@@ -73,6 +73,16 @@ if (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1); then
     exit 1
 fi
 
+# A change to the rules of the formatting, once a run has passed, checks every source's formatting again.
+stand_in bin/clang-format-19 'true'
+(cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1)
+touch -d '+1 minute' sample/.clang-format
+stand_in bin/clang-format-19 '[[ $* != *src/Moved.cpp* ]]'
+if (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1); then
+    echo "./test checks the formatting of no source again after a change to .clang-format." >&2
+    exit 1
+fi
+
 # A header that tells the builds apart is compiled as the release compiles it, in each source that includes it.
 rm -f sample/build/dev/*-compiled
 printf '#include "Developer.h"\n' >sample/src/User.cpp
