@@ -27,6 +27,7 @@ tests/engine/core/text/FormatTest.cpp||tests/engine/core/text/FormatTest.cpp
 ./tests/engine/core/text/FormatTest.cpp||tests/engine/core/text/FormatTest.cpp
 ROOT/tests/engine/core/text/FormatTest.cpp|tools|tests/engine/core/text/FormatTest.cpp
 core/text/FormatTest.cpp|tests/engine|tests/engine/core/text/FormatTest.cpp
+tests/play/tour.play|tools|tests/play/tour.play
 ../docs/playtest.md|tools|docs/playtest.md
 docs/||docs
 .||.

@@ -5,13 +5,14 @@ named_by() { echo "(^|/)(${1%/})"; }
 
 # repository_path ARGUMENT [FOLDER]: the path from the project's root of the file or folder that ARGUMENT names, given
 # from FOLDER (the current one by default) as a developer gives it: with or without `./`, absolute, from a folder below
-# the root (`../test engine/io/Files.cpp`), with a slash after a folder; `.` for the root. Fails for anything else, a
-# name, a path outside the project, or one of the build or of git.
+# the root (`../test engine/io/Files.cpp`), with a slash after a folder, or from the root where FOLDER has no such
+# path; `.` for the root. Fails for anything else, a name, a path outside the project, or one of the build or of git.
 repository_path() {
     local candidate=$1 root path
-    [[ $candidate == /* ]] || candidate=${2:-$PWD}/$candidate
-    [[ -e $candidate ]] || return 1
     root=$(pwd -P)
+    [[ $candidate == /* ]] || candidate=${2:-$PWD}/$candidate
+    [[ -e $candidate || $1 == /* ]] || candidate=$root/$1
+    [[ -e $candidate ]] || return 1
     path=$(realpath -- "$candidate") || return 1
     [[ $path == "$root" ]] && echo . && return
     [[ $path == "$root"/* ]] || return 1
