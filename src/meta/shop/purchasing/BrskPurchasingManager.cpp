@@ -40,7 +40,7 @@ std::vector<BundleRewardData::BundleType> ContentsOfBundle(const std::string& ia
 } // namespace
 
 void BrskPurchasingManager::Init() {
-    PurchasingManager::Init();
+    LoadProcessingPurchases();
     GridIapPackManager->OnGridIapsChange.Add(this, &BrskPurchasingManager::OnGridIapsChange);
     VideoClipManager->VideoClipCompletionCallback = [this](const VideoAdData& video) { OnVideoClipCompleted(video); };
 }

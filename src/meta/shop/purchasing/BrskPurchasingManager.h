@@ -67,7 +67,7 @@ public:
 
     Event<const IapPack*> OnPurchaseReward;
 
-    void Init() override;
+    void Init();
     const IapPack* FindIap(std::string_view iapId) const override;
     std::shared_ptr<GridIapPack> FindGridIapPack(const IapPack& pack) const;
 

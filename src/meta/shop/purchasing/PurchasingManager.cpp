@@ -4,7 +4,7 @@
 
 namespace Korvalen::Enterprise {
 
-void PurchasingManager::Init() {
+void PurchasingManager::LoadProcessingPurchases() {
     IapIdProcessingPurchases = Worker->LoadOldProcessingSpecialOffers();
     for (const auto& [iapId, purchase] : Worker->LoadProcessingPurchases()) IapIdProcessingPurchases[iapId] = purchase;
 }

@@ -29,7 +29,6 @@ public:
 
     ProcessingPurchases IapIdProcessingPurchases;
 
-    virtual void Init();
     /// The preferences reach the disk only when both are set.
     void SaveProcessingPurchases(bool write, bool flush);
 
@@ -40,6 +39,8 @@ public:
     bool RewardPurchase(const std::string& iapId, RewardingPurchase purchase);
 
 protected:
+    /// Reads the purchases of offers that were started, as this version and older ones stored them.
+    void LoadProcessingPurchases();
     /// The game's part of `RewardPurchase`: gives whether the player has the goods now.
     virtual bool DeliverPurchase(const RewardingPurchase& purchase) = 0;
 };
