@@ -1,7 +1,8 @@
 # The names of the two longest paths hold: a token event's source that calls its rung a milestone, or passes it as a
 # stage, is named with its file and line, while the saved key and the driver's readout that keep the older name pass;
 # a source of the purchase's path that keeps a flag of its own of a purchase in progress is named, and the store that
-# holds the purchase under way is not.
+# holds the purchase under way is not; and a step of the purchase's path that hands on to its base's method of the same
+# name is named.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_names.py" "$root"
 
@@ -27,6 +28,16 @@ cat >sample/src/meta/shop/purchasing/StoreManager.h <<'CPP'
 CPP
 echo '    bool _isIapPurchaseInProgress = false;' >sample/src/meta/shop/purchasing/Delivery.h
 echo '    if (StoreManager->IsIapPurchaseInProgress() || _ongoingPurchase) return;' >sample/src/states/home/yard/Yard.cpp
+cat >sample/src/meta/shop/purchasing/Delivery.cpp <<'CPP'
+bool Delivery::RewardPurchase(const std::string& iapId) {
+    return PurchasingManager::RewardPurchase(iapId) && PurchasingManager::FindIap(iapId);
+}
+void Delivery::Init() { Trackable::Init(); }
+
+void Delivery::Deliver() {
+    Init();
+}
+CPP
 
 if python3 "$root/tools/scripts/check_names.py" sample 2>found.txt; then
     echo "The check passes a rung called a milestone." >&2
@@ -36,7 +47,9 @@ for said in "src/events/token/Ladder.cpp:2: \"Milestone\"" "src/ui/events/token/
     "src/ui/events/token/Row.h:2: \"ProgressStageBeforeRewardDialog\"" "src/ui/events/token/Row.h:2: \"progressionStage\"" \
     "content/Data/TokenEvents/Carnival.yaml:2: \"Milestone\"" \
     "src/meta/shop/purchasing/Delivery.h:1: \"_isIapPurchaseInProgress\"" \
-    "src/states/home/yard/Yard.cpp:1: \"IsIapPurchaseInProgress\"" "src/states/home/yard/Yard.cpp:1: \"_ongoingPurchase\""; do
+    "src/states/home/yard/Yard.cpp:1: \"IsIapPurchaseInProgress\"" "src/states/home/yard/Yard.cpp:1: \"_ongoingPurchase\"" \
+    "src/meta/shop/purchasing/Delivery.cpp:2: Delivery::RewardPurchase hands on to PurchasingManager::RewardPurchase" \
+    "src/meta/shop/purchasing/Delivery.cpp:4: Delivery::Init hands on to Trackable::Init"; do
     grep -qF "$said" found.txt || { cat found.txt >&2 && echo "Not found: $said" >&2 && exit 1; }
 done
-[[ $(wc -l <found.txt) == 8 ]] || { cat found.txt >&2 && echo "The check names more." >&2 && exit 1; }
+[[ $(wc -l <found.txt) == 10 ]] || { cat found.txt >&2 && echo "The check names more." >&2 && exit 1; }

@@ -6,7 +6,8 @@
   key, an analytics code, the playtest driver's readout, the reward dialog's object that the playtests read) keeps it,
   and is listed below, each with where it may stand.
 - The purchase that the player started is held by `StoreManager` alone and asked through `PurchaseUnderWay`: no other
-  source of the purchase's path keeps a flag of its own of a purchase in progress, ongoing or waiting.
+  source of the purchase's path keeps a flag of its own of a purchase in progress, ongoing or waiting; and no method of
+  the store, the purchasing managers or the purchase helper hands on to its base's method of the same name.
 
     check_names.py [ROOT]    fails with the file and line of each name that has come back
 """
@@ -49,11 +50,33 @@ PURCHASE_STATE = re.compile(
     r"\w*(?:InProgress|Ongoing|Pending|Waiting)(?:Iap|Purchase)\w*",
     re.IGNORECASE)
 THE_HOLDER = "src/meta/shop/purchasing/StoreManager."
+# Where each step from the store's answer to the balance has a name of its own, so that no method hands on to its
+# base's method of the same name.
+PATH_SOURCES = ("src/meta/shop/purchasing/", "src/meta/shop/PurchaseHelper.")
+DEFINITION = re.compile(r"^[^\s/#].*?\b(\w+)::(~?\w+)\s*\(")
+QUALIFIED_CALL = re.compile(r"\b(\w+)::(\w+)\s*\(")
 SUFFIXES = {".h", ".cpp", ".yaml", ".models", ".md", ".py"}
 
 
 def lines_of(path):
     return path.read_text(encoding="utf-8", errors="ignore").splitlines()
+
+
+def bounces(name, lines):
+    """Each call, in a method's body, of another class's method of the same name: a base's part of the step."""
+    found, method = [], None
+    for number, line in enumerate(lines, 1):
+        definition = DEFINITION.match(line)
+        body = line
+        if definition:
+            method, body = definition.groups(), line[definition.end():]
+        elif line.startswith("}"):
+            method = None
+        for match in QUALIFIED_CALL.finditer(body) if method else ():
+            if match.group(2) == method[1] and match.group(1) != method[0]:
+                found.append(f"{name}:{number}: {method[0]}::{method[1]} hands on to {match.group(1)}::{method[1]}: "
+                             "give the base's part a name of its own")
+    return found
 
 
 problems = []
@@ -65,6 +88,8 @@ for path in sorted(root.rglob("*")):
     purchase_source = name.startswith(PURCHASE_SOURCES) and not name.startswith(THE_HOLDER)
     if not rung_source and not purchase_source:
         continue
+    if name.startswith(PATH_SOURCES) and path.suffix == ".cpp":
+        problems += bounces(name, lines_of(path))
     for number, line in enumerate(lines_of(path), 1):
         if rung_source:
             for kept, places in KEPT.items():
