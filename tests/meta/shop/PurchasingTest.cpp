@@ -58,7 +58,7 @@ protected:
     bool Reward(const std::string& transactionId, int amount = 20) {
         GridIapPack contents{.Id = Product};
         contents.ItemMap.emplace().try_emplace("dynamite", GridIapPackItem{"dynamite", amount});
-        return Purchasing.RewardPurchaseNow(Need(Purchasing.FindIap(Product)), contents, transactionId, false);
+        return Purchasing.DeliverCurrencyPurchase(Need(Purchasing.FindIap(Product)), contents, transactionId, false);
     }
 
     int Dynamite() { return Game->Currencies.CurrencyState()->GetBalance("dynamite"); }
@@ -105,8 +105,8 @@ TEST_F(PurchasingTest, TheStoreHearsOfADeliveryOnlyOnceItIsOnTheDisk) {
 TEST_F(PurchasingTest, WhatCannotBeGivenStaysUnconfirmed) {
     const int before = Dynamite();
     EXPECT_FALSE(Reward("empty", 0));
-    EXPECT_FALSE(Purchasing.RewardPurchase("no.such.product", "unknown", 1, "EUR", ""));
-    EXPECT_FALSE(Purchasing.RewardPurchase(Product, "unconfigured", 1, "EUR", ""));
+    EXPECT_FALSE(Purchasing.RewardPurchase("no.such.product", {.TransactionId = "unknown", .Price = 1}));
+    EXPECT_FALSE(Purchasing.RewardPurchase(Product, {.TransactionId = "unconfigured", .Price = 1}));
     EXPECT_EQ(Dynamite(), before);
     EXPECT_THAT(Plugin.Confirmed, IsEmpty());
 }
@@ -121,11 +121,11 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     for (const char* errorId : {"CANCELED", "FAILURE", "SOMETHING_NEW"}) {
         Store.StartBuying(pack);
         Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "{}"}})", Product, errorId));
-        EXPECT_FALSE(Store.IsIapPurchaseInProgress()) << errorId;
+        EXPECT_FALSE(Store.PurchaseUnderWay()) << errorId;
     }
     Store.StartBuying(pack);
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
-    EXPECT_TRUE(Store.IsIapPurchaseInProgress());
+    EXPECT_TRUE(Store.PurchaseUnderWay());
     EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
 }
 
@@ -148,14 +148,15 @@ TEST_F(PurchasingTest, AStartedPurchaseIsTheStoresUntilAnAnswerEndsIt) {
 
     Store.StartBuying(pack, "shop");
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
-    EXPECT_TRUE(Store.IsIapPurchaseInProgress());
+    ASSERT_TRUE(Store.PurchaseUnderWay());
+    EXPECT_EQ(Store.PurchaseUnderWay()->ScreenId, "shop");
     complete("no.such.product", "other");
-    EXPECT_FALSE(Store.IsIapPurchaseInProgress());
+    EXPECT_FALSE(Store.PurchaseUnderWay());
     complete(Product, "late");
 
     Store.StartBuying(pack, "save-me");
     Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "CANCELED"}})", Product));
-    EXPECT_FALSE(Store.IsIapPurchaseInProgress());
+    EXPECT_FALSE(Store.PurchaseUnderWay());
     EXPECT_THAT(steps,
                 ElementsAre(fmt::format("0 {0} {0} shop", Product), fmt::format("1 no.such.product {} shop", Product),
                             fmt::format("2 {0} {0} save-me", Product)));
