@@ -58,7 +58,7 @@ protected:
     bool Reward(const std::string& transactionId, int amount = 20) {
         GridIapPack contents{.Id = Product};
         contents.ItemMap.emplace().try_emplace("dynamite", GridIapPackItem{"dynamite", amount});
-        return Purchasing.RewardPurchaseNow(Need(Purchasing.FindIap(Product)), contents, transactionId, false);
+        return Purchasing.DeliverCurrencyPurchase(Need(Purchasing.FindIap(Product)), contents, transactionId, false);
     }
 
     int Dynamite() { return Game->Currencies.CurrencyState()->GetBalance("dynamite"); }
@@ -105,8 +105,8 @@ TEST_F(PurchasingTest, TheStoreHearsOfADeliveryOnlyOnceItIsOnTheDisk) {
 TEST_F(PurchasingTest, WhatCannotBeGivenStaysUnconfirmed) {
     const int before = Dynamite();
     EXPECT_FALSE(Reward("empty", 0));
-    EXPECT_FALSE(Purchasing.RewardPurchase("no.such.product", "unknown", 1, "EUR", ""));
-    EXPECT_FALSE(Purchasing.RewardPurchase(Product, "unconfigured", 1, "EUR", ""));
+    EXPECT_FALSE(Purchasing.RewardPurchase("no.such.product", {.TransactionId = "unknown", .Price = 1}));
+    EXPECT_FALSE(Purchasing.RewardPurchase(Product, {.TransactionId = "unconfigured", .Price = 1}));
     EXPECT_EQ(Dynamite(), before);
     EXPECT_THAT(Plugin.Confirmed, IsEmpty());
 }
@@ -121,11 +121,11 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     for (const char* errorId : {"CANCELED", "FAILURE", "SOMETHING_NEW"}) {
         Store.StartBuying(pack);
         Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "{}"}})", Product, errorId));
-        EXPECT_FALSE(Store.IsIapPurchaseInProgress()) << errorId;
+        EXPECT_FALSE(Store.PurchaseUnderWay()) << errorId;
     }
     Store.StartBuying(pack);
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
-    EXPECT_TRUE(Store.IsIapPurchaseInProgress());
+    EXPECT_TRUE(Store.PurchaseUnderWay());
     EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
 }
 
@@ -148,17 +148,49 @@ TEST_F(PurchasingTest, AStartedPurchaseIsTheStoresUntilAnAnswerEndsIt) {
 
     Store.StartBuying(pack, "shop");
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
-    EXPECT_TRUE(Store.IsIapPurchaseInProgress());
+    ASSERT_TRUE(Store.PurchaseUnderWay());
+    EXPECT_EQ(Store.PurchaseUnderWay()->ScreenId, "shop");
     complete("no.such.product", "other");
-    EXPECT_FALSE(Store.IsIapPurchaseInProgress());
+    EXPECT_FALSE(Store.PurchaseUnderWay());
     complete(Product, "late");
 
     Store.StartBuying(pack, "save-me");
     Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "CANCELED"}})", Product));
-    EXPECT_FALSE(Store.IsIapPurchaseInProgress());
+    EXPECT_FALSE(Store.PurchaseUnderWay());
     EXPECT_THAT(steps,
                 ElementsAre(fmt::format("0 {0} {0} shop", Product), fmt::format("1 no.such.product {} shop", Product),
                             fmt::format("2 {0} {0} save-me", Product)));
+}
+
+// The store's ids are kept in the player's record to know a purchase again: a completion whose ids pass what an id
+// holds is refused and told of, gives nothing and ends the purchase under way, which the store then gives back.
+TEST_F(PurchasingTest, ACompletionWithAnIdPastItsBoundGivesNothingAndEndsThePurchase) {
+    std::vector<std::string> outcomes;
+    Store.OnBuyCompleteAction.Add(&Store, [&](const std::string&) { outcomes.push_back("complete"); });
+    Store.OnBuyErrorAction.Add(&Store, [&](const std::string& iapId) { outcomes.push_back("error " + iapId); });
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const auto complete = [&](const std::string& iapId, const std::string& transactionId) {
+        Store.StartBuying(pack, "shop");
+        Plugin.OnBuyComplete.Raise(
+            fmt::format(R"({{"id": "{}", "transactionId": "{}", "price": 0.99}})", iapId, transactionId));
+        EXPECT_FALSE(Store.IsIapPurchaseInProgress()) << transactionId.size();
+    };
+    const int before = Dynamite();
+    complete(Product, std::string(256, 't'));
+    complete(Product, std::string(257, 't'));
+    complete(Product, std::string(600 << 10, 't'));
+    complete(std::string(600 << 10, 'p'), "fine");
+    EXPECT_THAT(outcomes, ElementsAre("complete", "error " + std::string(Product), "error " + std::string(Product),
+                                      StartsWith("error ppp")));
+    EXPECT_LT(outcomes.back().size(), 100u);
+    EXPECT_THAT(Reports, Contains(HasSubstr("its transaction id holds 614400 bytes")));
+    for (const std::string& report : Reports) EXPECT_LT(report.size(), 400u);
+
+    Launch();
+    EXPECT_EQ(Dynamite(), before);
+    for (const std::string& item : Json::OrEmpty(Persistence().UserEntity()->RewardedItems))
+        EXPECT_LE(item.size(), 300u);
+    EXPECT_THAT(Plugin.Confirmed, IsEmpty());
 }
 
 // The store writes its prices as it likes: each is kept as letters, on one line, without what draws nothing and with
