@@ -3,9 +3,10 @@
 # that a player may choose: the places take the languages in turn, twice over half the list apart, so that each place
 # is played in two languages and each language at four places or more. The store writes 68; the label shows it with
 # the language's word for the yuan, and no label on the screen shows it bare (`prices.bare`, which every screenshot
-# checks too). Four launches are played at once, each into PLACE-LANGUAGE.log, which a failure shows.
+# checks too). The launches are played side by side, each into PLACE-LANGUAGE.log, which a failure shows.
 source "$(dirname "$0")/support/prices.bash"
 source "$(dirname "$0")/support/languages.bash"
+source "$(dirname "$0")/support/side-by-side.bash"
 price_configurations
 
 texts=$(cd "$(dirname "$0")/../../content/Localizations" && pwd)
@@ -61,22 +62,7 @@ for i in "${!places[@]}"; do
     done
 done
 
-# Plays every fourth of them from the LANEth on, in turn, and shows the log of each that fails.
-play_lane() {
-    local i pid status=0 place language
-    for ((i = $1; i < ${#plays[@]}; i += 4)); do
-        place=${plays[i]%:*} language=${plays[i]#*:}
-        play_place "$place" "$language" >"$place-$language.log" 2>&1 &
-        pid=$!
-        wait "$pid" || { cat "$place-$language.log" && echo "Failed at $place in $language" && status=1; }
-    done
-    return $status
-}
-
-pids=() status=0
-for lane in 0 1 2 3; do
-    play_lane $lane &
-    pids+=($!)
+for play in "${plays[@]}"; do
+    alongside "${play/:/-}" play_place "${play%:*}" "${play#*:}" </dev/null
 done
-for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-exit $status
+together
