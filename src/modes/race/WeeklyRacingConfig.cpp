@@ -55,6 +55,16 @@ RewardList ReadWeeklyRacingPrizes(const JSONNode& list, const char* currencyKey,
     return rewards;
 }
 
+int ReadShareOfPlayers(const JSONNode& share, std::string_view source) {
+    if (!share.Text()) return 0;
+    // A share is shown as the top so many percent that the player finished in: "top -5%" or "top 0%" says nothing.
+    const int percent = share.AsInt();
+    if (percent >= 1 && percent <= 100) return percent;
+    Outside::Refuse(fmt::format("The share of players of {}", source),
+                    Outside::RefusedError("{:?} is outside 1 to 100", Outside::Shown(share.Value())));
+    return 0;
+}
+
 WeeklyRacingRewardTier::WeeklyRacingRewardTier(const JSONNode& json) {
     if (!json) return;
     Tier = json["t"].AsInt();
@@ -100,7 +110,7 @@ WeeklyRacingRewardClaim::WeeklyRacingRewardClaim(const JSONNode& json) {
     if (!json) return;
     TournamentId = json["tId"].Value();
     Tier = json["t"].AsInt();
-    TierPercentage = json["tP"].AsInt();
+    TierPercentage = ReadShareOfPlayers(json["tP"], "the stored reward claim");
     const bool current = static_cast<bool>(json["pRs"]);
     const JSONNode prizes = current ? json["pRs"] : json["rs"];
     Rewards = ReadRewards(prizes, current ? ClaimCurrencyKey : TierCurrencyKey);

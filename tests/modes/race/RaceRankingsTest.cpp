@@ -483,6 +483,35 @@ TEST_F(RaceRankingsTest, AClaimWhoseTournamentIdIsPastTheBoundIsRefusedAndStores
     EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
 }
 
+// A claim's share of the players is shown as the top so many percent: one outside 1 to 100 is refused and reported,
+// and the claim pays as it would, shown without a share, in a reply as in a save.
+TEST_F(RaceRankingsTest, AClaimsShareOfThePlayersOutsideAHundredIsNoneAndTheClaimStillPays) {
+    Server();
+    Configure(Tournament("w2", -1, 100), "null");
+    const std::pair<const char*, int> cases[] = {
+        {"1", 1},    {"100", 100}, {"0", 0},      {"-5", 0},   {"101", 0},  {"2147483648", 0},
+        {"12.5", 0}, {"1e300", 0}, {R"("x")", 0}, {"null", 0}, {"[10]", 0}, {R"("10")", 10},
+    };
+    for (const auto& [share, kept] : cases) {
+        Reports.clear();
+        Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+        Weekly.SetRewardToClaim(Json::ReadOutside<JSONNode>(
+            fmt::format(R"([{{"tId": "w1", "t": 1, "tCP": {}, "pRs": [{{"v": "diamond", "a": 50}}]}}])", share),
+            "The claims"));
+        ASSERT_TRUE(Weekly.RewardToClaim()) << share;
+        EXPECT_EQ(Weekly.RewardToClaim()->TierPercentage, kept) << share;
+        EXPECT_EQ(Weekly.RewardToClaim()->Rewards.size(), 1u) << share;
+        if (kept == 0 && std::string_view(share) != "null")
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players"))) << share;
+        EXPECT_EQ(WeeklyRacingRewardClaim(JSON::Parse(Weekly.RewardToClaim()->ToJson().ToString())).TierPercentage,
+                  kept)
+            << share;
+    }
+    Reports.clear();
+    EXPECT_EQ(WeeklyRacingRewardClaim(JSON::Parse(R"({"tId": "w1", "tP": "-5"})")).TierPercentage, 0);
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players of the stored reward claim")));
+}
+
 TEST_F(RaceRankingsTest, WithNoServerAFinishedWeekMovesOnToTheNextAndAServerOutOfReachIsWaitedFor) {
     Configure(Tournament("w1", -170, -1), Tournament("w2", -1, 160));
     EXPECT_EQ(Weekly.ActiveTournamentId(), "w2") << "a first look takes this week's";

@@ -144,13 +144,15 @@ void WeeklyRacingRewardDialogController::OnCreated() {
 }
 
 void WeeklyRacingRewardDialogController::SetData(const WeeklyRacingRewardClaim& claim) {
+    // A claim whose share of the players is not known shows its prizes under the dialog's title alone.
+    const bool knowsShare = claim.TierPercentage >= 1 && claim.TierPercentage <= 100;
+    CongratulationsText->Owner().SetActive(knowsShare);
     // Through the label's localizer, which breaks Arabic into lines in reading order; shaped as one, the lines of a
     // wrapped sentence would stand in the wrong order.
-    if (const auto localizer = CongratulationsText->GetComponent<Localizer>()) {
-        localizer->Localize("weeklyrace.top_congratulations", claim.TierPercentage);
-    } else {
+    const auto localizer = CongratulationsText->GetComponent<Localizer>();
+    if (knowsShare && localizer) localizer->Localize("weeklyrace.top_congratulations", claim.TierPercentage);
+    if (knowsShare && !localizer)
         CongratulationsText->SetContent(L10n::GetText("weeklyrace.top_congratulations", claim.TierPercentage));
-    }
     struct Place {
         Engine::SceneObject& Object;
         AtlasImage& Picture;
