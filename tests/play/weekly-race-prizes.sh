@@ -18,14 +18,17 @@ tiers=Dialogs/WeeklyRacingDialogState/Panel/Tiers
 places=Dialogs/WeeklyRacingRewardDialogState/Panel/Rewards
 caption=Dialogs/WeeklyRacingRewardDialogState/Panel/Caption
 
-# The tiers of this week's tournament, by configuration: one whose two best tiers pay magnets and arena tickets, and
-# the bundled one (dynamite, then diamonds).
+# The tiers of this week's tournament, by configuration: one whose two best tiers pay magnets and arena tickets, the
+# second with a share of the players that says nothing ("top -5%"), shown with its badge and prize alone, and the
+# bundled one (dynamite, then diamonds, the second of the best 30%).
 bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
 sed -e 's|"pRs": \[{"v": "dynamite", "a": 50}, {"v": "diamond", "a": 10}\]|"pRs": [{"v": "magnet", "a": 7}]|' \
-    -e 's|{"t": 1, "tCP": 30, "pRs": \[{"v": "diamond", "a": 20}\]}|{"t": 1, "tCP": 30, "pRs": [{"v": "obstacle-arena-ticket", "a": 4}]}|' \
+    -e 's|{"t": 1, "tCP": 30, "pRs": \[{"v": "diamond", "a": 20}\]}|{"t": 1, "tCP": -5, "pRs": [{"v": "obstacle-arena-ticket", "a": 4}]}|' \
     "$bundled" >others.jsonc
-grep -q '"v": "magnet", "a": 7' others.jsonc && grep -q '"v": "obstacle-arena-ticket", "a": 4' others.jsonc
-while read -r configuration best next; do
+grep -q '"v": "magnet", "a": 7' others.jsonc && grep -q '"tCP": -5, "pRs": \[{"v": "obstacle-arena-ticket", "a": 4}' others.jsonc
+while read -r configuration best next share; do
+    if [[ $share == none ]]; then share="expect shown.$tiers/Tier1/Label != yes"
+    else share="expect text.$tiers/Tier1/Label has $share"; fi
     "$BRISKLANE_BIN/playtest" --set "server=$server" --set signing.rankings=weekly-key --profile veteran \
         --set "configuration=$configuration" - <<SCRIPT
 $yard
@@ -34,11 +37,12 @@ until dialog == WeeklyRacingDialogState within 3
 seconds 2
 expect sprite.$tiers/Tier0/Reward/Icon == $best
 expect sprite.$tiers/Tier1/Reward/Icon == $next
+$share
 shot tiers-$(basename "$configuration" .jsonc).png
 SCRIPT
 done <<CASES
-others.jsonc icn_MagnetReward_UI_TEX obstacleArena_icn_currency_UI_TEX
-$bundled icn_DynamiteReward_UI_TEX icn_StarReward_UI_TEX
+others.jsonc icn_MagnetReward_UI_TEX obstacleArena_icn_currency_UI_TEX none
+$bundled icn_DynamiteReward_UI_TEX icn_StarReward_UI_TEX 30%
 CASES
 
 # A claim: its share of the players, its prizes, the pictures of the dialog's two places (none where a place stays

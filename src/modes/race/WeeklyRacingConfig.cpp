@@ -55,14 +55,17 @@ RewardList ReadWeeklyRacingPrizes(const JSONNode& list, const char* currencyKey,
     return rewards;
 }
 
+int ShareOfPlayers(std::int64_t percent, std::string_view source) {
+    // A share is shown as the top so many percent of the players: "top -5%" or "top 0%" says nothing.
+    if (percent >= 1 && percent <= 100) return static_cast<int>(percent);
+    Outside::Refuse(fmt::format("The share of players of {}", source),
+                    Outside::RefusedError("{} is outside 1 to 100", percent));
+    return 0;
+}
+
 int ReadShareOfPlayers(const JSONNode& share, std::string_view source) {
     if (!share.Text()) return 0;
-    // A share is shown as the top so many percent that the player finished in: "top -5%" or "top 0%" says nothing.
-    const int percent = share.AsInt();
-    if (percent >= 1 && percent <= 100) return percent;
-    Outside::Refuse(fmt::format("The share of players of {}", source),
-                    Outside::RefusedError("{:?} is outside 1 to 100", Outside::Shown(share.Value())));
-    return 0;
+    return ShareOfPlayers(share.AsInt(), source);
 }
 
 WeeklyRacingRewardTier::WeeklyRacingRewardTier(const JSONNode& json) {

@@ -57,8 +57,10 @@ struct WeeklyRacingRewardClaim : Engine::Record {
 /// one, is refused alone and reported as a prize of `source`.
 RewardList ReadWeeklyRacingPrizes(const JSONNode& list, const char* currencyKey, std::string_view source);
 
-/// A claim's share of the players in percent, from 1 to 100; 0 for none sent, and for one outside them, which is
-/// refused and reported as the share of `source`.
+/// A share of the players in percent that a tier or a claim names, from 1 to 100; 0 for one outside them, which is
+/// refused and reported as the share of `source`, and which the dialogs show without a share.
+int ShareOfPlayers(std::int64_t percent, std::string_view source);
+/// `ShareOfPlayers` of what a claim sent; 0 for none sent.
 int ReadShareOfPlayers(const JSONNode& share, std::string_view source);
 
 struct WeeklyRacingDialogData : Engine::Record {

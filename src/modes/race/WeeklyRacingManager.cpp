@@ -125,7 +125,7 @@ std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ParseWeeklyRacingConfig
 WeeklyRacingRewardTier WeeklyRacingManager::ParseWeeklyRacingRewardTier(const Config::RacingRewardGroup& group) {
     WeeklyRacingRewardTier tier;
     tier.Tier = group.Tier;
-    tier.TierPercentage = group.TierConfigPercent;
+    tier.TierPercentage = ShareOfPlayers(group.TierConfigPercent, "a tier of the weekly race's configuration");
     const auto add = [&](auto parse) {
         try {
             std::shared_ptr<Reward> reward = parse();

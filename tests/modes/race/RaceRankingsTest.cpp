@@ -510,6 +510,21 @@ TEST_F(RaceRankingsTest, AClaimsShareOfThePlayersOutsideAHundredIsNoneAndTheClai
     Reports.clear();
     EXPECT_EQ(WeeklyRacingRewardClaim(JSON::Parse(R"({"tId": "w1", "tP": "-5"})")).TierPercentage, 0);
     EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players of the stored reward claim")));
+
+    // So is a tier's of the configuration, whose prize stands.
+    for (const auto& [share, kept] : {std::pair{"30", 30}, {"0", 0}, {"-5", 0}, {"101", 0}}) {
+        Reports.clear();
+        std::string tournament = Tournament("w3", -1, 100);
+        tournament.replace(tournament.find(R"("tCP": 5)"), 8, fmt::format(R"("tCP": {})", share));
+        Configure(tournament, "null");
+        ASSERT_EQ(Weekly.ActiveTournamentId(), "w3") << share;
+        const auto& tiers = Need(Weekly.ActiveWeeklyRacingConfig()).RewardTiers;
+        ASSERT_EQ(tiers.size(), 1u) << share;
+        EXPECT_EQ(tiers[0].TierPercentage, kept) << share;
+        EXPECT_EQ(tiers[0].Rewards.size(), 1u) << share;
+        if (kept == 0)
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players of a tier"))) << share;
+    }
 }
 
 TEST_F(RaceRankingsTest, WithNoServerAFinishedWeekMovesOnToTheNextAndAServerOutOfReachIsWaitedFor) {
