@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "engine/io/Http.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/game/BqLogger.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
@@ -10,6 +11,7 @@
 #include "foundation/util/io/CryptoUtils.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
+#include "platform/analytics/TrackingManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
@@ -129,6 +131,27 @@ TEST_F(RaceRankingsTest, APlaceOrPointsThatAreNoCountLeaveTheirEntryOutAndAShare
                     testing::Contains(testing::HasSubstr(R"(A row of the rankings at "rM"."ALL_TIME"."g")")))
             << points;
     }
+}
+
+// A row that is left out is told of in the report and in the analytics log by its start, however long a text of it.
+TEST_F(RaceRankingsTest, ABrokenRowIsToldOfByItsStartHoweverLongItsTexts) {
+    Enterprise::TrackingManager tracking;
+    Enterprise::BqLogger::SetTrackingManager(&tracking);
+    const std::string name(600 << 10, 'n');
+    const JSONNode reply = Json::ReadOutside<JSONNode>(
+        fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{{"id": "a", "n": "Ana", "ps": 90, "p": 1}},
+            {{"id": "x", "n": "{0}", "ps": "{0}", "p": 2}}]}}}}}})",
+                    name),
+        "The rankings");
+    Reports.clear();
+    Rankings.OnGetFinish(reply);
+    EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Global).size(), 1u);
+    ASSERT_THAT(Reports, testing::Contains(testing::HasSubstr("A row of the rankings")));
+    for (const std::string& report : Reports) EXPECT_LT(report.size(), 2200u);
+    const auto errors = Events("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_LT(errors[0].ToString().size(), 20'000u);
+    Enterprise::BqLogger::SetTrackingManager(nullptr);
 }
 
 TEST_F(RaceRankingsTest, TheCooldownHoldsOnlyWhileNothingChanged) {
