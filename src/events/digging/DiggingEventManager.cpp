@@ -268,7 +268,7 @@ void DiggingEventManager::TryStartCurrentEventConfiguration() {
     TrySetConfigCreatives(*_config);
     TryStartEvent(*_config);
     CalculateEventEndTime(*_config);
-    _heldOffset = Engine::Clock::UtcOffset();
+    _heldOffset = MetEvent::OffsetNow();
     StartEvent(*_config);
 }
 
@@ -347,7 +347,7 @@ void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& c
 }
 
 void DiggingEventManager::HoldInZoneOfNow() {
-    _heldOffset = Engine::Clock::UtcOffset();
+    _heldOffset = MetEvent::OffsetNow();
     const Entries* entries = CachedEntries();
     if (!entries) return;
     const int64_t start = EventWindow::LocalClockMilliseconds(_config->ScheduledStart());
@@ -423,7 +423,7 @@ void DiggingEventManager::TryClearPreferences() {
 
 bool DiggingEventManager::Enabled() {
     if (!_config || !TutorialManager->AreInitialTutorialsDone()) return false;
-    if (_config->StartTime != EventTime() && Engine::Clock::UtcOffset() != _heldOffset) HoldInZoneOfNow();
+    if (_config->StartTime != EventTime() && MetEvent::OffsetNow() != _heldOffset) HoldInZoneOfNow();
     if (!_config->WindowEnabled() || !_config->Enabled() || IsFinished()) return false;
     if (SendStartEvent()) {
         DiggingEventBqEvents::AddBqEventStart(_config->Id, std::ssize(_config->LevelRewards));

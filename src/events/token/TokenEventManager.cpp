@@ -230,7 +230,7 @@ void TokenEventManager::TryStartCurrentEventConfiguration() {
     if (_configuration->IsProgressionEvent) StartProgression();
     CheckEventStart();
     CalculateEventEndTime();
-    _heldOffset = Engine::Clock::UtcOffset();
+    _heldOffset = MetEvent::OffsetNow();
     CheckEventChange();
     TrySetConfigCreatives(*_configuration);
 }
@@ -269,7 +269,7 @@ void TokenEventManager::CalculateEventEndTime() {
 }
 
 void TokenEventManager::HoldInZoneOfNow() {
-    _heldOffset = Engine::Clock::UtcOffset();
+    _heldOffset = MetEvent::OffsetNow();
     TokenEventConfig& event = *_configuration;
     const int64_t start = EventWindow::LocalClockMilliseconds(event.ScheduledStart);
     const auto entry = std::ranges::find(_cachedTokenLiveOpsEvents, std::pair(event.Id, start), EntryIdAndStart);
@@ -319,7 +319,7 @@ void TokenEventManager::Restore() {
 // Activity
 
 bool TokenEventManager::Enabled() {
-    if (_configuration && _configuration->StartTime && Engine::Clock::UtcOffset() != _heldOffset) HoldInZoneOfNow();
+    if (_configuration && _configuration->StartTime && MetEvent::OffsetNow() != _heldOffset) HoldInZoneOfNow();
     const bool enabled = _configuration && TutorialManager->AreInitialTutorialsDone() &&
                          _configuration->WindowEnabled() && _configuration->Enabled();
     if (enabled && !_enabled && SendStartEvent()) {
