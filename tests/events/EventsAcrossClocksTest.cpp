@@ -209,7 +209,7 @@ protected:
         } else if (Token->Enabled()) {
             const auto& event = *Token->Configuration();
             seen.Event = "token " + event.Id + " of " + event.ScheduledStart.Time().ToString("s");
-            seen.Ladder = Token->CurrentMilestoneIndex();
+            seen.Ladder = Token->CurrentRungIndex();
             seen.End = event.EndTime.Time().ToUniversalTime();
         } else {
             seen.Event = "none";
@@ -248,7 +248,7 @@ protected:
             for (size_t tile = 0; tile < 7 && tile < tiles.size(); ++tile) tiles[tile]->DestroyBlock();
             Digging->SaveUserState();
         } else if (Token->Enabled()) {
-            Token->SetCurrentMilestoneIndex(1);
+            Token->SetCurrentRungIndex(1);
         }
         Met = Look();
 

@@ -393,7 +393,7 @@ int TokenEventManager::GetNumberOfTokensPerInteractiveObstacle(const PlaceableOb
 bool TokenEventManager::IsNotificationAllowed() const {
     if (!_configuration) return false;
     auto& self = const_cast<TokenEventManager&>(*this);
-    if (_configuration->IsProgressionEvent) return !_configuration->Milestones.empty() && self.EnoughTokensToProgress();
+    if (_configuration->IsProgressionEvent) return !_configuration->Rungs.empty() && self.EnoughTokensToClimb();
     const int balance = TokenBalance();
     for (const auto& deal : _configuration->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{})) {
         if (deal->ExclamationMark && deal->PriceCurrency == CurrencyType::Token && deal->PriceAmount <= balance)
