@@ -1,8 +1,9 @@
 # docs/playtest.md and its pages have an entry for every option, command, key and setting that the driver answers, and
 # none for what it does not know; docs/architecture/modes.md's lists of modes have the entries of every join that
 # ModeJoins.h lists, and its list of kinds of run names the rules and the state of every kind that src/ holds; no page
-# names a type or function that the project no longer has, or a path or link that leads nowhere; and every page is
-# shaped for a newcomer: it fits a screen's reading, and no line or table's cell is too long to read.
+# names a type or function that the project no longer has, or a path or link that leads nowhere; every page is shaped
+# for a newcomer: it fits a screen's reading, and no line or table's cell is too long to read; and the how-to of a
+# configuration's field names every form that a field is read with and every switch that a section leaves off.
 root=$(dirname "$0")/../..
 "$BRISKLANE_BIN/playtest" --help | python3 "$root/tests/play/support/playtest-doc.py" "$root/docs/playtest.md"
 # The cases below that plant joins and rows read an empty tree for the kinds of run, which costs nothing to read.
@@ -11,8 +12,9 @@ modes() { python3 "$root/tests/play/support/modes-documented.py" "$1" "$2" "${3:
 modes "$root/docs/architecture/modes.md" "$root/src/app/joins/ModeJoins.h" "$root/src"
 python3 "$root/tests/play/support/names-documented.py" "$root"
 python3 "$root/tests/play/support/pages-shaped.py" "$root"
-python3 "$root/tests/play/support/forms-documented.py" "$root/docs/architecture/outside-data/adding-a-field.md" \
-    "$root/docs/architecture/outside-data/adding-a-field-2.md" "$root/src"
+howto=$root/docs/architecture/outside-data
+python3 "$root/tests/play/support/forms-documented.py" "$howto/adding-a-field.md" "$howto/adding-a-field-2.md" \
+    "$howto/switches.md" "$root/src"
 
 # The cases below change a copy of the pages of modes: the first page, and those of its folder that list the modes.
 copy_modes() {
@@ -154,4 +156,32 @@ grep -q 'the form `Gust` is not named' found.txt
 grep -q 'json/Forms.h: the form `Under` is not named' found.txt
 (($(grep -c 'is not named' found.txt) == 3))
 printf 'A field takes `Json::Weight`, `Json::Under<3>::Tally` or `Json::Gust`.\n' >forms/page.md
+python3 "$root/tests/play/support/forms-documented.py" forms/page.md forms/src
+
+# A switch that a section sent without it leaves off, on or off by its name, fails the check until the page names its
+# key; one that is on unless sent, or that names no feature, passes.
+cat >forms/src/Kites.h <<'HEADER'
+struct Kites {
+    bool KitesEnabled = false;
+    bool DisableTails = true;
+    bool Festive = false;
+    bool WindActive = true;
+};
+HEADER
+cat >forms/src/Kites.cpp <<'SOURCE'
+JSON_KEYS(Kites) {
+    keys.Add("kE", &Kites::KitesEnabled);
+    keys.Add("dT", &Kites::DisableTails);
+    keys.Add("f", &Kites::Festive);
+    keys.Add("wA", &Kites::WindActive);
+}
+SOURCE
+if python3 "$root/tests/play/support/forms-documented.py" forms/page.md forms/src 2>found.txt; then
+    echo "The forms' check passes a switch that the how-to leaves out." >&2
+    exit 1
+fi
+grep -q 'Kites.cpp: the switch `kE` (Kites::KitesEnabled)' found.txt
+grep -q 'Kites.cpp: the switch `dT` (Kites::DisableTails)' found.txt
+(($(grep -c 'the switch' found.txt) == 2))
+printf 'The kites (`kE`) and their tails (`dT`).\n' >>forms/page.md
 python3 "$root/tests/play/support/forms-documented.py" forms/page.md forms/src

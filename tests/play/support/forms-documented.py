@@ -1,8 +1,10 @@
 """Every form that a key table can read a field with is named in the how-to of a configuration's field, with what it
-takes. The forms are found in the headers of src/, not listed: a struct (or its specialisation) outside a namespace
+takes, and so is every key of a switch that a section sent without it leaves off. The forms are found in the headers of src/, not listed: a struct (or its specialisation) outside a namespace
 `Detail` that reads a value (`static ... Read(const Value&`), or that inherits from one, and an alias template of one;
 a form declared inside another (`Within<...>::Count`) is named as `Outer<...>::Inner`. A type's own form (`Form<T>`)
-is the default that `keys.Add` takes, and not one of them. Arguments: the how-to's pages, and src/."""
+is the default that `keys.Add` takes, and not one of them. A switch is a key of a key table (`keys.Add("aE",
+&Game::AdsEnabled)`) whose member turns a feature on by its name (`...Enabled`, `Enable...`, `...Active`) and is false
+unless sent, or turns one off (`Disable...`) and is true unless sent. Arguments: the how-to's pages, and src/."""
 
 import pathlib
 import re
@@ -53,6 +55,30 @@ def forms_of(text):
     return {name for name in declared if reads[name]}
 
 
+MEMBER = re.compile(r"^\s+bool (\w+) = (true|false);", re.M)
+RECORD = re.compile(r"^struct (\w+)\b[^;]*$", re.M)
+KEY = re.compile(r"keys\.Add(?:As<[^>]*>)?\(\s*\"([^\"]+)\",\s*&(\w+)::(\w+)\)")
+SWITCHES = {"false": re.compile(r"Enabled?$|^Enable[A-Z]|Active$"), "true": re.compile(r"^Disable[A-Z]")}
+
+
+def switches(sources):
+    """Each key that a section sent without leaves a feature off, with the record and the member it reads into."""
+    defaults = {}
+    for header in sorted(sources.rglob("*.h")):
+        text = header.read_text(encoding="utf-8", errors="replace")
+        records = [(found.start(), found[1]) for found in RECORD.finditer(text)]
+        for member in MEMBER.finditer(text):
+            owner = next((name for start, name in reversed(records) if start < member.start()), None)
+            defaults[(owner, member[1])] = member[2]
+    found = []
+    for source in sorted(sources.rglob("*.cpp")):
+        for key, record, member in KEY.findall(source.read_text(encoding="utf-8", errors="replace")):
+            default = defaults.get((record, member))
+            if default and SWITCHES[default].search(member):
+                found.append((source.relative_to(sources).as_posix(), key, f"{record}::{member}"))
+    return found
+
+
 def main():
     *pages, sources = sys.argv[1:]
     page = "\n".join(pathlib.Path(each).read_text(encoding="utf-8") for each in pages)
@@ -70,8 +96,12 @@ def main():
         for form in sorted(forms_of(text)):
             if form not in named:
                 faults.append(f"{header.relative_to(sources).as_posix()}: the form `{form}` is not named on the page")
+    spans = set(re.findall(r"`([^`]+)`", page))
+    for source, key, member in switches(pathlib.Path(sources)):
+        if key not in spans and f'"{key}"' not in spans:
+            faults.append(f"{source}: the switch `{key}` ({member}), off where a section leaves it out, is not named")
     if faults:
-        sys.exit(f"{' and '.join(pages)} leave forms of a field out:\n  " + "\n  ".join(faults))
+        sys.exit(f"{' and '.join(pages)} leave forms of a field or switches out:\n  " + "\n  ".join(faults))
 
 
 main()
