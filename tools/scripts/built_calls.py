@@ -240,6 +240,7 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
             place, function, own = (source, None), start.group(1), None
         elif location := LOCATION.match(line):
             place = (written_at(location.group(1), root), int(location.group(2)))
+            own = place if place[0] is not None else own
         elif (call := CALL.match(line)) and call.group(1) in reaching and call.group(1) != function and \
                 not library(function or ""):
             if place[0] is not None:
