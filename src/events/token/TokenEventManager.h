@@ -205,6 +205,9 @@ private:
     void TryStartCurrentEventConfiguration();
     void CheckEventStart();
     void CalculateEventEndTime();
+    /// Reads the current event's window and the player's days again where the device's zone has moved since they
+    /// were read, as the next launch would read them, so that a move with the game running keeps the event met.
+    void HoldInZoneOfNow();
     void CheckEventChange();
     bool GetFlag(const char* key, std::optional<bool>& cache);
     void SetFlag(const char* key, std::optional<bool>& cache, bool value);
@@ -245,6 +248,8 @@ private:
     DealDefaults _dealDefaultsByNameShort;
     DealDefaults _dealDefaultsByNameLong;
     bool _enabled = false;
+    /// The zone's offset from UTC when the current event's times were last read.
+    TimeSpan _heldOffset;
 
     std::optional<bool> _introEnabled;
     std::optional<bool> _sendStartEvent;
