@@ -159,7 +159,7 @@ public:
 
     /// Tells analytics that the current rung is ready to claim: the tutorial's once, and each later one once its
     /// tokens are there. Nothing is claimed or paid here.
-    void CheckRewardClaim();
+    void ReportRungReady();
     /// A free deal is paid once in each event; the claim is kept with the event's other progress, so a relaunch
     /// finds it and the next event offers the deal again.
     bool FreeDealClaimed(const TokenDeal& deal);
