@@ -173,7 +173,7 @@ TEST_F(PurchasingTest, ACompletionWithAnIdPastItsBoundGivesNothingAndEndsThePurc
         Store.StartBuying(pack, "shop");
         Plugin.OnBuyComplete.Raise(
             fmt::format(R"({{"id": "{}", "transactionId": "{}", "price": 0.99}})", iapId, transactionId));
-        EXPECT_FALSE(Store.PurchaseUnderWay()) << transactionId.size();
+        EXPECT_EQ(Store.PurchaseUnderWay(), nullptr) << transactionId.size();
     };
     const int before = Dynamite();
     complete(Product, std::string(256, 't'));

@@ -5,6 +5,8 @@
 # NAME.log; `together` waits for every launch begun since the last `together`, and fails if any of them did, showing
 # the log of each one that failed. No more run at once than the machine has processors (BRISKLANE_SIDE_BY_SIDE sets
 # how many), so that a script of many launches does not starve the others that the tests run beside it.
+# Each launch leaves its status in NAME.status: the shell forgets the status of a child that has ended once a later
+# child of its own is given the same process id, which a busy machine's ids, wrapping, soon do.
 apart_pids=()
 side_by_side=${BRISKLANE_SIDE_BY_SIDE:-$(nproc)}
 # Waits until one more launch may begin.
@@ -20,7 +22,11 @@ apart() {
     rm -rf "$name"
     cat >"$name.play"
     room_for_one
-    "$BRISKLANE_BIN/playtest" --data "$name" "$@" "$name.play" >"$name.log" 2>&1 &
+    rm -f "$name.status"
+    {
+        "$BRISKLANE_BIN/playtest" --data "$name" "$@" "$name.play" >"$name.log" 2>&1
+        echo $? >"$name.status"
+    } &
     apart_pids+=($!)
     apart_names+=("$name")
 }
@@ -28,14 +34,20 @@ alongside() {
     local name=$1
     shift
     room_for_one
-    "$@" <&0 >"$name.log" 2>&1 &
+    rm -f "$name.status"
+    {
+        "$@" <&0 >"$name.log" 2>&1
+        echo $? >"$name.status"
+    } &
     apart_pids+=($!)
     apart_names+=("$name")
 }
 together() {
     local at status=0
     for at in "${!apart_pids[@]}"; do
-        wait "${apart_pids[at]}" && continue
+        # A launch that has ended may be a child that the shell no longer knows: its status is in its file.
+        wait "${apart_pids[at]}" 2>/dev/null || true
+        [[ $(cat "${apart_names[at]}.status" 2>/dev/null) == 0 ]] && continue
         status=1
         printf '\n%s failed:\n' "${apart_names[at]}" >&2
         cat "${apart_names[at]}.log" >&2
