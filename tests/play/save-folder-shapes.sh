@@ -69,7 +69,7 @@ shaped() {
     file) echo "not the game's" >"$save.elsewhere" && ln -s "$save.elsewhere" "$at" ;;
     unreadable) cp -r "good/$path" "$at" 2>/dev/null || echo "the game's" >"$at" && chmod 000 "$at" ;;
     esac
-    output=$(timeout --kill-after=10 60 "$game" --data "$save" - 2>&1 <<<$'until state == HomeState\nseconds 3\nexpect wallet.dynamite >= 1000\nexpect saves == written\nexpect dialog != NoSpaceDialogState') ||
+    output=$(timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - 2>&1 <<<$'until state == HomeState\nseconds 3\nexpect wallet.dynamite >= 1000\nexpect saves == written\nexpect dialog != NoSpaceDialogState') ||
         status=$?
     if ((status == 124 || status == 137)); then
         echo "$path as a $shape: the launch waited" && return 1
@@ -85,7 +85,7 @@ shaped() {
     if [[ " ${rewritten[*]} " == *" $path "* && ( ! -f $at || -L $at ) ]]; then
         echo "$path as a $shape: the launch did not write it afresh" && return 1
     fi
-    timeout --kill-after=10 60 "$game" --data "$save" - <<<$'until state == HomeState\nexpect wallet.dynamite >= 1000' ||
+    timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - <<<$'until state == HomeState\nexpect wallet.dynamite >= 1000' ||
         { echo "$path as a $shape: the launch after lost the save" && return 1; }
 }
 
