@@ -98,7 +98,7 @@ shaped() {
     plain) echo "not the game's" >"$at" ;;
     read-only) cp -r "good/$path" "$at" && chmod a-w "$at" ;;
     esac || { echo "$path as a $shape: the shape could not be made" && return 1; }
-    output=$(timeout --kill-after=10 60 "$game" --data "$save" - 2>&1 <<<"$look") || status=$?
+    output=$(timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - 2>&1 <<<"$look") || status=$?
     if ((status == 124 || status == 137)); then
         echo "$path as a $shape: the launch waited" && return 1
     elif ((status != 0)); then
@@ -127,7 +127,7 @@ shaped() {
         echo "$path as a $shape: the launch did not write it afresh" && return 1
     fi
     local after
-    after=$(timeout --kill-after=10 60 "$game" --data "$save" - 2>&1 <<<"$look") ||
+    after=$(timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - 2>&1 <<<"$look") ||
         { echo "$path as a $shape: the launch after failed: $after" | tail -n 15 && return 1; }
     [[ $(shown "$after") == "$(shown "$output")" ]] ||
         { echo "$path as a $shape: the launch after shows $(shown "$after")where the one before showed $(shown "$output")" &&
