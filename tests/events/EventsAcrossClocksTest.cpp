@@ -122,6 +122,9 @@ struct Trip {
     /// The player turned the device's clock back by this after meeting the event, and put it right only after the
     /// relaunch: the game's time stands still meanwhile, as the control's goes on alone.
     TimeSpan TurnedBack;
+    /// The move is made with the game running, which is looked at where it stands, with no relaunch; the control
+    /// relaunches.
+    bool IsRunning = false;
 };
 
 void PrintTo(const Slot& slot, std::ostream* out) {
@@ -218,7 +221,7 @@ protected:
     /// after it in `to`: what it is shown then, and at `after`.
     std::pair<Seen, Seen> Play(const std::string& from, DateTime meet, const std::string& to, TimeSpan later,
                                std::optional<DateTime> after, bool isLedFar = false, int farSteps = 60,
-                               TimeSpan turnedBack = {}) {
+                               TimeSpan turnedBack = {}, bool isRunning = false) {
         UserPrefs::Preferences().Clear();
         Player.Currencies.TakeBackAtEnd("token", "reset", "reset");
         Persistence().UserEntity()->LastActiveTokenId.reset();
@@ -252,7 +255,10 @@ protected:
         Clock::SetZone(std::string_view(to));
         Clock::Shift(-turnedBack);
         Clock::Advance(later);
-        Launch();
+        if (isRunning)
+            Frames(3);
+        else
+            Launch();
         const Seen relaunched = Look();
         Clock::Shift(turnedBack);
         if (!after) return {relaunched, {}};
@@ -293,8 +299,8 @@ TEST_P(EventsAcrossClocksTest, TheEventMetItsTokensItsLadderAndItsEndAreTheContr
     const DateTime after = std::max(controlMet.End, slotEnd) + trip.Lag + TimeSpan::FromMinutes(1);
     const auto [controlThen, controlAfter] = Play(trip.Control, meet, trip.Control, trip.Later, after);
 
-    const auto [travelled, travelledAfter] =
-        Play(trip.From, meet, trip.To, trip.Later, after, trip.IsLedFar, trip.FarSteps, trip.TurnedBack);
+    const auto [travelled, travelledAfter] = Play(trip.From, meet, trip.To, trip.Later, after, trip.IsLedFar,
+                                                  trip.FarSteps, trip.TurnedBack, trip.IsRunning);
     EXPECT_EQ(Met, controlMet) << "met as the control met it";
     if (trip.Lag == TimeSpan()) {
         EXPECT_EQ(travelled, controlThen) << "at the relaunch";
@@ -396,16 +402,28 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
             for (const auto& [when, meet] :
                  {std::pair{"midway", std::function(midway)}, std::pair{"late_midway", std::function(lateMidway)},
                   std::pair{"on_the_last_evening", std::function(lastEvening)}})
-                sweep.emplace_back(slot, Trip{fmt::format("{}_{}", move.Name, when),
-                                              move.From,
-                                              move.To,
-                                              move.From,
-                                              meet,
-                                              minutes,
-                                              move.Lag,
-                                              {}});
+                for (const bool isRunning : {false, true}) {
+                    // Midway and late midway meet a move with the game running alike: the later one stands for both.
+                    if (isRunning && std::string_view(when) == "midway") continue;
+                    Trip trip{fmt::format("{}_{}{}", move.Name, when, isRunning ? "_with_the_game_running" : ""),
+                              move.From,
+                              move.To,
+                              move.From,
+                              meet,
+                              minutes,
+                              move.Lag,
+                              {}};
+                    trip.IsRunning = isRunning;
+                    sweep.emplace_back(slot, std::move(trip));
+                }
         }
-        for (Trip& trip : ClockChanges(slot)) sweep.emplace_back(slot, std::move(trip));
+        for (Trip& trip : ClockChanges(slot)) {
+            Trip running = trip;
+            running.Name += "_with_the_game_running";
+            running.IsRunning = true;
+            sweep.emplace_back(slot, std::move(trip));
+            sweep.emplace_back(slot, std::move(running));
+        }
         for (const auto& [name, back] :
              {std::pair{"a_minute", TimeSpan::FromMinutes(1)}, std::pair{"a_day", TimeSpan::FromDays(1)},
               std::pair{"a_year", TimeSpan::FromDays(365)}}) {

@@ -540,7 +540,7 @@ TEST_F(TokenEventManagerTest, TheReadyReportOfARungIsSentOnce) {
     Manager.SetProgressionTokenEventTutorialDone(true);
     Manager.SetCurrentRungIndex(1);
     GiveTokens(30);
-    for (int visit = 0; visit < 3; ++visit) Manager.CheckRewardClaim();
+    for (int visit = 0; visit < 3; ++visit) Manager.ReportRungReady();
     EXPECT_EQ(Events("reward-ready").size(), 1);
 }
 

@@ -205,6 +205,10 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
         for section, offset in referring.get(symbol, []):
             if section.startswith(".text"):
                 callers = within(section, offset)
+                # A function that names its own address calls nothing: the address sanitizer writes it into the
+                # frame of each function with locals of its own, at the function's first line.
+                if symbol in callers:
+                    continue
                 if not callers or not all(library(caller) for caller in callers):
                     code.add((section, offset))
             elif symbol in watched and not section.startswith((".debug", ".eh_frame", *INSTRUMENTATION)):
@@ -237,7 +241,8 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
         elif location := LOCATION.match(line):
             place = (written_at(location.group(1), root), int(location.group(2)))
             own = place if place[0] is not None else own
-        elif (call := CALL.match(line)) and call.group(1) in reaching and not library(function or ""):
+        elif (call := CALL.match(line)) and call.group(1) in reaching and call.group(1) != function and \
+                not library(function or ""):
             if place[0] is not None:
                 found.append(Call(source, place[0], place[1], reaching[call.group(1)], function))
             elif own and (inlined_headers is True or (inlined_headers and inlined_headers(reaching[call.group(1)]))):
@@ -318,11 +323,12 @@ def inlined(built, root, names, jobs=None):
     return found
 
 
-def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=True, inlined_headers=False):
+def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=True, inlined_headers=False,
+          defined=False):
     """Each call that the objects of `tops` make to a function whose demangled name `wanted` matches, and with
     `inlines` (as `inlined` takes them) each such call that an optimised object inlined; without `through_library`,
-    none that the library's own functions make for them. Raises FileNotFoundError when the build holds no such
-    objects."""
+    none that the library's own functions make for them; with `defined`, the calls of the objects' own functions as
+    well. Raises FileNotFoundError when the build holds no such objects."""
     built = objects_of(build, root, tops)
     if not built and partial():
         return []
@@ -340,7 +346,7 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=Tr
                 # "OBJECT:VALUE TYPE NAME", the value blank for a symbol left to others; a mangled name holds no colon.
                 path, _, entry = line.rpartition(":")
                 fields = entry.split()
-                if len(fields) >= 2 and fields[-2] in USED:
+                if len(fields) >= 2 and (fields[-2] in USED or (defined and fields[-2] in "Tt")):
                     uses[path].add(fields[-1])
     names = demangled(set().union(*uses.values()))
     watched = {name: plain for name, plain in names.items() if not plain.startswith(DATA) and wanted(plain)}

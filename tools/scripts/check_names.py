@@ -23,7 +23,7 @@ RUNG_SOURCES = (
     "src/app/joins/TokenEventJoin", "src/ui/toolkit/screens/RewardDialogController", "src/dialogs/rewards/",
     "src/data/rewards/", "src/devmenu/debug/controllers/TokenEvent", "tools/playtest/EventValues",
     "tests/events/TokenEvent", "tests/ui/events/TokenEvent", "tests/ui/toolkit/RewardDialog",
-    "tests/play/support/schedule.py", "content/UI/TokenEvent/", "content/Data/TokenEvents/",
+    "tests/play/support/schedule.py", "tests/play/token-event", "content/UI/TokenEvent/", "content/Data/TokenEvents/",
     "content/UI/Dialogs/RewardDialog.yaml", "content/UI/RewardParts.yaml", "docs/architecture/timed-events.md",
 )
 RUNG_NAMES = re.compile(
@@ -34,12 +34,13 @@ RUNG_NAMES = re.compile(
 # What keeps its older name because something outside the code reads it, and the only files where it may stand.
 KEPT = {
     '"TokenEventProgressionCurrentMilestone"': ("src/events/token/", "tests/events/TokenEvent"),
+    "token-event.milestone": ("tests/play/token-event",),
+    "Panel/Milestone": ("content/UI/Dialogs/RewardDialog.yaml", "tests/play/token-event"),
     '"ProgressionTokenEventLastRewardClaimedMilestoneIndex"': ("src/events/token/",),
     '"ProgressionTokenEventMaxMilestoneReached"': ("src/events/token/",),
     '"wrong-milestone-data"': ("src/events/token/",),
     '"milestone"': ("tools/playtest/EventValues",),
     '"token-event.milestone"': ("tools/playtest/EventValues",),
-    "Panel/Milestone": ("content/UI/Dialogs/RewardDialog.yaml",),
     "/Milestone:": ("content/UI/Dialogs/RewardDialog.yaml",),
 }
 

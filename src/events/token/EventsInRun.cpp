@@ -116,7 +116,7 @@ std::optional<RunResultTokens> EventsInRun::ResultTokens() {
     if (RunTokenTakeover->TakesOver()) return RunTokenTakeover->ResultTokens();
     if (!TokenEventManager->Enabled()) return std::nullopt;
     RunResultTokens card{SpriteOf(Need(TokenEventManager->Configuration()).TokenCreative)};
-    TokenEventManager->CheckRewardClaim();
+    TokenEventManager->ReportRungReady();
     card.ClimbsRungs = TokenEventManager->IsProgressionEvent();
     return card;
 }

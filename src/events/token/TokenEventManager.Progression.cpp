@@ -18,8 +18,9 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
+// The saves keep these keys as earlier versions wrote them, older names and all.
 constexpr const char* CurrentRungKey = "TokenEventProgressionCurrentMilestone";
-constexpr const char* LastRewardClaimedKey = "ProgressionTokenEventLastRewardClaimedMilestoneIndex";
+constexpr const char* LastRungReportedReadyKey = "ProgressionTokenEventLastRewardClaimedMilestoneIndex";
 constexpr const char* TutorialDoneKey = "ProgressionTokenEventTutorialDone";
 constexpr const char* TutorialRewardReadyKey = "ProgressionTokenEventTutorialRewardReadyEventSent";
 constexpr const char* MaxRungKey = "ProgressionTokenEventMaxMilestoneReached";
@@ -43,7 +44,7 @@ void TokenEventManager::StartProgression() {
     const int64_t start = _configuration->ScheduledStart.Time().ToUnixMilliseconds();
     if (_cachedProgressionEventStartDate != start) {
         Preferences->Set(CurrentRungKey, 0);
-        Preferences->Set(LastRewardClaimedKey, -1);
+        Preferences->Set(LastRungReportedReadyKey, -1);
         for (const char* key :
              {TutorialDoneKey, TutorialRewardReadyKey, MaxRungKey, FlowersColoredKey, GoButtonHandKey})
             Preferences->Set(key, false);
@@ -55,7 +56,7 @@ void TokenEventManager::StartProgression() {
         _showGoButtonTutorialHand.reset();
     }
     SetCurrentRungIndex(SavedRungIndex(CurrentRungKey, 0, 0));
-    _lastRungReportedReady = SavedRungIndex(LastRewardClaimedKey, 0, -1);
+    _lastRungReportedReady = SavedRungIndex(LastRungReportedReadyKey, 0, -1);
     _tutorialDone = Preferences->GetBool(TutorialDoneKey, false);
     _tutorialRewardReadyEventSent = Preferences->GetBool(TutorialRewardReadyKey, false);
 }
@@ -201,7 +202,7 @@ std::shared_ptr<Reward> TokenEventManager::CurrentRungReward() {
     return UseFallbackReward() ? rung->FallbackReward : rung->Reward;
 }
 
-void TokenEventManager::CheckRewardClaim() {
+void TokenEventManager::ReportRungReady() {
     if (!IsProgressionEvent() || _configuration->Rungs.empty()) return;
     if (!ProgressionTokenEventTutorialDone() && !_tutorialRewardReadyEventSent) {
         SendRewardReadyEvent();
@@ -222,7 +223,7 @@ void TokenEventManager::SendRewardReadyEvent() {
         .SetCustomData(EventIdData())
         .Add();
     _lastRungReportedReady = CurrentRungIndex();
-    Preferences->Set(LastRewardClaimedKey, _lastRungReportedReady);
+    Preferences->Set(LastRungReportedReadyKey, _lastRungReportedReady);
     Preferences->Save();
 }
 

@@ -159,7 +159,7 @@ public:
 
     /// Tells analytics that the current rung is ready to claim: the tutorial's once, and each later one once its
     /// tokens are there. Nothing is claimed or paid here.
-    void CheckRewardClaim();
+    void ReportRungReady();
     /// A free deal is paid once in each event; the claim is kept with the event's other progress, so a relaunch
     /// finds it and the next event offers the deal again.
     bool FreeDealClaimed(const TokenDeal& deal);
@@ -205,6 +205,9 @@ private:
     void TryStartCurrentEventConfiguration();
     void CheckEventStart();
     void CalculateEventEndTime();
+    /// Reads the current event's window and the player's days again where the device's zone has moved since they
+    /// were read, as the next launch would read them, so that a move with the game running keeps the event met.
+    void HoldInZoneOfNow();
     void CheckEventChange();
     bool GetFlag(const char* key, std::optional<bool>& cache);
     void SetFlag(const char* key, std::optional<bool>& cache, bool value);
@@ -245,6 +248,8 @@ private:
     DealDefaults _dealDefaultsByNameShort;
     DealDefaults _dealDefaultsByNameLong;
     bool _enabled = false;
+    /// The zone's offset from UTC when the current event's times were last read.
+    TimeSpan _heldOffset;
 
     std::optional<bool> _introEnabled;
     std::optional<bool> _sendStartEvent;

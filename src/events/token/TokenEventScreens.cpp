@@ -105,7 +105,7 @@ std::shared_ptr<RewardDataGroup> TokenEventWheel::Ladder(RewardData& tokens, int
 }
 
 void TokenEventWheel::ReportRungReady() {
-    TokenEventManager->CheckRewardClaim();
+    TokenEventManager->ReportRungReady();
 }
 
 ProgressBarControllerInitData TokenEventWheel::DescribeTokenProgress(int amount) const {

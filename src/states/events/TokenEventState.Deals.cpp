@@ -123,7 +123,7 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
         }
         if (!TokenEventManager->BuyCurrencyDeal(*leave, *deal)) return;
     }
-    if (_config && _config->IsProgressionEvent) TokenEventManager->CheckRewardClaim();
+    if (_config && _config->IsProgressionEvent) TokenEventManager->ReportRungReady();
     PrepareAndGenerateList(true, ClaimRunning(), false);
 
     Engine::Sprite* picture = reward.CurrencyId == BrskCurrencyManager::TokenCurrencyId && _config

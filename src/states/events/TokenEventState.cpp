@@ -107,7 +107,7 @@ void TokenEventState::OnEnterAfterAnimation() {
 void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool claimRunning, bool safeAreaCallback) {
     if (claimRunning || (safeAreaCallback && TokenEventManager->IsProgressionEventAndStillInTutorial())) return;
     if (!_config) return;
-    TokenEventManager->CheckRewardClaim();
+    TokenEventManager->ReportRungReady();
     TokenEventUiController& screen = *UiController();
     const float position = keepScroll ? screen.ScrollPosition() : 0;
 

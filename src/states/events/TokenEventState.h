@@ -60,7 +60,8 @@ public:
         Idle,
         /// A claim waits for the screen to settle: no dialog open and no pop-up due. The event's end drops it.
         ClaimWhenSettled,
-        /// The ladder climbs to the claimed rung and shows its reward's dialog; the rung is paid once that closes.
+        /// The ladder climbs to the claimed rung and shows its reward's dialog; once that closes the ladder moves on
+        /// and the rung is paid, at once for a prize that opens a screen of its own.
         Climbing,
         /// A fixed vault, claimed from its preview: the ladder climbs while the preview is open.
         VaultClaimed,

@@ -23,8 +23,9 @@ enum class PurchaseStep { Pending, Completed, Failed };
 /// record, saved with the goods.
 class StoreManager : public AbstractStoreManager {
 public:
-    /// Each carries the product's id, whether or not the player started its purchase in this launch. Completion is
-    /// raised after the goods were delivered.
+    /// Each carries the product's id, whether or not the player started its purchase in this launch, but a pending
+    /// answer, which is told only while the player's purchase is under way. Completion is raised once the delivery
+    /// was tried: a currency pack whose contents the configuration does not give yet is delivered when it does.
     Event<const std::string&> OnBuyCompleteAction;
     Event<const std::string&> OnBuyPendingAction;
     Event<const std::string&> OnBuyCancelAction;
