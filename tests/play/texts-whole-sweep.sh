@@ -7,7 +7,6 @@
 # and the longest (German, Russian); LANGUAGES=all takes every language on every shape. A finding names the language,
 # the size, the place and the label. The themed weeks' hint once ran under their claim button as it wobbled, in every
 # language, and the dinosaurs' two-line title in Vietnamese hung its descenders onto the picture under it.
-source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/languages.bash"
 source_root=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -135,16 +134,28 @@ sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
 for run in "${runs[@]}"; do
     read -r language size <<<"$run"
     places=$language-$size.places
-    rm -f "$places"
+    rm -rf "$places" "$language-$size" "$language-$size.status"
     walk "$size" >"$language-$size.script"
 done
+# Each launch by itself, as many at once as the machine has processors (BRISKLANE_SIDE_BY_SIDE sets how many), its
+# status kept beside its log.
+launch() {
+    local language=$1 size=$2 status
+    "$BRISKLANE_BIN/playtest" --data "$language-$size" --profile veteran --set developer-menu=on \
+        --set configuration=quiet.jsonc --set "time=${first_week}T12:00:00Z" --language "$language" --size "$size" \
+        "$language-$size.script" >"$language-$size.log" 2>&1 && status=0 || status=$?
+    echo "$status" >"$language-$size.status"
+}
+export -f launch
+export BRISKLANE_BIN first_week
+printf '%s\n' "${runs[@]}" | xargs -P "${BRISKLANE_SIDE_BY_SIDE:-$(nproc)}" -L 1 bash -c 'launch "$@"' launch
+launched=0
 for run in "${runs[@]}"; do
     read -r language size <<<"$run"
-    apart "$language-$size" --profile veteran --set developer-menu=on --set configuration=quiet.jsonc \
-        --set "time=${first_week}T12:00:00Z" --language "$language" --size "$size" <"$language-$size.script"
+    [[ $(cat "$language-$size.status" 2>/dev/null) == 0 ]] && continue
+    printf '\n%s failed:\n' "$language-$size" && grep -v '^texts.unfit=none$' "$language-$size.log" | tail -40
+    launched=1
 done
-launched=0
-together || launched=1
 
 # Each finding, with the place that the launch had reached and the themed week on its screen.
 status=$launched
