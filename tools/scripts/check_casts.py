@@ -102,17 +102,23 @@ def casting_functions(text):
     sections, functions, calls = {}, [], []
     relocations = None
     for line in text.splitlines():
-        if header := re.match(r"\s*\[\s*(\d+)\]\s+(\S+)", line):
-            sections[header.group(2)] = int(header.group(1))
+        # Most lines are relocations, of which only the cast's count: each other kind of line is told by a plain
+        # test of its text before a pattern reads it.
+        if relocations:
+            if line.startswith("Relocation section '"):
+                relocations = line.split("'")[1].removeprefix(".rela")
+            elif line.startswith("Symbol table '"):
+                relocations = None
+            elif "__dynamic_cast" in line and re.search(r"\s__dynamic_cast\b", line):
+                calls.append((relocations, int(line.split()[0], 16)))
         elif line.startswith("Relocation section '"):
             relocations = line.split("'")[1].removeprefix(".rela")
-        elif line.startswith("Symbol table '"):
-            relocations = None
-        elif symbol := re.match(r"\s*\d+:\s+([0-9a-f]+)\s+(0x[0-9a-f]+|\d+)\s+FUNC\s+\S+\s+\S+\s+(\d+)\s+(\S+)", line):
+        elif "FUNC" in line and (symbol := re.match(
+                r"\s*\d+:\s+([0-9a-f]+)\s+(0x[0-9a-f]+|\d+)\s+FUNC\s+\S+\s+\S+\s+(\d+)\s+(\S+)", line)):
             functions.append((int(symbol.group(3)), int(symbol.group(1), 16), int(symbol.group(2), 0),
                               symbol.group(4)))
-        elif relocations and re.search(r"\s__dynamic_cast\b", line):
-            calls.append((relocations, int(line.split()[0], 16)))
+        elif "[" in line and (header := re.match(r"\s*\[\s*(\d+)\]\s+(\S+)", line)):
+            sections[header.group(2)] = int(header.group(1))
     found = []
     for section, offset in calls:
         index = sections.get(section)
@@ -128,13 +134,25 @@ def read_objects():
     if not built:
         return [] if built_calls.partial() else [f"{objects} holds no objects of src/: build it first"]
     callers, seen_the_cast = {}, False
-    paths = sorted(built)
+    jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
+
+    def casting(batch):
+        """The objects of `batch` that leave the runtime's cast to the library, which alone may call it."""
+        listing = subprocess.run(["nm", "-A", "-u", *batch], capture_output=True, text=True, check=True).stdout
+        return {line.rpartition(":")[0] for line in listing.splitlines() if line.split()[-1:] == ["__dynamic_cast"]}
+
+    # Only those are listed whole: an instrumented build's relocations are many times the development build's.
+    paths = []
+    with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
+        everything = sorted(built)
+        for found in pool.map(casting, [everything[start:start + 100] for start in range(0, len(everything), 100)]):
+            paths += found
+    paths.sort()
 
     def listed_batch(batch):
         return batch, subprocess.run(["readelf", "-W", "-S", "-r", "-s", *batch], capture_output=True, text=True,
                                      check=True).stdout
 
-    jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
     with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
         batches = [paths[start:start + 100] for start in range(0, len(paths), 100)]
         for batch, listing in pool.map(listed_batch, batches):
