@@ -8,10 +8,15 @@
 # still while the device's clock is behind, and goes on as it catches up. The seven-day calendar's days have a test of
 # their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
+# The cases' launches are played side by side, four at once: in an instrumented build each game holds most of a
+# gigabyte, and the tests beside this one have theirs.
+BRISKLANE_SIDE_BY_SIDE=${BRISKLANE_SIDE_BY_SIDE:-4}
+source "$(dirname "$0")/support/side-by-side.bash"
 # The events whose pop-ups would take their turns on the way home are left out; floor is lava stays.
 sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
     -e 's|"7Dsir": \[|"7DsirOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >quiet.jsonc
-play() { "$BRISKLANE_BIN/playtest" --data save --set configuration=quiet.jsonc "$@" - | grep -v '^ '; }
+quiet=$PWD/quiet.jsonc
+play() { "$BRISKLANE_BIN/playtest" --data save --set "configuration=$quiet" "$@" - | grep -v '^ '; }
 
 # Three videos half an hour apart reach the day's cap; then the clock goes BACK, and BACK again.
 videos() {
@@ -315,7 +320,7 @@ SCRIPT
 # and the clock goes FORWARD. It waits for the next day. The seven-day calendar, the arena and the extraction event,
 # whose pop-ups come before it, are left out.
 popups() {
-    sed -e 's|"oABC": {"e": true|"oABC": {"e": false|' quiet.jsonc >popups.jsonc
+    sed -e 's|"oABC": {"e": true|"oABC": {"e": false|' "$quiet" >popups.jsonc
     local run='tap PlayGame
 until run.distance > 5
 tap Pause
@@ -348,7 +353,7 @@ SCRIPT
 saveme() {
     local section='"sMC": {"bC": {"mBC": ["helmet", "magnet", "doubleCoins"], "fMBC": ["helmet", "magnet", "plane"],'`
         `' "sBF": [{"b": "helmet", "w": 50}, {"b": "magnet", "w": 50}]}},'
-    sed -e "s|^  \"ckv\": {|  \"ckv\": {$section|" quiet.jsonc >boosters.jsonc
+    sed -e "s|^  \"ckv\": {|  \"ckv\": {$section|" "$quiet" >boosters.jsonc
     local saveme='until state == RunnerState
 frames 2
 until dialog == SaveMeDialogState within 90
@@ -384,10 +389,10 @@ SCRIPT
 # it is not the one that the veteran has already met.
 personal() {
     local event=$1 time=$2 key=$3 turned=()
-    sed -e 's|"cOs": \[|"cOsOff": [|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"dEC": \[|"dECOff": [|' quiet.jsonc \
+    sed -e 's|"cOs": \[|"cOsOff": [|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"dEC": \[|"dECOff": [|' "$quiet" \
         >without.jsonc
     sed -e "s|\"${event}Off\": \[|\"$event\": [|" -e 's|"dID": [0-9]*|"dID": 2|g' \
-        -e 's|"t": "neon-rush", "sT": "cycle@clock"|"t": "neon-rush", "sT": "cycle+1d@clock"|' quiet.jsonc >with.jsonc
+        -e 's|"t": "neon-rush", "sT": "cycle@clock"|"t": "neon-rush", "sT": "cycle+1d@clock"|' "$quiet" >with.jsonc
     play --profile veteran --set configuration=without.jsonc --set "time=$time" <<<'seconds 5' >/dev/null
     if [[ $4 == "clock -"* ]]; then
         local back=${4#clock -}
@@ -409,7 +414,7 @@ digging() { personal dEC 2027-01-19T12:00:00Z digging-event.end "$@"; }
 extraction() {
     # The week from 2027-01-04 is written out, so that no fetch of the document during the case moves it on.
     local week='"sT": 1799020800000, "eT": 1799625600000'
-    sed -e 's|"eMOff": \[|"eM": [|' -e "s|\"sT\": \"week\", \"eT\": \"week+7d\"|$week|" quiet.jsonc >extraction.jsonc
+    sed -e 's|"eMOff": \[|"eM": [|' -e "s|\"sT\": \"week\", \"eT\": \"week+7d\"|$week|" "$quiet" >extraction.jsonc
     play --profile veteran --set configuration=extraction.jsonc --set time=2027-01-10T23:00:00Z <<SCRIPT
 until state == HomeState within 20
 seconds 2
@@ -432,7 +437,7 @@ race() {
     local this='"id": "week-0", "sD": 1799020800000, "eD": 1799625600000'
     local next='"id": "week-1", "sD": 1799625600000, "eD": 1800230400000'
     sed -e "s|\"id\": \"week-{week}\", \"sD\": \"week\", \"eD\": \"week+7d\"|$this|" \
-        -e "s|\"id\": \"week-{week+1}\", \"sD\": \"week+7d\", \"eD\": \"week+14d\"|$next|" quiet.jsonc >race.jsonc
+        -e "s|\"id\": \"week-{week+1}\", \"sD\": \"week+7d\", \"eD\": \"week+14d\"|$next|" "$quiet" >race.jsonc
     play --profile veteran --set configuration=race.jsonc --set time=2027-01-10T23:00:00Z <<SCRIPT
 until state == HomeState within 20
 seconds 2
@@ -469,7 +474,7 @@ until dialog == none within 10'
 bubble() {
     sed -e 's|"oABC": {"e": true|"oABC": {"e": false|' \
         -e 's|"sT": "cycle", "eT": "cycle+28d", "dID": 21|"sT": 1799020800000, "eT": 1801353600000, "dID": 21|' \
-        quiet.jsonc >bubble.jsonc
+        "$quiet" >bubble.jsonc
     local bubble='frames 10
 print shown.Lava/Bubble/Panel/New'
     play --profile veteran --set configuration=bubble.jsonc <<SCRIPT
@@ -540,7 +545,7 @@ wheel_event() {
             `"{\"id\": \"police_bodo\", \"p\": 600, $icon"'police_bodo.svg"}]}]'
     fi
     sed -e "s|^    // Off for as long as they are absent: roulette events (\"rEs\", \"dREs\").|    , $event|" \
-        quiet.jsonc >wheel-event.jsonc
+        "$quiet" >wheel-event.jsonc
     play --profile veteran --set configuration=wheel-event.jsonc --set time=2027-01-05T23:00:00Z <<SCRIPT
 until state == HomeState within 20
 seconds 3
@@ -666,17 +671,30 @@ cases=(
     "window|-5h|+5h|chest=none chest=none chest=none chest=shown"
     "chase|-25h|+25h|chase.minutes=0"
 )
+# One case, with the clock left alone or turned, in a save folder of its own: what it prints, for the rule to be read
+# once all the cases, played side by side, have ended. A script that fails prints less than the rule asks for.
+played() {
+    local name=$1 turn=$2 back=$3 forward=$4
+    mkdir -p "cases/$name-$turn" && cd "cases/$name-$turn"
+    if [[ $turn == control ]]; then
+        "$name" 'seconds 1' 'seconds 1' || true
+    else
+        "$name" "clock $back" "clock $forward" || true
+    fi
+}
+rm -rf cases
 failed=0
 for entry in "${cases[@]}"; do
     IFS='|' read -r name back forward expected <<<"$entry"
     for turn in control turned; do
-        rm -rf save
-        # A script that fails prints less than the rule asks for, and the next case still runs.
-        if [[ $turn == control ]]; then
-            printed=$("$name" 'seconds 1' 'seconds 1') || true
-        else
-            printed=$("$name" "clock $back" "clock $forward") || true
-        fi
+        alongside "$name-$turn" played "$name" "$turn" "$back" "$forward"
+    done
+done
+together || failed=1
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name back forward expected <<<"$entry"
+    for turn in control turned; do
+        printed=$(cat "$name-$turn.log")
         if [[ $(echo $printed) != "$expected" ]]; then
             echo "$name, $turn: $(echo $printed), where the rule gives $expected" >&2
             failed=1

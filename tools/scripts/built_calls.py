@@ -205,6 +205,10 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
         for section, offset in referring.get(symbol, []):
             if section.startswith(".text"):
                 callers = within(section, offset)
+                # A function that names its own address calls nothing: the address sanitizer writes it into the
+                # frame of each function with locals of its own, at the function's first line.
+                if symbol in callers:
+                    continue
                 if not callers or not all(library(caller) for caller in callers):
                     code.add((section, offset))
             elif symbol in watched and not section.startswith((".debug", ".eh_frame", *INSTRUMENTATION)):
@@ -237,7 +241,8 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
         elif location := LOCATION.match(line):
             place = (written_at(location.group(1), root), int(location.group(2)))
             own = place if place[0] is not None else own
-        elif (call := CALL.match(line)) and call.group(1) in reaching and not library(function or ""):
+        elif (call := CALL.match(line)) and call.group(1) in reaching and call.group(1) != function and \
+                not library(function or ""):
             if place[0] is not None:
                 found.append(Call(source, place[0], place[1], reaching[call.group(1)], function))
             elif own and (inlined_headers is True or (inlined_headers and inlined_headers(reaching[call.group(1)]))):

@@ -102,17 +102,23 @@ def casting_functions(text):
     sections, functions, calls = {}, [], []
     relocations = None
     for line in text.splitlines():
-        if header := re.match(r"\s*\[\s*(\d+)\]\s+(\S+)", line):
-            sections[header.group(2)] = int(header.group(1))
+        # Most lines are relocations, of which only the cast's count: each other kind of line is told by a plain
+        # test of its text before a pattern reads it.
+        if relocations:
+            if line.startswith("Relocation section '"):
+                relocations = line.split("'")[1].removeprefix(".rela")
+            elif line.startswith("Symbol table '"):
+                relocations = None
+            elif "__dynamic_cast" in line and re.search(r"\s__dynamic_cast\b", line):
+                calls.append((relocations, int(line.split()[0], 16)))
         elif line.startswith("Relocation section '"):
             relocations = line.split("'")[1].removeprefix(".rela")
-        elif line.startswith("Symbol table '"):
-            relocations = None
-        elif symbol := re.match(r"\s*\d+:\s+([0-9a-f]+)\s+(0x[0-9a-f]+|\d+)\s+FUNC\s+\S+\s+\S+\s+(\d+)\s+(\S+)", line):
+        elif "FUNC" in line and (symbol := re.match(
+                r"\s*\d+:\s+([0-9a-f]+)\s+(0x[0-9a-f]+|\d+)\s+FUNC\s+\S+\s+\S+\s+(\d+)\s+(\S+)", line)):
             functions.append((int(symbol.group(3)), int(symbol.group(1), 16), int(symbol.group(2), 0),
                               symbol.group(4)))
-        elif relocations and re.search(r"\s__dynamic_cast\b", line):
-            calls.append((relocations, int(line.split()[0], 16)))
+        elif "[" in line and (header := re.match(r"\s*\[\s*(\d+)\]\s+(\S+)", line)):
+            sections[header.group(2)] = int(header.group(1))
     found = []
     for section, offset in calls:
         index = sections.get(section)

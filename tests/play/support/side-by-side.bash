@@ -20,7 +20,11 @@ apart() {
     rm -rf "$name"
     cat >"$name.play"
     room_for_one
-    "$BRISKLANE_BIN/playtest" --data "$name" "$@" "$name.play" >"$name.log" 2>&1 &
+    rm -f "$name.status"
+    {
+        "$BRISKLANE_BIN/playtest" --data "$name" "$@" "$name.play" >"$name.log" 2>&1 &
+        wait $! && echo 0 >"$name.status" || echo $? >"$name.status"
+    } &
     apart_pids+=($!)
     apart_names+=("$name")
 }
@@ -28,14 +32,22 @@ alongside() {
     local name=$1
     shift
     room_for_one
-    "$@" <&0 >"$name.log" 2>&1 &
+    rm -f "$name.status"
+    {
+        "$@" <&0 >"$name.log" 2>&1 &
+        wait $! && echo 0 >"$name.status" || echo $? >"$name.status"
+    } <&0 &
     apart_pids+=($!)
     apart_names+=("$name")
 }
+# Each launch's status is kept in NAME.status by a shell of its own that has no other child: this one's memory of a
+# child that has ended is lost once the system hands its number to another (on a loaded machine, one of the many that
+# counting the launches starts), and `wait` then says only that it is no child of this shell.
 together() {
     local at status=0
     for at in "${!apart_pids[@]}"; do
-        wait "${apart_pids[at]}" && continue
+        wait "${apart_pids[at]}" 2>/dev/null || true
+        [[ $(cat "${apart_names[at]}.status" 2>/dev/null) == 0 ]] && continue
         status=1
         printf '\n%s failed:\n' "${apart_names[at]}" >&2
         cat "${apart_names[at]}.log" >&2
