@@ -210,19 +210,7 @@ def arguments_of(name, opening):
 def owner(adding):
     """The record whose member an adding function `KeyTable<Table>::AddAs<Form, Member, Record>` takes, by its own
     name, without its namespaces or its template's arguments."""
-    arguments = adding[adding.rfind("::AddAs<") + len("::AddAs<"):]
-    depth, parts, start = 0, [], 0
-    for index, character in enumerate(arguments):
-        if character == "<":
-            depth += 1
-        elif character == ">":
-            if depth == 0:
-                parts.append(arguments[start:index])
-                break
-            depth -= 1
-        elif character == "," and depth == 0:
-            parts.append(arguments[start:index])
-            start = index + 1
+    parts = arguments_of(adding, "::AddAs<")
     record = parts[-1].strip() if parts else adding
     record = record.split("<", 1)[0]
     return record.rsplit("::", 1)[-1]
