@@ -82,6 +82,7 @@ SCRIPT
 
 # At the cap of free tickets, the arena's yard is entered with the clock BACK, both tickets are spent, and the clock
 # goes FORWARD: the next ticket comes an hour after the yard was entered.
+# Reaches: ObstacleArenaTicketManager
 tickets() {
     local yard='tap GoToOrrinsYard
 seconds 3
@@ -109,6 +110,7 @@ SCRIPT
 
 # The last of the three free runs is taken with the clock BACK, and the clock goes FORWARD: they come back two hours
 # after that run.
+# Reaches: FloorIsLavaProgressionState FloorIsLavaProgressionUiController FloorIsLavaCharacterSelectionUiController FloorIsLavaBqEvents FloorIsLavaHomeButtonController
 lava() {
     play --profile veteran <<SCRIPT
 until state == HomeState within 20
@@ -134,6 +136,7 @@ SCRIPT
 
 # Two metal vaults opened make the wooden one free for a video every four hours. Once its hours are over, the clock goes
 # BACK, which must not take it away again, the vault is opened, and the clock goes FORWARD.
+# Reaches: VaultManager VaultButtonController ShopUiController
 vault() {
     local open='until dialog == VaultOpeningDialogState within 10
 seconds 2
@@ -179,6 +182,7 @@ SCRIPT
 
 # The game wall's gold bars, once in four hours: taken with the clock BACK, and the clock goes FORWARD. Three hours
 # later they still wait, and an hour after that they are ready.
+# Reaches: BrskGameWallHelper GameWallCell
 wall() {
     play --profile veteran --set store-group=googleplay <<SCRIPT
 until state == HomeState within 30
@@ -261,6 +265,7 @@ SCRIPT
 
 # The daily contest, one offer a day from nine: played at noon, and its result taken with the clock BACK before nine,
 # and the clock goes FORWARD. The next offer opens at nine the next morning, not at once.
+# Reaches: DailyContest DailyContestButtonController MultiplayerHomeButtons
 contest() {
     play --profile veteran <<SCRIPT
 until state == HomeState within 20
@@ -294,6 +299,7 @@ SCRIPT
 
 # An outfit rented by video for the rest of the day: rented with the clock BACK on the day before, and the clock goes
 # FORWARD. It is still on at home once the day that it was rented on is over on the device.
+# Reaches: RentManager CharacterSelectionUiController
 rent() {
     play --profile veteran <<SCRIPT
 until state == HomeState within 20
@@ -319,6 +325,7 @@ SCRIPT
 # The mission dialog, which opens by itself on the way home once a day: shown with the clock BACK on the day before,
 # and the clock goes FORWARD. It waits for the next day. The seven-day calendar, the arena and the extraction event,
 # whose pop-ups come before it, are left out.
+# Reaches: MissionDialogState MissionDialogController PauseDialogStates
 popups() {
     sed -e 's|"oABC": {"e": true|"oABC": {"e": false|' "$quiet" >popups.jsonc
     local run='tap PlayGame
@@ -411,6 +418,7 @@ digging() { personal dEC 2027-01-19T12:00:00Z digging-event.end "$@"; }
 
 # The extraction event's week: it ends at midnight on Sunday while the player is at home, and then the clock goes BACK
 # into its last hours, which must not open it again, and FORWARD. It stays over.
+# Reaches: HomeEntryButtons
 extraction() {
     # The week from 2027-01-04 is written out, so that no fetch of the document during the case moves it on.
     local week='"sT": 1799020800000, "eT": 1799625600000'
@@ -433,6 +441,7 @@ SCRIPT
 
 # The weekly race: this week's ends at midnight on Sunday while the player is at home, and the next one's begins; then
 # the clock goes BACK into the last hours of this week's, which must not bring it back, and FORWARD.
+# Reaches: WeeklyRacingManager
 race() {
     local this='"id": "week-0", "sD": 1799020800000, "eD": 1799625600000'
     local next='"id": "week-1", "sD": 1799625600000, "eD": 1800230400000'
@@ -471,6 +480,7 @@ until dialog == none within 10'
 # player is away two days, comes home with the clock BACK a day, and goes again; the clock goes FORWARD, and home waits
 # for the next day. The arena, whose introduction would come first, is left out, and the event's dates are written
 # out, so that its entry is one that the veteran has not met.
+# Reaches: FloorIsLavaHomeButtonController
 bubble() {
     sed -e 's|"oABC": {"e": true|"oABC": {"e": false|' \
         -e 's|"sT": "cycle", "eT": "cycle+28d", "dID": 21|"sT": 1799020800000, "eT": 1801353600000, "dID": 21|' \
@@ -563,7 +573,9 @@ seconds 2
 print chest.look
 SCRIPT
 }
+# Reaches: RouletteEventManager
 doubler() { wheel_event "$1" "$2" doubler; }
+# Reaches: RouletteEventManager
 premium() { wheel_event "$1" "$2" premium; }
 
 # The video chest's five videos in a window of four hours, which opens when home first looks after the last is over:
