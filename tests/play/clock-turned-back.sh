@@ -655,6 +655,32 @@ print chase.minutes
 SCRIPT
 }
 
+# The countdowns on the events' own screens, as the bundled configuration runs them: each screen is opened, and the
+# clock goes BACK a month and FORWARD again while it is open. The countdown stands still while the clock is behind and
+# goes on from there, never showing more time than is left; it is printed to the minute.
+event_screen() {
+    "$BRISKLANE_BIN/playtest" --data save --profile veteran --set "time=$1" - <<SCRIPT | grep -v '^ ' | sed -E 's/(:[0-9]{2}):[0-9]{2}$/\1/'
+$arrive
+$greeted
+tap $2
+until state == $3 within 10
+seconds 2
+print text.$4
+$5
+seconds 2
+print text.$4
+$6
+seconds 2
+print text.$4
+SCRIPT
+}
+# Reaches: ExtractionModeUiController
+extraction_screen() { event_screen 2027-01-10T12:00:00Z OpenExtractionMode ExtractionModeState Top/Header/Timer/Label "$@"; }
+# Reaches: DiggingEventUiController
+digging_screen() { event_screen 2027-01-19T12:00:00Z OpenDiggingEvent DiggingEventState Top/Timer/Label "$@"; }
+# Reaches: CascadeOfferUiController
+cascade_screen() { event_screen 2027-01-05T12:00:00Z OpenCascadeOffer CascadeOfferState Header/Timer/Label "$@"; }
+
 # Each case with the clock left alone, and then turned: both must print what the timer's rule says.
 cases=(
     "videos|-2h|-1m|button.UpgradeForVideo=no button.UpgradeForVideo=no button.UpgradeForVideo=no"
@@ -682,6 +708,11 @@ cases=(
     "premium|-90m|+90m|chest.look=premium chest.look=plain chest.look=plain chest.look=plain"
     "window|-5h|+5h|chest=none chest=none chest=none chest=shown"
     "chase|-25h|+25h|chase.minutes=0"
+    "extraction_screen|-720h|+720h|text.Top/Header/Timer/Label=11:59 text.Top/Header/Timer/Label=11:59"`
+        `" text.Top/Header/Timer/Label=11:59"
+    "digging_screen|-720h|+720h|text.Top/Timer/Label=12 days text.Top/Timer/Label=12 days text.Top/Timer/Label=12 days"
+    "cascade_screen|-720h|+720h|text.Header/Timer/Label=26 days text.Header/Timer/Label=26 days"`
+        `" text.Header/Timer/Label=26 days"
 )
 # One case, with the clock left alone or turned, in a save folder of its own: what it prints, for the rule to be read
 # once all the cases, played side by side, have ended. A script that fails prints less than the rule asks for.

@@ -39,11 +39,8 @@ NOT_TIMERS = {
 }
 # Timers that no case reaches yet, each with why: each is a case still to be written.
 KNOWN_GAPS = {
-    "CascadeOfferUiController": "the cascade offer's case prints the offer's end and never opens its screen",
     "TokenEventRows": "the token event's cases read its end and its tokens, never its screen's rows",
     "ProgressionSegments": "the token event's cases never open its screen",
-    "DiggingEventUiController": "the digging event's case prints its end and never opens its screen",
-    "ExtractionModeUiController": "the extraction event's case stays at home; its screen's header is not opened",
     "RaceDialogStates": "the weekly race's case stays at home; its dialog is not opened",
     "RouletteUiController": "the wheel's event timer shows on the wheel during a doubler or premium event, and the "
                             "events' cases look only at the chest at home",
