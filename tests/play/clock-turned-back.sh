@@ -662,24 +662,38 @@ event_screen() {
     "$BRISKLANE_BIN/playtest" --data save --profile veteran --set "time=$1" - <<SCRIPT | grep -v '^ ' | sed -E 's/(:[0-9]{2}):[0-9]{2}$/\1/'
 $arrive
 $greeted
-tap $2
-until state == $3 within 10
+$2
 seconds 2
-print text.$4
+print text.$3
+$4
+seconds 2
+print text.$3
 $5
 seconds 2
-print text.$4
-$6
-seconds 2
-print text.$4
+print text.$3
 SCRIPT
 }
+opened() { printf 'tap %s\nuntil %s within 10' "$1" "$2"; }
 # Reaches: ExtractionModeUiController
-extraction_screen() { event_screen 2027-01-10T12:00:00Z OpenExtractionMode ExtractionModeState Top/Header/Timer/Label "$@"; }
+extraction_screen() {
+    event_screen 2027-01-10T12:00:00Z "$(opened OpenExtractionMode 'state == ExtractionModeState')" \
+        Top/Header/Timer/Label "$@"
+}
 # Reaches: DiggingEventUiController
-digging_screen() { event_screen 2027-01-19T12:00:00Z OpenDiggingEvent DiggingEventState Top/Timer/Label "$@"; }
+digging_screen() {
+    event_screen 2027-01-19T12:00:00Z "$(opened OpenDiggingEvent 'state == DiggingEventState')" Top/Timer/Label "$@"
+}
 # Reaches: CascadeOfferUiController
-cascade_screen() { event_screen 2027-01-05T12:00:00Z OpenCascadeOffer CascadeOfferState Header/Timer/Label "$@"; }
+cascade_screen() {
+    event_screen 2027-01-05T12:00:00Z "$(opened OpenCascadeOffer 'state == CascadeOfferState')" Header/Timer/Label "$@"
+}
+# The weekly race's dialog, from the race yard.
+# Reaches: RaceDialogStates
+race_dialog() {
+    event_screen 2027-01-05T12:00:00Z "tap OpenMultiplayerYard
+seconds 3
+$(opened WeeklyRacing 'dialog == WeeklyRacingDialogState')" Panel/Timer/Label "$@"
+}
 
 # Each case with the clock left alone, and then turned: both must print what the timer's rule says.
 cases=(
@@ -713,6 +727,7 @@ cases=(
     "digging_screen|-720h|+720h|text.Top/Timer/Label=12 days text.Top/Timer/Label=12 days text.Top/Timer/Label=12 days"
     "cascade_screen|-720h|+720h|text.Header/Timer/Label=26 days text.Header/Timer/Label=26 days"`
         `" text.Header/Timer/Label=26 days"
+    "race_dialog|-720h|+720h|text.Panel/Timer/Label=5 days text.Panel/Timer/Label=5 days text.Panel/Timer/Label=5 days"
 )
 # One case, with the clock left alone or turned, in a save folder of its own: what it prints, for the rule to be read
 # once all the cases, played side by side, have ended. A script that fails prints less than the rule asks for.

@@ -41,7 +41,6 @@ NOT_TIMERS = {
 KNOWN_GAPS = {
     "TokenEventRows": "the token event's cases read its end and its tokens, never its screen's rows",
     "ProgressionSegments": "the token event's cases never open its screen",
-    "RaceDialogStates": "the weekly race's case stays at home; its dialog is not opened",
     "RouletteUiController": "the wheel's event timer shows on the wheel during a doubler or premium event, and the "
                             "events' cases look only at the chest at home",
     "RunnerUiController": "the double-up's timer in a run, which no case earns",
