@@ -110,7 +110,8 @@ SCRIPT
 
 # The last of the three free runs is taken with the clock BACK, and the clock goes FORWARD: they come back two hours
 # after that run.
-# Reaches: FloorIsLavaProgressionState FloorIsLavaProgressionUiController FloorIsLavaCharacterSelectionUiController FloorIsLavaBqEvents FloorIsLavaHomeButtonController
+# Reaches: FloorIsLavaProgressionState FloorIsLavaProgressionUiController FloorIsLavaHomeButtonController
+# Reaches: FloorIsLavaCharacterSelectionUiController FloorIsLavaBqEvents
 lava() {
     play --profile veteran <<SCRIPT
 until state == HomeState within 20
@@ -659,7 +660,7 @@ SCRIPT
 # clock goes BACK a month and FORWARD again while it is open. The countdown stands still while the clock is behind and
 # goes on from there, never showing more time than is left; it is printed to the minute.
 event_screen() {
-    "$BRISKLANE_BIN/playtest" --data save --profile veteran --set "time=$1" - <<SCRIPT | grep -v '^ ' | sed -E 's/(:[0-9]{2}):[0-9]{2}$/\1/'
+    "$BRISKLANE_BIN/playtest" --data save --profile veteran --set "time=$1" - <<SCRIPT |
 $arrive
 $greeted
 $2
@@ -672,6 +673,7 @@ $5
 seconds 2
 print text.$3
 SCRIPT
+        grep -v '^ ' | sed -E 's/(:[0-9]{2}):[0-9]{2}$/\1/'
 }
 opened() { printf 'tap %s\nuntil %s within 10' "$1" "$2"; }
 # Reaches: ExtractionModeUiController
@@ -686,6 +688,10 @@ digging_screen() {
 # Reaches: CascadeOfferUiController
 cascade_screen() {
     event_screen 2027-01-05T12:00:00Z "$(opened OpenCascadeOffer 'state == CascadeOfferState')" Header/Timer/Label "$@"
+}
+# Reaches: TokenEventRows
+token_screen() {
+    event_screen 2027-01-05T12:00:00Z "$(opened OpenTokenEvent 'state == TokenEventState')" Pill/Running/Label "$@"
 }
 # The weekly race's dialog, from the race yard.
 # Reaches: RaceDialogStates
@@ -727,6 +733,8 @@ cases=(
     "digging_screen|-720h|+720h|text.Top/Timer/Label=12 days text.Top/Timer/Label=12 days text.Top/Timer/Label=12 days"
     "cascade_screen|-720h|+720h|text.Header/Timer/Label=26 days text.Header/Timer/Label=26 days"`
         `" text.Header/Timer/Label=26 days"
+    "token_screen|-720h|+720h|text.Pill/Running/Label=5 days text.Pill/Running/Label=5 days"`
+        `" text.Pill/Running/Label=5 days"
     "race_dialog|-720h|+720h|text.Panel/Timer/Label=5 days text.Panel/Timer/Label=5 days text.Panel/Timer/Label=5 days"
 )
 # One case, with the clock left alone or turned, in a save folder of its own: what it prints, for the rule to be read

@@ -39,8 +39,7 @@ NOT_TIMERS = {
 }
 # Timers that no case reaches yet, each with why: each is a case still to be written.
 KNOWN_GAPS = {
-    "TokenEventRows": "the token event's cases read its end and its tokens, never its screen's rows",
-    "ProgressionSegments": "the token event's cases never open its screen",
+    "ProgressionSegments": "the token event's progression layout, which the bundled event does not use",
     "RouletteUiController": "the wheel's event timer shows on the wheel during a doubler or premium event, and the "
                             "events' cases look only at the chest at home",
     "RunnerUiController": "the double-up's timer in a run, which no case earns",
