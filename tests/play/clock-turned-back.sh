@@ -4,7 +4,8 @@
 # day's rent, a pop-up's daily cap, the player's own end of the cascade offer, the token event and the digging event,
 # the ends of the extraction event's week and of the weekly race, floor is lava's bubble of a new event, the vaults'
 # previews, the doubler's and the premium wheel's events, the window of the video chest's videos across a relaunch, and
-# the minutes since the robber chase) gives exactly what a control run with the clock left alone gives: time stands
+# the minutes since the robber chase, and the countdowns shown on the extraction, digging, cascade and token events'
+# screens, the weekly race's dialog and the prize wheel during the doubler's event) gives exactly what a control run with the clock left alone gives: time stands
 # still while the device's clock is behind, and goes on as it catches up. The seven-day calendar's days have a test of
 # their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
@@ -660,7 +661,8 @@ SCRIPT
 # clock goes BACK a month and FORWARD again while it is open. The countdown stands still while the clock is behind and
 # goes on from there, never showing more time than is left; it is printed to the minute.
 event_screen() {
-    "$BRISKLANE_BIN/playtest" --data save --profile veteran --set "time=$1" - <<SCRIPT |
+    "$BRISKLANE_BIN/playtest" --data save --profile veteran --set "time=$1" \
+        ${configuration:+--set "configuration=$configuration"} - <<SCRIPT |
 $arrive
 $greeted
 $2
@@ -692,6 +694,18 @@ cascade_screen() {
 # Reaches: TokenEventRows
 token_screen() {
     event_screen 2027-01-05T12:00:00Z "$(opened OpenTokenEvent 'state == TokenEventState')" Pill/Running/Label "$@"
+}
+# The prize wheel's timer of the doubler's event, on the wheel that the video chest at home opens.
+# Reaches: RouletteUiController
+doubler_wheel() {
+    local configuration=$PWD/doubler.jsonc
+    sed -e 's|^    // Off for as long as they are absent: roulette events ("rEs", "dREs").|'`
+        `'    , "dREs": [{"sT": 1799020800000, "eT": 1799193600000}]|' "$quiet" >doubler.jsonc
+    event_screen 2027-01-05T12:00:00Z "tap 440 630
+until paused == true within 5
+seconds 4
+tap Accept
+until state == RouletteState within 10" DoublerTimer/Label "$@"
 }
 # The weekly race's dialog, from the race yard.
 # Reaches: RaceDialogStates
@@ -735,6 +749,8 @@ cases=(
         `" text.Header/Timer/Label=26 days"
     "token_screen|-720h|+720h|text.Pill/Running/Label=5 days text.Pill/Running/Label=5 days"`
         `" text.Pill/Running/Label=5 days"
+    "doubler_wheel|-720h|+720h|text.DoublerTimer/Label=11:59 text.DoublerTimer/Label=11:59"`
+        `" text.DoublerTimer/Label=11:59"
     "race_dialog|-720h|+720h|text.Panel/Timer/Label=5 days text.Panel/Timer/Label=5 days text.Panel/Timer/Label=5 days"
 )
 # One case, with the clock left alone or turned, in a save folder of its own: what it prints, for the rule to be read

@@ -40,8 +40,6 @@ NOT_TIMERS = {
 # Timers that no case reaches yet, each with why: each is a case still to be written.
 KNOWN_GAPS = {
     "ProgressionSegments": "the token event's progression layout, which the bundled event does not use",
-    "RouletteUiController": "the wheel's event timer shows on the wheel during a doubler or premium event, and the "
-                            "events' cases look only at the chest at home",
     "RunnerUiController": "the double-up's timer in a run, which no case earns",
     "ShopConfiguration": "the shop offers' own ends, which no case's configuration sends",
     "OfferCellControllers": "the shop offers' timers, which no case's configuration sends",
