@@ -1,13 +1,13 @@
-# A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for
-# a video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
+# A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for a
+# video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
 # the game wall's gold, the prize wheel's videos, the daily contest's offer, the save-me video's several boosters, a
 # day's rent, a pop-up's daily cap, the player's own end of the cascade offer, the token event and the digging event,
 # the ends of the extraction event's week and of the weekly race, floor is lava's bubble of a new event, the vaults'
-# previews, the doubler's and the premium wheel's events, the window of the video chest's videos across a relaunch, and
+# previews, the doubler's and the premium wheel's events, the window of the video chest's videos across a relaunch,
 # the minutes since the robber chase, and the countdowns shown on the extraction, digging, cascade and token events'
-# screens, the weekly race's dialog and the prize wheel during the doubler's event) gives exactly what a control run with the clock left alone gives: time stands
-# still while the device's clock is behind, and goes on as it catches up. The seven-day calendar's days have a test of
-# their own (sign-in-clock-back.sh).
+# screens, the weekly race's dialog and the prize wheel during the doubler's event) gives exactly what a control run
+# with the clock left alone gives: time stands still while the device's clock is behind, and goes on as it catches up.
+# The seven-day calendar's days have a test of their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
 # The cases' launches are played side by side, four at once: in an instrumented build each game holds most of a
 # gigabyte, and the tests beside this one have theirs.
