@@ -36,6 +36,8 @@ NOT_TIMERS = {
     "BrskDeveloperMenuRegistry": "the developer menu's labels, which no player sees",
     "RaceWidgets": "a race's own time, counted up from its start, not a time left",
     "DailyContestScreens": "the contest's time spent and time over, counted by the run, not by the clock",
+    "VaultInfoDialogController": "a metal vault's cracking time as the configuration sets it, a span that no clock "
+                                 "counts down",
 }
 # Timers that no case reaches yet, each with why: each is a case still to be written.
 KNOWN_GAPS = {
@@ -44,7 +46,6 @@ KNOWN_GAPS = {
     "ShopConfiguration": "the shop offers' own ends, which no case's configuration sends",
     "OfferCellControllers": "the shop offers' timers, which no case's configuration sends",
     "MessageCellControllers": "the shop's message cells' timers, which no case's configuration sends",
-    "VaultInfoDialogController": "the vault's information dialog, which the vault's case does not open",
     "TextTimerController": "the toolkit's timer label, which no screen lays out yet",
 }
 MARK = re.compile(r"^\s*#\s*Reaches:(.*)$")
