@@ -25,16 +25,20 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXP
 add_link_options(-fuse-ld=mold -Wl,--as-needed
     $<$<CONFIG:Release>:-Wl,--icf=safe,--gc-sections,-z,keep-text-section-prefix>)
 
+# The instruments of the sanitizers' presets, which the playtests' samples of built code are compiled with too
+# (cmake/Tests.cmake).
+set(instrument_options)
 if(BRISKLANE_SANITIZE)
     # The coverage counters guide the fuzzers, which this preset builds with the sanitizers.
-    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined
+    list(APPEND instrument_options -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined
         -fno-omit-frame-pointer -fsanitize-blacklist=${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignores.txt)
     add_link_options(-fsanitize=address,undefined)
 endif()
 if(BRISKLANE_SANITIZE_THREADS)
-    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    list(APPEND instrument_options -fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
 endif()
+add_compile_options(${instrument_options})
 
 set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cached-compile ${PROJECT_SOURCE_DIR})
 # CMake's default also names the header's source by its absolute path, which would tie cache entries to one checkout.

@@ -21,7 +21,16 @@ set_source_files_properties(${support_sources} PROPERTIES COMPILE_DEFINITIONS
 # run, even where the home folder cannot be written.
 set(driver_cache ${PROJECT_BINARY_DIR}/test-output/driver-cache)
 file(MAKE_DIRECTORY ${driver_cache})
-set(test_environment SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=3
+# A test that hangs fails once it has run for a quarter of an hour. The sanitizers' builds run the same work several
+# times slower (the thread sanitizer's the most, and more still on a loaded machine), so their limits are as many
+# times longer: the time that a test takes there is the instrument's, not a hang. A script's own limit on a launch is
+# scaled by BRISKLANE_TIME_SCALE, and ./test gives its run of the unit tests the same limit as ctest.
+set(time_scale 1)
+if(BRISKLANE_SANITIZE OR BRISKLANE_SANITIZE_THREADS)
+    set(time_scale 3)
+endif()
+math(EXPR test_time_limit "900 * ${time_scale}")
+set(test_environment BRISKLANE_TIME_SCALE=${time_scale} SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=3
     BRISKLANE_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY} MESA_SHADER_CACHE_DIR=${driver_cache}
     MESA_SHADER_CACHE_DISABLE=false)
 if(BRISKLANE_SANITIZE)
@@ -35,12 +44,39 @@ if(BRISKLANE_SANITIZE_THREADS)
         TSAN_OPTIONS=external_symbolizer_path=${SYMBOLIZER}:report_signal_unsafe=0:history_size=4:print_suppressions=0:suppressions=${PROJECT_SOURCE_DIR}/cmake/sanitizer-threads.txt)
 endif()
 
-# Each test runs in a folder of its own below build/<preset>/test-output, where its screenshots stay.
-function(brisklane_add_test name)
+# The playtests that hold the checks of the built objects compile samples of their own with clang++-19 (the ways
+# around each door, and sound code beside them). In a sanitizer's preset they find a compiler of that name that adds
+# the preset's instruments to each object that names no sanitizer itself, so that every check is tried on objects
+# built as that preset builds them, and must find there what it finds in the development build's, and no more.
+if(instrument_options)
+    set(instrumented_compiler ${PROJECT_BINARY_DIR}/instrumented-compiler)
+    list(JOIN instrument_options " " joined_options)
+    file(CONFIGURE OUTPUT ${instrumented_compiler}/clang++-19 @ONLY CONTENT [[#!/bin/sh
+# clang++-19 as this preset compiles the game: an object that names no sanitizer of its own gets its instruments.
+case " $* " in
+*" -fsanitize="*) ;;
+*" -c "*) exec "@CMAKE_CXX_COMPILER@" "$@" @joined_options@ ;;
+esac
+exec "@CMAKE_CXX_COMPILER@" "$@"
+]])
+    file(CHMOD ${instrumented_compiler}/clang++-19 PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+        GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endif()
+
+# Each test runs in a folder of its own below build/<preset>/test-output, where its screenshots stay. A sanitizer's
+# report fails the test that produced it, however the process that made it ended (tools/scripts/sanitizer-reports).
+function(brisklane_add_test name program)
     set(folder ${PROJECT_BINARY_DIR}/test-output/${name})
     file(MAKE_DIRECTORY ${folder})
-    add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${folder})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")
+    if(TARGET ${program})
+        set(program $<TARGET_FILE:${program}>)
+    endif()
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/scripts/sanitizer-reports ${program} ${ARGN}
+        WORKING_DIRECTORY ${folder})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${test_time_limit} ENVIRONMENT "${test_environment}")
+    if(instrument_options)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${instrumented_compiler}")
+    endif()
 endfunction()
 
 # A process for each folder of tests/ with a source of its own: one for each test would cost more than the tests

@@ -403,6 +403,8 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
                  {std::pair{"midway", std::function(midway)}, std::pair{"late_midway", std::function(lateMidway)},
                   std::pair{"on_the_last_evening", std::function(lastEvening)}})
                 for (const bool isRunning : {false, true}) {
+                    // Midway and late midway meet a move with the game running alike: the later one stands for both.
+                    if (isRunning && std::string_view(when) == "midway") continue;
                     Trip trip{fmt::format("{}_{}{}", move.Name, when, isRunning ? "_with_the_game_running" : ""),
                               move.From,
                               move.To,
@@ -415,7 +417,13 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
                     sweep.emplace_back(slot, std::move(trip));
                 }
         }
-        for (Trip& trip : ClockChanges(slot)) sweep.emplace_back(slot, std::move(trip));
+        for (Trip& trip : ClockChanges(slot)) {
+            Trip running = trip;
+            running.Name += "_with_the_game_running";
+            running.IsRunning = true;
+            sweep.emplace_back(slot, std::move(trip));
+            sweep.emplace_back(slot, std::move(running));
+        }
         for (const auto& [name, back] :
              {std::pair{"a_minute", TimeSpan::FromMinutes(1)}, std::pair{"a_day", TimeSpan::FromDays(1)},
               std::pair{"a_year", TimeSpan::FromDays(365)}}) {

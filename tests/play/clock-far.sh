@@ -4,6 +4,10 @@
 # put right, within 400 days the game's time waits for the device's clock as after any clock turned back, and past them
 # the wall's gold, taken on the far clock, comes back with the clock and is ready four hours later.
 source "$(dirname "$0")/support/ways.bash"
+# The cases' launches are played side by side, four at once: in an instrumented build each game holds most of a
+# gigabyte, and the tests beside this one have theirs.
+BRISKLANE_SIDE_BY_SIDE=${BRISKLANE_SIDE_BY_SIDE:-4}
+source "$(dirname "$0")/support/side-by-side.bash"
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" - | grep -v '^ '; }
 home="$arrive
 $greeted"
@@ -27,6 +31,7 @@ $names"
 }
 
 # A metal vault, half an hour's cracking, bought with the clock AWAY; a minute later the clock is BACK.
+# Reaches: VaultManager
 vault() {
     play --profile veteran <<<"$home"
     turn "$1"
@@ -44,6 +49,7 @@ print vaults.cracking"
 }
 
 # The first day's free gift of the sign-in, taken at the truth; the calendar looked at with the clock AWAY and BACK.
+# Reaches: SevenDaysSignInUiController
 sign_in() {
     local calendar='tap SignIn
 until state == SevenDaysSignInState within 10
@@ -81,6 +87,7 @@ print currency.token"
 }
 
 # The wall's gold, once in four hours, taken with the clock AWAY; with the clock BACK, four hours later.
+# Reaches: BrskGameWallHelper GameWallCell
 wall() {
     play --profile veteran --set store-group=googleplay <<<"$home"
     turn "$1"
@@ -114,18 +121,32 @@ cases=(
     "tokens|back|currency.token=500"
     "wall|ahead|gamewall.reward=ready"
 )
+# One case's launches, turned DAYS days (in one jump, or in steps within the one launch, of sizes that add up to
+# beyond the bound) each way, in a save folder of its own: what they print, for the rule to be read once all the cases,
+# played side by side, have ended.
+turned() {
+    local name=$1 way=$2 days=$3 sign=+ steps away back
+    mkdir -p "cases/$name-$days" && cd "cases/$name-$days"
+    [[ $way == back ]] && sign=-
+    IFS=+ read -ra steps <<<"$days"
+    away=$(printf "clock ${sign}%sd\nseconds 1\n" "${steps[@]}")
+    back="clock $(tr +- -+ <<<"$sign")$((days))d"
+    # A script that fails prints less than the rule asks for.
+    "$name" "$away" "$back" 2>&1 | grep -E '^[a-z.-]+=' || true
+}
+rm -rf cases
 failed=0
 for entry in "${cases[@]}"; do
     IFS='|' read -r name way expected <<<"$entry"
-    # Turned in one jump, or in steps within the one launch, of sizes that add up to beyond the bound.
     for days in 0 399 401 300+300 150+150+150 1+400; do
-        rm -rf save
-        sign=+ && [[ $way == back ]] && sign=-
-        IFS=+ read -ra steps <<<"$days"
-        away=$(printf "clock ${sign}%sd\nseconds 1\n" "${steps[@]}")
-        back="clock $(tr +- -+ <<<"$sign")$((days))d"
-        # A script that fails prints less than the rule asks for, and the next case still runs.
-        printed=$("$name" "$away" "$back" 2>&1 | grep -E '^[a-z.-]+=' ) || true
+        alongside "$name-$days" turned "$name" "$way" "$days"
+    done
+done
+together || failed=1
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name way expected <<<"$entry"
+    for days in 0 399 401 300+300 150+150+150 1+400; do
+        printed=$(cat "$name-$days.log")
         rule=$expected
         # Set ahead within the bound and back, the game's time waits: the gold is not ready yet.
         [[ $name == wall && $days == 399 ]] && rule=

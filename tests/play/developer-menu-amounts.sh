@@ -10,7 +10,7 @@ declare -A currencies=(
 ids=$(printf '%s\n' "${currencies[@]}" | sort -u)
 balances() { for id in $ids; do echo "print currency.$id"; done; }
 
-play() { timeout 300 "$BRISKLANE_BIN/playtest" --profile veteran --set developer-menu=on -; }
+play() { timeout $((300 * ${BRISKLANE_TIME_SCALE:-1})) "$BRISKLANE_BIN/playtest" --profile veteran --set developer-menu=on -; }
 opening='until state == HomeState
 seconds 1
 key tab

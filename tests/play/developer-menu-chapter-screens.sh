@@ -41,5 +41,5 @@ script() {
     echo "shot chapter-Runner-$size.png"
 }
 for size in 540x960 1080x2400; do
-    script "$size" | timeout 600 "$BRISKLANE_BIN/playtest" --profile veteran --size "$size" --set developer-menu=on -
+    script "$size" | timeout $((600 * ${BRISKLANE_TIME_SCALE:-1})) "$BRISKLANE_BIN/playtest" --profile veteran --size "$size" --set developer-menu=on -
 done

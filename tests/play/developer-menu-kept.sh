@@ -1,7 +1,7 @@
 # The developer menu's opacity and last chapter outlast a relaunch, and without the menu there is no launcher and Tab
 # does nothing.
 rm -rf data
-play() { timeout 300 "$BRISKLANE_BIN/playtest" --data data --profile veteran "$@" -; }
+play() { timeout $((300 * ${BRISKLANE_TIME_SCALE:-1})) "$BRISKLANE_BIN/playtest" --data data --profile veteran "$@" -; }
 
 play --set developer-menu=on <<'SCRIPT'
 until state == HomeState

@@ -1,6 +1,6 @@
 # The menu's Reset & Quit makes a veteran a new player and ends the game, and the next launch starts from nothing.
 rm -rf data
-play() { timeout 300 "$BRISKLANE_BIN/playtest" --data data "$@" -; }
+play() { timeout $((300 * ${BRISKLANE_TIME_SCALE:-1})) "$BRISKLANE_BIN/playtest" --data data "$@" -; }
 
 play --profile veteran --set developer-menu=on <<'SCRIPT'
 until state == HomeState

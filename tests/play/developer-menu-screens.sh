@@ -1,7 +1,7 @@
 # Pictures of the developer menu at a phone's size and a tall phone's: the root page at home and in a run, a chapter,
 # the settings page and the debug strip, to be looked at in this test's output folder.
 for size in 540x960 1080x2400; do
-    timeout 300 "$BRISKLANE_BIN/playtest" --profile veteran --size "$size" --set developer-menu=on - <<SCRIPT
+    timeout $((300 * ${BRISKLANE_TIME_SCALE:-1})) "$BRISKLANE_BIN/playtest" --profile veteran --size "$size" --set developer-menu=on - <<SCRIPT
 until state == HomeState
 seconds 1
 shot hud-$size.png

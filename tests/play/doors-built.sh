@@ -4,7 +4,8 @@
 # table is named where it is written, and so are a price read by the locale's facet and a number read digit by digit,
 # which calls nothing, however the digit is taken (less '0', '0' flipped off, masked, in a helper of its own) and
 # wherever its digits are added up (in a fraction, by shifts, in another base); so is each of the library's other
-# readers, wide, by a facet, of bits, of an address. A door's own call built into its caller's object, a listed
+# readers, wide, by a facet, of bits, of an address; and a file's bound that bounds nothing, of any type or spelling,
+# computed from one, kept in a local or handed through a parameter, a default argument or a lambda. A door's own call built into its caller's object, a listed
 # reader's, a digit asked after, a byte written out as hex and a figure written out pass. The sources' text misses
 # each of those marked "way".
 root=$(dirname "$0")/../..
@@ -325,6 +326,43 @@ std::tm L16(const std::wstring& t) { std::wistringstream s(t); std::tm d{}; s >>
 float L17(const wchar_t* t) { return std::wcstof(t, nullptr); } // way
 double L18(const std::string& t) { std::size_t at = 0; return std::stod(t, &at); } // seen
 CPP
+cat >sample/src/modes/hostile/Bounds.cpp <<'CPP'
+#include "engine/io/Files.h"
+
+#include <climits>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace Korvalen::Brisklane {
+
+using Engine::Files;
+
+// A bound that bounds nothing, whatever its type or spelling, computed from one, or passed through a variable, a
+// parameter or a default argument.
+std::optional<std::string> Int(const Files::Path& path) { return Files::ReadText(path, std::numeric_limits<int>::max()); } // way
+std::optional<std::string> Unsigned(const Files::Path& path) { return Files::ReadText(path, UINT_MAX); } // way
+std::optional<std::string> Longest(const Files::Path& path) { return Files::ReadText(path, LLONG_MAX); } // way
+std::optional<std::string> None(const Files::Path& path) { return Files::ReadText(path, std::size_t{0} - 1); } // way
+std::optional<std::string> Halved(const Files::Path& path) { return Files::ReadText(path, std::numeric_limits<std::streamsize>::max() / 2); } // way
+std::optional<std::string> Less(const Files::Path& path) { return Files::ReadText(path, PTRDIFF_MAX - 1); } // way
+std::optional<std::string> Kept(const Files::Path& path) { const auto most = std::numeric_limits<long>::max(); return Files::ReadText(path, most); } // way
+std::optional<std::string> Held(const Files::Path& path) { std::size_t most = 1ull << 40; return Files::ReadText(path, most); } // way
+std::optional<Engine::Bytes> Loaded(const Files::Path& path, std::size_t most = std::numeric_limits<long>::max()) { return Files::ReadBytes(path, most); }
+std::optional<Engine::Bytes> Defaulted(const Files::Path& path) { return Loaded(path); } // way
+std::optional<Engine::Bytes> Passed(const Files::Path& path) { return Loaded(path, 1ull << 50); } // way
+std::optional<std::string> Handed(const Files::Path& path) { return [](const Files::Path& file, std::size_t most) { return Files::ReadText(file, most); }(path, ~0ull); } // way
+
+// Bounds of sense, however they are passed.
+std::optional<std::string> Settings(const Files::Path& path) { return Files::ReadText(path, 1 << 20); }
+std::optional<Engine::Bytes> Picture(const Files::Path& path) { return Loaded(path, 8 << 20); }
+std::optional<std::string> Local(const Files::Path& path) { const std::size_t most = 64 << 10; return Files::ReadText(path, most); }
+struct Bound { std::size_t MaxFileBytes = 1 << 16; };
+std::optional<Engine::Bytes> Member(const Files::Path& path, const Bound& bound) { return Files::ReadBytes(path, bound.MaxFileBytes); }
+
+} // namespace Korvalen::Brisklane
+CPP
 # Built optimised, a helper that takes a digit is inlined into the loop that adds the digits up, where it is named.
 sed -e 's|^\(int Digit(char each) { return each - .0.; }\) // seen$|\1|' -e 's|^\(int Helped.*\)$|\1 // seen|' \
     sample/src/modes/hostile/Digits.cpp >sample/src/engine/hostile/Digits.cpp
@@ -560,7 +598,7 @@ for preset in sanitize threads; do
 done
 
 # Built as the development build builds the game, each file named from its root as there.
-for source in game.dir/src/modes/hostile/{Texts,Listed,Reads,Digits,Library}.cpp engine.dir/src/engine/io/Files.cpp \
+for source in game.dir/src/modes/hostile/{Texts,Listed,Reads,Digits,Library,Bounds}.cpp engine.dir/src/engine/io/Files.cpp \
     engine.dir/src/engine/hostile/{Numbers,Streams,Digits,Library}.cpp; do
     optimised=-O0
     [[ $source == engine.dir/* ]] && optimised=-O1
@@ -607,4 +645,4 @@ check() {
 }
 check check_outside.py modes/hostile/Texts.cpp modes/hostile/Reading.h engine/hostile/Numbers.cpp \
     {modes,engine}/hostile/{Digits,Library}.cpp
-check check_bounds.py modes/hostile/Reads.cpp engine/hostile/Streams.cpp
+check check_bounds.py modes/hostile/Reads.cpp engine/hostile/Streams.cpp modes/hostile/Bounds.cpp

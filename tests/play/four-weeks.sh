@@ -27,7 +27,7 @@ play() {
         printf 'until state != StartUpState within 30\nseconds 4\nif state == HubMapState then tap CloseButton\n'
         [[ -z $first ]] || echo "$first"
         cat; } |
-        timeout 900 "$BRISKLANE_BIN/playtest" --data save --set store-group=googleplay --set hub=bundled "$@" - 2>&1 |
+        timeout $((900 * ${BRISKLANE_TIME_SCALE:-1})) "$BRISKLANE_BIN/playtest" --data save --set store-group=googleplay --set hub=bundled "$@" - 2>&1 |
         tee -a ledger.txt
 }
 fail() { echo "$1" >&2 && exit 1; }

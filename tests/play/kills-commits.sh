@@ -193,7 +193,7 @@ play() {
     local data=$1
     shift
     [[ $name == weekly ]] && hand_out_weekly_reward
-    timeout 300 "$BRISKLANE_BIN/playtest" --data "$data" --set store=fail --set store-group=googleplay \
+    timeout $((300 * ${BRISKLANE_TIME_SCALE:-1})) "$BRISKLANE_BIN/playtest" --data "$data" --set store=fail --set store-group=googleplay \
         --set hub=bundled "${options[@]}" "$@" -
 }
 # The moment's launch, counted from the mark: every state at a frame's end, and the commits.

@@ -13,7 +13,7 @@ source "$(dirname "$0")/support/owed.bash"
 kill_ways=("${ways[@]}" rocket weekly digging-board digging-return arena-stage)
 # The store group that shows the game wall, and the hub that it leads to.
 play() {
-    timeout 300 "$BRISKLANE_BIN/playtest" --data save --set store=fail --set store-group=googleplay \
+    timeout $((300 * ${BRISKLANE_TIME_SCALE:-1})) "$BRISKLANE_BIN/playtest" --data save --set store=fail --set store-group=googleplay \
         --set hub=bundled "$@" -
 }
 currencies=(bar-gold dynamite diamond magnet helmet plane doubler token floor-is-lava-token obstacle-arena-ticket)

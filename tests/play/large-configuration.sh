@@ -39,4 +39,7 @@ heavy=$(worst)
 launch --set configuration=within.jsonc
 [[ $(events) == "$offered" ]] || { echo "the events of the document within the bound changed"; exit 1; }
 echo "the worst frame of the launch: ${baseline} ms with the bundled document, ${heavy} ms with 50 MB"
-python3 -c "import sys; sys.exit(0 if $heavy <= $baseline + 50 else 1)" || { echo "the heavy launch costs a frame"; exit 1; }
+# The instrumented builds' frames take several times as long, their noise too: the margin grows with their limits.
+margin=$((50 * ${BRISKLANE_TIME_SCALE:-1}))
+python3 -c "import sys; sys.exit(0 if $heavy <= $baseline + $margin else 1)" ||
+    { echo "the heavy launch costs a frame: more than $margin ms above the bundled document's worst"; exit 1; }

@@ -78,7 +78,9 @@ fi
 shaped() {
     local path=$1 shape=$2 save output status=0
     save=$PWD/cases/${path//\//_}.$shape
-    rm -rf "$save" && cp -r good "$save"
+    # What an earlier run of the sweep left here goes first, a shape of no permission too.
+    chmod -R u+rwx "$save" 2>/dev/null
+    rm -rf "$save" "$save.elsewhere" "$save.nowhere" "$save.folder" && cp -r good "$save"
     local at=$save/$path
     mkdir -p "$(dirname "$at")" && rm -rf "$at"
     case $shape in
@@ -95,8 +97,8 @@ shaped() {
     written-over) head -c "$(stat -c %s "good/$path")" /dev/urandom >"$at" ;;
     plain) echo "not the game's" >"$at" ;;
     read-only) cp -r "good/$path" "$at" && chmod a-w "$at" ;;
-    esac
-    output=$(timeout --kill-after=10 60 "$game" --data "$save" - 2>&1 <<<"$look") || status=$?
+    esac || { echo "$path as a $shape: the shape could not be made" && return 1; }
+    output=$(timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - 2>&1 <<<"$look") || status=$?
     if ((status == 124 || status == 137)); then
         echo "$path as a $shape: the launch waited" && return 1
     elif ((status != 0)); then
@@ -125,7 +127,7 @@ shaped() {
         echo "$path as a $shape: the launch did not write it afresh" && return 1
     fi
     local after
-    after=$(timeout --kill-after=10 60 "$game" --data "$save" - 2>&1 <<<"$look") ||
+    after=$(timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - 2>&1 <<<"$look") ||
         { echo "$path as a $shape: the launch after failed: $after" | tail -n 15 && return 1; }
     [[ $(shown "$after") == "$(shown "$output")" ]] ||
         { echo "$path as a $shape: the launch after shows $(shown "$after")where the one before showed $(shown "$output")" &&

@@ -1,22 +1,29 @@
-# Launches played side by side are told apart by their own statuses, even where the shell no longer knows a child that
-# has ended, as happens once a later child of its own takes the same process id (on a busy machine, whose ids wrap):
-# here each launch's id is swapped for that of a process that the shell never started, and `together` still fails
-# for the launch that failed alone.
+# Launches played side by side keep their own statuses: once this shell has forgotten its children (as it does on a
+# loaded machine, where the system hands a child's number to another before it is waited for), the one that passed
+# still passes, the one that failed still fails and shows its log, and a function that fails stops where it fails.
 source "$(dirname "$0")/support/side-by-side.bash"
-set -u
-alongside passed true
-alongside failed false
-alongside passed-too sh -c 'sleep 1'
-wait "${apart_pids[@]}" || true
-for at in "${!apart_pids[@]}"; do
-    apart_pids[at]=$(sh -c 'echo $$')
-done
-if together 2>said.txt; then
-    echo "together passes where a launch failed" >&2 && exit 1
+stops() {
+    echo "begun"
+    false
+    echo "went on"
+}
+alongside passed bash -c 'sleep 0.3; exit 0'
+alongside failed bash -c 'echo "the failed launch"; sleep 0.3; exit 3'
+alongside stopped stops
+alongside read bash -c 'read -r line; [[ $line == given ]]' <<<given
+sleep 1
+disown -a
+status=0
+together 2>said.txt || status=$?
+faults=()
+((status == 1)) || faults+=("together ended with $status")
+grep -qx "failed failed:" said.txt || faults+=("the failed launch is not named")
+grep -qx "the failed launch" said.txt || faults+=("the failed launch's log is not shown")
+grep -qx "stopped failed:" said.txt || faults+=("the function that failed is not named")
+! grep -q "went on" said.txt || faults+=("the function went on past its failure")
+! grep -qE "^(passed|read) failed:|not a child" said.txt || faults+=("a launch that passed is taken to have failed")
+if ((${#faults[@]})); then
+    cat said.txt >&2
+    printf '%s\n' "${faults[@]}" >&2
+    exit 1
 fi
-grep -q '^failed failed:' said.txt || { cat said.txt >&2 && echo "together does not name the launch that failed" >&2 && exit 1; }
-if grep -q '^passed' said.txt; then
-    cat said.txt >&2 && echo "together names a launch that passed as failed" >&2 && exit 1
-fi
-alongside passed-again true
-together || { echo "together fails where every launch passed" >&2 && exit 1; }

@@ -240,6 +240,7 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
             place, function, own = (source, None), start.group(1), None
         elif location := LOCATION.match(line):
             place = (written_at(location.group(1), root), int(location.group(2)))
+            own = place if place[0] is not None else own
         elif (call := CALL.match(line)) and call.group(1) in reaching and call.group(1) != function and \
                 not library(function or ""):
             if place[0] is not None:
@@ -322,11 +323,12 @@ def inlined(built, root, names, jobs=None):
     return found
 
 
-def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=True, inlined_headers=False):
+def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=True, inlined_headers=False,
+          defined=False):
     """Each call that the objects of `tops` make to a function whose demangled name `wanted` matches, and with
     `inlines` (as `inlined` takes them) each such call that an optimised object inlined; without `through_library`,
-    none that the library's own functions make for them. Raises FileNotFoundError when the build holds no such
-    objects."""
+    none that the library's own functions make for them; with `defined`, the calls of the objects' own functions as
+    well. Raises FileNotFoundError when the build holds no such objects."""
     built = objects_of(build, root, tops)
     if not built and partial():
         return []
@@ -344,7 +346,7 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=Tr
                 # "OBJECT:VALUE TYPE NAME", the value blank for a symbol left to others; a mangled name holds no colon.
                 path, _, entry = line.rpartition(":")
                 fields = entry.split()
-                if len(fields) >= 2 and fields[-2] in USED:
+                if len(fields) >= 2 and (fields[-2] in USED or (defined and fields[-2] in "Tt")):
                     uses[path].add(fields[-1])
     names = demangled(set().union(*uses.values()))
     watched = {name: plain for name, plain in names.items() if not plain.startswith(DATA) and wanted(plain)}

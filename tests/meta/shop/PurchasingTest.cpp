@@ -162,6 +162,34 @@ TEST_F(PurchasingTest, AStartedPurchaseIsTheStoresUntilAnAnswerEndsIt) {
                             fmt::format("2 {0} {0} save-me", Product)));
 }
 
+// The store tells the delivery whether the player was buying when it answered, which only the store knows: what a
+// purchase made in the game brings is reported as bought now, and what the store delivers again at a launch is not.
+TEST_F(PurchasingTest, TheDeliveryHearsWhetherThePlayerWasBuying) {
+    struct Delivery : Enterprise::PurchasingManager {
+        const IapPack* FindIap(std::string_view iapId) const override { return IapPacks::Instance().FindFromId(iapId); }
+        bool DeliverPurchase(const RewardingPurchase& purchase) override {
+            Delivered.push_back(fmt::format("{} {}", purchase.TransactionId, purchase.PlayerIsBuying));
+            return true;
+        }
+        std::vector<std::string> Delivered;
+    } delivery;
+    Store.PurchasingManager = &delivery;
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const auto complete = [&](const std::string& transactionId) {
+        Plugin.OnBuyComplete.Raise(
+            fmt::format(R"({{"id": "{}", "transactionId": "{}", "price": 0.99}})", Product, transactionId));
+    };
+
+    complete("again");
+    Store.StartBuying(pack, "shop");
+    complete("bought");
+    complete("after");
+    Store.StartBuying(pack, "shop");
+    Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
+    complete("pending");
+    EXPECT_THAT(delivery.Delivered, ElementsAre("again false", "bought true", "after false", "pending true"));
+}
+
 // The store's ids are kept in the player's record to know a purchase again: a completion whose ids pass what an id
 // holds is refused and told of, gives nothing and ends the purchase under way, which the store then gives back.
 TEST_F(PurchasingTest, ACompletionWithAnIdPastItsBoundGivesNothingAndEndsThePurchase) {

@@ -5,8 +5,6 @@
 # NAME.log; `together` waits for every launch begun since the last `together`, and fails if any of them did, showing
 # the log of each one that failed. No more run at once than the machine has processors (BRISKLANE_SIDE_BY_SIDE sets
 # how many), so that a script of many launches does not starve the others that the tests run beside it.
-# Each launch leaves its status in NAME.status: the shell forgets the status of a child that has ended once a later
-# child of its own is given the same process id, which a busy machine's ids, wrapping, soon do.
 apart_pids=()
 side_by_side=${BRISKLANE_SIDE_BY_SIDE:-$(nproc)}
 # Waits until one more launch may begin.
@@ -24,8 +22,8 @@ apart() {
     room_for_one
     rm -f "$name.status"
     {
-        "$BRISKLANE_BIN/playtest" --data "$name" "$@" "$name.play" >"$name.log" 2>&1
-        echo $? >"$name.status"
+        "$BRISKLANE_BIN/playtest" --data "$name" "$@" "$name.play" >"$name.log" 2>&1 &
+        wait $! && echo 0 >"$name.status" || echo $? >"$name.status"
     } &
     apart_pids+=($!)
     apart_names+=("$name")
@@ -36,16 +34,18 @@ alongside() {
     room_for_one
     rm -f "$name.status"
     {
-        "$@" <&0 >"$name.log" 2>&1
-        echo $? >"$name.status"
-    } &
+        "$@" <&0 >"$name.log" 2>&1 &
+        wait $! && echo 0 >"$name.status" || echo $? >"$name.status"
+    } <&0 &
     apart_pids+=($!)
     apart_names+=("$name")
 }
+# Each launch's status is kept in NAME.status by a shell of its own that has no other child: this one's memory of a
+# child that has ended is lost once the system hands its number to another (on a loaded machine, one of the many that
+# counting the launches starts), and `wait` then says only that it is no child of this shell.
 together() {
     local at status=0
     for at in "${!apart_pids[@]}"; do
-        # A launch that has ended may be a child that the shell no longer knows: its status is in its file.
         wait "${apart_pids[at]}" 2>/dev/null || true
         [[ $(cat "${apart_names[at]}.status" 2>/dev/null) == 0 ]] && continue
         status=1
