@@ -181,7 +181,9 @@ TEST_F(SevenDaysSignInManagerTest, SavedProgressThatCannotBeUsedIsSetBackAndRepo
                                                  {with("dC", "99999"), 1},
                                                  {with("sT", "9223372036854775807"), 1},
                                                  {with("lSD", "2031-05-05"), 2},
-                                                 {older("-9223372036854775807"), 2}};
+                                                 {older("-9223372036854775807"), 2},
+                                                 // Nothing that it knows: as much as a start set back.
+                                                 {R"({"zz": "1", "ID": "week"})", 1}};
     for (const auto& [damaged, days] : cases) {
         UserPrefs::Preferences().Set("SevenDaysSignInEventState", damaged);
         const size_t before = Reports.size();

@@ -8,6 +8,8 @@
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace Korvalen::Brisklane {
@@ -78,6 +80,13 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
         return std::nullopt;
     }
     if (!json || !json.IsObject()) return std::nullopt;
+    // A stored state that holds none of its keys would start the calendar afresh in silence.
+    if (!std::ranges::any_of(std::array{KeyEventId, KeyStartTime, KeyLastSignInTime, KeySignedInDay, KeySignInDayCount,
+                                        KeyFreeRewardCollectedDays, KeyAdRewardCollectedDays},
+                             [&](const char* key) { return json.HasKey(key); })) {
+        ReportSetBack(KeyStartTime, "the stored progress holds none of its keys");
+        return std::nullopt;
+    }
     // The start tells which event the progress belongs to: without it, it belongs to none.
     const auto start = Engine::Calendar::FromUnixMilliseconds(json[KeyStartTime].AsLong());
     if (!start) {
