@@ -239,10 +239,16 @@ def by_hand(name):
 # A place in the library's headers (a formatter's own reading of its format) is the library's.
 INSTRUCTION = re.compile(r"^\s+[0-9a-f]+:\s+(\S+)\s*(.*)$")
 WIDENED = re.compile(r"^mov[sz]b")
-LESS_ZERO = re.compile(r"^(?:sub\w*\s+\$0x30,|add\w*\s+\$(?:-0x30|0xffffffd0),|lea\w*\s+-0x30\()")
+# (An address 0x30 below the frame's base is a local's, no character less '0'.)
+LESS_ZERO = re.compile(r"^(?:sub\w*\s+\$0x30,|add\w*\s+\$(?:-0x30|0xffffffd0),|lea\w*\s+-0x30\((?!%[re]bp\)|%[re]sp\)))")
 TIMES_TEN = re.compile(r"^(?:imul\w*\s+\$0xa,|mov\w*\s+\$0xa,\s*%|lea\w*\s+(?:-?0x\w+)?\((%\w+),\1,4\)"
                        r"|s[ah]l\w*\s+\$0x3,)")
 FOLDED = re.compile(r"^lea\w*\s+-0x30\(%\w+,%\w+,2\)")
+# What works on no value between the character's widening and its less '0': moves, jumps, calls and tests, and in an
+# instrumented build the checks that the undefined-behaviour sanitizer puts after each sum (the overflow flag, tested
+# and its handler called) and the coverage's counters, which the digit is read across as in any other build.
+NEUTRAL = re.compile(r"^(?:mov[^sz]|mov\s|push|pop|set\w+\s|test\w*\s|j\w+\s|call\w*\s|nop|"
+                     r"lea\w*\s+(?:-?0x\w+)?\(%rip\)|xorb\s+\$-0x1,\s*%al|addb\s+\$0x1,\s*%al)")
 
 
 def digits_by_hand():
@@ -281,7 +287,10 @@ def digits_by_hand():
                 if pending and not code.startswith("cmp"):
                     digits.append(pending)
                 pending = None
-                widened = 4 if WIDENED.match(code) else max(widened - 1, 0)
+                if WIDENED.match(code):
+                    widened = 4
+                elif not NEUTRAL.match(code):
+                    widened = max(widened - 1, 0)
                 ten = ten or TIMES_TEN.match(code) is not None or FOLDED.match(code) is not None
                 if widened and (LESS_ZERO.match(code) or FOLDED.match(code)) and (not functions or place and place[0]):
                     pending = place if functions else (None, 0)
