@@ -9,7 +9,7 @@ find_package(GTest REQUIRED)
 brisklane_add_program(unit_tests ${test_sources} tools/local_backend/LocalBackend.cpp
     tools/local_backend/LocalBackend.Races.cpp tools/playtest/Veils.cpp tools/playtest/Sight.cpp
     tools/playtest/ListValues.cpp tools/playtest/TextFitValues.cpp tools/playtest/ReadingValues.cpp
-    tools/playtest/ShotChecks.cpp tools/playtest/Extensions.cpp)
+    tools/playtest/ShotChecks.cpp tools/playtest/PriceValues.cpp tools/playtest/Extensions.cpp)
 target_include_directories(unit_tests PRIVATE tests tools)
 target_link_libraries(unit_tests PRIVATE GTest::gmock PkgConfig::HttpServer)
 target_precompile_headers(unit_tests PRIVATE <Precompiled.h> <gtest/gtest.h> <gmock/gmock.h>)

@@ -149,6 +149,24 @@ void SetAsideMisshapenLock(const fs::path& folder) {
     }
 }
 
+/// Opens the lock file, making it where there is none. It holds nothing, so one that this user may only read locks as
+/// well, and one that it may not even read is set aside and made again: the folder's own lock keeps every other launch
+/// out meanwhile. Below 0 where nothing can be made there.
+int OpenLockFile(const fs::path& folder) {
+    const fs::path lock = folder / LockName;
+    const int file = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file >= 0 || errno != EACCES) return file;
+    if (const int readable = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC); readable >= 0) return readable;
+    try {
+        const std::string aside = Engine::SetAside::Move(lock);
+        Engine::Log::Warning(fmt::format("The lock file could not be read, and was set aside as {}", aside));
+    } catch (const Engine::IoError&) {
+        errno = EACCES;
+        return -1;
+    }
+    return ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+}
+
 /// Locks the folder itself, which keeps its lock whatever becomes of the names in it, and the lock file in it, which
 /// the game's earlier versions look at; the descriptors stay open, so that the locks hold until the process ends.
 std::pair<int, int> Lock(const fs::path& folder) {
@@ -161,7 +179,7 @@ std::pair<int, int> Lock(const fs::path& folder) {
         ::close(itself);
         throw;
     }
-    const int file = ::open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int file = OpenLockFile(folder);
     if (file < 0) {
         ::close(itself);
         Refuse(folder, fmt::format("nothing can be written there ({})", std::strerror(errno)), Way::LetWrite);

@@ -66,8 +66,10 @@ TEST_F(PersistenceTest, TheRecordSurvivesAKill) {
 }
 
 TEST_F(PersistenceTest, ARecordThatHoldsNothingUsableIsKeptReportedAndToldOf) {
-    for (const char* broken : {"null", "{}", "", "[1]", R"({"hS":)"}) {
-        SCOPED_TRACE(broken);
+    const std::string padded = "{" + std::string(600 << 10, ' ') + "}";
+    for (const std::string& broken : {std::string("null"), std::string("{}"), std::string(), std::string("[1]"),
+                                      std::string(R"({"hS":)"), padded}) {
+        SCOPED_TRACE(broken.substr(0, 20));
         Relaunch();
         Reports.clear();
         Preferences(PersistenceManagerBase::StoreName).Set("0", broken);
@@ -78,6 +80,8 @@ TEST_F(PersistenceTest, ARecordThatHoldsNothingUsableIsKeptReportedAndToldOf) {
         // Text that is no record at all is reported as the reader refuses it, and then where its copy is kept.
         EXPECT_THAT(Reports, Contains(HasSubstr("The player record is unreadable and was kept under")));
         EXPECT_THAT(Reports, Each(HasSubstr("The player record")));
+        // The copy keeps the whole text, and the report its start.
+        for (const std::string& report : Reports) EXPECT_LT(report.size(), 2200u);
         EXPECT_EQ(Preferences(PersistenceManagerBase::StoreName).GetString(Persistence().Damage()->KeptAs), broken);
     }
 }

@@ -117,6 +117,14 @@ struct Trip {
     /// The player set the device's clock 420 days ahead, in steps of 7 days, and put it right eight days before the
     /// event is met; the control left it alone.
     bool IsLedFar = false;
+    /// How many turns the far lead took: 60 of 7 days, or one of 420.
+    int FarSteps = 60;
+    /// The player turned the device's clock back by this after meeting the event, and put it right only after the
+    /// relaunch: the game's time stands still meanwhile, as the control's goes on alone.
+    TimeSpan TurnedBack;
+    /// The move is made with the game running, which is looked at where it stands, with no relaunch; the control
+    /// relaunches.
+    bool IsRunning = false;
 };
 
 void PrintTo(const Slot& slot, std::ostream* out) {
@@ -154,9 +162,12 @@ protected:
         Token.reset();
         // A launch starts with no document: the one that the last launch was handed is gone with it.
         Deliver("{}");
-        // What the save hands the clock at a launch.
-        Engine::SavedClock::Restore(Clock::Latest(), Engine::SavedClock::LastFarJump(),
-                                    Engine::SavedClock::LastReturn());
+        // The process ends, and what the save kept of the clock is all that the next launch hands it.
+        const DateTime latest = Clock::Latest();
+        const auto jump = Engine::SavedClock::LastFarJump();
+        const auto back = Engine::SavedClock::LastReturn();
+        Clock::ForgetLatest();
+        Engine::SavedClock::Restore(latest, jump, back);
         Token.emplace();
         Token->BackendConfigurationManager = &Configuration();
         Token->CharacterManager = &Characters;
@@ -198,7 +209,7 @@ protected:
         } else if (Token->Enabled()) {
             const auto& event = *Token->Configuration();
             seen.Event = "token " + event.Id + " of " + event.ScheduledStart.Time().ToString("s");
-            seen.Ladder = Token->CurrentMilestoneIndex();
+            seen.Ladder = Token->CurrentRungIndex();
             seen.End = event.EndTime.Time().ToUniversalTime();
         } else {
             seen.Event = "none";
@@ -209,7 +220,8 @@ protected:
     /// The player meets what runs at `meet` in `from`, plays it (37 tokens, a rung or 7 tiles), and launches `later`
     /// after it in `to`: what it is shown then, and at `after`.
     std::pair<Seen, Seen> Play(const std::string& from, DateTime meet, const std::string& to, TimeSpan later,
-                               std::optional<DateTime> after, bool isLedFar = false) {
+                               std::optional<DateTime> after, bool isLedFar = false, int farSteps = 60,
+                               TimeSpan turnedBack = {}, bool isRunning = false) {
         UserPrefs::Preferences().Clear();
         Player.Currencies.TakeBackAtEnd("token", "reset", "reset");
         Persistence().UserEntity()->LastActiveTokenId.reset();
@@ -218,8 +230,8 @@ protected:
         Clock::Set(meet - beforeMeeting);
         if (isLedFar) {
             Launch();
-            for (int step = 0; step < 60; ++step) {
-                Clock::Shift(TimeSpan::FromDays(7));
+            for (int step = 0; step < farSteps; ++step) {
+                Clock::Shift(TimeSpan::FromDays(420.0 / farSteps));
                 Clock::UtcNow();
                 Clock::Advance(TimeSpan::FromMinutes(1));
                 Clock::UtcNow();
@@ -236,14 +248,19 @@ protected:
             for (size_t tile = 0; tile < 7 && tile < tiles.size(); ++tile) tiles[tile]->DestroyBlock();
             Digging->SaveUserState();
         } else if (Token->Enabled()) {
-            Token->SetCurrentMilestoneIndex(1);
+            Token->SetCurrentRungIndex(1);
         }
         Met = Look();
 
         Clock::SetZone(std::string_view(to));
+        Clock::Shift(-turnedBack);
         Clock::Advance(later);
-        Launch();
+        if (isRunning)
+            Frames(3);
+        else
+            Launch();
         const Seen relaunched = Look();
+        Clock::Shift(turnedBack);
         if (!after) return {relaunched, {}};
         Clock::Advance(*after - Clock::UtcNow());
         Launch();
@@ -282,7 +299,8 @@ TEST_P(EventsAcrossClocksTest, TheEventMetItsTokensItsLadderAndItsEndAreTheContr
     const DateTime after = std::max(controlMet.End, slotEnd) + trip.Lag + TimeSpan::FromMinutes(1);
     const auto [controlThen, controlAfter] = Play(trip.Control, meet, trip.Control, trip.Later, after);
 
-    const auto [travelled, travelledAfter] = Play(trip.From, meet, trip.To, trip.Later, after, trip.IsLedFar);
+    const auto [travelled, travelledAfter] = Play(trip.From, meet, trip.To, trip.Later, after, trip.IsLedFar,
+                                                  trip.FarSteps, trip.TurnedBack, trip.IsRunning);
     EXPECT_EQ(Met, controlMet) << "met as the control met it";
     if (trip.Lag == TimeSpan()) {
         EXPECT_EQ(travelled, controlThen) << "at the relaunch";
@@ -360,6 +378,10 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
     const auto lastEvening = [](const Slot& slot, DateTime cycle) {
         return cycle + TimeSpan::FromDays(slot.EndDay) - TimeSpan::FromHours(4);
     };
+    // Late on the evening of a day midway, so that a move east carries the clock past midnight.
+    const auto lateMidway = [](const Slot& slot, DateTime cycle) {
+        return cycle + TimeSpan::FromDays(slot.FirstDay + 2) - TimeSpan::FromMinutes(30);
+    };
     const TimeSpan minutes = TimeSpan::FromMinutes(5);
     const struct {
         const char* Name;
@@ -371,22 +393,62 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
         {"an_hour_east", "Europe/London", "Europe/Berlin", TimeSpan()},
         {"25_hours_west", "Pacific/Kiritimati", "Pacific/Pago_Pago", TimeSpan::FromHours(25)},
         {"25_hours_east", "Pacific/Pago_Pago", "Pacific/Kiritimati", TimeSpan()},
+        // A zone of another name whose clocks read the same at every moment: no move at all.
+        {"to_a_zone_that_reads_alike", "Europe/Berlin", "Europe/Paris", TimeSpan()},
     };
     std::vector<std::tuple<Slot, Trip>> sweep;
     for (const Slot& slot : Slots()) {
         for (const auto& move : moves) {
-            for (const auto& [when, meet] : {std::pair{"midway", std::function(midway)},
-                                             std::pair{"on_the_last_evening", std::function(lastEvening)}})
-                sweep.emplace_back(slot, Trip{fmt::format("{}_{}", move.Name, when),
-                                              move.From,
-                                              move.To,
-                                              move.From,
-                                              meet,
-                                              minutes,
-                                              move.Lag,
-                                              {}});
+            for (const auto& [when, meet] :
+                 {std::pair{"midway", std::function(midway)}, std::pair{"late_midway", std::function(lateMidway)},
+                  std::pair{"on_the_last_evening", std::function(lastEvening)}})
+                for (const bool isRunning : {false, true}) {
+                    // Midway and late midway meet a move with the game running alike: the later one stands for both.
+                    if (isRunning && std::string_view(when) == "midway") continue;
+                    Trip trip{fmt::format("{}_{}{}", move.Name, when, isRunning ? "_with_the_game_running" : ""),
+                              move.From,
+                              move.To,
+                              move.From,
+                              meet,
+                              minutes,
+                              move.Lag,
+                              {}};
+                    trip.IsRunning = isRunning;
+                    sweep.emplace_back(slot, std::move(trip));
+                }
         }
-        for (Trip& trip : ClockChanges(slot)) sweep.emplace_back(slot, std::move(trip));
+        for (Trip& trip : ClockChanges(slot)) {
+            Trip running = trip;
+            running.Name += "_with_the_game_running";
+            running.IsRunning = true;
+            sweep.emplace_back(slot, std::move(trip));
+            sweep.emplace_back(slot, std::move(running));
+        }
+        for (const auto& [name, back] :
+             {std::pair{"a_minute", TimeSpan::FromMinutes(1)}, std::pair{"a_day", TimeSpan::FromDays(1)},
+              std::pair{"a_year", TimeSpan::FromDays(365)}}) {
+            Trip trip{fmt::format("turned_back_{}_over_the_relaunch", name),
+                      "Europe/Berlin",
+                      "Europe/Berlin",
+                      "Europe/Berlin",
+                      midway,
+                      minutes,
+                      TimeSpan(),
+                      {}};
+            trip.TurnedBack = back;
+            sweep.emplace_back(slot, std::move(trip));
+        }
+        Trip farInOneJump{"after_a_far_lead_in_one_jump",
+                          "Europe/Berlin",
+                          "Europe/Berlin",
+                          "Europe/Berlin",
+                          midway,
+                          TimeSpan::FromDays(1),
+                          TimeSpan(),
+                          {},
+                          true};
+        farInOneJump.FarSteps = 1;
+        sweep.emplace_back(slot, std::move(farInOneJump));
         sweep.emplace_back(slot, Trip{"after_a_far_lead_in_steps",
                                       "Europe/Berlin",
                                       "Europe/Berlin",

@@ -334,50 +334,50 @@ TEST_F(TokenEventManagerTest, TheEventsTokensAreSpentOnlyWithItsLeaveAndTakenBac
     EXPECT_EQ(Tokens(), 0);
 }
 
-TEST_F(TokenEventManagerTest, TheLadderLoopsBackAfterItsLastMilestone) {
+TEST_F(TokenEventManagerTest, TheLadderLoopsBackAfterItsLastRung) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
     ASSERT_TRUE(Manager.IsProgressionEvent());
-    ASSERT_EQ(Manager.Configuration()->Milestones.size(), 10);
-    ASSERT_EQ(Manager.ProgressionEventLastUniqueMilestoneIndex(), 6);
+    ASSERT_EQ(Manager.Configuration()->Rungs.size(), 10);
+    ASSERT_EQ(Manager.ProgressionEventLastUniqueRungIndex(), 6);
 
-    Manager.SetCurrentMilestoneIndex(9);
-    EXPECT_EQ(Manager.CurrentMilestoneIndex(), 9);
-    EXPECT_EQ(Manager.NextMilestoneIndex(), 6);
-    EXPECT_TRUE(Manager.MaxMilestoneReached());
-    Manager.SetCurrentMilestoneIndex(10);
-    EXPECT_EQ(Manager.CurrentMilestoneIndex(), 6);
-    EXPECT_EQ(Manager.NextMilestoneIndex(), 7);
+    Manager.SetCurrentRungIndex(9);
+    EXPECT_EQ(Manager.CurrentRungIndex(), 9);
+    EXPECT_EQ(Manager.NextRungIndex(), 6);
+    EXPECT_TRUE(Manager.MaxRungReached());
+    Manager.SetCurrentRungIndex(10);
+    EXPECT_EQ(Manager.CurrentRungIndex(), 6);
+    EXPECT_EQ(Manager.NextRungIndex(), 7);
 }
 
 TEST_F(TokenEventManagerTest, ASavedRungThatTheLadderLacksIsSetBackToTheFirstAndReported) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     const std::string schedule = Entry("carnival", start, start + TimeSpan::FromDays(7));
     Schedule(schedule);
-    Manager.SetCurrentMilestoneIndex(3);
+    Manager.SetCurrentRungIndex(3);
     for (const char* stored : {"9999", "10", "-3", "third"}) {
         UserPrefs::Preferences().Set("TokenEventProgressionCurrentMilestone", std::string(stored));
         const size_t before = Reports.size();
         TokenEventManager relaunched;
         Wire(relaunched);
         ASSERT_TRUE(relaunched.IsProgressionEvent()) << stored;
-        EXPECT_EQ(relaunched.CurrentMilestoneIndex(), 0) << stored;
-        EXPECT_EQ(relaunched.CurrentMilestone(), relaunched.Configuration()->Milestones.front()) << stored;
+        EXPECT_EQ(relaunched.CurrentRungIndex(), 0) << stored;
+        EXPECT_EQ(relaunched.CurrentRung(), relaunched.Configuration()->Rungs.front()) << stored;
         EXPECT_EQ(Reports.size(), before + 1) << stored;
     }
     UserPrefs::Preferences().Set("TokenEventProgressionCurrentMilestone", 9);
     TokenEventManager relaunched;
     Wire(relaunched);
-    EXPECT_EQ(relaunched.CurrentMilestoneIndex(), 9) << "the last rung is on the ladder";
+    EXPECT_EQ(relaunched.CurrentRungIndex(), 9) << "the last rung is on the ladder";
 }
 
 TEST_F(TokenEventManagerTest, ANewProgressionWindowStartsTheLadderAgain) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
-    Manager.SetCurrentMilestoneIndex(4);
+    Manager.SetCurrentRungIndex(4);
     Manager.SetProgressionTokenEventTutorialDone(true);
     Schedule(Entry("carnival", start + TimeSpan::FromMinutes(30), start + TimeSpan::FromDays(7)));
-    EXPECT_EQ(Manager.CurrentMilestoneIndex(), 0);
+    EXPECT_EQ(Manager.CurrentRungIndex(), 0);
     EXPECT_FALSE(Manager.ProgressionTokenEventTutorialDone());
 }
 
@@ -401,7 +401,7 @@ TEST_F(TokenEventManagerTest, ARungIsPaidByTheActThatTakesItsTokensAndMovesTheLa
     }
     TokenEventManager relaunched;
     Wire(relaunched);
-    EXPECT_EQ(relaunched.CurrentMilestoneIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
+    EXPECT_EQ(relaunched.CurrentRungIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
 }
 
 TEST_F(TokenEventManagerTest, ADealOfTheRowsIsPaidByTheActThatTakesItsPriceOrNotAtAll) {
@@ -473,13 +473,13 @@ TEST_F(TokenEventManagerTest, TheRungThatALadderLeftIsNoDamageToTheEventWithoutO
     const std::string weeks = Entry("carnival", start, start + TimeSpan::FromDays(7)) + "," +
                               Entry("neon-rush", start + TimeSpan::FromDays(7), start + TimeSpan::FromDays(14));
     Schedule(weeks);
-    Manager.SetCurrentMilestoneIndex(3);
+    Manager.SetCurrentRungIndex(3);
     Clock::Advance(TimeSpan::FromDays(7));
     const size_t reports = Reports.size();
     TokenEventManager next;
     Wire(next);
     ASSERT_TRUE(next.IsActive("neon-rush"));
-    EXPECT_EQ(next.CurrentMilestoneIndex(), 0);
+    EXPECT_EQ(next.CurrentRungIndex(), 0);
     EXPECT_FALSE(next.IsNotificationAllowed());
     EXPECT_EQ(Reports.size(), reports);
 }
@@ -487,12 +487,12 @@ TEST_F(TokenEventManagerTest, TheRungThatALadderLeftIsNoDamageToTheEventWithoutO
 TEST_F(TokenEventManagerTest, AnOwnedCharacterOnTheLadderGivesItsFallbackAndOnlyAhead) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
-    const TokenMilestone& outfit = *Manager.Configuration()->Milestones.at(9);
+    const TokenRung& outfit = *Manager.Configuration()->Rungs.at(9);
     EXPECT_FALSE(Manager.UseFallbackReward(outfit));
     Characters.UnlockCharacterCustomization("carnival_lumi");
     EXPECT_TRUE(Manager.UseFallbackReward(outfit));
-    Manager.SetCurrentMilestoneIndex(9);
-    EXPECT_EQ(Manager.CurrentMilestoneReward()->CurrencyId, "diamond");
+    Manager.SetCurrentRungIndex(9);
+    EXPECT_EQ(Manager.CurrentRungReward()->CurrencyId, "diamond");
 }
 
 TEST_F(TokenEventManagerTest, TheRunningEventsPrizeIsNeverForRent) {
@@ -533,14 +533,14 @@ TEST_F(TokenEventManagerTest, ACharacterOfOneEventShowsOnlyWhileThatEventRuns) {
     EXPECT_FALSE(characters.ShowsDuringEvent(snakeOnly));
 }
 
-TEST_F(TokenEventManagerTest, TheReadyReportOfAMilestoneIsSentOnce) {
+TEST_F(TokenEventManagerTest, TheReadyReportOfARungIsSentOnce) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
     BigQueryEventBuilder::ActiveGroupIds().insert("reward-track");
     Manager.SetProgressionTokenEventTutorialDone(true);
-    Manager.SetCurrentMilestoneIndex(1);
+    Manager.SetCurrentRungIndex(1);
     GiveTokens(30);
-    for (int visit = 0; visit < 3; ++visit) Manager.CheckRewardClaim();
+    for (int visit = 0; visit < 3; ++visit) Manager.ReportRungReady();
     EXPECT_EQ(Events("reward-ready").size(), 1);
 }
 
@@ -747,8 +747,8 @@ protected:
         Ladder.Id = "test-ladder";
         Ladder.TokenId = "ladder_token";
         Ladder.Type = ProgressionTokenEventType::FestiveFun;
-        Ladder.Milestones = carnival.Milestones;
-        Ladder.LastUniqueMilestoneIndex = carnival.LastUniqueMilestoneIndex;
+        Ladder.Rungs = carnival.Rungs;
+        Ladder.LastUniqueRungIndex = carnival.LastUniqueRungIndex;
         Ladder.Loaded = true;
         Data.TokenEvents = {&Ladder};
         _shipped =
@@ -777,7 +777,7 @@ private:
 TEST_F(BrokenLadderTest, ARungThatCouldNotBeClaimedOrShownRefusesTheEvent) {
     struct Case {
         const char* Fault;
-        void (*Spoil)(std::vector<TokenMilestoneData>&);
+        void (*Spoil)(std::vector<TokenRungData>&);
     };
     const Case cases[] = {
         {"a character that does not exist", [](auto& rungs) { rungs[3].Reward = {"ADDON", "nobody_lumi", 1}; }},
@@ -786,11 +786,11 @@ TEST_F(BrokenLadderTest, ARungThatCouldNotBeClaimedOrShownRefusesTheEvent) {
         {"a fallback that does not parse", [](auto& rungs) { rungs[5].FallbackReward = {"CURRENCY", "shells", 1}; }},
         {"a single rung", [](auto& rungs) { rungs.resize(1); }},
     };
-    const std::vector<TokenMilestoneData> sound = Ladder.Milestones;
+    const std::vector<TokenRungData> sound = Ladder.Rungs;
     ASSERT_TRUE(Accepted());
     for (const Case& item : cases) {
-        Ladder.Milestones = sound;
-        item.Spoil(Ladder.Milestones);
+        Ladder.Rungs = sound;
+        item.Spoil(Ladder.Rungs);
         EXPECT_FALSE(Accepted()) << item.Fault;
     }
 }
@@ -871,7 +871,7 @@ TEST_P(TokenEventAcrossZonesTest, TheThemedEventMetKeepsItsTokensAndLadderUntilI
     StartAt(move.FromMinutes, Switch + move.Met);
     ASSERT_TRUE(Manager.IsCarnivalActive());
     GiveTokens(1000);
-    Manager.SetCurrentMilestoneIndex(1);
+    Manager.SetCurrentRungIndex(1);
     const DateTime met = Clock::UtcNow();
     const DateTime endsAt = Manager.Configuration()->EndTime.Time().ToUniversalTime();
     const size_t reports = Reports.size();
@@ -882,7 +882,7 @@ TEST_P(TokenEventAcrossZonesTest, TheThemedEventMetKeepsItsTokensAndLadderUntilI
         EXPECT_EQ(launch.Configuration()->Id, "carnival") << move.Name;
         EXPECT_TRUE(launch.Enabled()) << move.Name << ": the event met runs on at once";
         EXPECT_EQ(Tokens(), 1000) << move.Name;
-        EXPECT_EQ(launch.CurrentMilestoneIndex(), 1) << move.Name << ": no rung is paid again";
+        EXPECT_EQ(launch.CurrentRungIndex(), 1) << move.Name << ": no rung is paid again";
         // The player's own days run from the moment met, up to the window's end where it ends later.
         const DateTime end = launch.Configuration()->EndTime.Time().ToUniversalTime();
         EXPECT_GE(end, endsAt) << move.Name;

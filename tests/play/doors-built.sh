@@ -2,8 +2,12 @@
 # parser, a reader of numbers or a reader of files reached through a using-directive, an alias, a lambda handed in, a
 # pasted name, a wide or locale form, a template of a name too long for the listing of relocations, or a pointer in a
 # table is named where it is written, and so are a price read by the locale's facet and a number read digit by digit,
-# which calls nothing, while a door's own call built into its caller's object, a listed reader's, a digit asked after
-# and a figure written out pass. The sources' text misses each of these.
+# which calls nothing, however the digit is taken (less '0', '0' flipped off, masked, in a helper of its own) and
+# wherever its digits are added up (in a fraction, by shifts, in another base); so is each of the library's other
+# readers, wide, by a facet, of bits, of an address; and a file's bound that bounds nothing, of any type or spelling,
+# computed from one, kept in a local or handed through a parameter, a default argument or a lambda. A door's own call built into its caller's object, a listed
+# reader's, a digit asked after, a byte written out as hex and a figure written out pass. The sources' text misses
+# each of those marked "way".
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_outside.py" --objects "$BRISKLANE_BIN/.." "$root"
 python3 "$root/tools/scripts/check_bounds.py" --objects "$BRISKLANE_BIN/.." "$root"
@@ -255,6 +259,114 @@ Json::Value Read(std::string_view reply) {
 
 } // namespace Korvalen::Brisklane
 CPP
+cat >sample/src/modes/hostile/Digits.cpp <<'CPP'
+#include <numeric>
+#include <string>
+#include <string_view>
+
+// A number read digit by digit, however the digit is taken and wherever the digits are added up.
+double Fraction(std::string_view text) { double value = 0; for (const char each : text) value = value * 10.0 + (each - '0'); return value; } // seen
+long Wide(std::wstring_view text) { long value = 0; for (const wchar_t each : text) value = value * 10 + (each - L'0'); return value; } // seen
+long Sixteen(std::u16string_view text) { long value = 0; for (const char16_t each : text) value = value * 10 + (each - u'0'); return value; } // seen
+int Masked(std::string_view text) { int value = 0; for (const char each : text) value = value * 10 + (each & 0x0f); return value; } // way
+int Flipped(std::string_view text) { int value = 0; for (const char each : text) value = value * 10 + (each ^ '0'); return value; } // way
+int Digit(char each) { return each - '0'; } // seen
+int Helped(std::string_view text) { int value = 0; for (const char each : text) value = value * 10 + Digit(each); return value; }
+int Shifted(std::string_view text) { int value = 0; for (const char each : text) value = (((value << 2) + value) << 1) + (each - '0'); return value; } // seen
+unsigned Hex(std::string_view text) { unsigned value = 0; for (const char each : text) value = value * 16 + static_cast<unsigned>(each - '0'); return value; } // seen
+int Based(std::string_view text, int base) { int value = 0; for (const char each : text) value = value * base + (each - '0'); return value; } // seen
+int Apart(std::string_view text) { int value = 0; for (const char each : text) { int code = each; value *= 10; code -= '0'; value += code; } return value; } // way
+int Summed(std::string_view text) { return std::accumulate(text.begin(), text.end(), 0, [](int value, char each) { return value * 10 + each - '0'; }); } // seen
+
+// A digit asked after, a byte written out as hex, and a figure written out read no number.
+bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
+bool IsFigure(char letter) { return static_cast<unsigned>(letter - '0') < 10; }
+std::string Hexed(std::string_view bytes) { std::string text; for (const char each : bytes) text += "0123456789abcdef"[each & 0x0f]; return text; }
+std::string Written(int watts) { std::string text; for (; watts > 0; watts /= 10) text.insert(text.begin(), static_cast<char>('0' + watts % 10)); return text; }
+CPP
+cat >sample/src/modes/hostile/Library.cpp <<'CPP'
+#include <arpa/inet.h>
+#include <bitset>
+#include <charconv>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <ctime>
+#include <iomanip>
+#include <istream>
+#include <iterator>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <strstream>
+
+// The library's other readers of numbers: wide, by the locale's facet, of bits, of an address, of base 64.
+
+long L1(const wchar_t* t) { return std::wcstoll(t, nullptr, 10); } // way
+double L2(const wchar_t* t) { return std::wcstold(t, nullptr); } // way
+std::intmax_t L3(const char* t) { return std::strtoimax(t, nullptr, 10); } // seen
+std::uintmax_t L4(const wchar_t* t) { return std::wcstoumax(t, nullptr, 10); } // way
+int L5(const wchar_t* t) { int v = 0; std::swscanf(t, L"%d", &v); return v; } // seen
+int L6(const std::wstring& t) { return std::stoi(t); } // seen
+int L7(const char* t) { std::istrstream s(t); int v = 0; s >> v; return v; } // way
+int L8(const std::wstring& t) { std::wistringstream s(t); int v = 0; s >> v; return v; } // seen
+long L9(std::istreambuf_iterator<char> from, std::ios_base& stream, std::ios_base::iostate& state) {
+    long v = 0;
+    std::use_facet<std::num_get<char>>(stream.getloc()).get(from, {}, stream, state, v); // way
+    return v;
+}
+unsigned long L10(const std::string& t) { return std::bitset<8>(t).to_ulong(); } // way
+unsigned L11(const char* t) { in_addr a{}; inet_pton(AF_INET, t, &a); return a.s_addr; } // way
+long L12(const char* t) { return a64l(t); } // way
+float L13(const char* t) { return std::strtof(t, nullptr); } // seen
+long L14(std::istream& s) { long v = 0; s >> std::hex >> v; return v; } // way
+double L15(const wchar_t* t, locale_t l) { return wcstod_l(t, nullptr, l); } // way
+std::tm L16(const std::wstring& t) { std::wistringstream s(t); std::tm d{}; s >> std::get_time(&d, L"%Y"); return d; } // seen
+float L17(const wchar_t* t) { return std::wcstof(t, nullptr); } // way
+double L18(const std::string& t) { std::size_t at = 0; return std::stod(t, &at); } // seen
+CPP
+cat >sample/src/modes/hostile/Bounds.cpp <<'CPP'
+#include "engine/io/Files.h"
+
+#include <climits>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace Korvalen::Brisklane {
+
+using Engine::Files;
+
+// A bound that bounds nothing, whatever its type or spelling, computed from one, or passed through a variable, a
+// parameter or a default argument.
+std::optional<std::string> Int(const Files::Path& path) { return Files::ReadText(path, std::numeric_limits<int>::max()); } // way
+std::optional<std::string> Unsigned(const Files::Path& path) { return Files::ReadText(path, UINT_MAX); } // way
+std::optional<std::string> Longest(const Files::Path& path) { return Files::ReadText(path, LLONG_MAX); } // way
+std::optional<std::string> None(const Files::Path& path) { return Files::ReadText(path, std::size_t{0} - 1); } // way
+std::optional<std::string> Halved(const Files::Path& path) { return Files::ReadText(path, std::numeric_limits<std::streamsize>::max() / 2); } // way
+std::optional<std::string> Less(const Files::Path& path) { return Files::ReadText(path, PTRDIFF_MAX - 1); } // way
+std::optional<std::string> Kept(const Files::Path& path) { const auto most = std::numeric_limits<long>::max(); return Files::ReadText(path, most); } // way
+std::optional<std::string> Held(const Files::Path& path) { std::size_t most = 1ull << 40; return Files::ReadText(path, most); } // way
+std::optional<Engine::Bytes> Loaded(const Files::Path& path, std::size_t most = std::numeric_limits<long>::max()) { return Files::ReadBytes(path, most); }
+std::optional<Engine::Bytes> Defaulted(const Files::Path& path) { return Loaded(path); } // way
+std::optional<Engine::Bytes> Passed(const Files::Path& path) { return Loaded(path, 1ull << 50); } // way
+std::optional<std::string> Handed(const Files::Path& path) { return [](const Files::Path& file, std::size_t most) { return Files::ReadText(file, most); }(path, ~0ull); } // way
+
+// Bounds of sense, however they are passed.
+std::optional<std::string> Settings(const Files::Path& path) { return Files::ReadText(path, 1 << 20); }
+std::optional<Engine::Bytes> Picture(const Files::Path& path) { return Loaded(path, 8 << 20); }
+std::optional<std::string> Local(const Files::Path& path) { const std::size_t most = 64 << 10; return Files::ReadText(path, most); }
+struct Bound { std::size_t MaxFileBytes = 1 << 16; };
+std::optional<Engine::Bytes> Member(const Files::Path& path, const Bound& bound) { return Files::ReadBytes(path, bound.MaxFileBytes); }
+
+} // namespace Korvalen::Brisklane
+CPP
+# Built optimised, a helper that takes a digit is inlined into the loop that adds the digits up, where it is named.
+sed -e 's|^\(int Digit(char each) { return each - .0.; }\) // seen$|\1|' -e 's|^\(int Helped.*\)$|\1 // seen|' \
+    sample/src/modes/hostile/Digits.cpp >sample/src/engine/hostile/Digits.cpp
+cp sample/src/modes/hostile/Library.cpp sample/src/engine/hostile/Library.cpp
 # The engine is built optimised, where the library's readers are inlined whole and leave no call of their own.
 cat >sample/src/engine/hostile/Numbers.cpp <<'CPP'
 #include <charconv>
@@ -486,8 +598,8 @@ for preset in sanitize threads; do
 done
 
 # Built as the development build builds the game, each file named from its root as there.
-for source in game.dir/src/modes/hostile/{Texts,Listed,Reads}.cpp engine.dir/src/engine/io/Files.cpp \
-    engine.dir/src/engine/hostile/{Numbers,Streams}.cpp; do
+for source in game.dir/src/modes/hostile/{Texts,Listed,Reads,Digits,Library,Bounds}.cpp engine.dir/src/engine/io/Files.cpp \
+    engine.dir/src/engine/hostile/{Numbers,Streams,Digits,Library}.cpp; do
     optimised=-O0
     [[ $source == engine.dir/* ]] && optimised=-O1
     # The last map that fits a path is the one taken: the sample's, which may lie in the project's build folder.
@@ -531,5 +643,6 @@ check() {
     [[ $(wc -l <found.txt) -eq $named ]] ||
         { cat found.txt >&2 && echo "${script##*/} names more than the ways around its door." >&2 && exit 1; }
 }
-check check_outside.py modes/hostile/Texts.cpp modes/hostile/Reading.h engine/hostile/Numbers.cpp
-check check_bounds.py modes/hostile/Reads.cpp engine/hostile/Streams.cpp
+check check_outside.py modes/hostile/Texts.cpp modes/hostile/Reading.h engine/hostile/Numbers.cpp \
+    {modes,engine}/hostile/{Digits,Library}.cpp
+check check_bounds.py modes/hostile/Reads.cpp engine/hostile/Streams.cpp modes/hostile/Bounds.cpp

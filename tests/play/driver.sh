@@ -1,4 +1,5 @@
-# The playtest driver itself, on an empty scene: what passes, what fails, and what a kept save remembers.
+# The playtest driver itself (playtest/main.cpp and playtest/Session.cpp), on an empty scene: what passes, what fails,
+# and what a kept save remembers.
 play() { printf '%b\n' "$1" | "$BRISKLANE_BIN/playtest" --set scene= "${@:2}" - 2>&1; }
 
 fails_with() {

@@ -12,7 +12,7 @@ cat >sample/tools/scripts/build.sh <<'EOF'
 fails() { [[ " $FAIL " == *" $1 "* ]]; }
 install_missing_packages() { ! fails packages; }
 configure() { ! fails "configure-$1"; }
-build() { configure "$1" && ! fails build; }
+build() { configure "$1" && ! fails build && echo "Built: $*"; }
 EOF
 cat >sample/tools/scripts/source-checks.sh <<'EOF'
 run_source_checks() { fails layers && failed_steps+=(check_layers.py) || true; }
@@ -73,6 +73,16 @@ if (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1); then
     exit 1
 fi
 
+# A change to the rules of the formatting, once a run has passed, checks every source's formatting again.
+stand_in bin/clang-format-19 'true'
+(cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1)
+touch -d '+1 minute' sample/.clang-format
+stand_in bin/clang-format-19 '[[ $* != *src/Moved.cpp* ]]'
+if (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1); then
+    echo "./test checks the formatting of no source again after a change to .clang-format." >&2
+    exit 1
+fi
+
 # A header that tells the builds apart is compiled as the release compiles it, in each source that includes it.
 rm -f sample/build/dev/*-compiled
 printf '#include "Developer.h"\n' >sample/src/User.cpp
@@ -86,3 +96,14 @@ if (cd sample && FAIL= PATH="$PWD/bin:$PATH" ./test Home >/dev/null 2>&1); then
     echo "./test compiles as the release does no source that includes a changed header that tells the builds apart." >&2
     exit 1
 fi
+
+# A path of the repository given from a folder below the root reaches the choice of tests as its path from the root,
+# and a program that the choice names beside its tests is built with theirs, where the choice says nothing else.
+stand_in bin/cmake 'true'
+mkdir -p sample/docs && touch sample/docs/page.md
+printf 'import sys\nprint("^(play/page)$\\t\\twav" if sys.argv[1] == "docs/page.md" else "")\n' \
+    >sample/tools/scripts/tests-of-sources
+output=$(cd sample/docs && FAIL= PATH="$PWD/../bin:$PATH" ../test page.md 2>&1) ||
+    { echo "./test page.md from docs/ fails:" >&2 && echo "$output" >&2 && exit 1; }
+[[ $output == *"Built: dev playtest wav"* ]] ||
+    { echo "./test page.md from docs/ builds no program that its choice names:" >&2 && echo "$output" >&2 && exit 1; }

@@ -1,7 +1,9 @@
-# Every path that a whole game creates or opens in its data folder, as a trace of the game's own calls lists them, put
-# in each wrong shape that a folder can hold in a file's place or a file in a folder's: no launch waits; the game plays
-# with the save whole and says "Storage full" only where the disk is full, or the launch is refused, saying why; and
-# the launch after finds the save whole.
+# Every path that a whole game creates or opens in its data folder, as a trace of the game's own calls lists them, and
+# every one that the sources name there, put in each wrong shape that a folder can hold in a file's place or a file in
+# a folder's, and each file of the game's damaged (emptied, cut short, written over): no launch waits; the game plays
+# with the balances and the progress that it showed before and says "Storage full" only where the disk is full, or it
+# tells the player of a damaged save, or the launch is refused, its reason naming what stands in the way; and the launch
+# after finds the save as that one left it.
 source "$(dirname "${BASH_SOURCE[0]}")/support/side-by-side.bash"
 game=$BRISKLANE_BIN/playtest
 
@@ -35,7 +37,11 @@ fi
 # Each path under the folder, but the drafts and copies set aside, which are of the paths they stand beside, and the
 # driver's own clock, which the game has not; of the files that a folder holds by their digest, one of each kind stands
 # for the rest.
-mapfile -t paths < <(named | grep -vE '\.[0-9]+-[0-9]+\.tmp$|\.damaged-|^playtest-clock\.txt$' | sort -u |
+# The names that the sources give, which a tour may not reach: an absent one is put in each shape where the game would
+# make it.
+mapfile -t sourced < <(python3 "$(dirname "${BASH_SOURCE[0]}")/support/data-folder-names.py" \
+    "$(dirname "${BASH_SOURCE[0]}")/../..")
+mapfile -t paths < <({ named && printf '%s\n' "${sourced[@]}"; } | grep -vE '\.[0-9]+-[0-9]+\.tmp$|\.damaged-|^playtest-clock\.txt$' | sort -u |
     python3 -c 'import re, sys
 seen = set()
 for path in sys.stdin.read().split():
@@ -51,14 +57,30 @@ echo "${#paths[@]} paths: ${paths[*]}"
 # path a file again, which it writes as it did.
 mapfile -t rewritten < <(afresh | grep -vE '\.tmp$|^cache/|^playtest-clock\.txt$' | sort -u)
 echo "written afresh: ${rewritten[*]}"
-shapes=(folder pipe device nowhere file)
-((EUID == 0)) || shapes+=(unreadable)
+# What the player has before: the balances and the progress that each launch of the save must show.
+look=$'until state == HomeState within 40\nseconds 3\nprint wallet.dynamite\nprint wallet.bar-gold\nprint owns.characters\nprint owns.yards\nprint yard.current\nprint dialog\nprint saves'
+shown() { grep -E '^(wallet|owns|yard)\.' <<<"$1" | tr '\n' ' '; }
+rm -rf before && cp -r good before
+before=$(shown "$("$game" --data before - <<<"$look" 2>&1)")
+[[ $before == *"wallet.dynamite=1000 "* ]] || { echo "The veteran's save shows $before" && exit 1; }
+echo "before: $before"
+shapes=(folder pipe device nowhere file loop to-folder)
+# A file of the game's is also damaged in place; a folder of the game's has a file in its place.
+file_shapes=(emptied cut-short written-over)
+folder_shapes=(plain)
+if ((EUID != 0)); then
+    shapes+=(unreadable)
+    file_shapes+=(read-only)
+    folder_shapes+=(read-only)
+fi
 
 # shaped PATH SHAPE: a launch from a copy of the whole save with SHAPE in the place of PATH, then one more.
 shaped() {
     local path=$1 shape=$2 save output status=0
     save=$PWD/cases/${path//\//_}.$shape
-    rm -rf "$save" && cp -r good "$save"
+    # What an earlier run of the sweep left here goes first, a shape of no permission too.
+    chmod -R u+rwx "$save" 2>/dev/null
+    rm -rf "$save" "$save.elsewhere" "$save.nowhere" "$save.folder" && cp -r good "$save"
     local at=$save/$path
     mkdir -p "$(dirname "$at")" && rm -rf "$at"
     case $shape in
@@ -68,15 +90,34 @@ shaped() {
     nowhere) ln -s "$save.nowhere/$path" "$at" ;;
     file) echo "not the game's" >"$save.elsewhere" && ln -s "$save.elsewhere" "$at" ;;
     unreadable) cp -r "good/$path" "$at" 2>/dev/null || echo "the game's" >"$at" && chmod 000 "$at" ;;
-    esac
-    output=$(timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - 2>&1 <<<$'until state == HomeState\nseconds 3\nexpect wallet.dynamite >= 1000\nexpect saves == written\nexpect dialog != NoSpaceDialogState') ||
-        status=$?
+    loop) ln -s "$(basename "$at")" "$at" ;;
+    to-folder) mkdir "$save.folder" && ln -s "$save.folder" "$at" ;;
+    emptied) cp "good/$path" "$at" && : >"$at" ;;
+    cut-short) cp "good/$path" "$at" && truncate -s $(($(stat -c %s "$at") / 2)) "$at" ;;
+    written-over) head -c "$(stat -c %s "good/$path")" /dev/urandom >"$at" ;;
+    plain) echo "not the game's" >"$at" ;;
+    read-only) cp -r "good/$path" "$at" && chmod a-w "$at" ;;
+    esac || { echo "$path as a $shape: the shape could not be made" && return 1; }
+    output=$(timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - 2>&1 <<<"$look") || status=$?
     if ((status == 124 || status == 137)); then
         echo "$path as a $shape: the launch waited" && return 1
     elif ((status != 0)); then
+        local reason=${output##*cannot be used: }
         [[ $output == *"The data folder $save cannot be used: "* && $output != *"Storage full"* ]] ||
             { echo "$path as a $shape: $status $output" | tail -n 15 && return 1; }
-        echo "$path as a $shape: refused: ${output##*cannot be used: }" | head -n 1
+        # The reason names what stands in the way: the path, the folder that holds it, or the data folder itself.
+        [[ $reason == "${path%%/*} "* || $reason == "${path##*/} "* || $reason == "it "* ]] ||
+            { echo "$path as a $shape: refused for another reason: $reason" | head -n 1 && return 1; }
+        echo "$path as a $shape: refused: $reason" | head -n 1
+    elif [[ $output != *"saves=written"* || $output == *"dialog=NoSpaceDialogState"* ]]; then
+        echo "$path as a $shape: the saves wait, as on a full disk: $output" | tail -n 15 && return 1
+    elif [[ $path == stores.db && " ${file_shapes[*]} " == *" $shape "* ]]; then
+        # The save itself is damaged: what it held is gone, and the player is told.
+        [[ $output == *"dialog=DamagedSaveDialogState"* ]] ||
+            { echo "$path as a $shape: a new game with no word: $(shown "$output")" && return 1; }
+        echo "$path as a $shape: told of the damage"
+    elif [[ $(shown "$output") != "$before" ]]; then
+        echo "$path as a $shape: the launch shows $(shown "$output")where the player had $before" && return 1
     fi
     # Whatever that launch made of it, the next one finds the save whole.
     [[ $shape == file && $(<"$save.elsewhere") != "not the game's" ]] &&
@@ -85,13 +126,20 @@ shaped() {
     if [[ " ${rewritten[*]} " == *" $path "* && ( ! -f $at || -L $at ) ]]; then
         echo "$path as a $shape: the launch did not write it afresh" && return 1
     fi
-    timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - <<<$'until state == HomeState\nexpect wallet.dynamite >= 1000' ||
-        { echo "$path as a $shape: the launch after lost the save" && return 1; }
+    local after
+    after=$(timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - 2>&1 <<<"$look") ||
+        { echo "$path as a $shape: the launch after failed: $after" | tail -n 15 && return 1; }
+    [[ $(shown "$after") == "$(shown "$output")" ]] ||
+        { echo "$path as a $shape: the launch after shows $(shown "$after")where the one before showed $(shown "$output")" &&
+            return 1; }
 }
 
 mkdir -p cases
 for path in "${paths[@]}"; do
-    for shape in "${shapes[@]}"; do
+    kinds=("${shapes[@]}")
+    [[ -f good/$path && ! -L good/$path ]] && kinds+=("${file_shapes[@]}")
+    [[ -d good/$path && ! -L good/$path ]] && kinds+=("${folder_shapes[@]}")
+    for shape in "${kinds[@]}"; do
         alongside "cases/${path//\//_}.$shape" shaped "$path" "$shape" </dev/null
     done
 done

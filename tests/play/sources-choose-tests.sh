@@ -1,11 +1,86 @@
-# Every file of src/ chooses the tests that ./test runs after a change to it: its folder's, or the nearest folder's
-# above it, and for a screen or a dialog the playtests that open it, or those that open its folder's classes. A source
-# that chooses nothing is named, and nothing else is.
+# Every file and folder of the repository chooses the tests that ./test runs after a change to it: a source of src/ its
+# folder's, or the nearest folder's above it, and for a screen or a dialog the playtests that open it; any other file
+# the test that it is part of, or the tests that name it or a helper that names it, a content file the content check
+# too, a page of the docs the docs' checks, a file of the build the build's checks. A file that chooses nothing is
+# named, and nothing else is.
 root=$(dirname "$0")/../..
 source "$root/tests/play/support/listed-tests.bash"
+source "$root/tools/scripts/test-names.sh"
 choose=$root/tools/scripts/tests-of-sources
 listed_tests --show-only=json-v1 >tests.json
-python3 "$choose" --every <tests.json
+python3 "$choose" --every <tests.json >chosen.txt
+
+# The paths below are cases, not files that this runs.
+
+# A path as a developer gives it, from the root or below it, with or without ./, absolute, a folder with its slash,
+# names the same file of the repository; a name, a path outside it or into the build names none.
+here=$PWD
+(
+    cd "$root"
+    absolute=$(pwd -P)
+    while IFS='|' read -r given from expected; do
+        path=$(repository_path "${given//ROOT/$absolute}" "$absolute/$from") || path=
+        [[ $path == "$expected" ]] ||
+            { echo "\"$given\" from ${from:-the root} is \"$path\", not \"$expected\"" >&2 && exit 1; }
+    done <<'CASES'
+tests/engine/core/text/FormatTest.cpp||tests/engine/core/text/FormatTest.cpp
+./tests/engine/core/text/FormatTest.cpp||tests/engine/core/text/FormatTest.cpp
+ROOT/tests/engine/core/text/FormatTest.cpp|tools|tests/engine/core/text/FormatTest.cpp
+core/text/FormatTest.cpp|tests/engine|tests/engine/core/text/FormatTest.cpp
+tests/play/tour.play|tools|tests/play/tour.play
+../docs/playtest.md|tools|docs/playtest.md
+docs/||docs
+.||.
+..|tools|.
+test||test
+engine/io|src|src/engine/io
+engine/io||
+play/tour||
+build||
+ROOT/..||
+CASES
+)
+cd "$here"
+
+# A file of each kind chooses the tests that exercise it, and the tests chosen are listed ones.
+seed=$(cd "$root" && git ls-files tests/fuzz/seeds/Mesh | head -1)
+names=$(python3 -c 'import json; print(" ".join(t["name"] for t in json.load(open("tests.json"))["tests"]))')
+while IFS='|' read -r path expected; do
+    line=$(awk -F'\t' -v path="$path" '$1 == path { print $2 "\t" $4; found = 1; exit } END { exit !found }' \
+        chosen.txt) || { echo "$path chooses nothing" >&2 && exit 1; }
+    chosen=${line%%$'\t'*} built=${line#*$'\t'}
+    picked=" "
+    for name in $names; do [[ ! $name =~ $chosen ]] || picked+="$name "; done
+    for test in $expected; do
+        [[ $test == built:* && " $built " == *" ${test#built:} "* ]] || [[ $picked == *" $test "* ]] ||
+            { echo "$path chooses \"$picked\" (builds \"$built\"), without $test" >&2 && exit 1; }
+    done
+done <<CASES
+tests/engine/core/text/FormatTest.cpp|unit/engine/core/text
+tests/engine/core/text|unit/engine/core/text
+tests/play/tour.play|play/tour
+tests/fuzz/Mesh.cpp|fuzz/Mesh
+$seed|fuzz/Mesh
+tests/support/RecordSamples.h|unit/config
+tests/support/HostilePictures.cpp|unit/engine/render
+tests/play/support/listed-tests.bash|play/sources-choose-tests
+tests/play/support/hostile-pictures.py|play/outside-pictures
+tests/profiles/unskilled.play|play/skill-restored
+tools/scripts/check_dice.py|play/dice-held
+tools/scripts/raw-casts.txt|play/casts-hold
+tools/scripts/kept_results.py|play/ends-door
+tools/playtest/LavaValues.cpp|play/lava-event
+tools/playtest/Veils.cpp|unit/tools
+tools/local_backend/main.cpp|play/outside-door
+tools/wav/main.cpp|built:wav
+content/UI/Tutorial/TutorialHand.yaml|content unit/flow
+content/Localizations|content
+docs/playtest.md|play/driver-documented
+README.md|play/driver-documented
+cmake/Tests.cmake|play/statuses-heard
+test|play/quick-loop-last-line
+src/states/home/HomeState.cpp|play/home-arrows-clear
+CASES
 
 # A screen's source runs a few playtests, and each of them opens it.
 chosen=$(python3 "$choose" states/home/HomeState.Actions <tests.json)
@@ -17,11 +92,12 @@ for test in "${tests[@]}"; do
 done
 
 rm -rf sample
-mkdir -p sample/src/{engine/io,screens/shop,lonely} sample/tests/play
+mkdir -p sample/src/{engine/io,screens/shop,lonely} sample/tests/play/support sample/tools/scripts sample/docs
 touch sample/src/engine/io/Files.{h,cpp} sample/src/screens/shop/{ShopState.cpp,ShopState.Vault.cpp,Shelf.h} \
-    sample/src/screens/Quiet.cpp sample/src/lonely/Orphan.cpp
-printf 'until state == ShopState\n' >sample/tests/play/shop-opens.play
-printf 'until state == ShopState\n' >sample/tests/play/another-shop.sh
+    sample/src/screens/Quiet.cpp sample/src/lonely/Orphan.cpp sample/docs/lonely.txt \
+    sample/tests/play/support/helper.bash sample/tools/scripts/check_shelves.py
+printf 'until state == ShopState\n# support/helper.bash\n' >sample/tests/play/shop-opens.play
+printf 'until state == ShopState\npython3 "$root/tools/scripts/check_shelves.py"\n' >sample/tests/play/another-shop.sh
 printf 'until state == HomeState\n' >sample/tests/play/home.play
 tests='{"tests": [{"name": "unit/engine/io"}, {"name": "play/shop-opens"}, {"name": "play/another-shop"},
     {"name": "play/home"}, {"name": "content"}]}'
@@ -35,10 +111,14 @@ screens/shop/ShopState.Vault|^(play/shop-opens|play/another-shop)$
 screens/shop/Shelf|^(play/shop-opens|play/another-shop)$
 screens/Quiet|^(play/shop-opens|play/another-shop)$
 screens|^(play/shop-opens|play/another-shop)$
+src/screens/shop/ShopState.cpp|^(play/shop-opens|play/another-shop)$
+tests/play/home.play|^(play/home)$
+tests/play/support/helper.bash|^(play/shop-opens)$
+tools/scripts/check_shelves.py|^(play/another-shop)$
 CASES
 if python3 "$choose" --every "$PWD/sample" <<<"$tests" 2>found.txt; then
     echo "A source that chooses no test passes the sweep." >&2
     exit 1
 fi
-[[ $(cat found.txt) == "src/lonely/Orphan.cpp: chooses no test"* && $(wc -l <found.txt) -eq 1 ]] ||
-    { echo "The sweep names more or less than the source that chooses nothing:" >&2 && cat found.txt >&2 && exit 1; }
+[[ $(cut -d: -f1 found.txt | tr '\n' ' ') == "docs/lonely.txt src/lonely/Orphan.cpp docs src/lonely " ]] ||
+    { echo "The sweep names more or less than the files that choose nothing:" >&2 && cat found.txt >&2 && exit 1; }

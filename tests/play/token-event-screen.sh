@@ -1,5 +1,5 @@
 # The token event's screen as a veteran reaches it, from home, from the game over and from a store promotion, and its
-# deals and milestones: a free deal is given without a price; in the carnival the free first milestone is claimed by
+# deals and rungs: a free deal is given without a price; in the carnival the free first rung is claimed by
 # itself, and the later ones follow by themselves while the tokens last, through a vault that opens in the shop.
 # No floor-is-lava event offers its pass on the way home between them, and no cascade offer opens by itself.
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \

@@ -1,6 +1,6 @@
 # The themed progression events that the schedule rotates into the second week, as a veteran meets each in its week:
 # the tutorial (stage 0, the bar fills, the gift box acts, the grow button comes in), the free first prize, each claim
-# growing the scene before its reward dialog, the last stage after the last milestone and new looks after that.
+# growing the scene before its reward dialog, the last stage after the last rung and new looks after that.
 # Screenshots of the tutorial, midway and the end, at three sizes. Neither floor is lava nor the cascade offer opens
 # by itself on the way home.
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
@@ -11,11 +11,11 @@ tap RewardDialogState/Dimmer
 until dialog == none
 seconds 2'
 
-# Each theme's id, a day of its week, its count of milestones and the rung that the ladder goes on from at the end.
+# Each theme's id, a day of its week, its count of rungs and the rung that the ladder goes on from at the end.
 for theme in earth-day:2027-02-09:10:7 festive-fun:2027-03-09:10:7 dino-world:2027-04-06:11:8 \
     green-game-jam:2027-05-04:12:7 ggj-restore-the-planet:2027-06-01:10:7 summer-sports:2027-06-29:10:7 \
     snake-off:2027-07-27:10:7; do
-    IFS=: read -r id day milestones last <<<"$theme"
+    IFS=: read -r id day rungs last <<<"$theme"
     # Who joins a scene, in the tutorial, midway and at the end. The sports field has the player's own runner on it
     # beside two of the gang (who are never the player's), and the tenth prize is a runner in football kit, whom the
     # player's runner turns into. The rain forest's toad joins at stage 3, the macaw at 5 and the jaguar at 7. The
@@ -37,7 +37,7 @@ expect token-event.cast-count == 3'
         prize="$cast
 expect character.id == qendrix_orrin"
     fi
-    to_last=$(for _ in $(seq 6 "$milestones"); do echo "$claim"; done)
+    to_last=$(for _ in $(seq 6 "$rungs"); do echo "$claim"; done)
     rm -rf "save-$id"
     play() { "$BRISKLANE_BIN/playtest" --data "save-$id" --set configuration=no-lava.jsonc "$@" -; }
     play --profile veteran --set "time=${day}T12:00:00Z" <<SCRIPT
@@ -99,7 +99,7 @@ tap OpenTokenEvent
 until state == TokenEventState
 seconds 2
 expect token-event.milestone == 5
-# The last milestone: the scene stands at its last stage, and the ladder goes on from a later rung.
+# The last rung: the scene stands at its last stage, and the ladder goes on from a later rung.
 $to_last
 expect token-event.milestone == $last
 $prize

@@ -16,15 +16,19 @@ tap OpenMultiplayerYard
 seconds 3'
 tiers=Dialogs/WeeklyRacingDialogState/Panel/Tiers
 places=Dialogs/WeeklyRacingRewardDialogState/Panel/Rewards
+caption=Dialogs/WeeklyRacingRewardDialogState/Panel/Caption
 
-# The tiers of this week's tournament, by configuration: one whose two best tiers pay magnets and arena tickets, and
-# the bundled one (dynamite, then diamonds).
+# The tiers of this week's tournament, by configuration: one whose two best tiers pay magnets and arena tickets, the
+# second with a share of the players that says nothing ("top -5%"), shown with its badge and prize alone, and the
+# bundled one (dynamite, then diamonds, the second of the best 30%).
 bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
 sed -e 's|"pRs": \[{"v": "dynamite", "a": 50}, {"v": "diamond", "a": 10}\]|"pRs": [{"v": "magnet", "a": 7}]|' \
-    -e 's|{"t": 1, "tCP": 30, "pRs": \[{"v": "diamond", "a": 20}\]}|{"t": 1, "tCP": 30, "pRs": [{"v": "obstacle-arena-ticket", "a": 4}]}|' \
+    -e 's|{"t": 1, "tCP": 30, "pRs": \[{"v": "diamond", "a": 20}\]}|{"t": 1, "tCP": -5, "pRs": [{"v": "obstacle-arena-ticket", "a": 4}]}|' \
     "$bundled" >others.jsonc
-grep -q '"v": "magnet", "a": 7' others.jsonc && grep -q '"v": "obstacle-arena-ticket", "a": 4' others.jsonc
-while read -r configuration best next; do
+grep -q '"v": "magnet", "a": 7' others.jsonc && grep -q '"tCP": -5, "pRs": \[{"v": "obstacle-arena-ticket", "a": 4}' others.jsonc
+while read -r configuration best next share; do
+    if [[ $share == none ]]; then share="expect shown.$tiers/Tier1/Label != yes"
+    else share="expect text.$tiers/Tier1/Label has $share"; fi
     "$BRISKLANE_BIN/playtest" --set "server=$server" --set signing.rankings=weekly-key --profile veteran \
         --set "configuration=$configuration" - <<SCRIPT
 $yard
@@ -33,20 +37,24 @@ until dialog == WeeklyRacingDialogState within 3
 seconds 2
 expect sprite.$tiers/Tier0/Reward/Icon == $best
 expect sprite.$tiers/Tier1/Reward/Icon == $next
+$share
 shot tiers-$(basename "$configuration" .jsonc).png
 SCRIPT
 done <<CASES
-others.jsonc icn_MagnetReward_UI_TEX obstacleArena_icn_currency_UI_TEX
-$bundled icn_DynamiteReward_UI_TEX icn_StarReward_UI_TEX
+others.jsonc icn_MagnetReward_UI_TEX obstacleArena_icn_currency_UI_TEX none
+$bundled icn_DynamiteReward_UI_TEX icn_StarReward_UI_TEX 30%
 CASES
 
-# A claim: its prizes, the pictures of the dialog's two places (none where a place stays hidden), and the currency
-# whose balance the claim raises by its amount.
-while read -r prizes first second currency amount; do
+# A claim: its share of the players, its prizes, the pictures of the dialog's two places (none where a place stays
+# hidden), and the currency whose balance the claim raises by its amount. A share outside 1 to 100 says nothing of
+# where the player finished: the claim pays, and its dialog shows the prizes without the line of the share.
+while read -r share prizes first second currency amount; do
     if [[ $second == none ]]; then second="expect shown.$places/Dynamite != yes"
     else second="expect sprite.$places/Dynamite/Icon == $second"; fi
+    if ((share >= 1 && share <= 100)); then shares="expect text.$caption has $share"
+    else shares="expect shown.$caption != yes"; fi
     rm -rf save
-    post weekly-reward "{\"tId\": \"week-0\", \"t\": 1, \"tCP\": 5, \"pRs\": $prizes}"
+    post weekly-reward "{\"tId\": \"week-0\", \"t\": 1, \"tCP\": $share, \"pRs\": $prizes}"
     "$BRISKLANE_BIN/playtest" --set "server=$server" --set signing.rankings=weekly-key --profile veteran \
         --data save - <<SCRIPT | tee claim.log
 $yard
@@ -56,6 +64,7 @@ until dialog == WeeklyRacingRewardDialogState within 3000
 seconds 2
 expect sprite.$places/Diamond/Icon == $first
 $second
+$shares
 shot claim-$currency.png
 print currency.$currency
 SCRIPT
@@ -63,7 +72,7 @@ SCRIPT
     echo "$currency before and after the claim: ${balances[*]}"
     ((${#balances[@]} == 2 && balances[1] == balances[0] + amount))
 done <<'CASES'
-[{"v":"magnet","a":3},{"v":"helmet","a":2}] icn_MagnetReward_UI_TEX icn_ShieldReward_UI_TEX magnet 3
-[{"v":"diamond","a":5},{"v":"plane","a":2}] icn_StarReward_UI_TEX icn_RocketReward_UI_TEX plane 2
-[{"v":"obstacle-arena-ticket","a":6}] obstacleArena_icn_currency_UI_TEX none obstacle-arena-ticket 6
+5 [{"v":"magnet","a":3},{"v":"helmet","a":2}] icn_MagnetReward_UI_TEX icn_ShieldReward_UI_TEX magnet 3
+5 [{"v":"diamond","a":5},{"v":"plane","a":2}] icn_StarReward_UI_TEX icn_RocketReward_UI_TEX plane 2
+-5 [{"v":"obstacle-arena-ticket","a":6}] obstacleArena_icn_currency_UI_TEX none obstacle-arena-ticket 6
 CASES

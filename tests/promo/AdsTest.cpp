@@ -95,6 +95,17 @@ TEST_F(AdsTest, ALoadedVideoShowsOnceAndReportsItsOutcome) {
     EXPECT_EQ(outcomes[0].Result, VideoAdResult::Success);
     EXPECT_TRUE(outcomes[0].Rewarded);
     EXPECT_EQ(outcomes[0].Provider, "house");
+
+    // The provider's name goes with the video's analytics events: past an id's bound it is left out, told of, and the
+    // video still pays.
+    Plugin.OnRewardedAdLoaded.Raise();
+    videos.ShowVideoClip();
+    Plugin.OnRewardedAdClosed.Raise(
+        fmt::format(R"({{"result": "SUCCESS", "reward": true, "adProvider": "{}"}})", std::string(600 << 10, 'h')));
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_TRUE(outcomes[1].Rewarded);
+    EXPECT_EQ(outcomes[1].Provider.size(), 0u);
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The rewarded video's provider \"hhh")));
 }
 
 TEST_F(AdsTest, AnAutocompletedVideoRewardsWithoutPlaying) {

@@ -94,5 +94,25 @@ TEST_F(ShotChecks, AListThatThePlayerMovedOnlyNotesItsRowUnderABand) {
     EXPECT_EQ(found.Noted.substr(0, 26), "lists.cut=List/Content/Car") << found.Noted;
 }
 
+// A sign that French holds to its word with a no-break space is no word of its own: a last line of "Policier !" is one
+// word alone, where the check once counted two; syllables that a no-break space joins, as Vietnamese writes a word,
+// still count apart. A label so narrow that it splits a word keeps what its layout could not mend.
+TEST_F(ShotChecks, AWordAloneWithItsSignUnderALineOfSeveralFailsTheScreenshot) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Policier\\u00A0!", "\"Policier\u00A0!\" alone under \"er Bodo\""},
+        {"Policier\\u202F?", "\"Policier\u202F?\" alone under \"er Bodo\""},
+        {"Poli\\u00A0cier", ""},
+    };
+    for (const auto& [last, alone] : cases) {
+        Show("/Label: {rect: center 450x1200, Text: {Text: \"Ramasse des engrenages pour débloquer Bodo " + last +
+             "\", Size: 100, Wrap: true, BestFit: false}}");
+        const std::string failing = WithoutRoot(LookAtShot().Failing);
+        if (alone.empty())
+            EXPECT_EQ(failing.find("alone under"), std::string::npos) << last << "\n" << failing;
+        else
+            EXPECT_NE(failing.find(alone), std::string::npos) << last << "\n" << failing;
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Playtest

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+// How support/main.cpp runs the unit tests: a run that a test cuts short fails, and every test runs in some folder's.
+
 namespace {
 
 /// Set in a run of this program that the test below starts, to the way in which that run's test ends the process.

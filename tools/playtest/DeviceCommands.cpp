@@ -2,6 +2,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/DateTime.h"
+#include "engine/core/time/TimeZone.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
@@ -22,6 +23,13 @@ void RunClock(Session&, Arguments& arguments) {
     if (!count || !secondsPerUnit.contains(word.back()))
         throw Failure("\"{}\" is not a shift such as +30s, +90m, -2h or +1d.", word);
     Engine::Clock::Shift(TimeSpan::FromSeconds(*count * secondsPerUnit.at(word.back())));
+}
+
+// The device moves to another zone with the game running, as a phone's does when its owner travels.
+void RunZone(Session&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (!Engine::IsTimeZone(name)) throw Failure("\"{}\" is no time zone such as Europe/Oslo.", name);
+    Engine::Clock::SetZone(std::string_view(name));
 }
 
 void RunNetwork(Session&, Arguments& arguments) {
@@ -54,6 +62,7 @@ const Command Commands[] = {
     {"background", "", [](Session& session, Arguments&) { session.SetInBackground(true); }},
     {"foreground", "", [](Session& session, Arguments&) { session.SetInBackground(false); }},
     {"clock", "+90m", &RunClock},
+    {"zone", "Europe/Oslo", &RunZone},
     {"network", "on|off", &RunNetwork},
     {"disk", "full|free", &RunDisk},
     {"kill", "", [](Session& session, Arguments&) { session.Kill(EXIT_SUCCESS); }},

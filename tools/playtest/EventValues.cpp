@@ -63,7 +63,7 @@ Reading ReadTokenEvent(std::string_view key) {
     const TokenEventConfig& event = *events->Configuration();
     if (key.empty()) return events->Enabled() ? event.Id : "held";
     if (key == "end") return event.EndTime.Time().ToString("s");
-    if (key == "milestone") return std::to_string(events->CurrentMilestoneIndex());
+    if (key == "milestone") return std::to_string(events->CurrentRungIndex());
     if (key == "pending") {
         const auto pending = events->NewUnappliedConfiguration();
         return pending ? std::optional(pending->Id) : std::nullopt;

@@ -13,7 +13,8 @@ namespace Korvalen::Playtest {
 std::string Misread(Engine::Text& text);
 
 /// Each paragraph of a label that ends in one word alone under a line of several, as "\"WORD\" alone under \"LINE\"",
-/// the paragraphs apart by ", "; empty where none does. A no-break space joins the words on each side of it.
+/// the paragraphs apart by ", "; empty where none does. A word holds a letter or a figure: a sign that a no-break
+/// space holds to its word, as French writes "maintenant !", is none.
 std::string LeftAlone(Engine::Text& text);
 
 } // namespace Korvalen::Playtest

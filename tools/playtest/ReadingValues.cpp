@@ -156,14 +156,19 @@ std::string Misread(Text& text) {
 namespace {
 
 /// How many words a line holds as read, as the eye counts them: syllables that a no-break space joins, as Vietnamese
-/// writes a word, stand apart on the line.
+/// writes a word, stand apart on the line, and a sign that stands apart from its word, as French writes "maintenant !"
+/// or "« prêt »", is no word: a word holds a letter or a figure.
 int WordsOn(const std::string& line) {
     int words = 0;
-    bool inWord = false;
-    for (const char32_t letter : ToUtf32(line)) {
-        const bool blank = u_isUWhiteSpace(static_cast<UChar32>(letter));
-        words += !blank && !inWord;
-        inWord = !blank;
+    bool spelt = false;
+    for (const char32_t letter : ToUtf32(line + " ")) {
+        const auto code = static_cast<UChar32>(letter);
+        if (u_isUWhiteSpace(code)) {
+            words += spelt;
+            spelt = false;
+        } else {
+            spelt = spelt || u_isalnum(code);
+        }
     }
     return words;
 }

@@ -60,9 +60,10 @@ std::string CheckTime(std::string_view value) {
 const Desktop::Setting StartTime("time", "", "When the virtual clock starts, in UTC", &CheckTime);
 const Desktop::Setting
     ShotChecks("shot-checks", "fail",
-               "What a screenshot does with labels that do not show whole (texts.unfit), buttons that a "
-               "panel cuts where no scrolling put them (panels.cut) and rows that a panel cuts (lists.cut): "
-               "fail the playtest on the labels and the buttons in lists and note the rest in a line of its output, "
+               "What a screenshot does with labels that do not show whole (texts.unfit), store prices without "
+               "their unit (prices.bare), buttons that a panel cuts where no scrolling put them (panels.cut) and "
+               "rows that a panel cuts (lists.cut): fail the playtest on the labels, the prices and the buttons in "
+               "lists and note the rest in a line of its output, "
                "note all, or nothing",
                std::vector<std::string>{"fail", "note", "off"});
 

@@ -1,6 +1,7 @@
 #include "playtest/ShotChecks.h"
 
 #include "playtest/Extensions.h"
+#include "playtest/PriceValues.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +19,7 @@ void Add(std::string& into, std::string_view key, const std::string& reading) {
 ShotFindings LookAtShot() {
     ShotFindings found;
     Add(found.Failing, "texts.unfit", Value::Of("texts.unfit"));
+    Add(found.Failing, "prices.bare", FindBarePrices());
     Add(found.Failing, "panels.cut", FindCutButtons(true));
     Add(found.Noted, "panels.cut", FindCutButtons(false));
     Add(found.Noted, "lists.cut", Value::Of("lists.cut"));

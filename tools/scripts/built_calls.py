@@ -140,12 +140,15 @@ def written_at(location, root):
     return location.rsplit("/./", 1)[-1].removeprefix("./")
 
 
-def calls_in(path, source, watched, root, library=lambda name: False, through_library=True):
+def calls_in(path, source, watched, root, library=lambda name: False, through_library=True, inlined_headers=False):
     """Each call or address of `path`'s code and data to a watched symbol, where it is written. A function of the
     library's that the object builds for itself (`library` tells them by their mangled names) and that calls a watched
     one, itself or through another such, is watched as well, as what it calls: a view that reads numbers from a
     stream calls its stream's reader in the library's own header. Without `through_library`, only the sources' own
-    calls count: the library's guards of its own (a joinable thread replaced ends the process) are no call of theirs."""
+    calls count: the library's guards of its own (a joinable thread replaced ends the process) are no call of theirs.
+    With `inlined_headers` (True, or what tells the watched names that it takes), a call written in a library's
+    header and inlined into the sources' own function (a stream's reader of a number, whose inline operator calls the
+    library's extractor) counts at the line of that function where the code around it was last written."""
     table = subprocess.run(["readelf", "-W", "-S", "-s", "-r", path], capture_output=True, text=True,
                            check=True).stdout
     sections, functions, referring, found, section = {}, collections.defaultdict(list), {}, [], None
@@ -229,17 +232,21 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
                              capture_output=True, text=True, check=True).stdout
     # A call within the library's own function counts where that is called; one written in the library's header and
     # inlined into the sources' function counts by the inlined function's own entry (`inlined`).
-    place, function = (source, None), None
+    place, function, own = (source, None), None, None
     for line in listing.splitlines():
         if line.startswith("Disassembly of section "):
-            place = (source, None)
+            place, own = (source, None), None
         elif start := FUNCTION.match(line):
-            place, function = (source, None), start.group(1)
+            place, function, own = (source, None), start.group(1), None
         elif location := LOCATION.match(line):
             place = (written_at(location.group(1), root), int(location.group(2)))
+            own = place if place[0] is not None else own
         elif (call := CALL.match(line)) and call.group(1) in reaching and call.group(1) != function and \
-                place[0] is not None and not library(function or ""):
-            found.append(Call(source, place[0], place[1], reaching[call.group(1)], function))
+                not library(function or ""):
+            if place[0] is not None:
+                found.append(Call(source, place[0], place[1], reaching[call.group(1)], function))
+            elif own and (inlined_headers is True or (inlined_headers and inlined_headers(reaching[call.group(1)]))):
+                found.append(Call(source, own[0], own[1], reaching[call.group(1)], function))
     return found
 
 
@@ -316,11 +323,12 @@ def inlined(built, root, names, jobs=None):
     return found
 
 
-def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=True):
+def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=True, inlined_headers=False,
+          defined=False):
     """Each call that the objects of `tops` make to a function whose demangled name `wanted` matches, and with
     `inlines` (as `inlined` takes them) each such call that an optimised object inlined; without `through_library`,
-    none that the library's own functions make for them. Raises FileNotFoundError when the build holds no such
-    objects."""
+    none that the library's own functions make for them; with `defined`, the calls of the objects' own functions as
+    well. Raises FileNotFoundError when the build holds no such objects."""
     built = objects_of(build, root, tops)
     if not built and partial():
         return []
@@ -338,7 +346,7 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=Tr
                 # "OBJECT:VALUE TYPE NAME", the value blank for a symbol left to others; a mangled name holds no colon.
                 path, _, entry = line.rpartition(":")
                 fields = entry.split()
-                if len(fields) >= 2 and fields[-2] in USED:
+                if len(fields) >= 2 and (fields[-2] in USED or (defined and fields[-2] in "Tt")):
                     uses[path].add(fields[-1])
     names = demangled(set().union(*uses.values()))
     watched = {name: plain for name, plain in names.items() if not plain.startswith(DATA) and wanted(plain)}
@@ -350,7 +358,7 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=Tr
                               and "lambda" not in names[name])
     found = []
     with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
-        listings = [pool.submit(calls_in, path, built[path], names, root, library, through_library)
+        listings = [pool.submit(calls_in, path, built[path], names, root, library, through_library, inlined_headers)
                     for path, names in sorted(candidates.items())]
         for listing in listings:
             found += listing.result()

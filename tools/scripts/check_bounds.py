@@ -115,18 +115,33 @@ LIST_CALLS = re.compile(r"Korvalen::Json::Value::(?:Elements|Members)$")
 # file that the game reads (the largest, an asset bundle, takes 64 MiB), and the readers whose bound the objects show.
 MOST_BYTES = 1 << 30
 BOUNDED_READS = re.compile(r"Korvalen::Engine::Files::Read(?:Text|Bytes)$")
-# The register that takes a reader's bound, the third of its arguments after the place of the result and the path, as
-# an immediate, or as what a function returned.
-BOUND_SET = re.compile(r"^\s+[0-9a-f]+:\s+(mov\w*)\s+(\$-?0x[0-9a-f]+|%rax|%eax),\s*%(?:rdx|edx)\b|"
-                       r"^\s+[0-9a-f]+:\s+xorl\s+%edx,\s*%edx$")
-BOUND_TAKEN = re.compile(r"^\s+[0-9a-f]+:\s+(?:mov|lea)\w*\s+.*,\s*%(?:rdx|edx|dx|dl)$")
+# The registers that take a function's arguments, in their order, by the whole of which each name is a part: a
+# reader's bound is its third, after the place of its result and the path.
+ARGUMENTS = ["di", "si", "d", "c", "r8", "r9"]
+READER_BOUND = "d"
+REGISTER = re.compile(r"^%(?:[re]?([abcd])[xlh]|[re]?(si|di|bp|sp)l?|(r\d+)[bwd]?)$")
+STACK = re.compile(r"^-?0x[0-9a-f]+\(%rbp\)$")
+INSTRUCTION = re.compile(r"^\s+[0-9a-f]+:\s+(\S+)\s*(.*)$")
 CALLED = re.compile(r"^\s+[0-9a-f]+:\s+R_X86_64_(?:PLT32)\s+(\S+?)(?:[+-]0x[0-9a-f]+)?$")
+DIRECT = re.compile(r"^\s+[0-9a-f]+:\s+callq?\s+0x[0-9a-f]+ <([^>+]+)>$")
 ANY_SIZE_CALLS = re.compile(r"std::numeric_limits<.*>::max$")
+LARGEST = "a type's largest value"
 
 
-def unbounded_reads(calls):
-    """Each of `calls` to a file's reader whose bound, as the object sets it, is none: an immediate beyond the most
-    bytes of sense, or the largest value of a type."""
+def operand(text):
+    """A register or a local's place on the stack, by one name for each of its sizes; None for anything else."""
+    if named := REGISTER.match(text):
+        return next(group for group in named.groups() if group)
+    return text if STACK.match(text) else None
+
+
+def unbounded_reads(calls, wrappers=None, whole=()):
+    """Each of `calls` to a file's reader, or with `wrappers` (mangled name: the register of its bound) to a function
+    that hands a bound of its own argument on to one, whose bound, as the object sets it, is none: an immediate beyond
+    the most bytes of sense, or the largest value of a type, computed from it or not, set in a register or kept in a
+    local. Also the functions that hand on a bound of their own arguments, by mangled name, with that argument's
+    register and their source. The objects of the sources `whole` are read whole: a call of a function local to its
+    object (a lambda's) names no symbol that the calls could be found by."""
     functions = collections.defaultdict(set)
     for call in calls:
         if call.function:
@@ -134,46 +149,77 @@ def unbounded_reads(calls):
     built = {source: path for path, source in built_calls.objects_of(objects, root, ("src/",)).items()}
 
     def read(source):
-        names = sorted(functions[source])
-        listing = subprocess.run([built_calls.OBJDUMP, "-d", "-l", "-r", "--no-show-raw-insn",
-                                  f"--disassemble-symbols={','.join(names)}", built[source]],
+        names = [] if source in whole else [f"--disassemble-symbols={','.join(sorted(functions[source]))}"]
+        listing = subprocess.run([built_calls.OBJDUMP, "-d", "-l", "-r", "--no-show-raw-insn", *names, built[source]],
                                  capture_output=True, text=True, check=True).stdout
-        found, place, bound, last_called = [], (source, None), None, None
+        found, handing, place, values, function, written = [], {}, (source, None), {}, None, set()
         mangled = set()
         lines = listing.splitlines()
         for line in lines:
-            if called := CALLED.match(line):
+            if called := CALLED.match(line) or DIRECT.match(line):
                 mangled.add(called.group(1))
         names_of = built_calls.demangled(mangled)
         for line in lines:
-            if built_calls.FUNCTION.match(line):
-                place, bound, last_called = (source, None), None, None
+            if start := built_calls.FUNCTION.match(line):
+                place, function, written = (source, None), start.group(1), set()
+                # What a function is handed: each argument's register holds that argument until it is written.
+                values = {register: ("argument", register) for register in ARGUMENTS}
             elif location := built_calls.LOCATION.match(line):
                 place = (built_calls.written_at(location.group(1), root), int(location.group(2)))
-            elif called := CALLED.match(line):
+            elif (called := CALLED.match(line)) or (direct := DIRECT.match(line)) and direct.group(1) in (wrappers or {}):
+                called = called or direct
                 name = built_calls.function_name(names_of.get(called.group(1), called.group(1)))
-                if BOUNDED_READS.match(name) and place[0] and bound is not None:
-                    found.append((*place, name, bound))
-                last_called, bound = name, None
-            elif taken := BOUND_SET.match(line):
-                if taken.group(2) is None:
-                    bound = 0
-                elif taken.group(2).startswith("$"):
-                    value = int(taken.group(2)[1:], 16)
-                    bound = value & 0xFFFFFFFFFFFFFFFF if taken.group(1) != "movl" else value & 0xFFFFFFFF
+                register = READER_BOUND if BOUNDED_READS.match(name) else (wrappers or {}).get(called.group(1))
+                if register and place[0]:
+                    bound = values.get(register)
+                    if isinstance(bound, tuple):
+                        handing[function] = (bound[1], source)
+                    elif bound is not None:
+                        found.append((*place, name, bound))
+                for each in ("a", "c", "d", "si", "di", "r8", "r9", "r10", "r11"):
+                    values.pop(each, None)
+                if ANY_SIZE_CALLS.match(name):
+                    values["a"] = LARGEST
+            elif instruction := INSTRUCTION.match(line):
+                code, text = instruction.group(1), instruction.group(2).split("#")[0].strip()
+                parts = [part.strip() for part in re.split(r",(?![^(]*\))", text)] if text else []
+                target = operand(parts[-1]) if parts else None
+                if not target:
+                    continue
+                source_ = parts[0] if len(parts) == 2 else None
+                if code.startswith("mov") and source_ is not None:
+                    if source_.startswith("$"):
+                        value = int(source_[1:], 16)
+                        wide = code.startswith(("movq", "movabs")) or (code == "mov" and parts[-1].startswith("%r"))
+                        values[target] = value & (0xFFFFFFFFFFFFFFFF if wide else 0xFFFFFFFF) \
+                            if value >= 0 or wide else value & 0xFFFFFFFF
+                        if value < 0 and code in ("movslq", "movsxd"):
+                            values[target] = value & 0xFFFFFFFFFFFFFFFF
+                    elif (held := operand(source_)) is not None and held in values:
+                        values[target] = values[held]
+                    else:
+                        values.pop(target, None)
+                elif code.startswith("xor") and len(parts) == 2 and operand(parts[0]) == target:
+                    values[target] = 0
+                elif values.get(target) == LARGEST or (code.startswith(("sar", "shr", "sub", "add", "and", "or",
+                                                                        "imul", "idiv", "div", "dec", "inc", "neg",
+                                                                        "not")) and values.get(target) is not None
+                                                       and not isinstance(values.get(target), tuple)):
+                    # A bound computed from another keeps what it was computed from: half of everything is no bound.
+                    values[target] = values.get(target)
                 else:
-                    bound = "a type's largest value" if last_called and ANY_SIZE_CALLS.match(last_called) else None
-            elif BOUND_TAKEN.match(line):
-                bound = None
-        return found
+                    values.pop(target, None)
+        return found, handing
 
-    found = []
+    found, handing = [], {}
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or os.cpu_count()
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        for listing in pool.map(read, sorted(source for source in functions if source in built)):
+        for listing, hands in pool.map(read, sorted(source for source in set(functions) | set(whole)
+                                                    if source in built)):
             found += [(written, line, name, bound) for written, line, name, bound in listing
                       if isinstance(bound, str) or bound > MOST_BYTES]
-    return found
+            handing.update(hands)
+    return found, handing
 
 
 def read_objects():
@@ -206,7 +252,23 @@ def read_objects():
         place = f"{call.written}:{call.line}" if call.line else call.written
         built = f" (built into {call.source})" if call.written != call.source else ""
         found.setdefault(place, f"{place}: calls {built_calls.function_name(call.symbol)}, which {what}{built}")
-    for written, line, name, bound in unbounded_reads(reads):
+    unbounded, handing = unbounded_reads(reads)
+    # A function that hands its own argument on as a reader's bound is a reader too, whose callers name the bound, a
+    # default argument's among them: as far as a few such steps go.
+    seen = set()
+    for _ in range(3):
+        handing = {name: register for name, register in handing.items() if name not in seen}
+        if not handing:
+            break
+        seen |= set(handing)
+        plain = built_calls.demangled(handing)
+        wanted = {plain[name] for name in handing}
+        wrapped = [call for call in built_calls.calls(objects, root, ("src/",), lambda symbol: symbol in wanted, jobs,
+                                                      defined=True) if call.function]
+        more, handing = unbounded_reads(wrapped, {name: register for name, (register, _) in handing.items()},
+                                        {source for _, source in handing.values()})
+        unbounded += more
+    for written, line, name, bound in unbounded:
         if written in OWN_FILE_READERS | TRANSPORT:
             continue
         place = f"{written}:{line}" if line else written

@@ -59,21 +59,42 @@ def ends_in(text):
 
 # What a built object calls that ends the process, by its demangled name: the C library's ends, in every form, the
 # standard library's, and the signals that a process sends itself or a thread of its own.
-SYMBOLS = re.compile(r"^(?:exit|_exit|_Exit|quick_exit|abort|raise|kill|tgkill|tkill|pthread_kill|sigqueue"
-                     r"|__assert_fail|__assert_perror_fail|__assert|std::terminate\(\)|std::quick_exit|std::exit"
-                     r"|std::_Exit|std::abort)(?:@.*)?$")
+SYMBOLS = re.compile(r"^(?:exit|_exit|_Exit|quick_exit|abort|raise|gsignal|kill|killpg|tgkill|tkill|pthread_kill"
+                     r"|sigqueue|pthread_sigqueue|pidfd_send_signal"
+                     r"|__assert_fail|__assert_perror_fail|__assert|__chk_fail|std::terminate\(\)|std::quick_exit"
+                     r"|std::exit|std::_Exit|std::abort"
+                     # What ends the process after a message of its own: the C library's reports of an error, which
+                     # exit with the status that they are given.
+                     r"|err|errx|verr|verrx|error|error_at_line"
+                     # What ends the thread that calls it, which is the whole game on the main one.
+                     r"|pthread_exit|thrd_exit|pthread_cancel"
+                     # What a signal's default ends later: an alarm, which the game never sets.
+                     r"|alarm|ualarm"
+                     # What puts another program in the game's place, which ends the game without a word.
+                     r"|exec[lv]p?e?|execvpe|fexecve|execveat"
+                     # A system call by its number, an end among them, and the handler of an end that the library
+                     # keeps, called by hand.
+                     r"|syscall|std::get_terminate\(\)|__gnu_cxx::__verbose_terminate_handler\(\))(?:@.*)?$")
 # Where a signal is sent only to ask whether a process still lives (signal 0), which ends nothing.
 PROBES = {"src/engine/io/Files.cpp": "asks whether the process that left a draft still runs, with signal 0"}
 # What the compiler adds where an exception leaves a function that may throw none, which no source writes.
 COMPILER_ENDS = {"__clang_call_terminate"}
 LIBRARY_GUARDS = {"std::terminate()"}
+# What a library's own header calls to guard itself (an assertion of a header-only library's, say), which is no end of
+# the sources' where it is inlined into their code; any other end that a header holds is the one that the sources
+# handed it, a std::function's made direct.
+GUARDS = re.compile(r"^(?:abort|__assert_fail|__assert_perror_fail|__assert|__chk_fail|std::terminate\(\)|std::abort)"
+                    r"(?:@.*)?$")
+# What ends the process and calls nothing, which only the text shows: a trap, and an instruction written by hand (a
+# system call or a trap of its own).
+TRAPS = re.compile(r"\b__builtin_(?:trap|debugtrap)\b|(?<![\w.>:])(?:__asm__|__asm|asm)\b")
 
 
 def read_objects():
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
     try:
         calls = built_calls.calls(objects, root, ("src/",), lambda symbol: SYMBOLS.match(symbol) is not None, jobs,
-                                  through_library=False)
+                                  through_library=False, inlined_headers=lambda symbol: not GUARDS.match(symbol))
     except FileNotFoundError as error:
         return [str(error)]
     # An optimised object (the engine's) has the library's own guards inlined into it, a joinable thread's end among
@@ -90,6 +111,14 @@ def read_objects():
         place = f"{call.written}:{call.line}" if call.line else call.written
         built = f" (built into {call.source})" if call.written != call.source else ""
         found.setdefault(place, f"{place}: calls {call.symbol}, which {MESSAGE}{built}")
+    for path in sorted((root / "src").rglob("*")):
+        name = path.relative_to(root).as_posix()
+        if path.suffix in SUFFIXES and path.is_file() and name not in ENDERS:
+            text = without_comments(path.read_text(encoding="utf-8", errors="ignore"))
+            for number, line in enumerate(text.splitlines(), 1):
+                for match in TRAPS.finditer(line):
+                    found.setdefault(f"{name}:{number}", f"{name}:{number}: {match.group(0)} traps or runs an "
+                                     f"instruction by hand, which {MESSAGE}")
     if not ways_out and not built_calls.partial():
         found[""] = f"no object under {objects} ends the process in {THE_WAY_OUT}: the check looks in the wrong place"
     return [problem for _, problem in sorted(found.items())]

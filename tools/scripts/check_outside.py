@@ -87,6 +87,9 @@ numbers = [
 ]
 
 less_zero = re.compile(r"-\s*'0'")
+# A wide character is loaded as a whole word, which the built code cannot tell from a number: its digit is read by its
+# literal, in the text alone.
+wide_less_zero = re.compile(r"-\s*(?:L|U|u8?)'0'")
 
 # What reports a value as refused.
 refuses = re.compile(r"\bOutside\s*::\s*(?:Refuse|AmountOr)\b|\bRefusedError\b")
@@ -156,14 +159,27 @@ NUMBER_CALLS = [
     # A price or an amount of money read by the locale's facet, through a stream's manipulator or the facet itself.
     (r"std::(?:__cxx11::)?money_get<|std::(?:use_facet|has_facet)<.*money_get<|std::get_money<",
      "the locale's reader of money"),
+    # The locale's readers of numbers and dates, taken to be called by hand.
+    (r"std::(?:use_facet|has_facet)<.*num_get<", "a stream that reads text"),
+    (r"std::(?:use_facet|has_facet)<.*time_get<", "a date parser"),
     (r"Korvalen::Engine::Node::Parse$|yaml_parser_", "the content's YAML reader"),
     (r"unum_parse|icu_\d+::(?:NumberFormat|DecimalFormat)::parse$", "ICU's number reader"),
+    (r"udat_parse|icu_\d+::(?:DateFormat|SimpleDateFormat)::parse$", "a date parser"),
+    # SDL's own readers of numbers, C's readers of an address or of a number in base 64, and the bits of a set read
+    # from a text of ones and noughts.
+    (r"SDL_(?:ato[if]|strto(?:l|ll|ul|ull|d)|v?sscanf)$", "SDL's number readers"),
+    (r"inet_(?:pton|aton|addr|network)$|a64l$", "C's reader of an address or of base 64"),
+    (r"std::bitset<.*>::_M_copy_from_(?:ptr|string)<", "a set of bits read from text"),
 ]
 # The library's readers that an optimised object may inline whole, by the unqualified names that its line tables give
 # them, each with the qualified name that it stands for.
 INLINED_CALLS = {r"sto(?:i|l|ll|ul|ull|f|d|ld)": "std::{}", r"__stoa<.*>": "__gnu_cxx::{}",
                  r"ato(?:i|l|ll|f)": "{}", r"from_chars(?:<.*>)?|__from_chars_\w+(?:<.*>)?": "std::{}",
-                 r"basic_i?stringstream(?:<.*>)?": "std::{}<char>::", r"strtod|strtof|strtold": "{}"}
+                 r"basic_i?stringstream(?:<.*>)?": "std::{}<char>::", r"strtod|strtof|strtold": "{}",
+                 r"bitset<(?:char|wchar_t|char8_t|char16_t|char32_t)[,>].*": "std::bitset<0>::_M_copy_from_string<>"}
+# A stream's reader of a number, whose inline operator the line tables name as any other `operator>>`: the call of
+# the library's extractor that it makes counts at the sources' line where it is inlined.
+EXTRACTORS = re.compile(r"^std::basic_istream<.*>::_M_extract<")
 CALLS = [(re.compile(expression), name, "parser") for expression, name in PARSER_CALLS]
 CALLS += [(re.compile(expression), name, "number") for expression, name in NUMBER_CALLS]
 
@@ -172,7 +188,7 @@ CALLS += [(re.compile(expression), name, "number") for expression, name in NUMBE
 # them apart: a new name above needs its word here.
 ANYWHERE = re.compile(r"Parse|Deserialize|rapidjson|nlohmann|simdjson|jsoncons|picojson|sajson|glz|boost|cJSON|json_"
                       r"|yyjson|QJson|sto[ifdlua]|ato[ifql]|scanf|from_chars|str|wcs|stream|num_get|yaml|unum|icu"
-                      r"|getdate|time_get|chrono|money")
+                      r"|getdate|time_get|chrono|money|udat|Format|SDL_|inet_|a64l|bitset")
 
 
 def called(symbol):
@@ -206,6 +222,7 @@ def read_text(relative, original):
         byHand += [(match.start(), name, True) for match in re.finditer(expression, text, re.M)]
     # A character less '0' is a digit read by hand; its literal stands in the code, where character literals stay.
     byHand += [(match.start(), "a number read digit by digit", True) for match in less_zero.finditer(code)]
+    byHand += [(match.start(), "a number read digit by digit", False) for match in wide_less_zero.finditer(code)]
     quote, bracket = (each.search(code) for each in scanner)
     if quote and bracket:
         byHand.append((min(quote.start(), bracket.start()), "a scan for JSON's quotes and brackets", False))
@@ -233,22 +250,102 @@ def by_hand(name):
             f"{listing.relative_to(root)} names")
 
 
-# A number read digit by digit leaves no call: a character less '0', in a function that multiplies by ten, is one,
-# whatever its loop is spelt as. Unoptimised, the character is widened and less 0x30, and ten is an immediate, or
-# eight and two shifted; the optimiser makes ten five times two (`lea (%r,%r,4)`) and may fold the '0' into the sum.
-# A place in the library's headers (a formatter's own reading of its format) is the library's.
+# A number read digit by digit leaves no call: a character turned into the value of its digit is one, whatever its
+# loop is spelt as and wherever the digits are added up. A character is what is loaded as a byte or a half word (a
+# `char`, a `char16_t`), and what holds it after: a register, or a local's place on the stack that it was moved to.
+# Less '0' (less 0x30, plus -0x30, an address 0x30 below it) or with '0' flipped off is its digit; masked to its low
+# four bits, it is one where the function multiplies by ten as well (a byte masked alone is written out as hex).
+# Unoptimised, ten is an immediate, or eight and two shifted; the optimiser makes ten five times two
+# (`lea (%r,%r,4)`) and may fold the '0' into the sum. A digit that is compared at once is asked whether it is one,
+# and read as none. A place in the library's headers (a formatter's own reading of its format) is the library's.
 INSTRUCTION = re.compile(r"^\s+[0-9a-f]+:\s+(\S+)\s*(.*)$")
-WIDENED = re.compile(r"^mov[sz]b")
-# (An address 0x30 below the frame's base is a local's, no character less '0'.)
-LESS_ZERO = re.compile(r"^(?:sub\w*\s+\$0x30,|add\w*\s+\$(?:-0x30|0xffffffd0),|lea\w*\s+-0x30\((?!%[re]bp\)|%[re]sp\)))")
+LOADED = re.compile(r"^(?:mov[sz]b\w*|mov[sz]w\w*|movb)$")
+MOVED = re.compile(r"^mov[bwlq]?$")
+LESS_ZERO = re.compile(r"^(?:sub\w*\s+\$0x30,|add\w*\s+\$(?:-0x30|0xffffffd0|0xffffffffffffffd0),"
+                       r"|xor\w*\s+\$0x30,)\s*(\S+)$|^lea\w*\s+-0x30\((%\w+)\),")
+MASKED = re.compile(r"^and\w*\s+\$0xf,\s*(\S+)$")
 TIMES_TEN = re.compile(r"^(?:imul\w*\s+\$0xa,|mov\w*\s+\$0xa,\s*%|lea\w*\s+(?:-?0x\w+)?\((%\w+),\1,4\)"
                        r"|s[ah]l\w*\s+\$0x3,)")
-FOLDED = re.compile(r"^lea\w*\s+-0x30\(%\w+,%\w+,2\)")
-# What works on no value between the character's widening and its less '0': moves, jumps, calls and tests, and in an
-# instrumented build the checks that the undefined-behaviour sanitizer puts after each sum (the overflow flag, tested
-# and its handler called) and the coverage's counters, which the digit is read across as in any other build.
-NEUTRAL = re.compile(r"^(?:mov[^sz]|mov\s|push|pop|set\w+\s|test\w*\s|j\w+\s|call\w*\s|nop|"
-                     r"lea\w*\s+(?:-?0x\w+)?\(%rip\)|xorb\s+\$-0x1,\s*%al|addb\s+\$0x1,\s*%al)")
+FOLDED = re.compile(r"^lea\w*\s+-0x30\((%\w+),%\w+,2\)")
+# A register by the whole of which its names are a part (`%al`, `%ax`, `%eax` and `%rax` are one).
+REGISTER = re.compile(r"^%(?:[re]?([abcd])[xlh]|[re]?(si|di|bp|sp)l?|(r\d+)[bwd]?)$")
+
+
+def held(operand):
+    """The register or the stack's place that an operand names, as one name for each of its sizes; None for what a
+    character cannot be kept in."""
+    if named := REGISTER.match(operand):
+        return next(group for group in named.groups() if group)
+    # The address sanitizer keeps a function's locals in a frame of its own, which %rbx points to.
+    if re.fullmatch(r"-?0x[0-9a-f]+\(%[re](?:bp|sp|bx)\)", operand):
+        return operand.split("(")[0] + "(" + operand[-3:]
+    return None
+
+
+# What a function must hold to read a digit at all.
+MARKED = re.compile(r"\$(?:-?0x30|0xffffffd0|0xffffffffffffffd0|0xf),|lea\w*\s+-0x30\(%(?![re]bp|[re]sp)")
+# A digit is asked after where it is compared before anything else reads it; it is read where anything else does,
+# where nothing has for this many instructions, or where the function ends.
+ASKED_WITHIN = 8
+
+
+def digits_of(lines, placed):
+    """The places of one function's disassembly (with `placed`, its lines too) where it turns a character into its
+    digit: a (file, line) each, or (None, 0) without the lines."""
+    digits, masks, ten, characters, pending, place = [], [], False, set(), None, None
+    for line in lines:
+        if location := built_calls.LOCATION.match(line):
+            place = (built_calls.written_at(location.group(1), root), int(location.group(2)))
+            continue
+        if not (instruction := INSTRUCTION.match(line)):
+            continue
+        name, operands = instruction.group(1), instruction.group(2).split("#")[0].strip()
+        code = f"{name} {operands}"
+        parts = [part.strip() for part in re.split(r",(?![^(]*\))", operands)] if operands else []
+        if pending:
+            where, register, waited = pending
+            reads = any(held(each) == register for part in parts for each in re.findall(r"%\w+", part)) or \
+                any(held(part) == register for part in parts)
+            # Under the fuzzers' coverage a compare is first handed, by moves, to a call that traces it.
+            if name.startswith(("cmp", "test")) and reads:
+                pending = None
+            elif (reads and not name.startswith(("mov", "call"))) or waited >= ASKED_WITHIN:
+                digits.append(where)
+                pending = None
+            else:
+                pending = (where, register, waited + 1)
+        ten = ten or TIMES_TEN.match(code) is not None or FOLDED.match(code) is not None
+        here = place if placed else (None, 0)
+        ours = not placed or (place and place[0])
+        target = held(parts[-1]) if parts else None
+        if (less := LESS_ZERO.match(code)) and held(less.group(1) or less.group(2) or "") in characters:
+            if ours:
+                if pending:
+                    digits.append(pending[0])
+                pending = (here, target, 0)
+        elif FOLDED.match(code) and ours:
+            digits.append(here)
+        elif (mask := MASKED.match(code)) and held(mask.group(1)) in characters and ours:
+            masks.append(here)
+        # What a character is moved into holds one; what else is written there no longer does.
+        if LOADED.match(name) and target:
+            characters.add(target)
+        elif MOVED.match(name) and len(parts) == 2 and target:
+            if held(parts[0]) in characters:
+                characters.add(target)
+            else:
+                characters.discard(target)
+        elif name.startswith(("add", "sub", "lea", "or", "xor", "imul", "shl", "sal")) and target and \
+                any(held(each) in characters for part in parts[:-1] for each in re.findall(r"%\w+", part)):
+            # A sum or an address of a character holds it still: the '0' may be taken from the sum.
+            characters.add(target)
+        elif name.startswith("call"):
+            characters -= {"a", "c", "d", "si", "di", "r8", "r9", "r10", "r11"}
+        elif target and not (less or MASKED.match(code)) and not name.startswith(("cmp", "test", "push")):
+            characters.discard(target)
+    if pending:
+        digits.append(pending[0])
+    return digits + (masks if ten else [])
 
 
 def digits_by_hand():
@@ -261,39 +358,24 @@ def digits_by_hand():
         chosen = [f"--disassemble-symbols={','.join(sorted(functions))}"] if functions else []
         listing = subprocess.run([built_calls.OBJDUMP, "-d", "--no-show-raw-insn", *(["-l"] if functions else []),
                                   *chosen, *paths], capture_output=True, text=True, check=True).stdout
-        found, path, function, place, digits, ten, widened, pending = [], paths[0], None, None, [], False, 0, None
+        found, path, function, lines = [], paths[0], None, []
 
         def close():
-            if pending:
-                digits.append(pending)
-            if ten and digits:
-                found.extend([(built[path], *digit) for digit in digits] if functions else [(path, function)])
+            # Most functions hold no '0' and no mask at all, and are passed over whole.
+            if lines and MARKED.search("\n".join(lines)):
+                read = digits_of(lines, bool(functions))
+                found.extend([(built[path], *digit) for digit in read] if functions else [(path, function)] if read
+                             else [])
 
         for line in listing.splitlines():
             if line.endswith("file format elf64-x86-64"):
                 close()
-                path, function, digits, ten, pending = line.split(":", 1)[0], None, [], False, None
-            elif start := built_calls.FUNCTION.match(line):
+                path, function, lines = line.split(":", 1)[0], None, []
+            elif begun := built_calls.FUNCTION.match(line):
                 close()
-                function, place, digits, ten, widened, pending = start.group(1), None, [], False, 0, None
-            elif location := built_calls.LOCATION.match(line):
-                place = (built_calls.written_at(location.group(1), root), int(location.group(2)))
-            elif instruction := INSTRUCTION.match(line):
-                code = f"{instruction.group(1)} {instruction.group(2)}"
-                # Under the fuzzers' coverage a compare is first handed, by moves, to a call that traces it.
-                if pending and code.startswith(("mov", "call")):
-                    continue
-                # A character less '0' that is compared at once is asked whether it is a digit, and read as none.
-                if pending and not code.startswith("cmp"):
-                    digits.append(pending)
-                pending = None
-                if WIDENED.match(code):
-                    widened = 4
-                elif not NEUTRAL.match(code):
-                    widened = max(widened - 1, 0)
-                ten = ten or TIMES_TEN.match(code) is not None or FOLDED.match(code) is not None
-                if widened and (LESS_ZERO.match(code) or FOLDED.match(code)) and (not functions or place and place[0]):
-                    pending = place if functions else (None, 0)
+                function, lines = begun.group(1), []
+            else:
+                lines.append(line)
         close()
         return found
 
@@ -316,7 +398,7 @@ def read_objects():
     found, readers, doorways = {}, set(), 0
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
     for call in built_calls.calls(objects, root, ("src/", "tools/"), lambda symbol: called(symbol) is not None, jobs,
-                                  INLINED_CALLS):
+                                  INLINED_CALLS, inlined_headers=EXTRACTORS.match):
         name, kind = called(call.symbol)
         inDoor = built_calls.allowed(call.written, [f"{door.as_posix()}/"])
         if kind == "parser":

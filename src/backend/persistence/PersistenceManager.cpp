@@ -12,6 +12,7 @@
 #include "foundation/json/OutsideForms.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/startup/LifecycleEventHandler.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
@@ -101,7 +102,7 @@ auto PersistenceManagerBase::ParseUserData(const std::string& text) -> Record {
         const Json::FieldTolerance tolerance;
         Record record = _format.Read(text);
         if (!record || Json::ReadOutside<Json::Value>(text, "The player record").Written() == 0)
-            throw Engine::FormatError("The record holds nothing: {}", text);
+            throw Engine::FormatError("The record holds nothing: {}...", Outside::Shown(text));
         std::vector<std::string> badFields = tolerance.BadFields();
         std::ranges::copy(_format.Mend(*record), std::back_inserter(badFields));
         if (!badFields.empty()) {

@@ -104,6 +104,10 @@ EventWindow MetEvent::Hold(std::string_view id, int64_t startMilliseconds, Event
     return window;
 }
 
+TimeSpan MetEvent::OffsetNow() {
+    return Engine::Clock::UtcOffset();
+}
+
 EventTime MetEvent::Here(EventTime whereMet) const {
     const auto met = Read();
     return met ? Shifted(whereMet, Moved(*met)) : whereMet;

@@ -46,6 +46,9 @@ public:
     /// A moment of the met event, as the clock read it where the event was met, on the clock of now: the player's own
     /// days run from the moment that they began, wherever the device is.
     EventTime Here(EventTime whereMet) const;
+    /// How far the device's zone stands from UTC now: a manager that read an event's times in another keeps it, to
+    /// read them again once the device has moved.
+    static TimeSpan OffsetNow();
 
 private:
     struct Record {

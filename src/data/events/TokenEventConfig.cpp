@@ -11,7 +11,7 @@
 namespace Korvalen::Brisklane {
 
 DESCRIBE_ENUM(TokenDealType, Currency, Free, Video);
-DESCRIBE_ENUM(MilestoneCellStatus, InProgress, Completed, NotCompleted);
+DESCRIBE_ENUM(RungCellStatus, InProgress, Completed, NotCompleted);
 
 namespace {
 
@@ -60,12 +60,12 @@ bool TokenEventConfig::ProgressionCreativesReady() const {
     return anyIsMissing || AllAreReady(pictures);
 }
 
-bool TokenEventConfig::MilestoneCreativesReady() const {
-    return NoIconIsPending(Milestones);
+bool TokenEventConfig::RungCreativesReady() const {
+    return NoIconIsPending(Rungs);
 }
 
 bool TokenEventConfig::Enabled() const {
-    return TimeEnabled() && CreativesReady() && ProgressionCreativesReady() && MilestoneCreativesReady();
+    return TimeEnabled() && CreativesReady() && ProgressionCreativesReady() && RungCreativesReady();
 }
 
 void TokenEventConfig::Dispose() {
@@ -75,7 +75,7 @@ void TokenEventConfig::Dispose() {
     if (ChestPlaceableMesh) ChestPlaceableMesh->Dispose();
     if (PlaceableMesh) PlaceableMesh->Dispose();
     if (Deals) DisposePictures(IconsOf(*Deals));
-    DisposePictures(IconsOf(Milestones));
+    DisposePictures(IconsOf(Rungs));
 }
 
 } // namespace Korvalen::Brisklane

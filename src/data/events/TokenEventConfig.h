@@ -28,7 +28,7 @@ namespace Korvalen::Brisklane {
 class CachedSprite;
 
 enum class TokenDealType { Currency, Free, Video };
-enum class MilestoneCellStatus { InProgress, Completed, NotCompleted };
+enum class RungCellStatus { InProgress, Completed, NotCompleted };
 
 /// Something that a token event sells.
 struct TokenDeal : Engine::Record {
@@ -46,11 +46,11 @@ struct TokenDeal : Engine::Record {
 };
 
 /// A rung of a token event's ladder.
-struct TokenMilestone : Engine::Record {
+struct TokenRung : Engine::Record {
     std::shared_ptr<CachedSprite> Icon;
     /// Tokens to collect.
     int PriceAmount = 0;
-    int ProgressionStage = 0;
+    int Index = 0;
     std::shared_ptr<Brisklane::Reward> Reward;
     /// Given when the reward cannot be; may be null.
     std::shared_ptr<Brisklane::Reward> FallbackReward;
@@ -62,10 +62,10 @@ struct TokenEventDealCellData : Engine::Record {
     bool ExclamationMarkActive = false;
 };
 
-struct TokenEventMilestoneCellData : Engine::Record {
-    std::shared_ptr<CachedSprite> MilestoneSprite;
+struct TokenEventRungCellData : Engine::Record {
+    std::shared_ptr<CachedSprite> RungSprite;
     Brisklane::CurrencyType CurrencyType{};
-    MilestoneCellStatus CellStatus = MilestoneCellStatus::InProgress;
+    RungCellStatus CellStatus = RungCellStatus::InProgress;
     Brisklane::RewardType RewardType{};
     int RewardAmount = 0;
 };
@@ -101,7 +101,7 @@ public:
     int NumberOfTokensPerBumpIntoInteractiveObstacle = 0;
     /// The event is not ready while this is missing.
     std::optional<std::vector<std::shared_ptr<TokenDeal>>> Deals;
-    std::vector<std::shared_ptr<TokenMilestone>> Milestones;
+    std::vector<std::shared_ptr<TokenRung>> Rungs;
 
     bool PartnershipLogoEnabled = false;
     bool HasAdAnimation = false;
@@ -148,7 +148,7 @@ public:
     bool CreativesReady() const;
     bool DealsCreativesReady() const;
     bool ProgressionCreativesReady() const;
-    bool MilestoneCreativesReady() const;
+    bool RungCreativesReady() const;
     /// Running for this player, with everything that its screens need.
     bool Enabled() const;
     bool IsInteractiveEvent() const { return Type == ProgressionTokenEventType::Carnival; }

@@ -27,8 +27,8 @@ DESCRIBE(EventRewardData) {
     FIELD(Amount);
 }
 
-DESCRIBE(TokenMilestoneData) {
-    FIELD(ProgressionStage);
+DESCRIBE(TokenRungData) {
+    FIELD(Index);
     FIELD(PriceAmount);
     FIELD(Reward);
     FIELD(FallbackReward);
@@ -70,12 +70,12 @@ DESCRIBE(BaseTokenEventData, Engine::Asset) {
 
 DESCRIBE(ProgressionTokenEventData, BaseTokenEventData) {
     FIELD(Type);
-    FIELD(Milestones);
-    FIELD(MilestonesVariation2);
+    FIELD(Rungs);
+    FIELD(RungsVariation2);
     FIELD(ProgressBarTextColor);
     FIELD(ProgressBarTextOutlineColor);
     FIELD(HeaderBackgroundColor);
-    FIELD(LastUniqueMilestoneIndex);
+    FIELD(LastUniqueRungIndex);
     FIELD(MainScreenIcon);
     FIELD(TokenFillImage);
     FIELD(TokenGradientTexture);

@@ -51,8 +51,8 @@ struct EventRewardData {
     int Amount = 0;
 };
 
-struct TokenMilestoneData {
-    int ProgressionStage = 0;
+struct TokenRungData {
+    int Index = 0;
     int PriceAmount = 0;
     EventRewardData Reward;
     EventRewardData FallbackReward;
@@ -94,17 +94,17 @@ struct BaseTokenEventData : Engine::Asset {
     AssetReference TokenDealIconSprite;
 };
 
-/// A token event with a ladder of milestones.
+/// A token event with a ladder of rungs.
 struct ProgressionTokenEventData : BaseTokenEventData {
     ProgressionTokenEventType Type = ProgressionTokenEventType::None;
-    std::vector<TokenMilestoneData> Milestones;
+    std::vector<TokenRungData> Rungs;
     /// The ladder of the long variant, for the event types that have one.
-    std::vector<TokenMilestoneData> MilestonesVariation2;
+    std::vector<TokenRungData> RungsVariation2;
     Color ProgressBarTextColor;
     Color ProgressBarTextOutlineColor;
     Color HeaderBackgroundColor;
-    /// Where the ladder goes on after its last milestone.
-    int LastUniqueMilestoneIndex = 7;
+    /// Where the ladder goes on after its last rung.
+    int LastUniqueRungIndex = 7;
     AssetReference MainScreenIcon;
     AssetReference TokenFillImage;
     AssetReference TokenGradientTexture;

@@ -5,6 +5,7 @@
 #include "engine/assets/Describe.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Brisklane {
 
@@ -93,7 +94,8 @@ ExtractionModeRewardState ExtractionModeRewardState::FromJson(const Enterprise::
     if (!type) throw Engine::FormatError("No character part type '{}'", node["cT"].Value());
     return {.CurrencyType = *type,
             .IsCharacterRewardCollected = node["cRC"].Value() == "True",
-            .LoopingRewardCount = node["lRC"].AsInt()};
+            // A count of rewards collected: one past the cap would wrap as the next ones are counted on from it.
+            .LoopingRewardCount = Enterprise::Outside::Amount(node["lRC"].AsLong(), "The looping rewards collected")};
 }
 
 } // namespace Korvalen::Brisklane

@@ -42,7 +42,7 @@ struct RewardData : Engine::Record {
     /// Seconds until the dialog closes by itself; with 0 it waits for the player.
     int DialogShowTime = 0;
     std::function<void()> OnCloseDelegate;
-    bool IsMilestoneReward = false;
+    bool IsRungReward = false;
     bool DoubleReward = false;
     BaseDialogState* StateToSwitchToOnClose = nullptr;
 };
@@ -94,12 +94,12 @@ struct ProgressBarControllerInitData {
     Engine::Sprite* TokenGradientTexture = nullptr;
     std::optional<Color> TextColor;
     std::optional<Color> TextOutlineColor;
-    Engine::Sprite* MilestoneImage = nullptr;
+    Engine::Sprite* RungImage = nullptr;
     Brisklane::CurrencyType CurrencyType{};
     Brisklane::RewardType RewardType{};
     int PreviousTokensAmount = 0;
     int CurrentTokensAmount = 0;
-    int MilestoneTokensGoalAmount = 0;
+    int RungTokensGoalAmount = 0;
 };
 
 } // namespace Korvalen::Brisklane

@@ -16,6 +16,7 @@
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
+#include "meta/shop/purchasing/PurchasePack.h"
 
 namespace Korvalen::Desktop {
 namespace {
@@ -97,6 +98,14 @@ std::string FormattedPriceOf(const std::string& productId) {
     return written.empty() ? Engine::Format("${0:F2}", PriceOf(productId)) : written;
 }
 
+/// As a store's own sheet names it, which says its currency where the store's list writes a bare amount: as the game's
+/// screens show it.
+Engine::OutsideText ShownPriceOf(const std::string& productId) {
+    const Engine::OutsideText written(FormattedPriceOf(productId));
+    const std::optional<Enterprise::StorePrice> price = Enterprise::StorePrice::Read(written);
+    return price ? price->Text() : written;
+}
+
 void SendComplete(const std::string& productId) {
     JSONClass purchase;
     purchase["id"] = productId;
@@ -140,7 +149,7 @@ public:
 
         NativeCard::Show({.Title = "DEVICE_STORE_TITLE",
                           .Body = "DEVICE_STORE_BODY",
-                          .Detail = Engine::OutsideText(FormattedPriceOf(productId)),
+                          .Detail = ShownPriceOf(productId),
                           .DetailOnOneLine = true,
                           .Accept = "DEVICE_BUY",
                           .Decline = "DEVICE_CANCEL",

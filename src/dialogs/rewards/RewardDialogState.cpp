@@ -105,9 +105,9 @@ void RewardDialogState::ShowNext() {
 
 void RewardDialogState::ShowProgressBar() {
     const ProgressBarControllerInitData bar = *std::exchange(_progressBarData, std::nullopt);
-    const bool isGoalReached = bar.CurrentTokensAmount >= bar.MilestoneTokensGoalAmount;
+    const bool isGoalReached = bar.CurrentTokensAmount >= bar.RungTokensGoalAmount;
     _timer = isGoalReached ? ProgressBarEnoughTokensTimeout : ProgressBarNotEnoughTokensTimeout;
-    DialogController()->InitProgressBarValues(bar.PreviousTokensAmount, bar.MilestoneTokensGoalAmount);
+    DialogController()->InitProgressBarValues(bar.PreviousTokensAmount, bar.RungTokensGoalAmount);
     DialogController()->PlayProgressBarEntry(bar, Current().DoubleReward);
     _isProgressionBarShown = true;
 }

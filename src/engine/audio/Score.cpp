@@ -5,12 +5,20 @@
 #include <cctype>
 #include <cmath>
 
+#include <fmt/format.h>
+
 namespace Korvalen::Engine {
 namespace {
 
 constexpr int DrumKey = 60;
 constexpr float AccentStrength = 1.35f;
 constexpr float GhostStrength = 0.5f;
+/// The most times a step or a group repeats, and the most semitones a group moves: a song loops by playing again, so a
+/// score never needs more, and a bigger figure is a slip of the pen that would fill the memory with notes.
+constexpr int MostRepeats = 256;
+constexpr int MostSemitones = 96;
+/// The longest step, in steps of the score.
+constexpr float MostSteps = 4096;
 
 class ScoreReader {
 public:
@@ -27,7 +35,7 @@ private:
         Score score;
         for (SkipSpace(); _at < _text.size() && Peek() != ')'; SkipSpace()) {
             const Score item = Accept('(') ? ReadGroup() : ReadStep();
-            const int times = Accept('*') ? static_cast<int>(ReadNumber()) : 1;
+            const int times = Accept('*') ? ReadCount(MostRepeats) : 1;
             for (int i = 0; i < times; ++i) Append(score, item);
         }
         return score;
@@ -38,7 +46,7 @@ private:
         if (!Accept(')')) Fail("missing ')'");
         const bool up = Accept('+');
         if (up || Accept('-')) {
-            const int semitones = static_cast<int>(ReadNumber());
+            const int semitones = ReadCount(MostSemitones);
             for (Note& note : group.Notes) note.Key += up ? semitones : -semitones;
         }
         return group;
@@ -79,6 +87,19 @@ private:
         if (Accept('.')) {
             for (float place = 0.1f; AtDigit(); place /= 10) value += place * static_cast<float>(_text[_at++] - '0');
         }
+        if (value > MostSteps) Fail("expected a length of at most 4096 steps");
+        return value;
+    }
+
+    /// A whole number of plain digits up to `most`, read no further than the digit that passes it.
+    int ReadCount(int most) {
+        if (!AtDigit()) Fail("expected a whole number");
+        int value = 0;
+        while (AtDigit()) {
+            value = value * 10 + (_text[_at++] - '0');
+            if (value > most) Fail(fmt::format("expected a whole number up to {}", most));
+        }
+        if (Peek() == '.') Fail("expected a whole number");
         return value;
     }
 

@@ -25,6 +25,17 @@
 namespace Korvalen::Engine {
 namespace {
 
+constexpr const char* ReserveName = "stores.reserve";
+
+/// Whether the database at `file` was emptied: a launch writes its header as it makes it, before the room beside it
+/// is made, so an empty file beside the room held a save that is gone. An empty file with no room beside it is one
+/// that a first launch made and was stopped in, or that a full disk left, and holds nothing that was saved.
+bool WasEmptied(const std::filesystem::path& file, const std::filesystem::path& reserve) {
+    std::error_code error;
+    const bool isEmpty = std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0;
+    return isEmpty && !error && Files::Exists(reserve);
+}
+
 /// While the disk refuses writes, the end of a frame tries again only this often.
 constexpr int RetryFrames = 120;
 
@@ -210,6 +221,7 @@ private:
     void Load() {
         const bool wasThere = Files::Exists(_file);
         try {
+            if (WasEmptied(_file, _reserveFile)) throw DamagedDatabaseError("the file is empty");
             try {
                 StoreDatabase database(_file);
                 _stores = database.ReadAll();
@@ -414,7 +426,8 @@ private:
 
     // Asked for at once, so that a temporary data folder is the older static and outlives the last commit.
     std::filesystem::path _file = Files::DataFolder() / "stores.db";
-    StoreReserve _reserve{Files::DataFolder() / "stores.reserve"};
+    std::filesystem::path _reserveFile = Files::DataFolder() / ReserveName;
+    StoreReserve _reserve{_reserveFile};
     std::optional<StoreDatabase> _database;
     StoreDatabase::Stores _stores;
     StoreDatabase::Keys _changed;
@@ -523,7 +536,9 @@ bool KeyValueStore::EraseAllBut(std::string_view kept) {
 
 std::optional<std::string> KeyValueStore::WhyUnwritable(const std::filesystem::path& file) {
     // None is made here: the stores tell a database that is not there from an empty one.
-    if (Disk::IsFull() || !Files::Exists(file)) return std::nullopt;
+    // An emptied one is the stores' to set aside, and opening it here would make it a sound database of nothing.
+    if (Disk::IsFull() || !Files::Exists(file) || WasEmptied(file, file.parent_path() / ReserveName))
+        return std::nullopt;
     try {
         const StoreDatabase database(file);
     } catch (const DamagedDatabaseError&) {

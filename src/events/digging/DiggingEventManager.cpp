@@ -268,6 +268,7 @@ void DiggingEventManager::TryStartCurrentEventConfiguration() {
     TrySetConfigCreatives(*_config);
     TryStartEvent(*_config);
     CalculateEventEndTime(*_config);
+    _heldOffset = MetEvent::OffsetNow();
     StartEvent(*_config);
 }
 
@@ -345,6 +346,21 @@ void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& c
     config.SetPersonalStart(start);
 }
 
+void DiggingEventManager::HoldInZoneOfNow() {
+    _heldOffset = MetEvent::OffsetNow();
+    const Entries* entries = CachedEntries();
+    if (!entries) return;
+    const int64_t start = EventWindow::LocalClockMilliseconds(_config->ScheduledStart());
+    const auto entry = std::ranges::find(*entries, std::pair(_config->Id, start), EntryIdAndStart);
+    if (entry == entries->end()) return;
+    const EventWindow scheduled{.Start = _config->ScheduledStart(),
+                                .End = entry->EndTime != 0 ? EventTime::OnLocalClock(entry->EndTime) : EventTime()};
+    _config->SetWindow(Met().Hold(_config->Id, entry->StartTime, scheduled), scheduled);
+    // Read from the moment it was stamped, as a launch reads it.
+    _config->StartTime = EventTime();
+    CalculateEventEndTime(*_config);
+}
+
 void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
     const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, config.ScheduledStart());
     BrskUser& user = *PersistenceManager->UserEntity();
@@ -407,6 +423,7 @@ void DiggingEventManager::TryClearPreferences() {
 
 bool DiggingEventManager::Enabled() {
     if (!_config || !TutorialManager->AreInitialTutorialsDone()) return false;
+    if (_config->StartTime != EventTime() && MetEvent::OffsetNow() != _heldOffset) HoldInZoneOfNow();
     if (!_config->WindowEnabled() || !_config->Enabled() || IsFinished()) return false;
     if (SendStartEvent()) {
         DiggingEventBqEvents::AddBqEventStart(_config->Id, std::ssize(_config->LevelRewards));

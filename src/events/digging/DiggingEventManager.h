@@ -190,6 +190,9 @@ private:
     void TrySetConfigCreatives(Brisklane::DiggingEventConfig& config);
     void TryStartEvent(Brisklane::DiggingEventConfig& config);
     void CalculateEventEndTime(Brisklane::DiggingEventConfig& config);
+    /// Reads the current event's window and the player's days again where the device's zone has moved since they
+    /// were read, as the next launch would read them, so that a move with the game running keeps the event met.
+    void HoldInZoneOfNow();
     void StartEvent(Brisklane::DiggingEventConfig& config);
     void ResetTokenCurrency(const std::string& eventId);
     void ClearCurrentStateProgress();
@@ -208,6 +211,8 @@ private:
     Ref<PlaceableObject> _pickup;
     std::optional<TimeSpan> _duration;
     bool _avoidClearingEvent = false;
+    /// The zone's offset from UTC when the current event's times were last read.
+    TimeSpan _heldOffset;
     std::optional<bool> _isFinished;
     std::optional<bool> _forceRouletteTokenReward;
     std::optional<bool> _introEnabled;

@@ -116,7 +116,7 @@ std::optional<RunResultTokens> EventsInRun::ResultTokens() {
     if (RunTokenTakeover->TakesOver()) return RunTokenTakeover->ResultTokens();
     if (!TokenEventManager->Enabled()) return std::nullopt;
     RunResultTokens card{SpriteOf(Need(TokenEventManager->Configuration()).TokenCreative)};
-    TokenEventManager->CheckRewardClaim();
+    TokenEventManager->ReportRungReady();
     card.ClimbsRungs = TokenEventManager->IsProgressionEvent();
     return card;
 }
@@ -124,24 +124,24 @@ std::optional<RunResultTokens> EventsInRun::ResultTokens() {
 std::optional<ProgressBarControllerInitData> EventsInRun::RungProgress(int tokens, int collected,
                                                                        bool fallbackPicture) {
     const auto event = TokenEventManager->Configuration();
-    const int index = TokenEventManager->CurrentMilestoneIndex();
-    if (!event || index < 0 || index >= std::ssize(event->Milestones) || !event->Milestones[index]) return std::nullopt;
+    const int index = TokenEventManager->CurrentRungIndex();
+    if (!event || index < 0 || index >= std::ssize(event->Rungs) || !event->Rungs[index]) return std::nullopt;
 
-    const TokenMilestone& milestone = *event->Milestones[index];
+    const TokenRung& rung = *event->Rungs[index];
     const bool useFallback = TokenEventManager->UseFallbackReward();
-    const Reward& reward = Need(useFallback ? milestone.FallbackReward : milestone.Reward);
+    const Reward& reward = Need(useFallback ? rung.FallbackReward : rung.Reward);
     return ProgressBarControllerInitData{
         .TokenImage = SpriteOf(event->MainScreenIcon),
         .TokenFillImage = SpriteOf(event->TokenFillImage),
         .TokenGradientTexture = SpriteOf(event->TokenGradientTexture),
         .TextColor = event->ProgressBarTextColor,
         .TextOutlineColor = event->ProgressBarTextOutlineColor,
-        .MilestoneImage = fallbackPicture && useFallback ? reward.Sprite : SpriteOf(milestone.Icon),
+        .RungImage = fallbackPicture && useFallback ? reward.Sprite : SpriteOf(rung.Icon),
         .CurrencyType = reward.CurrencyType(),
         .RewardType = reward.Type,
         .PreviousTokensAmount = tokens - collected,
         .CurrentTokensAmount = tokens,
-        .MilestoneTokensGoalAmount = milestone.PriceAmount,
+        .RungTokensGoalAmount = rung.PriceAmount,
     };
 }
 

@@ -355,32 +355,29 @@ bool TokenEventManager::ParseProgressionTokenEventConfigData(TokenEventConfig& e
     const bool longLadder = (progression->Type == ProgressionTokenEventType::GreenGameJam ||
                              progression->Type == ProgressionTokenEventType::RestoreThePlanet) &&
                             entry.DurationInDays.value_or(0) >= 6;
-    const auto& source = longLadder ? progression->MilestonesVariation2 : progression->Milestones;
+    const auto& source = longLadder ? progression->RungsVariation2 : progression->Rungs;
     // Every query, home's mark and the screen's strip index the ladder, so an event with a broken rung is refused
     // whole rather than run without one.
     if (source.size() < 2) {
         ReportFault("wrong-milestone-data");
         return false;
     }
-    for (const TokenMilestoneData& milestoneData : source) {
-        auto milestone = std::make_shared<TokenMilestone>();
-        milestone->Reward =
-            ParseReward(milestoneData.Reward.Type, milestoneData.Reward.Value, milestoneData.Reward.Amount);
-        if (!milestoneData.FallbackReward.Type.empty()) {
-            milestone->FallbackReward =
-                ParseReward(milestoneData.FallbackReward.Type, milestoneData.FallbackReward.Value,
-                            milestoneData.FallbackReward.Amount);
+    for (const TokenRungData& rungData : source) {
+        auto rung = std::make_shared<TokenRung>();
+        rung->Reward = ParseReward(rungData.Reward.Type, rungData.Reward.Value, rungData.Reward.Amount);
+        if (!rungData.FallbackReward.Type.empty()) {
+            rung->FallbackReward = ParseReward(rungData.FallbackReward.Type, rungData.FallbackReward.Value,
+                                               rungData.FallbackReward.Amount);
         }
-        const bool fallbackIsBroken = !milestoneData.FallbackReward.Type.empty() &&
-                                      (!milestone->FallbackReward || !HasPicture(*milestone->FallbackReward));
-        if (!milestone->Reward || !HasPicture(*milestone->Reward) || fallbackIsBroken ||
-            milestoneData.PriceAmount < 1) {
+        const bool fallbackIsBroken =
+            !rungData.FallbackReward.Type.empty() && (!rung->FallbackReward || !HasPicture(*rung->FallbackReward));
+        if (!rung->Reward || !HasPicture(*rung->Reward) || fallbackIsBroken || rungData.PriceAmount < 1) {
             ReportFault("wrong-milestone-data");
             return false;
         }
-        milestone->PriceAmount = milestoneData.PriceAmount;
-        milestone->ProgressionStage = milestoneData.ProgressionStage;
-        event.Milestones.push_back(std::move(milestone));
+        rung->PriceAmount = rungData.PriceAmount;
+        rung->Index = rungData.Index;
+        event.Rungs.push_back(std::move(rung));
     }
 
     const auto picture = [](const AssetReference& reference, const char* fault) {
@@ -393,7 +390,7 @@ bool TokenEventManager::ParseProgressionTokenEventConfigData(TokenEventConfig& e
     event.ProgressBarTextColor = progression->ProgressBarTextColor;
     event.ProgressBarTextOutlineColor = progression->ProgressBarTextOutlineColor;
     event.HeaderBackgroundColor = progression->HeaderBackgroundColor;
-    _lastUniqueMilestoneIndex = progression->LastUniqueMilestoneIndex;
+    _lastUniqueRungIndex = progression->LastUniqueRungIndex;
     event.PartnershipIcon = SpriteOf(progression->PartnershipIcon);
     event.Loaded = progression->Loaded;
     event.Type = progression->Type;
@@ -443,7 +440,7 @@ void TokenEventManager::TrySetConfigCreatives(TokenEventConfig& event) {
         else
             deal->Icon = RewardIcon(reward);
     }
-    for (const auto& milestone : event.Milestones) milestone->Icon = RewardIcon(*milestone->Reward);
+    for (const auto& rung : event.Rungs) rung->Icon = RewardIcon(*rung->Reward);
 }
 
 } // namespace Korvalen::Brisklane

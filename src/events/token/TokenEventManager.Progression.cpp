@@ -18,11 +18,12 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr const char* CurrentMilestoneKey = "TokenEventProgressionCurrentMilestone";
-constexpr const char* LastRewardClaimedKey = "ProgressionTokenEventLastRewardClaimedMilestoneIndex";
+// The saves keep these keys as earlier versions wrote them, older names and all.
+constexpr const char* CurrentRungKey = "TokenEventProgressionCurrentMilestone";
+constexpr const char* LastRungReportedReadyKey = "ProgressionTokenEventLastRewardClaimedMilestoneIndex";
 constexpr const char* TutorialDoneKey = "ProgressionTokenEventTutorialDone";
 constexpr const char* TutorialRewardReadyKey = "ProgressionTokenEventTutorialRewardReadyEventSent";
-constexpr const char* MaxMilestoneKey = "ProgressionTokenEventMaxMilestoneReached";
+constexpr const char* MaxRungKey = "ProgressionTokenEventMaxMilestoneReached";
 constexpr const char* FlowersColoredKey = "ProgressionTokenEventFlowersColoredKey";
 constexpr const char* MaterialSetKey = "ProgressionTokenEventMaterialSetKey";
 constexpr const char* CachedStartDateKey = "ProgressionTokenEventCachedProgressionEventStartDate";
@@ -42,10 +43,10 @@ void TokenEventManager::StartProgression() {
     _cachedProgressionEventStartDate = Preferences->GetLong(CachedStartDateKey, 0);
     const int64_t start = _configuration->ScheduledStart.Time().ToUnixMilliseconds();
     if (_cachedProgressionEventStartDate != start) {
-        Preferences->Set(CurrentMilestoneKey, 0);
-        Preferences->Set(LastRewardClaimedKey, -1);
+        Preferences->Set(CurrentRungKey, 0);
+        Preferences->Set(LastRungReportedReadyKey, -1);
         for (const char* key :
-             {TutorialDoneKey, TutorialRewardReadyKey, MaxMilestoneKey, FlowersColoredKey, GoButtonHandKey})
+             {TutorialDoneKey, TutorialRewardReadyKey, MaxRungKey, FlowersColoredKey, GoButtonHandKey})
             Preferences->Set(key, false);
         Preferences->Set(CachedStartDateKey, start);
         Preferences->Set(MaterialSetKey, 0);
@@ -54,17 +55,17 @@ void TokenEventManager::StartProgression() {
         _tutorialDone.reset();
         _showGoButtonTutorialHand.reset();
     }
-    SetCurrentMilestoneIndex(SavedMilestoneIndex(CurrentMilestoneKey, 0, 0));
-    _lastRungReportedReady = SavedMilestoneIndex(LastRewardClaimedKey, 0, -1);
+    SetCurrentRungIndex(SavedRungIndex(CurrentRungKey, 0, 0));
+    _lastRungReportedReady = SavedRungIndex(LastRungReportedReadyKey, 0, -1);
     _tutorialDone = Preferences->GetBool(TutorialDoneKey, false);
     _tutorialRewardReadyEventSent = Preferences->GetBool(TutorialRewardReadyKey, false);
 }
 
 std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
-    const auto milestone = CurrentMilestone();
-    if (!milestone) return nullptr;
-    const int price = milestone->PriceAmount;
-    const auto reward = CurrentMilestoneReward();
+    const auto rung = CurrentRung();
+    if (!rung) return nullptr;
+    const int price = rung->PriceAmount;
+    const auto reward = CurrentRungReward();
     CurrencyManager->TakeCurrencyWithoutAnalytics(leave, BrskCurrencyManager::TokenCurrencyId, price);
     switch (reward->Type) {
     case RewardType::Currency:
@@ -81,52 +82,52 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
     default: break;
     }
     AddRewardClaimedEvent(*reward, price);
-    SetCurrentMilestoneIndex(CurrentMilestoneIndex() + 1);
+    SetCurrentRungIndex(CurrentRungIndex() + 1);
     return reward;
 }
 
 bool TokenEventManager::ClaimFixedVaultRung(const Leave& leave, const Reward& reward,
                                             const std::vector<VaultItem>& items) {
-    const auto milestone = CurrentMilestone();
-    if (!milestone) return false;
-    const int price = milestone->PriceAmount;
+    const auto rung = CurrentRung();
+    if (!rung) return false;
+    const int price = rung->PriceAmount;
     CurrencyManager->TakeCurrencyWithoutAnalytics(leave, BrskCurrencyManager::TokenCurrencyId, price);
     VaultInfoDialogManager->GrantFixedVaultItems(reward, items);
     VaultManager->TrackFixedRewardVaultOpened(reward.Type == RewardType::FreeVault ? VaultOpenType::Free
                                                                                    : VaultOpenType::Diamond);
     AddRewardClaimedEvent(reward, price);
-    SetCurrentMilestoneIndex(CurrentMilestoneIndex() + 1);
+    SetCurrentRungIndex(CurrentRungIndex() + 1);
     return true;
 }
 
-int TokenEventManager::CurrentMilestoneIndex() {
-    if (!_currentMilestoneIndex) _currentMilestoneIndex = SavedMilestoneIndex(CurrentMilestoneKey, 0, 0);
-    return *_currentMilestoneIndex;
+int TokenEventManager::CurrentRungIndex() {
+    if (!_currentRungIndex) _currentRungIndex = SavedRungIndex(CurrentRungKey, 0, 0);
+    return *_currentRungIndex;
 }
 
-int TokenEventManager::SavedMilestoneIndex(const char* key, int fallback, int least) {
+int TokenEventManager::SavedRungIndex(const char* key, int fallback, int least) {
     // An event without a ladder has no rung of its own: one that an earlier event's ladder left is no damage to it.
     if (!_configuration || !_configuration->IsProgressionEvent) return fallback;
     // A rung that the ladder lacks would skip the rungs between or point before the first.
-    const int64_t last = _configuration ? std::ssize(_configuration->Milestones) - 1 : 0;
+    const int64_t last = _configuration ? std::ssize(_configuration->Rungs) - 1 : 0;
     return Enterprise::SavedDataDamage::ReadInt(*Preferences, key, fallback, least, std::max<int64_t>(last, 0));
 }
 
-void TokenEventManager::SetCurrentMilestoneIndex(int index) {
-    const int last = _configuration ? static_cast<int>(_configuration->Milestones.size()) - 1 : 0;
-    if (!MaxMilestoneReached() && index >= last) {
-        Preferences->Set(MaxMilestoneKey, true);
+void TokenEventManager::SetCurrentRungIndex(int index) {
+    const int last = _configuration ? static_cast<int>(_configuration->Rungs.size()) - 1 : 0;
+    if (!MaxRungReached() && index >= last) {
+        Preferences->Set(MaxRungKey, true);
     }
-    if (index > last) index = _lastUniqueMilestoneIndex;
-    _currentMilestoneIndex = index;
-    _nextMilestoneIndex = index + 1 > last ? _lastUniqueMilestoneIndex : index + 1;
-    Preferences->Set(CurrentMilestoneKey, index);
+    if (index > last) index = _lastUniqueRungIndex;
+    _currentRungIndex = index;
+    _nextRungIndex = index + 1 > last ? _lastUniqueRungIndex : index + 1;
+    Preferences->Set(CurrentRungKey, index);
     Preferences->Save();
 }
 
-std::shared_ptr<TokenMilestone> TokenEventManager::CurrentMilestone() {
-    if (!_configuration || _configuration->Milestones.empty()) return nullptr;
-    return _configuration->Milestones.at(CurrentMilestoneIndex());
+std::shared_ptr<TokenRung> TokenEventManager::CurrentRung() {
+    if (!_configuration || _configuration->Rungs.empty()) return nullptr;
+    return _configuration->Rungs.at(CurrentRungIndex());
 }
 
 bool TokenEventManager::ProgressionTokenEventTutorialDone() {
@@ -145,8 +146,8 @@ void TokenEventManager::SetShowGoButtonTutorialHand(bool show) {
     SetFlag(GoButtonHandKey, _showGoButtonTutorialHand, show);
 }
 
-bool TokenEventManager::MaxMilestoneReached() const {
-    return Preferences->GetBool(MaxMilestoneKey, false);
+bool TokenEventManager::MaxRungReached() const {
+    return Preferences->GetBool(MaxRungKey, false);
 }
 
 bool TokenEventManager::FlowersColored() const {
@@ -167,9 +168,9 @@ void TokenEventManager::SetMaterialSet(int set) {
     Preferences->Save();
 }
 
-bool TokenEventManager::EnoughTokensToProgress() {
-    const auto milestone = CurrentMilestone();
-    return milestone && TokenBalance() >= milestone->PriceAmount;
+bool TokenEventManager::EnoughTokensToClimb() {
+    const auto rung = CurrentRung();
+    return rung && TokenBalance() >= rung->PriceAmount;
 }
 
 bool TokenEventManager::IsProgressionEventAndStillInTutorial() {
@@ -177,15 +178,15 @@ bool TokenEventManager::IsProgressionEventAndStillInTutorial() {
 }
 
 bool TokenEventManager::UseFallbackReward() {
-    const auto milestone = CurrentMilestone();
-    return milestone && UseFallbackReward(*milestone);
+    const auto rung = CurrentRung();
+    return rung && UseFallbackReward(*rung);
 }
 
-bool TokenEventManager::UseFallbackReward(const TokenMilestone& milestone) {
-    if (!milestone.FallbackReward || !milestone.Reward) return false;
-    const Reward& reward = *milestone.Reward;
+bool TokenEventManager::UseFallbackReward(const TokenRung& rung) {
+    if (!rung.FallbackReward || !rung.Reward) return false;
+    const Reward& reward = *rung.Reward;
     // An earlier rung keeps what it gave, even though the player now owns it.
-    const bool isAhead = milestone.ProgressionStage >= CurrentMilestoneIndex();
+    const bool isAhead = rung.Index >= CurrentRungIndex();
     switch (reward.Type) {
     case RewardType::Character: return isAhead && CharacterManager->IsCharacterUnlocked(reward.CurrencyId);
     case RewardType::Transport:
@@ -195,34 +196,34 @@ bool TokenEventManager::UseFallbackReward(const TokenMilestone& milestone) {
     }
 }
 
-std::shared_ptr<Reward> TokenEventManager::CurrentMilestoneReward() {
-    const auto milestone = CurrentMilestone();
-    if (!milestone) return nullptr;
-    return UseFallbackReward() ? milestone->FallbackReward : milestone->Reward;
+std::shared_ptr<Reward> TokenEventManager::CurrentRungReward() {
+    const auto rung = CurrentRung();
+    if (!rung) return nullptr;
+    return UseFallbackReward() ? rung->FallbackReward : rung->Reward;
 }
 
-void TokenEventManager::CheckRewardClaim() {
-    if (!IsProgressionEvent() || _configuration->Milestones.empty()) return;
+void TokenEventManager::ReportRungReady() {
+    if (!IsProgressionEvent() || _configuration->Rungs.empty()) return;
     if (!ProgressionTokenEventTutorialDone() && !_tutorialRewardReadyEventSent) {
         SendRewardReadyEvent();
         _tutorialRewardReadyEventSent = true;
         Preferences->Set(TutorialRewardReadyKey, true);
         Preferences->Save();
-    } else if (_lastRungReportedReady != CurrentMilestoneIndex() && EnoughTokensToProgress()) {
+    } else if (_lastRungReportedReady != CurrentRungIndex() && EnoughTokensToClimb()) {
         SendRewardReadyEvent();
     }
 }
 
 void TokenEventManager::SendRewardReadyEvent() {
-    const auto reward = CurrentMilestoneReward();
+    const auto reward = CurrentRungReward();
     BigQueryEventBuilder::Create("reward-track", "reward-ready")
         .SetP1(reward ? reward->CurrencyId : "")
-        .SetP3(CurrentMilestoneIndex())
-        .SetP4(static_cast<int64_t>(_configuration->Milestones.size()))
+        .SetP3(CurrentRungIndex())
+        .SetP4(static_cast<int64_t>(_configuration->Rungs.size()))
         .SetCustomData(EventIdData())
         .Add();
-    _lastRungReportedReady = CurrentMilestoneIndex();
-    Preferences->Set(LastRewardClaimedKey, _lastRungReportedReady);
+    _lastRungReportedReady = CurrentRungIndex();
+    Preferences->Set(LastRungReportedReadyKey, _lastRungReportedReady);
     Preferences->Save();
 }
 
@@ -292,9 +293,9 @@ std::vector<std::string> TokenEventManager::GetTokenEventRewardsCharactersSkinsI
     };
     for (const auto& deal : _configuration->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{}))
         add(deal->Reward);
-    for (const auto& milestone : _configuration->Milestones) {
-        add(milestone->Reward);
-        add(milestone->FallbackReward);
+    for (const auto& rung : _configuration->Rungs) {
+        add(rung->Reward);
+        add(rung->FallbackReward);
     }
     return ids;
 }
@@ -387,10 +388,10 @@ void TokenEventManager::AddWatchVideoEventProgressionEvent(const std::string& ev
 
 void TokenEventManager::AddRewardClaimedEvent(const Reward& reward, int price) {
     const std::string data = EventIdData();
-    const int64_t count = _configuration ? static_cast<int64_t>(_configuration->Milestones.size()) : 0;
+    const int64_t count = _configuration ? static_cast<int64_t>(_configuration->Rungs.size()) : 0;
     BigQueryEventBuilder::Create("reward-track", "reward-claim")
         .SetP1(reward.CurrencyId)
-        .SetP3(CurrentMilestoneIndex())
+        .SetP3(CurrentRungIndex())
         .SetP4(count)
         .SetCustomData(data)
         .Add();

@@ -230,6 +230,7 @@ void TokenEventManager::TryStartCurrentEventConfiguration() {
     if (_configuration->IsProgressionEvent) StartProgression();
     CheckEventStart();
     CalculateEventEndTime();
+    _heldOffset = MetEvent::OffsetNow();
     CheckEventChange();
     TrySetConfigCreatives(*_configuration);
 }
@@ -265,6 +266,21 @@ void TokenEventManager::CalculateEventEndTime() {
     // The player's days run from the moment that they began, whatever zone the device has moved to since.
     event.StartTime = Met().Here(whereMet);
     event.EndTime = EventWindow::PersonalEnd(*event.StartTime, event.Duration, event.EndWindowTime);
+}
+
+void TokenEventManager::HoldInZoneOfNow() {
+    _heldOffset = MetEvent::OffsetNow();
+    TokenEventConfig& event = *_configuration;
+    const int64_t start = EventWindow::LocalClockMilliseconds(event.ScheduledStart);
+    const auto entry = std::ranges::find(_cachedTokenLiveOpsEvents, std::pair(event.Id, start), EntryIdAndStart);
+    if (entry == _cachedTokenLiveOpsEvents.end()) return;
+    const EventWindow held =
+        Met().Hold(event.Id, start, {.Start = event.ScheduledStart, .End = EventTime::OnLocalClock(entry->EndTime)});
+    event.StartWindowTime = held.Start;
+    event.EndWindowTime = held.End;
+    // Read from where it was stamped, as a launch reads it.
+    event.StartTime.reset();
+    CalculateEventEndTime();
 }
 
 void TokenEventManager::CheckEventChange() {
@@ -303,6 +319,7 @@ void TokenEventManager::Restore() {
 // Activity
 
 bool TokenEventManager::Enabled() {
+    if (_configuration && _configuration->StartTime && MetEvent::OffsetNow() != _heldOffset) HoldInZoneOfNow();
     const bool enabled = _configuration && TutorialManager->AreInitialTutorialsDone() &&
                          _configuration->WindowEnabled() && _configuration->Enabled();
     if (enabled && !_enabled && SendStartEvent()) {
@@ -376,7 +393,7 @@ int TokenEventManager::GetNumberOfTokensPerInteractiveObstacle(const PlaceableOb
 bool TokenEventManager::IsNotificationAllowed() const {
     if (!_configuration) return false;
     auto& self = const_cast<TokenEventManager&>(*this);
-    if (_configuration->IsProgressionEvent) return !_configuration->Milestones.empty() && self.EnoughTokensToProgress();
+    if (_configuration->IsProgressionEvent) return !_configuration->Rungs.empty() && self.EnoughTokensToClimb();
     const int balance = TokenBalance();
     for (const auto& deal : _configuration->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{})) {
         if (deal->ExclamationMark && deal->PriceCurrency == CurrencyType::Token && deal->PriceAmount <= balance)

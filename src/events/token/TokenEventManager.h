@@ -111,28 +111,28 @@ public:
     /// Takes the whole token balance away, reported with the event's id.
     void ResetTokenCurrency(const std::string& tokenId);
 
-    // Progression: the ladder of rungs (the configuration's milestones), kept across launches.
-    int CurrentMilestoneIndex();
+    // The ladder of rungs, kept across launches.
+    int CurrentRungIndex();
     /// Loops back to where the ladder repeats once it passes the last rung.
-    void SetCurrentMilestoneIndex(int index);
-    int NextMilestoneIndex() const { return _nextMilestoneIndex; }
-    int ProgressionEventLastUniqueMilestoneIndex() const { return _lastUniqueMilestoneIndex; }
-    std::shared_ptr<TokenMilestone> CurrentMilestone();
+    void SetCurrentRungIndex(int index);
+    int NextRungIndex() const { return _nextRungIndex; }
+    int ProgressionEventLastUniqueRungIndex() const { return _lastUniqueRungIndex; }
+    std::shared_ptr<TokenRung> CurrentRung();
     bool ProgressionTokenEventTutorialDone();
     void SetProgressionTokenEventTutorialDone(bool done);
-    bool MaxMilestoneReached() const;
+    bool MaxRungReached() const;
     bool FlowersColored() const;
     void SetFlowersColored(bool colored);
     int MaterialSet() const;
     void SetMaterialSet(int set);
     bool ShowGoButtonTutorialHand();
     void SetShowGoButtonTutorialHand(bool show);
-    bool EnoughTokensToProgress();
+    bool EnoughTokensToClimb();
     int TokenBalance() const;
     bool UseFallbackReward();
-    bool UseFallbackReward(const TokenMilestone& milestone);
+    bool UseFallbackReward(const TokenRung& rung);
     /// The reward that the current rung gives: its fallback when the fallback rule holds.
-    std::shared_ptr<Reward> CurrentMilestoneReward();
+    std::shared_ptr<Reward> CurrentRungReward();
     /// Takes the current rung's tokens, pays its reward and moves the ladder on, all in one act, and gives what it
     /// paid for the screen to show; a vault is counted here and opened by the screen, a character unlocked here is
     /// chosen there, and lucky cards are dealt there.
@@ -159,7 +159,7 @@ public:
 
     /// Tells analytics that the current rung is ready to claim: the tutorial's once, and each later one once its
     /// tokens are there. Nothing is claimed or paid here.
-    void CheckRewardClaim();
+    void ReportRungReady();
     /// A free deal is paid once in each event; the claim is kept with the event's other progress, so a relaunch
     /// finds it and the next event offers the deal again.
     bool FreeDealClaimed(const TokenDeal& deal);
@@ -205,6 +205,9 @@ private:
     void TryStartCurrentEventConfiguration();
     void CheckEventStart();
     void CalculateEventEndTime();
+    /// Reads the current event's window and the player's days again where the device's zone has moved since they
+    /// were read, as the next launch would read them, so that a move with the game running keeps the event met.
+    void HoldInZoneOfNow();
     void CheckEventChange();
     bool GetFlag(const char* key, std::optional<bool>& cache);
     void SetFlag(const char* key, std::optional<bool>& cache, bool value);
@@ -229,7 +232,7 @@ private:
 
     // TokenEventManager.Progression.cpp
     /// The rung saved under `key`, from `least` to the ladder's last; `fallback` for one that the ladder lacks.
-    int SavedMilestoneIndex(const char* key, int fallback, int least);
+    int SavedRungIndex(const char* key, int fallback, int least);
     void StartProgression();
     void SendRewardReadyEvent();
     std::string EventIdData() const;
@@ -245,15 +248,17 @@ private:
     DealDefaults _dealDefaultsByNameShort;
     DealDefaults _dealDefaultsByNameLong;
     bool _enabled = false;
+    /// The zone's offset from UTC when the current event's times were last read.
+    TimeSpan _heldOffset;
 
     std::optional<bool> _introEnabled;
     std::optional<bool> _sendStartEvent;
     std::optional<bool> _forceRouletteTokenReward;
-    std::optional<int> _currentMilestoneIndex;
+    std::optional<int> _currentRungIndex;
     std::optional<bool> _tutorialDone;
     std::optional<bool> _showGoButtonTutorialHand;
-    int _nextMilestoneIndex = 1;
-    int _lastUniqueMilestoneIndex = 0;
+    int _nextRungIndex = 1;
+    int _lastUniqueRungIndex = 0;
     /// The rung last reported ready to claim.
     int _lastRungReportedReady = -1;
     bool _tutorialRewardReadyEventSent = false;

@@ -105,13 +105,13 @@ std::shared_ptr<RewardDataGroup> TokenEventWheel::Ladder(RewardData& tokens, int
 }
 
 void TokenEventWheel::ReportRungReady() {
-    TokenEventManager->CheckRewardClaim();
+    TokenEventManager->ReportRungReady();
 }
 
 ProgressBarControllerInitData TokenEventWheel::DescribeTokenProgress(int amount) const {
     const auto event = TokenEventManager->Configuration();
-    const TokenMilestone& milestone = *event->Milestones.at(TokenEventManager->CurrentMilestoneIndex());
-    const Reward& goal = Need(TokenEventManager->UseFallbackReward() ? milestone.FallbackReward : milestone.Reward);
+    const TokenRung& rung = *event->Rungs.at(TokenEventManager->CurrentRungIndex());
+    const Reward& goal = Need(TokenEventManager->UseFallbackReward() ? rung.FallbackReward : rung.Reward);
     const int balance = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId);
     return {
         .TokenImage = SpriteOf(event->MainScreenIcon),
@@ -119,12 +119,12 @@ ProgressBarControllerInitData TokenEventWheel::DescribeTokenProgress(int amount)
         .TokenGradientTexture = SpriteOf(event->TokenGradientTexture),
         .TextColor = event->ProgressBarTextColor,
         .TextOutlineColor = event->ProgressBarTextOutlineColor,
-        .MilestoneImage = SpriteOf(milestone.Icon),
+        .RungImage = SpriteOf(rung.Icon),
         .CurrencyType = goal.CurrencyType(),
         .RewardType = goal.Type,
         .PreviousTokensAmount = balance,
         .CurrentTokensAmount = balance + amount,
-        .MilestoneTokensGoalAmount = milestone.PriceAmount,
+        .RungTokensGoalAmount = rung.PriceAmount,
     };
 }
 

@@ -20,6 +20,18 @@ std::string_view Joint(std::string_view inner) {
     return inner.starts_with('"') ? "." : inner.starts_with('[') ? "" : ": ";
 }
 
+/// The most of an entry's name or of a reason that a report keeps. A report is read by a person and kept by the log
+/// and the crash reporter, while a name or a reason may quote a text from outside of any length.
+constexpr std::size_t MostBytesOfAReportsPart = 1024;
+
+/// `text`, or its start and "..." where it is longer than a report keeps, cut between two letters.
+std::string Told(std::string_view text) {
+    if (text.size() <= MostBytesOfAReportsPart) return std::string(text);
+    std::size_t end = MostBytesOfAReportsPart;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
 } // namespace
 
 RefusedError RefusedError::Within(std::string_view key) const {
@@ -94,7 +106,7 @@ void CheckWeight(std::size_t bytes) {
 
 void Refuse(std::string_view entry, const std::exception& reason) {
     if (InnermostDocument && !InnermostDocument->TakesAnotherReport()) return;
-    KvLog::Report.NotifyException(Engine::FormatError("{} was refused: {}", entry, reason.what()));
+    KvLog::Report.NotifyException(Engine::FormatError("{} was refused: {}", Told(entry), Told(reason.what())));
 }
 
 OneDocument::OneDocument(std::string_view what, bool refusesWhole)

@@ -26,9 +26,10 @@ constexpr const char* GoldBarsSpentKey = "YardManager.GoldBarsSpentForUpgrade";
 constexpr const char* DiamondsSpentKey = "YardManager.DiamondsSpentForUpgradeKey";
 
 void AddStep(const JSONNode& entry, YardUpgradeConfig& tables) {
-    const int track = entry["w"].AsInt() - 1;
-    if (track < 0 || track >= CustomizationStateData::NumElements)
-        throw Engine::FormatError("Invalid Track id: {}", track);
+    // Counted from 1 in the table: the least whole number, one less, would wrap.
+    const std::int64_t sent = entry["w"].AsInt();
+    if (sent < 1 || sent > CustomizationStateData::NumElements) throw Engine::FormatError("Invalid Track id: {}", sent);
+    const int track = static_cast<int>(sent - 1);
     const CurrencyType currency = BrskCurrencyManager::CurrencyById(entry["c"].Value()).CurrencyType;
 
     const std::string id = entry["id"].Value();

@@ -86,6 +86,7 @@ public:
     static int GetDynamiteAmount(const GridIapPack& gridPack) { return GetConsumableAmount(gridPack, "dynamite"); }
 
     /// Starts buying a pack for money, sold on the screen that `screenId` names; `StoreManager` tells how that ends.
+    /// False, starting nothing, for the floor-is-lava pass while its event does not sell it.
     bool ProcessPurchase(const Pack& pack, const std::string& screenId);
 
     // Balances and prices.

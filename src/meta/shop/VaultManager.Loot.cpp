@@ -2,6 +2,7 @@
 
 #include "data/ItemConfig.h"
 #include "data/common/DefaultGridConfig.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/StaticRandom.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "player/ItemConfigEventManager.h"
@@ -17,13 +18,22 @@ constexpr const char* FreeLootId = "QV_FREE_VAULT_LOOT";
 constexpr const char* DiamondLootId = "QV_DIAMOND_VAULT_LOOT";
 
 void ParseVaultLoots(const JSONNode& json, VaultRewardConfig& table) {
+    // The draw adds the weights up in an int, so a table whose weights pass the cap together is no table.
+    std::int64_t weights = 0;
     for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
-        const int weight = entry["p"].AsInt();
-        const int amount = entry["a"].AsAmount("A vault loot's amount");
+        const int weight = entry["p"].AsAmount("A vault item's weight");
+        const int amount = entry["a"].AsAmount("A vault item's amount");
         const std::string currencyId = entry["cu"].Value();
-        if (weight < 1 || amount == 0) continue;
+        if (weight < 1 || amount < 1) {
+            Outside::Refuse(fmt::format("A vault item of the item table, {} {}", amount, Outside::Shown(currencyId)),
+                            Outside::RefusedError(weight < 1 ? "it is never drawn" : "it pays nothing"));
+            continue;
+        }
         if (!BrskCurrencyManager::IsValidCurrency(currencyId))
             throw Engine::FormatError("Invalid currency {}", currencyId);
+        weights += weight;
+        if (weights > Outside::Cap)
+            throw Outside::RefusedError("A vault's weights add up to more than {}", Outside::Cap);
         table.AddVaultItem(BrskCurrencyManager::CurrencyById(currencyId).CurrencyType, amount, weight);
     }
     if (table.VaultItems.empty()) throw Engine::FormatError("No vault rewards defined");

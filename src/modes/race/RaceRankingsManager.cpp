@@ -132,7 +132,9 @@ std::optional<PlayerRanking> RaceRankingsManager::GetPlayerRanking(const JSONNod
             const auto text = entry[key].Text();
             if (!text) throw Engine::FormatError("no \"{}\"", key);
             const auto value = Engine::TryParseLong(*text);
-            if (!value || *value < 0) throw Enterprise::Outside::RefusedError("\"{}\" is {:?}, no count", key, *text);
+            if (!value || *value < 0)
+                throw Enterprise::Outside::RefusedError("\"{}\" is {:?}, no count", key,
+                                                        Enterprise::Outside::Shown(*text));
             return *value;
         };
         // Until a configuration names the player's backend id, the server knows the player by the id that each
@@ -150,8 +152,10 @@ std::optional<PlayerRanking> RaceRankingsManager::GetPlayerRanking(const JSONNod
         return ranking;
     } catch (const std::exception& error) {
         Enterprise::Outside::Refuse(fmt::format("A row of the rankings at {}", ListOf(type)), error);
-        BqLogger::LogError(fmt::format("QV-13367 - Exception while parsing rank: {0}, exception: {1}", entry.ToString(),
-                                       error.what()));
+        // The analytics log keeps what it is given: a row of a server's reply is told of there by its start.
+        BqLogger::LogError(fmt::format("QV-13367 - Exception while parsing rank: {0}, exception: {1}",
+                                       Enterprise::Outside::Shown(entry.ToString()),
+                                       Enterprise::Outside::Shown(error.what())));
         return std::nullopt;
     }
 }

@@ -55,6 +55,19 @@ RewardList ReadWeeklyRacingPrizes(const JSONNode& list, const char* currencyKey,
     return rewards;
 }
 
+int ShareOfPlayers(std::int64_t percent, std::string_view source) {
+    // A share is shown as the top so many percent of the players: "top -5%" or "top 0%" says nothing.
+    if (percent >= 1 && percent <= 100) return static_cast<int>(percent);
+    Outside::Refuse(fmt::format("The share of players of {}", source),
+                    Outside::RefusedError("{} is outside 1 to 100", percent));
+    return 0;
+}
+
+int ReadShareOfPlayers(const JSONNode& share, std::string_view source) {
+    if (!share.Text()) return 0;
+    return ShareOfPlayers(share.AsInt(), source);
+}
+
 WeeklyRacingRewardTier::WeeklyRacingRewardTier(const JSONNode& json) {
     if (!json) return;
     Tier = json["t"].AsInt();
@@ -100,7 +113,7 @@ WeeklyRacingRewardClaim::WeeklyRacingRewardClaim(const JSONNode& json) {
     if (!json) return;
     TournamentId = json["tId"].Value();
     Tier = json["t"].AsInt();
-    TierPercentage = json["tP"].AsInt();
+    TierPercentage = ReadShareOfPlayers(json["tP"], "the stored reward claim");
     const bool current = static_cast<bool>(json["pRs"]);
     const JSONNode prizes = current ? json["pRs"] : json["rs"];
     Rewards = ReadRewards(prizes, current ? ClaimCurrencyKey : TierCurrencyKey);

@@ -42,6 +42,8 @@ struct WeeklyRacingRewardClaim : Engine::Record {
 
     std::string TournamentId;
     int Tier = 0;
+    /// The share of the players, in percent, that the tier holds: from 1 to 100, or 0 where none is known, which the
+    /// reward shows without a share.
     int TierPercentage = 0;
     RewardList Rewards;
     /// Whether reading it refused a prize, which is then left out. Not saved.
@@ -54,6 +56,12 @@ struct WeeklyRacingRewardClaim : Engine::Record {
 /// `currencyKey` ("dynamite" when it names none). A prize of a currency that has no account, or whose amount is not
 /// one, is refused alone and reported as a prize of `source`.
 RewardList ReadWeeklyRacingPrizes(const JSONNode& list, const char* currencyKey, std::string_view source);
+
+/// A share of the players in percent that a tier or a claim names, from 1 to 100; 0 for one outside them, which is
+/// refused and reported as the share of `source`, and which the dialogs show without a share.
+int ShareOfPlayers(std::int64_t percent, std::string_view source);
+/// `ShareOfPlayers` of what a claim sent; 0 for none sent.
+int ReadShareOfPlayers(const JSONNode& share, std::string_view source);
 
 struct WeeklyRacingDialogData : Engine::Record {
     std::vector<WeeklyRacingRewardTier> WeeklyRacingRewardTiers;

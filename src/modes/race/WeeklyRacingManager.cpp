@@ -125,7 +125,7 @@ std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ParseWeeklyRacingConfig
 WeeklyRacingRewardTier WeeklyRacingManager::ParseWeeklyRacingRewardTier(const Config::RacingRewardGroup& group) {
     WeeklyRacingRewardTier tier;
     tier.Tier = group.Tier;
-    tier.TierPercentage = group.TierConfigPercent;
+    tier.TierPercentage = ShareOfPlayers(group.TierConfigPercent, "a tier of the weekly race's configuration");
     const auto add = [&](auto parse) {
         try {
             std::shared_ptr<Reward> reward = parse();
@@ -267,7 +267,7 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::ParseRewardToClaim
     // The id is stored among those paid, and compared with every later reply's: one of no sense is refused here.
     claim->TournamentId = Outside::Id(first["tId"].Value(), "The tournament's id");
     claim->Tier = first["t"].AsInt();
-    claim->TierPercentage = first["tCP"].AsInt();
+    claim->TierPercentage = ReadShareOfPlayers(first["tCP"], "the weekly race's reward claim");
     const bool current = static_cast<bool>(first["pRs"]);
     claim->Rewards =
         ReadWeeklyRacingPrizes(current ? first["pRs"] : first["rs"], current ? "v" : "c", "the weekly race's rankings");

@@ -7,6 +7,7 @@
 #include "foundation/json/OutsideForms.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "foundation/threading/MainExecutor.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/plugins/AdPlugins.h"
 
@@ -67,8 +68,15 @@ void VideoAdManager::ShowVideoClip() {
 void VideoAdManager::OnRewardedAdClosed(const std::string& json) {
     if (!VideoClipCompletionCallback) return;
     const JSONNode message = Json::ReadOutside<JSONNode>(json, "The rewarded video's end");
-    VideoClipCompletionCallback(
-        {ParseResult(message["result"].Value()), message["reward"].AsBool(), message["adProvider"].Value()});
+    // The provider's name goes with every analytics event of the video, which the game writes down: one past what an
+    // id holds is left out and told of, and the video pays as it would.
+    std::string provider = message["adProvider"].Value();
+    if (provider.size() > Outside::MostBytesOfAnId) {
+        Outside::Refuse(fmt::format("The rewarded video's provider {:?}", Outside::Shown(provider)),
+                        Outside::RefusedError("it holds {} bytes", provider.size()));
+        provider.clear();
+    }
+    VideoClipCompletionCallback({ParseResult(message["result"].Value()), message["reward"].AsBool(), provider});
 }
 
 void VideoAdManager::ReportVideoClipOpportunityMissReason(const std::string& reason, const std::string& source) {

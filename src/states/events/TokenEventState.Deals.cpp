@@ -68,7 +68,7 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
     case GameAction::ConvertCurrency: return BuyCurrencyConversion(deal);
     case GameAction::ProgressStage: ClimbRung(data.TryAs<bool>().value_or(false)); return;
     case GameAction::TapProgressBar:
-        if (!TokenEventManager->EnoughTokensToProgress()) NotEnoughTokens();
+        if (!TokenEventManager->EnoughTokensToClimb()) NotEnoughTokens();
         return;
     case GameAction::WatchVideoFromProgressArea:
         if (!WateringAnimationIsPlaying) WatchVideo("token-event-asset");
@@ -98,7 +98,7 @@ void TokenEventState::ShowReward(std::shared_ptr<RewardData> reward) {
 }
 
 void TokenEventState::ResetTutorialHandIfTokensSuffice() {
-    if (TokenEventManager->EnoughTokensToProgress()) UiController()->ResetTutorialHand(true);
+    if (TokenEventManager->EnoughTokensToClimb()) UiController()->ResetTutorialHand(true);
 }
 
 void TokenEventState::OnRewardDialogClosed() {
@@ -123,7 +123,7 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
         }
         if (!TokenEventManager->BuyCurrencyDeal(*leave, *deal)) return;
     }
-    if (_config && _config->IsProgressionEvent) TokenEventManager->CheckRewardClaim();
+    if (_config && _config->IsProgressionEvent) TokenEventManager->ReportRungReady();
     PrepareAndGenerateList(true, ClaimRunning(), false);
 
     Engine::Sprite* picture = reward.CurrencyId == BrskCurrencyManager::TokenCurrencyId && _config
@@ -293,8 +293,8 @@ void TokenEventState::PlayGame() {
 
 void TokenEventState::Share() {
     if (!_config) return;
-    int picture = TokenEventManager->CurrentMilestoneIndex();
-    if (TokenEventManager->MaxMilestoneReached()) picture = TokenEventManager->FlowersColored() ? 8 : 9;
+    int picture = TokenEventManager->CurrentRungIndex();
+    if (TokenEventManager->MaxRungReached()) picture = TokenEventManager->FlowersColored() ? 8 : 9;
     const BaseGameState* current = GameStateManager->CurrentState();
     BigQueryEventBuilder::Create("sharing", "object-click", true).SetP2(current ? current->Name() : "").Add();
     AndroidPluginManager::Instance().CallAnActivityRef("getFileManager", "shareFile",
@@ -307,10 +307,10 @@ std::shared_ptr<VaultInfoDialogData> TokenEventState::GetVaultInfoForToken(const
     return TokenPricedInfo(VaultType::Diamond, tokenDeal.PriceAmount);
 }
 
-std::shared_ptr<VaultInfoDialogData> TokenEventState::GetVaultInfoForToken(const TokenMilestone& tokenMilestone,
+std::shared_ptr<VaultInfoDialogData> TokenEventState::GetVaultInfoForToken(const TokenRung& tokenRung,
                                                                            const Reward& reward) {
-    const auto info = TokenPricedInfo(VaultInfoDialogManager::KindOfVaultReward(reward, "token milestone"),
-                                      tokenMilestone.PriceAmount);
+    const auto info =
+        TokenPricedInfo(VaultInfoDialogManager::KindOfVaultReward(reward, "token rung"), tokenRung.PriceAmount);
     const auto event = TokenEventManager->Configuration();
     info->IsProgressionTokenEvent = true;
     info->BlockCloseUntilClaim = event && event->IsInteractiveEvent();

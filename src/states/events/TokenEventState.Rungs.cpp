@@ -27,17 +27,17 @@ bool OpensAScreenOfItsOwn(const Reward& reward) {
 } // namespace
 
 bool TokenEventState::ClimbRung(bool vaultPreviewConfirmed) {
-    if (ClaimRunning() || !_config || _config->Milestones.empty()) return false;
+    if (ClaimRunning() || !_config || _config->Rungs.empty()) return false;
     const auto leave = TokenEventManager->Allows("rung");
     if (!leave) return false;
-    const auto rung = TokenEventManager->CurrentMilestone();
+    const auto rung = TokenEventManager->CurrentRung();
     // The first rung is the tutorial's and is handed over; every later one needs its tokens.
-    if (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToProgress()) {
+    if (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToClimb()) {
         NotEnoughTokens();
         return false;
     }
     UiController()->ResetTutorialHand(false);
-    if (TokenEventManager->CurrentMilestoneIndex() > 0) TokenEventManager->SetShowGoButtonTutorialHand(false);
+    if (TokenEventManager->CurrentRungIndex() > 0) TokenEventManager->SetShowGoButtonTutorialHand(false);
 
     std::shared_ptr<Reward> reward;
     if (TokenEventManager->UseFallbackReward()) {
@@ -67,7 +67,7 @@ bool TokenEventState::ClimbRung(bool vaultPreviewConfirmed) {
             dialog = std::make_shared<CharacterRewardData>(reward->Sprite);
         else
             dialog = std::make_shared<RewardData>(reward);
-        dialog->IsMilestoneReward = true;
+        dialog->IsRungReward = true;
         // Once: a reward that opens the vault closes this dialog again while it is closing.
         dialog->OnCloseDelegate = [this, reward, closed = std::make_shared<bool>(false)] {
             if (!std::exchange(*closed, true)) AfterRewardDialog(reward);
@@ -92,9 +92,8 @@ void TokenEventState::StartClimb(RungFlow flow, std::shared_ptr<Reward> reward, 
     screen.SetTouchBlockerActive(true);
     if (!IsInteractive()) screen.ResetScrollPosition();
 
-    const bool maxReached = TokenEventManager->MaxMilestoneReached();
-    const int target =
-        maxReached ? static_cast<int>(_config->Milestones.size()) - 1 : TokenEventManager->NextMilestoneIndex();
+    const bool maxReached = TokenEventManager->MaxRungReached();
+    const int target = maxReached ? static_cast<int>(_config->Rungs.size()) - 1 : TokenEventManager->NextRungIndex();
     if (maxReached) {
         TokenEventManager->SetFlowersColored(!TokenEventManager->FlowersColored());
         const int previous = TokenEventManager->MaterialSet();
@@ -102,9 +101,8 @@ void TokenEventState::StartClimb(RungFlow flow, std::shared_ptr<Reward> reward, 
         if (next >= previous && previous >= 1) ++next;
         TokenEventManager->SetMaterialSet(next);
     }
-    screen.ProgressStageBeforeRewardDialog(target, std::move(onClimbEnd), maxReached,
-                                           TokenEventManager->FlowersColored(), TokenEventManager->MaterialSet(),
-                                           reward);
+    screen.ClimbBeforeRewardDialog(target, std::move(onClimbEnd), maxReached, TokenEventManager->FlowersColored(),
+                                   TokenEventManager->MaterialSet(), reward);
 }
 
 void TokenEventState::FinishTutorialRung() {
@@ -113,7 +111,7 @@ void TokenEventState::FinishTutorialRung() {
     UiController()->SetTutorialObjectsStatus(true);
     // The tutorial's rung costs nothing: its price is handed over first, and then paid as every other rung is.
     CurrencyManager->GotFreeCurrencyWithoutAnalytics(BrskCurrencyManager::TokenCurrencyId,
-                                                     TokenEventManager->CurrentMilestone()->PriceAmount);
+                                                     TokenEventManager->CurrentRung()->PriceAmount);
 }
 
 void TokenEventState::AfterRewardDialog(std::shared_ptr<Reward> reward) {
@@ -128,12 +126,12 @@ void TokenEventState::AfterRewardDialog(std::shared_ptr<Reward> reward) {
         _rungFlow = RungFlow::Idle;
         return;
     }
-    const int price = TokenEventManager->CurrentMilestone()->PriceAmount;
+    const int price = TokenEventManager->CurrentRung()->PriceAmount;
     const int remaining = TokenEventManager->TokenBalance() - price;
-    const int nextIndex = TokenEventManager->NextMilestoneIndex();
-    const auto next = _config->Milestones.at(nextIndex);
-    UiController()->ProgressStageAfterRewardDialog(next, remaining, TokenEventManager->UseFallbackReward(*next),
-                                                   [this] { EndClimb(); });
+    const int nextIndex = TokenEventManager->NextRungIndex();
+    const auto next = _config->Rungs.at(nextIndex);
+    UiController()->ClimbAfterRewardDialog(next, remaining, TokenEventManager->UseFallbackReward(*next),
+                                           [this] { EndClimb(); });
     // What is left cannot pay the next rung: Go is shown while the ladder moves on, and no claim is asked for.
     if (IsInteractive() && remaining < next->PriceAmount) ShowGoHandOrClaim(remaining);
 }
@@ -147,7 +145,7 @@ void TokenEventState::EndClimb() {
 }
 
 void TokenEventState::ShowGoHandOrClaim(int tokens) {
-    const auto rung = TokenEventManager->CurrentMilestone();
+    const auto rung = TokenEventManager->CurrentRung();
     if (!rung) return;
     if (tokens < rung->PriceAmount) {
         if (TokenEventManager->ShowGoButtonTutorialHand()) UiController()->TryShowTutorialHandOnTheGoButton();
@@ -170,18 +168,17 @@ void TokenEventState::ShowRungReward(const std::shared_ptr<Reward>& paid) {
     case RewardType::Character: CharacterManager->SelectCharacter(paid->CurrencyId, true); break;
     default: break;
     }
-    UiController()->RewardUserForProgression(paid);
+    UiController()->ShowPaidRung(paid);
 }
 
 // The fixed vault of a player who wants no random loot: the preview is the claim, which ends once both the climb and
 // the preview are over.
 
-bool TokenEventState::OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone>& rung,
-                                            std::shared_ptr<Reward> reward) {
+bool TokenEventState::OpenFixedVaultPreview(const std::shared_ptr<TokenRung>& rung, std::shared_ptr<Reward> reward) {
     const auto preview = GetVaultInfoForToken(*rung, *reward);
     auto claim = std::make_shared<FixedVaultClaimData>();
     claim->Configuration = _config;
-    claim->RungIndex = TokenEventManager->CurrentMilestoneIndex();
+    claim->RungIndex = TokenEventManager->CurrentRungIndex();
     claim->Reward = std::move(reward);
     claim->VaultItems = preview->Rewards;
     preview->CustomButtonAction = DialogAction::Claim;
@@ -201,8 +198,8 @@ void TokenEventState::Claimed(const Payload& data) {
     ActiveFixedVaultClaim.reset();
     const bool stale =
         claim->Configuration != TokenEventManager->Configuration() ||
-        claim->RungIndex != TokenEventManager->CurrentMilestoneIndex() ||
-        (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToProgress());
+        claim->RungIndex != TokenEventManager->CurrentRungIndex() ||
+        (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToClimb());
     if (stale) return;
     claim->ClaimAccepted = true;
     _rungLeave = leave;
@@ -212,7 +209,7 @@ void TokenEventState::Claimed(const Payload& data) {
 void TokenEventState::PayFixedVault(const std::shared_ptr<FixedVaultClaimData>& claim) {
     if (!claim->ClaimAccepted || claim->RewardGranted) return;
     if (claim->Configuration != TokenEventManager->Configuration() ||
-        claim->RungIndex != TokenEventManager->CurrentMilestoneIndex()) {
+        claim->RungIndex != TokenEventManager->CurrentRungIndex()) {
         _rungFlow = RungFlow::Idle;
         UiController()->SetTouchBlockerActive(false);
         return;
@@ -223,7 +220,7 @@ void TokenEventState::PayFixedVault(const std::shared_ptr<FixedVaultClaimData>& 
     const bool wasTutorial = !TokenEventManager->ProgressionTokenEventTutorialDone();
     if (wasTutorial) FinishTutorialRung();
     if (TokenEventManager->ClaimFixedVaultRung(*leave, *claim->Reward, claim->VaultItems))
-        UiController()->RewardUserForProgression(claim->Reward);
+        UiController()->ShowPaidRung(claim->Reward);
     // A screen left during the claim forgets the preview: the claim then ends as the screen is entered again.
     const bool previewClosed = _rungFlow == RungFlow::VaultPreviewClosed;
     if (previewClosed || _rungFlow == RungFlow::VaultClaimed)

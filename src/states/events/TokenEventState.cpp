@@ -68,7 +68,7 @@ void TokenEventState::OnEnter(BaseGameState* previousState, const Payload& data)
     screen.SetTouchBlockerActive(IsInteractive() && inTutorial);
     screen.UpdateCurrencyBar(*CurrencyManager->CurrencyState());
     screen.SetCurrencyBarDynamitePlusButton();
-    screen.SetIsMaxMilestoneReached(TokenEventManager->MaxMilestoneReached());
+    screen.SetIsMaxRungReached(TokenEventManager->MaxRungReached());
 
     // Entered with true by a screen whose price in tokens the player could not pay: once the screen is in, the list
     // moves on to the row that tells how to get more, as a tap on a prize here does. Its first row, where the list
@@ -92,7 +92,7 @@ void TokenEventState::OnEnter(BaseGameState* previousState, const Payload& data)
     if (inTutorial) {
         screen.TryHideReskinnableWorldEventAdButton();
         ResetScrollPositionToBottom = true;
-    } else if (!TokenEventManager->EnoughTokensToProgress()) {
+    } else if (!TokenEventManager->EnoughTokensToClimb()) {
         if (TokenEventManager->ShowGoButtonTutorialHand()) screen.TryShowTutorialHandOnTheGoButton();
     } else {
         ClaimWhenSettled();
@@ -107,7 +107,7 @@ void TokenEventState::OnEnterAfterAnimation() {
 void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool claimRunning, bool safeAreaCallback) {
     if (claimRunning || (safeAreaCallback && TokenEventManager->IsProgressionEventAndStillInTutorial())) return;
     if (!_config) return;
-    TokenEventManager->CheckRewardClaim();
+    TokenEventManager->ReportRungReady();
     TokenEventUiController& screen = *UiController();
     const float position = keepScroll ? screen.ScrollPosition() : 0;
 
@@ -125,15 +125,15 @@ void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool claimRunning,
     BuildDealCells(top, bottom);
     const bool lootHater = TokenEventManager->UserIsLootHater();
 
-    if (_config->IsProgressionEvent && !_config->Milestones.empty()) {
-        auto rungs = BuildMilestoneCells();
+    if (_config->IsProgressionEvent && !_config->Rungs.empty()) {
+        auto rungs = BuildRungCells();
         WateringAnimationIsPlaying = PlayWateringAnimation;
         TrySendAdBoxObjectShow();
-        const auto current = TokenEventManager->CurrentMilestone();
+        const auto current = TokenEventManager->CurrentRung();
         screen.GenerateProgressionList(
-            _config, std::move(rungs), bottom, videoDeal, lootHater, TokenEventManager->CurrentMilestoneIndex(),
+            _config, std::move(rungs), bottom, videoDeal, lootHater, TokenEventManager->CurrentRungIndex(),
             current->PriceAmount, _lastTopOffset, TokenEventManager->TokenBalance(), PlayWateringAnimation,
-            TokenEventManager->MaxMilestoneReached(), TokenEventManager->UseFallbackReward(),
+            TokenEventManager->MaxRungReached(), TokenEventManager->UseFallbackReward(),
             TokenEventManager->IsProgressionEventAndStillInTutorial(), Character3DManager.Get(),
             SharedEventsManager.Get(), IsInteractive(), [this] { OnWateringComplete(); }, _videoAvailable,
             safeAreaCallback);
@@ -188,20 +188,20 @@ void TokenEventState::BuildDealCells(std::vector<std::shared_ptr<TokenEventDealC
     }
 }
 
-std::vector<std::shared_ptr<TokenEventMilestoneCellData>> TokenEventState::BuildMilestoneCells() {
-    std::vector<std::shared_ptr<TokenEventMilestoneCellData>> cells;
-    const int current = TokenEventManager->CurrentMilestoneIndex();
-    for (const auto& rung : _config->Milestones) {
+std::vector<std::shared_ptr<TokenEventRungCellData>> TokenEventState::BuildRungCells() {
+    std::vector<std::shared_ptr<TokenEventRungCellData>> cells;
+    const int current = TokenEventManager->CurrentRungIndex();
+    for (const auto& rung : _config->Rungs) {
         const bool fallback = TokenEventManager->UseFallbackReward(*rung);
         const Reward& shown = fallback ? *rung->FallbackReward : *rung->Reward;
-        auto cell = std::make_shared<TokenEventMilestoneCellData>();
-        cell->MilestoneSprite = fallback ? nullptr : rung->Icon;
+        auto cell = std::make_shared<TokenEventRungCellData>();
+        cell->RungSprite = fallback ? nullptr : rung->Icon;
         cell->CurrencyType = shown.CurrencyType();
         cell->RewardType = shown.Type;
         cell->RewardAmount = shown.Amount;
-        cell->CellStatus = rung->ProgressionStage < current    ? MilestoneCellStatus::Completed
-                           : rung->ProgressionStage == current ? MilestoneCellStatus::InProgress
-                                                               : MilestoneCellStatus::NotCompleted;
+        cell->CellStatus = rung->Index < current    ? RungCellStatus::Completed
+                           : rung->Index == current ? RungCellStatus::InProgress
+                                                    : RungCellStatus::NotCompleted;
         cells.push_back(std::move(cell));
     }
     return cells;
@@ -209,7 +209,7 @@ std::vector<std::shared_ptr<TokenEventMilestoneCellData>> TokenEventState::Build
 
 void TokenEventState::TrySendAdBoxObjectShow() {
     if (WateringAnimationIsPlaying || ClaimRunning() || TokenEventManager->IsProgressionEventAndStillInTutorial() ||
-        !_videoAvailable || TokenEventManager->EnoughTokensToProgress() || _blockAdBoxVideoEvents)
+        !_videoAvailable || TokenEventManager->EnoughTokensToClimb() || _blockAdBoxVideoEvents)
         return;
     _blockAdBoxVideoEvents = true;
     TokenEventManager->AddWatchVideoEventProgressionEvent("object-show", IsPremiumRouletteActive(), true);

@@ -60,7 +60,8 @@ public:
         Idle,
         /// A claim waits for the screen to settle: no dialog open and no pop-up due. The event's end drops it.
         ClaimWhenSettled,
-        /// The ladder climbs to the claimed rung and shows its reward's dialog; the rung is paid once that closes.
+        /// The ladder climbs to the claimed rung and shows its reward's dialog; once that closes the ladder moves on
+        /// and the rung is paid, at once for a prize that opens a screen of its own.
         Climbing,
         /// A fixed vault, claimed from its preview: the ladder climbs while the preview is open.
         VaultClaimed,
@@ -144,8 +145,7 @@ private:
     void ResetTutorialHandIfTokensSuffice();
     /// What the vault's information dialog shows for a vault that tokens buy.
     std::shared_ptr<VaultInfoDialogData> GetVaultInfoForToken(const TokenDeal& tokenDeal);
-    std::shared_ptr<VaultInfoDialogData> GetVaultInfoForToken(const TokenMilestone& tokenMilestone,
-                                                              const Reward& reward);
+    std::shared_ptr<VaultInfoDialogData> GetVaultInfoForToken(const TokenRung& tokenRung, const Reward& reward);
     std::shared_ptr<VaultInfoDialogData> TokenPricedInfo(VaultType vaultType, int price);
 
     // TokenEventState.Rungs.cpp
@@ -165,7 +165,7 @@ private:
     void ShowRungReward(const std::shared_ptr<Reward>& paid);
     /// A player short of the current rung's price is shown Go; one who can pay it gets the claim.
     void ShowGoHandOrClaim(int tokens);
-    bool OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone>& rung, std::shared_ptr<Reward> reward);
+    bool OpenFixedVaultPreview(const std::shared_ptr<TokenRung>& rung, std::shared_ptr<Reward> reward);
     void Claimed(const Payload& data);
     void PayFixedVault(const std::shared_ptr<FixedVaultClaimData>& claim);
     void EndFixedVaultClaim();
@@ -174,7 +174,7 @@ private:
     // TokenEventState.cpp
     void BuildDealCells(std::vector<std::shared_ptr<TokenEventDealCellData>>& top,
                         std::vector<std::shared_ptr<TokenEventDealCellData>>& bottom);
-    std::vector<std::shared_ptr<TokenEventMilestoneCellData>> BuildMilestoneCells();
+    std::vector<std::shared_ptr<TokenEventRungCellData>> BuildRungCells();
     void TrySendAdBoxObjectShow();
     void OnWateringComplete();
     void OnScrollToProgressionRowFinished();

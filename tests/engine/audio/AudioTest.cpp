@@ -36,6 +36,17 @@ TEST(ScoreTest, ReadsLengthsChordsRestsAndGroups) {
     EXPECT_EQ(notes, (decltype(notes){{69, 0}, {60, 2}, {63, 2}, {66, 3}, {72, 4}, {66, 5}, {72, 6}}));
     EXPECT_EQ(score.Steps, 7);
     for (const char* bad : {"H4", "C", "(C4", "C4)", "[C4", "C4:"}) EXPECT_THROW(Score::Parse(bad), FormatError) << bad;
+
+    // A count is whole and within what a score needs, and a length a number that a step can be: no figure is cut to
+    // another, wraps, or fills the memory with notes.
+    EXPECT_EQ(Score::Parse("C4*256").Notes.size(), 256u);
+    EXPECT_EQ(Score::Parse("(C4)+96").Notes.at(0).Key, 60 + 96);
+    EXPECT_EQ(Score::Parse("C4:4096").Steps, 4096);
+    const std::string digits(50, '9');
+    for (const std::string& bad :
+         std::vector<std::string>{"C4*2.5", "C4*257", "C4*1000000000", "C4*" + digits, "(C4)+2.5", "(C4)+97",
+                                  "(C4)-" + digits, "C4:4097", "C4:" + digits, "C4:" + digits + "." + digits})
+        EXPECT_THROW(Score::Parse(bad), FormatError) << bad;
 }
 
 TEST(SynthesiserTest, PlaysInTune) {

@@ -58,6 +58,25 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
                 << layout.LineAsRead(lines - 2) << "\"";
         }
     }
+    // A sign that French holds to its word with a no-break space makes no word of its own: "débloquer / Bodo
+    // Policier !" once left "Policier !" alone under the rest, which no measure narrower than the label's could mend.
+    for (const std::string_view text :
+         {"Ramasse des engrenages pour débloquer Bodo Policier\u00A0!", "Continue à ramasser pour gagner plus\u202F!",
+          "Tu sors avec ton butin, ou tu continues pour en avoir plus\u00A0?", "Appuie sur «\u00A0Jouer\u00A0»"}) {
+        for (float width = 300; width <= 4000; width += 10) {
+            TextLayout layout;
+            layout.Populate(text, {.FontSize = 100, .BestFit = false, .Extents = {width, 0}});
+            const size_t lines = layout.Lines().size();
+            // A measure narrower than a word splits it, as a label that shrinks its letters to fit never does.
+            const bool splits = std::ranges::any_of(layout.Lines(), [&](const TextLine& line) {
+                return line.StartCharacter > 0 && !layout.Characters()[line.StartCharacter].CanStartLine;
+            });
+            if (splits || lines < 2 || layout.LineAsRead(lines - 2).find(' ') == std::string::npos) continue;
+            EXPECT_NE(layout.LineAsRead(lines - 1).find(' '), std::string::npos)
+                << text << " at " << width << ": \"" << layout.LineAsRead(lines - 1) << "\" alone under \""
+                << layout.LineAsRead(lines - 2) << "\"";
+        }
+    }
     EXPECT_THAT(LineStarts("Xin chào", 300), ElementsAre(0, 4)) << "but one word may stand under another";
     EXPECT_THAT(LineStarts("Không còn quảng\u00A0cáo", 800), ElementsAre(0, 10))
         << "a no-break space holds the syllables of a word together";

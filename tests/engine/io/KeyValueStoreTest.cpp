@@ -895,6 +895,40 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsToldOfUntilThePlayerHasReadOfItWhate
     TakeErrors();
 }
 
+// An emptied database lost the save that it held: the player is told as of a damaged one. An empty one that no launch
+// got past, as a first launch stopped while it made it leaves, holds nothing that was saved, and is no damage.
+TEST_F(KeyValueStoreTest, AnEmptiedDatabaseIsToldOfAsDamagedAndAFirstLaunchsEmptyOneIsNot) {
+    const auto empty = [&](bool withReserve) {
+        KeyValueStore::Abandon();
+        for (const char* name : {"stores.db-wal", "stores.db-shm"}) std::filesystem::remove(DataFolder() / name);
+        if (!withReserve) std::filesystem::remove(DataFolder() / "stores.reserve");
+        std::filesystem::resize_file(DataFolder() / "stores.db", 0);
+    };
+    Wallet.Set("gold", "7");
+    Frames();
+    ASSERT_TRUE(Files::Exists(DataFolder() / "stores.reserve"));
+    EXPECT_EQ(KeyValueStore::WhyUnwritable(DataFolder() / "stores.db"), std::nullopt);
+
+    empty(false);
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), std::nullopt) << "an empty file that no launch got past";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    Wallet.Set("gold", "7");
+    Frames();
+    empty(true);
+    EXPECT_EQ(KeyValueStore::WhyUnwritable(DataFolder() / "stores.db"), std::nullopt);
+    EXPECT_EQ(std::filesystem::file_size(DataFolder() / "stores.db"), 0u) << "the launch's check opens no emptied file";
+    const std::optional<std::string> copy = KeyValueStore::DamagedCopy();
+    EXPECT_TRUE(copy) << "an emptied save is told of";
+    EXPECT_FALSE(Wallet.Has("gold"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("empty")));
+    Wallet.Set("gold", "1");
+    Frames();
+    KeyValueStore::Abandon();
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), copy) << "until the player has read of it";
+    EXPECT_EQ(Wallet.Get("gold"), "1");
+}
+
 TEST_F(KeyValueStoreTest, AFailedFileWriteLeavesTheOldFile) {
     const Files::Path file = DataFolder() / "deep" / "note.txt";
     Files::WriteText(file, "old");

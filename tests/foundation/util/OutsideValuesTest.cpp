@@ -1,5 +1,6 @@
 #include "foundation/util/OutsideValues.h"
 
+#include "engine/core/text/Unicode.h"
 #include "foundation/json/OutsideForms.h"
 #include "support/EngineTest.h"
 #include "support/ReportLog.h"
@@ -116,6 +117,20 @@ TEST_F(OutsideValuesTest, AnUnknownIdIsRefused) {
         Outside::Refuse("A weekly prize", refused);
     }
     EXPECT_THAT(Reports, ElementsAre("A weekly prize was refused: The currency \"gems\" is unknown"));
+}
+
+// Whatever a reader quotes of a text from outside in its report, the report keeps its start, cut between letters.
+TEST_F(OutsideValuesTest, ARefusalIsToldOfByTheStartOfATextOfAnyLength) {
+    std::string letters;
+    while (letters.size() < (600 << 10)) letters += "\u00E9";
+    Outside::Refuse("The ride " + letters, Outside::RefusedError("it names {:?}", letters));
+    Outside::Refuse("A short entry", Outside::RefusedError("a short reason"));
+    ASSERT_EQ(Reports.size(), 2u);
+    ASSERT_LT(Reports[0].size(), 2200u);
+    EXPECT_THAT(Reports[0], testing::StartsWith("The ride \u00E9\u00E9"));
+    EXPECT_THAT(Reports[0], HasSubstr("\u00E9... was refused: it names \"\u00E9"));
+    EXPECT_EQ(Engine::ToUtf8(Engine::ToUtf32(Reports[0])), Reports[0]) << "cut within a letter";
+    EXPECT_EQ(Reports[1], "A short entry was refused: a short reason");
 }
 
 } // namespace

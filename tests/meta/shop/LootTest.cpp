@@ -1,9 +1,15 @@
 #include "backend/persistence/UserPrefs.h"
 #include "data/ItemConfig.h"
+#include "data/collection/CharacterUpgradeConfig.h"
+#include "data/collection/Customization.h"
+#include "data/collection/YardUpgradeConfig.h"
 #include "data/common/DefaultGridConfig.h"
+#include "data/rewards/GachaConfig.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/text/Parse.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
+#include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/gacha/GachaRewardManager.h"
@@ -21,6 +27,7 @@
 
 #include "foundation/json/OutsideForms.h"
 
+#include <climits>
 #include <functional>
 #include <regex>
 
@@ -93,6 +100,7 @@ protected:
     DiggingEventManager Digging;
     TokenEventManager Tokens;
     VideoRewardManager Wheel;
+    CharacterManager Characters;
 };
 
 TEST_F(LootTest, VaultItemsFollowTheirWeights) {
@@ -241,6 +249,174 @@ TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid)
     }
 }
 
+// Every number of every item table that the download gives, sent each value that a server or a damaged cache might
+// hold in its place: the table takes it as sent, or leaves it out and says so. None is wrapped, rounded to nothing,
+// taken in silence or pays nothing.
+TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
+    std::string yards;
+    for (const Customization* yard : Yards.AllYardCustomizations()) {
+        if (YardManager::IsProgressionYardId(yard->Id))
+            yards += fmt::format(R"(, {{"id": "{}", "w": 1, "c": "bar-gold", "p": 50}})", yard->Id);
+    }
+    Characters.CustomizationsManager = &Customizations;
+    Characters.DefaultGridConfig = &Defaults;
+    Characters.ItemConfigEventManager = &ConfigEvents;
+    Characters.CharacterList = &Engine::Assets::Require<CharacterCustomizationList>("Data/CharacterList");
+    const std::vector<std::string> characterIds = Characters.GetAllCharactersIds();
+    std::string powers;
+    for (const std::string& id : characterIds) {
+        for (const char* power : {"magnet", "helmet", "plane", "doubler"})
+            powers += fmt::format(R"(, {{"c": "{}", "r": "{}", "a": 10}})", id, power);
+    }
+    const auto powerPrice = [&]() -> std::optional<double> {
+        if (Characters.CurrentCharacterUpgradeConfig == Defaults.CharacterUpgradeConfig) return std::nullopt;
+        const auto prices =
+            Need(Characters.CurrentCharacterUpgradeConfig).GetUpgradeTrackPricesById(characterIds.at(0), Magnet);
+        return prices.size() == 2 ? std::optional<double>(prices[0]) : std::nullopt;
+    };
+    const auto slice = [&](bool premium) -> const VideoReward* {
+        const VideoRewardList& shown = Wheel.GetVideoRewards(premium);
+        if (&shown == &Need(premium ? Defaults.PremiumVideoRewardConfig : Defaults.VideoRewardConfig).VideoRewards)
+            return nullptr;
+        for (const auto& reward : shown)
+            if (reward->CurrencyType == Helmet) return reward.get();
+        return nullptr;
+    };
+    const auto vaultItem = [&]() -> const VaultItem* {
+        if (Vaults.CurrentFreeVaultRewardConfig == Defaults.FreeVaultRewardConfig) return nullptr;
+        for (const VaultItem& item : Need(Vaults.CurrentFreeVaultRewardConfig).VaultItems)
+            if (item.CurrencyType == Helmet) return &item;
+        return nullptr;
+    };
+    const auto card = [&]() -> const GachaReward* {
+        for (const auto& reward : Cards.FillerRewardsList)
+            if (reward->CurrencyType == Vault) return reward.get();
+        return nullptr;
+    };
+    const auto yardStep = [&]() -> const YardUpgradeTrackConfig* {
+        const auto& tables = Need(Yards.CurrentYardUpgradeConfig);
+        if (&tables == Defaults.YardUpgradeConfig.get() || !tables.ContainsId("yard_orrin")) return nullptr;
+        const auto& tracks = tables.GetUpgradeTracksById("yard_orrin");
+        return tracks.empty() || tracks[0].UpgradeConfig.empty() ? nullptr : &tracks[0].UpgradeConfig[0];
+    };
+    using Kept = std::function<std::optional<double>()>;
+    const auto kept = [](auto find, auto field) -> Kept {
+        return [=] {
+            const auto* found = find();
+            return found ? std::optional<double>(field(*found)) : std::nullopt;
+        };
+    };
+    struct Field {
+        const char* Type;
+        const char* Name;
+        std::string Table; ///< a sound table, with @ for the field's value
+        Kept Taken;        ///< what the game keeps of it, none when the entry or the table is not taken
+        /// The least that it may be: 1 for what the player is given, which must be something.
+        double Least = 0;
+        const char* Sound = "7";
+        /// What a number that is no whole number leaves the entry with, told of, where the entry stands without it.
+        std::optional<double> Default;
+        double Most = Enterprise::Outside::Cap;
+    };
+    const char* other = R"({"cu": "bar-gold", "a": 5, "p": 5})";
+    const Field fields[] = {
+        {"QV_FREE_VAULT_LOOT", "a vault item's amount",
+         fmt::format(R"([{{"cu": "helmet", "a": @, "p": 5}}, {}])", other),
+         kept(vaultItem, [](const VaultItem& item) { return item.Amount; }), 1},
+        {"QV_FREE_VAULT_LOOT", "a vault item's weight",
+         fmt::format(R"([{{"cu": "helmet", "a": 5, "p": @}}, {}])", other),
+         kept(vaultItem, [](const VaultItem& item) { return item.RelativeProbability; })},
+        {"QV_VIDEO_LOOT", "a slice's amount",
+         R"([{"id": "helmet", "a": @, "p": 5}, {"id": "bar-gold", "a": 5, "p": 5}])",
+         kept([&] { return slice(false); }, [](const VideoReward& reward) { return reward.Value; }), 1},
+        {"QV_VIDEO_LOOT", "a slice's weight",
+         R"([{"id": "helmet", "a": 5, "p": @}, {"id": "bar-gold", "a": 5, "p": 5}])",
+         kept([&] { return slice(false); }, [](const VideoReward& reward) { return reward.Probability; })},
+        {"QV_PREMIUM_VIDEO_LOOT", "a premium slice's tokens",
+         R"([{"id": "helmet", "a": 5, "tA": @, "p": 5}, {"id": "bar-gold", "a": 5, "p": 5}])",
+         kept([&] { return slice(true); }, [](const VideoReward& reward) { return reward.TokenAmount; })},
+        {"QV_LUCKYCARDS_LOOT", "a card's weight",
+         R"([{"w": @, "pRs": [{"t": "CURRENCY", "v": "vault", "a": 5}]},
+             {"w": 5, "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 5}]}])",
+         kept(card, [](const GachaReward& reward) { return reward.Probability; })},
+        {"QV_LUCKYCARDS_LOOT", "a card's amount",
+         R"([{"w": 5, "pRs": [{"t": "CURRENCY", "v": "vault", "a": @}]},
+             {"w": 5, "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 5}]}])",
+         kept(card, [](const GachaReward& reward) { return reward.Value; }), 1},
+        {"LOOT_TABLE_MULTIPLIER", "a yard's multiplier", R"([{"w": "yard_probe", "cId": "helmet", "m": @}])",
+         [&]() -> std::optional<double> {
+             const auto yard = Wheel.RewardMultipliersPerYard.find("yard_probe");
+             if (yard == Wheel.RewardMultipliersPerYard.end() || yard->second.empty()) return std::nullopt;
+             return yard->second[0].Amount;
+         },
+         1 / Enterprise::Outside::MostFactor, "7", std::nullopt, Enterprise::Outside::MostFactor},
+        {"QV_CHARACTER_UPGRADES", "a power's price",
+         fmt::format(R"([{{"c": "{}", "r": "magnet", "a": @}}{}])", characterIds.at(0), powers), powerPrice},
+        {"QV_YARD_ADDONS", "a yard step's price",
+         R"([{"id": "yard_orrin", "w": 1, "c": "bar-gold", "p": @})" + yards + "]",
+         kept(yardStep, [](const YardUpgradeTrackConfig& step) { return step.UpgradeCost; })},
+        {"QV_YARD_ADDONS", "a yard step's track",
+         R"([{"id": "yard_orrin", "w": @, "c": "bar-gold", "p": 50})" + yards + "]",
+         kept(yardStep, [](const YardUpgradeTrackConfig&) { return 1; }), 1, "1"},
+        {"QV_YARD_ADDONS", "a yard step's video order",
+         R"([{"id": "yard_orrin", "w": 1, "c": "bar-gold", "p": 50, "pr": @})" + yards + "]",
+         kept(yardStep, [](const YardUpgradeTrackConfig& step) { return step.VideoPriority; }), INT_MIN, "7", 0,
+         INT_MAX},
+    };
+    const auto update = [&](const char* type, const std::string& json) {
+        const ItemConfig config{.Type = type, .Data = Json::ReadOutside<JSONNode>(json, "The item table")};
+        if (config.Type.starts_with("QV_FREE_VAULT")) Vaults.UpdateItemConfig(config);
+        if (config.Type.starts_with("QV_LUCKY")) Cards.UpdateItemConfig(config);
+        if (config.Type.ends_with("VIDEO_LOOT") || config.Type.starts_with("LOOT_TABLE"))
+            Wheel.UpdateItemConfig(config);
+        if (config.Type.starts_with("QV_YARD")) Yards.UpdateItemConfig(config);
+        if (config.Type.starts_with("QV_CHARACTER")) Characters.UpdateItemConfig(config);
+    };
+    Yards.DefaultGridConfig = &Defaults;
+    Yards.ItemConfigEventManager = &ConfigEvents;
+
+    const std::string megabyte = '"' + std::string(1 << 20, '7') + '"';
+    const std::string values[] = {"1",          "0",          "-1",         "2",           "5",
+                                  "0.5",        "1e-30",      "1e-300",     "5e-324",      "1000000000",
+                                  "1000000001", "2147483647", "2147483648", "-2147483648", "9007199254740993",
+                                  "1e300",      "null",       R"("x")",     R"("7")",      megabyte,
+                                  "[7]",        "{}",         "true"};
+    for (const Field& field : fields) {
+        // A hole or an element of another form in the list is no entry: passed over and told of, or the table is.
+        for (const char* stranger : {"null", "7", R"("x")", "[]"}) {
+            const std::string sound = std::regex_replace(field.Table, std::regex("@"), field.Sound);
+            Reports.clear();
+            update(field.Type, fmt::format("[{}, {}", stranger, sound.substr(1)));
+            EXPECT_THAT(Reports, Not(IsEmpty())) << field.Name << " beside " << stranger;
+            if (field.Taken()) EXPECT_EQ(field.Taken(), Engine::TryParseDouble(field.Sound)) << field.Name;
+        }
+        for (const std::string& value : values) {
+            const std::string sent = value.size() > 40 ? "a megabyte of digits" : value;
+            update(field.Type, std::regex_replace(field.Table, std::regex("@"), field.Sound));
+            ASSERT_EQ(field.Taken(), Engine::TryParseDouble(field.Sound)) << field.Name;
+            Reports.clear();
+            update(field.Type, std::regex_replace(field.Table, std::regex("@"), value));
+            const std::optional<double> taken = field.Taken();
+            // The cache keeps every number as a text, so "7" is the 7 that it wrote.
+            const std::optional<double> meant = value == R"("7")" ? std::optional(7.0) : Engine::TryParseDouble(value);
+            if (!taken || (taken == field.Default && meant != field.Default)) {
+                EXPECT_THAT(Reports, Not(IsEmpty())) << field.Name << " of " << sent;
+                continue;
+            }
+            EXPECT_TRUE(meant && std::abs(*taken - *meant) <= std::abs(*meant) * 1e-6 && (*taken > 0) == (*meant > 0))
+                << field.Name << " of " << sent << " is taken as " << *taken;
+            EXPECT_TRUE(*taken >= field.Least && *taken <= field.Most)
+                << field.Name << " of " << sent << " is taken as " << *taken << ", outside what it may be";
+        }
+    }
+    // Weights each within the cap, which the draw would add up past what it counts in.
+    Reports.clear();
+    update("QV_FREE_VAULT_LOOT", R"([{"cu": "helmet", "a": 5, "p": 1000000000}, {"cu": "bar-gold", "a": 5,
+        "p": 1000000000}, {"cu": "magnet", "a": 5, "p": 1000000000}])");
+    EXPECT_EQ(vaultItem(), nullptr);
+    EXPECT_THAT(Reports, Contains(HasSubstr("weights add up to more than")));
+}
+
 TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {
     Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", fmt::format("[{}, {}]", Card(GoldBar, 9), Card(Magnet, 1))));
     float goldFirst = 0;
@@ -326,6 +502,9 @@ TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmou
         else
             EXPECT_THAT(Reports, IsEmpty()) << multiplier;
     }
+    // A slice at the cap, multiplied, shows what a credit can pay, and no more.
+    Wheel.UpdateItemConfig(Table("QV_VIDEO_LOOT", R"([{"id": "bar-gold", "a": 1000000000, "p": 1}])"));
+    EXPECT_THAT(slices("100"), ElementsAre(Enterprise::Outside::Cap));
 }
 
 TEST_F(LootTest, TheWheelStopsOnItsPrizeAndOnTheJackpotOnlyAfterAHit) {

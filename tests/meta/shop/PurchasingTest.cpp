@@ -1,4 +1,6 @@
 #include "data/shop/IapPacks.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Static.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
@@ -7,7 +9,9 @@
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
+#include "platform/native/Publishing.h"
 #include "platform/native/plugins/StorePlugin.h"
+#include "services/SupportedLanguages.h"
 #include "support/BackendTest.h"
 #include "support/WiredPlayer.h"
 
@@ -54,7 +58,7 @@ protected:
     bool Reward(const std::string& transactionId, int amount = 20) {
         GridIapPack contents{.Id = Product};
         contents.ItemMap.emplace().try_emplace("dynamite", GridIapPackItem{"dynamite", amount});
-        return Purchasing.RewardPurchaseNow(Need(Purchasing.FindIap(Product)), contents, transactionId, false);
+        return Purchasing.DeliverCurrencyPurchase(Need(Purchasing.FindIap(Product)), contents, transactionId, false);
     }
 
     int Dynamite() { return Game->Currencies.CurrencyState()->GetBalance("dynamite"); }
@@ -101,8 +105,8 @@ TEST_F(PurchasingTest, TheStoreHearsOfADeliveryOnlyOnceItIsOnTheDisk) {
 TEST_F(PurchasingTest, WhatCannotBeGivenStaysUnconfirmed) {
     const int before = Dynamite();
     EXPECT_FALSE(Reward("empty", 0));
-    EXPECT_FALSE(Purchasing.RewardPurchase("no.such.product", "unknown", 1, "EUR", ""));
-    EXPECT_FALSE(Purchasing.RewardPurchase(Product, "unconfigured", 1, "EUR", ""));
+    EXPECT_FALSE(Purchasing.RewardPurchase("no.such.product", {.TransactionId = "unknown", .Price = 1}));
+    EXPECT_FALSE(Purchasing.RewardPurchase(Product, {.TransactionId = "unconfigured", .Price = 1}));
     EXPECT_EQ(Dynamite(), before);
     EXPECT_THAT(Plugin.Confirmed, IsEmpty());
 }
@@ -117,11 +121,11 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     for (const char* errorId : {"CANCELED", "FAILURE", "SOMETHING_NEW"}) {
         Store.StartBuying(pack);
         Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "{}"}})", Product, errorId));
-        EXPECT_FALSE(Store.IsIapPurchaseInProgress()) << errorId;
+        EXPECT_FALSE(Store.PurchaseUnderWay()) << errorId;
     }
     Store.StartBuying(pack);
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
-    EXPECT_TRUE(Store.IsIapPurchaseInProgress());
+    EXPECT_TRUE(Store.PurchaseUnderWay());
     EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
 }
 
@@ -144,17 +148,77 @@ TEST_F(PurchasingTest, AStartedPurchaseIsTheStoresUntilAnAnswerEndsIt) {
 
     Store.StartBuying(pack, "shop");
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
-    EXPECT_TRUE(Store.IsIapPurchaseInProgress());
+    ASSERT_TRUE(Store.PurchaseUnderWay());
+    EXPECT_EQ(Store.PurchaseUnderWay()->ScreenId, "shop");
     complete("no.such.product", "other");
-    EXPECT_FALSE(Store.IsIapPurchaseInProgress());
+    EXPECT_FALSE(Store.PurchaseUnderWay());
     complete(Product, "late");
 
     Store.StartBuying(pack, "save-me");
     Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "CANCELED"}})", Product));
-    EXPECT_FALSE(Store.IsIapPurchaseInProgress());
+    EXPECT_FALSE(Store.PurchaseUnderWay());
     EXPECT_THAT(steps,
                 ElementsAre(fmt::format("0 {0} {0} shop", Product), fmt::format("1 no.such.product {} shop", Product),
                             fmt::format("2 {0} {0} save-me", Product)));
+}
+
+// The store tells the delivery whether the player was buying when it answered, which only the store knows: what a
+// purchase made in the game brings is reported as bought now, and what the store delivers again at a launch is not.
+TEST_F(PurchasingTest, TheDeliveryHearsWhetherThePlayerWasBuying) {
+    struct Delivery : Enterprise::PurchasingManager {
+        const IapPack* FindIap(std::string_view iapId) const override { return IapPacks::Instance().FindFromId(iapId); }
+        bool DeliverPurchase(const RewardingPurchase& purchase) override {
+            Delivered.push_back(fmt::format("{} {}", purchase.TransactionId, purchase.PlayerIsBuying));
+            return true;
+        }
+        std::vector<std::string> Delivered;
+    } delivery;
+    Store.PurchasingManager = &delivery;
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const auto complete = [&](const std::string& transactionId) {
+        Plugin.OnBuyComplete.Raise(
+            fmt::format(R"({{"id": "{}", "transactionId": "{}", "price": 0.99}})", Product, transactionId));
+    };
+
+    complete("again");
+    Store.StartBuying(pack, "shop");
+    complete("bought");
+    complete("after");
+    Store.StartBuying(pack, "shop");
+    Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
+    complete("pending");
+    EXPECT_THAT(delivery.Delivered, ElementsAre("again false", "bought true", "after false", "pending true"));
+}
+
+// The store's ids are kept in the player's record to know a purchase again: a completion whose ids pass what an id
+// holds is refused and told of, gives nothing and ends the purchase under way, which the store then gives back.
+TEST_F(PurchasingTest, ACompletionWithAnIdPastItsBoundGivesNothingAndEndsThePurchase) {
+    std::vector<std::string> outcomes;
+    Store.OnBuyCompleteAction.Add(&Store, [&](const std::string&) { outcomes.push_back("complete"); });
+    Store.OnBuyErrorAction.Add(&Store, [&](const std::string& iapId) { outcomes.push_back("error " + iapId); });
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const auto complete = [&](const std::string& iapId, const std::string& transactionId) {
+        Store.StartBuying(pack, "shop");
+        Plugin.OnBuyComplete.Raise(
+            fmt::format(R"({{"id": "{}", "transactionId": "{}", "price": 0.99}})", iapId, transactionId));
+        EXPECT_EQ(Store.PurchaseUnderWay(), nullptr) << transactionId.size();
+    };
+    const int before = Dynamite();
+    complete(Product, std::string(256, 't'));
+    complete(Product, std::string(257, 't'));
+    complete(Product, std::string(600 << 10, 't'));
+    complete(std::string(600 << 10, 'p'), "fine");
+    EXPECT_THAT(outcomes, ElementsAre("complete", "error " + std::string(Product), "error " + std::string(Product),
+                                      StartsWith("error ppp")));
+    EXPECT_LT(outcomes.back().size(), 100u);
+    EXPECT_THAT(Reports, Contains(HasSubstr("its transaction id holds 614400 bytes")));
+    for (const std::string& report : Reports) EXPECT_LT(report.size(), 400u);
+
+    Launch();
+    EXPECT_EQ(Dynamite(), before);
+    for (const std::string& item : Json::OrEmpty(Persistence().UserEntity()->RewardedItems))
+        EXPECT_LE(item.size(), 300u);
+    EXPECT_THAT(Plugin.Confirmed, IsEmpty());
 }
 
 // The store writes its prices as it likes: each is kept as letters, on one line, without what draws nothing and with
@@ -201,37 +265,42 @@ TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNot
     EXPECT_THAT(Reports, Contains(HasSubstr("Its price holds a letter that no font draws, and it is not sold")));
 }
 
-// The Chinese stores write a price as a bare amount, and every screen that shows one reads it here: in Chinese it
-// carries the yuan's unit, where a price that names its currency, another store or another language is shown as the
-// store wrote it, and so is a price in one of the game's own currencies.
-TEST_F(PurchasingTest, InTheChineseStoresABareAmountIsShownWithTheYuansUnit) {
-    struct Case {
-        const char* Store;
-        const char* Language;
-        std::optional<StorePrice> Price;
-        std::string Shown;
-    };
-    const auto store = [](const char* written) { return StorePrice::Read(Engine::OutsideText(written)); };
-    const Case cases[] = {
-        {"chinageneral", "zh", store("68"), "68 元"},
-        {"chinageneral", "zh-hant", store(" 6.80\u00A0"), "6.80 元"},
-        {"chinageneral", "zh", store("1,068"), "1,068 元"},
-        {"chinageneral", "zh", store("\u00A568"), "\u00A568"},
-        {"chinageneral", "zh", store("68元"), "68元"},
-        {"chinageneral", "zh", store("US$ 9.99"), "US$ 9.99"},
-        {"chinageneral", "zh", StorePrice::InGameCurrency(40), "40"},
-        {"chinageneral", "en", store("68"), "68"},
-        {"googleplay", "zh", store("68"), "68"},
-    };
-    for (const Case& tried : cases) {
-        Activity->AnswerWith("getStoreGroup", tried.Store);
+// The Chinese stores write a price as a bare amount, and every screen reads a store's price here: in those stores it
+// carries the yuan's unit in every language that the player may choose, where a price that names its currency, or
+// one in another store, is shown as the store wrote it, and so is a price in one of the game's own currencies. Every
+// store group and every language is tried: the unit once came only in Chinese, so that an English or Arabic player
+// in those stores read a bare "68".
+TEST_F(PurchasingTest, InTheChineseStoresABareAmountIsShownWithTheYuansUnitInEveryLanguage) {
+    const auto store = [](const char* written) { return *StorePrice::Read(Engine::OutsideText(written)); };
+    for (const std::string_view language : SupportedLanguageCodes) {
         Relaunch();
-        const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), tried.Language);
+        const Engine::Task<> texts =
+            L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), std::string(language));
         ASSERT_TRUE(RunUntil([&] { return texts.IsDone(); }));
-        ASSERT_TRUE(tried.Price);
-        const StoreIapPack pack(Product, *tried.Price);
-        EXPECT_EQ(pack.FormattedPrice.Text().Written(), tried.Shown) << tried.Store << " " << tried.Language;
+        ASSERT_EQ(L10n::Language(), language);
+        for (const StoreGroup group : Engine::EnumValues<StoreGroup>()) {
+            // As the activity's answer leaves it cached: some groups have no id that an Android build answers.
+            Engine::Static<std::optional<StoreGroup>>() = group;
+            const std::string where = fmt::format("{} in {}", language, Engine::EnumName(group));
+            const auto shown = [](const StorePrice& price) { return price.Text().Written(); };
+            const bool chinese = group == StoreGroup::ChinaAndroid || group == StoreGroup::ChinaAppStore;
+            for (const char* bare : {"68", " 6.80\u00A0", "1,068", "\uFF16\uFF18"}) {
+                const std::string written = store(bare).Text().Written();
+                if (!chinese) {
+                    EXPECT_EQ(shown(store(bare)), Engine::OutsideText(bare).AsLine().Written()) << where;
+                    continue;
+                }
+                // The unit follows the amount after a space, and is a word of the player's language.
+                const std::string unit = L10n::GetText("360_iap.price_suffix", false);
+                EXPECT_FALSE(Engine::OutsideText(unit).AsLine().Written().empty()) << where;
+                EXPECT_EQ(written, Engine::OutsideText(bare).AsLine().Written() + " " + unit) << where;
+            }
+            for (const char* named : {"\u00A568", "68\u5143", "US$ 9.99", "CN\u00A568", "RMB 68"})
+                EXPECT_EQ(shown(store(named)), named) << where;
+            EXPECT_EQ(shown(StorePrice::InGameCurrency(40)), "40") << where;
+        }
     }
+    EXPECT_THAT(Reports, Not(Contains(HasSubstr("360_iap.price_suffix"))));
 }
 
 } // namespace

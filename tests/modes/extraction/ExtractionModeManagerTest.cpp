@@ -239,7 +239,9 @@ TEST_F(ExtractionModeManagerTest, StoredProgressIsTypedAndCorruptProgressIsDisca
     EXPECT_EQ(stored[1]["cRC"].Value(), "True");
     EXPECT_EQ(stored[1]["lRC"].Value(), "0");
 
-    for (const char* corrupt : {R"([{"cT": "Type0"}, {"cT": "Type0"}])", R"([{"cT": "Type7"}])", "[{"}) {
+    for (const char* corrupt : {R"([{"cT": "Type0"}, {"cT": "Type0"}])", R"([{"cT": "Type7"}])", "[{",
+                                R"([{"cT": "Type1", "cRC": "True", "lRC": "-5"}])",
+                                R"([{"cT": "Type1", "cRC": "True", "lRC": "2147483647"}])"}) {
         UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, std::string(corrupt));
         log.Messages.clear();
         Launch();

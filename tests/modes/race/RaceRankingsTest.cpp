@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "engine/io/Http.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/game/BqLogger.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationLoader.h"
@@ -10,6 +11,7 @@
 #include "foundation/util/io/CryptoUtils.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
+#include "platform/analytics/TrackingManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
@@ -129,6 +131,27 @@ TEST_F(RaceRankingsTest, APlaceOrPointsThatAreNoCountLeaveTheirEntryOutAndAShare
                     testing::Contains(testing::HasSubstr(R"(A row of the rankings at "rM"."ALL_TIME"."g")")))
             << points;
     }
+}
+
+// A row that is left out is told of in the report and in the analytics log by its start, however long a text of it.
+TEST_F(RaceRankingsTest, ABrokenRowIsToldOfByItsStartHoweverLongItsTexts) {
+    Enterprise::TrackingManager tracking;
+    Enterprise::BqLogger::SetTrackingManager(&tracking);
+    const std::string name(600 << 10, 'n');
+    const JSONNode reply = Json::ReadOutside<JSONNode>(
+        fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{{"id": "a", "n": "Ana", "ps": 90, "p": 1}},
+            {{"id": "x", "n": "{0}", "ps": "{0}", "p": 2}}]}}}}}})",
+                    name),
+        "The rankings");
+    Reports.clear();
+    Rankings.OnGetFinish(reply);
+    EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Global).size(), 1u);
+    ASSERT_THAT(Reports, testing::Contains(testing::HasSubstr("A row of the rankings")));
+    for (const std::string& report : Reports) EXPECT_LT(report.size(), 2200u);
+    const auto errors = Events("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_LT(errors[0].ToString().size(), 20'000u);
+    Enterprise::BqLogger::SetTrackingManager(nullptr);
 }
 
 TEST_F(RaceRankingsTest, TheCooldownHoldsOnlyWhileNothingChanged) {
@@ -481,6 +504,50 @@ TEST_F(RaceRankingsTest, AClaimWhoseTournamentIdIsPastTheBoundIsRefusedAndStores
     EXPECT_FALSE(Weekly.IsTournamentPaid(stored));
     EXPECT_TRUE(Weekly.IsTournamentPaid("w0"));
     EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
+}
+
+// A claim's share of the players is shown as the top so many percent: one outside 1 to 100 is refused and reported,
+// and the claim pays as it would, shown without a share, in a reply as in a save.
+TEST_F(RaceRankingsTest, AClaimsShareOfThePlayersOutsideAHundredIsNoneAndTheClaimStillPays) {
+    Server();
+    Configure(Tournament("w2", -1, 100), "null");
+    const std::pair<const char*, int> cases[] = {
+        {"1", 1},    {"100", 100}, {"0", 0},      {"-5", 0},   {"101", 0},  {"2147483648", 0},
+        {"12.5", 0}, {"1e300", 0}, {R"("x")", 0}, {"null", 0}, {"[10]", 0}, {R"("10")", 10},
+    };
+    for (const auto& [share, kept] : cases) {
+        Reports.clear();
+        Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+        Weekly.SetRewardToClaim(Json::ReadOutside<JSONNode>(
+            fmt::format(R"([{{"tId": "w1", "t": 1, "tCP": {}, "pRs": [{{"v": "diamond", "a": 50}}]}}])", share),
+            "The claims"));
+        ASSERT_TRUE(Weekly.RewardToClaim()) << share;
+        EXPECT_EQ(Weekly.RewardToClaim()->TierPercentage, kept) << share;
+        EXPECT_EQ(Weekly.RewardToClaim()->Rewards.size(), 1u) << share;
+        if (kept == 0 && std::string_view(share) != "null")
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players"))) << share;
+        EXPECT_EQ(WeeklyRacingRewardClaim(JSON::Parse(Weekly.RewardToClaim()->ToJson().ToString())).TierPercentage,
+                  kept)
+            << share;
+    }
+    Reports.clear();
+    EXPECT_EQ(WeeklyRacingRewardClaim(JSON::Parse(R"({"tId": "w1", "tP": "-5"})")).TierPercentage, 0);
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players of the stored reward claim")));
+
+    // So is a tier's of the configuration, whose prize stands.
+    for (const auto& [share, kept] : {std::pair{"30", 30}, {"0", 0}, {"-5", 0}, {"101", 0}}) {
+        Reports.clear();
+        std::string tournament = Tournament("w3", -1, 100);
+        tournament.replace(tournament.find(R"("tCP": 5)"), 8, fmt::format(R"("tCP": {})", share));
+        Configure(tournament, "null");
+        ASSERT_EQ(Weekly.ActiveTournamentId(), "w3") << share;
+        const auto& tiers = Need(Weekly.ActiveWeeklyRacingConfig()).RewardTiers;
+        ASSERT_EQ(tiers.size(), 1u) << share;
+        EXPECT_EQ(tiers[0].TierPercentage, kept) << share;
+        EXPECT_EQ(tiers[0].Rewards.size(), 1u) << share;
+        if (kept == 0)
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players of a tier"))) << share;
+    }
 }
 
 TEST_F(RaceRankingsTest, WithNoServerAFinishedWeekMovesOnToTheNextAndAServerOutOfReachIsWaitedFor) {

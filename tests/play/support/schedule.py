@@ -145,7 +145,7 @@ def spent():
     folder = pathlib.Path(sys.argv[1]).resolve().parent.parent / "Data" / "TokenEvents"
     data = next(doc for doc in (yaml.safe_load(path.read_text(encoding="utf-8")) for path in folder.glob("*.yaml"))
                 if doc.get("Id") == event)
-    ladder, again = data.get("Milestones", []), data.get("LastUniqueMilestoneIndex", 0)
+    ladder, again = data.get("Rungs", []), data.get("LastUniqueRungIndex", 0)
     tokens = 0
     for _ in range(len(ladder) * 2):
         if rung == to:

@@ -2,7 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
-#include "ui/events/token/MilestoneRewardImage.h"
+#include "ui/events/token/RungRewardImage.h"
 #include "ui/events/token/TokenEventProgressBarController.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
@@ -42,12 +42,12 @@ TEST_F(TokenProgressBar, AfterAClaimRunsDownFromTheLastSetUpAndCallsBackWhenTheF
     RunFor(0.2f);
     EXPECT_EQ(calls, 1);
     EXPECT_NEAR(Value(), 20, 0.01);
-    EXPECT_FALSE(Bar().EnoughTokensToProgress());
+    EXPECT_FALSE(Bar().EnoughTokensToClimb());
 
-    // Still enough for the next milestone: full at once, and the callback comes straight away.
+    // Still enough for the next rung: full at once, and the callback comes straight away.
     Bar().UpdateProgress(nullptr, CurrencyType::Diamond, RewardType::Currency, 300, 150, [&] { ++calls; });
     EXPECT_EQ(calls, 2);
-    EXPECT_TRUE(Bar().EnoughTokensToProgress());
+    EXPECT_TRUE(Bar().EnoughTokensToClimb());
 }
 
 TEST_F(TokenProgressBar, TheEventsOwnFillShowsOnlyAsMuchAsTheBar) {
@@ -63,7 +63,7 @@ TEST_F(TokenProgressBar, IsFullOnlyAtItsGoalAndNeverWithAGoalOfNothing) {
     const std::tuple<float, float, bool> cases[] = {{99.9f, 100, false}, {100, 100, true}, {0, 0, false}};
     for (const auto& [amount, goal, full] : cases) {
         Bar().InitSliderValues(amount, goal);
-        EXPECT_EQ(Bar().EnoughTokensToProgress(), full) << amount << "/" << goal;
+        EXPECT_EQ(Bar().EnoughTokensToClimb(), full) << amount << "/" << goal;
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(TokenProgressBar, TheRewardDialogsFillWaitsASecondAndThenCountsUp) {
     ProgressBarControllerInitData data;
     data.CurrencyType = CurrencyType::GoldBar;
     data.PreviousTokensAmount = 200;
-    data.MilestoneTokensGoalAmount = 1500;
+    data.RungTokensGoalAmount = 1500;
     Bar().UpdateProgress(data, 1250);
     RunFor(0.95f);
     EXPECT_EQ(Value(), 200);
@@ -84,14 +84,14 @@ TEST_F(TokenProgressBar, TheRewardDialogsFillWaitsASecondAndThenCountsUp) {
     EXPECT_EQ(Label(), "1,250/1,500");
 }
 
-TEST_F(TokenProgressBar, TheRewardPictureIsTheMilestonesOwnThenItsCurrencysThenTheCards) {
-    MilestoneRewardImage& image = Part<MilestoneRewardImage>("Bar/Reward/Picture");
-    image.SetMilestoneImage(nullptr, CurrencyType::None, RewardType::LuckyCards);
+TEST_F(TokenProgressBar, TheRewardPictureIsTheRungsOwnThenItsCurrencysThenTheCards) {
+    RungRewardImage& image = Part<RungRewardImage>("Bar/Reward/Picture");
+    image.SetRungImage(nullptr, CurrencyType::None, RewardType::LuckyCards);
     EXPECT_TRUE(IsShown("Bar/Reward/Picture/Cards"));
-    image.SetMilestoneImage(nullptr, CurrencyType::GoldBar, RewardType::LuckyCards);
+    image.SetRungImage(nullptr, CurrencyType::GoldBar, RewardType::LuckyCards);
     EXPECT_TRUE(IsShown("Bar/Reward/Picture/Gold"));
     EXPECT_FALSE(IsShown("Bar/Reward/Picture/Cards"));
-    EXPECT_THROW(image.SetMilestoneImage(nullptr, CurrencyType::None, RewardType::Character), Engine::Error);
+    EXPECT_THROW(image.SetRungImage(nullptr, CurrencyType::None, RewardType::Character), Engine::Error);
     image.DisableImage();
     EXPECT_THROW(image.SetIconAlpha(0.5f), Engine::Error);
 }

@@ -63,7 +63,7 @@ protected:
 
     TokenEventScrollerController& List() const { return *Screen->Scroller; }
 
-    /// Six milestones of 10, 20, ... tokens, each paying gold.
+    /// Six rungs of 10, 20, ... tokens, each paying gold.
     void MakeEvent(ProgressionTokenEventType type) {
         Event->Id = "test";
         Event->Type = type;
@@ -74,34 +74,34 @@ protected:
         Event->HeaderTitleTextConfig = TextStyleConfig(TextStyleData{.LocKey = "tokenevent.next_prize"});
         Event->HeaderSubtitleTextConfig = Event->HeaderTitleTextConfig;
         for (int index = 0; index < 6; ++index) {
-            auto milestone = std::make_shared<TokenMilestone>();
-            milestone->PriceAmount = 10 * (index + 1);
-            milestone->Reward = Gold(100 * (index + 1));
-            Event->Milestones.push_back(milestone);
+            auto rung = std::make_shared<TokenRung>();
+            rung->PriceAmount = 10 * (index + 1);
+            rung->Reward = Gold(100 * (index + 1));
+            Event->Rungs.push_back(rung);
         }
     }
 
-    std::vector<std::shared_ptr<TokenEventMilestoneCellData>> Cells(int current) const {
-        std::vector<std::shared_ptr<TokenEventMilestoneCellData>> cells;
-        for (int index = 0; index < static_cast<int>(Event->Milestones.size()); ++index) {
-            auto cell = std::make_shared<TokenEventMilestoneCellData>();
+    std::vector<std::shared_ptr<TokenEventRungCellData>> Cells(int current) const {
+        std::vector<std::shared_ptr<TokenEventRungCellData>> cells;
+        for (int index = 0; index < static_cast<int>(Event->Rungs.size()); ++index) {
+            auto cell = std::make_shared<TokenEventRungCellData>();
             cell->CurrencyType = CurrencyType::GoldBar;
-            cell->RewardAmount = Event->Milestones[index]->Reward->Amount;
-            cell->CellStatus = index < current    ? MilestoneCellStatus::Completed
-                               : index == current ? MilestoneCellStatus::InProgress
-                                                  : MilestoneCellStatus::NotCompleted;
+            cell->RewardAmount = Event->Rungs[index]->Reward->Amount;
+            cell->CellStatus = index < current    ? RungCellStatus::Completed
+                               : index == current ? RungCellStatus::InProgress
+                                                  : RungCellStatus::NotCompleted;
             cells.push_back(cell);
         }
         return cells;
     }
 
     void BuildCarnival(int current, int tokens, bool tutorial = false) {
-        if (Event->Milestones.empty()) MakeEvent(ProgressionTokenEventType::Carnival);
+        if (Event->Rungs.empty()) MakeEvent(ProgressionTokenEventType::Carnival);
         std::vector deals{Deal(5, Gold(50)),   Deal(8, Gold(90)),   Deal(12, Gold(150)),
                           Deal(20, Gold(300)), Deal(30, Gold(500)), Deal(40, Gold(700))};
         Screen->GenerateProgressionList(Event, Cells(current), deals, nullptr, false, current,
-                                        Event->Milestones[current]->PriceAmount, 0, tokens, false, false, false,
-                                        tutorial, nullptr, nullptr, true, nullptr, true, false);
+                                        Event->Rungs[current]->PriceAmount, 0, tokens, false, false, false, tutorial,
+                                        nullptr, nullptr, true, nullptr, true, false);
         Frames(2);
     }
 
@@ -171,27 +171,27 @@ TEST_F(TokenEventScreen, AnEventThatIsOverListsNoWayToMoreTokens) {
     EXPECT_THAT(RowTypes(), ElementsAre(Offset, Header, Timer, Text, Video, DoubleUp));
 }
 
-TEST_F(TokenEventScreen, TheCarnivalsStripShowsTheMilestonesAheadLockedAndAfterTheFirstClaimAChecked) {
+TEST_F(TokenEventScreen, TheCarnivalsStripShowsTheRungsAheadLockedAndAfterTheFirstClaimAChecked) {
     BuildCarnival(2, 15);
     ASSERT_TRUE(Row());
-    auto& strip = Engine::Need(Engine::CastTo<ReskinnableWorldTokenEventMilestoneView>(&(Row()->GetMilestones())));
+    auto& strip = Engine::Need(Engine::CastTo<ReskinnableWorldTokenEventRungView>(&(Row()->GetRungs())));
     std::vector<int> amounts;
-    for (const auto& cell : strip.MilestoneTemplates) {
-        EXPECT_EQ(cell->CompletionStatus(), MilestoneCellStatus::NotCompleted);
+    for (const auto& cell : strip.RungTemplates) {
+        EXPECT_EQ(cell->CompletionStatus(), RungCellStatus::NotCompleted);
         amounts.push_back(std::stoi("0" + cell->AmountText->Content()));
     }
-    // Milestones 3, 4 and 5, then the second-to-last again; the last cell gives way to the check box.
+    // Rungs 3, 4 and 5, then the second-to-last again; the last cell gives way to the check box.
     EXPECT_THAT(amounts, ElementsAre(400, 500, 600, 500));
-    EXPECT_FALSE(strip.MilestoneTemplates.back()->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(strip.RungTemplates.back()->Owner().IsActiveInHierarchy());
     EXPECT_TRUE(strip.CheckboxPanel->IsActiveInHierarchy());
     Picture("carnival");
     List().GetScrollList().SetNormalizedScrollPosition(1);
     Frames(2);
     Picture("carnival-bottom");
 
-    Event->Milestones.clear();
+    Event->Rungs.clear();
     BuildCarnival(0, 5);
-    EXPECT_TRUE(strip.MilestoneTemplates.back()->Owner().IsActiveInHierarchy());
+    EXPECT_TRUE(strip.RungTemplates.back()->Owner().IsActiveInHierarchy());
     EXPECT_FALSE(strip.CheckboxPanel->IsActiveInHierarchy());
 }
 
@@ -207,19 +207,19 @@ TEST_F(TokenEventScreen, ACarnivalClaimRunsFromTheRowThroughTheDialogAndTheBarBa
     BuildCarnival(1, 35);
     int ready = 0;
     Screen->RewardReadyToClaim.Add(nullptr, [&] { ++ready; });
-    // Enough for the milestone: the row asks for the claim instead of offering a button.
-    Row()->SetActiveProgressButtonAndAdMesh(Row()->GetProgressBar().EnoughTokensToProgress());
+    // Enough for the rung: the row asks for the claim instead of offering a button.
+    Row()->SetActiveProgressButtonAndAdMesh(Row()->GetProgressBar().EnoughTokensToClimb());
     EXPECT_EQ(ready, 1);
 
     int dialogs = 0;
     Screen->SetTouchBlockerActive(true);
-    Screen->ProgressStageBeforeRewardDialog(1, [&] { ++dialogs; }, false, false, 0, Gold(200));
+    Screen->ClimbBeforeRewardDialog(1, [&] { ++dialogs; }, false, false, 0, Gold(200));
     EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(Row()->ProgressBarButton->IsInteractable());
 
     bool settled = false;
-    Screen->RewardUserForProgression(Gold(200));
-    Screen->ProgressStageAfterRewardDialog(Event->Milestones[2], 15, false, [&] { settled = true; });
+    Screen->ShowPaidRung(Gold(200));
+    Screen->ClimbAfterRewardDialog(Event->Rungs[2], 15, false, [&] { settled = true; });
     RunFor(1.6f);
     EXPECT_TRUE(settled);
     Screen->SetTouchBlockerActive(false);
@@ -246,7 +246,7 @@ TEST_F(TokenEventScreen, TheCarnivalsTutorialFillsTheBarAndAsksForTheFirstClaimT
     EXPECT_EQ(ready, 0);
     RunFor(0.2f);
     EXPECT_EQ(ready, 1);
-    EXPECT_TRUE(Row()->GetProgressBar().EnoughTokensToProgress());
+    EXPECT_TRUE(Row()->GetProgressBar().EnoughTokensToClimb());
 }
 
 TEST_F(TokenEventScreen, OfferTilesShowWhatEachKindOfRewardCostsAndAnOwnedCharacterCannotBeBoughtAgain) {
@@ -334,51 +334,51 @@ TEST_F(TokenEventScreen, TheTimerRowShowsTheEndedPanelOnceASecondOrLessIsLeft) {
     EXPECT_TRUE(timer->EventExpiredPanel->IsActiveInHierarchy());
 }
 
-TEST_F(TokenEventScreen, AStripPassesOverTheFirstMilestoneAndKeepsItsLastCellForTheOneInProgress) {
+TEST_F(TokenEventScreen, AStripPassesOverTheFirstRungAndKeepsItsLastCellForTheOneInProgress) {
     MakeEvent(ProgressionTokenEventType::None);
-    for (int index = 0; index < 6; ++index) Event->Milestones.push_back(Event->Milestones[index]);
+    for (int index = 0; index < 6; ++index) Event->Rungs.push_back(Event->Rungs[index]);
     Root = Spawn(R"(
 rect: fill
 Canvas:
-ProgressionTokenEventMilestoneView: {Type: Milestones, MilestoneTemplates: [C0, C1, C2, C3, C4], CompletedLines: [D0, D1, D2, D3], NotCompletedLines: [N0, N1, N2, N3]}
-/C$i: {repeat: 5, from: UI/TokenEvent/Rows/MilestoneCell}
+ProgressionTokenEventRungView: {Type: Rungs, RungTemplates: [C0, C1, C2, C3, C4], CompletedLines: [D0, D1, D2, D3], NotCompletedLines: [N0, N1, N2, N3]}
+/C$i: {repeat: 5, from: UI/TokenEvent/Rows/RungCell}
 /D$i: {repeat: 4, AtlasImage: }
 /N$i: {repeat: 4, AtlasImage: }
 )");
-    auto& strip = *Root->GetComponent<ProgressionTokenEventMilestoneView>();
+    auto& strip = *Root->GetComponent<ProgressionTokenEventRungView>();
     const auto shown = [&] {
-        std::vector<std::pair<int, MilestoneCellStatus>> cells;
-        for (const auto& cell : strip.MilestoneTemplates)
+        std::vector<std::pair<int, RungCellStatus>> cells;
+        for (const auto& cell : strip.RungTemplates)
             cells.emplace_back(std::stoi("0" + cell->AmountText->Content()), cell->CompletionStatus());
         return cells;
     };
-    using enum MilestoneCellStatus;
-    ProgressionTokenEventMilestoneData data;
-    data.MilestoneCells = Cells(2);
-    data.CurrentMilestone = 2;
+    using enum RungCellStatus;
+    ProgressionTokenEventRungData data;
+    data.RungCells = Cells(2);
+    data.CurrentRung = 2;
     strip.SetData(&data);
     EXPECT_THAT(shown(), ElementsAre(std::pair(0, Completed), std::pair(300, InProgress), std::pair(400, NotCompleted),
                                      std::pair(500, NotCompleted), std::pair(600, NotCompleted)));
     EXPECT_TRUE(strip.CompletedLines[0]->Owner().IsActiveInHierarchy());
     EXPECT_FALSE(strip.CompletedLines[1]->Owner().IsActiveInHierarchy());
 
-    data.MilestoneCells = Cells(9);
-    data.CurrentMilestone = 9;
+    data.RungCells = Cells(9);
+    data.CurrentRung = 9;
     strip.SetData(&data);
     EXPECT_EQ(shown().back(), std::pair(400, InProgress));
 
-    // A claim of the last cell's milestone: the cell shows the next one, without the check mark's effect.
-    strip.UpdateMilestoneBeforeRewardDialog();
-    EXPECT_EQ(strip.NextMilestoneIndex(), 4);
-    TokenEventMilestoneCellData next;
+    // A claim of the last cell's rung: the cell shows the next one, without the check mark's effect.
+    strip.UpdateRungBeforeRewardDialog();
+    EXPECT_EQ(strip.NextRungIndex(), 4);
+    TokenEventRungCellData next;
     next.CellStatus = InProgress;
     next.CurrencyType = CurrencyType::GoldBar;
     next.RewardAmount = 700;
-    strip.UpdateMilestoneAfterRewardDialog(next);
+    strip.UpdateRungAfterRewardDialog(next);
     EXPECT_EQ(shown().back(), std::pair(700, InProgress));
-    EXPECT_FALSE(strip.MilestoneTemplates.back()->CheckmarkCompleteVFX->IsActiveInHierarchy());
+    EXPECT_FALSE(strip.RungTemplates.back()->CheckmarkCompleteVFX->IsActiveInHierarchy());
 
-    data.MilestoneCells.resize(5);
+    data.RungCells.resize(5);
     EXPECT_THROW(strip.SetData(&data), Engine::Error);
 }
 

@@ -99,11 +99,11 @@ TEST_F(RewardDialog, TicketsShowThePictureOfThePackList) {
     Dialog->SetData(Single(CurrencyType::ObstacleArenaTicket, 3), false);
     EXPECT_EQ(Dialog->SingleReward.CurrencyImage->Sprite(), ticket);
 
-    RewardData milestone = Single(CurrencyType::ObstacleArenaTicket, 3);
-    milestone.IsMilestoneReward = true;
-    Dialog->SetData(milestone, false);
-    EXPECT_TRUE(Dialog->MilestoneRewardCreativeImage->Owner().IsActiveInHierarchy());
-    EXPECT_EQ(Dialog->MilestoneRewardCreativeImage->Sprite(), ticket);
+    RewardData rung = Single(CurrencyType::ObstacleArenaTicket, 3);
+    rung.IsRungReward = true;
+    Dialog->SetData(rung, false);
+    EXPECT_TRUE(Dialog->RungRewardCreativeImage->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(Dialog->RungRewardCreativeImage->Sprite(), ticket);
 }
 
 TEST_F(RewardDialog, ADoubledAmountFadesInAfterAWhile) {

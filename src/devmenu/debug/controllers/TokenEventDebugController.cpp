@@ -89,13 +89,13 @@ bool TokenEventDebugController::IsValidTokenEventIndex() const {
 }
 
 int TokenEventDebugController::StageSlider() const {
-    return TokenEventManager.Enabled() ? TokenEventManager.CurrentMilestoneIndex() : 0;
+    return TokenEventManager.Enabled() ? TokenEventManager.CurrentRungIndex() : 0;
 }
 
 void TokenEventDebugController::SetStageSlider(int value) {
     if (!TokenEventManager.Enabled() || !TokenEventManager.IsProgressionEvent()) return;
     TokenEventManager.SetProgressionTokenEventTutorialDone(value != 0);
-    TokenEventManager.SetCurrentMilestoneIndex(value);
+    TokenEventManager.SetCurrentRungIndex(value);
 }
 
 void TokenEventDebugController::ActivateSelectedTokenEvent() {

@@ -729,17 +729,24 @@ void TextLayout::JoinWidowToTheWordBefore(size_t paragraph, size_t lineCount, fl
     std::vector<size_t> firstLines = ParagraphsFirstLines();
     const size_t last = firstLines[paragraph + 1] - 1;
     const int above = _lines[last - 1].StartCharacter, start = _lines[last].StartCharacter;
-    // Syllables that a no-break space holds together, as Vietnamese writes a word, read as words of a line.
+    // Syllables that a no-break space holds together, as Vietnamese writes a word, read as words of a line; a sign
+    // that one holds to its word, as French writes "maintenant !", is no word of its own.
     const int end = last + 1 < _lines.size() ? _lines[last + 1].StartCharacter : static_cast<int>(_characters.size());
-    const auto isSpace = [&](int index) {
-        return !_characters[index].IsMarkup && u_isUWhiteSpace(static_cast<UChar32>(_characters[index].Codepoint));
-    };
-    int first = start, after = end;
-    while (first < after && IsBlank(_characters[first])) ++first;
-    while (after > first && IsBlank(_characters[after - 1])) --after;
-    for (int index = first; index < after; ++index) {
-        if (isSpace(index)) return;
+    int words = 0;
+    bool inWord = false, spelt = false;
+    for (int index = start; index <= end; ++index) {
+        const CharacterBox* character = index < end ? &_characters[index] : nullptr;
+        if (character && character->IsMarkup) continue;
+        const auto code = character ? static_cast<UChar32>(character->Codepoint) : U' ';
+        if (u_isUWhiteSpace(code)) {
+            words += inWord && spelt;
+            inWord = spelt = false;
+            continue;
+        }
+        inWord = true;
+        spelt = spelt || u_isalnum(code);
     }
+    if (words > 1) return;
     int word = start;
     for (int index = start - 1; index > above && word == start; --index) {
         if (_characters[index].CanStartLine && IsBlank(_characters[index - 1]) && !IsBlank(_characters[index]))

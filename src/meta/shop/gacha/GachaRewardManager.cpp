@@ -50,12 +50,17 @@ void GachaRewardManager::ParseGachaLootConfig(const JSONNode& json) {
     SkinsRewardsList.clear();
     for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
         const auto weight = static_cast<float>(entry["w"].AsFraction(Outside::AmountBounds, "A lucky card's weight"));
-        if (weight <= 0 || entry["pRs"].Count() == 0) continue;
+        if (entry["pRs"].Count() == 0) continue;
         const JSONNode prize = entry["pRs"][0];
         const int amount = prize["a"].AsAmount("A lucky card's amount");
-        if (amount < 1) continue;
-
         const std::string id = prize["v"].Value();
+        // A weight so near 0 that its float holds none is never drawn, as one of 0 is.
+        if (weight <= 0 || amount < 1) {
+            Outside::Refuse(fmt::format("A lucky card of the item table, {} {}", amount, Outside::Shown(id)),
+                            Outside::RefusedError(weight <= 0 ? "it is never drawn" : "it pays nothing"));
+            continue;
+        }
+
         if (prize["t"].Value() == "CURRENCY") {
             FillerRewardsList.push_back(CurrencyReward(weight, amount, id));
         } else if (prize["t"].Value() == "UNLOCK") {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "platform/native/plugins/StorePlugin.h"
 
@@ -37,14 +38,18 @@ void AbstractStoreManager::OnStoreDataLoad(const std::string& productsJson) {
 
 void AbstractStoreManager::ReadBuyComplete(const std::string& message) {
     const JSONNode json = Json::ReadOutside<JSONNode>(message, "The store's completed purchase");
-    // The transaction's id is what keeps a purchase from being delivered twice, so a completion without one is
-    // refused, and the purchase waiting for it fails.
-    if (json["transactionId"].Value().empty()) {
-        OnBuyError(json["id"].Value());
-        throw Engine::FormatError("A completed purchase has no transaction id: {}", message);
+    const std::string& iapId = json["id"].Value();
+    const std::string& transactionId = json["transactionId"].Value();
+    // The transaction's id is what keeps a purchase from being delivered twice, and the player's record keeps it: a
+    // completion without one, or with ids longer than an id can be, is refused, and the purchase waiting for it fails.
+    // Left unconfirmed, the purchase is the store's to give back.
+    if (transactionId.empty() || transactionId.size() > Outside::MostBytesOfAnId ||
+        iapId.size() > Outside::MostBytesOfAnId) {
+        Outside::Refuse(fmt::format("The store's completion of {:?}", Outside::Shown(iapId)),
+                        Outside::RefusedError("its transaction id holds {} bytes", transactionId.size()));
+        return OnBuyError(std::string(Outside::Shown(iapId)));
     }
-    OnBuyComplete(json["id"].Value(), json["transactionId"].Value(), json["price"].AsDouble(),
-                  json["currencyId"].Value(), json["payload"].Value());
+    OnBuyComplete(iapId, transactionId, json["price"].AsDouble(), json["currencyId"].Value(), json["payload"].Value());
 }
 
 void AbstractStoreManager::ReadBuyPending(const std::string& message) {
@@ -58,7 +63,7 @@ void AbstractStoreManager::ReadBuyFail(const std::string& message) {
 
 void AbstractStoreManager::OnBuyFail(const std::string& iapId, const std::string& errorId) {
     if (errorId == BuyCanceledErrorId) return OnBuyCancel(iapId);
-    if (errorId != BuyFailureErrorId) Engine::Log::Warning("Unknown errorId: " + errorId);
+    if (errorId != BuyFailureErrorId) Engine::Log::Warning(fmt::format("Unknown errorId: {}", Outside::Shown(errorId)));
     OnBuyError(iapId);
 }
 

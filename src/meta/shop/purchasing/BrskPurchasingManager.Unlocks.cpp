@@ -16,7 +16,6 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/RemoveAdsManager.h"
 #include "meta/shop/purchasing/PurchaseScreens.h"
-#include "meta/shop/purchasing/StoreManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -37,7 +36,8 @@ int IndexOfYardWith(const YardManager& yards, std::vector<BrskIapPack*> YardData
 
 } // namespace
 
-bool BrskPurchasingManager::RewardNonCurrencyPurchase(const IapPack& pack, const std::string& transactionId) {
+bool BrskPurchasingManager::DeliverNonCurrencyPurchase(const IapPack& pack, const RewardingPurchase& purchase) {
+    const std::string& transactionId = purchase.TransactionId;
     if (!pack.IsForMoney) return false;
     if (WasDelivered(transactionId)) {
         SaveAndConfirm(pack, transactionId);
@@ -51,7 +51,8 @@ bool BrskPurchasingManager::RewardNonCurrencyPurchase(const IapPack& pack, const
     UnlockContent(pack);
     MarkDelivered(transactionId);
     SaveAndConfirm(pack, transactionId);
-    if (StoreManager->IsIapPurchaseInProgress()) CurrencyManager->PurchasedNonCurrency(pack.Id);
+    // What the store delivers again at a launch was bought in another, and is not reported as bought now.
+    if (purchase.PlayerIsBuying) CurrencyManager->PurchasedNonCurrency(pack.Id);
     OnPurchaseReward.Raise(&pack);
     return true;
 }

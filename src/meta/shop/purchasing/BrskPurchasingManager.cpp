@@ -40,7 +40,7 @@ std::vector<BundleRewardData::BundleType> ContentsOfBundle(const std::string& ia
 } // namespace
 
 void BrskPurchasingManager::Init() {
-    PurchasingManager::Init();
+    LoadProcessingPurchases();
     GridIapPackManager->OnGridIapsChange.Add(this, &BrskPurchasingManager::OnGridIapsChange);
     VideoClipManager->VideoClipCompletionCallback = [this](const VideoAdData& video) { OnVideoClipCompleted(video); };
 }
@@ -55,9 +55,9 @@ std::shared_ptr<GridIapPack> BrskPurchasingManager::FindGridIapPack(const IapPac
 
 bool BrskPurchasingManager::DeliverPurchase(const RewardingPurchase& purchase) {
     const IapPack& pack = Need(purchase.IapPack);
-    if (!pack.IsForCurrency()) return RewardNonCurrencyPurchase(pack, purchase.TransactionId);
+    if (!pack.IsForCurrency()) return DeliverNonCurrencyPurchase(pack, purchase);
     if (const auto gridPack = FindGridIapPack(pack))
-        return RewardPurchaseNow(pack, *gridPack, purchase.TransactionId, true);
+        return DeliverCurrencyPurchase(pack, *gridPack, purchase.TransactionId, true);
     _rewardingPurchaseQueue.push_back(purchase);
     return false;
 }
@@ -66,8 +66,8 @@ void BrskPurchasingManager::OnGridIapsChange() {
     for (const RewardingPurchase& purchase : std::exchange(_rewardingPurchaseQueue, {})) DeliverPurchase(purchase);
 }
 
-bool BrskPurchasingManager::RewardPurchaseNow(const IapPack& pack, const GridIapPack& gridPack,
-                                              const std::string& transactionId, bool showPopup) {
+bool BrskPurchasingManager::DeliverCurrencyPurchase(const IapPack& pack, const GridIapPack& gridPack,
+                                                    const std::string& transactionId, bool showPopup) {
     if (!pack.IsForMoney) throw Engine::ArgumentError("Unknown IAP {}", pack.ToString());
     if (WasDelivered(transactionId)) {
         SaveAndConfirm(pack, transactionId);

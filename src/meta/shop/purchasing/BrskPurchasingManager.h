@@ -67,13 +67,13 @@ public:
 
     Event<const IapPack*> OnPurchaseReward;
 
-    void Init() override;
+    void Init();
     const IapPack* FindIap(std::string_view iapId) const override;
     std::shared_ptr<GridIapPack> FindGridIapPack(const IapPack& pack) const;
 
     /// Gives a currency pack whose contents the configuration has given.
-    bool RewardPurchaseNow(const IapPack& pack, const GridIapPack& gridPack, const std::string& transactionId,
-                           bool showPopup);
+    bool DeliverCurrencyPurchase(const IapPack& pack, const GridIapPack& gridPack, const std::string& transactionId,
+                                 bool showPopup);
     /// Queues the dialogs that show what a bundle, or the infinite save-me, brought.
     void ShowRewardPopups(const std::string& iapId);
 
@@ -97,7 +97,7 @@ private:
     void EnqueueRewardPopup(const IapPack& pack, const RewardList& rewards);
 
     // BrskPurchasingManager.Unlocks.cpp
-    bool RewardNonCurrencyPurchase(const IapPack& pack, const std::string& transactionId);
+    bool DeliverNonCurrencyPurchase(const IapPack& pack, const Enterprise::RewardingPurchase& purchase);
     void UnlockContent(const IapPack& pack);
     void UnlockFullGame();
     void UnlockMegaSale();

@@ -35,10 +35,9 @@ bool IsBareAmount(const Engine::OutsideText& price) {
 } // namespace
 
 Engine::OutsideText StorePrice::Text() const {
-    const bool wantsUnit =
-        Publishing::Group() == StoreGroup::ChinaAndroid && (L10n::IsLanguage("zh") || L10n::IsLanguage("zh-hant"));
-    if (!_isStores || !wantsUnit || !IsBareAmount(_text)) return _text;
-    // Only Chinese takes the unit, which nothing reorders.
+    // The Chinese stores write a bare amount, which names no currency without its unit, in whatever language the
+    // player reads: "68 元", "68 yuan", "68 يوان".
+    if (!_isStores || !Publishing::IsChina() || !IsBareAmount(_text)) return _text;
     return Engine::OutsideText(_text.Written() + " " + L10n::GetText("360_iap.price_suffix", false));
 }
 

@@ -39,8 +39,9 @@ public:
     /// A price in one of the game's own currencies, which its icon beside it names: a bare amount in every store.
     static StorePrice InGameCurrency(int amount);
 
-    /// As a screen shows it, as letters (`SetContentCutToFit`), never as markup: in the Chinese stores, read in
-    /// Chinese, an amount that the store wrote bare is followed by the yuan's unit, on every screen that shows it.
+    /// As a screen shows it, as letters (`SetContentCutToFit`), never as markup: in the Chinese stores, in every
+    /// language, an amount that the store wrote bare is followed by the yuan's unit, on every screen that shows it.
+    /// Every screen shows a store's price through this alone.
     Engine::OutsideText Text() const;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace Korvalen::Enterprise {
 
-void PurchasingManager::Init() {
+void PurchasingManager::LoadProcessingPurchases() {
     IapIdProcessingPurchases = Worker->LoadOldProcessingSpecialOffers();
     for (const auto& [iapId, purchase] : Worker->LoadProcessingPurchases()) IapIdProcessingPurchases[iapId] = purchase;
 }
@@ -13,10 +13,9 @@ void PurchasingManager::SaveProcessingPurchases(bool write, bool flush) {
     Worker->SaveProcessingPurchases(IapIdProcessingPurchases, write && flush);
 }
 
-bool PurchasingManager::RewardPurchase(const std::string& iapId, const std::string& transactionId, double price,
-                                       const std::string& currencyId, const std::string& payload) {
-    const IapPack* pack = FindIap(iapId);
-    return pack && DeliverPurchase({pack, transactionId, price, currencyId, payload});
+bool PurchasingManager::RewardPurchase(const std::string& iapId, RewardingPurchase purchase) {
+    purchase.IapPack = FindIap(iapId);
+    return purchase.IapPack && DeliverPurchase(purchase);
 }
 
 } // namespace Korvalen::Enterprise

@@ -8,14 +8,18 @@ namespace Korvalen::Enterprise {
 class PurchasingWorker;
 struct IapPack;
 
-/// A completed purchase on its way to being rewarded.
+/// A purchase that the store reports completed, on its way to the player's balance.
 struct RewardingPurchase {
+    /// The catalogue's entry for the store's product, found by `PurchasingManager::RewardPurchase`.
     const Enterprise::IapPack* IapPack = nullptr;
     std::string TransactionId;
     /// As the store reports it, in the money that `CurrencyId` names.
     double Price = 0;
     std::string CurrencyId;
     std::string Payload;
+    /// Whether the player was buying in the game when the store answered, as against a purchase that the store
+    /// delivers again at a launch; only the store knows, and it says so here.
+    bool PlayerIsBuying = false;
 };
 
 /// Matches the store's completed purchases with the catalogue, and leaves delivering them to the game.
@@ -25,18 +29,18 @@ public:
 
     ProcessingPurchases IapIdProcessingPurchases;
 
-    virtual void Init();
     /// The preferences reach the disk only when both are set.
     void SaveProcessingPurchases(bool write, bool flush);
 
     /// Null for an unknown id.
     virtual const IapPack* FindIap(std::string_view iapId) const = 0;
-    /// Gives whether the player has the goods now; false for a product that the catalogue lacks.
-    bool RewardPurchase(const std::string& iapId, const std::string& transactionId, double price,
-                        const std::string& currencyId, const std::string& payload);
-    virtual void PurchasePending(const std::string& iapId) {}
+    /// Gives whether the player has the goods now; false for a product that the catalogue lacks. The purchase's
+    /// `IapPack` is found here.
+    bool RewardPurchase(const std::string& iapId, RewardingPurchase purchase);
 
 protected:
+    /// Reads the purchases of offers that were started, as this version and older ones stored them.
+    void LoadProcessingPurchases();
     /// The game's part of `RewardPurchase`: gives whether the player has the goods now.
     virtual bool DeliverPurchase(const RewardingPurchase& purchase) = 0;
 };

@@ -34,15 +34,17 @@ void StoreManager::StartBuying(const StoreIapPack& pack, std::string screenId, c
 
 void StoreManager::OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,
                                  const std::string& currencyId, const std::string& payload) {
-    // The goods are given while the purchase still counts as under way: what they report depends on it.
-    PurchasingManager->RewardPurchase(iapId, transactionId, price, currencyId, payload);
+    PurchasingManager->RewardPurchase(iapId, {.TransactionId = transactionId,
+                                              .Price = price,
+                                              .CurrencyId = currencyId,
+                                              .Payload = payload,
+                                              .PlayerIsBuying = _started.has_value()});
     EndStartedPurchase(PurchaseStep::Completed, iapId, OnBuyCompleteAction);
 }
 
 void StoreManager::OnBuyPending(const std::string& iapId) {
     if (!_started) return;
     const StartedPurchase started = *_started;
-    PurchasingManager->PurchasePending(iapId);
     OnBuyPendingAction.Raise(iapId);
     OnStartedPurchaseStep.Raise(PurchaseStep::Pending, iapId, started);
 }

@@ -14,16 +14,18 @@ struct StartedPurchase {
 /// What the store's answer did to the purchase that the player started.
 enum class PurchaseStep { Pending, Completed, Failed };
 
-/// The store as the game's screens see it: whether a purchase is under way, and how each one ends.
+/// The store as the game's screens see it: the purchase that the player started, and how each answer ends.
 ///
 /// A purchase goes `PurchaseHelper::ProcessPurchase` → `StartBuying` → the store, and comes back as the store's answer
 /// → `OnBuyComplete` → `PurchasingManager::RewardPurchase`, which matches it with the catalogue →
 /// `BrskPurchasingManager::DeliverPurchase`, which gives the goods and notes the transaction in the player's record.
-/// The purchase under way is held here alone; what was delivered is held in the record, saved with the goods.
+/// The purchase under way is held here alone, and asked through `PurchaseUnderWay`; what was delivered is held in the
+/// record, saved with the goods.
 class StoreManager : public AbstractStoreManager {
 public:
-    /// Each carries the product's id, whether or not the player started its purchase in this launch. Completion is
-    /// raised after the goods were delivered.
+    /// Each carries the product's id, whether or not the player started its purchase in this launch, but a pending
+    /// answer, which is told only while the player's purchase is under way. Completion is raised once the delivery
+    /// was tried: a currency pack whose contents the configuration does not give yet is delivered when it does.
     Event<const std::string&> OnBuyCompleteAction;
     Event<const std::string&> OnBuyPendingAction;
     Event<const std::string&> OnBuyCancelAction;
@@ -38,8 +40,8 @@ public:
     /// Starts a purchase in place of any still under way (one that is pending, say).
     void StartBuying(const StoreIapPack& pack, std::string screenId = {}, const std::optional<std::string>& typeId = {},
                      const JSONNode& configuration = {});
-    /// Stays true while a purchase is pending.
-    bool IsIapPurchaseInProgress() const { return _started.has_value(); }
+    /// The purchase that the player started and the store has not ended, or null; one that is pending stays.
+    const StartedPurchase* PurchaseUnderWay() const { return _started ? &*_started : nullptr; }
 
 protected:
     void OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,

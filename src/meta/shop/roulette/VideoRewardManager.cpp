@@ -75,7 +75,13 @@ void VideoRewardManager::LoadLootTable(const JSONNode& json, bool premium) {
     for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
         const auto weight = static_cast<float>(entry["p"].AsFraction(Outside::AmountBounds, "A video reward's weight"));
         const int amount = entry["a"].AsAmount("A video reward's amount");
-        if (weight <= 0 || amount < 1) continue;
+        // A weight so near 0 that its float holds none is never drawn, as one of 0 is.
+        if (weight <= 0 || amount < 1) {
+            Outside::Refuse(
+                fmt::format("A slice of the item table, {} {}", amount, Outside::Shown(entry["id"].Value())),
+                Outside::RefusedError(weight <= 0 ? "it is never drawn" : "it pays nothing"));
+            continue;
+        }
         // A reward that pays no tokens leaves them out.
         const int tokens = entry.HasKey("tA") ? entry["tA"].AsAmount("A video reward's tokens") : 0;
 
@@ -102,7 +108,11 @@ void VideoRewardManager::LoadLootTable(const JSONNode& json, bool premium) {
 
 void VideoRewardManager::AppendMultipliers(const JSONNode& json) {
     for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
-        if (!entry["w"] || !entry["cId"]) continue;
+        if (!entry.IsObject() || !entry["w"] || !entry["cId"]) {
+            Outside::Refuse("An entry of the yards' multipliers",
+                            Outside::RefusedError("it names no yard or no currency"));
+            continue;
+        }
         try {
             // A yard's multiplier scales every slice of its wheel: past its bound, one video would fill the balance.
             const auto multiplier =
@@ -153,8 +163,9 @@ RandomVideoRewardResult VideoRewardManager::SelectRandomRewards(int count, bool 
             drawn = ignoreCurrencyDuplicates ? DrawByWeight(table) : DrawNewCurrency(table, result.RandomRewards);
         }
         const auto reward = std::make_shared<VideoReward>(drawn ? *drawn : VideoReward(1, 1, CurrencyType::GoldBar));
-        reward->Value =
-            Math::CeilToInt(static_cast<float>(reward->Value) * GetRewardMultiplier(yardId, reward->CurrencyType));
+        // A slice shows what it pays, and no credit passes the cap.
+        reward->Value = std::min(Outside::Cap, Math::CeilToInt(static_cast<float>(reward->Value) *
+                                                               GetRewardMultiplier(yardId, reward->CurrencyType)));
         result.RandomRewards.push_back(reward);
     }
     result.SelectedReward = result.RandomRewards.at(result.SelectedIndex);

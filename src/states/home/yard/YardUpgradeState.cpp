@@ -148,7 +148,7 @@ void YardUpgradeState::OnAction(GameAction action, const Payload& data) {
     case GameAction::Shop: ChangeState(GameStateManager->ShopState, false); break;
     case GameAction::Vault: ChangeState(GameStateManager->ShopState, true); break;
     case GameAction::Upgrade:
-        if (UiController()->IsYardUpgrading() || StoreManager->IsIapPurchaseInProgress()) break;
+        if (UiController()->IsYardUpgrading() || StoreManager->PurchaseUnderWay()) break;
         TrackUpgradeIndex = data.As<int>();
         [[fallthrough]];
     case GameAction::ConversionSuccess: RequestUpgrade(); break;

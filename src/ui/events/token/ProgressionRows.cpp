@@ -21,7 +21,7 @@ namespace {
 
 const int WobbleState = Engine::Animator::StringToHash("Wobble");
 constexpr size_t ProgressBarSegment = 2;
-constexpr size_t MilestonesSegment = 3;
+constexpr size_t RungsSegment = 3;
 
 /// A fresh record for each kind of segment, from the row's; none for the kinds that take nothing.
 std::unique_ptr<ProgressionTokenEventCellData> SegmentRecord(ProgressionTokenEventCellType type,
@@ -50,16 +50,16 @@ std::unique_ptr<ProgressionTokenEventCellData> SegmentRecord(ProgressionTokenEve
         record->TextOutlineColor = row.ProgressBarTextOutlineColor;
         record->TokenAmount = bar.TokenAmount;
         record->ProgressBarGoal = bar.ProgressBarGoal;
-        record->NextMilestone = bar.NextMilestone;
+        record->NextRung = bar.NextRung;
         record->UseFallbackReward = bar.UseFallbackReward;
         record->UserIsLootHater = row.UserIsLootHater;
         record->IsReskinnableWorldTokenEvent = row.IsReskinnableWorldTokenEvent;
         return record;
     }
-    case Milestones: {
-        auto record = std::make_unique<ProgressionTokenEventMilestoneData>();
-        record->CurrentMilestone = row.MilestoneInitializationData.CurrentMilestoneIndex;
-        record->MilestoneCells = row.MilestoneInitializationData.MilestoneCells;
+    case Rungs: {
+        auto record = std::make_unique<ProgressionTokenEventRungData>();
+        record->CurrentRung = row.RungInitializationData.CurrentRungIndex;
+        record->RungCells = row.RungInitializationData.RungCells;
         record->IsReskinnableWorldTokenEvent = row.IsReskinnableWorldTokenEvent;
         return record;
     }
@@ -101,14 +101,14 @@ void BaseTokenEventProgressionRowView::SetData(const std::shared_ptr<BrskScrolle
     IsTutorial = false;
     RegeneratedBySafeAreaCallback = row->RegeneratedBySafeAreaCallback;
     ProgressBarButton->SetInteractable(true);
-    CurrentStage = row->MilestoneInitializationData.CurrentMilestoneIndex;
+    CurrentRungIndex = row->RungInitializationData.CurrentRungIndex;
     VideoAvailable = row->VideoAvailable;
     OnAdMeshActionAnimationComplete = row->PlayAdMeshActionAnimation ? row->OnAdMeshActionAnimationComplete : nullptr;
 }
 
 void BaseTokenEventProgressionRowView::InitializeSegments(const TokenEventProgressionRowData& data) {
-    if (MainSegments.size() <= MilestonesSegment)
-        throw Engine::ContentError("A progression row needs its bar and milestones among four segments or more");
+    if (MainSegments.size() <= RungsSegment)
+        throw Engine::ContentError("A progression row needs its bar and rungs among four segments or more");
     for (const Ref<ProgressionTokenEventCellView>& segment : MainSegments) {
         const std::unique_ptr<ProgressionTokenEventCellData> record = SegmentRecord(segment->Type, data);
         segment->SetData(record.get());
@@ -133,13 +133,13 @@ void BaseTokenEventProgressionRowView::HideObjectsForTutorial() {
     SetAdUIButtonClickable(false);
 }
 
-void BaseTokenEventProgressionRowView::SetActiveProgressButtonAndAdMesh(bool enoughTokensToProgress) {
-    SetProgressButtonVisibility(enoughTokensToProgress);
-    if (enoughTokensToProgress) HandleEnoughTokensToProgress();
-    SetAdUIButtonClickable(!enoughTokensToProgress);
+void BaseTokenEventProgressionRowView::SetActiveProgressButtonAndAdMesh(bool enoughTokensToClimb) {
+    SetProgressButtonVisibility(enoughTokensToClimb);
+    if (enoughTokensToClimb) HandleEnoughTokensToClimb();
+    SetAdUIButtonClickable(!enoughTokensToClimb);
 }
 
-void BaseTokenEventProgressionRowView::HandleEnoughTokensToProgress() {
+void BaseTokenEventProgressionRowView::HandleEnoughTokensToClimb() {
     if (ProgressButtonAnimator) ProgressButtonAnimator->SetEnabled(false);
     if (ProgressButtonEntrySequence) {
         ProgressButtonEntrySequence->Play(this, [animator = ProgressButtonAnimator] {
@@ -152,14 +152,14 @@ void BaseTokenEventProgressionRowView::HandleEnoughTokensToProgress() {
     ShowHelperHand(false);
 }
 
-void BaseTokenEventProgressionRowView::ProgressStageBeforeRewardDialog(int, std::function<void()>, bool, bool, int,
-                                                                       const std::shared_ptr<Reward>&) {
+void BaseTokenEventProgressionRowView::ClimbBeforeRewardDialog(int, std::function<void()>, bool, bool, int,
+                                                               const std::shared_ptr<Reward>&) {
     StopProgressButtonWobble();
     SetProgressButtonVisibility(false);
     SetAdUIButtonClickable(false);
     GetProgressBar().SetInfoLabelButtonActive(false);
     ProgressBarButton->SetInteractable(false);
-    GetMilestones().UpdateMilestoneBeforeRewardDialog();
+    GetRungs().UpdateRungBeforeRewardDialog();
 }
 
 void BaseTokenEventProgressionRowView::SetAdUIButtonClickable(bool clickable) {
@@ -178,9 +178,9 @@ ProgressionTokenEventProgressBarView& BaseTokenEventProgressionRowView::GetProgr
     return *bar;
 }
 
-ProgressionTokenEventMilestoneView& BaseTokenEventProgressionRowView::GetMilestones() const {
-    auto* strip = Engine::CastTo<ProgressionTokenEventMilestoneView>(MainSegments.at(MilestonesSegment).Get());
-    if (!strip) throw Engine::ContentError("The fourth segment of a progression row must be its milestones");
+ProgressionTokenEventRungView& BaseTokenEventProgressionRowView::GetRungs() const {
+    auto* strip = Engine::CastTo<ProgressionTokenEventRungView>(MainSegments.at(RungsSegment).Get());
+    if (!strip) throw Engine::ContentError("The fourth segment of a progression row must be its rungs");
     return *strip;
 }
 
@@ -207,13 +207,13 @@ void BaseTokenEventProgressionRowView::ShowHelperHand(bool showImmediate) {
     if (!target) return;
     TutorialHandHelper::SetData(target, TutorialHandMode::Point, HandOffset, HandRotation, false, -1);
     if (!showImmediate) return TutorialHandHelper::ShowHandWithDelay(HandDelay);
-    if (IsTutorial || GetProgressBar().EnoughTokensToProgress()) TutorialHandHelper::ShowHand();
+    if (IsTutorial || GetProgressBar().EnoughTokensToClimb()) TutorialHandHelper::ShowHand();
 }
 
-void BaseTokenEventProgressionRowView::UpdateProgressBar(const std::shared_ptr<TokenMilestone>& nextMilestone,
+void BaseTokenEventProgressionRowView::UpdateProgressBar(const std::shared_ptr<TokenRung>& nextRung,
                                                          int currentTokensAmount, bool useFallbackReward,
                                                          std::function<void()> onSliderAnimationComplete) {
-    GetProgressBar().UpdateProgress(currentTokensAmount, nextMilestone, useFallbackReward,
+    GetProgressBar().UpdateProgress(currentTokensAmount, nextRung, useFallbackReward,
                                     std::move(onSliderAnimationComplete));
 }
 
@@ -236,21 +236,21 @@ void BaseTokenEventProgressionRowView::OnDestroyed() {
 
 DESCRIBE(TokenEventProgression2DRowView, BaseTokenEventProgressionRowView) {}
 
-void TokenEventProgression2DRowView::ProgressStageAfterRewardDialog(
-    const std::shared_ptr<TokenMilestone>& nextMilestone, int currentTokensAmount, bool useFallbackReward,
-    std::function<void()> onSliderAnimationComplete) {
-    const TokenMilestone& next = Need(nextMilestone);
+void TokenEventProgression2DRowView::ClimbAfterRewardDialog(const std::shared_ptr<TokenRung>& nextRung,
+                                                            int currentTokensAmount, bool useFallbackReward,
+                                                            std::function<void()> onSliderAnimationComplete) {
+    const TokenRung& next = Need(nextRung);
     SetActiveProgressButtonAndAdMesh(currentTokensAmount >= next.PriceAmount);
-    UpdateProgressBar(nextMilestone, currentTokensAmount, useFallbackReward, std::move(onSliderAnimationComplete));
+    UpdateProgressBar(nextRung, currentTokensAmount, useFallbackReward, std::move(onSliderAnimationComplete));
 
-    TokenEventMilestoneCellData cell;
-    cell.CellStatus = MilestoneCellStatus::InProgress;
-    cell.MilestoneSprite = useFallbackReward ? nullptr : next.Icon;
+    TokenEventRungCellData cell;
+    cell.CellStatus = RungCellStatus::InProgress;
+    cell.RungSprite = useFallbackReward ? nullptr : next.Icon;
     const Reward& reward = Need(useFallbackReward ? next.FallbackReward : next.Reward);
     cell.CurrencyType = reward.CurrencyType();
     cell.RewardType = reward.Type;
     cell.RewardAmount = reward.Amount;
-    GetMilestones().UpdateMilestoneAfterRewardDialog(cell);
+    GetRungs().UpdateRungAfterRewardDialog(cell);
 }
 
 void TokenEventProgression2DRowView::ShowHandHelperOnProgressionButton(bool showHand) {
@@ -284,13 +284,13 @@ void TokenEventProgression3DRowView::SetData(const std::shared_ptr<BrskScrollerC
         gift.ShowAdLabel();
         return EnableTutorial(true);
     }
-    const int stage = row->MilestoneInitializationData.CurrentMilestoneIndex;
-    CurrentStage = stage;
+    const int stage = row->RungInitializationData.CurrentRungIndex;
+    CurrentRungIndex = stage;
     gift.Init(stage);
     gift.ShowAdLabel();
-    MainMeshSceneController->InitMainMesh(row->MaxMilestoneReached ? FinalStage : stage);
+    MainMeshSceneController->InitMainMesh(row->MaxRungReached ? FinalStage : stage);
 
-    const bool enough = GetProgressBar().EnoughTokensToProgress();
+    const bool enough = GetProgressBar().EnoughTokensToClimb();
     if (row->PlayAdMeshActionAnimation && enough) {
         if (Owner().IsActiveInHierarchy())
             AdMeshActionAnimation = StartRoutine(EnableProgressButtonAfterAdMeshActionAnimationComplete(stage, enough));
@@ -306,10 +306,10 @@ void TokenEventProgression3DRowView::SetData(const std::shared_ptr<BrskScrollerC
     }
 }
 
-void TokenEventProgression3DRowView::SetActiveProgressButtonAndAdMesh(bool enoughTokensToProgress) {
-    TokenEventProgression2DRowView::SetActiveProgressButtonAndAdMesh(enoughTokensToProgress);
+void TokenEventProgression3DRowView::SetActiveProgressButtonAndAdMesh(bool enoughTokensToClimb) {
+    TokenEventProgression2DRowView::SetActiveProgressButtonAndAdMesh(enoughTokensToClimb);
     if (MainMeshSceneController && MainMeshSceneController->ADMeshController())
-        MainMeshSceneController->ADMeshController()->Owner().SetActive(!enoughTokensToProgress);
+        MainMeshSceneController->ADMeshController()->Owner().SetActive(!enoughTokensToClimb);
 }
 
 void TokenEventProgression3DRowView::DisableAdMesh() {
@@ -323,16 +323,14 @@ void TokenEventProgression3DRowView::HideObjectsForTutorial() {
     TokenEventProgression2DRowView::HideObjectsForTutorial();
 }
 
-void TokenEventProgression3DRowView::ProgressStageBeforeRewardDialog(int progressionStage,
-                                                                     std::function<void()> onProgressionAnimationEnd,
-                                                                     bool maxMilestoneReached, bool finalStateActive,
-                                                                     int materialSet,
-                                                                     const std::shared_ptr<Reward>& reward) {
-    TokenEventProgression2DRowView::ProgressStageBeforeRewardDialog(progressionStage, {}, maxMilestoneReached,
-                                                                    finalStateActive, materialSet, reward);
+void TokenEventProgression3DRowView::ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd,
+                                                             bool maxRungReached, bool finalStateActive,
+                                                             int materialSet, const std::shared_ptr<Reward>& reward) {
+    TokenEventProgression2DRowView::ClimbBeforeRewardDialog(rung, {}, maxRungReached, finalStateActive, materialSet,
+                                                            reward);
     ProgressionTokenEventSceneController& scene = Need(MainMeshSceneController);
     scene.SetMainMeshRepeatableVisuals(finalStateActive, materialSet);
-    scene.PlayMainMeshProgressionAnimation(progressionStage, std::move(onProgressionAnimationEnd), maxMilestoneReached);
+    scene.PlayMainMeshClimbAnimation(rung, std::move(onClimbEnd), maxRungReached);
 }
 
 void TokenEventProgression3DRowView::TapTree() {
@@ -355,7 +353,7 @@ Engine::Task<> TokenEventProgression3DRowView::EnableProgressButtonAfterAdMeshAc
 Engine::Task<> TokenEventProgression3DRowView::PlayAdMeshActionAnimation() {
     co_await Engine::Seconds(AdMeshIntroAnimationDuration);
     AdMeshActionPending = false;
-    Need(Need(MainMeshSceneController).ADMeshController()).PlayAction(CurrentStage, [this] {
+    Need(Need(MainMeshSceneController).ADMeshController()).PlayAction(CurrentRungIndex, [this] {
         DisableAdMeshVideoAvailability();
     });
 }
@@ -440,18 +438,17 @@ void TokenEventReskinnableWorldProgressionRowView::SetData(const std::shared_ptr
     SetAdUIButtonClickable(true);
 }
 
-void TokenEventReskinnableWorldProgressionRowView::HandleEnoughTokensToProgress() {
+void TokenEventReskinnableWorldProgressionRowView::HandleEnoughTokensToClimb() {
     if (!_rewardReadyToClaimCallback)
         throw Engine::InvalidOperationError("A reskinnable world's row needs the screen's reward-ready callback");
     _rewardReadyToClaimCallback();
 }
 
-void TokenEventReskinnableWorldProgressionRowView::ProgressStageBeforeRewardDialog(
-    int progressionStage, std::function<void()> onProgressionAnimationEnd, bool, bool, int materialSet,
-    const std::shared_ptr<Reward>& reward) {
-    TokenEventProgression2DRowView::ProgressStageBeforeRewardDialog(progressionStage, {}, false, false, materialSet,
-                                                                    reward);
-    if (onProgressionAnimationEnd) onProgressionAnimationEnd();
+void TokenEventReskinnableWorldProgressionRowView::ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd,
+                                                                           bool, bool, int materialSet,
+                                                                           const std::shared_ptr<Reward>& reward) {
+    TokenEventProgression2DRowView::ClimbBeforeRewardDialog(rung, {}, false, false, materialSet, reward);
+    if (onClimbEnd) onClimbEnd();
 }
 
 void TokenEventReskinnableWorldProgressionRowView::TriggerTutorial() {

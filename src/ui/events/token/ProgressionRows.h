@@ -7,13 +7,14 @@ namespace Korvalen::Brisklane {
 
 class ProgressionTokenEventSceneController;
 
-/// The tall row of a progression event: title, time, token bar, milestone strip and whatever grows with the claims,
-/// with a button to claim the next milestone and one to watch a video for tokens, never both at once. It holds no
+/// The tall row of a progression event: title, time, token bar, rung strip and whatever grows with the claims,
+/// with a button to claim the next rung and one to watch a video for tokens, never both at once. It holds no
 /// rules: the state starts each claim, through the screen and the list, and the row animates and calls back.
 ///
-/// A claim goes: `ProgressStageBeforeRewardDialog`, the row's own stage animation, which ends in the state's callback
-/// that opens the reward dialog; `RewardUserForProgression`; `ProgressStageAfterRewardDialog`, whose bar calls back
-/// when it has settled; and a new build of the list.
+/// A claim goes: `ClimbBeforeRewardDialog`, the row's own stage animation, which ends in the state's callback that
+/// opens the reward dialog; once that closes, `ClimbAfterRewardDialog`, whose bar calls back when it has settled; then
+/// the manager pays the rung, the row shows what it paid (`ShowPaidRung`) and the list is built anew. A prize that
+/// opens a screen of its own is paid as its dialog closes, without the second half.
 class BaseTokenEventProgressionRowView : public BrskScrollerCellView {
 public:
     static constexpr Vector2 HandOffset{130, -100};
@@ -21,7 +22,7 @@ public:
     static constexpr float HandDelay = 3;
 
     Ref<Engine::SceneObject> ProgressBarTutorialTint;
-    /// In template order; the bar's at 2, the milestones' at 3.
+    /// In template order; the bar's at 2, the rungs' at 3.
     std::vector<Ref<ProgressionTokenEventCellView>> MainSegments;
     Ref<Engine::Animator> ProgressButtonAnimator;
     Ref<TweenSequencer> ProgressButtonEntrySequence;
@@ -31,7 +32,7 @@ public:
     Ref<GameActionButtonPlus> AdButton;
     Ref<GameActionButtonPlus> ProgressBarButton;
 
-    int CurrentStage = 0;
+    int CurrentRungIndex = 0;
     bool IsTutorial = false;
     bool VideoAvailable = false;
     bool RegeneratedBySafeAreaCallback = false;
@@ -42,30 +43,29 @@ public:
     virtual Ref<Engine::Transform> HelperHandTarget() const;
     virtual void DisableAdMesh();
     virtual void HideObjectsForTutorial();
-    virtual void SetActiveProgressButtonAndAdMesh(bool enoughTokensToProgress);
-    virtual void HandleEnoughTokensToProgress();
-    /// The first half of a claim; `onProgressionAnimationEnd` opens the reward dialog.
-    virtual void ProgressStageBeforeRewardDialog(int progressionStage, std::function<void()> onProgressionAnimationEnd,
-                                                 bool maxMilestoneReached, bool finalStateActive, int materialSet,
-                                                 const std::shared_ptr<Reward>& reward);
-    virtual void RewardUserForProgression(const std::shared_ptr<Reward>& reward) {}
+    virtual void SetActiveProgressButtonAndAdMesh(bool enoughTokensToClimb);
+    virtual void HandleEnoughTokensToClimb();
+    /// The first half of a claim; `onClimbEnd` opens the reward dialog.
+    virtual void ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd, bool maxRungReached,
+                                         bool finalStateActive, int materialSet, const std::shared_ptr<Reward>& reward);
+    /// Once the manager has paid the rung: what the row shows of it (a character that joins, say). It pays nothing.
+    virtual void ShowPaidRung(const std::shared_ptr<Reward>& reward) {}
     virtual void SetAdUIButtonClickable(bool clickable);
     virtual void SetProgressButtonVisibility(bool enable);
     /// The second half of a claim, after the reward dialog: the bar runs to what is left, and calls back.
-    virtual void ProgressStageAfterRewardDialog(const std::shared_ptr<TokenMilestone>& nextMilestone,
-                                                int currentTokensAmount, bool useFallbackReward,
-                                                std::function<void()> onSliderAnimationComplete) = 0;
+    virtual void ClimbAfterRewardDialog(const std::shared_ptr<TokenRung>& nextRung, int currentTokensAmount,
+                                        bool useFallbackReward, std::function<void()> onSliderAnimationComplete) = 0;
     virtual void ShowHandHelperOnProgressionButton(bool showHand) = 0;
     /// For a row whose scene answers a tap.
     virtual void TapTree() {}
 
     ProgressionTokenEventProgressBarView& GetProgressBar() const;
-    ProgressionTokenEventMilestoneView& GetMilestones() const;
+    ProgressionTokenEventRungView& GetRungs() const;
     void EnableProgressButtonWobble();
     void StopProgressButtonWobble();
     void ShowHelperHand(bool showImmediate);
-    void UpdateProgressBar(const std::shared_ptr<TokenMilestone>& nextMilestone, int currentTokensAmount,
-                           bool useFallbackReward, std::function<void()> onSliderAnimationComplete);
+    void UpdateProgressBar(const std::shared_ptr<TokenRung>& nextRung, int currentTokensAmount, bool useFallbackReward,
+                           std::function<void()> onSliderAnimationComplete);
     void TutorialInitializeProgressBar();
     void TutorialUpdateProgressBar();
     void TutorialUpdateProgressBarImmediate();
@@ -86,12 +86,11 @@ private:
 /// A progression row without a scene, and the base of those whose scenes are flat pictures.
 class TokenEventProgression2DRowView : public BaseTokenEventProgressionRowView {
 public:
-    bool MaxMilestoneReached = false;
+    bool MaxRungReached = false;
 
-    void ProgressStageAfterRewardDialog(const std::shared_ptr<TokenMilestone>& nextMilestone, int currentTokensAmount,
-                                        bool useFallbackReward,
-                                        std::function<void()> onSliderAnimationComplete) override;
-    void SetMaxMilestoneReached(bool maxMilestoneReached) { MaxMilestoneReached = maxMilestoneReached; }
+    void ClimbAfterRewardDialog(const std::shared_ptr<TokenRung>& nextRung, int currentTokensAmount,
+                                bool useFallbackReward, std::function<void()> onSliderAnimationComplete) override;
+    void SetMaxRungReached(bool maxRungReached) { MaxRungReached = maxRungReached; }
     void ShowHandHelperOnProgressionButton(bool showHand) override;
 };
 
@@ -100,7 +99,7 @@ public:
 /// units below the world, survives scene loads, and dies only with the row.
 class TokenEventProgression3DRowView : public TokenEventProgression2DRowView {
 public:
-    /// What the scene shows once the last milestone has been reached.
+    /// What the scene shows once the last rung has been reached.
     static constexpr int FinalStage = 9;
     static constexpr float TutorialBarDelay = 1.5f;
     static constexpr float TutorialFillDelay = 1;
@@ -111,10 +110,9 @@ public:
     void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
     void DisableAdMesh() override;
     void HideObjectsForTutorial() override;
-    void SetActiveProgressButtonAndAdMesh(bool enoughTokensToProgress) override;
-    void ProgressStageBeforeRewardDialog(int progressionStage, std::function<void()> onProgressionAnimationEnd,
-                                         bool maxMilestoneReached, bool finalStateActive, int materialSet,
-                                         const std::shared_ptr<Reward>& reward) override;
+    void SetActiveProgressButtonAndAdMesh(bool enoughTokensToClimb) override;
+    void ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd, bool maxRungReached, bool finalStateActive,
+                                 int materialSet, const std::shared_ptr<Reward>& reward) override;
     void TapTree() override;
     void TryInstantiateMainMesh();
 
@@ -129,7 +127,7 @@ protected:
     void TutorialUpdateButtonsStatus() { SetActiveProgressButtonAndAdMesh(true); }
 
     Engine::Task<> StartProgressionTokenEventTutorialRoutine();
-    Engine::Task<> EnableProgressButtonAfterAdMeshActionAnimationComplete(int stage, bool enoughTokensToProgress);
+    Engine::Task<> EnableProgressButtonAfterAdMeshActionAnimationComplete(int stage, bool enoughTokensToClimb);
     Engine::Task<> PlayAdMeshActionAnimation();
     Engine::Task<> TutorialPlayAdMeshActionAnimation(std::function<void()> onAdMeshActionAnimationCompleted);
 
@@ -150,10 +148,9 @@ public:
 
     Ref<Engine::Transform> HelperHandTarget() const override { return nullptr; }
     void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
-    void HandleEnoughTokensToProgress() override;
-    void ProgressStageBeforeRewardDialog(int progressionStage, std::function<void()> onProgressionAnimationEnd,
-                                         bool maxMilestoneReached, bool finalStateActive, int materialSet,
-                                         const std::shared_ptr<Reward>& reward) override;
+    void HandleEnoughTokensToClimb() override;
+    void ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd, bool maxRungReached, bool finalStateActive,
+                                 int materialSet, const std::shared_ptr<Reward>& reward) override;
     void HideAdButton() { SetAdUIButtonClickable(false); }
     /// Fills the bar, shows the buttons, and so asks for the first claim.
     void TriggerTutorial();

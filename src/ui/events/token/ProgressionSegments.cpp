@@ -13,7 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
 #include "services/TimerTextHelper.h"
-#include "ui/events/token/MilestoneRewardImage.h"
+#include "ui/events/token/RungRewardImage.h"
 #include "ui/events/token/TokenEventProgressBarController.h"
 #include "ui/events/token/TokenEventScrollerController.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
@@ -32,14 +32,14 @@ bool TextsLoaded() {
     return L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded();
 }
 
-/// The milestone's reward, or its fallback when that is in use and there is one.
-const std::shared_ptr<Reward>& RewardInUse(const TokenMilestone& milestone, bool useFallbackReward) {
-    return useFallbackReward && milestone.FallbackReward ? milestone.FallbackReward : milestone.Reward;
+/// The rung's reward, or its fallback when that is in use and there is one.
+const std::shared_ptr<Reward>& RewardInUse(const TokenRung& rung, bool useFallbackReward) {
+    return useFallbackReward && rung.FallbackReward ? rung.FallbackReward : rung.Reward;
 }
 
 } // namespace
 
-DESCRIBE_ENUM(ProgressionTokenEventCellType, Header, Timer, ProgressBar, Milestones, DoubleUpText, VideoDeal);
+DESCRIBE_ENUM(ProgressionTokenEventCellType, Header, Timer, ProgressBar, Rungs, DoubleUpText, VideoDeal);
 
 DESCRIBE(ProgressionTokenEventCellView, Engine::Component) {
     FIELD(Type);
@@ -97,10 +97,10 @@ void ProgressionTokenEventProgressBarView::SetData(const ProgressionTokenEventCe
     const auto* bar = Engine::CastTo<const ProgressionTokenEventProgressBarData>(data);
     if (!bar) return;
     _userIsLootHater = bar->UserIsLootHater;
-    const TokenMilestone& milestone = Need(bar->NextMilestone);
-    const std::shared_ptr<Reward>& reward = bar->UseFallbackReward ? milestone.FallbackReward : milestone.Reward;
+    const TokenRung& rung = Need(bar->NextRung);
+    const std::shared_ptr<Reward>& reward = bar->UseFallbackReward ? rung.FallbackReward : rung.Reward;
     const Reward& shown = Need(reward);
-    Engine::Sprite* picture = bar->UseFallbackReward ? nullptr : SpriteOrNone(milestone.Icon);
+    Engine::Sprite* picture = bar->UseFallbackReward ? nullptr : SpriteOrNone(rung.Icon);
     ProgressBarController->Init(bar->TokenSprite, picture, shown.CurrencyType(), shown.Type, bar->TokenAmount,
                                 bar->ProgressBarGoal, bar->FillImage, bar->GradientTexture, bar->TextColor,
                                 bar->TextOutlineColor, shown.Amount, bar->IsReskinnableWorldTokenEvent);
@@ -111,19 +111,19 @@ void ProgressionTokenEventProgressBarView::SetData(const ProgressionTokenEventCe
 }
 
 void ProgressionTokenEventProgressBarView::UpdateProgress(int currentTokensAmount,
-                                                          const std::shared_ptr<TokenMilestone>& newMilestone,
+                                                          const std::shared_ptr<TokenRung>& newRung,
                                                           bool useFallbackReward,
                                                           std::function<void()> onSliderAnimationComplete) {
-    const TokenMilestone& milestone = Need(newMilestone);
-    const bool fallbackInUse = useFallbackReward && milestone.FallbackReward;
-    const Reward& reward = Need(RewardInUse(milestone, useFallbackReward));
-    Engine::Sprite* picture = fallbackInUse ? nullptr : SpriteOrNone(milestone.Icon);
+    const TokenRung& rung = Need(newRung);
+    const bool fallbackInUse = useFallbackReward && rung.FallbackReward;
+    const Reward& reward = Need(RewardInUse(rung, useFallbackReward));
+    Engine::Sprite* picture = fallbackInUse ? nullptr : SpriteOrNone(rung.Icon);
     ProgressBarController->UpdateProgress(picture, reward.CurrencyType(), reward.Type, currentTokensAmount,
-                                          milestone.PriceAmount, std::move(onSliderAnimationComplete));
+                                          rung.PriceAmount, std::move(onSliderAnimationComplete));
     if (useFallbackReward)
         SetInfoLabelButtonActive(false);
     else
-        InitInfoButton(milestone.Reward);
+        InitInfoButton(rung.Reward);
 }
 
 void ProgressionTokenEventProgressBarView::InitInfoButton(const std::shared_ptr<Reward>& reward) {
@@ -138,8 +138,8 @@ void ProgressionTokenEventProgressBarView::SetInfoLabelButtonActive(bool enable)
     InfoLabelButton->Owner().SetActive(enable);
 }
 
-bool ProgressionTokenEventProgressBarView::EnoughTokensToProgress() const {
-    return ProgressBarController->EnoughTokensToProgress();
+bool ProgressionTokenEventProgressBarView::EnoughTokensToClimb() const {
+    return ProgressBarController->EnoughTokensToClimb();
 }
 
 void ProgressionTokenEventProgressBarView::TutorialHideProgressBar() {
@@ -186,9 +186,9 @@ DESCRIBE(ColorCompletionStatus) {
     type.Shorthand({"CellStatus", "ColorObject"});
 }
 
-DESCRIBE(TokenEventMilestoneCellController, Engine::Component) {
+DESCRIBE(TokenEventRungCellController, Engine::Component) {
     REQUIRED(MainIcon);
-    REQUIRED(MilestoneRewardImage);
+    REQUIRED(RungRewardImage);
     REQUIRED(CheckmarkIcon);
     REQUIRED(LockIcon);
     FIELD(LockedIconAlpha);
@@ -198,41 +198,39 @@ DESCRIBE(TokenEventMilestoneCellController, Engine::Component) {
     FIELD(AudioEventCheckmark);
 }
 
-void TokenEventMilestoneCellController::Init(const TokenEventMilestoneCellData& cellData) {
-    MilestoneRewardImage->DisableImage();
+void TokenEventRungCellController::Init(const TokenEventRungCellData& cellData) {
+    RungRewardImage->DisableImage();
     for (const ColorCompletionStatus& entry : CompletionStatusColors) entry.ColorObject->SetActive(false);
     SetIcon(cellData);
-    LockIcon->SetActive(cellData.CellStatus == MilestoneCellStatus::NotCompleted);
+    LockIcon->SetActive(cellData.CellStatus == RungCellStatus::NotCompleted);
     SetAmountText(cellData.CellStatus, cellData.RewardAmount);
     _status = cellData.CellStatus;
     SetBackgroundColor(cellData.CellStatus);
 }
 
-void TokenEventMilestoneCellController::UpdateRegularMilestoneCell(MilestoneCellStatus cellStatus) {
-    PlayCheckmarkCompleteVFX =
-        cellStatus == MilestoneCellStatus::Completed && _status != MilestoneCellStatus::Completed;
+void TokenEventRungCellController::UpdateRegularRungCell(RungCellStatus cellStatus) {
+    PlayCheckmarkCompleteVFX = cellStatus == RungCellStatus::Completed && _status != RungCellStatus::Completed;
     _status = cellStatus;
     SetBackgroundColor(cellStatus);
 }
 
-void TokenEventMilestoneCellController::UpdateRepeatingMilestoneCell(const TokenEventMilestoneCellData& cellData) {
+void TokenEventRungCellController::UpdateRepeatingRungCell(const TokenEventRungCellData& cellData) {
     PlayCheckmarkCompleteVFX = false;
     Init(cellData);
 }
 
-void TokenEventMilestoneCellController::HideIcons() {
-    MilestoneRewardImage->DisableImage();
+void TokenEventRungCellController::HideIcons() {
+    RungRewardImage->DisableImage();
 }
 
-void TokenEventMilestoneCellController::SetIcon(const TokenEventMilestoneCellData& cellData) {
-    const bool completed = cellData.CellStatus == MilestoneCellStatus::Completed;
+void TokenEventRungCellController::SetIcon(const TokenEventRungCellData& cellData) {
+    const bool completed = cellData.CellStatus == RungCellStatus::Completed;
     MainIcon->Owner().SetActive(!completed);
     CheckmarkIcon->SetActive(completed);
     if (!completed) {
-        MilestoneRewardImage->SetMilestoneImage(SpriteOrNone(cellData.MilestoneSprite), cellData.CurrencyType,
-                                                cellData.RewardType);
-        MilestoneRewardImage->SetIconAlpha(cellData.CellStatus == MilestoneCellStatus::InProgress ? InProgressIconAlpha
-                                                                                                  : LockedIconAlpha);
+        RungRewardImage->SetRungImage(SpriteOrNone(cellData.RungSprite), cellData.CurrencyType, cellData.RewardType);
+        RungRewardImage->SetIconAlpha(cellData.CellStatus == RungCellStatus::InProgress ? InProgressIconAlpha
+                                                                                        : LockedIconAlpha);
         return;
     }
     if (PlayCheckmarkCompleteVFX) {
@@ -243,17 +241,17 @@ void TokenEventMilestoneCellController::SetIcon(const TokenEventMilestoneCellDat
     }
 }
 
-void TokenEventMilestoneCellController::SetAmountText(MilestoneCellStatus cellStatus, int amount) {
-    const bool hidden = cellStatus == MilestoneCellStatus::Completed || amount == 1;
+void TokenEventRungCellController::SetAmountText(RungCellStatus cellStatus, int amount) {
+    const bool hidden = cellStatus == RungCellStatus::Completed || amount == 1;
     AmountText->SetContent(hidden ? "" : StringFormatHelper::FormatCurrencyAmountLong(amount));
 }
 
-void TokenEventMilestoneCellController::SetBackgroundColor(MilestoneCellStatus cellStatus) {
+void TokenEventRungCellController::SetBackgroundColor(RungCellStatus cellStatus) {
     for (const ColorCompletionStatus& entry : CompletionStatusColors)
         entry.ColorObject->SetActive(entry.CellStatus == cellStatus);
 }
 
-void TokenEventMilestoneCellController::PlayCheckmarkCompleteEffect() {
+void TokenEventRungCellController::PlayCheckmarkCompleteEffect() {
     if (CheckmarkCompleteVFX) {
         CheckmarkCompleteVFX->SetActive(false);
         CheckmarkCompleteVFX->SetActive(true);
@@ -261,94 +259,94 @@ void TokenEventMilestoneCellController::PlayCheckmarkCompleteEffect() {
     AudioEventCheckmark.Play();
 }
 
-DESCRIBE(ProgressionTokenEventMilestoneView, ProgressionTokenEventCellView) {
-    REQUIRED(MilestoneTemplates);
+DESCRIBE(ProgressionTokenEventRungView, ProgressionTokenEventCellView) {
+    REQUIRED(RungTemplates);
     FIELD(CompletedLines);
     FIELD(NotCompletedLines);
 }
 
-void ProgressionTokenEventMilestoneView::SetData(const ProgressionTokenEventCellData* data) {
-    const auto* strip = Engine::CastTo<const ProgressionTokenEventMilestoneData>(data);
+void ProgressionTokenEventRungView::SetData(const ProgressionTokenEventCellData* data) {
+    const auto* strip = Engine::CastTo<const ProgressionTokenEventRungData>(data);
     if (!strip) return;
-    const auto& cells = strip->MilestoneCells;
-    const int count = static_cast<int>(MilestoneTemplates.size());
+    const auto& cells = strip->RungCells;
+    const int count = static_cast<int>(RungTemplates.size());
     for (int index = 0; index < count; ++index) {
         const bool isLast = index == count - 1;
-        const int shown = isLast ? std::max(strip->CurrentMilestone, index + 1) : index + 1;
+        const int shown = isLast ? std::max(strip->CurrentRung, index + 1) : index + 1;
         if (shown >= static_cast<int>(cells.size()))
-            throw Engine::OutOfRangeError("The strip needs milestone {} of {}", shown, cells.size());
-        const std::shared_ptr<TokenEventMilestoneCellData>& entry = cells[shown];
+            throw Engine::OutOfRangeError("The strip needs rung {} of {}", shown, cells.size());
+        const std::shared_ptr<TokenEventRungCellData>& entry = cells[shown];
         if (!entry) continue;
         if (!isLast) {
-            const bool completed = entry->CellStatus == MilestoneCellStatus::Completed;
+            const bool completed = entry->CellStatus == RungCellStatus::Completed;
             if (index < static_cast<int>(CompletedLines.size())) CompletedLines[index]->Owner().SetActive(completed);
             if (index < static_cast<int>(NotCompletedLines.size()))
                 NotCompletedLines[index]->Owner().SetActive(!completed);
         }
-        MilestoneTemplates[index]->Owner().SetActive(true);
-        MilestoneTemplates[index]->Init(*entry);
+        RungTemplates[index]->Owner().SetActive(true);
+        RungTemplates[index]->Init(*entry);
     }
 }
 
-void ProgressionTokenEventMilestoneView::UpdateMilestoneBeforeRewardDialog() {
-    const int count = static_cast<int>(MilestoneTemplates.size());
+void ProgressionTokenEventRungView::UpdateRungBeforeRewardDialog() {
+    const int count = static_cast<int>(RungTemplates.size());
     for (int index = 0; index < count; ++index) {
-        TokenEventMilestoneCellController& cell = *MilestoneTemplates[index];
-        if (cell.CompletionStatus() != MilestoneCellStatus::InProgress) continue;
-        cell.SetCompletionStatus(MilestoneCellStatus::Completed);
+        TokenEventRungCellController& cell = *RungTemplates[index];
+        if (cell.CompletionStatus() != RungCellStatus::InProgress) continue;
+        cell.SetCompletionStatus(RungCellStatus::Completed);
         cell.PlayCheckmarkCompleteVFX = true;
-        cell.SetBackgroundColor(MilestoneCellStatus::Completed);
-        _nextMilestoneIndex = std::min(index + 1, count - 1);
+        cell.SetBackgroundColor(RungCellStatus::Completed);
+        _nextRungIndex = std::min(index + 1, count - 1);
         return;
     }
 }
 
-void ProgressionTokenEventMilestoneView::UpdateMilestoneAfterRewardDialog(const TokenEventMilestoneCellData& cellData) {
-    TokenEventMilestoneCellController& cell = *MilestoneTemplates.at(_nextMilestoneIndex);
-    if (_nextMilestoneIndex < static_cast<int>(MilestoneTemplates.size()) - 1)
-        return cell.UpdateRegularMilestoneCell(MilestoneCellStatus::InProgress);
+void ProgressionTokenEventRungView::UpdateRungAfterRewardDialog(const TokenEventRungCellData& cellData) {
+    TokenEventRungCellController& cell = *RungTemplates.at(_nextRungIndex);
+    if (_nextRungIndex < static_cast<int>(RungTemplates.size()) - 1)
+        return cell.UpdateRegularRungCell(RungCellStatus::InProgress);
     cell.PlayCheckmarkCompleteVFX = false;
     cell.Init(cellData);
 }
 
-DESCRIBE(ReskinnableWorldTokenEventMilestoneView, ProgressionTokenEventMilestoneView) {
+DESCRIBE(ReskinnableWorldTokenEventRungView, ProgressionTokenEventRungView) {
     FIELD(LayoutElement);
     FIELD(HorizontalLayoutGroup);
     FIELD(CheckboxPanel);
 }
 
-void ReskinnableWorldTokenEventMilestoneView::SetData(const ProgressionTokenEventCellData* data) {
-    const auto* strip = Engine::CastTo<const ProgressionTokenEventMilestoneData>(data);
+void ReskinnableWorldTokenEventRungView::SetData(const ProgressionTokenEventCellData* data) {
+    const auto* strip = Engine::CastTo<const ProgressionTokenEventRungData>(data);
     if (!strip) return;
-    _milestoneData = *strip;
-    UpdateMilestones();
+    _rungData = *strip;
+    UpdateRungs();
 }
 
-void ReskinnableWorldTokenEventMilestoneView::UpdateMilestones() {
-    if (!_milestoneData) return;
-    const auto& cells = _milestoneData->MilestoneCells;
+void ReskinnableWorldTokenEventRungView::UpdateRungs() {
+    if (!_rungData) return;
+    const auto& cells = _rungData->RungCells;
     const int count = static_cast<int>(cells.size());
-    const int current = _milestoneData->CurrentMilestone;
-    if (count < 2) throw Engine::OutOfRangeError("The strip needs at least two milestones, not {}", count);
+    const int current = _rungData->CurrentRung;
+    if (count < 2) throw Engine::OutOfRangeError("The strip needs at least two rungs, not {}", count);
     if (CheckboxPanel) CheckboxPanel->SetActive(false);
-    // Past the end of the list the cells show the last two milestones in turn, the second-to-last first.
+    // Past the end of the list the cells show the last two rungs in turn, the second-to-last first.
     int step = 2;
-    for (int index = 0; index < static_cast<int>(MilestoneTemplates.size()); ++index) {
+    for (int index = 0; index < static_cast<int>(RungTemplates.size()); ++index) {
         int shown = index + current + 1;
         if (shown >= count) {
             shown = count - step;
             step = step == 2 ? 1 : 2;
         }
-        TokenEventMilestoneCellData& entry = Need(cells[shown]);
-        entry.CellStatus = MilestoneCellStatus::NotCompleted;
-        MilestoneTemplates[index]->Owner().SetActive(true);
-        MilestoneTemplates[index]->Init(entry);
+        TokenEventRungCellData& entry = Need(cells[shown]);
+        entry.CellStatus = RungCellStatus::NotCompleted;
+        RungTemplates[index]->Owner().SetActive(true);
+        RungTemplates[index]->Init(entry);
     }
-    if (_milestoneData->IsReskinnableWorldTokenEvent && current != 0) DisableLastMilestone();
+    if (_rungData->IsReskinnableWorldTokenEvent && current != 0) DisableLastRung();
 }
 
-void ReskinnableWorldTokenEventMilestoneView::DisableLastMilestone() {
-    if (!MilestoneTemplates.empty()) MilestoneTemplates.back()->Owner().SetActive(false);
+void ReskinnableWorldTokenEventRungView::DisableLastRung() {
+    if (!RungTemplates.empty()) RungTemplates.back()->Owner().SetActive(false);
     if (CheckboxPanel) CheckboxPanel->SetActive(true);
     if (LayoutElement) LayoutElement->SetMinWidth(ClaimedMinimumWidth);
     if (HorizontalLayoutGroup) {

@@ -19,7 +19,7 @@ namespace Korvalen::Brisklane {
 
 class AtlasImage;
 class GameActionButtonPlus;
-class MilestoneRewardImage;
+class RungRewardImage;
 class RichText;
 class StyleableText;
 class TokenEventProgressBarController;
@@ -27,7 +27,7 @@ class TokenEventScrollerController;
 class TweenSequencer;
 struct Reward;
 
-enum class ProgressionTokenEventCellType { Header, Timer, ProgressBar, Milestones, DoubleUpText, VideoDeal };
+enum class ProgressionTokenEventCellType { Header, Timer, ProgressBar, Rungs, DoubleUpText, VideoDeal };
 
 /// What a progression row gives one of its segments on each binding; each segment takes only its own kind.
 struct ProgressionTokenEventCellData {
@@ -52,15 +52,15 @@ struct ProgressionTokenEventProgressBarData : ProgressionTokenEventCellData {
     Color TextOutlineColor;
     int TokenAmount = 0;
     int ProgressBarGoal = 0;
-    std::shared_ptr<TokenMilestone> NextMilestone;
+    std::shared_ptr<TokenRung> NextRung;
     bool UserIsLootHater = false;
     bool UseFallbackReward = false;
     bool IsReskinnableWorldTokenEvent = false;
 };
 
-struct ProgressionTokenEventMilestoneData : ProgressionTokenEventCellData {
-    std::vector<std::shared_ptr<TokenEventMilestoneCellData>> MilestoneCells;
-    int CurrentMilestone = 0;
+struct ProgressionTokenEventRungData : ProgressionTokenEventCellData {
+    std::vector<std::shared_ptr<TokenEventRungCellData>> RungCells;
+    int CurrentRung = 0;
     bool IsReskinnableWorldTokenEvent = false;
 };
 
@@ -112,7 +112,7 @@ private:
     bool _eventExpired = false;
 };
 
-/// The token bar towards the next milestone, with the reward's info button.
+/// The token bar towards the next rung, with the reward's info button.
 class ProgressionTokenEventProgressBarView : public ProgressionTokenEventCellView {
 public:
     Ref<TokenEventProgressBarController> ProgressBarController;
@@ -120,12 +120,12 @@ public:
     Ref<TweenSequencer> EntrySequence;
 
     void SetData(const ProgressionTokenEventCellData* data) override;
-    void UpdateProgress(int currentTokensAmount, const std::shared_ptr<TokenMilestone>& newMilestone,
-                        bool useFallbackReward, std::function<void()> onSliderAnimationComplete);
+    void UpdateProgress(int currentTokensAmount, const std::shared_ptr<TokenRung>& newRung, bool useFallbackReward,
+                        std::function<void()> onSliderAnimationComplete);
     /// Only vaults (not for loot haters), roulettes and lucky cards have one.
     void InitInfoButton(const std::shared_ptr<Reward>& reward);
     void SetInfoLabelButtonActive(bool enable);
-    bool EnoughTokensToProgress() const;
+    bool EnoughTokensToClimb() const;
 
     void TutorialHideProgressBar();
     void TutorialInitializeProgressBar();
@@ -153,19 +153,19 @@ public:
     void SetData(const ProgressionTokenEventCellData* data) override;
 };
 
-/// One background object for each state of a milestone cell.
+/// One background object for each state of a rung cell.
 struct ColorCompletionStatus {
-    MilestoneCellStatus CellStatus = MilestoneCellStatus::InProgress;
+    RungCellStatus CellStatus = RungCellStatus::InProgress;
     Ref<Engine::SceneObject> ColorObject;
 };
 
-/// One milestone in the strip: its reward's picture and amount, a lock ahead of it, a check mark once claimed.
-class TokenEventMilestoneCellController : public Engine::Component {
+/// One rung in the strip: its reward's picture and amount, a lock ahead of it, a check mark once claimed.
+class TokenEventRungCellController : public Engine::Component {
 public:
     static constexpr float InProgressIconAlpha = 1;
 
     Ref<Engine::Image> MainIcon;
-    Ref<Brisklane::MilestoneRewardImage> MilestoneRewardImage;
+    Ref<Brisklane::RungRewardImage> RungRewardImage;
     Ref<Engine::SceneObject> CheckmarkIcon;
     Ref<Engine::SceneObject> LockIcon;
     float LockedIconAlpha = 0.6f;
@@ -176,44 +176,44 @@ public:
     /// The next completed look plays the check mark's effect.
     bool PlayCheckmarkCompleteVFX = false;
 
-    MilestoneCellStatus CompletionStatus() const { return _status; }
-    void SetCompletionStatus(MilestoneCellStatus status) { _status = status; }
+    RungCellStatus CompletionStatus() const { return _status; }
+    void SetCompletionStatus(RungCellStatus status) { _status = status; }
 
-    void Init(const TokenEventMilestoneCellData& cellData);
-    void UpdateRegularMilestoneCell(MilestoneCellStatus cellStatus);
-    void UpdateRepeatingMilestoneCell(const TokenEventMilestoneCellData& cellData);
+    void Init(const TokenEventRungCellData& cellData);
+    void UpdateRegularRungCell(RungCellStatus cellStatus);
+    void UpdateRepeatingRungCell(const TokenEventRungCellData& cellData);
     void HideIcons();
-    void SetIcon(const TokenEventMilestoneCellData& cellData);
-    void SetAmountText(MilestoneCellStatus cellStatus, int amount);
-    void SetBackgroundColor(MilestoneCellStatus cellStatus);
+    void SetIcon(const TokenEventRungCellData& cellData);
+    void SetAmountText(RungCellStatus cellStatus, int amount);
+    void SetBackgroundColor(RungCellStatus cellStatus);
     void PlayCheckmarkCompleteEffect();
 
 private:
-    MilestoneCellStatus _status = MilestoneCellStatus::NotCompleted;
+    RungCellStatus _status = RungCellStatus::NotCompleted;
 };
 
-/// The strip of milestones: the first is never shown, and past its cells the last stands for the one in progress, so
-/// that an event whose milestones repeat keeps a current cell.
-class ProgressionTokenEventMilestoneView : public ProgressionTokenEventCellView {
+/// The strip of rungs: the first is never shown, and past its cells the last stands for the one in progress, so
+/// that an event whose rungs repeat keeps a current cell.
+class ProgressionTokenEventRungView : public ProgressionTokenEventCellView {
 public:
-    std::vector<Ref<TokenEventMilestoneCellController>> MilestoneTemplates;
+    std::vector<Ref<TokenEventRungCellController>> RungTemplates;
     std::vector<Ref<AtlasImage>> CompletedLines;
     std::vector<Ref<AtlasImage>> NotCompletedLines;
 
     void SetData(const ProgressionTokenEventCellData* data) override;
-    /// Shows the milestone in progress as claimed, before the reward dialog.
-    virtual void UpdateMilestoneBeforeRewardDialog();
-    /// After the reward dialog: the next cell is in progress, or the last shows the next milestone.
-    virtual void UpdateMilestoneAfterRewardDialog(const TokenEventMilestoneCellData& cellData);
-    int NextMilestoneIndex() const { return _nextMilestoneIndex; }
+    /// Shows the rung in progress as claimed, before the reward dialog.
+    virtual void UpdateRungBeforeRewardDialog();
+    /// After the reward dialog: the next cell is in progress, or the last shows the next rung.
+    virtual void UpdateRungAfterRewardDialog(const TokenEventRungCellData& cellData);
+    int NextRungIndex() const { return _nextRungIndex; }
 
 private:
-    int _nextMilestoneIndex = 0;
+    int _nextRungIndex = 0;
 };
 
-/// A reskinnable world's strip: the milestones still ahead, locked, and a check box in place of the last cell once
+/// A reskinnable world's strip: the rungs still ahead, locked, and a check box in place of the last cell once
 /// one has been claimed.
-class ReskinnableWorldTokenEventMilestoneView : public ProgressionTokenEventMilestoneView {
+class ReskinnableWorldTokenEventRungView : public ProgressionTokenEventRungView {
 public:
     static constexpr float ClaimedMinimumWidth = 190;
     static constexpr float ClaimedLeftPadding = 60;
@@ -223,13 +223,13 @@ public:
     Ref<Engine::SceneObject> CheckboxPanel;
 
     void SetData(const ProgressionTokenEventCellData* data) override;
-    void UpdateMilestones();
-    void UpdateMilestoneBeforeRewardDialog() override { UpdateMilestones(); }
-    void UpdateMilestoneAfterRewardDialog(const TokenEventMilestoneCellData&) override { UpdateMilestones(); }
-    void DisableLastMilestone();
+    void UpdateRungs();
+    void UpdateRungBeforeRewardDialog() override { UpdateRungs(); }
+    void UpdateRungAfterRewardDialog(const TokenEventRungCellData&) override { UpdateRungs(); }
+    void DisableLastRung();
 
 private:
-    std::optional<ProgressionTokenEventMilestoneData> _milestoneData;
+    std::optional<ProgressionTokenEventRungData> _rungData;
 };
 
 /// The progression event's backdrop, which shows only near the top of the list.

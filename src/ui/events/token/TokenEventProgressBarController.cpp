@@ -8,7 +8,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/events/token/MilestoneRewardImage.h"
+#include "ui/events/token/RungRewardImage.h"
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
@@ -33,7 +33,7 @@ DESCRIBE(TokenEventProgressBarController, Engine::Component) {
     FIELD(FillingTime);
     FIELD(TutorialFillingTime);
     FIELD(TokenImage);
-    REQUIRED(MilestoneRewardImage);
+    REQUIRED(RungRewardImage);
     FIELD(TokensIncreaseCurve);
     FIELD(ParticleGlows);
     FIELD(GlowWrapper);
@@ -49,44 +49,44 @@ DESCRIBE(TokenEventProgressBarController, Engine::Component) {
     METHOD(OnAnimationComplete);
 }
 
-bool TokenEventProgressBarController::EnoughTokensToProgress() const {
+bool TokenEventProgressBarController::EnoughTokensToClimb() const {
     if (ProgressBar->MinValue() == ProgressBar->MaxValue()) return false;
     return std::abs(ProgressBar->NormalizedValue() - 1) <= std::numeric_limits<float>::denorm_min();
 }
 
-void TokenEventProgressBarController::Init(Engine::Sprite* tokenImage, Engine::Sprite* milestoneImage,
+void TokenEventProgressBarController::Init(Engine::Sprite* tokenImage, Engine::Sprite* rungImage,
                                            CurrencyType currencyType, RewardType rewardType, int currentAmount,
-                                           int milestoneGoalAmount, Engine::Sprite* fillImage,
+                                           int rungGoalAmount, Engine::Sprite* fillImage,
                                            Engine::Sprite* gradientTexture, Color textColor, Color textOutlineColor,
                                            int rewardAmount, bool isReskinnableWorldTokenEvent) {
     _fillingActive = false;
     _fillingDelayTimer = _fillingTimer = -0.1f;
     if (ParticleGlows) ParticleGlows->Owner().SetActive(false);
-    _milestoneGoalAmount = milestoneGoalAmount;
+    _rungGoalAmount = rungGoalAmount;
     _isReskinnableWorld = isReskinnableWorldTokenEvent;
     _previousTokensAmount = static_cast<float>(currentAmount);
     SetTokenImage(tokenImage);
     SetFillImage(fillImage);
     SetGradientTexture(gradientTexture);
-    MilestoneRewardImage->SetMilestoneImage(milestoneImage, currencyType, rewardType);
-    SetTokenAmountText(static_cast<float>(currentAmount), static_cast<float>(milestoneGoalAmount));
+    RungRewardImage->SetRungImage(rungImage, currencyType, rewardType);
+    SetTokenAmountText(static_cast<float>(currentAmount), static_cast<float>(rungGoalAmount));
     SetTokenAmountTextColor(textColor, textOutlineColor);
-    InitSliderValues(static_cast<float>(currentAmount), static_cast<float>(milestoneGoalAmount));
+    InitSliderValues(static_cast<float>(currentAmount), static_cast<float>(rungGoalAmount));
     SetRewardAmountText(rewardAmount);
 }
 
-void TokenEventProgressBarController::UpdateProgress(Engine::Sprite* milestoneImage, CurrencyType currencyType,
+void TokenEventProgressBarController::UpdateProgress(Engine::Sprite* rungImage, CurrencyType currencyType,
                                                      RewardType rewardType, int currentTokensAmount,
-                                                     int newMilestoneGoalAmount,
+                                                     int newRungGoalAmount,
                                                      std::function<void()> onSliderAnimationComplete) {
     const auto amount = static_cast<float>(currentTokensAmount);
-    const auto goal = static_cast<float>(newMilestoneGoalAmount);
+    const auto goal = static_cast<float>(newRungGoalAmount);
     // A reskinnable world's row keeps its reward and label until it is bound again.
     if (!_isReskinnableWorld) {
-        MilestoneRewardImage->SetMilestoneImage(milestoneImage, currencyType, rewardType);
+        RungRewardImage->SetRungImage(rungImage, currencyType, rewardType);
         SetTokenAmountText(amount, goal);
     }
-    const bool reached = currentTokensAmount >= newMilestoneGoalAmount;
+    const bool reached = currentTokensAmount >= newRungGoalAmount;
     if (reached) {
         InitSliderValues(amount, goal);
     } else {
@@ -110,9 +110,9 @@ void TokenEventProgressBarController::UpdateProgress(const ProgressBarController
     SetTokenImage(initData.TokenImage);
     SetFillImage(initData.TokenFillImage);
     SetGradientTexture(initData.TokenGradientTexture);
-    MilestoneRewardImage->SetMilestoneImage(initData.MilestoneImage, initData.CurrencyType, initData.RewardType);
+    RungRewardImage->SetRungImage(initData.RungImage, initData.CurrencyType, initData.RewardType);
     const auto previous = static_cast<float>(initData.PreviousTokensAmount);
-    const auto goal = static_cast<float>(initData.MilestoneTokensGoalAmount);
+    const auto goal = static_cast<float>(initData.RungTokensGoalAmount);
     InitSliderValues(previous, goal);
     SetTokenAmountText(previous, goal);
     SetTokenAmountTextColor(initData.TextColor, initData.TextOutlineColor);
@@ -151,7 +151,7 @@ void TokenEventProgressBarController::ActivateGlowAnimation() {
 
 void TokenEventProgressBarController::InitForTutorial() {
     _previousTokensAmount = 0;
-    SetTokenAmountText(0, static_cast<float>(_milestoneGoalAmount));
+    SetTokenAmountText(0, static_cast<float>(_rungGoalAmount));
     ProgressBar->SetValue(ProgressBar->MinValue());
     SyncEventFill();
 }
@@ -164,7 +164,7 @@ void TokenEventProgressBarController::UpdateProgressBarTutorial() {
 }
 
 void TokenEventProgressBarController::UpdateProgressBarImmediateTutorial() {
-    const auto goal = static_cast<float>(_milestoneGoalAmount);
+    const auto goal = static_cast<float>(_rungGoalAmount);
     InitSliderValues(goal, goal);
     SetTokenAmountText(goal, goal);
 }

@@ -21,12 +21,12 @@ class Transform;
 namespace Korvalen::Brisklane {
 
 class KvProgressBar;
-class MilestoneRewardImage;
+class RungRewardImage;
 class RichText;
 struct ProgressBarControllerInitData;
 
-/// Shows the player's event tokens against the price of the next milestone, with the event's pictures and the reward
-/// that the milestone gives. It counts from one amount to another along `TokensIncreaseCurve`, with a glow riding the
+/// Shows the player's event tokens against the price of the next rung, with the event's pictures and the reward
+/// that the rung gives. It counts from one amount to another along `TokensIncreaseCurve`, with a glow riding the
 /// edge of the fill. The token-event screen, the reward dialog and the game-over screens use it.
 class TokenEventProgressBarController : public Engine::Component {
 public:
@@ -34,7 +34,7 @@ public:
     float FillingTime = 1.5f;
     float TutorialFillingTime = 2;
     Ref<Engine::Image> TokenImage;
-    Ref<Brisklane::MilestoneRewardImage> MilestoneRewardImage;
+    Ref<Brisklane::RungRewardImage> RungRewardImage;
     /// Read at the share of the fill's time still to go: 1 at its start, 0 at its end. It must run from 0 to 1.
     Engine::Curve TokensIncreaseCurve = Engine::Curve::EaseInOut(0, 1, 1, 0);
     Ref<Engine::ParticleSystem> ParticleGlows;
@@ -50,17 +50,16 @@ public:
     Ref<Engine::Animator> ProgressBarAnimator;
 
     /// Full: the amount has reached the goal. A bar whose goal is its minimum is never full.
-    bool EnoughTokensToProgress() const;
+    bool EnoughTokensToClimb() const;
 
     /// For the token-event screen. Missing pictures hide theirs; the reward's picture must be found.
-    void Init(Engine::Sprite* tokenImage, Engine::Sprite* milestoneImage, CurrencyType currencyType,
-              RewardType rewardType, int currentAmount, int milestoneGoalAmount, Engine::Sprite* fillImage,
-              Engine::Sprite* gradientTexture, Color textColor, Color textOutlineColor, int rewardAmount,
-              bool isReskinnableWorldTokenEvent);
-    /// After a claim: shows the next milestone and runs from the amount of the last `Init` to the new one. The callback
+    void Init(Engine::Sprite* tokenImage, Engine::Sprite* rungImage, CurrencyType currencyType, RewardType rewardType,
+              int currentAmount, int rungGoalAmount, Engine::Sprite* fillImage, Engine::Sprite* gradientTexture,
+              Color textColor, Color textOutlineColor, int rewardAmount, bool isReskinnableWorldTokenEvent);
+    /// After a claim: shows the next rung and runs from the amount of the last `Init` to the new one. The callback
     /// comes once the fill is over, or at once when the new amount already reaches the goal.
-    void UpdateProgress(Engine::Sprite* milestoneImage, CurrencyType currencyType, RewardType rewardType,
-                        int currentTokensAmount, int newMilestoneGoalAmount,
+    void UpdateProgress(Engine::Sprite* rungImage, CurrencyType currencyType, RewardType rewardType,
+                        int currentTokensAmount, int newRungGoalAmount,
                         std::function<void()> onSliderAnimationComplete);
     /// Takes on the event's look, and after a pause fills from the previous amount to the target.
     void UpdateProgress(const ProgressBarControllerInitData& initData, int targetAmount);
@@ -98,7 +97,7 @@ private:
     bool _fillingActive = false;
     float _previousTokensAmount = 0;
     float _tokensCollected = 0;
-    int _milestoneGoalAmount = 0;
+    int _rungGoalAmount = 0;
     bool _isReskinnableWorld = false;
 };
 

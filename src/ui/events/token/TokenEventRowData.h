@@ -43,7 +43,7 @@ enum class RowType {
     ReskinnableWorldProgressionRow,
 };
 
-/// Raised by a reskinnable world's row when the tokens pay for the next milestone, which is then claimed for the
+/// Raised by a reskinnable world's row when the tokens pay for the next rung, which is then claimed for the
 /// player.
 using RewardReadyToClaimCallback = std::function<void()>;
 
@@ -127,14 +127,14 @@ struct ProgressionTokenEventProgressBarInitializationData {
     int TokenAmount = 0;
     /// The current rung's price.
     int ProgressBarGoal = 0;
-    std::shared_ptr<TokenMilestone> NextMilestone;
+    std::shared_ptr<TokenRung> NextRung;
     bool UseFallbackReward = false;
 };
 
-struct ProgressionTokenEventMilestoneInitializationData {
+struct ProgressionTokenEventRungInitializationData {
     /// One for each rung, in the event's order.
-    std::vector<std::shared_ptr<TokenEventMilestoneCellData>> MilestoneCells;
-    int CurrentMilestoneIndex = 0;
+    std::vector<std::shared_ptr<TokenEventRungCellData>> RungCells;
+    int CurrentRungIndex = 0;
 };
 
 /// The one row of a progression event: its title, time, bar, rungs and scene. Its rows read it and never write it.
@@ -150,13 +150,13 @@ struct TokenEventProgressionRowData : BrskScrollerCellData {
     Color ProgressBarTextOutlineColor;
     Brisklane::Character3DManager* Character3DManager = nullptr;
     ProgressionTokenEventTimerInitializationData TimerInitializationData;
-    ProgressionTokenEventMilestoneInitializationData MilestoneInitializationData;
+    ProgressionTokenEventRungInitializationData RungInitializationData;
     ProgressionTokenEventProgressBarInitializationData ProgressBarInitializationData;
     Brisklane::SharedEventsManager* SharedEventsManager = nullptr;
     bool PlayAdMeshActionAnimation = false;
     std::function<void()> OnAdMeshActionAnimationComplete;
     bool UserIsLootHater = false;
-    bool MaxMilestoneReached = false;
+    bool MaxRungReached = false;
     bool VideoAvailable = false;
     /// Set only until a row has been bound to it once after a rebuild.
     bool RegeneratedBySafeAreaCallback = false;

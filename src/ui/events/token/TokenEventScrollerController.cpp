@@ -141,9 +141,9 @@ void TokenEventScrollerController::GeneratePartnershipRow(bool useTint) {
 
 void TokenEventScrollerController::GenerateProgressionSegment(
     const ProgressionTokenEventTimerInitializationData& timerInitializationData,
-    const ProgressionTokenEventMilestoneInitializationData& milestoneInitializationData,
+    const ProgressionTokenEventRungInitializationData& rungInitializationData,
     const ProgressionTokenEventProgressBarInitializationData& progressBarData, bool playWateringAnimation,
-    std::function<void()> onWateringAnimationComplete, bool userIsLootHater, bool maxMilestoneReached, bool isTutorial,
+    std::function<void()> onWateringAnimationComplete, bool userIsLootHater, bool maxRungReached, bool isTutorial,
     bool useTint, bool videoAvailable, bool regeneratedBySafeAreaCallback, Character3DManager* character3DManager,
     SharedEventsManager* sharedEventsManager, std::shared_ptr<TokenDeal> videoDeal,
     RewardReadyToClaimCallback rewardReadyToClaimCallback, bool isReskinnableWorldTokenEvent) {
@@ -153,7 +153,7 @@ void TokenEventScrollerController::GenerateProgressionSegment(
     row->IsTutorial = isTutorial;
     row->HeaderTitleData = config.HeaderTitleTextConfig;
     row->TimerInitializationData = timerInitializationData;
-    row->MilestoneInitializationData = milestoneInitializationData;
+    row->RungInitializationData = rungInitializationData;
     row->ProgressBarInitializationData = progressBarData;
     row->TokenIcon = SpriteOrNone(config.TokenIconCreative);
     row->TokenMainScreenIcon = SpriteOrNone(config.MainScreenIcon);
@@ -166,7 +166,7 @@ void TokenEventScrollerController::GenerateProgressionSegment(
     row->PlayAdMeshActionAnimation = playWateringAnimation;
     row->Character3DManager = character3DManager;
     row->UserIsLootHater = userIsLootHater;
-    row->MaxMilestoneReached = maxMilestoneReached;
+    row->MaxRungReached = maxRungReached;
     row->UseTint = useTint;
     row->VideoAvailable = videoAvailable;
     row->RegeneratedBySafeAreaCallback = regeneratedBySafeAreaCallback;
@@ -315,34 +315,30 @@ void TokenEventScrollerController::ShowHandHelperOnProgressionButton(bool showHa
         });
 }
 
-void TokenEventScrollerController::ProgressStageBeforeRewardDialog(int stage,
-                                                                   std::function<void()> onProgressionAnimationEnd,
-                                                                   bool maxMilestoneReached, bool flowersColored,
-                                                                   int materialSet,
-                                                                   const std::shared_ptr<Reward>& reward) {
+void TokenEventScrollerController::ClimbBeforeRewardDialog(int stage, std::function<void()> onClimbEnd,
+                                                           bool maxRungReached, bool flowersColored, int materialSet,
+                                                           const std::shared_ptr<Reward>& reward) {
     ForEachView<BaseTokenEventProgressionRowView>(
         [&](BaseTokenEventProgressionRowView& view, const BrskScrollerCellData& row) {
             if (IsProgressionType(row.Type))
-                view.ProgressStageBeforeRewardDialog(stage, onProgressionAnimationEnd, maxMilestoneReached,
-                                                     flowersColored, materialSet, reward);
+                view.ClimbBeforeRewardDialog(stage, onClimbEnd, maxRungReached, flowersColored, materialSet, reward);
         });
 }
 
-void TokenEventScrollerController::ProgressStageAfterRewardDialog(const std::shared_ptr<TokenMilestone>& nextMilestone,
-                                                                  int currentTokensAmount, bool useFallbackReward,
-                                                                  std::function<void()> onSliderAnimationComplete) {
-    ForEachView<BaseTokenEventProgressionRowView>(
-        [&](BaseTokenEventProgressionRowView& view, const BrskScrollerCellData& row) {
-            if (IsProgressionType(row.Type))
-                view.ProgressStageAfterRewardDialog(nextMilestone, currentTokensAmount, useFallbackReward,
-                                                    onSliderAnimationComplete);
-        });
+void TokenEventScrollerController::ClimbAfterRewardDialog(const std::shared_ptr<TokenRung>& nextRung,
+                                                          int currentTokensAmount, bool useFallbackReward,
+                                                          std::function<void()> onSliderAnimationComplete) {
+    ForEachView<BaseTokenEventProgressionRowView>([&](BaseTokenEventProgressionRowView& view,
+                                                      const BrskScrollerCellData& row) {
+        if (IsProgressionType(row.Type))
+            view.ClimbAfterRewardDialog(nextRung, currentTokensAmount, useFallbackReward, onSliderAnimationComplete);
+    });
 }
 
-void TokenEventScrollerController::RewardUserForProgression(const std::shared_ptr<Reward>& reward) {
+void TokenEventScrollerController::ShowPaidRung(const std::shared_ptr<Reward>& reward) {
     ForEachView<BaseTokenEventProgressionRowView>(
         [&](BaseTokenEventProgressionRowView& view, const BrskScrollerCellData& row) {
-            if (IsProgressionType(row.Type)) view.RewardUserForProgression(reward);
+            if (IsProgressionType(row.Type)) view.ShowPaidRung(reward);
         });
 }
 
@@ -353,10 +349,10 @@ void TokenEventScrollerController::TapTree() {
         });
 }
 
-void TokenEventScrollerController::SetMaxMilestoneReached(bool maxMilestoneReached) {
+void TokenEventScrollerController::SetMaxRungReached(bool maxRungReached) {
     ForEachView<TokenEventProgression2DRowView>(
         [&](TokenEventProgression2DRowView& view, const BrskScrollerCellData& row) {
-            if (IsProgressionType(row.Type)) view.SetMaxMilestoneReached(maxMilestoneReached);
+            if (IsProgressionType(row.Type)) view.SetMaxRungReached(maxRungReached);
         });
 }
 

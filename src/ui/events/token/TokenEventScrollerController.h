@@ -52,10 +52,10 @@ public:
     void GenerateDoubleUpRow(bool useTint);
     void GeneratePartnershipRow(bool useTint);
     void GenerateProgressionSegment(const ProgressionTokenEventTimerInitializationData& timerInitializationData,
-                                    const ProgressionTokenEventMilestoneInitializationData& milestoneInitializationData,
+                                    const ProgressionTokenEventRungInitializationData& rungInitializationData,
                                     const ProgressionTokenEventProgressBarInitializationData& progressBarData,
                                     bool playWateringAnimation, std::function<void()> onWateringAnimationComplete,
-                                    bool userIsLootHater, bool maxMilestoneReached, bool isTutorial, bool useTint,
+                                    bool userIsLootHater, bool maxRungReached, bool isTutorial, bool useTint,
                                     bool videoAvailable, bool regeneratedBySafeAreaCallback,
                                     Character3DManager* character3DManager, SharedEventsManager* sharedEventsManager,
                                     std::shared_ptr<TokenDeal> videoDeal,
@@ -80,14 +80,13 @@ public:
     void UpdateVideoRow(bool videoAvailable);
     void ActivateWobbleOnGetMoreOffers();
     void ShowHandHelperOnProgressionButton(bool showHand);
-    void ProgressStageBeforeRewardDialog(int stage, std::function<void()> onProgressionAnimationEnd,
-                                         bool maxMilestoneReached, bool flowersColored, int materialSet,
-                                         const std::shared_ptr<Reward>& reward);
-    void ProgressStageAfterRewardDialog(const std::shared_ptr<TokenMilestone>& nextMilestone, int currentTokensAmount,
-                                        bool useFallbackReward, std::function<void()> onSliderAnimationComplete);
-    void RewardUserForProgression(const std::shared_ptr<Reward>& reward);
+    void ClimbBeforeRewardDialog(int stage, std::function<void()> onClimbEnd, bool maxRungReached, bool flowersColored,
+                                 int materialSet, const std::shared_ptr<Reward>& reward);
+    void ClimbAfterRewardDialog(const std::shared_ptr<TokenRung>& nextRung, int currentTokensAmount,
+                                bool useFallbackReward, std::function<void()> onSliderAnimationComplete);
+    void ShowPaidRung(const std::shared_ptr<Reward>& reward);
     void TapTree();
-    void SetMaxMilestoneReached(bool maxMilestoneReached);
+    void SetMaxRungReached(bool maxRungReached);
 
     /// The progression row on screen, or none.
     Ref<BaseTokenEventProgressionRowView> GetProgressionRowView() const;

@@ -188,13 +188,12 @@ void TokenEventUiController::GenerateNormalList(
 }
 
 void TokenEventUiController::GenerateProgressionList(
-    std::shared_ptr<TokenEventConfig> config, std::vector<std::shared_ptr<TokenEventMilestoneCellData>> milestones,
+    std::shared_ptr<TokenEventConfig> config, std::vector<std::shared_ptr<TokenEventRungCellData>> rungs,
     const std::vector<std::shared_ptr<TokenEventDealCellData>>& bottomSegmentDeals,
-    std::shared_ptr<TokenDeal> videoDeal, bool userIsLootHater, int currentMilestone, int progressBarGoal, float,
-    int tokensAmount, bool playWateringAnimation, bool maxMilestoneReached, bool nextMilestoneUseFallbackReward,
-    bool isTutorial, Character3DManager* character3DManager, SharedEventsManager* sharedEventsManager,
-    bool isReskinnableWorldTokenEvent, std::function<void()> onWateringAnimationComplete, bool videoAvailable,
-    bool regeneratedBySafeAreaCallback) {
+    std::shared_ptr<TokenDeal> videoDeal, bool userIsLootHater, int currentRung, int progressBarGoal, float,
+    int tokensAmount, bool playWateringAnimation, bool maxRungReached, bool nextRungUseFallbackReward, bool isTutorial,
+    Character3DManager* character3DManager, SharedEventsManager* sharedEventsManager, bool isReskinnableWorldTokenEvent,
+    std::function<void()> onWateringAnimationComplete, bool videoAvailable, bool regeneratedBySafeAreaCallback) {
     HandWasCorrected = true;
     IsProgressionTokenEvent = true;
     const TokenEventConfig& event = Need(config);
@@ -212,12 +211,12 @@ void TokenEventUiController::GenerateProgressionList(
     Scroller->SetMaskActive(true);
     ProgressionTokenEventTimerInitializationData timer{event.EventFinishedTextColor,
                                                        event.EventFinishedTextOutlineColor, event.EndTime};
-    ProgressionTokenEventMilestoneInitializationData strip{std::move(milestones), currentMilestone};
-    ProgressionTokenEventProgressBarInitializationData bar{
-        tokensAmount, progressBarGoal, event.Milestones.at(currentMilestone), nextMilestoneUseFallbackReward};
+    ProgressionTokenEventRungInitializationData strip{std::move(rungs), currentRung};
+    ProgressionTokenEventProgressBarInitializationData bar{tokensAmount, progressBarGoal, event.Rungs.at(currentRung),
+                                                           nextRungUseFallbackReward};
     Scroller->GenerateProgressionSegment(
         timer, strip, bar, playWateringAnimation, std::move(onWateringAnimationComplete), userIsLootHater,
-        maxMilestoneReached, isTutorial, useTint, videoAvailable, regeneratedBySafeAreaCallback, character3DManager,
+        maxRungReached, isTutorial, useTint, videoAvailable, regeneratedBySafeAreaCallback, character3DManager,
         sharedEventsManager, videoDeal, [this] { HandleRewardReadyToClaim(); }, isReskinnableWorldTokenEvent);
     if (!_eventOver) Scroller->GenerateGetMoreRow(useTint);
     Scroller->GenerateDealsSegment(bottomSegmentDeals, userIsLootHater, useTint);
@@ -241,22 +240,22 @@ float TokenEventUiController::ScrollPosition() const {
     return Scroller->GetScrollList().NormalizedScrollPosition();
 }
 
-void TokenEventUiController::ProgressStageBeforeRewardDialog(int stage, std::function<void()> onProgressionAnimationEnd,
-                                                             bool maxMilestoneReached, bool flowersColored,
-                                                             int materialSet, const std::shared_ptr<Reward>& reward) {
-    Scroller->ProgressStageBeforeRewardDialog(stage, std::move(onProgressionAnimationEnd), maxMilestoneReached,
-                                              flowersColored, materialSet, reward);
+void TokenEventUiController::ClimbBeforeRewardDialog(int stage, std::function<void()> onClimbEnd, bool maxRungReached,
+                                                     bool flowersColored, int materialSet,
+                                                     const std::shared_ptr<Reward>& reward) {
+    Scroller->ClimbBeforeRewardDialog(stage, std::move(onClimbEnd), maxRungReached, flowersColored, materialSet,
+                                      reward);
 }
 
-void TokenEventUiController::ProgressStageAfterRewardDialog(const std::shared_ptr<TokenMilestone>& nextMilestone,
-                                                            int currentTokensAmount, bool useFallbackReward,
-                                                            std::function<void()> onSliderAnimationComplete) {
-    Scroller->ProgressStageAfterRewardDialog(nextMilestone, currentTokensAmount, useFallbackReward,
-                                             std::move(onSliderAnimationComplete));
+void TokenEventUiController::ClimbAfterRewardDialog(const std::shared_ptr<TokenRung>& nextRung, int currentTokensAmount,
+                                                    bool useFallbackReward,
+                                                    std::function<void()> onSliderAnimationComplete) {
+    Scroller->ClimbAfterRewardDialog(nextRung, currentTokensAmount, useFallbackReward,
+                                     std::move(onSliderAnimationComplete));
 }
 
-void TokenEventUiController::RewardUserForProgression(const std::shared_ptr<Reward>& reward) {
-    Scroller->RewardUserForProgression(reward);
+void TokenEventUiController::ShowPaidRung(const std::shared_ptr<Reward>& reward) {
+    Scroller->ShowPaidRung(reward);
 }
 
 void TokenEventUiController::DisplayCharacterOfferCheckmark(const std::string& characterId) {
@@ -275,8 +274,8 @@ void TokenEventUiController::TapTree() {
     Scroller->TapTree();
 }
 
-void TokenEventUiController::SetIsMaxMilestoneReached(bool maxMilestoneReached) {
-    Scroller->SetMaxMilestoneReached(maxMilestoneReached);
+void TokenEventUiController::SetIsMaxRungReached(bool maxRungReached) {
+    Scroller->SetMaxRungReached(maxRungReached);
 }
 
 void TokenEventUiController::ShowHandHelperOnProgressionButton(bool showHand) {

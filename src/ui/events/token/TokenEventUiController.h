@@ -20,7 +20,7 @@ class TokenEventScrollerController;
 struct Reward;
 
 /// The running token event's screen: its balances, its backdrop and pattern, and one list of its offers and, for a
-/// progression event, of its milestones. It decides nothing: the token-event state builds its list, starts its
+/// progression event, of its rungs. It decides nothing: the token-event state builds its list, starts its
 /// claims and tutorials, and hears back through `ScrollToProgressionRowFinished` and `RewardReadyToClaim`.
 ///
 /// Two scales of scroll position meet here: the list's own, from 0 at the top to 1 at the bottom, and the scroll
@@ -104,11 +104,11 @@ public:
                             std::shared_ptr<TokenDeal> videoDeal, float topOffset, bool userIsLootHater,
                             bool videoAvailable);
     void GenerateProgressionList(std::shared_ptr<TokenEventConfig> config,
-                                 std::vector<std::shared_ptr<TokenEventMilestoneCellData>> milestones,
+                                 std::vector<std::shared_ptr<TokenEventRungCellData>> rungs,
                                  const std::vector<std::shared_ptr<TokenEventDealCellData>>& bottomSegmentDeals,
-                                 std::shared_ptr<TokenDeal> videoDeal, bool userIsLootHater, int currentMilestone,
+                                 std::shared_ptr<TokenDeal> videoDeal, bool userIsLootHater, int currentRung,
                                  int progressBarGoal, float topOffset, int tokensAmount, bool playWateringAnimation,
-                                 bool maxMilestoneReached, bool nextMilestoneUseFallbackReward, bool isTutorial,
+                                 bool maxRungReached, bool nextRungUseFallbackReward, bool isTutorial,
                                  Character3DManager* character3DManager, SharedEventsManager* sharedEventsManager,
                                  bool isReskinnableWorldTokenEvent, std::function<void()> onWateringAnimationComplete,
                                  bool videoAvailable, bool regeneratedBySafeAreaCallback);
@@ -116,17 +116,16 @@ public:
     void ReloadListData(float scrollPosition);
     float ScrollPosition() const;
 
-    void ProgressStageBeforeRewardDialog(int stage, std::function<void()> onProgressionAnimationEnd,
-                                         bool maxMilestoneReached, bool flowersColored, int materialSet,
-                                         const std::shared_ptr<Reward>& reward);
-    void ProgressStageAfterRewardDialog(const std::shared_ptr<TokenMilestone>& nextMilestone, int currentTokensAmount,
-                                        bool useFallbackReward, std::function<void()> onSliderAnimationComplete);
-    void RewardUserForProgression(const std::shared_ptr<Reward>& reward);
+    void ClimbBeforeRewardDialog(int stage, std::function<void()> onClimbEnd, bool maxRungReached, bool flowersColored,
+                                 int materialSet, const std::shared_ptr<Reward>& reward);
+    void ClimbAfterRewardDialog(const std::shared_ptr<TokenRung>& nextRung, int currentTokensAmount,
+                                bool useFallbackReward, std::function<void()> onSliderAnimationComplete);
+    void ShowPaidRung(const std::shared_ptr<Reward>& reward);
     void DisplayCharacterOfferCheckmark(const std::string& characterId);
     void UpdateVideoAvailability(bool videoAvailable);
     void ActivateWobbleOnGetMoreOffers();
     void TapTree();
-    void SetIsMaxMilestoneReached(bool maxMilestoneReached);
+    void SetIsMaxRungReached(bool maxRungReached);
     void ShowHandHelperOnProgressionButton(bool showHand);
 
     void ResetScrollPosition();

@@ -104,13 +104,19 @@ void WeeklyRacingDialogController::SetData(std::vector<WeeklyRacingRewardTier> t
 void WeeklyRacingDialogController::SetUi() {
     // The best tier is shown with its dynamite, the next with its diamonds; a tier that pays neither shows what it
     // pays, in its own picture.
+    // A tier whose share of the players is not known shows its badge and prize alone.
+    const auto showShare = [](Engine::Text& label, int percentage) {
+        const bool known = percentage >= 1 && percentage <= 100;
+        label.Owner().SetActive(known);
+        if (known) label.SetContent(TopPlayersText(percentage));
+    };
     if (const auto* best = TierOf(WeeklyRacingRewardTiers, 0)) {
-        Tier0Text->SetContent(TopPlayersText(best->TierPercentage));
+        showShare(*Tier0Text, best->TierPercentage);
         if (const Reward* prize = PrizeOf(*best, "dynamite"))
             ShowPrize(*Tier0RewardImage, *Tier0RewardImageTextController, *prize);
     }
     if (const auto* next = TierOf(WeeklyRacingRewardTiers, 1)) {
-        Tier1Text->SetContent(TopPlayersText(next->TierPercentage));
+        showShare(*Tier1Text, next->TierPercentage);
         if (const Reward* prize = PrizeOf(*next, "diamond"))
             ShowPrize(*Tier1RewardImage, *Tier1RewardImageTextController, *prize);
     }
@@ -144,13 +150,15 @@ void WeeklyRacingRewardDialogController::OnCreated() {
 }
 
 void WeeklyRacingRewardDialogController::SetData(const WeeklyRacingRewardClaim& claim) {
+    // A claim whose share of the players is not known shows its prizes under the dialog's title alone.
+    const bool knowsShare = claim.TierPercentage >= 1 && claim.TierPercentage <= 100;
+    CongratulationsText->Owner().SetActive(knowsShare);
     // Through the label's localizer, which breaks Arabic into lines in reading order; shaped as one, the lines of a
     // wrapped sentence would stand in the wrong order.
-    if (const auto localizer = CongratulationsText->GetComponent<Localizer>()) {
-        localizer->Localize("weeklyrace.top_congratulations", claim.TierPercentage);
-    } else {
+    const auto localizer = CongratulationsText->GetComponent<Localizer>();
+    if (knowsShare && localizer) localizer->Localize("weeklyrace.top_congratulations", claim.TierPercentage);
+    if (knowsShare && !localizer)
         CongratulationsText->SetContent(L10n::GetText("weeklyrace.top_congratulations", claim.TierPercentage));
-    }
     struct Place {
         Engine::SceneObject& Object;
         AtlasImage& Picture;

@@ -76,11 +76,11 @@ DESCRIBE(RewardDialogController, DialogController) {
     REQUIRED(InfiniteSaveMe);
     REQUIRED(RemoveAds);
 
-    REQUIRED(MilestoneRewardPanel);
-    REQUIRED(MilestoneRewardImages);
-    REQUIRED(MilestoneRewardLuckyCardsImage);
-    REQUIRED(MilestoneRewardCreativeImage);
-    REQUIRED(MilestoneRewardAmountText);
+    REQUIRED(RungRewardPanel);
+    REQUIRED(RungRewardImages);
+    REQUIRED(RungRewardLuckyCardsImage);
+    REQUIRED(RungRewardCreativeImage);
+    REQUIRED(RungRewardAmountText);
 
     REQUIRED(DoublerEntrySequence);
     REQUIRED(DoublerMultiplierImage);
@@ -94,8 +94,8 @@ DESCRIBE(RewardDialogController, DialogController) {
     REQUIRED(ProgressBarEntrySequence);
     REQUIRED(ProgressBarExitSequence);
     REQUIRED(TokensCollectHolder);
-    REQUIRED(ProgressionTokenEventCollectImage);
-    REQUIRED(ProgressionTokenEventCollectTrail);
+    REQUIRED(TokensCollectImage);
+    REQUIRED(TokensCollectTrail);
     FIELD(AudioEventTokenCollect);
     FIELD(ProgressBarController);
     FIELD(ProgressBarButton);
@@ -122,10 +122,10 @@ void RewardDialogController::PlayEntry() {
     EntrySequence->Play();
 }
 
-void RewardDialogController::InitProgressBarValues(int previousValue, int milestoneValue) {
+void RewardDialogController::InitProgressBarValues(int previousValue, int rungPrice) {
     if (!ProgressBarController) return;
-    ProgressBarController->InitSliderValues(previousValue, milestoneValue);
-    ProgressBarController->SetTokenAmountText(previousValue, milestoneValue);
+    ProgressBarController->InitSliderValues(previousValue, rungPrice);
+    ProgressBarController->SetTokenAmountText(previousValue, rungPrice);
 }
 
 void RewardDialogController::PlayProgressBarEntry(const ProgressBarControllerInitData& initData, bool isDoubler) {
@@ -138,7 +138,7 @@ void RewardDialogController::PlayProgressBarEntry(const ProgressBarControllerIni
 }
 
 void RewardDialogController::PlayProgressBarExit(std::function<void()> callback) {
-    ProgressionTokenEventCollectTrail->SetActive(false);
+    TokensCollectTrail->SetActive(false);
     if (ExitSequence) ExitSequence->Play();
     ProgressBarExitSequence->Play(this, [this, callback = std::move(callback)] {
         if (ProgressBarController) SetShown(ProgressBarController, false);
@@ -150,7 +150,7 @@ void RewardDialogController::StartProgressBarEntry() {
     ShowProgressBar();
     ProgressBarScaleEntrySequence->Play();
     ProgressBarEntrySequence->Play();
-    ProgressionTokenEventCollectTrail->SetActive(true);
+    TokensCollectTrail->SetActive(true);
     PlayAudioEventOpen();
     AudioEventTokenCollect.Play();
 }
@@ -169,7 +169,7 @@ void RewardDialogController::OnCreated() {
 
 void RewardDialogController::HidePanels() {
     for (const Ref<Engine::SceneObject>& panel : {CharacterRewardPanel, TransportRewardPanel, InfiniteSaveMe, RemoveAds,
-                                                  MilestoneRewardPanel, TokensCollectHolder, DoublerMultiplierImage}) {
+                                                  RungRewardPanel, TokensCollectHolder, DoublerMultiplierImage}) {
         panel->SetActive(false);
     }
     for (const auto& [bundle, panel] : BundlePanels) panel->SetActive(false);
@@ -186,7 +186,7 @@ void RewardDialogController::ResetRewardViews() {
     ResetRewardPair(SingleReward);
     std::ranges::for_each(RewardPairs, &ResetRewardPair);
     SetSingleRewardLayout(_defaultLayout);
-    ResetMilestoneRewardViews();
+    ResetRungRewardViews();
 
     CancelCalls("StartTextFading");
     SingleRewardDoubledCurrencyText->SetContent("");
@@ -201,10 +201,10 @@ void RewardDialogController::ResetRewardPair(const RewardPair& pair) {
     pair.ValueText->SetContent("");
 }
 
-void RewardDialogController::ResetMilestoneRewardViews() {
-    for (const auto& [currency, image] : MilestoneRewardImages) image->SetActive(false);
-    MilestoneRewardLuckyCardsImage->SetActive(false);
-    SetShown(MilestoneRewardCreativeImage, false);
+void RewardDialogController::ResetRungRewardViews() {
+    for (const auto& [currency, image] : RungRewardImages) image->SetActive(false);
+    RungRewardLuckyCardsImage->SetActive(false);
+    SetShown(RungRewardCreativeImage, false);
 }
 
 void RewardDialogController::CacheDefaultSingleRewardLayout() {
@@ -264,8 +264,8 @@ void RewardDialogController::ShowRewardAmounts(const RewardData& data, bool show
     if (rewards.size() > 1 || IgnoreSingleReward()) {
         MultipleRewards->SetActive(true);
         for (size_t index = 0; index < rewards.size(); ++index) FillPair(RewardPairs.at(index), *rewards[index]);
-    } else if (data.IsMilestoneReward) {
-        ShowMilestoneReward(*rewards.front());
+    } else if (data.IsRungReward) {
+        ShowRungReward(*rewards.front());
     } else {
         ShowSingleReward(*rewards.front(), data.ShowIcon, showProgressBar);
     }
@@ -294,28 +294,27 @@ void RewardDialogController::ShowRewardPicture(AtlasImage& image, const Reward& 
     if (name) image.SetSpriteAndMaterialWithName(*name);
 }
 
-void RewardDialogController::ShowMilestoneReward(const Reward& reward) {
-    MilestoneRewardPanel->SetActive(true);
+void RewardDialogController::ShowRungReward(const Reward& reward) {
+    RungRewardPanel->SetActive(true);
     const bool isCards = reward.Type == RewardType::LuckyCards;
     Engine::Sprite* own = isCards ? nullptr : AtlasList->OwnCurrencyPicture(reward.CurrencyId);
     if (reward.Sprite || own) {
-        SetShown(MilestoneRewardCreativeImage, true);
-        MilestoneRewardCreativeImage->SetSprite(reward.Sprite ? reward.Sprite : own);
+        SetShown(RungRewardCreativeImage, true);
+        RungRewardCreativeImage->SetSprite(reward.Sprite ? reward.Sprite : own);
     } else if (isCards) {
-        MilestoneRewardLuckyCardsImage->SetActive(true);
-    } else if (const auto image = MilestoneRewardImages.find(reward.CurrencyType());
-               image != MilestoneRewardImages.end()) {
+        RungRewardLuckyCardsImage->SetActive(true);
+    } else if (const auto image = RungRewardImages.find(reward.CurrencyType()); image != RungRewardImages.end()) {
         image->second->SetActive(true);
     } else {
-        throw Engine::OutOfRangeError("A milestone has no picture for \"{}\"", reward.CurrencyId);
+        throw Engine::OutOfRangeError("A rung has no picture for \"{}\"", reward.CurrencyId);
     }
-    MilestoneRewardAmountText->SetContent(AmountText(reward.Amount));
+    RungRewardAmountText->SetContent(AmountText(reward.Amount));
 }
 
 void RewardDialogController::ShowSingleReward(const Reward& reward, bool showIcon, bool showProgressBar) {
     if (reward.Sprite && showProgressBar) {
-        ProgressionTokenEventCollectImage->SetSprite(reward.Sprite);
-        ProgressionTokenEventCollectTrail->SetActive(false);
+        TokensCollectImage->SetSprite(reward.Sprite);
+        TokensCollectTrail->SetActive(false);
         TokensCollectHolder->SetActive(true);
     }
     if (!reward.Sprite && reward.CurrencyType() == CurrencyType::Vault) {
@@ -341,7 +340,7 @@ void RewardDialogController::ShowProgressBar() {
     SetShown(ProgressBarController, true);
     ProgressBarController->UpdateProgress(_progressBarData,
                                           _isDoubler ? 2 * current - _progressBarData.PreviousTokensAmount : current);
-    if (ProgressBarButton) ProgressBarButton->SetEnabled(current >= _progressBarData.MilestoneTokensGoalAmount);
+    if (ProgressBarButton) ProgressBarButton->SetEnabled(current >= _progressBarData.RungTokensGoalAmount);
 }
 
 } // namespace Korvalen::Brisklane

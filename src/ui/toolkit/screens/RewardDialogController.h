@@ -60,11 +60,11 @@ public:
     Ref<Engine::SceneObject> InfiniteSaveMe;
     Ref<Engine::SceneObject> RemoveAds;
 
-    Ref<Engine::SceneObject> MilestoneRewardPanel;
-    std::map<CurrencyType, Ref<Engine::SceneObject>> MilestoneRewardImages;
-    Ref<Engine::SceneObject> MilestoneRewardLuckyCardsImage;
-    Ref<Engine::Image> MilestoneRewardCreativeImage;
-    Ref<Engine::Text> MilestoneRewardAmountText;
+    Ref<Engine::SceneObject> RungRewardPanel;
+    std::map<CurrencyType, Ref<Engine::SceneObject>> RungRewardImages;
+    Ref<Engine::SceneObject> RungRewardLuckyCardsImage;
+    Ref<Engine::Image> RungRewardCreativeImage;
+    Ref<Engine::Text> RungRewardAmountText;
 
     Ref<TweenSequencer> DoublerEntrySequence;
     Ref<Engine::SceneObject> DoublerMultiplierImage;
@@ -78,8 +78,8 @@ public:
     Ref<TweenSequencer> ProgressBarEntrySequence;
     Ref<TweenSequencer> ProgressBarExitSequence;
     Ref<Engine::SceneObject> TokensCollectHolder;
-    Ref<Engine::Image> ProgressionTokenEventCollectImage;
-    Ref<Engine::SceneObject> ProgressionTokenEventCollectTrail;
+    Ref<Engine::Image> TokensCollectImage;
+    Ref<Engine::SceneObject> TokensCollectTrail;
     Audio::AudioEventObject AudioEventTokenCollect;
     Ref<TokenEventProgressBarController> ProgressBarController;
     Ref<GameActionButtonPlus> ProgressBarButton;
@@ -87,7 +87,7 @@ public:
     void SetData(const RewardData& data, bool showProgressBar);
     void PlayEntry();
 
-    void InitProgressBarValues(int previousValue, int milestoneValue);
+    void InitProgressBarValues(int previousValue, int rungPrice);
     /// After a doubled reward the bar waits for the doubling, and fills twice as far.
     void PlayProgressBarEntry(const Brisklane::ProgressBarControllerInitData& initData, bool isDoubler);
     void PlayProgressBarExit(std::function<void()> callback);
@@ -111,7 +111,7 @@ private:
     void HidePanels();
     void ResetRewardViews();
     static void ResetRewardPair(const RewardPair& pair);
-    void ResetMilestoneRewardViews();
+    void ResetRungRewardViews();
     void CacheDefaultSingleRewardLayout();
     void SetSingleRewardLayout(const SingleRewardLayout& layout);
 
@@ -120,7 +120,7 @@ private:
     void ShowRewardAmounts(const RewardData& data, bool showProgressBar);
     void FillPair(const RewardPair& pair, const Reward& reward);
     void ShowRewardPicture(AtlasImage& image, const Reward& reward);
-    void ShowMilestoneReward(const Reward& reward);
+    void ShowRungReward(const Reward& reward);
     void ShowSingleReward(const Reward& reward, bool showIcon, bool showProgressBar);
     void PlayDoublerSequence(int amount);
     void ShowProgressBar();

@@ -1,8 +1,15 @@
 #include "engine/core/time/CountedDay.h"
 
+#include "engine/core/time/TimeZone.h"
 #include "support/EngineTest.h"
 
+#include <unicode/strenum.h>
+#include <unicode/timezone.h>
+
 #include <charconv>
+#include <map>
+#include <memory>
+#include <set>
 
 namespace Korvalen::Engine {
 namespace {
@@ -102,6 +109,151 @@ TEST_F(CountedDayTest, ADateCountsOnceAndNoZoneBringsTheNextDaySooner) {
             if (step.IsNew) EXPECT_GT(day.NextDay(), step.At) << where;
         }
     }
+}
+
+/// A zone of the time zone database and the changes of its clocks over the years swept, each as the moment of UTC at
+/// which it came; zones whose clocks change alike stand for each other, the first by name for the rest.
+struct ZoneChanges {
+    std::string Zone;
+    std::vector<DateTime> Changes;
+};
+
+std::vector<ZoneChanges> EveryZonesChanges(int firstYear, int lastYear) {
+    std::map<std::vector<std::pair<int64_t, int64_t>>, std::string> seen;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::StringEnumeration> zones(
+        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
+    std::vector<ZoneChanges> result;
+    for (const char* name = zones->next(nullptr, status); name && U_SUCCESS(status);
+         name = zones->next(nullptr, status)) {
+        const DateTime first(firstYear, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+        const DateTime last(lastYear + 1, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+        std::vector<std::pair<int64_t, int64_t>> signature;
+        ZoneChanges zone{name, {}};
+        const auto offsetAt = [&](DateTime utc) { return *UtcOffsetOf(name, utc); };
+        for (DateTime day = first; day < last; day = day + TimeSpan::FromDays(1)) {
+            const DateTime next = day + TimeSpan::FromDays(1);
+            if (offsetAt(day) == offsetAt(next)) continue;
+            // To the second at which it came.
+            DateTime from = day;
+            DateTime to = next;
+            while (to - from > TimeSpan::FromSeconds(1)) {
+                const DateTime middle = from + TimeSpan::FromTicks((to - from).Ticks() / 2);
+                (offsetAt(middle) == offsetAt(from) ? from : to) = middle;
+            }
+            zone.Changes.push_back(to);
+            signature.emplace_back(to.Ticks(), offsetAt(to).Ticks());
+        }
+        if (zone.Changes.empty() || !seen.emplace(signature, name).second) continue;
+        result.push_back(std::move(zone));
+    }
+    return result;
+}
+
+// Every zone of the time zone database that changes its clocks, at every change of 2027 and 2028: a day counted at
+// every other hour of the day before the change, in that zone, stays counted while the zone's clock shows its date, and
+// the next date counts at once, whether the change makes an hour of it twice or skips one, at midnight or at any hour;
+// kept and read back between launches, the day answers alike. A day that starts at six does the same with its hours.
+TEST_F(CountedDayTest, InEveryZoneEachLocalDateCountsOnceAndTheNextAtOnceAcrossEveryChangeOfItsClocks) {
+    const std::vector<ZoneChanges> zones = EveryZonesChanges(2027, 2028);
+    ASSERT_GT(zones.size(), 20u);
+    int failures = 0;
+    for (const ZoneChanges& zone : zones) {
+        Clock::SetZone(zone.Zone);
+        for (const DateTime change : zone.Changes) {
+            for (const TimeSpan startsAt : {TimeSpan(), TimeSpan::FromHours(6)}) {
+                // The date that the zone's clock shows at a moment, for a day that starts at `startsAt`.
+                const auto dateAt = [&](DateTime utc) {
+                    return (utc + *UtcOffsetOf(zone.Zone, utc) - startsAt).Date();
+                };
+                for (TimeSpan before = TimeSpan::FromHours(26); before > TimeSpan(); before -= TimeSpan::FromHours(2)) {
+                    Clock::Set(change - before);
+                    CountedDay day = CountedDay::Today(startsAt);
+                    DateTime counted = dateAt(change - before);
+                    for (DateTime at = change - before; at < change + TimeSpan::FromHours(28);
+                         at = at + TimeSpan::FromMinutes(30)) {
+                        Clock::Set(at);
+                        const bool isNew = dateAt(at) > counted;
+                        const auto kept = CountedDay::FromText(day.ToText());
+                        const bool keptIsNew = kept && kept->IsOver();
+                        const bool counts = day.CountToday();
+                        if (counts != isNew || keptIsNew != isNew) {
+                            if (++failures <= 10)
+                                ADD_FAILURE() << zone.Zone << ", the day counted at " << (change - before).ToString("o")
+                                              << (startsAt == TimeSpan() ? "" : " starting at six") << ", asked at "
+                                              << at.ToString("o") << ": " << (counts ? "counts" : "does not count")
+                                              << (isNew ? " a new date" : " the date counted")
+                                              << (keptIsNew == counts ? "" : ", and kept answers otherwise");
+                            break;
+                        }
+                        if (isNew) counted = dateAt(at);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+/// Every offset from UTC that a zone of the time zone database stands at on a day of each half of the year.
+std::vector<TimeSpan> EveryZonesOffset() {
+    std::set<int64_t> offsets;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::StringEnumeration> zones(
+        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
+    for (const char* name = zones->next(nullptr, status); name && U_SUCCESS(status);
+         name = zones->next(nullptr, status)) {
+        for (const DateTime at :
+             {DateTime(2027, 1, 15, 0, 0, 0, DateTimeKind::Utc), DateTime(2027, 7, 15, 0, 0, 0, DateTimeKind::Utc)})
+            offsets.insert(UtcOffsetOf(name, at)->Ticks());
+    }
+    std::vector<TimeSpan> result;
+    for (const int64_t offset : offsets) result.push_back(TimeSpan::FromTicks(offset));
+    return result;
+}
+
+// A move from every offset that a zone stands at to every other, east and west, across midnight and the date line, at
+// a relaunch an hour after a day was counted early, midway or late in it: no date counts twice where the device is
+// now, no new day comes before the day counted has ended where it began, and once both have passed the next counts
+// at once; kept and read back between launches, the day answers alike.
+TEST_F(CountedDayTest, AMoveFromEveryZonesOffsetToEveryOtherCountsNoDateTwiceAndNoDaySooner) {
+    const std::vector<TimeSpan> offsets = EveryZonesOffset();
+    ASSERT_GT(offsets.size(), 30u);
+    const DateTime midnight(2027, 3, 10, 0, 0, 0, DateTimeKind::Utc);
+    int failures = 0;
+    for (const TimeSpan from : offsets) {
+        for (const TimeSpan to : offsets) {
+            if (from == to) continue;
+            for (const TimeSpan into : {TimeSpan::FromMinutes(30), TimeSpan::FromHours(12), TimeSpan::FromHours(23)}) {
+                // Counted `into` the local day of 10 March where it began.
+                const DateTime counted = midnight - from + into;
+                Clock::SetZone(from);
+                Clock::Set(counted);
+                CountedDay day = CountedDay::Today();
+                const DateTime date = (counted + from).Date();
+                const DateTime ends = midnight + TimeSpan::FromDays(1) - from;
+                Clock::SetZone(to);
+                for (DateTime at = counted + TimeSpan::FromHours(1); at < counted + TimeSpan::FromHours(52);
+                     at = at + TimeSpan::FromMinutes(30)) {
+                    Clock::Set(at);
+                    const bool isNew = at >= ends && (at + to).Date() > date;
+                    const auto kept = CountedDay::FromText(day.ToText());
+                    const bool keptIsNew = kept && kept->IsOver();
+                    const bool counts = day.CountToday();
+                    if (counts != isNew || keptIsNew != isNew) {
+                        if (++failures <= 10)
+                            ADD_FAILURE() << "from " << from.ToString("c") << " to " << to.ToString("c")
+                                          << ", counted at " << counted.ToString("o") << ", asked at "
+                                          << at.ToString("o") << ": " << (counts ? "counts" : "does not count")
+                                          << (keptIsNew == counts ? "" : ", and kept answers otherwise");
+                        break;
+                    }
+                    if (isNew) break;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(CountedDayTest, TheNextDayIsTheLaterOfTheEndAndTheLocalMidnight) {

@@ -72,7 +72,7 @@ TEST_F(ProgressionTokenEventSceneTest, TheCameraTakesTheFirstEntryThatReachesThe
         EXPECT_EQ(scene.CameraTransform->LocalPosition().y, item.Height) << "stage " << item.Stage;
     }
     // A claim chooses the entry, and the camera moves at the next set-up.
-    scene.PlayMainMeshProgressionAnimation(6, {}, false);
+    scene.PlayMainMeshClimbAnimation(6, {}, false);
     EXPECT_EQ(scene.CameraTransform->LocalPosition().y, 2);
     EXPECT_EQ(scene.CurrentCameraSettingsIndex, 2);
 }
@@ -80,7 +80,7 @@ TEST_F(ProgressionTokenEventSceneTest, TheCameraTakesTheFirstEntryThatReachesThe
 TEST_F(ProgressionTokenEventSceneTest, TheStageOutlivesTheSceneAndTheEndOfAClaimComesFromTheClip) {
     ProgressionTokenEventSceneController& scene = Make();
     int ended = 0;
-    scene.PlayMainMeshProgressionAnimation(5, [&] { ++ended; }, false);
+    scene.PlayMainMeshClimbAnimation(5, [&] { ++ended; }, false);
     EXPECT_EQ(scene.MainMeshController->ASM->GetInteger("Stage"), 5);
     EXPECT_EQ(ended, 0);
     scene.MainMeshController->OnAnimationEnd();

@@ -12,6 +12,8 @@ class MainExecutor;
 /// The products and prices that the native store has reported.
 class StoreIapPackManager : public Engine::Trackable {
 public:
+    using Packs = std::map<std::string, std::shared_ptr<StoreIapPack>, std::less<>>;
+
     Dep<Enterprise::MainExecutor> MainExecutor;
 
     Event<> OnStoreIapsChange;
@@ -22,10 +24,10 @@ public:
     bool Ready() const { return !_packs.empty(); }
     /// Null for an unknown id. Throws while not ready.
     std::shared_ptr<StoreIapPack> GetPack(std::string_view id) const;
+    /// Every product by its id; empty while not ready.
+    const Packs& AllPacks() const { return _packs; }
 
 private:
-    using Packs = std::map<std::string, std::shared_ptr<StoreIapPack>, std::less<>>;
-
     void Publish(Packs packs);
 
     std::unique_ptr<RoutineExecutor> _routineExecutor;

@@ -61,11 +61,11 @@ void DinoTokenEventEggController::OnCreated() {
     Animator->KeepStateOnDisable = true;
 }
 
-void DinoTokenEventEggController::SetEggState(int eventStage, int eggStage, bool setCrack) {
+void DinoTokenEventEggController::SetEggState(int rung, int eggStage, bool setCrack) {
     Shown& shown = Statics();
-    const bool playTransition = eggStage != shown.CurrentEggStage || eventStage != shown.CurrentEventStage;
+    const bool playTransition = eggStage != shown.CurrentEggStage || rung != shown.CurrentRung;
     const int lastStyle = static_cast<int>(EggStyles.size()) - 1;
-    const int styleIndex = eventStage == lastStyle && shown.LavaEggActive ? eventStage - 1 : eventStage;
+    const int styleIndex = rung == lastStyle && shown.LavaEggActive ? rung - 1 : rung;
     const EggStyle& style = EggStyles.at(static_cast<size_t>(styleIndex));
 
     SetShown(StoneEgg, style.EggType == EggType::Stone);
@@ -75,11 +75,11 @@ void DinoTokenEventEggController::SetEggState(int eventStage, int eggStage, bool
     SingleColorEggSpots->Owner().SetActive(style.EggType == EggType::White);
     SingleColorEggSpots->SetColor(style.SpotColor);
 
-    if (eventStage != shown.CurrentEventStage) ResetEggCrack();
+    if (rung != shown.CurrentRung) ResetEggCrack();
     if (setCrack) SetCrack(eggStage, playTransition);
     shown.CurrentEggStage = eggStage;
     // At the final stage's other look this stays one below the stage, so that every later call there cracks anew.
-    shown.CurrentEventStage = styleIndex;
+    shown.CurrentRung = styleIndex;
 }
 
 void DinoTokenEventEggController::ResetEggCrack() {
@@ -129,26 +129,26 @@ void DinoTokenEventSceneController::OnCreated() {
     StickerAnimator->SetBool(FinalStateAnimationKey, Statics().LavaInactive);
 }
 
-void DinoTokenEventSceneController::Init(int newEventStage, int eggStage, bool setCrack) {
-    EggController->SetEggState(newEventStage, eggStage, setCrack);
-    SetSceneStage(newEventStage);
-    Statics().CurrentEventStage = newEventStage;
+void DinoTokenEventSceneController::Init(int newRung, int eggStage, bool setCrack) {
+    EggController->SetEggState(newRung, eggStage, setCrack);
+    SetSceneStage(newRung);
+    Statics().CurrentRung = newRung;
 }
 
-void DinoTokenEventSceneController::SetSceneStage(int newEventStage) {
-    if (newEventStage == 0) return;
-    StickerAnimator->SetInteger(CurrentStateAnimationKey, newEventStage);
+void DinoTokenEventSceneController::SetSceneStage(int newRung) {
+    if (newRung == 0) return;
+    StickerAnimator->SetInteger(CurrentStateAnimationKey, newRung);
     StickerAnimator->Speed = 1;
-    if (newEventStage != Statics().CurrentEventStage || ForcePoofAnimation)
+    if (newRung != Statics().CurrentRung || ForcePoofAnimation)
         PlayPoofAudio();
     else
         StickerAnimator->Speed = SilentSpeed;
 }
 
-Engine::Sprite* DinoTokenEventSceneController::GetStickerSprite(int eventStage) const {
-    if (eventStage < 0 || eventStage >= static_cast<int>(StageElements.size()))
-        throw Engine::OutOfRangeError("The sticker board has no stage {}", eventStage);
-    return StageElements[static_cast<size_t>(eventStage)];
+Engine::Sprite* DinoTokenEventSceneController::GetStickerSprite(int rung) const {
+    if (rung < 0 || rung >= static_cast<int>(StageElements.size()))
+        throw Engine::OutOfRangeError("The sticker board has no stage {}", rung);
+    return StageElements[static_cast<size_t>(rung)];
 }
 
 void DinoTokenEventSceneController::SetAdLabelActive(bool isActive) {
@@ -156,7 +156,7 @@ void DinoTokenEventSceneController::SetAdLabelActive(bool isActive) {
 }
 
 void DinoTokenEventSceneController::SetMainMeshRepeatableVisuals() {
-    if (Statics().CurrentEventStage + 1 != static_cast<int>(StageElements.size())) return;
+    if (Statics().CurrentRung + 1 != static_cast<int>(StageElements.size())) return;
     const bool lavaInactive = !Statics().LavaInactive;
     Statics().LavaInactive = lavaInactive;
     StickerAnimator->SetBool(FinalStateAnimationKey, lavaInactive);

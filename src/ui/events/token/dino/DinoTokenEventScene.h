@@ -35,7 +35,7 @@ public:
 
     struct Shown {
         int CurrentEggStage = -1;
-        int CurrentEventStage = 0;
+        int CurrentRung = 0;
         bool LavaEggActive = false;
     };
     static Shown& Statics();
@@ -54,7 +54,7 @@ public:
     Audio::AudioEventObject EyesTransitionAudio;
 
     /// `eggStage` is the crack, 0 to 2; `setCrack` false leaves the crack as it is.
-    void SetEggState(int eventStage, int eggStage, bool setCrack);
+    void SetEggState(int rung, int eggStage, bool setCrack);
     void ResetEggCrack();
     void SetCrack(int eggStage, bool playTransition);
     void SetAdLabelActive(bool isActive);
@@ -68,7 +68,7 @@ protected:
     void OnCreated() override;
 };
 
-/// The sticker board of the dino-world row: one sticker more for each claimed milestone, and a final stage whose two
+/// The sticker board of the dino-world row: one sticker more for each claimed rung, and a final stage whose two
 /// looks alternate with every claim after the last. A stage that it shows already is set again at once and silently.
 class DinoTokenEventSceneController : public Engine::Component {
 public:
@@ -79,7 +79,7 @@ public:
 
     struct Shown {
         bool LavaInactive = false;
-        int CurrentEventStage = -1;
+        int CurrentRung = -1;
     };
     static Shown& Statics();
 
@@ -91,11 +91,11 @@ public:
     /// Play the change of stage even when it shows that stage already.
     bool ForcePoofAnimation = false;
 
-    void Init(int newEventStage, int eggStage, bool setCrack);
-    void SetSceneStage(int newEventStage);
+    void Init(int newRung, int eggStage, bool setCrack);
+    void SetSceneStage(int newRung);
     void PlayPoofAudio() { PoofAudio.Play(); }
     /// Throws for a stage that has no entry.
-    Engine::Sprite* GetStickerSprite(int eventStage) const;
+    Engine::Sprite* GetStickerSprite(int rung) const;
     void SetAdLabelActive(bool isActive);
     /// Switches the final stage to its other look; does nothing before it.
     void SetMainMeshRepeatableVisuals();

@@ -42,7 +42,7 @@ int TokenEventDinoWorldProgressionRowView::LastEggStage() const {
 }
 
 void TokenEventDinoWorldProgressionRowView::SetSceneState(const TokenEventProgressionRowData& rowData) {
-    const int stage = MaxMilestoneReached ? FinalStage : rowData.MilestoneInitializationData.CurrentMilestoneIndex;
+    const int stage = MaxRungReached ? FinalStage : rowData.RungInitializationData.CurrentRungIndex;
     MainSceneController->Init(stage, LastEggStage(), true);
     SunsetSky->SetActive(stage == FinalStage);
 }
@@ -52,15 +52,15 @@ void TokenEventDinoWorldProgressionRowView::SetData(const std::shared_ptr<BrskSc
     RowData = std::dynamic_pointer_cast<const TokenEventProgressionRowData>(data);
     if (!RowData) return;
     // The list writes the flag again once it has bound its rows; a row bound first must not show an earlier stage.
-    SetMaxMilestoneReached(RowData->MaxMilestoneReached);
-    CurrentStage = RowData->MilestoneInitializationData.CurrentMilestoneIndex;
+    SetMaxRungReached(RowData->MaxRungReached);
+    CurrentRungIndex = RowData->RungInitializationData.CurrentRungIndex;
     SetSceneState(*RowData);
     if (RowData->IsTutorial) {
         IsTutorial = true;
         return EnableTutorial(true);
     }
 
-    const bool enough = GetProgressBar().EnoughTokensToProgress();
+    const bool enough = GetProgressBar().EnoughTokensToClimb();
     if (RowData->PlayAdMeshActionAnimation && enough) {
         if (Owner().IsActiveInHierarchy())
             AdMeshActionAnimation = StartRoutine(EnableProgressButtonAfterAdMeshActionAnimationComplete(enough));
@@ -78,9 +78,9 @@ void TokenEventDinoWorldProgressionRowView::SetData(const std::shared_ptr<BrskSc
     }
 }
 
-void TokenEventDinoWorldProgressionRowView::SetActiveProgressButtonAndAdMesh(bool enoughTokensToProgress) {
-    TokenEventProgression2DRowView::SetActiveProgressButtonAndAdMesh(enoughTokensToProgress);
-    MainSceneController->SetAdLabelActive(!enoughTokensToProgress);
+void TokenEventDinoWorldProgressionRowView::SetActiveProgressButtonAndAdMesh(bool enoughTokensToClimb) {
+    TokenEventProgression2DRowView::SetActiveProgressButtonAndAdMesh(enoughTokensToClimb);
+    MainSceneController->SetAdLabelActive(!enoughTokensToClimb);
 }
 
 void TokenEventDinoWorldProgressionRowView::DisableAdMesh() {
@@ -88,19 +88,21 @@ void TokenEventDinoWorldProgressionRowView::DisableAdMesh() {
     MainSceneController->SetAdLabelActive(false);
 }
 
-void TokenEventDinoWorldProgressionRowView::ProgressStageBeforeRewardDialog(
-    int progressionStage, std::function<void()> onProgressionAnimationEnd, bool maxMilestoneReached,
-    bool finalStateActive, int materialSet, const std::shared_ptr<Reward>& reward) {
-    TokenEventProgression2DRowView::ProgressStageBeforeRewardDialog(progressionStage, {}, maxMilestoneReached,
-                                                                    finalStateActive, materialSet, reward);
-    Engine::Sprite* sticker = MainSceneController->GetStickerSprite(progressionStage);
+void TokenEventDinoWorldProgressionRowView::ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd,
+                                                                    bool maxRungReached, bool finalStateActive,
+                                                                    int materialSet,
+                                                                    const std::shared_ptr<Reward>& reward) {
+    TokenEventProgression2DRowView::ClimbBeforeRewardDialog(rung, {}, maxRungReached, finalStateActive, materialSet,
+                                                            reward);
+    Engine::Sprite* sticker = MainSceneController->GetStickerSprite(rung);
     RewardAnimationCorutine.Stop();
-    RewardAnimationCorutine = StartRoutine(
-        StartRewardAnimationRoutine(std::move(onProgressionAnimationEnd), sticker, progressionStage, finalStateActive));
+    RewardAnimationCorutine =
+        StartRoutine(StartRewardAnimationRoutine(std::move(onClimbEnd), sticker, rung, finalStateActive));
 }
 
-Engine::Task<> TokenEventDinoWorldProgressionRowView::StartRewardAnimationRoutine(
-    std::function<void()> onProgressionAnimationEnd, Engine::Sprite* rewardSprite, int progressionStage, bool) {
+Engine::Task<> TokenEventDinoWorldProgressionRowView::StartRewardAnimationRoutine(std::function<void()> onClimbEnd,
+                                                                                  Engine::Sprite* rewardSprite,
+                                                                                  int rung, bool) {
     if (rewardSprite) {
         RewardPopupImage->SetSprite(rewardSprite);
         RewardPopupImage->SetNativeSize();
@@ -110,11 +112,11 @@ Engine::Task<> TokenEventDinoWorldProgressionRowView::StartRewardAnimationRoutin
         co_await Engine::Seconds(StickerPopupSeconds);
     }
     MainSceneController->SetMainMeshRepeatableVisuals();
-    MainSceneController->Init(progressionStage, LastEggStage(), false);
+    MainSceneController->Init(rung, LastEggStage(), false);
     ClickBlocker->SetActive(false);
-    SunsetSky->SetActive(progressionStage == FinalStage);
+    SunsetSky->SetActive(rung == FinalStage);
     co_await Engine::Seconds(StageChangeSeconds);
-    if (onProgressionAnimationEnd) onProgressionAnimationEnd();
+    if (onClimbEnd) onClimbEnd();
 }
 
 // After a watched video

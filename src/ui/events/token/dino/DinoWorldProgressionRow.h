@@ -34,10 +34,9 @@ public:
 
     void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
     void DisableAdMesh() override;
-    void SetActiveProgressButtonAndAdMesh(bool enoughTokensToProgress) override;
-    void ProgressStageBeforeRewardDialog(int progressionStage, std::function<void()> onProgressionAnimationEnd,
-                                         bool maxMilestoneReached, bool finalStateActive, int materialSet,
-                                         const std::shared_ptr<Reward>& reward) override;
+    void SetActiveProgressButtonAndAdMesh(bool enoughTokensToClimb) override;
+    void ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd, bool maxRungReached, bool finalStateActive,
+                                 int materialSet, const std::shared_ptr<Reward>& reward) override;
     void SetSceneState(const TokenEventProgressionRowData& rowData);
     bool IsClaiming() const { return RewardAnimationCorutine.IsRunning(); }
 
@@ -51,11 +50,10 @@ protected:
     void DisableAdMeshVideoAvailability();
     void TutorialUpdateButtonsStatus() { SetActiveProgressButtonAndAdMesh(true); }
 
-    Engine::Task<> StartRewardAnimationRoutine(std::function<void()> onProgressionAnimationEnd,
-                                               Engine::Sprite* rewardSprite, int progressionStage,
+    Engine::Task<> StartRewardAnimationRoutine(std::function<void()> onClimbEnd, Engine::Sprite* rewardSprite, int rung,
                                                bool finalStateActive);
     Engine::Task<> StartTutorialRoutine();
-    Engine::Task<> EnableProgressButtonAfterAdMeshActionAnimationComplete(bool enoughTokensToProgress);
+    Engine::Task<> EnableProgressButtonAfterAdMeshActionAnimationComplete(bool enoughTokensToClimb);
     Engine::Task<> PlayAdMeshActionAnimation();
     Engine::Task<> TutorialPlayAdMeshActionAnimation(std::function<void()> onAdMeshActionAnimationCompleted);
 

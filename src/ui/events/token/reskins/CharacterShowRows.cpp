@@ -96,13 +96,13 @@ void SnakeOffProgressionRowView::SetSharingButton() {
     _isShareBtnEnabled = enabled;
 }
 
-void SnakeOffProgressionRowView::RewardUserForProgression(const std::shared_ptr<Reward>& reward) {
+void SnakeOffProgressionRowView::ShowPaidRung(const std::shared_ptr<Reward>& reward) {
     if (!reward || reward->Type != RewardType::Character || ShouldDestroy()) return;
     // The player now plays as the guest: the character that is shown becomes their own, whom home's camera draws.
     _characterCopy->CharacterData->Owner().SetLayerRecursively(_characterLayer);
     _characterCopy = nullptr;
     SpawnCharacterCopy();
-    TokenEventProgression3DRowView::RewardUserForProgression(reward);
+    TokenEventProgression3DRowView::ShowPaidRung(reward);
 }
 
 bool SnakeOffProgressionRowView::ShouldDestroy() const {
@@ -238,14 +238,11 @@ void SummerSportsProgressionRowView::OnFrame() {
     _characterSwitchTimer.Update(Engine::Time::Delta());
 }
 
-void SummerSportsProgressionRowView::ProgressStageBeforeRewardDialog(int progressionStage,
-                                                                     std::function<void()> onProgressionAnimationEnd,
-                                                                     bool maxMilestoneReached, bool finalStateActive,
-                                                                     int materialSet,
-                                                                     const std::shared_ptr<Reward>& reward) {
-    TokenEventProgression3DRowView::ProgressStageBeforeRewardDialog(
-        progressionStage, std::move(onProgressionAnimationEnd), maxMilestoneReached, finalStateActive, materialSet,
-        reward);
+void SummerSportsProgressionRowView::ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd,
+                                                             bool maxRungReached, bool finalStateActive,
+                                                             int materialSet, const std::shared_ptr<Reward>& reward) {
+    TokenEventProgression3DRowView::ClimbBeforeRewardDialog(rung, std::move(onClimbEnd), maxRungReached,
+                                                            finalStateActive, materialSet, reward);
     _cheer.Stop();
     _cheer = StartRoutine(Cheer());
 }
@@ -255,8 +252,8 @@ Engine::Task<> SummerSportsProgressionRowView::Cheer() {
     if (_selectedCharacterCopy) _selectedCharacterCopy->MainCharacterAnimationController->SetAnimationYardUnlock();
 }
 
-void SummerSportsProgressionRowView::RewardUserForProgression(const std::shared_ptr<Reward>& reward) {
-    TokenEventProgression3DRowView::RewardUserForProgression(reward);
+void SummerSportsProgressionRowView::ShowPaidRung(const std::shared_ptr<Reward>& reward) {
+    TokenEventProgression3DRowView::ShowPaidRung(reward);
     if (!reward || reward->Type != RewardType::Character) return;
     CharacterPoofParticleSystem->Play();
     _characterSwitchTimer.OnComplete.RemoveAll(this);

@@ -27,7 +27,7 @@ public:
     Vector3 CharacterSpawnOffset{0};
 
     void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
-    void RewardUserForProgression(const std::shared_ptr<Reward>& reward) override;
+    void ShowPaidRung(const std::shared_ptr<Reward>& reward) override;
     void SpawnCharacterCopy();
     void SetSharingButton();
     /// The shown character is the row's own, not the player's.
@@ -73,10 +73,9 @@ public:
     static int NextBackgroundAnimationIndex(int index);
 
     void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
-    void ProgressStageBeforeRewardDialog(int progressionStage, std::function<void()> onProgressionAnimationEnd,
-                                         bool maxMilestoneReached, bool finalStateActive, int materialSet,
-                                         const std::shared_ptr<Reward>& reward) override;
-    void RewardUserForProgression(const std::shared_ptr<Reward>& reward) override;
+    void ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd, bool maxRungReached, bool finalStateActive,
+                                 int materialSet, const std::shared_ptr<Reward>& reward) override;
+    void ShowPaidRung(const std::shared_ptr<Reward>& reward) override;
     Ref<CharacterInstance> SelectedCharacterCopy() const { return _selectedCharacterCopy; }
     const std::vector<Ref<CharacterInstance>>& BackgroundCharacters() const { return _backgroundCharacters; }
     int BackgroundAnimationIndex() const { return _backgroundAnimationIndex; }

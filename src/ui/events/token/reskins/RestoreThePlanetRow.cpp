@@ -8,7 +8,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/events/token/MilestoneRewardImage.h"
+#include "ui/events/token/RungRewardImage.h"
 #include "ui/events/token/scene/ProgressionTokenEventScene.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 
@@ -167,16 +167,16 @@ void RestoreThePlanetProgressionRowView::SetProgressButtonVisibility(bool enable
     TokenEventProgression3DRowView::SetProgressButtonVisibility(enable);
 }
 
-void RestoreThePlanetProgressionRowView::ProgressStageBeforeRewardDialog(
-    int progressionStage, std::function<void()> onProgressionAnimationEnd, bool maxMilestoneReached,
-    bool finalStateActive, int materialSet, const std::shared_ptr<Reward>& reward) {
-    TokenEventProgression3DRowView::ProgressStageBeforeRewardDialog(
-        progressionStage, std::move(onProgressionAnimationEnd), maxMilestoneReached, finalStateActive, materialSet,
-        reward);
+void RestoreThePlanetProgressionRowView::ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd,
+                                                                 bool maxRungReached, bool finalStateActive,
+                                                                 int materialSet,
+                                                                 const std::shared_ptr<Reward>& reward) {
+    TokenEventProgression3DRowView::ClimbBeforeRewardDialog(rung, std::move(onClimbEnd), maxRungReached,
+                                                            finalStateActive, materialSet, reward);
     RecycleMachineAnimator->SetTrigger(UpgradeTrigger);
     ConveyorBeltController->SpeedUpBelt();
     const Reward& prize = Need(reward);
-    OutputRewardImage->SetMilestoneImage(prize.Sprite, prize.CurrencyType(), prize.Type);
+    OutputRewardImage->SetRungImage(prize.Sprite, prize.CurrencyType(), prize.Type);
     StopCleanButtonSound();
 }
 

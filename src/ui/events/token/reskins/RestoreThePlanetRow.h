@@ -8,7 +8,7 @@ class RawImage;
 
 namespace Korvalen::Brisklane {
 
-class MilestoneRewardImage;
+class RungRewardImage;
 class ProgressionTokenEventAdMeshController;
 
 /// An item riding on the conveyor belt.
@@ -76,15 +76,14 @@ public:
     /// Local to the scene's root.
     Vector3 ElectricitySpawnOffset{0};
     Ref<Brisklane::ConveyorBeltController> ConveyorBeltController;
-    Ref<MilestoneRewardImage> OutputRewardImage;
+    Ref<RungRewardImage> OutputRewardImage;
     Audio::AudioEventObject AudioEventOnCleanButtonAppear;
     Audio::AudioEventObject AudioEventOutputTrash;
 
     void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
     void SetProgressButtonVisibility(bool enable) override;
-    void ProgressStageBeforeRewardDialog(int progressionStage, std::function<void()> onProgressionAnimationEnd,
-                                         bool maxMilestoneReached, bool finalStateActive, int materialSet,
-                                         const std::shared_ptr<Reward>& reward) override;
+    void ClimbBeforeRewardDialog(int rung, std::function<void()> onClimbEnd, bool maxRungReached, bool finalStateActive,
+                                 int materialSet, const std::shared_ptr<Reward>& reward) override;
     /// Raised by the row's clip once the prize is out.
     void SlowDownConveyorBelt();
     void TrySpawnUpgradeButtonVfx();

@@ -77,8 +77,7 @@ void GreenGameJamMainMeshController::OnCreated() {
         JaguarIdleActionSfx.Play();
     });
     _progressionAnimationTimer.OnComplete.Add(this, [this] {
-        ProgressionTokenEventMainMeshController::PlayProgressionAnimation(_pendingStage, _onProgressionAnimationEnd,
-                                                                          _maxMilestoneReached);
+        ProgressionTokenEventMainMeshController::PlayClimbAnimation(_pendingStage, _onClimbEnd, _maxRungReached);
     });
 }
 
@@ -104,17 +103,15 @@ void GreenGameJamMainMeshController::OnActivated() {
     ProgressionTokenEventMainMeshController::OnActivated();
 }
 
-void GreenGameJamMainMeshController::PlayProgressionAnimation(int stage, std::function<void()> onEnd,
-                                                              bool maxMilestoneReached) {
-    _onProgressionAnimationEnd = std::move(onEnd);
-    _maxMilestoneReached = maxMilestoneReached;
+void GreenGameJamMainMeshController::PlayClimbAnimation(int stage, std::function<void()> onEnd, bool maxRungReached) {
+    _onClimbEnd = std::move(onEnd);
+    _maxRungReached = maxRungReached;
     if (stage == ToadStage) _toadIntroTimer.Start(ToadIntroAnimationDelay);
     if (stage == RedMacawStage) _redMacawIntroTimer.Start(RedMacawAndJaguarIntroAnimationDelay);
     if (stage == JaguarStage) _jaguarIntroTimer.Start(RedMacawAndJaguarIntroAnimationDelay + ProgressionAnimationDelay);
 
-    if (stage < 6 || maxMilestoneReached) {
-        ProgressionTokenEventMainMeshController::PlayProgressionAnimation(stage, _onProgressionAnimationEnd,
-                                                                          maxMilestoneReached);
+    if (stage < 6 || maxRungReached) {
+        ProgressionTokenEventMainMeshController::PlayClimbAnimation(stage, _onClimbEnd, maxRungReached);
         return;
     }
     // The macaw flies off its perch, and comes back to the next one while the forest grows.
@@ -128,13 +125,13 @@ void GreenGameJamMainMeshController::PlayProgressionAnimation(int stage, std::fu
 void GreenGameJamMainMeshController::OnAnimationEnd() {
     const int stage = Cached().CachedStage;
     const bool animalEnds = stage == ToadStage || stage >= RedMacawStage;
-    if (animalEnds && !_maxMilestoneReached) return;
+    if (animalEnds && !_maxRungReached) return;
     ProgressionTokenEventMainMeshController::OnAnimationEnd();
 }
 
 void GreenGameJamMainMeshController::OnAnimalIntroAnimationEnd() {
     // At stage 7 two animals arrive at once; the claim goes on with the first.
-    if (const auto done = std::exchange(_onProgressionAnimationEnd, nullptr)) done();
+    if (const auto done = std::exchange(_onClimbEnd, nullptr)) done();
 }
 
 void GreenGameJamMainMeshController::OnRedMacawOutroAnimationEnd() {

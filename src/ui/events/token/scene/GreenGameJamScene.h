@@ -37,7 +37,7 @@ public:
     std::vector<PositionScale> RedMacawPositionScales;
 
     void Init(int stage) override;
-    void PlayProgressionAnimation(int stage, std::function<void()> onEnd, bool maxMilestoneReached) override;
+    void PlayClimbAnimation(int stage, std::function<void()> onEnd, bool maxRungReached) override;
     void OnAnimationEnd() override;
 
     // Animal events, from their own objects or from this one.
@@ -50,8 +50,8 @@ protected:
     void OnActivated() override;
 
 private:
-    std::function<void()> _onProgressionAnimationEnd;
-    bool _maxMilestoneReached = false;
+    std::function<void()> _onClimbEnd;
+    bool _maxRungReached = false;
     bool _playToadSfx = true;
     Enterprise::SimpleTimer _toadIntroTimer, _redMacawIntroTimer, _jaguarIntroTimer;
     Enterprise::SimpleTimer _toadIdleActionTimer, _redMacawIdleActionTimer, _jaguarIdleActionTimer;

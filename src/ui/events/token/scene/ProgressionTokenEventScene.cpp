@@ -21,7 +21,7 @@ const int ProgressionTrigger = Engine::Animator::StringToHash("ProgressionTrigge
 const int TappedTree = Engine::Animator::StringToHash("TappedTree");
 const int RepeatableVisuals = Engine::Animator::StringToHash("FlowersColored");
 const int RepeatableVisualsMaterial = Engine::Animator::StringToHash("MaterialSet");
-const int MaxMilestoneReached = Engine::Animator::StringToHash("MaxMilestoneReached");
+const int MaxRungReached = Engine::Animator::StringToHash("MaxRungReached");
 const int StartIdleLoop = Engine::Animator::StringToHash("StartIdleLoop");
 } // namespace MainParameters
 
@@ -89,9 +89,9 @@ void ProgressionTokenEventSceneController::InitMainMesh(int stage) {
     SetCameraPositionAndRotation();
 }
 
-void ProgressionTokenEventSceneController::PlayMainMeshProgressionAnimation(int stage, std::function<void()> onEnd,
-                                                                            bool maxMilestoneReached) {
-    MainMeshController->PlayProgressionAnimation(stage, std::move(onEnd), maxMilestoneReached);
+void ProgressionTokenEventSceneController::PlayMainMeshClimbAnimation(int stage, std::function<void()> onEnd,
+                                                                      bool maxRungReached) {
+    MainMeshController->PlayClimbAnimation(stage, std::move(onEnd), maxRungReached);
     FindCurrentCameraPositionIndex(stage);
 }
 
@@ -134,7 +134,7 @@ void ProgressionTokenEventMainMeshController::OnActivated() {
     ASM->SetInteger(MainParameters::Stage, cached.CachedStage);
     ASM->SetBool(MainParameters::RepeatableVisuals, cached.CachedRepeatableVisualsColored);
     ASM->SetInteger(MainParameters::RepeatableVisualsMaterial, cached.CachedRepeatableVisualsMaterial);
-    ASM->SetBool(MainParameters::MaxMilestoneReached, cached.CachedMaxMilestoneReached);
+    ASM->SetBool(MainParameters::MaxRungReached, cached.CachedMaxRungReached);
 }
 
 void ProgressionTokenEventMainMeshController::Init(int stage) {
@@ -143,12 +143,12 @@ void ProgressionTokenEventMainMeshController::Init(int stage) {
     ASM->SetInteger(MainParameters::Stage, stage);
 }
 
-void ProgressionTokenEventMainMeshController::PlayProgressionAnimation(int stage, std::function<void()> onEnd,
-                                                                       bool maxMilestoneReached) {
+void ProgressionTokenEventMainMeshController::PlayClimbAnimation(int stage, std::function<void()> onEnd,
+                                                                 bool maxRungReached) {
     if (!ASM) return;
     Cached().CachedStage = stage;
-    Cached().CachedMaxMilestoneReached = maxMilestoneReached;
-    ASM->SetBool(MainParameters::MaxMilestoneReached, maxMilestoneReached);
+    Cached().CachedMaxRungReached = maxRungReached;
+    ASM->SetBool(MainParameters::MaxRungReached, maxRungReached);
     ASM->SetInteger(MainParameters::Stage, stage);
     ASM->SetTrigger(MainParameters::ProgressionTrigger);
     PlayStageSound(stage);

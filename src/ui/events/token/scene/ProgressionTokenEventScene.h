@@ -26,8 +26,10 @@ struct CameraPositionAngle {
 };
 
 /// The small 3-D scene of a progression event: a main object that grows stage by stage, a gift box that stands for the
-/// row's video offer, a backdrop and a camera that frames the current stage. The row that shows it makes it once, 20
-/// units below the world, and drives it; everything here runs on engine time, not on the run's clock.
+/// row's video offer, a backdrop and a camera that frames the current stage. A stage is the model's look for a rung:
+/// the row passes the rung that the ladder has reached, and the model shows its stage of that number. The row that
+/// shows it makes it once, 20 units below the world, and drives it; everything here runs on engine time, not on the
+/// run's clock.
 class ProgressionTokenEventSceneController : public Engine::Component {
 public:
     /// First render queues of opaque pieces and of shadow pieces (objects named with "SHW").
@@ -49,7 +51,7 @@ public:
     void InitMainMesh(int stage);
     /// Grows the main object to the stage; `onEnd` comes with the end of its animation. The camera follows at the
     /// next `InitMainMesh`.
-    void PlayMainMeshProgressionAnimation(int stage, std::function<void()> onEnd, bool maxMilestoneReached);
+    void PlayMainMeshClimbAnimation(int stage, std::function<void()> onEnd, bool maxRungReached);
     void SetMainMeshRepeatableVisuals(bool flowersColored, int materialSet);
     void PlayTreeTapAnimation();
     void PlayTreeWateringAnimation() {}
@@ -76,7 +78,7 @@ public:
         int CachedStage = 0;
         bool CachedRepeatableVisualsColored = false;
         int CachedRepeatableVisualsMaterial = 0;
-        bool CachedMaxMilestoneReached = false;
+        bool CachedMaxRungReached = false;
     };
     static AnimatorParameters& Cached();
 
@@ -86,7 +88,7 @@ public:
     std::function<void()> AnimationFinished;
 
     virtual void Init(int stage);
-    virtual void PlayProgressionAnimation(int stage, std::function<void()> onEnd, bool maxMilestoneReached);
+    virtual void PlayClimbAnimation(int stage, std::function<void()> onEnd, bool maxRungReached);
     /// The event at the end of the progression clip.
     virtual void OnAnimationEnd();
     void SetRepeatableVisuals(bool flowersColored, int materialSet);

@@ -1,4 +1,4 @@
-#include "ui/events/token/MilestoneRewardImage.h"
+#include "ui/events/token/RungRewardImage.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
@@ -20,21 +20,20 @@ DESCRIBE(RewardTypeSize) {
     type.Shorthand({"Type", "Size", "Position"});
 }
 
-DESCRIBE(MilestoneRewardImage, Engine::Component) {
+DESCRIBE(RungRewardImage, Engine::Component) {
     REQUIRED(MainIcon);
     FIELD(LuckyCardsIcon);
     FIELD(LocalIcons);
     FIELD(RewardTypeSizes);
 }
 
-void MilestoneRewardImage::SetMilestoneImage(Engine::Sprite* milestoneImage, CurrencyType currencyType,
-                                             RewardType rewardType) {
+void RungRewardImage::SetRungImage(Engine::Sprite* rungImage, CurrencyType currencyType, RewardType rewardType) {
     _activeImage = nullptr;
-    if (milestoneImage) {
+    if (rungImage) {
         if (LuckyCardsIcon) LuckyCardsIcon->Owner().SetActive(false);
         for (const CurrencyIcon& icon : LocalIcons) icon.Image->Owner().SetActive(false);
         MainIcon->Owner().SetActive(true);
-        MainIcon->SetSprite(milestoneImage);
+        MainIcon->SetSprite(rungImage);
         SetCreativeIconSize(rewardType);
         _activeImage = MainIcon;
         return;
@@ -54,10 +53,10 @@ void MilestoneRewardImage::SetMilestoneImage(Engine::Sprite* milestoneImage, Cur
         LuckyCardsIcon->Owner().SetActive(true);
         _activeImage = LuckyCardsIcon;
     }
-    if (!_activeImage) throw Engine::InvalidOperationError("No milestone reward image found!");
+    if (!_activeImage) throw Engine::InvalidOperationError("No rung reward image found!");
 }
 
-void MilestoneRewardImage::SetCreativeIconSize(RewardType rewardType) {
+void RungRewardImage::SetCreativeIconSize(RewardType rewardType) {
     for (const RewardTypeSize& entry : RewardTypeSizes) {
         if (entry.Type != rewardType) continue;
         MainIcon->RectTransform().SetAnchoredPosition(entry.Position);
@@ -65,14 +64,14 @@ void MilestoneRewardImage::SetCreativeIconSize(RewardType rewardType) {
     }
 }
 
-void MilestoneRewardImage::SetIconAlpha(float alpha) {
+void RungRewardImage::SetIconAlpha(float alpha) {
     Engine::Image& image = Need(_activeImage);
     Color color = image.Color();
     color.a = alpha;
     image.SetColor(color);
 }
 
-void MilestoneRewardImage::DisableImage() {
+void RungRewardImage::DisableImage() {
     _activeImage = nullptr;
     MainIcon->Owner().SetActive(false);
     if (LuckyCardsIcon) LuckyCardsIcon->Owner().SetActive(false);

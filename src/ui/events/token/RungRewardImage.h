@@ -19,16 +19,16 @@ struct CurrencyIcon {
     Ref<Engine::Image> Image;
 };
 
-/// Where a milestone's own picture sits, and how big it is, for one kind of reward.
+/// Where a rung's own picture sits, and how big it is, for one kind of reward.
 struct RewardTypeSize {
     Brisklane::RewardType Type{};
     Vector2 Size{0};
     Vector2 Position{0};
 };
 
-/// The one picture of a milestone's reward: the milestone's own picture when it has one, sized by the kind of reward,
+/// The one picture of a rung's reward: the rung's own picture when it has one, sized by the kind of reward,
 /// else the built-in picture of its currency, else the lucky cards'.
-class MilestoneRewardImage : public Engine::Component {
+class RungRewardImage : public Engine::Component {
 public:
     Ref<Engine::Image> MainIcon;
     Ref<Engine::Image> LuckyCardsIcon;
@@ -36,9 +36,9 @@ public:
     std::vector<RewardTypeSize> RewardTypeSizes;
 
     /// Throws when no picture fits the reward.
-    void SetMilestoneImage(Engine::Sprite* milestoneImage, CurrencyType currencyType, RewardType rewardType);
+    void SetRungImage(Engine::Sprite* rungImage, CurrencyType currencyType, RewardType rewardType);
     void SetCreativeIconSize(RewardType rewardType);
-    /// Needs a picture that `SetMilestoneImage` chose.
+    /// Needs a picture that `SetRungImage` chose.
     void SetIconAlpha(float alpha);
     void DisableImage();
     /// None while no picture is shown.
