@@ -2,6 +2,7 @@
 # player's taps some way into the next of them and then plays at random, and ends with a look at the memory. For the
 # long form, two game hours: GAME_MINUTES=120 ./test play/memory-modes
 source "$(dirname "$0")/support/ways.bash"
+source "$(dirname "$0")/support/memory.bash"
 # The game plays GAME_MINUTES of game time: a stretch takes about 40 game seconds, so the script holds more than enough
 # of them, and each step of them is taken only while the time is not yet up. The short form goes once through the ways.
 minutes=${GAME_MINUTES:-9}
@@ -12,11 +13,13 @@ for ((stretch = 0; stretch < stretches; stretch++)); do
     script+=$'\n'"$({ way "${ways[stretch % ${#ways[@]}]}" && printf '%s\n' "monkey 30" stats; } |
         sed "s/^/if frame < $frames then /")"
 done
-script+=$'\nstats\nprint frame'
+script+=$'\nstats\nprint frame\nprint sanitizers'
 # A game that stops moving is stopped: the sanitized build plays a game minute in about 25 s.
-output=$(timeout $((minutes * 30 + 300)) "$BRISKLANE_BIN/playtest" --profile veteran --set store-group=googleplay \
-    --set hub=bundled --set store=fail - <<<"$script")
-rss=($(sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p' <<<"$output"))
+limit=$(((minutes * 30 + 300) * ${BRISKLANE_TIME_SCALE:-1}))
+output=$(timeout "$limit" "$BRISKLANE_BIN/playtest" --profile veteran --set store-group=googleplay --set hub=bundled \
+    --set store=fail - <<<"$script")
+# The resident size, or in an instrumented build, whose sanitizer's own memory grows beside the game's, the heap.
+rss=($(memory_figures "$output"))
 played=$(sed -n 's/^frame=//p' <<<"$output")
 echo "Memory after each stretch, in MB: ${rss[*]}"
 echo "Played $((played / 60)) game seconds in $((${#rss[@]} - 1)) stretches."

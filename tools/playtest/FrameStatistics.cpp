@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #include <sanitizer/allocator_interface.h>
 #endif
 #include <time.h>
@@ -34,10 +34,11 @@ double ResidentMegabytes() {
 }
 
 /// What the program holds of the heap, without the allocator's free and unreturned pages that the resident size also
-/// counts: it moves only with what is kept. The address sanitizer brings an allocator of its own, which the C
-/// library's figures know nothing of, and which counts what is held without the freed blocks that it keeps back.
+/// counts: it moves only with what is kept. Each sanitizer brings an allocator of its own, which the C library's
+/// figures know nothing of (they read nothing at all there), and which counts what is held without the freed blocks
+/// that it keeps back.
 double HeapMegabytes() {
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
 #else
     return static_cast<double>(mallinfo2().uordblks) / (1 << 20);

@@ -276,7 +276,8 @@ def held(operand):
     character cannot be kept in."""
     if named := REGISTER.match(operand):
         return next(group for group in named.groups() if group)
-    if re.fullmatch(r"-?0x[0-9a-f]+\(%[re](?:bp|sp)\)", operand):
+    # The address sanitizer keeps a function's locals in a frame of its own, which %rbx points to.
+    if re.fullmatch(r"-?0x[0-9a-f]+\(%[re](?:bp|sp|bx)\)", operand):
         return operand.split("(")[0] + "(" + operand[-3:]
     return None
 

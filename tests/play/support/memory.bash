@@ -1,5 +1,5 @@
 # What the tests of memory follow, from the output of a playtest whose script prints `sanitizers`: the resident size
-# of each `stats` line, or in the sanitized build the heap that the program holds. There freed memory waits in the
+# of each `stats` line, or in an instrumented build the heap that the program holds. There freed memory waits in the
 # sanitizer's quarantine, so the resident size grows where the program keeps nothing; the heap it counts truly, and
 # what leaks its leak checker finds when the game ends.
 memory_figures() {
