@@ -67,8 +67,10 @@ TEST_F(PersistenceTest, TheRecordSurvivesAKill) {
 
 TEST_F(PersistenceTest, ARecordThatHoldsNothingUsableIsKeptReportedAndToldOf) {
     const std::string padded = "{" + std::string(600 << 10, ' ') + "}";
-    for (const std::string& broken : {std::string("null"), std::string("{}"), std::string(), std::string("[1]"),
-                                      std::string(R"({"hS":)"), padded}) {
+    for (const std::string& broken :
+         {std::string("null"), std::string("{}"), std::string(), std::string("[1]"), std::string(R"({"hS":)"), padded,
+          // Only keys that the game does not know, which would read as a new player.
+          std::string(R"({"zz": 1})"), std::string(R"({"HS": 900, "hS\u0020": 5})")}) {
         SCOPED_TRACE(broken.substr(0, 20));
         Relaunch();
         Reports.clear();

@@ -181,7 +181,9 @@ TEST_F(SevenDaysSignInManagerTest, SavedProgressThatCannotBeUsedIsSetBackAndRepo
                                                  {with("dC", "99999"), 1},
                                                  {with("sT", "9223372036854775807"), 1},
                                                  {with("lSD", "2031-05-05"), 2},
-                                                 {older("-9223372036854775807"), 2}};
+                                                 {older("-9223372036854775807"), 2},
+                                                 // Nothing that it knows: as much as a start set back.
+                                                 {R"({"zz": "1", "ID": "week"})", 1}};
     for (const auto& [damaged, days] : cases) {
         UserPrefs::Preferences().Set("SevenDaysSignInEventState", damaged);
         const size_t before = Reports.size();
@@ -373,6 +375,31 @@ TEST_F(SevenDaysSignInManagerTest, AGiftIsTakenAndPaidOnceWithTheCalendarsLeaveA
 
     Clock::Set(Manager->Config()->EndTime.Time().WithKind(DateTimeKind::Utc));
     EXPECT_FALSE(Manager->Allows("gift")) << "no leave, so no gift, once the calendar is over";
+}
+
+TEST_F(SevenDaysSignInManagerTest, AGiftMaskThatCannotSayWhatWasTakenCountsEveryGiftAsTakenAndIsToldOf) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(7)));
+    AwaitPictures();
+    ASSERT_EQ(DayCount(), 1);
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr);
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, true), nullptr);
+    const std::string taken = UserPrefs::Preferences().GetString("SevenDaysSignInEventState");
+    for (const char* damaged : {"4294967297", "-1", "256", "1e2", "abc", "9223372036854775808"}) {
+        for (const char* key : {"fR", "aR"}) {
+            Enterprise::JSONNode state = Enterprise::JSONNode::Parse(taken);
+            state[key] = std::string(damaged);
+            UserPrefs::Preferences().Set("SevenDaysSignInEventState", state.ToString());
+            const size_t before = Reports.size();
+            ASSERT_NO_THROW(Launch()) << key << " " << damaged;
+            ASSERT_EQ(DayCount(), 1) << key << " " << damaged;
+            const int gold = Balance("bar-gold");
+            EXPECT_EQ(Manager->ClaimGift(*Manager->Allows("gift"), 1, std::string_view(key) == "aR"), nullptr)
+                << key << " " << damaged << ": a gift taken is never paid again";
+            EXPECT_EQ(Balance("bar-gold"), gold) << key << " " << damaged;
+            EXPECT_EQ(Reports.size(), before + 1) << key << " " << damaged;
+        }
+    }
 }
 
 TEST_F(SevenDaysSignInManagerTest, ACharacterGiftThatThePlayerHasPaysItsFallbackInTheSameAct) {

@@ -56,8 +56,8 @@ grep -qF "src/runner/Listed.cpp:2: a raw dynamic_cast, of which tools/scripts/ra
     { cat found.txt >&2 && echo "Not found: a listed place that holds more" >&2 && exit 1; }
 
 # What only the compiled code shows: a cast whose name a macro pastes from its arguments, in a named function and in
-# an unnamed one, at the optimisation that inlines the one cast into its callers; the one cast's own calls, a cast
-# across to an interface among them, pass.
+# an unnamed one, at the optimisation that inlines the one cast into its callers, each named with its file and line;
+# the one cast's own calls, a cast across to an interface among them, pass.
 rm -rf sample sample-build
 mkdir -p sample/src/engine/core sample/src/runner sample/tools/scripts sample-build/CMakeFiles/game.dir/src/runner
 cp "$root/src/engine/core/Cast.h" "$root/src/engine/core/Static.h" sample/src/engine/core/
@@ -84,16 +84,38 @@ python3 "$root/tools/scripts/check_casts.py" sample >hidden.txt 2>&1 || status=$
 # The check fails with 1 on what it finds; anything else is the check itself gone wrong.
 ((status == 0 || status == 1)) || { cat hidden.txt >&2 && exit 1; }
 if grep -q Hidden.cpp hidden.txt; then echo "The text sees a pasted cast." >&2 && exit 1; fi
-clang++-19 -std=c++20 -O2 -I sample/src -c sample/src/runner/Hidden.cpp \
+# Casts reached in the other ways, each marked on its line: of a reference, to a const volatile class, in a
+# template, in a lambda handed to a std::function, to a final class.
+cat >sample/src/runner/Ways.cpp <<'CPP'
+#include "engine/core/Cast.h"
+#include <functional>
+#define AS(T, x) dynamic_##cast<T>(x)
+struct Base { virtual ~Base() = default; };
+struct Lamp : Base {};
+struct Final final : Base {};
+Lamp& Referred(Base& base) { return AS(Lamp&, base); } // way
+const volatile Lamp* Qualified(const Base* base) { return AS(const volatile Lamp*, base); } // way
+template <class T> T* Ask(Base* base) { return AS(T*, base); } // way
+Lamp* Asked(Base* base) { return Ask<Lamp>(base); }
+bool Handed(Base* base) { return std::function<bool(Base*)>{[](Base* each) { return AS(Lamp*, each); }}(base); } // way
+Final* Ended(Base* base) { return AS(Final*, base); } // way
+CPP
+clang++-19 -std=c++20 -O2 -gline-tables-only -I sample/src -c sample/src/runner/Hidden.cpp \
     -o sample-build/CMakeFiles/game.dir/src/runner/Hidden.cpp.o
+clang++-19 -std=c++20 -gline-tables-only -I sample/src -c sample/src/runner/Ways.cpp \
+    -o sample-build/CMakeFiles/game.dir/src/runner/Ways.cpp.o
 if python3 "$root/tools/scripts/check_casts.py" --objects sample-build sample 2>found.txt; then
     echo "The check of the objects misses a cast that the text hides." >&2
     exit 1
 fi
-for function in "Korvalen::Brisklane::Pasted(Base*)" "(anonymous namespace)::Unnamed(Base*)"; do
-    grep -qF "src/runner/Hidden.cpp: $function calls the runtime's dynamic_cast" found.txt ||
+for function in "7: Korvalen::Brisklane::Pasted(Base*)" "13: (anonymous namespace)::Unnamed(Base*)"; do
+    grep -qF "src/runner/Hidden.cpp:$function calls the runtime's dynamic_cast" found.txt ||
         { cat found.txt >&2 && echo "Not found: $function" >&2 && exit 1; }
 done
-[[ $(wc -l <found.txt) == 2 ]] || { cat found.txt >&2 && echo "The one cast's own calls are named." >&2 && exit 1; }
+for line in $(grep -n '// way$' sample/src/runner/Ways.cpp | cut -d: -f1); do
+    grep -q "^src/runner/Ways.cpp:$line: .* calls the runtime's dynamic_cast" found.txt ||
+        { cat found.txt >&2 && echo "Not found: $(sed -n "${line}p" sample/src/runner/Ways.cpp)" >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) == $((2 + $(grep -c '// way$' sample/src/runner/Ways.cpp))) ]] || { cat found.txt >&2 && echo "The one cast's own calls are named." >&2 && exit 1; }
 exit 0
 

@@ -31,6 +31,7 @@ $names"
 }
 
 # A metal vault, half an hour's cracking, bought with the clock AWAY; a minute later the clock is BACK.
+# Reaches: VaultManager
 vault() {
     play --profile veteran <<<"$home"
     turn "$1"
@@ -48,6 +49,7 @@ print vaults.cracking"
 }
 
 # The first day's free gift of the sign-in, taken at the truth; the calendar looked at with the clock AWAY and BACK.
+# Reaches: SevenDaysSignInUiController
 sign_in() {
     local calendar='tap SignIn
 until state == SevenDaysSignInState within 10
@@ -85,6 +87,7 @@ print currency.token"
 }
 
 # The wall's gold, once in four hours, taken with the clock AWAY; with the clock BACK, four hours later.
+# Reaches: BrskGameWallHelper GameWallCell
 wall() {
     play --profile veteran --set store-group=googleplay <<<"$home"
     turn "$1"

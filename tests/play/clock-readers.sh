@@ -1,7 +1,8 @@
 # Nothing but the one clock reads the device's clock: a timer that did would stamp its moments on a clock that its
 # player may turn back, and no ration counts its day from the local date of now, which a move of the zone west counts
 # twice. The check finds each way around it in the sources, passing over comments, texts and the clock
-# itself, and in the built objects finds what no reading of the text can: an alias, a macro, a function pointer.
+# itself, and in the built objects finds what no reading of the text can: an alias, a macro, a function pointer,
+# a clock handed to a std::function that the optimiser calls direct, and the kernel's keeper of time.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_clock.py" "$root"
 python3 "$root/tools/scripts/check_clock.py" --objects "$BRISKLANE_BIN/.." "$root"
@@ -225,8 +226,30 @@ bool IsToday(DateTime day) {
 
 } // namespace Korvalen::Engine
 CPP
+cat >sample/src/meta/Clocks.cpp <<'CPP'
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <sys/time.h>
+#include <sys/timex.h>
+#include <sys/timeb.h>
+#include <time.h>
+
+// The kernel's keeper of time, a clock handed to a std::function, and the library's and C's other wall clocks.
+
+long C1() { timex state{}; adjtimex(&state); return state.time.tv_sec; } // way
+long C2() { ntptimeval state{}; ntp_gettime(&state); return state.time.tv_sec; } // way
+long C3() { return std::function<std::time_t(std::time_t*)>{std::time}(nullptr); } // way
+long C4() { timespec now{}; clock_gettime(CLOCK_REALTIME_COARSE, &now); return now.tv_sec; } // way
+long C5() { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); } // way
+long C6() { timex state{}; clock_adjtime(CLOCK_REALTIME, &state); return state.time.tv_sec; } // way
+long C7() { return std::chrono::file_clock::now().time_since_epoch().count(); } // way
+long C8() { timespec now{}; timespec_get(&now, TIME_UTC); return now.tv_sec; } // way
+long C9() { std::tm* local = std::localtime(nullptr); return local ? local->tm_hour : 0; } // way
+CPP
+cp sample/src/meta/Clocks.cpp sample/src/engine/render/Clocks.cpp
 for source in src/engine/core/time/Clock.cpp src/meta/Hidden.cpp src/engine/anim/Fade.cpp src/meta/RentDay.cpp \
-    tools/playtest/Days.cpp src/meta/Wall.cpp src/engine/render/Frames.cpp; do
+    tools/playtest/Days.cpp src/meta/{Wall,Clocks}.cpp src/engine/render/{Frames,Clocks}.cpp; do
     optimised=-O0
     [[ $source == src/engine/render/* ]] && optimised=-O1
     mkdir -p "sample-build/CMakeFiles/game.dir/$(dirname "$source")"
@@ -249,7 +272,7 @@ for line in "6: calls Korvalen::Engine::Clock::Today()" "9: calls Korvalen::Engi
         { echo "Not found: a ration's own day at RentDay.cpp:$line" >&2 && exit 1; }
 done
 marked=0
-for file in src/meta/Wall.cpp src/engine/render/Frames.cpp; do
+for file in src/meta/{Wall,Clocks}.cpp src/engine/render/{Frames,Clocks}.cpp; do
     for line in $(grep -n '// way$' "sample/$file" | cut -d: -f1); do
         grep -q "^$file:$line: " found.txt ||
             { cat found.txt >&2 && echo "Not found: $(sed -n "${line}p" "sample/$file")" >&2 && exit 1; }

@@ -1,12 +1,13 @@
-# A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for
-# a video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
+# A clock turned back and forward again around each timer that rations what the game gives (the power upgrades for a
+# video, the day's missions across a relaunch, the arena's free tickets, floor is lava's free runs, the wooden vault,
 # the game wall's gold, the prize wheel's videos, the daily contest's offer, the save-me video's several boosters, a
 # day's rent, a pop-up's daily cap, the player's own end of the cascade offer, the token event and the digging event,
 # the ends of the extraction event's week and of the weekly race, floor is lava's bubble of a new event, the vaults'
-# previews, the doubler's and the premium wheel's events, the window of the video chest's videos across a relaunch, and
-# the minutes since the robber chase) gives exactly what a control run with the clock left alone gives: time stands
-# still while the device's clock is behind, and goes on as it catches up. The seven-day calendar's days have a test of
-# their own (sign-in-clock-back.sh).
+# previews, the doubler's and the premium wheel's events, the window of the video chest's videos across a relaunch,
+# the minutes since the robber chase, and the countdowns shown on the extraction, digging, cascade and token events'
+# screens, the weekly race's dialog and the prize wheel during the doubler's event) gives exactly what a control run
+# with the clock left alone gives: time stands still while the device's clock is behind, and goes on as it catches up.
+# The seven-day calendar's days have a test of their own (sign-in-clock-back.sh).
 source "$(dirname "$0")/support/ways.bash"
 # The cases' launches are played side by side, four at once: in an instrumented build each game holds most of a
 # gigabyte, and the tests beside this one have theirs.
@@ -82,6 +83,7 @@ SCRIPT
 
 # At the cap of free tickets, the arena's yard is entered with the clock BACK, both tickets are spent, and the clock
 # goes FORWARD: the next ticket comes an hour after the yard was entered.
+# Reaches: ObstacleArenaTicketManager
 tickets() {
     local yard='tap GoToOrrinsYard
 seconds 3
@@ -109,6 +111,8 @@ SCRIPT
 
 # The last of the three free runs is taken with the clock BACK, and the clock goes FORWARD: they come back two hours
 # after that run.
+# Reaches: FloorIsLavaProgressionState FloorIsLavaProgressionUiController FloorIsLavaHomeButtonController
+# Reaches: FloorIsLavaCharacterSelectionUiController FloorIsLavaBqEvents
 lava() {
     play --profile veteran <<SCRIPT
 until state == HomeState within 20
@@ -134,6 +138,7 @@ SCRIPT
 
 # Two metal vaults opened make the wooden one free for a video every four hours. Once its hours are over, the clock goes
 # BACK, which must not take it away again, the vault is opened, and the clock goes FORWARD.
+# Reaches: VaultManager VaultButtonController ShopUiController
 vault() {
     local open='until dialog == VaultOpeningDialogState within 10
 seconds 2
@@ -179,6 +184,7 @@ SCRIPT
 
 # The game wall's gold bars, once in four hours: taken with the clock BACK, and the clock goes FORWARD. Three hours
 # later they still wait, and an hour after that they are ready.
+# Reaches: BrskGameWallHelper GameWallCell
 wall() {
     play --profile veteran --set store-group=googleplay <<SCRIPT
 until state == HomeState within 30
@@ -261,6 +267,7 @@ SCRIPT
 
 # The daily contest, one offer a day from nine: played at noon, and its result taken with the clock BACK before nine,
 # and the clock goes FORWARD. The next offer opens at nine the next morning, not at once.
+# Reaches: DailyContest DailyContestButtonController MultiplayerHomeButtons
 contest() {
     play --profile veteran <<SCRIPT
 until state == HomeState within 20
@@ -294,6 +301,7 @@ SCRIPT
 
 # An outfit rented by video for the rest of the day: rented with the clock BACK on the day before, and the clock goes
 # FORWARD. It is still on at home once the day that it was rented on is over on the device.
+# Reaches: RentManager CharacterSelectionUiController
 rent() {
     play --profile veteran <<SCRIPT
 until state == HomeState within 20
@@ -319,6 +327,7 @@ SCRIPT
 # The mission dialog, which opens by itself on the way home once a day: shown with the clock BACK on the day before,
 # and the clock goes FORWARD. It waits for the next day. The seven-day calendar, the arena and the extraction event,
 # whose pop-ups come before it, are left out.
+# Reaches: MissionDialogState MissionDialogController PauseDialogStates
 popups() {
     sed -e 's|"oABC": {"e": true|"oABC": {"e": false|' "$quiet" >popups.jsonc
     local run='tap PlayGame
@@ -411,6 +420,7 @@ digging() { personal dEC 2027-01-19T12:00:00Z digging-event.end "$@"; }
 
 # The extraction event's week: it ends at midnight on Sunday while the player is at home, and then the clock goes BACK
 # into its last hours, which must not open it again, and FORWARD. It stays over.
+# Reaches: HomeEntryButtons
 extraction() {
     # The week from 2027-01-04 is written out, so that no fetch of the document during the case moves it on.
     local week='"sT": 1799020800000, "eT": 1799625600000'
@@ -433,6 +443,7 @@ SCRIPT
 
 # The weekly race: this week's ends at midnight on Sunday while the player is at home, and the next one's begins; then
 # the clock goes BACK into the last hours of this week's, which must not bring it back, and FORWARD.
+# Reaches: WeeklyRacingManager
 race() {
     local this='"id": "week-0", "sD": 1799020800000, "eD": 1799625600000'
     local next='"id": "week-1", "sD": 1799625600000, "eD": 1800230400000'
@@ -471,6 +482,7 @@ until dialog == none within 10'
 # player is away two days, comes home with the clock BACK a day, and goes again; the clock goes FORWARD, and home waits
 # for the next day. The arena, whose introduction would come first, is left out, and the event's dates are written
 # out, so that its entry is one that the veteran has not met.
+# Reaches: FloorIsLavaHomeButtonController
 bubble() {
     sed -e 's|"oABC": {"e": true|"oABC": {"e": false|' \
         -e 's|"sT": "cycle", "eT": "cycle+28d", "dID": 21|"sT": 1799020800000, "eT": 1801353600000, "dID": 21|' \
@@ -563,7 +575,9 @@ seconds 2
 print chest.look
 SCRIPT
 }
+# Reaches: RouletteEventManager
 doubler() { wheel_event "$1" "$2" doubler; }
+# Reaches: RouletteEventManager
 premium() { wheel_event "$1" "$2" premium; }
 
 # The video chest's five videos in a window of four hours, which opens when home first looks after the last is over:
@@ -643,6 +657,64 @@ print chase.minutes
 SCRIPT
 }
 
+# The countdowns on the events' own screens, as the bundled configuration runs them: each screen is opened, and the
+# clock goes BACK a month and FORWARD again while it is open. The countdown stands still while the clock is behind and
+# goes on from there, never showing more time than is left; it is printed to the minute.
+event_screen() {
+    "$BRISKLANE_BIN/playtest" --data save --profile veteran --set "time=$1" \
+        ${configuration:+--set "configuration=$configuration"} - <<SCRIPT |
+$arrive
+$greeted
+$2
+seconds 2
+print text.$3
+$4
+seconds 2
+print text.$3
+$5
+seconds 2
+print text.$3
+SCRIPT
+        grep -v '^ ' | sed -E 's/(:[0-9]{2}):[0-9]{2}$/\1/'
+}
+opened() { printf 'tap %s\nuntil %s within 10' "$1" "$2"; }
+# Reaches: ExtractionModeUiController
+extraction_screen() {
+    event_screen 2027-01-10T12:00:00Z "$(opened OpenExtractionMode 'state == ExtractionModeState')" \
+        Top/Header/Timer/Label "$@"
+}
+# Reaches: DiggingEventUiController
+digging_screen() {
+    event_screen 2027-01-19T12:00:00Z "$(opened OpenDiggingEvent 'state == DiggingEventState')" Top/Timer/Label "$@"
+}
+# Reaches: CascadeOfferUiController
+cascade_screen() {
+    event_screen 2027-01-05T12:00:00Z "$(opened OpenCascadeOffer 'state == CascadeOfferState')" Header/Timer/Label "$@"
+}
+# Reaches: TokenEventRows
+token_screen() {
+    event_screen 2027-01-05T12:00:00Z "$(opened OpenTokenEvent 'state == TokenEventState')" Pill/Running/Label "$@"
+}
+# The prize wheel's timer of the doubler's event, on the wheel that the video chest at home opens.
+# Reaches: RouletteUiController
+doubler_wheel() {
+    local configuration=$PWD/doubler.jsonc
+    sed -e 's|^    // Off for as long as they are absent: roulette events ("rEs", "dREs").|'`
+        `'    , "dREs": [{"sT": 1799020800000, "eT": 1799193600000}]|' "$quiet" >doubler.jsonc
+    event_screen 2027-01-05T12:00:00Z "tap 440 630
+until paused == true within 5
+seconds 4
+tap Accept
+until state == RouletteState within 10" DoublerTimer/Label "$@"
+}
+# The weekly race's dialog, from the race yard.
+# Reaches: RaceDialogStates
+race_dialog() {
+    event_screen 2027-01-05T12:00:00Z "tap OpenMultiplayerYard
+seconds 3
+$(opened WeeklyRacing 'dialog == WeeklyRacingDialogState')" Panel/Timer/Label "$@"
+}
+
 # Each case with the clock left alone, and then turned: both must print what the timer's rule says.
 cases=(
     "videos|-2h|-1m|button.UpgradeForVideo=no button.UpgradeForVideo=no button.UpgradeForVideo=no"
@@ -670,6 +742,16 @@ cases=(
     "premium|-90m|+90m|chest.look=premium chest.look=plain chest.look=plain chest.look=plain"
     "window|-5h|+5h|chest=none chest=none chest=none chest=shown"
     "chase|-25h|+25h|chase.minutes=0"
+    "extraction_screen|-720h|+720h|text.Top/Header/Timer/Label=11:59 text.Top/Header/Timer/Label=11:59"`
+        `" text.Top/Header/Timer/Label=11:59"
+    "digging_screen|-720h|+720h|text.Top/Timer/Label=12 days text.Top/Timer/Label=12 days text.Top/Timer/Label=12 days"
+    "cascade_screen|-720h|+720h|text.Header/Timer/Label=26 days text.Header/Timer/Label=26 days"`
+        `" text.Header/Timer/Label=26 days"
+    "token_screen|-720h|+720h|text.Pill/Running/Label=5 days text.Pill/Running/Label=5 days"`
+        `" text.Pill/Running/Label=5 days"
+    "doubler_wheel|-720h|+720h|text.DoublerTimer/Label=11:59 text.DoublerTimer/Label=11:59"`
+        `" text.DoublerTimer/Label=11:59"
+    "race_dialog|-720h|+720h|text.Panel/Timer/Label=5 days text.Panel/Timer/Label=5 days text.Panel/Timer/Label=5 days"
 )
 # One case, with the clock left alone or turned, in a save folder of its own: what it prints, for the rule to be read
 # once all the cases, played side by side, have ended. A script that fails prints less than the rule asks for.

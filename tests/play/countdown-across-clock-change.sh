@@ -4,6 +4,7 @@
 # after it; in Oslo, where the clock skips from 02:00 to 03:00 at 01:00 UTC on 28 March, it shows the 23 hours and a
 # half that are left before the change, where it had shown a day and a half. The week's event ends on Monday at 00:00
 # UTC.
+# Reaches: HomeEntryButtons
 label=Home/Home/Screen/Canvas/Content/Buttons/Events/Extraction/Timer/Label
 while read -r zone time before during after; do
     echo "$zone from $time"

@@ -61,12 +61,36 @@ CPP
 status=0
 python3 "$root/tools/scripts/check_dice.py" sample 2>found.txt || status=$?
 ! grep -F src/meta/vaults/Hidden.cpp found.txt || { echo "The text check sees through a macro now." >&2 && exit 1; }
-for source in src/engine/core/math/Random.cpp src/meta/vaults/Hidden.cpp src/meta/vaults/Loot.cpp \
+cat >sample/src/meta/vaults/Drawn.cpp <<'CPP'
+#include <cstdlib>
+#include <experimental/random>
+#include <immintrin.h>
+#include <random>
+#include <sys/auxv.h>
+#include <x86intrin.h>
+
+// The C library's reentrant draws, the library's experimental dice, the processor's own and the kernel's bytes.
+
+int R1() { random_data state{}; int32_t value = 0; random_r(&state, &value); return value; } // seen
+void R2(random_data* state) { srandom_r(7, state); } // seen
+void R3(char* memory, random_data* state) { initstate_r(7, memory, 64, state); } // seen
+long R4(drand48_data* state) { long value = 0; lrand48_r(state, &value); return value; } // seen
+void R5(drand48_data* state) { srand48_r(7, state); } // seen
+void R6(unsigned short* seed, drand48_data* state) { seed48_r(seed, state); } // seen
+int R7() { return std::experimental::randint(1, 6); } // way
+unsigned long long R8() { return __rdtsc(); } // seen
+unsigned R9() { unsigned value = 0; _rdrand32_step(&value); return value; } // seen
+unsigned long R10() { return getauxval(AT_RANDOM); } // seen
+unsigned R11() { unsigned value = 0; _rdseed32_step(&value); return value; } // seen
+CPP
+# The same, built optimised, where the library's dice are inlined whole.
+cp sample/src/meta/vaults/Drawn.cpp sample/src/meta/vaults/DrawnOptimised.cpp
+for source in src/engine/core/math/Random.cpp src/meta/vaults/{Hidden,Loot,Drawn,DrawnOptimised}.cpp \
     tools/playtest/Whims.cpp; do
     optimised=-O0
-    [[ $source == src/engine/* ]] && optimised=-O1
+    [[ $source == src/engine/* || $source == *Optimised.cpp ]] && optimised=-O1
     mkdir -p "sample-build/CMakeFiles/game.dir/$(dirname "$source")"
-    clang++-19 -std=c++20 $optimised -gline-tables-only -c "sample/$source" \
+    clang++-19 -std=c++20 -mrdrnd -mrdseed $optimised -gline-tables-only -c "sample/$source" \
         -o "sample-build/CMakeFiles/game.dir/$source.o" || exit 1
 done
 status=0
@@ -77,5 +101,19 @@ for file in src/meta/vaults/Hidden.cpp src/meta/vaults/Loot.cpp; do
         grep -q "^$file:$line: calls .* rolls dice outside Engine::Random" found.txt ||
             { cat found.txt >&2 && echo "Not found: $file:$line $(sed -n "${line}p" "sample/$file")" >&2 && exit 1; }
     done
+done
+for file in src/meta/vaults/Drawn.cpp src/meta/vaults/DrawnOptimised.cpp; do
+    lines=$(grep -n '// \(way\|seen\)$' "sample/$file" | cut -d: -f1)
+    for line in $lines; do
+        grep -q "^$file:$line: .* rolls dice outside Engine::Random" found.txt ||
+            { cat found.txt >&2 && echo "Not found: $file:$line $(sed -n "${line}p" "sample/$file")" >&2 && exit 1; }
+    done
+    [[ $(grep -c "^$file:" found.txt) -eq $(wc -w <<<"$lines") ]] ||
+        { cat found.txt >&2 && echo "The check of the objects names more than $file's rolls." >&2 && exit 1; }
+done
+status=0
+python3 "$root/tools/scripts/check_dice.py" sample 2>text.txt || status=$?
+for line in $(grep -n '// way$' sample/src/meta/vaults/Drawn.cpp | cut -d: -f1); do
+    ! grep -q "^src/meta/vaults/Drawn.cpp:$line:" text.txt || { echo "The text alone finds line $line" >&2 && exit 1; }
 done
 ! grep -F -e tools/playtest -e src/engine found.txt || { cat found.txt >&2 && exit 1; }

@@ -6,7 +6,8 @@ trap 'kill $!' EXIT
 until server=$(grep -so 'http://[0-9.:]*' server.log); do sleep 0.1; done
 
 page=$(dirname "$0")/../../docs/local-backend.md
-example=$(grep -o "'http://127.0.0.1:8470/rest/[^']*'" "$page" | head -1 | tr -d "'")
+# The request may go on over a second line, as the shell joins two quoted parts with a backslash between them.
+example=$(sed -z "s/'\\\\\\n'//g" "$page" | grep -o "'http://127.0.0.1:8470/rest/[^']*'" | head -1 | tr -d "'")
 [[ -n $example ]] || { echo "The page shows no signed request." >&2; exit 1; }
 python3 - "$server" "$example" <<'PYTHON'
 import hashlib, sys, urllib.error, urllib.parse, urllib.request as r

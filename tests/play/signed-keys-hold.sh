@@ -26,11 +26,30 @@ template <class T>
 using Whole = Json::Signed<T>;
 #define SIGNED_KEY(key, member) keys.AddAs<Whole>(key, member)
 
+// Forms of the table's own: one that reads a number as its type's plain form, one that is the signed form under
+// another name, and one of a text, which reads no number.
+template <class T>
+struct Loose {
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Json::Writer& writer, const T& value) { Json::Form<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) { return Json::Form<T>::Read(value); }
+};
+template <class T>
+struct Drafted : Whole<T> {};
+template <class T>
+struct Named {
+    static void Write(Json::Writer& writer, const T& value) { Json::Form<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) { return Json::Form<T>::Read(value); }
+};
+
 struct Lantern {
     int Glow = 0;
     int Lit = 0;
     int Wicks = 0;
     int Oil = 0;
+    long Flame = 0;
+    int Draft = 0;
+    std::string Name;
     JSON_RECORD(Lantern);
 };
 
@@ -40,6 +59,9 @@ JSON_KEYS(Lantern) {
     SIGNED_KEY("w", &Lantern::Wicks);
     keys.AddAs<Json::Signed>("o",
                              &Lantern::Oil);
+    keys.AddAs<Loose>("f", &Lantern::Flame);
+    keys.AddAs<Drafted>("d", &Lantern::Draft);
+    keys.AddAs<Named>("n", &Lantern::Name);
 }
 } // namespace Korvalen::Brisklane
 CPP
@@ -49,24 +71,27 @@ if python3 "$root/tools/scripts/check_signed.py" sample 2>found.txt; then
     echo "The check of the text misses a key that the list lacks." >&2
     exit 1
 fi
-for said in "src/config/Planted.cpp:20: Lantern.o is read as Json::Signed" \
+for said in "src/config/Planted.cpp:39: Lantern.o is read as Json::Signed" \
     "src/config/Planted.cpp:5: a Json::Signed form that the check cannot read as a key" \
     "tools/scripts/signed-keys.txt:3: Lantern.gone is listed, and no key table reads it"; do
     grep -qF "$said" found.txt || { cat found.txt >&2 && echo "Not found: $said" >&2 && exit 1; }
 done
 [[ $(wc -l <found.txt) == 3 ]] || { cat found.txt >&2 && echo "The check of the text names more." >&2 && exit 1; }
 
-# The objects: the alias and the macro name no form in the text, and the objects still show each key with its line.
+# The objects: the alias and the macro name no form in the text, and the objects still show each key with its line; a
+# form of the table's own that reads a number, whatever it is built from, is named too, and one of a text passes.
 (cd sample && clang++-19 -std=c++20 -g -gline-tables-only -fdebug-prefix-map="$PWD=." -I src -c src/config/Planted.cpp \
     -o ../sample-build/CMakeFiles/game.dir/src/config/Planted.cpp.o)
 if python3 "$root/tools/scripts/check_signed.py" --objects sample-build sample 2>found.txt; then
     echo "The check of the objects misses a key that an alias or a macro hides." >&2
     exit 1
 fi
-for said in "src/config/Planted.cpp:18: Lantern.l is built as Json::Signed" \
-    "src/config/Planted.cpp:19: Lantern.w is built as Json::Signed" \
-    "src/config/Planted.cpp:20: Lantern.o is built as Json::Signed"; do
+for said in "src/config/Planted.cpp:37: Lantern.l is built as Json::Signed" \
+    "src/config/Planted.cpp:38: Lantern.w is built as Json::Signed" \
+    "src/config/Planted.cpp:39: Lantern.o is built as Json::Signed" \
+    "src/config/Planted.cpp:41: a key of Lantern is read in a form of its own, Korvalen::Brisklane::Loose" \
+    "src/config/Planted.cpp:42: a key of Lantern is read in a form of its own, Korvalen::Brisklane::Drafted"; do
     grep -qF "$said" found.txt || { cat found.txt >&2 && echo "Not found: $said" >&2 && exit 1; }
 done
-[[ $(wc -l <found.txt) == 3 ]] || { cat found.txt >&2 && echo "A listed key is named." >&2 && exit 1; }
+[[ $(wc -l <found.txt) == 5 ]] || { cat found.txt >&2 && echo "A listed key is named." >&2 && exit 1; }
 exit 0

@@ -63,7 +63,7 @@ tests/fuzz/Mesh.cpp|fuzz/Mesh
 $seed|fuzz/Mesh
 tests/support/RecordSamples.h|unit/config
 tests/support/HostilePictures.cpp|unit/engine/render
-tests/play/support/listed-tests.bash|play/sources-choose-tests
+tests/play/support/listed-tests.bash|play/filter-names
 tests/play/support/hostile-pictures.py|play/outside-pictures
 tests/profiles/unskilled.play|play/skill-restored
 tools/scripts/check_dice.py|play/dice-held

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Korvalen::Playtest {
@@ -92,6 +93,41 @@ TEST_F(ShotChecks, AListThatThePlayerMovedOnlyNotesItsRowUnderABand) {
     ASSERT_TRUE(Part<ScrollRect>("List").IsMovedByPlayer());
     EXPECT_EQ(found.Failing, "");
     EXPECT_EQ(found.Noted.substr(0, 26), "lists.cut=List/Content/Car") << found.Noted;
+}
+
+TEST_F(ShotChecks, ACaptionFailsTheScreenshotWhereItsInkLeavesItsButtonsFace) {
+    // A button with a lip under its face, and a caption at the foot of a face far taller than the caption, as under a
+    // menu button's picture: the face is the caption's frame all the same, and a descender that hangs into the lip
+    // leaves it.
+    struct Case {
+        std::string Caption;
+        float Raised;
+        bool Leaves;
+    };
+    const Case cases[] = {
+        {"Bygone", 0, true},   // the descenders of y and g reach below the face
+        {"Bygone", 30, false}, // raised, they keep on it
+        {"ABCDE", 0, false},   // capitals sit on the baseline, on the face
+    };
+    for (const auto& [caption, raised, leaves] : cases) {
+        Show(fmt::format(R"(
+/Menu:
+  rect: center 300x300
+  Image: {{Sprite: Kit/Panel, Color: 203060}}
+  TouchArea:
+  Button:
+  /Face:
+    rect: fill 0 0 0 40
+    Image: {{Sprite: Kit/Panel, Color: 4080c0}}
+    /Caption: {{rect: bottom *x40 at 0 {}, Text: {{Text: {}, Size: 40, Wrap: false}}}}
+)",
+                         raised, caption));
+        const std::string failing = WithoutRoot(LookAtShot().Failing);
+        EXPECT_EQ(failing.starts_with("texts.unfit=Menu/Face/Caption: leaves Menu/Face rows"), leaves)
+            << caption << " " << raised << "\n"
+            << failing;
+        if (!leaves) EXPECT_EQ(failing, "") << caption << " " << raised;
+    }
 }
 
 // A sign that French holds to its word with a no-break space is no word of its own: a last line of "Policier !" is one

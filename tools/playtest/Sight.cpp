@@ -9,7 +9,9 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/canvas/widgets/ITappable.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/canvas/widgets/Selectable.h"
 #include "engine/core/Cast.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -19,6 +21,7 @@
 #include "engine/render/mesh/MeshRenderer.h"
 #include "hubmap/scene/HubMapUi.h"
 #include "playtest/CanvasGroups.h"
+#include "ui/toolkit/input/ScreenSwipeController.h"
 
 #include <algorithm>
 #include <array>
@@ -370,6 +373,51 @@ LettersOnBoard OnBoard(Text& text, const Canvas& sign, const Board& board) {
     return found;
 }
 
+/// How many levels above a label the button that it stands on may be.
+constexpr int ButtonLevels = 6;
+
+/// Whether the element is a button, tappable now or not: a disabled one shows its face all the same.
+bool IsButton(const Transform& element) {
+    if (FindRunning<Brisklane::ScreenSwipeController>(element)) return false;
+    return FindRunning<Selectable>(element) || FindRunning<ITappable>(element) ||
+           FindRunning<IPointerClickHandler>(element);
+}
+
+/// The face of the button that a label stands on, whatever their sizes: the nearest sliced picture between the label
+/// and the button, or beside one of the elements between them, that holds the label's middle. A button's caption
+/// under a large picture, or a price on a card that is tapped whole, must keep on its face as a label on a pill does.
+/// None where the label stands on no button.
+const RectTransform* FaceOf(const RectTransform& label, const Canvas& canvas) {
+    const Vector2 middle = label.ToScreenRect(label.LocalRect(), canvas.EventCamera()).Center();
+    const Transform* button = nullptr;
+    int levels = 0;
+    for (const Transform* level = label.Parent().Get(); level && levels < ButtonLevels;
+         level = level->Parent().Get(), ++levels) {
+        if (IsButton(*level)) {
+            button = level;
+            break;
+        }
+    }
+    if (!button) return nullptr;
+    const auto faceAt = [&](const Transform& element) -> const RectTransform* {
+        const auto* rect = Engine::CastTo<const RectTransform>(&element);
+        const Image* image = rect ? FindRunning<Image>(element) : nullptr;
+        if (!image || image->Color().a <= 0 || !image->MainSprite() || !IsPanel(*image)) return nullptr;
+        return rect->ToScreenRect(rect->LocalRect(), canvas.EventCamera()).Contains(middle) ? rect : nullptr;
+    };
+    const Transform* level = &label;
+    while (level != button) {
+        const Transform* child = level;
+        level = level->Parent().Get();
+        if (const RectTransform* face = faceAt(*level)) return face;
+        for (const Transform* beside : level->Children()) {
+            if (beside == child || !beside->Owner().IsActiveInHierarchy()) continue;
+            if (const RectTransform* face = faceAt(*beside)) return face;
+        }
+    }
+    return nullptr;
+}
+
 /// The picture that frames a label: the nearest sliced one, on an element above it or beside one, that holds the
 /// label's middle and is not much larger than it, such as a count's bubble or a sign's plate.
 const RectTransform* FrameOf(const RectTransform& label, const Canvas& canvas) {
@@ -522,6 +570,9 @@ Sight Sights::Measure(const RectTransform& element, const Canvas& canvas, Rect i
         if (const RectTransform* frame = FrameOf(element, canvas)) {
             sight.FramePath = frame->Path();
             sight.Frame = frame->ToScreenRect(frame->LocalRect(), canvas.EventCamera());
+        } else if (const RectTransform* face = FaceOf(element, canvas)) {
+            sight.FacePath = face->Path();
+            sight.Face = face->ToScreenRect(face->LocalRect(), canvas.EventCamera());
         }
     }
     if (ink.width <= 0 || ink.height <= 0) return sight;

@@ -26,6 +26,10 @@ struct Sight {
     /// The frame in the same units, and its path; an empty path where nothing frames the element.
     std::string FramePath;
     Engine::Rect Frame;
+    /// Where nothing frames a label that stands on a button, the button's face, which its letters keep on however
+    /// much larger than them it is, in the same units; an empty path elsewhere.
+    std::string FacePath;
+    Engine::Rect Face;
     /// Whether a word in the world runs off the board that carries it, which may be rounder than its rectangle.
     bool OffFrame = false;
     /// Whether the marks over or under its letters, or their tails, stand off that board, as seen from anywhere.

@@ -245,6 +245,19 @@ std::string NotInSight(const Sight& sight, bool inWorld, bool faded) {
                             height - sight.Ink.y, height - frame.Max().y, height - frame.y);
         }
     }
+    // A caption on a button, however small beside its face, keeps on it: under a picture, or on a card tapped whole.
+    if (inked && sight.FramePath.empty() && !sight.FacePath.empty()) {
+        const Rect& face = sight.Face;
+        const Rect& letters = sight.Letters;
+        if (sight.Ink.x < face.x - FrameSlack || sight.Ink.Max().x > face.Max().x + FrameSlack) {
+            why += fmt::format(" leaves {} {:.0f}-{:.0f}/{:.0f}-{:.0f}", sight.FacePath, sight.Ink.x, sight.Ink.Max().x,
+                               face.x, face.Max().x);
+        } else if (letters.y < face.y - FrameSlack || letters.Max().y > face.Max().y + FrameSlack) {
+            const float height = Screen::Size().y;
+            why += fmt::format(" leaves {} rows {:.0f}-{:.0f}/{:.0f}-{:.0f}", sight.FacePath, height - letters.Max().y,
+                               height - letters.y, height - face.Max().y, height - face.y);
+        }
+    }
     if (!sight.FramePath.empty() && placed) {
         const std::string cut = Outside("frame ", sight.Frame, sight.Limit, sight.Rows);
         // Nor does scrolling bring a frame past its list's end into view.

@@ -166,8 +166,8 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                 values = {register: ("argument", register) for register in ARGUMENTS}
             elif location := built_calls.LOCATION.match(line):
                 place = (built_calls.written_at(location.group(1), root), int(location.group(2)))
-            elif (called := CALLED.match(line)) or (direct := DIRECT.match(line)) and direct.group(1) in (wrappers or {}):
-                called = called or direct
+            elif (called := CALLED.match(line) or DIRECT.match(line)) and \
+                    (called.re is CALLED or called.group(1) in (wrappers or {})):
                 name = built_calls.function_name(names_of.get(called.group(1), called.group(1)))
                 register = READER_BOUND if BOUNDED_READS.match(name) else (wrappers or {}).get(called.group(1))
                 if register and place[0]:

@@ -128,53 +128,34 @@ def casting_functions(text):
 
 
 def read_objects():
-    """Each function of a built object of src/, tools/ or tests/ that calls the runtime's cast where it may not."""
+    """Each call of the runtime's cast that a built object of src/, tools/ or tests/ makes where it may not, by the
+    file and line where it is written, and the function that makes it."""
     listed, problems = read_list()
-    built = objects_of(objects, root, ("src/", "tools/", "tests/"))
-    if not built:
-        return [] if built_calls.partial() else [f"{objects} holds no objects of src/: build it first"]
-    callers, seen_the_cast = {}, False
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
-
-    def casting(batch):
-        """The objects of `batch` that leave the runtime's cast to the library, which alone may call it."""
-        listing = subprocess.run(["nm", "-A", "-u", *batch], capture_output=True, text=True, check=True).stdout
-        return {line.rpartition(":")[0] for line in listing.splitlines() if line.split()[-1:] == ["__dynamic_cast"]}
-
-    # Only those are listed whole: an instrumented build's relocations are many times the development build's.
-    paths = []
-    with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
-        everything = sorted(built)
-        for found in pool.map(casting, [everything[start:start + 100] for start in range(0, len(everything), 100)]):
-            paths += found
-    paths.sort()
-
-    def listed_batch(batch):
-        return batch, subprocess.run(["readelf", "-W", "-S", "-r", "-s", *batch], capture_output=True, text=True,
-                                     check=True).stdout
-
-    with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
-        batches = [paths[start:start + 100] for start in range(0, len(paths), 100)]
-        for batch, listing in pool.map(listed_batch, batches):
-            for path, text in split_files(listing, batch):
-                for function in casting_functions(text):
-                    callers.setdefault((built[path], function), None)
-    names = [function for _, function in callers]
-    demangled = subprocess.run(["c++filt"], input="\n".join(names), capture_output=True, text=True,
-                               check=True).stdout.splitlines() if names else []
-    for (source, _), function in zip(callers, demangled):
+    try:
+        calls = built_calls.calls(objects, root, ("src/", "tools/", "tests/"), lambda symbol: symbol == "__dynamic_cast",
+                                  jobs, through_library=False)
+    except FileNotFoundError:
+        return [] if built_calls.partial() else [f"{objects} holds no objects of src/: build it first"]
+    names = built_calls.demangled({call.function for call in calls if call.function})
+    found, seen_the_cast = set(), False
+    for call in calls:
+        function = names.get(call.function, call.function or f"a table of {call.source}")
         name = function_name(function)
-        if name.startswith(THE_CASTS_FUNCTION):
+        # The one cast's own function, where the object keeps no lines, is known by its name.
+        if call.written == THE_CAST or name.startswith(THE_CASTS_FUNCTION):
             seen_the_cast = True
             continue
-        if name.startswith(LIBRARIES) or source in listed:
+        if name.startswith(LIBRARIES) or call.written in listed or call.source in listed:
             continue
-        problems.append(f"{source}: {function} calls the runtime's dynamic_cast: ask with Engine::IsA or "
-                        f"Engine::CastTo ({THE_CAST}), or list the place and why it must cast raw in {LISTED}")
+        place = f"{call.written}:{call.line}" if call.line else call.written
+        built = f" (built into {call.source})" if call.written != call.source else ""
+        found.add(f"{place}: {function} calls the runtime's dynamic_cast: ask with Engine::IsA or Engine::CastTo "
+                  f"({THE_CAST}), or list the place and why it must cast raw in {LISTED}{built}")
     if not seen_the_cast and not built_calls.partial():
         problems.append(f"No object under {objects} calls the runtime's cast from {THE_CASTS_FUNCTION}...>: the check "
                         "looks in the wrong place")
-    return sorted(set(problems))
+    return problems + sorted(found)
 
 
 def main():

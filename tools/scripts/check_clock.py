@@ -153,7 +153,9 @@ def read_sources():
 SYSTEM_SYMBOLS = re.compile(
     r"^(?:std::chrono::(?:_V2::)?(?:system_clock|high_resolution_clock|utc_clock|tai_clock|gps_clock)::now\(\)"
     r"|std::(?:filesystem::|chrono::)?__file_clock::now\(\)"
-    r"|(?:time|gettimeofday|ftime|timespec_get|clock_gettime|__clock_gettime|__clock_gettime64|syscall)(?:@.*)?"
+    r"|(?:time|gettimeofday|ftime|timespec_get|clock_gettime|__clock_gettime|__clock_gettime64|syscall"
+    # The kernel's own clock as its keeper of time reads it, which gives the time of day too.
+    r"|adjtimex|__adjtimex|ntp_adjtime|ntp_gettime|ntp_gettimex|clock_adjtime)(?:@.*)?"
     r"|icu_\d+::Calendar::(?:getNow|createInstance)\(.*|icu_\d+::GregorianCalendar::GregorianCalendar\(.*"
     r"|ucal_(?:getNow|open)_\d+)$")
 DEVICE_SYMBOLS = re.compile(r"^Korvalen::Engine::Clock::Device\w*\(\)$")
@@ -209,7 +211,8 @@ def read_objects():
     it is written."""
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
     try:
-        calls = built_calls.calls(objects, root, ("src/", "tools/"), watched, jobs, INLINED)
+        # A clock handed to a std::function, which the optimiser calls direct, is read at its caller's line.
+        calls = built_calls.calls(objects, root, ("src/", "tools/"), watched, jobs, INLINED, inlined_headers=True)
     except FileNotFoundError as error:
         return [str(error)]
     found, readers = {}, 0

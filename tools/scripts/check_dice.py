@@ -39,8 +39,12 @@ MESSAGE = ("rolls dice outside Engine::Random, which no test or seed reaches: dr
 ENGINES = (r"random_device|mt19937(?:_64)?|mersenne_twister_engine|minstd_rand0?|default_random_engine|ranlux\w+"
            r"|knuth_b|linear_congruential_engine|subtract_with_carry_engine|discard_block_engine"
            r"|independent_bits_engine|shuffle_order_engine")
-DRAWS = (r"rand|srand|rand_r|random|srandom|initstate|setstate|[dejlmn]rand48(?:_r)?|srand48|seed48|lcong48"
-         r"|arc4random\w*|getrandom|getentropy|random_shuffle")
+DRAWS = (r"rand|srand|rand_r|(?:random|srandom|initstate|setstate)(?:_r)?"
+         r"|(?:[dejlmn]rand48|srand48|seed48|lcong48)(?:_r)?|arc4random\w*|getrandom|getentropy|random_shuffle")
+# What draws from the processor or the kernel and calls nothing, which only the text shows: the processor's own
+# random numbers and its counter of cycles, and the random bytes that the kernel hands each process at its start.
+DEVICE_DRAWS = re.compile(r"\b(?:__rdtscp?|_rdtsc|_rdrand\d+_step|_rdseed\d+_step|__builtin_ia32_(?:rdrand|rdseed|rdtsc)"
+                          r"\w*|__builtin_readcyclecounter|AT_RANDOM)\b")
 TEXT = re.compile(rf"\b(?:{ENGINES})\b|(?:\bstd\s*|(?<![\w)\]>]))::\s*(?:{DRAWS})\b|(?:^|(?<=[^\w.:>\s])|(?<=\breturn))\s*(?:{DRAWS})\s*\("
                   r"|/dev/u?random\b")
 
@@ -61,7 +65,7 @@ def read_source(name, text):
     """What one source rolls, and how many rolls of its own the one source of dice makes."""
     problems, rolls = [], 0
     for number, line in enumerate(without_comments(text).splitlines(), 1):
-        for match in TEXT.finditer(line):
+        for match in [*TEXT.finditer(line), *DEVICE_DRAWS.finditer(line)]:
             if name == THE_DICE:
                 rolls += 1
             if not allowed(name):
@@ -78,6 +82,8 @@ def read_sources():
 SYMBOLS = re.compile(
     r"^(?:std::(?:random_device|mersenne_twister_engine<|linear_congruential_engine<|subtract_with_carry_engine<"
     r"|discard_block_engine<|independent_bits_engine<|shuffle_order_engine<)"
+    # The library's experimental dice, which keep an engine of their own for each thread.
+    r"|std::experimental::(?:fundamentals_v\d::)?(?:randint|reseed)<?"
     rf"|(?:{DRAWS})(?:@.*)?$)")
 
 
@@ -85,7 +91,7 @@ SYMBOLS = re.compile(
 # give their constructors.
 INLINED = {r"random_device": "std::random_device::random_device()",
            r"(?:mersenne_twister|linear_congruential|subtract_with_carry|discard_block|independent_bits|shuffle_order)"
-           r"_engine(?:<.*>)?": "std::{}"}
+           r"_engine(?:<.*>)?": "std::{}", r"randint(?:<.*>)?|reseed": "std::experimental::{}"}
 
 
 def read_objects():
@@ -96,6 +102,13 @@ def read_objects():
     except FileNotFoundError as error:
         return [str(error)]
     found, rolls = {}, 0
+    # What calls nothing, which the objects cannot show, is read from the text still.
+    for path in sorted(p for folder in ("src", "tools") for p in (root / folder).rglob("*")):
+        name = path.relative_to(root).as_posix()
+        if path.suffix in SUFFIXES and path.is_file() and not allowed(name):
+            for number, line in enumerate(without_comments(path.read_text(errors="ignore")).splitlines(), 1):
+                for match in DEVICE_DRAWS.finditer(line):
+                    found.setdefault(f"{name}:{number}", f"{name}:{number}: {match.group(0)} {MESSAGE}")
     for call in calls:
         if call.written == THE_DICE:
             rolls += 1

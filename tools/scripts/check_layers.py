@@ -415,8 +415,8 @@ def order_violations(files):
     rank_name = {rank: folder for folder, rank in order.items()}
     unlisted = [
         f"src/{name}:{number}: {header}: {layer_of(name)}/ is below {rank_name[order[layer_of(header)]]}/ in "
-        "docs/architecture/layers.md, so it may not include it (forward-declare, include a smaller header or move the "
-        "type down)"
+        "docs/architecture/layers.md, so it may not include it (forward-declare, include a smaller header, move the "
+        "type down, or take a way that docs/architecture/layers/ways-down.md lists)"
         for name, number, header in found
         if entry(name, header) not in listed
     ]

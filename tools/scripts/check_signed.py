@@ -105,13 +105,18 @@ def read_objects(listed):
     problems = []
 
     def signed_entry(name):
-        return name.startswith("Korvalen::Json::") and "::MemberEntry<" in name and "Korvalen::Json::Signed<" in name
+        form = entry_form(name)
+        return form is not None and (form.startswith(SIGNED) or
+                                     (not form.startswith(DOOR) and NUMBER.match(entry_member(name))))
 
     try:
         made = built_calls.calls(objects, root, ("src/",), signed_entry)
     except FileNotFoundError as missing:
         return [str(missing)]
     adders = {call.function for call in made if call.function}
+    # The form that each adding function builds its entry with, by the entry's own name, which an alias of the form
+    # does not change.
+    forms = {call.function: entry_form(call.symbol) for call in made if call.function}
     if not adders:
         if not built_calls.partial():
             problems.append(f"No object under {objects} makes a key table's entry with Json::Signed: the check "
@@ -130,12 +135,19 @@ def read_objects(listed):
             texts[call.written] = (root / call.written).read_text(encoding="utf-8", errors="ignore").splitlines()
         lines = texts[call.written]
         record = owner(function_name(names[named[call.symbol]]))
+        form = forms.get(named[call.symbol]) or SIGNED
         # The key is the first literal of the call, on its line or, where the call is split, on the next.
         key = next((found for text in lines[call.line - 1:call.line + 1]
                     if (found := re.search(r'"([^"\\]*)"', text[text.find("AddAs"):] if "AddAs" in text else text))),
                    None)
         place = f"{call.written}:{call.line}"
-        if not key:
+        if not form.startswith(DOOR):
+            problems.append(f"{place}: a key of {record} is read in a form of its own, {form.split('<')[0]}, which "
+                            "may take a negative amount where no rule of the door holds it: read an amount, price, "
+                            "count or time "
+                            f"in a form of foundation/json that says so, or a signed number as Json::Signed, listed in "
+                            f"{LISTED}")
+        elif not key:
             problems.append(f"{place}: a key of {record} is read as Json::Signed, and its name is not written "
                             f"there: {WRITE_IT}")
         elif f"{record}.{key.group(1)}" not in listed:
@@ -153,10 +165,33 @@ def full_names(mangled):
     return dict(zip(mangled, text.splitlines()))
 
 
-def owner(adding):
-    """The record whose member an adding function `KeyTable<Table>::AddAs<Form, Member, Record>` takes, by its own
-    name, without its namespaces or its template's arguments."""
-    arguments = adding[adding.rfind("::AddAs<") + len("::AddAs<"):]
+# The door's own forms, each held to its rule, and the one of them that takes a number of either sign.
+DOOR = "Korvalen::Json::"
+SIGNED = "Korvalen::Json::Signed<"
+
+
+# A member that holds a number, or an optional one: what a form of its own would read as any number at all.
+NUMBER = re.compile(r"^(?:std::optional<)?(?:(?:un)?signed |const )*(?:char|short|int|long|long long|float|double"
+                    r"|long double|unsigned|unsigned int|unsigned long|unsigned long long|unsigned short)\s*>?$")
+
+
+def entry_member(name):
+    """The member's type of a key table's entry `KeyTable<Record>::MemberEntry<Member, Form>`."""
+    return arguments_of(name, "::MemberEntry<")[0].strip()
+
+
+def entry_form(name):
+    """The form of a key table's entry `KeyTable<Record>::MemberEntry<Member, Form>`, by its qualified name; None for
+    any other name."""
+    if not name.startswith(DOOR) or "::MemberEntry<" not in name:
+        return None
+    parts = arguments_of(name, "::MemberEntry<")
+    return parts[1].strip() if len(parts) > 1 else None
+
+
+def arguments_of(name, opening):
+    """The template arguments of the last `opening` (`::AddAs<`, say) in `name`, each as written."""
+    arguments = name[name.rfind(opening) + len(opening):]
     depth, parts, start = 0, [], 0
     for index, character in enumerate(arguments):
         if character == "<":
@@ -169,6 +204,13 @@ def owner(adding):
         elif character == "," and depth == 0:
             parts.append(arguments[start:index])
             start = index + 1
+    return parts
+
+
+def owner(adding):
+    """The record whose member an adding function `KeyTable<Table>::AddAs<Form, Member, Record>` takes, by its own
+    name, without its namespaces or its template's arguments."""
+    parts = arguments_of(adding, "::AddAs<")
     record = parts[-1].strip() if parts else adding
     record = record.split("<", 1)[0]
     return record.rsplit("::", 1)[-1]

@@ -105,6 +105,10 @@ auto PersistenceManagerBase::ParseUserData(const std::string& text) -> Record {
             throw Engine::FormatError("The record holds nothing: {}...", Outside::Shown(text));
         std::vector<std::string> badFields = tolerance.BadFields();
         std::ranges::copy(_format.Mend(*record), std::back_inserter(badFields));
+        // A field set back is one of the record's own; a record of none of them would read as a new player, and its
+        // progress as nothing.
+        if (badFields.empty() && !_format.HoldsOwnKey(text))
+            throw Engine::FormatError("The record holds none of its keys: {}...", Outside::Shown(text));
         if (!badFields.empty()) {
             const std::string keptAs = KeepDamagedCopy(text);
             KvLog::Report.NotifyException(Engine::FormatError(

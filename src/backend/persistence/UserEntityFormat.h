@@ -42,6 +42,8 @@ struct UserEntityFormat {
     Record (*Create)();
     std::string (*Write)(const UserEntity& record);
     Record (*Read)(std::string_view json);
+    /// Whether a stored record's text holds at least one key of the record's own.
+    bool (*HoldsOwnKey)(std::string_view json);
     Reply (*ReadReply)(std::string_view json);
     /// The fields whose numbers lie outside their bounds, such as a negative balance, by their keys within the record
     /// (`gBB`, `cS.ys.uLs`); empty when there are none.
@@ -58,6 +60,9 @@ struct UserEntityFormat {
             .Write = [](const UserEntity& record) { return Json::Serialize(static_cast<const T&>(record)); },
             .Read = [](std::string_view json) -> Record {
                 return Json::ReadKept<std::shared_ptr<T>>(json, "The player record");
+            },
+            .HoldsOwnKey = [](std::string_view json) -> bool {
+                return !Json::ReadOutside<Json::FieldByField<T>>(json, "The player record").Keys.empty();
             },
             .ReadReply =
                 [](std::string_view json) {

@@ -6,7 +6,10 @@
 #include "engine/core/time/DateTime.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace Korvalen::Brisklane {
@@ -29,6 +32,24 @@ std::optional<Engine::CountedDay> DayOfOlderForm(int64_t millis) {
 
 void ReportSetBack(std::string_view field, std::string_view why) {
     Enterprise::SavedDataDamage::Report(fmt::format("sign-in progress's \"{}\"", field), why);
+}
+
+/// The days whose gift the mask under `key` says were taken. A mask that is no whole number within the byte that it is
+/// kept in can no longer say which were taken: every day is taken as claimed, so that no gift is paid twice, and it is
+/// told of.
+int CollectedDays(const JSONNode& json, const char* key) {
+    constexpr int AllDays = 0xFF;
+    if (!json.HasKey(key)) return 0;
+    const std::string_view text = json[key].Value();
+    if (text.empty()) return 0;
+    try {
+        const int mask = Enterprise::Outside::AmountOfText(text, "The mask");
+        if (mask <= AllDays) return mask;
+    } catch (const Enterprise::Outside::RefusedError&) {
+    }
+    ReportSetBack(
+        key, fmt::format("{:?} is no mask of the days; every gift counts as taken", Enterprise::Outside::Shown(text)));
+    return AllDays;
 }
 
 } // namespace
@@ -59,6 +80,13 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
         return std::nullopt;
     }
     if (!json || !json.IsObject()) return std::nullopt;
+    // A stored state that holds none of its keys would start the calendar afresh in silence.
+    if (!std::ranges::any_of(std::array{KeyEventId, KeyStartTime, KeyLastSignInTime, KeySignedInDay, KeySignInDayCount,
+                                        KeyFreeRewardCollectedDays, KeyAdRewardCollectedDays},
+                             [&](const char* key) { return json.HasKey(key); })) {
+        ReportSetBack(KeyStartTime, "the stored progress holds none of its keys");
+        return std::nullopt;
+    }
     // The start tells which event the progress belongs to: without it, it belongs to none.
     const auto start = Engine::Calendar::FromUnixMilliseconds(json[KeyStartTime].AsLong());
     if (!start) {
@@ -80,8 +108,8 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
         state.SignInDayCount = 0;
         state.SignedInDay = {};
     }
-    state.FreeRewardCollectedDays = ByteToBitArray(json[KeyFreeRewardCollectedDays].AsInt());
-    state.AdRewardCollectedDays = ByteToBitArray(json[KeyAdRewardCollectedDays].AsInt());
+    state.FreeRewardCollectedDays = ByteToBitArray(CollectedDays(json, KeyFreeRewardCollectedDays));
+    state.AdRewardCollectedDays = ByteToBitArray(CollectedDays(json, KeyAdRewardCollectedDays));
     return state;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
+#include "engine/core/text/Reported.h"
 
 #include <map>
 #include <mutex>
@@ -19,7 +20,9 @@ struct Listeners {
     std::atomic<bool> Echo = true;
 };
 
-void Write(const LogEntry& entry) {
+void Write(LogEntry entry) {
+    // Every line is bounded here, whatever it quotes, before it is echoed or handed to a listener.
+    if (IsPastReport(entry.Message)) entry.Message = Reported(entry.Message);
     auto& listeners = Static<Listeners>();
     if (listeners.Echo && entry.Level != LogLevel::Info)
         WriteToStandardError(fmt::format("{}: {}\n{}", entry.Level == LogLevel::Warning ? "warning" : "error",

@@ -1,9 +1,11 @@
 #include "foundation/logging/KvLog.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
+#include "engine/core/text/Reported.h"
 
 namespace Korvalen::Enterprise {
 namespace {
@@ -16,6 +18,44 @@ struct Hub {
 
 Hub& TheHub() {
     return Engine::Static<Hub>();
+}
+
+/// A failure whose text holds more than a report keeps, told by its start. It keeps the failure's class name and, for
+/// one of ours, where it was made.
+class ToldError : public Engine::Error {
+public:
+    explicit ToldError(const std::exception& inner)
+        : Error(TraceOf(inner)), _name(Engine::ClassNameOf(inner)), _text(Engine::Reported(inner.what())) {}
+
+    const char* what() const noexcept override { return _text.c_str(); }
+    const std::string& Name() const { return _name; }
+
+private:
+    static Error TraceOf(const std::exception& inner) {
+        const auto* traced = Engine::CastTo<const Error>(&inner);
+        return traced ? *traced : Error("");
+    }
+
+    std::string _name;
+    std::string _text;
+};
+
+/// Hands each subscriber `exception`, or, where its text holds more than a report keeps, the same failure told by its
+/// start: whatever it quotes, no report grows with it.
+template <class Notify>
+void NotifyBounded(const std::exception& exception, Notify notify) {
+    if (!Engine::IsPastReport(exception.what())) {
+        for (IReportSubscriber* subscriber : TheHub().Subscribers) notify(*subscriber, exception);
+        return;
+    }
+    const ToldError told(exception);
+    for (IReportSubscriber* subscriber : TheHub().Subscribers) notify(*subscriber, told);
+}
+
+BreadcrumbMetadata Bounded(const BreadcrumbMetadata& metadata) {
+    BreadcrumbMetadata bounded;
+    for (const auto& [key, value] : metadata) bounded.emplace(Engine::Reported(key), Engine::Reported(value));
+    return bounded;
 }
 
 template <class Report>
@@ -45,7 +85,8 @@ void KvLog::OnLogMessageReceivedThreaded(std::function<void(const Engine::LogEnt
 }
 
 std::string KvLog::Describe(const std::exception& exception) {
-    return fmt::format("{}: {}", Engine::ClassNameOf(exception), exception.what());
+    const auto* told = Engine::CastTo<const ToldError>(&exception);
+    return fmt::format("{}: {}", told ? told->Name() : Engine::ClassNameOf(exception), exception.what());
 }
 
 void KvLog::Reporter::Subscribe(IReportSubscriber& subscriber) const {
@@ -53,16 +94,20 @@ void KvLog::Reporter::Subscribe(IReportSubscriber& subscriber) const {
 }
 
 void KvLog::Reporter::LeaveBreadcrumb(const std::string& message) const {
-    for (IReportSubscriber* subscriber : TheHub().Subscribers) subscriber->LeaveBreadcrumb(message);
+    const std::string told = Engine::Reported(message);
+    for (IReportSubscriber* subscriber : TheHub().Subscribers) subscriber->LeaveBreadcrumb(told);
 }
 
 void KvLog::Reporter::LeaveBreadcrumb(const std::string& message, BreadcrumbType type,
                                       const BreadcrumbMetadata& metadata) const {
-    for (IReportSubscriber* subscriber : TheHub().Subscribers) subscriber->LeaveBreadcrumb(message, type, metadata);
+    const std::string told = Engine::Reported(message);
+    const BreadcrumbMetadata bounded = Bounded(metadata);
+    for (IReportSubscriber* subscriber : TheHub().Subscribers) subscriber->LeaveBreadcrumb(told, type, bounded);
 }
 
 void KvLog::Reporter::NotifyException(const std::exception& exception) const {
-    for (IReportSubscriber* subscriber : TheHub().Subscribers) subscriber->NotifyException(exception);
+    NotifyBounded(exception,
+                  [](IReportSubscriber& subscriber, const std::exception& told) { subscriber.NotifyException(told); });
 }
 
 void KvLog::Reporter::NotifyException(const std::exception_ptr& exception) const {
@@ -70,7 +115,9 @@ void KvLog::Reporter::NotifyException(const std::exception_ptr& exception) const
 }
 
 void KvLog::Reporter::NotifyFatalException(const std::exception& exception) const {
-    for (IReportSubscriber* subscriber : TheHub().Subscribers) subscriber->NotifyFatalException(exception);
+    NotifyBounded(exception, [](IReportSubscriber& subscriber, const std::exception& told) {
+        subscriber.NotifyFatalException(told);
+    });
 }
 
 void KvLog::Reporter::NotifyFatalException(const std::exception_ptr& exception) const {

@@ -1,6 +1,7 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 
 #include "engine/core/Static.h"
+#include "engine/core/text/Reported.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
@@ -40,6 +41,18 @@ void Write(Json::Writer& writer, std::string_view key, const T& value) {
 template <class T>
 void WriteIfSet(Json::Writer& writer, std::string_view key, const std::optional<T>& value) {
     if (value) Write(writer, key, *value);
+}
+
+/// A text slot, bounded as every report is: an event may quote a stored value, a reply or a store's price, of any
+/// length.
+void WriteText(Json::Writer& writer, std::string_view key, const Json::Text& text) {
+    if (!text) return;
+    writer.Key(key);
+    if (Engine::IsPastReport(*text)) {
+        Json::Form<std::string>::Write(writer, Engine::Reported(*text));
+    } else {
+        Json::Form<std::string>::Write(writer, *text);
+    }
 }
 
 } // namespace
@@ -110,15 +123,22 @@ void BigQueryEventBuilder::Add() {
 std::string BigQueryEventBuilder::Serialize() const {
     Json::Writer writer;
     writer.BeginObject();
-    Write(writer, "gid", _data.GroupId);
-    Write(writer, "eid", _data.EventId);
+    // The group and event always have a key, null where unset.
+    if (_data.GroupId)
+        WriteText(writer, "gid", _data.GroupId);
+    else
+        Write(writer, "gid", _data.GroupId);
+    if (_data.EventId)
+        WriteText(writer, "eid", _data.EventId);
+    else
+        Write(writer, "eid", _data.EventId);
     WriteIfSet(writer, "res", _data.Elapsedtime);
-    WriteIfSet(writer, "p1", _data.P1);
-    WriteIfSet(writer, "p2", _data.P2);
+    WriteText(writer, "p1", _data.P1);
+    WriteText(writer, "p2", _data.P2);
     WriteIfSet(writer, "p3", _data.P3);
     WriteIfSet(writer, "p4", _data.P4);
-    WriteIfSet(writer, "p5", _data.P5);
-    WriteIfSet(writer, "data", _data.Data);
+    WriteText(writer, "p5", _data.P5);
+    WriteText(writer, "data", _data.Data);
     Write(writer, "wifi", _data.Wifi);
     Write(writer, "rts", _data.Timestamp);
     Write(writer, "rtzo", _data.TimezomeOffset);

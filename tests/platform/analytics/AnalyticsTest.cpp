@@ -3,7 +3,9 @@
 #include "backend/timing/AppTiming.h"
 #include "desktop/Settings.h"
 #include "desktop/plugins/Reporting.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/text/Reported.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "platform/analytics/BigQueryManager.h"
 #include "platform/analytics/FrameworkBqEvents.h"
@@ -12,6 +14,9 @@
 #include "platform/native/plugins/BackendPlugins.h"
 #include "platform/performance/PerformanceTracker.h"
 #include "support/DesktopTest.h"
+#include "support/ReportLog.h"
+
+#include <algorithm>
 
 namespace Korvalen {
 namespace {
@@ -54,6 +59,63 @@ TEST_F(AnalyticsTest, TheEnvelopeIsCompactValidJson) {
         Sent,
         ElementsAre(
             R"({"gid":"g","eid":"e","p1":"","p3":0,"data":"\"é\t\u0001","wifi":2,"rts":1234,"rtzo":-18000000,"oDE":false,"immediate":true})"));
+}
+
+TEST_F(AnalyticsTest, EveryReportLogLineAndEventQuotesAMegabyteByItsStartAlone) {
+    // A megabyte of a letter of two bytes, as a damaged save or a hostile reply may hold.
+    std::string megabyte;
+    while (megabyte.size() < (1 << 20)) megabyte += "é";
+    // Within a report's bound, and cut between two letters: as many first bytes of "é" as second ones.
+    const auto bounded = [](std::string_view text) {
+        return text.size() <= Engine::MostBytesOfAReport + 64 &&
+               std::ranges::count(text, '\xC3') == std::ranges::count(text, '\xA9');
+    };
+
+    struct Crumbs : ReportLog {
+        void LeaveBreadcrumb(const std::string& message) override { Texts.push_back(message); }
+        void LeaveBreadcrumb(const std::string& message, Enterprise::BreadcrumbType,
+                             const Enterprise::BreadcrumbMetadata& metadata) override {
+            Texts.push_back(message);
+            for (const auto& [key, value] : metadata) Texts.insert(Texts.end(), {key, value});
+        }
+        void NotifyException(const std::exception& exception) override {
+            ReportLog::NotifyException(exception);
+            Described = Enterprise::KvLog::Describe(exception);
+        }
+        std::vector<std::string> Texts;
+        std::string Described;
+    } reports;
+    std::vector<std::string> lines;
+    const int listener =
+        Engine::Log::AddListener([&](const Engine::LogEntry& entry) { lines.push_back(entry.Message); });
+
+    Enterprise::KvLog::Report.NotifyException(Engine::FormatError("The saved value {} was set back", megabyte));
+    Enterprise::KvLog::Report.LeaveBreadcrumb(megabyte);
+    Enterprise::KvLog::Report.LeaveBreadcrumb(megabyte, Enterprise::BreadcrumbType::State, {{megabyte, megabyte}});
+    Engine::Log::Warning(megabyte);
+    Engine::Log::Error(megabyte);
+    BigQueryEventBuilder::Create("g", megabyte, true)
+        .SetGroupId(megabyte)
+        .SetP1(megabyte)
+        .SetP2(megabyte)
+        .SetP5(megabyte)
+        .SetCustomData(megabyte)
+        .Add();
+    Engine::Log::RemoveListener(listener);
+
+    ASSERT_EQ(reports.Messages.size(), 1u);
+    EXPECT_TRUE(reports.Messages[0].starts_with("The saved value é"));
+    EXPECT_TRUE(bounded(reports.Messages[0])) << reports.Messages[0].size();
+    EXPECT_TRUE(reports.Described.starts_with("FormatError: The saved value é")) << "a failure keeps its name";
+    EXPECT_EQ(reports.Texts.size(), 4u);
+    for (const std::string& text : reports.Texts) EXPECT_TRUE(bounded(text)) << text.size();
+    ASSERT_GE(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_TRUE(bounded(line)) << line.size();
+    ASSERT_EQ(Sent.size(), 1u);
+    ASSERT_LE(Sent[0].size(), 8 * Engine::MostBytesOfAReport);
+    const JSONNode envelope = JSON::Parse(Sent[0]);
+    for (const char* key : {"gid", "eid", "p1", "p2", "p5", "data"})
+        EXPECT_TRUE(bounded(envelope[key].Value())) << key << " " << envelope[key].Value().size();
 }
 
 TEST_F(AnalyticsTest, OnDemandEventsFollowTheConfigurationsGroups) {

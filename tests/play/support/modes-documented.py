@@ -1,38 +1,64 @@
-"""Holds docs/architecture/modes.md's tables of modes and events to the joins that ModeJoins.h lists, and its table of
-the kinds of run to the rules and states that src/ holds.
+"""Holds docs/architecture/modes.md's lists of modes and events (on the page or on the pages of docs/architecture/modes/
+that it links) to the joins that ModeJoins.h lists, and its list of the kinds of run to the rules and states that src/
+holds.
 
-Each join has one row in "Where each mode lives" (where its code, screens and content are) and one in the table of how
-it is reached and what it keeps, a row naming it in a code span (`RaceJoin`, or `src/app/joins/RaceJoin.cpp`); a row
-names no join that the list lacks, and every row fills each of its table's cells. In "Kinds of run", every source that
-declares rules of a kind of run (a class on `RunMode`, at any remove) is named in the column of rules, by its path from
-src/ or its class, and every state of a kind (on `RunModeState`) in its table. Arguments: the page, ModeJoins.h, and
-src/.
-"""
+Each join has one entry in the list of where each mode lives (its code, screens and content) and one in the list of
+how it is reached and what it keeps, an entry naming it in a code span (`RaceJoin`, or `src/app/joins/RaceJoin.cpp`);
+an entry names no join that the list lacks, and every entry fills each of its list's labelled items. In the list of
+kinds of run, every source that declares rules of a kind of run (a class on `RunMode`, at any remove) is named in the
+item of rules, by its path from src/ or its class, and every state of a kind (on `RunModeState`) in its entry.
+Arguments: the page, ModeJoins.h, and src/."""
 
 import pathlib
 import re
 import sys
 
-HEADERS = ("| mode or event | code |", "| mode or event | from home |")
+# Each list of modes and events by the labels of its entries' items, and the name that faults give it.
+LISTS = {("code", "screens", "content"): "code", ("from home", "stands on, shares", "keeps"): "from home"}
+KINDS = ("rules", "its own classes")
+
+
+def pages(first):
+    """The page and those of its own folder that it links, as one text."""
+    text = open(first, encoding="utf-8").read()
+    folder = pathlib.Path(first).parent
+    linked = re.findall(r"\]\((modes/[\w-]+\.md)\)", text)
+    return "\n\n".join([text, *((folder / link).read_text(encoding="utf-8") for link in linked)])
+
+
+def lists(text):
+    """Every list whose entries hold labelled items ("- name", then "  - label: cell" and its lines), each as the
+    labels of its first entry and its entries as table rows ("| name | cell | cell |"), a bar inside a cell escaped."""
+    found, entries, entry = [], [], None
+    for line in [*text.splitlines(), ""]:
+        if line.startswith("- "):
+            entry = [line[2:].strip(), []]
+            entries.append(entry)
+        elif entry and line.startswith("  - "):
+            label, _, cell = line[4:].partition(":")
+            entry[1].append((label.strip(), cell.strip()))
+        elif entry and line.startswith("    ") and entry[1]:
+            label, cell = entry[1][-1]
+            entry[1][-1] = (label, f"{cell} {line.strip()}")
+        elif not line.strip() or not entry:
+            if entries and any(items for _, items in entries):
+                labels = tuple(label for label, _ in entries[0][1])
+                rows = ["| " + " | ".join([name, *(cell for _, cell in items)]) + " |"
+                        for name, items in entries]
+                found.append((labels, rows))
+            entries, entry = [], None
+    return found
 
 
 def tables(page):
-    """The rows of each table under "## Where each mode lives", by the first cells of its header."""
-    section = re.search(r"^## Where each mode lives\n(.*?)(?=^## |\Z)", page, re.M | re.S)
-    if not section:
-        sys.exit('docs/architecture/modes.md has no section "## Where each mode lives".')
-    lines = section.group(1).splitlines()
+    """The rows of each list of modes and events, by the name of its second column."""
     found = {}
-    for header in HEADERS:
-        start = next((number for number, line in enumerate(lines) if line.startswith(header)), None)
-        if start is None:
-            sys.exit(f'docs/architecture/modes.md has no table "{header} ..." under "## Where each mode lives".')
-        rows = []
-        for line in lines[start + 2 :]:
-            if not line.startswith("|"):
-                break
-            rows.append(line)
-        found[header] = rows
+    for labels, rows in lists(page):
+        if labels in LISTS:
+            found.setdefault(LISTS[labels], []).extend(rows)
+    for labels, name in LISTS.items():
+        if name not in found:
+            sys.exit(f'docs/architecture/modes.md has no list whose entries are labelled "{", ".join(labels)}".')
     return found
 
 
@@ -51,21 +77,14 @@ def cells(row):
     return [re.sub("\0", lambda _: spans.pop(0), cell).strip() for cell in found]
 
 
-KINDS = "| kind | rules | its own classes |"
 DERIVED = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*(?:public\s+)?([\w:]+)")
 
 
 def kinds_faults(page, sources):
     """The rules and states of kinds of run that the table of "Kinds of run" leaves out."""
-    lines = page.splitlines()
-    start = next((number for number, line in enumerate(lines) if line.startswith(KINDS)), None)
-    if start is None:
-        return [f'docs/architecture/modes.md has no table "{KINDS} ..."']
-    rows = []
-    for line in lines[start + 2 :]:
-        if not line.startswith("|"):
-            break
-        rows.append(cells(line))
+    rows = next(([cells(row) for row in rows] for labels, rows in lists(page) if labels == KINDS), None)
+    if rows is None:
+        return [f'docs/architecture/modes.md has no list of kinds whose entries are labelled "{", ".join(KINDS)}"']
 
     def spans(column):
         return {span for row in rows if column < len(row) for span in re.findall(r"`([^`]+)`", row[column])}
@@ -90,36 +109,35 @@ def kinds_faults(page, sources):
     faults = []
     for name, (_, path) in sorted(bases.items()):
         if derives(name, "RunMode") and path not in rules and name not in rules:
-            faults.append(f'the table "{KINDS}" names neither `{path}` nor `{name}`, a kind\'s rules, among its rules')
+            faults.append(f'the list of kinds names neither `{path}` nor `{name}`, a kind\'s rules, among its rules')
         if derives(name, "RunModeState") and name not in everything:
-            faults.append(f'the table "{KINDS}" does not name `{name}`, the state of a kind of run')
+            faults.append(f'the list of kinds does not name `{name}`, the state of a kind of run')
     return faults
 
 
 def main():
-    page = open(sys.argv[1], encoding="utf-8").read()
+    page = pages(sys.argv[1])
     # As the preprocessor reads the list: its lines joined, its comments gone, and `JOIN( RaceJoin )` a join too.
     source = open(sys.argv[2], encoding="utf-8").read().replace("\\\n", "")
     source = re.sub(r"/\*.*?\*/|//[^\n]*", " ", source, flags=re.S)
     listed = re.findall(r"\bJOIN\s*\(\s*(\w+)\s*\)", source)
     faults = []
-    for header, rows in tables(page).items():
-        table = header.split("|")[2].strip()
-        columns = len(cells(next(line for line in page.splitlines() if line.startswith(header))))
+    for table, rows in tables(page).items():
+        columns = 1 + len(next(labels for labels, name in LISTS.items() if name == table))
         for row in rows:
             if len(found := cells(row)) != columns or not all(found):
-                faults.append(f'a row of the table "mode or event | {table}" leaves a cell out or empty: {row[:60]}')
+                faults.append(f'an entry of the list "mode or event: {table}" leaves an item out or empty: {row[:60]}')
         named = [joins_named(row, set(listed)) for row in rows]
         for join in listed:
             count = sum(join in names for names in named)
             if count != 1:
-                faults.append(f'{join} has {count} rows in the table "mode or event | {table}", not one')
+                faults.append(f'{join} has {count} entries in the list "mode or event: {table}", not one')
         for join in sorted(set().union(*named) - set(listed)):
-            faults.append(f'the table "mode or event | {table}" names {join}, which ModeJoins.h does not list')
+            faults.append(f'the list "mode or event: {table}" names {join}, which ModeJoins.h does not list')
     faults += kinds_faults(page, sys.argv[3])
     if faults:
         sys.exit(
-            "docs/architecture/modes.md's tables of modes do not match ModeJoins.h and src/:\n  " + "\n  ".join(faults)
+            "docs/architecture/modes.md's lists of modes do not match ModeJoins.h and src/:\n  " + "\n  ".join(faults)
         )
 
 

@@ -1,12 +1,13 @@
-"""Every name of the code and every path of the project that the engineers' pages (docs/*.md, docs/architecture/*.md)
-write in a code span is one that the project still has, and every page that they link to is there: a type, function or
-file renamed or taken out leaves no page telling a new engineer to use it. Names of two or more words (`BalanceFields`,
-`SetBackOutOfBounds`) are held, `TokenEvent*` as the start of a name; `TheManager` and its kin stand for the reader's
-own, as `NAME`, `<name>` and `*` do in a path. The content's pages, whose names are examples to copy, are left to the
-content check. Argument: the project's root."""
+"""Every name of the code and every path of the project that the engineers' pages (those under docs/, but the
+content's) write in a code span is one that the project still has, and every page that any page links to (the README
+and the content's pages too) is there: a type, function or file renamed or taken out leaves no page telling a new
+engineer to use it. Names of two or more words (`BalanceFields`, `SetBackOutOfBounds`) are held, `TokenEvent*` as the
+start of a name; `TheManager` and its kin stand for the reader's own, as `NAME`, `<name>` and `*` do in a path. The
+content's pages, whose names are examples to copy, are left to the content check. Argument: the project's root."""
 
 import pathlib
 import re
+import subprocess
 import sys
 
 ROOT = pathlib.Path(sys.argv[1])
@@ -35,12 +36,21 @@ def words():
     return found
 
 
+def pages():
+    """Every page that git lists, or in a tree that is no checkout, every page under the root."""
+    listed = subprocess.run(["git", "-C", str(ROOT), "ls-files", "*.md"], capture_output=True, text=True)
+    if listed.returncode == 0 and listed.stdout.strip():
+        return sorted(ROOT / name for name in listed.stdout.split())
+    return sorted(ROOT.rglob("*.md"))
+
+
 def main():
     known = words()
     faults = []
-    for page in sorted([*(ROOT / "docs").glob("*.md"), *(ROOT / "docs" / "architecture").glob("*.md")]):
+    for page in pages():
+        engineers = page.is_relative_to(ROOT / "docs") and not page.is_relative_to(ROOT / "docs" / "content")
         for number, line in enumerate(page.read_text(encoding="utf-8").splitlines(), 1):
-            for span in re.findall(r"`([^`]+)`", line):
+            for span in re.findall(r"`([^`]+)`", line) if engineers else []:
                 for name in NAME.finditer(span):
                     is_start = name[1] is not None
                     word = name[0].rstrip("*")

@@ -1,10 +1,14 @@
-"""Compares docs/playtest.md with what the driver answers, as its --help lists it on standard input.
+"""Compares docs/playtest.md, and the pages of docs/playtest/ that it links, with what the driver answers, as its --help
+lists it on standard input.
 
-Every option, command, key and setting of the driver has one row in its table of the page, and every row names only
-what the driver knows. A key whose name ends in "." in the driver reads every key that starts with it, so the page
-covers it with any key below it (`yard.ID`), and a key of the page that starts with it is known.
+Every option, command, key and setting of the driver has one entry in its list: the options on the first page, the
+commands on the pages titled "Scripts" and "Commands ...", the keys on those titled "Keys...", the settings on
+"Settings". Every entry names only what the driver knows. A key whose name ends in "." in the driver reads every key
+that starts with it, so the pages cover it with any key below it (`yard.ID`), and a key of theirs that starts with it
+is known.
 """
 
+import os
 import re
 import sys
 
@@ -19,20 +23,47 @@ def help_sections(text):
     return options, words(commands), words(keys), words(settings)
 
 
-def table(page, heading, header):
-    """The code spans of the first cell of each row of the table that starts with `header` under `heading`."""
-    section = re.search(rf"^{re.escape(heading)}\n(.*?)(?=^## |\Z)", page, re.M | re.S)
-    if not section:
-        sys.exit(f'docs/playtest.md has no section "{heading}".')
-    lines = section.group(1).splitlines()
-    if header not in lines:
-        sys.exit(f'docs/playtest.md has no table "{header}" under "{heading}".')
-    rows = []
-    for line in lines[lines.index(header) + 2 :]:
-        if not line.startswith("|"):
-            break
-        first = re.split(r"(?<!\\)\|", line)[1]
-        rows.append(re.findall(r"`([^`]+)`", first))
+def head_of(entry):
+    """The part of a list's entry before the colon that ends its name, outside code spans."""
+    in_code = False
+    for at, letter in enumerate(entry):
+        if letter == "`":
+            in_code = not in_code
+        elif letter == ":" and not in_code:
+            return entry[:at]
+    return entry
+
+
+def entries(text):
+    """The code spans that name each entry of the page's lists: an entry starts with "- " and a code span,
+    and goes on over the lines indented below it."""
+    found, entry = [], None
+    for line in [*text.splitlines(), ""]:
+        if entry is not None and line.startswith("  ") and line.strip():
+            entry += " " + line.strip()
+            continue
+        if entry is not None:
+            found.append(re.findall(r"`([^`]+)`", head_of(entry)))
+        entry = line[2:] if line.startswith("- `") else None
+    return found
+
+
+def pages(first):
+    """The driver's pages: the first, and each of those it links to in its own folder, by their titles."""
+    text = open(first, encoding="utf-8").read()
+    folder = os.path.dirname(first)
+    found = {"": text}
+    for link in re.findall(r"\]\(([\w-]+/[\w-]+\.md)\)", text):
+        linked = open(os.path.join(folder, link), encoding="utf-8").read()
+        found[linked.split("\n", 1)[0].removeprefix("# ")] = linked
+    return found
+
+
+def listed_on(found, title_start):
+    """The entries of the pages whose titles start with one of `title_start`."""
+    rows = [row for title, text in found.items() if title.startswith(title_start) for row in entries(text)]
+    if not rows:
+        sys.exit(f'the driver\'s pages have no page titled "{title_start[0]}..." with a list of entries.')
     return rows
 
 
@@ -58,33 +89,33 @@ def rows_of(rows, name_of):
 
 
 def main():
-    page = open(sys.argv[1], encoding="utf-8").read()
+    found = pages(sys.argv[1])
     options, commands, keys, settings = help_sections(sys.stdin.read())
     faults = []
 
     def compare(what, known, listed):
         faults.extend(f"{what} {name} has {len(rows)} rows" for name, rows in listed.items() if len(rows) > 1)
-        faults.extend(f"{what} {name} is not on the page" for name in known if name not in listed)
-        faults.extend(f"{what} {name} is on the page, but the driver does not know it" for name in listed
+        faults.extend(f"{what} {name} is not on the pages" for name in known if name not in listed)
+        faults.extend(f"{what} {name} is on the pages, but the driver does not know it" for name in listed
                       if name not in known)
 
     first_words = lambda spans: [span.split()[0] for span in spans]
-    compare("option", options, rows_of(table(page, "# Playtests", "| option | meaning |"), first_words))
-    compare("command", commands, rows_of(table(page, "## Scripts", "| command | does |"), first_words))
-    compare("setting", settings, rows_of(table(page, "## Settings", "| setting | is |"), lambda spans: spans))
+    compare("option", options, rows_of(entries(found[""]), first_words))
+    compare("command", commands, rows_of(listed_on(found, ("Scripts", "Commands")), first_words))
+    compare("setting", settings, rows_of(listed_on(found, ("Settings",)), lambda spans: spans))
 
     exact = [key for key in keys if not key.endswith("*")]
     prefixes = [key[:-1] for key in keys if key.endswith("*")]
-    listed = rows_of(table(page, "## Keys", "| key | reads |"), documented_keys)
+    listed = rows_of(listed_on(found, ("Keys",)), documented_keys)
     faults.extend(f"key {key} has {len(rows)} rows" for key, rows in listed.items() if len(rows) > 1)
-    faults.extend(f"key {key} is not on the page" for key in exact if key not in listed)
-    faults.extend(f"no key {prefix}... is on the page" for prefix in prefixes
+    faults.extend(f"key {key} is not on the pages" for key in exact if key not in listed)
+    faults.extend(f"no key {prefix}... is on the pages" for prefix in prefixes
                   if not any(key.startswith(prefix) and key not in exact for key in listed))
-    faults.extend(f"key {key} is on the page, but the driver does not know it" for key in listed
+    faults.extend(f"key {key} is on the pages, but the driver does not know it" for key in listed
                   if key not in exact and not any(key.startswith(prefix) for prefix in prefixes))
 
     if faults:
-        sys.exit("docs/playtest.md does not match the driver:\n  " + "\n  ".join(faults))
+        sys.exit("docs/playtest.md and its pages do not match the driver:\n  " + "\n  ".join(faults))
 
 
 main()

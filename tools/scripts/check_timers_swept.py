@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Names every timer of src/ that no case of the clock's playtests reaches, so that a timer added later fails here
+until a case turns the clock around it.
+
+A timer is a class (named by its source file, before the file's first dot) that measures or shows a time left: every
+time left goes through `Countdown::Until` or `Countdown::Between` (src/engine/core/time/Countdown.h) and is shown
+through `TimerTextHelper` (src/services/), so every file that names either is one. A case of the sweeps says what it
+reaches by a comment line in the comment block above its function:
+
+    # Reaches: VaultManager VaultButtonController
+
+and a mark above anything else than a function stands for the whole script. A mark that names no timer, or marks a
+function that the script never plays, fails too, and so does a line of the tables below that no longer holds.
+
+    check_timers_swept.py [ROOT]
+"""
+import pathlib
+import re
+import sys
+
+root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
+
+# The playtests that turn the device's clock around the timers.
+SWEEPS = (
+    "tests/play/clock-turned-back.sh",
+    "tests/play/clock-far.sh",
+    "tests/play/calendar-edges.sh",
+    "tests/play/countdown-across-clock-change.sh",
+)
+# What names the door of a time left, or of its text, outside the door itself.
+DOORS = ("src/engine/core/time/", "src/services/TimerTextHelper.")
+USES = re.compile(r"\bCountdown\b|\bTimerTextHelper\b")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+# Users of the doors that show no time left to the player, each with why.
+NOT_TIMERS = {
+    "BrskDeveloperMenuRegistry": "the developer menu's labels, which no player sees",
+    "RaceWidgets": "a race's own time, counted up from its start, not a time left",
+    "DailyContestScreens": "the contest's time spent and time over, counted by the run, not by the clock",
+    "VaultInfoDialogController": "a metal vault's cracking time as the configuration sets it, a span that no clock "
+                                 "counts down",
+}
+# Timers that no case reaches yet, each with why: each is a case still to be written.
+KNOWN_GAPS = {
+    "ProgressionSegments": "the token event's progression layout, which the bundled event does not use",
+    "RunnerUiController": "the double-up's timer in a run, which no case earns",
+    "ShopConfiguration": "the shop offers' own ends, which no case's configuration sends",
+    "OfferCellControllers": "the shop offers' timers, which no case's configuration sends",
+    "MessageCellControllers": "the shop's message cells' timers, which no case's configuration sends",
+    "TextTimerController": "the toolkit's timer label, which no screen lays out yet",
+}
+MARK = re.compile(r"^\s*#\s*Reaches:(.*)$")
+FUNCTION = re.compile(r"^(\w+)\s*\(\)\s*\{")
+
+
+def timers():
+    """Each class that names a door, with the files that do."""
+    found = {}
+    for path in sorted((root / "src").rglob("*")):
+        name = path.relative_to(root).as_posix()
+        if path.suffix not in (".h", ".cpp") or not path.is_file() or name.startswith(DOORS):
+            continue
+        if USES.search(COMMENT.sub("", path.read_text(encoding="utf-8", errors="ignore"))):
+            found.setdefault(path.name.split(".")[0], []).append(name)
+    return found
+
+
+def marks(problems):
+    """Each timer that a case of the sweeps marks, with where."""
+    reached = {}
+    for sweep in SWEEPS:
+        path = root / sweep
+        if not path.is_file():
+            problems.append(f"{sweep}: the clock's sweep is gone: take it out of SWEEPS or put it back")
+            continue
+        lines = path.read_text(encoding="utf-8").splitlines()
+        for number, line in enumerate(lines, 1):
+            mark = MARK.match(line)
+            if not mark:
+                continue
+            case = "the script"
+            following = next((rest for rest in lines[number:] if not rest.lstrip().startswith("#")), "")
+            function = FUNCTION.match(following)
+            if function:
+                case = function[1]
+                played = re.compile(rf"(?<![\w-]){re.escape(case)}(?![\w-])")
+                if sum(bool(played.search(other)) for other in lines if not other.lstrip().startswith("#")) < 2:
+                    problems.append(f"{sweep}:{number}: marks {case}, which the script never plays")
+            for timer in mark[1].split():
+                reached.setdefault(timer, []).append(f"{sweep}:{number} ({case})")
+    return reached
+
+
+problems = []
+found = timers()
+reached = marks(problems)
+for timer, files in sorted(found.items()):
+    if timer in NOT_TIMERS:
+        if timer in reached:
+            problems.append(f"{files[0]}: {timer} is both marked reached and listed in NOT_TIMERS: keep one")
+        continue
+    if timer in KNOWN_GAPS:
+        if timer in reached:
+            problems.append(f"{files[0]}: {timer} is reached by {reached[timer][0]}: take it out of KNOWN_GAPS")
+        continue
+    if timer not in reached:
+        problems.append(f"{files[0]}: {timer} shows or rations by a time left, and no case of the clock's sweeps "
+                        f"reaches it: add a case that turns the clock around it, marked \"# Reaches: {timer}\"")
+for timer, places in sorted(reached.items()):
+    if timer not in found:
+        problems.append(f"{places[0]}: marks {timer}, which is no timer of src/ (no file of that name names "
+                        "Countdown or TimerTextHelper)")
+for table, entries in (("NOT_TIMERS", NOT_TIMERS), ("KNOWN_GAPS", KNOWN_GAPS)):
+    for timer in sorted(set(entries) - set(found)):
+        problems.append(f"tools/scripts/check_timers_swept.py: {table} names {timer}, which is no timer of src/ now: "
+                        "take it out")
+print("\n".join(problems), file=sys.stderr)
+sys.exit(1 if problems else 0)
