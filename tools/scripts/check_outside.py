@@ -264,8 +264,11 @@ MOVED = re.compile(r"^mov[bwlq]?$")
 LESS_ZERO = re.compile(r"^(?:sub\w*\s+\$0x30,|add\w*\s+\$(?:-0x30|0xffffffd0|0xffffffffffffffd0),"
                        r"|xor\w*\s+\$0x30,)\s*(\S+)$|^lea\w*\s+-0x30\((%\w+)\),")
 MASKED = re.compile(r"^and\w*\s+\$0xf,\s*(\S+)$")
-TIMES_TEN = re.compile(r"^(?:imul\w*\s+\$0xa,|mov\w*\s+\$0xa,\s*%|lea\w*\s+(?:-?0x\w+)?\((%\w+),\1,4\)"
-                       r"|s[ah]l\w*\s+\$0x3,)")
+TIMES_TEN = re.compile(r"^(?:imul\w*\s+\$0xa,|mov\w*\s+\$0xa,\s*%|lea\w*\s+(?:-?0x\w+)?\((%\w+),\1,4\))")
+# Eight and two shifted are ten only together: an instrumented build shifts an index by three alone to reach its
+# element's address, which it checks.
+TIMES_EIGHT = re.compile(r"^s[ah]l\w*\s+\$0x3,")
+TIMES_TWO = re.compile(r"^(?:s[ah]l\w*\s+(?:\$0x1,\s*)?%\w+$|add\w*\s+(%\w+),\s*\1$)")
 FOLDED = re.compile(r"^lea\w*\s+-0x30\((%\w+),%\w+,2\)")
 # A register by the whole of which its names are a part (`%al`, `%ax`, `%eax` and `%rax` are one).
 REGISTER = re.compile(r"^%(?:[re]?([abcd])[xlh]|[re]?(si|di|bp|sp)l?|(r\d+)[bwd]?)$")
@@ -282,6 +285,11 @@ def held(operand):
     return None
 
 
+# What works on no value of the sources': moves, jumps and calls, flags set and tested, and a counter's step.
+UNTOUCHED = re.compile(r"^(?:mov[^sz]|mov\s|push|pop|set\w+\s|test\w*\s|j\w+\s|call\w*\s|nop|"
+                       r"lea\w*\s+(?:-?0x\w+)?\(%rip\)|xorb\s+\$-0x1,\s*%\w+$|addb\s+\$0x1,\s*%\w+$)")
+
+
 # What a function must hold to read a digit at all.
 MARKED = re.compile(r"\$(?:-?0x30|0xffffffd0|0xffffffffffffffd0|0xf),|lea\w*\s+-0x30\(%(?![re]bp|[re]sp)")
 # A digit is asked after where it is compared before anything else reads it; it is read where anything else does,
@@ -293,6 +301,7 @@ def digits_of(lines, placed):
     """The places of one function's disassembly (with `placed`, its lines too) where it turns a character into its
     digit: a (file, line) each, or (None, 0) without the lines."""
     digits, masks, ten, characters, pending, place = [], [], False, set(), None, None
+    eight = two = False
     for line in lines:
         if location := built_calls.LOCATION.match(line):
             place = (built_calls.written_at(location.group(1), root), int(location.group(2)))
@@ -303,18 +312,25 @@ def digits_of(lines, placed):
         code = f"{name} {operands}"
         parts = [part.strip() for part in re.split(r",(?![^(]*\))", operands)] if operands else []
         if pending:
-            where, register, waited = pending
-            reads = any(held(each) == register for part in parts for each in re.findall(r"%\w+", part)) or \
-                any(held(part) == register for part in parts)
+            where, holders, waited = pending
+            reads = any(held(each) in holders for part in parts for each in re.findall(r"%\w+", part)) or \
+                any(held(part) in holders for part in parts)
             # Under the fuzzers' coverage a compare is first handed, by moves, to a call that traces it.
             if name.startswith(("cmp", "test")) and reads:
                 pending = None
+            elif MOVED.match(name) and len(parts) == 2 and held(parts[0]) in holders and held(parts[1]):
+                # Kept aside across that call and taken back, the digit is compared where it is taken back to.
+                pending = (where, holders | {held(parts[1])}, waited)
             elif (reads and not name.startswith(("mov", "call"))) or waited >= ASKED_WITHIN:
                 digits.append(where)
                 pending = None
             else:
-                pending = (where, register, waited + 1)
-        ten = ten or TIMES_TEN.match(code) is not None or FOLDED.match(code) is not None
+                # The checks that an instrumented build puts after a sum (its overflow flag set, flipped, tested and
+                # jumped on) and its coverage's counters stand between the digit and its compare in no other build.
+                pending = (where, holders, waited + (0 if UNTOUCHED.match(code) else 1))
+        eight = eight or TIMES_EIGHT.match(code) is not None
+        two = two or TIMES_TWO.match(code) is not None
+        ten = ten or TIMES_TEN.match(code) is not None or FOLDED.match(code) is not None or (eight and two)
         here = place if placed else (None, 0)
         ours = not placed or (place and place[0])
         target = held(parts[-1]) if parts else None
@@ -322,7 +338,7 @@ def digits_of(lines, placed):
             if ours:
                 if pending:
                     digits.append(pending[0])
-                pending = (here, target, 0)
+                pending = (here, {target}, 0)
         elif FOLDED.match(code) and ours:
             digits.append(here)
         elif (mask := MASKED.match(code)) and held(mask.group(1)) in characters and ours:
@@ -356,8 +372,9 @@ def digits_by_hand():
     def read(paths, functions=None):
         """The functions of `paths` that read digits, or with `functions` (of one object), the places of theirs."""
         chosen = [f"--disassemble-symbols={','.join(sorted(functions))}"] if functions else []
-        listing = subprocess.run([built_calls.OBJDUMP, "-d", "--no-show-raw-insn", *(["-l"] if functions else []),
-                                  *chosen, *paths], capture_output=True, text=True, check=True).stdout
+        # The listing is read as it comes: an instrumented build's runs to gigabytes for a batch of objects.
+        command = [built_calls.OBJDUMP, "-d", "--no-show-raw-insn", *(["-l"] if functions else []), *chosen, *paths]
+        listing = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         found, path, function, lines = [], paths[0], None, []
 
         def close():
@@ -367,16 +384,20 @@ def digits_by_hand():
                 found.extend([(built[path], *digit) for digit in read] if functions else [(path, function)] if read
                              else [])
 
-        for line in listing.splitlines():
-            if line.endswith("file format elf64-x86-64"):
-                close()
-                path, function, lines = line.split(":", 1)[0], None, []
-            elif begun := built_calls.FUNCTION.match(line):
-                close()
-                function, lines = begun.group(1), []
-            else:
-                lines.append(line)
-        close()
+        with listing:
+            for line in listing.stdout:
+                line = line.rstrip("\n")
+                if line.endswith("file format elf64-x86-64"):
+                    close()
+                    path, function, lines = line.split(":", 1)[0], None, []
+                elif begun := built_calls.FUNCTION.match(line):
+                    close()
+                    function, lines = begun.group(1), []
+                else:
+                    lines.append(line)
+            close()
+        if listing.returncode:
+            raise subprocess.CalledProcessError(listing.returncode, command)
         return found
 
     paths = sorted(built)
