@@ -363,8 +363,10 @@ std::optional<Engine::Bytes> Member(const Files::Path& path, const Bound& bound)
 
 } // namespace Korvalen::Brisklane
 CPP
-# Built optimised, a helper that takes a digit is inlined into the loop that adds the digits up, where it is named.
-sed -e 's|^\(int Digit(char each) { return each - .0.; }\) // seen$|\1|' -e 's|^\(int Helped.*\)$|\1 // seen|' \
+# Built optimised, a helper that takes a digit is inlined into the loop that adds the digits up. There the two stand on
+# one line: the development build names the loop's line, where the sum folds the '0' into it, and the sanitized build
+# the helper's, as its check of the sum's overflow keeps the two apart.
+sed -e '/^int Digit(char each) { return each - .0.; } \/\/ seen$/{N;s|^\(int Digit[^\n]*\) // seen\n\(int Helped.*\)$|\1 \2 // seen|}' \
     sample/src/modes/hostile/Digits.cpp >sample/src/engine/hostile/Digits.cpp
 cp sample/src/modes/hostile/Library.cpp sample/src/engine/hostile/Library.cpp
 # The engine is built optimised, where the library's readers are inlined whole and leave no call of their own.

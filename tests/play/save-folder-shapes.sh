@@ -14,7 +14,12 @@ rm -rf good
 folder=$(realpath -m good)
 tour=$(dirname "${BASH_SOURCE[0]}")/tour.play
 if strace -f -qq -o /dev/null true 2>/dev/null; then
-    traced() { strace -f -qq -e trace=%file,%desc -e signal=none -o "$1" "$game" --data good "${@:2}" -; }
+    # The leak sanitizer cannot stop a traced process's threads to look, and fails it: a traced launch is looked at by
+    # the tracer alone, and every other launch of the sanitized build by the leak sanitizer too.
+    traced() {
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+            strace -f -qq -e trace=%file,%desc -e signal=none -o "$1" "$game" --data good "${@:2}" -
+    }
     traced made.trace --profile veteran <<<'until state == HomeState'
     traced played.trace <"$tour" >/dev/null
     named() { grep -ohE "\"$folder/[^\"]+\"" made.trace played.trace | sed -E "s|^\"$folder/||; s|/?\"$||"; }
