@@ -84,7 +84,7 @@ shaped() {
     local path=$1 shape=$2 save output status=0
     save=$PWD/cases/${path//\//_}.$shape
     # What an earlier run of the sweep left here goes first, a shape of no permission too.
-    chmod -R u+rwx "$save" 2>/dev/null
+    chmod -R u+rwx "$save" 2>/dev/null || true
     rm -rf "$save" "$save.elsewhere" "$save.nowhere" "$save.folder" && cp -r good "$save"
     local at=$save/$path
     mkdir -p "$(dirname "$at")" && rm -rf "$at"
