@@ -122,7 +122,9 @@ READER_BOUND = "d"
 REGISTER = re.compile(r"^%(?:[re]?([abcd])[xlh]|[re]?(si|di|bp|sp)l?|(r\d+)[bwd]?)$")
 STACK = re.compile(r"^-?0x[0-9a-f]+\(%rbp\)$")
 INSTRUCTION = re.compile(r"^\s+[0-9a-f]+:\s+(\S+)\s*(.*)$")
-CALLED = re.compile(r"^\s+[0-9a-f]+:\s+R_X86_64_(?:PLT32)\s+(\S+?)(?:[+-]0x[0-9a-f]+)?$")
+# A call of a function local to its object (a lambda's, where each function has a section of its own, as the
+# instrumented builds have it) names the function's section, ".text." and its mangled name.
+CALLED = re.compile(r"^\s+[0-9a-f]+:\s+R_X86_64_(?:PLT32)\s+(?:\.text\.)?(\S+?)(?:[+-]0x[0-9a-f]+)?$")
 DIRECT = re.compile(r"^\s+[0-9a-f]+:\s+callq?\s+0x[0-9a-f]+ <([^>+]+)>$")
 ANY_SIZE_CALLS = re.compile(r"std::numeric_limits<.*>::max$")
 LARGEST = "a type's largest value"
