@@ -68,6 +68,8 @@ endif()
 function(brisklane_add_test name program)
     set(folder ${PROJECT_BINARY_DIR}/test-output/${name})
     file(MAKE_DIRECTORY ${folder})
+    # Marks the folder as a test's own, which tools/scripts/sanitizer-reports empties before each run of that test.
+    file(TOUCH ${folder}/.test-folder)
     if(TARGET ${program})
         set(program $<TARGET_FILE:${program}>)
     endif()
