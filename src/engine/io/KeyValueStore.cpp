@@ -27,13 +27,29 @@ namespace {
 
 constexpr const char* ReserveName = "stores.reserve";
 
+/// Whether the data folder holds a file with something in it beside the empty database: the game writes nothing there
+/// before the database's header, and the first launch makes the room beside it next, so such a file shows that the
+/// folder held a save even where the room is gone too.
+bool HoldsAnythingBeside(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator entry(
+        file.parent_path(), std::filesystem::directory_options::skip_permission_denied, error);
+    for (const std::filesystem::recursive_directory_iterator end; !error && entry != end; entry.increment(error)) {
+        if (entry->path() == file || entry->is_symlink(error) || !entry->is_regular_file(error)) continue;
+        if (entry->file_size(error) > 0 && !error) return true;
+        error.clear();
+    }
+    return false;
+}
+
 /// Whether the database at `file` was emptied: a launch writes its header as it makes it, before the room beside it
-/// is made, so an empty file beside the room held a save that is gone. An empty file with no room beside it is one
-/// that a first launch made and was stopped in, or that a full disk left, and holds nothing that was saved.
+/// is made and before anything else of the game's is written, so an empty file beside the room, or beside any file
+/// that holds something, held a save that is gone. An empty file alone, with no more than empty ones beside it, is
+/// one that a first launch made and was stopped in, or that a full disk left, and holds nothing that was saved.
 bool WasEmptied(const std::filesystem::path& file, const std::filesystem::path& reserve) {
     std::error_code error;
     const bool isEmpty = std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0;
-    return isEmpty && !error && Files::Exists(reserve);
+    return isEmpty && !error && (Files::Exists(reserve) || HoldsAnythingBeside(file));
 }
 
 /// While the disk refuses writes, the end of a frame tries again only this often.

@@ -913,6 +913,24 @@ TEST_F(KeyValueStoreTest, AnEmptiedDatabaseIsToldOfAsDamagedAndAFirstLaunchsEmpt
     EXPECT_EQ(KeyValueStore::DamagedCopy(), std::nullopt) << "an empty file that no launch got past";
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 
+    // Gone with its reserve, beside what a launch wrote once it was past the database's header.
+    Wallet.Set("gold", "7");
+    Frames();
+    Files::CreateFolder(DataFolder() / "documents");
+    Files::WriteText(DataFolder() / "documents" / "fetched", "written after the save");
+    empty(false);
+    const std::optional<std::string> alone = KeyValueStore::DamagedCopy();
+    EXPECT_TRUE(alone) << "an emptied save with no reserve beside it is told of";
+    EXPECT_FALSE(Wallet.Has("gold"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("empty")));
+    ASSERT_TRUE(alone && Files::Exists(*alone)) << "the emptied copy is kept";
+    Frames();
+    KeyValueStore::Abandon();
+    EXPECT_EQ(KeyValueStore::DamagedCopy(), alone) << "until the player has read of it";
+    KeyValueStore::DamageTold();
+    Frames();
+    Files::Delete(DataFolder() / "documents");
+
     Wallet.Set("gold", "7");
     Frames();
     empty(true);
