@@ -48,7 +48,9 @@ CLOCK_MOVERS = {"src/engine/core/time/": "the one clock", "tools/playtest/": "th
 # A cache's age by its file's own stamp rations nothing: a stamp written on a clock turned back only makes a picture or
 # a mesh fetched again sooner.
 FILE_STAMP_READERS = {"src/data/common/WebImageHelper.cpp": "a picture cache's age",
-                      "src/foundation/cache/CachedMesh.cpp": "a mesh cache's age"}
+                      "src/foundation/cache/CachedMesh.cpp": "a mesh cache's age",
+                      "src/engine/io/StoreDatabase.cpp": "whether something else wrote the save's file since the game "
+                                                         "did: compared for sameness, never read as a moment"}
 # The local calendar's date of now counts no ration's day; these read it for what is not one.
 DAY_READERS = {"src/engine/core/time/": "the one clock, and the counted day that rations ask",
                "tools/playtest/": "the driver plays the device",

@@ -5,6 +5,7 @@
 #include "engine/io/StoreCommits.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -233,6 +234,8 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file)
         "CREATE TABLE IF NOT EXISTS entries (store TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (store, key))"
         " WITHOUT ROWID",
         nullptr, nullptr, nullptr));
+    _file = file;
+    NoteLeft();
 }
 
 StoreDatabase::StoreDatabase(const std::string& name, int flags) : _connection(nullptr, &sqlite3_close) {
@@ -286,6 +289,11 @@ StoreDatabase::Stores StoreDatabase::ReadAll() {
 }
 
 void StoreDatabase::Write(const Stores& stores, const Keys& keys) {
+    CheckLeftAsItWas();
+    struct NotesLeft {
+        StoreDatabase& Database;
+        ~NotesLeft() { Database.NoteLeft(); }
+    } notesLeft{*this};
     Execute("BEGIN IMMEDIATE");
     try {
         Statement put(_connection.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?, ?)");
@@ -306,7 +314,29 @@ void StoreDatabase::Write(const Stores& stores, const Keys& keys) {
 }
 
 void StoreDatabase::Compact() {
+    CheckLeftAsItWas();
     Execute("VACUUM; PRAGMA wal_checkpoint(TRUNCATE)");
+    NoteLeft();
+}
+
+std::optional<StoreDatabase::Left> StoreDatabase::LeftAt(const std::filesystem::path& file) {
+    struct stat status{};
+    if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return Left{.Device = status.st_dev,
+                .Node = status.st_ino,
+                .Size = status.st_size,
+                .ChangedNanoseconds = int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+void StoreDatabase::CheckLeftAsItWas() const {
+    if (_file.empty()) return;
+    const std::optional<Left> now = LeftAt(_file);
+    if (!now) throw DamagedDatabaseError("something else stands in the file's place");
+    if (now != _left) throw DamagedDatabaseError("the file was changed by something other than the game");
+}
+
+void StoreDatabase::NoteLeft() {
+    if (!_file.empty()) _left = LeftAt(_file);
 }
 
 void StoreDatabase::Execute(const char* sql) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 
 struct sqlite3;
@@ -45,11 +46,30 @@ public:
 private:
     StoreDatabase(const std::string& name, int flags);
 
+    /// The file as the last act of this connection left it: which file stands at its name, its size and the time of its
+    /// last change; none for a name that no file of its own stands at.
+    struct Left {
+        uint64_t Device = 0;
+        uint64_t Node = 0;
+        int64_t Size = 0;
+        int64_t ChangedNanoseconds = 0;
+        bool operator==(const Left&) const = default;
+    };
+    static std::optional<Left> LeftAt(const std::filesystem::path& file);
+    /// Throws DamagedDatabaseError where the file at its name is not as this connection left it: another program
+    /// emptied, cut, wrote over, moved or replaced it while the game ran, and what this connection writes on would not
+    /// reach the save.
+    void CheckLeftAsItWas() const;
+    void NoteLeft();
+
     void Execute(const char* sql);
     /// Throws for a failure to open or prepare the file, telling a full disk from the rest.
     void CheckOpening(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    /// Empty for a database read as it stands, which is never written.
+    std::filesystem::path _file;
+    std::optional<Left> _left;
 };
 
 } // namespace Korvalen::Engine

@@ -7,6 +7,7 @@
 #include "engine/core/time/SavedClock.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
+#include "engine/io/SetAside.h"
 #include "engine/io/StoreCommits.h"
 #include "support/EngineTest.h"
 
@@ -19,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace Korvalen::Engine {
@@ -945,6 +947,41 @@ TEST_F(KeyValueStoreTest, AnEmptiedDatabaseIsToldOfAsDamagedAndAFirstLaunchsEmpt
     KeyValueStore::Abandon();
     EXPECT_EQ(KeyValueStore::DamagedCopy(), copy) << "until the player has read of it";
     EXPECT_EQ(Wallet.Get("gold"), "1");
+}
+
+// The database damaged or put out of its place while the game runs: the game holds the whole save, so its next commit
+// sets aside what stands there and writes all of it afresh, and the player loses nothing and need not be told.
+TEST_F(KeyValueStoreTest, ADatabaseDamagedWhileTheGameRunsIsWrittenAgainWhole) {
+    const std::filesystem::path file = DataFolder() / "stores.db";
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"emptied", [&] { std::filesystem::resize_file(file, 0); }},
+        {"cut short", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+        {"written over", [&] { Files::WriteInPlace(file, 0, std::vector<uint8_t>(4096, 'x')); }},
+        {"removed", [&] { std::filesystem::remove(file); }},
+        {"a folder", [&] { std::filesystem::remove(file), std::filesystem::create_directory(file); }},
+        {"a link",
+         [&] { std::filesystem::remove(file), std::filesystem::create_symlink(DataFolder() / "nowhere", file); }},
+        {"another file", [&] { std::filesystem::remove(file), Files::WriteText(file, "not the game's"); }},
+    };
+    int gold = 0;
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        Items.Set("bought", name);
+        Wallet.Set("gold", std::to_string(++gold));
+        Frames();
+        const std::optional<std::string> copyBefore = SetAside::Newest(file);
+        damage();
+        Wallet.Set("gold", std::to_string(++gold));
+        Frames();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"))) << "the commit after the damage finds it";
+        if (name != "removed") EXPECT_NE(SetAside::Newest(file), copyBefore) << "what stood in its place is kept";
+        EXPECT_FALSE(KeyValueStore::CannotSave());
+        KeyValueStore::Abandon();
+        EXPECT_EQ(Wallet.Get("gold"), std::to_string(gold)) << "the launch after";
+        EXPECT_EQ(Items.Get("bought"), name);
+        EXPECT_EQ(KeyValueStore::DamagedCopy(), std::nullopt) << "nothing was lost to tell of";
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
 }
 
 TEST_F(KeyValueStoreTest, AFailedFileWriteLeavesTheOldFile) {

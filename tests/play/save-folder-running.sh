@@ -1,0 +1,117 @@
+# Every path of the save folder that the sweep before a launch puts in a wrong shape, put in each of them while a launch
+# plays: between its saves at home, and during a run; after each, a reward is written. The launch never waits and never
+# ends of itself, shows every reward on the balances that it showed before, and says "Storage full" only where the disk
+# is full; the launch after shows what that one showed last, which the game held whole while it ran, or is refused, its
+# reason naming what stands in the way; and the one after that finds the save as that one left it. One launch walks
+# every shape of a path.
+source "$(dirname "${BASH_SOURCE[0]}")/support/side-by-side.bash"
+game=$BRISKLANE_BIN/playtest
+
+source "$(dirname "${BASH_SOURCE[0]}")/support/save-folder.bash"
+
+limit=$((60 * ${BRISKLANE_TIME_SCALE:-1}))
+rewards=$'grant bar-gold 1\nseconds 2\nprint wallet.dynamite\nprint wallet.bar-gold\nprint owns.characters\nprint owns.yards\nprint yard.current\nprint dialog\nprint saves'
+
+# A run given up once the shape is made: its end writes what it won, and the player goes home.
+give_up=$'seconds 2\ntap Pause\nuntil dialog == GamePausedDialogState\ntap Buttons/GiveUp\nuntil state == GameOverState within 20\nseconds 1\ntap Close\nuntil state == HomeState within 40\nprint saves'
+
+# ask LINES: plays LINES in the running launch and sets `output` to what it printed, up to its `saves` line; false where
+# the launch waited or ended.
+ask() {
+    output=
+    printf '%s\n' "$1" >&"$to_game" || return 1
+    local line
+    while IFS= read -r -t "$limit" line <&"$from_game"; do
+        output+=$line$'\n'
+        [[ $line == saves=* ]] && return 0
+    done
+    return 1
+}
+
+# bar_gold OUTPUT: the gold that OUTPUT shows.
+bar_gold() { grep -oE '^wallet\.bar-gold=[0-9]+' <<<"$1" | cut -d= -f2; }
+
+# walk PATH: one launch in which PATH takes each of its shapes in turn, then two more.
+walk() {
+    local path=$1 save shown_last gold shape phase=home
+    save=$PWD/saves/${path//\//_}
+    chmod -R u+rwx "$save" "$save".* 2>/dev/null || true
+    rm -rf "$save" "$save".* && cp -r good "$save"
+    mkfifo "$save.to" "$save.from"
+    timeout --kill-after=10 $((10 * limit)) "$game" --data "$save" - <"$save.to" >"$save.from" 2>&1 &
+    local launch=$!
+    exec {to_game}>"$save.to" {from_game}<"$save.from"
+    ask "$look" || { echo "$path: the launch did not reach home: $output" && return 1; }
+    [[ $(shown "$output") == "$before" ]] ||
+        { echo "$path: the launch shows $(shown "$output")where the player had $before" && return 1; }
+    gold=$(bar_gold "$output")
+    local kinds=("${shapes[@]}")
+    [[ -f good/$path && ! -L good/$path ]] && kinds+=("${file_shapes[@]}")
+    [[ -d good/$path && ! -L good/$path ]] && kinds+=("${folder_shapes[@]}")
+    for shape in "${kinds[@]}"; do
+        # The game's own file as it stands now, which a shape damages in place.
+        local from=good/$path
+        [[ -f $save/$path && ! -L $save/$path && -r $save/$path ]] && cp "$save/$path" "$save.current" &&
+            from=$save.current
+        [[ $phase == run ]] && { ask $'tap PlayGame\nuntil run.distance > 30\nprint saves' ||
+            { echo "$path as a $shape: the run did not start: $output" | tail -n 15 && return 1; }; }
+        shape_at "$save/$path" "$shape" "$from" "$save.$shape" ||
+            { echo "$path as a $shape: the shape could not be made" && return 1; }
+        if [[ $phase == run ]]; then
+            ask "$give_up" ||
+                { echo "$path as a $shape, during a run: the run did not end: $output" | tail -n 15 && return 1; }
+        fi
+        ask "$rewards" || { echo "$path as a $shape, made at $phase: the launch waited or ended: $output" |
+            tail -n 15 && return 1; }
+        [[ $output == *"saves=written"* && $output != *"dialog=NoSpaceDialogState"* ]] ||
+            { echo "$path as a $shape, made at $phase: the saves wait, as on a full disk: $output" && return 1; }
+        (($(bar_gold "$output") > gold)) ||
+            { echo "$path as a $shape, made at $phase: the reward is not shown: $output" && return 1; }
+        gold=$(bar_gold "$output")
+        shown_last=$(shown "$output")
+        [[ $phase == home ]] && phase=run || phase=home
+    done
+    exec {to_game}>&-
+    local status=0
+    cat <&"$from_game" >"$save.end" || true
+    wait "$launch" || status=$?
+    exec {from_game}<&-
+    ((status == 0)) || { echo "$path: the launch did not close: $status $(tail -n 15 "$save.end")" && return 1; }
+    [[ -f $save.file.elsewhere && $(<"$save.file.elsewhere") != "not the game's" ]] &&
+        { echo "$path as a file: what the link leads to was changed" && return 1; }
+    after "$path" "$save" "$shown_last"
+}
+
+# after PATH SAVE SHOWN: the launch after shows SHOWN, or is refused naming PATH; the one after that shows what it
+# showed.
+after() {
+    local path=$1 save=$2 shown_last=$3 output status=0
+    output=$(timeout --kill-after=10 "$limit" "$game" --data "$save" - 2>&1 <<<"$look") || status=$?
+    if ((status == 124 || status == 137)); then
+        echo "$path: the launch after waited" && return 1
+    elif ((status != 0)); then
+        local reason=${output##*cannot be used: }
+        [[ $output == *"The data folder $save cannot be used: "* && $output != *"Storage full"* ]] ||
+            { echo "$path: the launch after: $status $output" | tail -n 15 && return 1; }
+        [[ $reason == "${path%%/*} "* || $reason == "${path##*/} "* || $reason == "it "* ]] ||
+            { echo "$path: the launch after was refused for another reason: $reason" | head -n 1 && return 1; }
+        echo "$path: the launch after was refused: $reason" | head -n 1
+        return 0
+    elif [[ $output != *"saves=written"* || $output == *"dialog=NoSpaceDialogState"* ]]; then
+        echo "$path: the launch after waits to save, as on a full disk: $output" | tail -n 15 && return 1
+    elif [[ $(shown "$output") != "$shown_last" ]]; then
+        echo "$path: the launch after shows $(shown "$output")where the player had $shown_last" && return 1
+    fi
+    local again
+    again=$(timeout --kill-after=10 "$limit" "$game" --data "$save" - 2>&1 <<<"$look") ||
+        { echo "$path: the second launch after failed: $again" | tail -n 15 && return 1; }
+    [[ $(shown "$again") == "$(shown "$output")" ]] ||
+        { echo "$path: the second launch after shows $(shown "$again")where the one before showed $(shown "$output")" &&
+            return 1; }
+}
+
+mkdir -p cases saves
+for path in "${paths[@]}"; do
+    alongside "cases/${path//\//_}" walk "$path" </dev/null
+done
+together
