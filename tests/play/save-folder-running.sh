@@ -1,5 +1,5 @@
 # Every path of the save folder that the sweep before a launch puts in a wrong shape, put in each of them while a launch
-# plays: between its saves at home, and during a run; after each, a reward is written. The launch never waits and never
+# plays: between its saves at home, during a run and while a purchase is under way; after each, a reward is written. The launch never waits and never
 # ends of itself, shows every reward on the balances that it showed before, and says "Storage full" only where the disk
 # is full; the launch after shows what that one showed last, which the game held whole while it ran, or is refused, its
 # reason naming what stands in the way; and the one after that finds the save as that one left it. One launch walks
@@ -12,8 +12,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/support/save-folder.bash"
 limit=$((60 * ${BRISKLANE_TIME_SCALE:-1}))
 rewards=$'grant bar-gold 1\nseconds 2\nprint wallet.dynamite\nprint wallet.bar-gold\nprint owns.characters\nprint owns.yards\nprint yard.current\nprint dialog\nprint saves'
 
-# A run given up once the shape is made: its end writes what it won, and the player goes home.
-give_up=$'seconds 2\ntap Pause\nuntil dialog == GamePausedDialogState\ntap Buttons/GiveUp\nuntil state == GameOverState within 20\nseconds 1\ntap Close\nuntil state == HomeState within 40\nprint saves'
+# The moments at which a shape is made, in turn: at home between two saves, during a run, whose end writes what it won,
+# and while a purchase is under way, which then pays; each `reach`es its moment and `finish`es at home.
+moments=(home run purchase)
+declare -A reach=([home]="print saves" [run]=$'tap PlayGame\nuntil run.distance > 30\nprint saves'
+    [purchase]=$'tap Iap\nseconds 2\ntap 98 811\nseconds 1\nprint saves')
+declare -A finish=([home]="print saves"
+    [run]=$'seconds 2\ntap Pause\nuntil dialog == GamePausedDialogState\ntap Buttons/GiveUp\nuntil state == GameOverState within 20\nseconds 1\ntap Close\nuntil state == HomeState within 40\nprint saves'
+    [purchase]=$'tap Accept\nuntil dialog == RewardDialogState\nseconds 1\ntap Close\nuntil dialog == none\ntap Close\nuntil state == HomeState within 20\nprint saves')
 
 # ask LINES: plays LINES in the running launch and sets `output` to what it printed, up to its `saves` line; false where
 # the launch waited or ended.
@@ -33,7 +39,7 @@ bar_gold() { grep -oE '^wallet\.bar-gold=[0-9]+' <<<"$1" | cut -d= -f2; }
 
 # walk PATH: one launch in which PATH takes each of its shapes in turn, then two more.
 walk() {
-    local path=$1 save shown_last gold shape phase=home
+    local path=$1 save shown_last gold shape turn=0
     save=$PWD/saves/${path//\//_}
     chmod -R u+rwx "$save" "$save".* 2>/dev/null || true
     rm -rf "$save" "$save".* && cp -r good "$save"
@@ -49,27 +55,25 @@ walk() {
     [[ -f good/$path && ! -L good/$path ]] && kinds+=("${file_shapes[@]}")
     [[ -d good/$path && ! -L good/$path ]] && kinds+=("${folder_shapes[@]}")
     for shape in "${kinds[@]}"; do
+        local moment=${moments[turn++ % ${#moments[@]}]}
+        ask "${reach[$moment]}" || { echo "$path as a $shape: the $moment was not reached: $output" | tail -n 15 &&
+            return 1; }
         # The game's own file as it stands now, which a shape damages in place.
         local from=good/$path
         [[ -f $save/$path && ! -L $save/$path && -r $save/$path ]] && cp "$save/$path" "$save.current" &&
             from=$save.current
-        [[ $phase == run ]] && { ask $'tap PlayGame\nuntil run.distance > 30\nprint saves' ||
-            { echo "$path as a $shape: the run did not start: $output" | tail -n 15 && return 1; }; }
         shape_at "$save/$path" "$shape" "$from" "$save.$shape" ||
             { echo "$path as a $shape: the shape could not be made" && return 1; }
-        if [[ $phase == run ]]; then
-            ask "$give_up" ||
-                { echo "$path as a $shape, during a run: the run did not end: $output" | tail -n 15 && return 1; }
-        fi
-        ask "$rewards" || { echo "$path as a $shape, made at $phase: the launch waited or ended: $output" |
+        ask "${finish[$moment]}" ||
+            { echo "$path as a $shape, made during the $moment: it did not end: $output" | tail -n 15 && return 1; }
+        ask "$rewards" || { echo "$path as a $shape, made during the $moment: the launch waited or ended: $output" |
             tail -n 15 && return 1; }
         [[ $output == *"saves=written"* && $output != *"dialog=NoSpaceDialogState"* ]] ||
-            { echo "$path as a $shape, made at $phase: the saves wait, as on a full disk: $output" && return 1; }
+            { echo "$path as a $shape, made during the $moment: the saves wait, as on a full disk: $output" && return 1; }
         (($(bar_gold "$output") > gold)) ||
-            { echo "$path as a $shape, made at $phase: the reward is not shown: $output" && return 1; }
+            { echo "$path as a $shape, made during the $moment: the reward is not shown: $output" && return 1; }
         gold=$(bar_gold "$output")
         shown_last=$(shown "$output")
-        [[ $phase == home ]] && phase=run || phase=home
     done
     exec {to_game}>&-
     local status=0
