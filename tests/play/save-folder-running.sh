@@ -91,19 +91,9 @@ walk() {
 after() {
     local path=$1 save=$2 shown_last=$3 output status=0
     output=$(timeout --kill-after=10 "$limit" "$game" --data "$save" - 2>&1 <<<"$look") || status=$?
-    if ((status == 124 || status == 137)); then
-        echo "$path: the launch after waited" && return 1
-    elif ((status != 0)); then
-        local reason=${output##*cannot be used: }
-        [[ $output == *"The data folder $save cannot be used: "* && $output != *"Storage full"* ]] ||
-            { echo "$path: the launch after: $status $output" | tail -n 15 && return 1; }
-        [[ $reason == "${path%%/*} "* || $reason == "${path##*/} "* || $reason == "it "* ]] ||
-            { echo "$path: the launch after was refused for another reason: $reason" | head -n 1 && return 1; }
-        echo "$path: the launch after was refused: $reason" | head -n 1
-        return 0
-    elif [[ $output != *"saves=written"* || $output == *"dialog=NoSpaceDialogState"* ]]; then
-        echo "$path: the launch after waits to save, as on a full disk: $output" | tail -n 15 && return 1
-    elif [[ $(shown "$output") != "$shown_last" ]]; then
+    looked "$path, the launch after" "$save" "$path" "$status" "$output" || return 1
+    ((status == 0)) || return 0
+    if [[ $(shown "$output") != "$shown_last" ]]; then
         echo "$path: the launch after shows $(shown "$output")where the player had $shown_last" && return 1
     fi
     local again

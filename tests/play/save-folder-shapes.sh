@@ -21,24 +21,13 @@ shaped() {
         { echo "$path as a $shape: the shape could not be made" && return 1; }
     local at=$save/$path
     output=$(timeout --kill-after=10 $((60 * ${BRISKLANE_TIME_SCALE:-1})) "$game" --data "$save" - 2>&1 <<<"$look") || status=$?
-    if ((status == 124 || status == 137)); then
-        echo "$path as a $shape: the launch waited" && return 1
-    elif ((status != 0)); then
-        local reason=${output##*cannot be used: }
-        [[ $output == *"The data folder $save cannot be used: "* && $output != *"Storage full"* ]] ||
-            { echo "$path as a $shape: $status $output" | tail -n 15 && return 1; }
-        # The reason names what stands in the way: the path, the folder that holds it, or the data folder itself.
-        [[ $reason == "${path%%/*} "* || $reason == "${path##*/} "* || $reason == "it "* ]] ||
-            { echo "$path as a $shape: refused for another reason: $reason" | head -n 1 && return 1; }
-        echo "$path as a $shape: refused: $reason" | head -n 1
-    elif [[ $output != *"saves=written"* || $output == *"dialog=NoSpaceDialogState"* ]]; then
-        echo "$path as a $shape: the saves wait, as on a full disk: $output" | tail -n 15 && return 1
-    elif [[ $path == stores.db && " ${file_shapes[*]} " == *" ${shape%-bare} "* ]]; then
+    looked "$path as a $shape" "$save" "$path" "$status" "$output" || return 1
+    if ((status == 0)) && [[ $path == stores.db && " ${file_shapes[*]} " == *" ${shape%-bare} "* ]]; then
         # The save itself is damaged: what it held is gone, and the player is told.
         [[ $output == *"dialog=DamagedSaveDialogState"* ]] ||
             { echo "$path as a $shape: a new game with no word: $(shown "$output")" && return 1; }
         echo "$path as a $shape: told of the damage"
-    elif [[ $(shown "$output") != "$before" ]]; then
+    elif ((status == 0)) && [[ $(shown "$output") != "$before" ]]; then
         echo "$path as a $shape: the launch shows $(shown "$output")where the player had $before" && return 1
     fi
     # Whatever that launch made of it, the next one finds the save whole.

@@ -95,3 +95,23 @@ shape_at() {
     read-only) cp -r "$from" "$at" && chmod a-w "$at" ;;
     esac
 }
+
+# looked WHAT SAVE PATH STATUS OUTPUT: whether a launch on SAVE that ended with STATUS and printed OUTPUT went as it
+# may with PATH in a wrong shape: false, telling WHAT went wrong, where it waited or failed for another reason than a
+# refusal naming what stands in the way, or where its saves wait as on a full disk; a refusal is told.
+looked() {
+    local what=$1 save=$2 path=$3 status=$4 output=$5
+    if ((status == 124 || status == 137)); then
+        echo "$what: the launch waited" && return 1
+    elif ((status != 0)); then
+        local reason=${output##*cannot be used: }
+        [[ $output == *"The data folder $save cannot be used: "* && $output != *"Storage full"* ]] ||
+            { echo "$what: $status $output" | tail -n 15 && return 1; }
+        # The reason names what stands in the way: the path, the folder that holds it, or the data folder itself.
+        [[ $reason == "${path%%/*} "* || $reason == "${path##*/} "* || $reason == "it "* ]] ||
+            { echo "$what: refused for another reason: $reason" | head -n 1 && return 1; }
+        echo "$what: refused: $reason" | head -n 1
+    elif [[ $output != *"saves=written"* || $output == *"dialog=NoSpaceDialogState"* ]]; then
+        echo "$what: the saves wait, as on a full disk: $output" | tail -n 15 && return 1
+    fi
+}
