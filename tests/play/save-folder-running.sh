@@ -1,5 +1,6 @@
 # Every path of the save folder that the sweep before a launch puts in a wrong shape, put in each of them while a launch
-# plays: between its saves at home, during a run and while a purchase is under way; after each, a reward is written. The launch never waits and never
+# plays: between its saves at home, during a run and while a purchase is under way; after each, a reward is written,
+# and at last one more on a full disk, before a kill. The launch never waits and never
 # ends of itself, shows every reward on the balances that it showed before, and says "Storage full" only where the disk
 # is full; the launch after shows what that one showed last, which the game held whole while it ran, or is refused, its
 # reason naming what stands in the way; and the one after that finds the save as that one left it. One launch walks
@@ -75,12 +76,19 @@ walk() {
         gold=$(bar_gold "$output")
         shown_last=$(shown "$output")
     done
+    # The disk fills, one more reward waits for it, and the game is killed: the room that the save keeps beside it for
+    # a full disk, made again where a shape took it, keeps that reward too.
+    ask $'disk full\n'"$rewards" ||
+        { echo "$path: the launch waited or ended on a full disk: $output" | tail -n 15 && return 1; }
+    shown_last=$(shown "$output")
+    printf 'kill\n' >&"$to_game"
     exec {to_game}>&-
     local status=0
     cat <&"$from_game" >"$save.end" || true
     wait "$launch" || status=$?
     exec {from_game}<&-
-    ((status == 0)) || { echo "$path: the launch did not close: $status $(tail -n 15 "$save.end")" && return 1; }
+    ((status == 0)) || { echo "$path: the launch was not killed as asked: $status $(tail -n 15 "$save.end")" &&
+        return 1; }
     [[ -f $save.file.elsewhere && $(<"$save.file.elsewhere") != "not the game's" ]] &&
         { echo "$path as a file: what the link leads to was changed" && return 1; }
     after "$path" "$save" "$shown_last"

@@ -150,8 +150,9 @@ public:
         _changed.clear();
         _isFailing = false;
         _erases = false;
-        // What it held is in the database now; where it cannot be emptied, the next commit empties it first.
-        _reserve.Clear();
+        // What it held is in the database now; where it cannot be emptied, the next commit empties it first. The disk
+        // takes writes now: where the room went while the game ran, it is made again before the disk can fill.
+        if (_reserve.Clear()) _reserve.KeepRoom();
         return TellSaved();
     }
 

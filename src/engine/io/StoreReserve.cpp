@@ -170,6 +170,18 @@ bool StoreReserve::Clear() {
     return true;
 }
 
+void StoreReserve::KeepRoom() {
+    if (!_isOpen || _holds) return;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(_file, error);
+    if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(_file, error) == 2 * HalfBytes &&
+        !error && ::access(_file.c_str(), R_OK | W_OK) == 0)
+        return;
+    // It holds nothing that a later half needs: the next one written is numbered on from the last.
+    Log::Warning(fmt::format("The room set aside for the save is gone from {}, and is made again", _file.string()));
+    Open(_sequence);
+}
+
 bool StoreReserve::SetAsideMisshapen() {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(_file, error);

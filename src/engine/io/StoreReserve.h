@@ -43,6 +43,10 @@ public:
     /// Holds nothing from now on: for once the database has all that it held. Where its room cannot be written, the
     /// room is given up, so that it holds nothing all the same; false only where even that fails.
     bool Clear();
+    /// Where the room that `Open` made no longer stands (emptied, cut, removed, or something else in its place, as
+    /// another program may leave it while the game runs), sets aside what stands there and makes the room again, so
+    /// that it is there when the disk fills. For while the disk takes writes and the room holds nothing.
+    void KeepRoom();
     bool Holds() const { return _holds; }
     /// Of the half written last: a commit that carries it supersedes all that the room has held, and a later `Open`
     /// given it holds nothing. 0 before the room ever held anything.

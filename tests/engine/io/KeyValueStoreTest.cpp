@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SetAside.h"
 #include "engine/io/StoreCommits.h"
+#include "engine/io/StoreReserve.h"
 #include "support/EngineTest.h"
 
 #include <fcntl.h>
@@ -814,6 +815,42 @@ TEST_F(KeyValueStoreTest, AReserveInTheWrongShapeIsSetAsideAndMadeAgain) {
         EXPECT_EQ(Wallet.Get("gold"), "208");
         EXPECT_FALSE(KeyValueStore::DamagedReserve());
         std::filesystem::remove_all(*aside);
+    }
+    TakeErrors();
+}
+
+// The room for a full disk taken away while the game runs, by another program or a cleaner: the next commit that the
+// disk takes makes it again, so that what a full disk then refuses is still kept through a kill.
+TEST_F(KeyValueStoreTest, AReserveTakenAwayWhileTheGameRunsIsMadeAgainBeforeTheDiskFills) {
+    const Files::Path reserve = DataFolder() / "stores.reserve";
+    const std::pair<const char*, std::function<void()>> shapes[] = {
+        {"emptied", [&] { std::filesystem::resize_file(reserve, 0); }},
+        {"cut short", [&] { std::filesystem::resize_file(reserve, StoreReserve::HalfBytes); }},
+        {"removed", [&] { std::filesystem::remove(reserve); }},
+        {"a folder", [&] { std::filesystem::remove(reserve), std::filesystem::create_directory(reserve); }},
+        {"a pipe", [&] { std::filesystem::remove(reserve), mkfifo(reserve.c_str(), 0600); }},
+        {"a link to nothing",
+         [&] { std::filesystem::remove(reserve), std::filesystem::create_symlink(DataFolder() / "nowhere", reserve); }},
+    };
+    int gold = 0;
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        Wallet.Set("gold", std::to_string(++gold));
+        Frames();
+        shape();
+        Wallet.Set("gold", std::to_string(++gold));
+        Frames();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(reserve)));
+        EXPECT_EQ(std::filesystem::file_size(reserve), 2 * StoreReserve::HalfBytes);
+        {
+            const NoSpace full;
+            Wallet.Set("gold", std::to_string(++gold));
+            EXPECT_FALSE(KeyValueStore::Save());
+            KeyValueStore::Abandon();
+        }
+        EXPECT_EQ(Wallet.Get("gold"), std::to_string(gold)) << "after a kill on the full disk";
+        if (const std::optional<std::string> aside = KeyValueStore::DamagedReserve())
+            std::filesystem::remove_all(*aside);
     }
     TakeErrors();
 }
