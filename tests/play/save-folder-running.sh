@@ -52,9 +52,11 @@ walk() {
     [[ $(shown "$output") == "$before" ]] ||
         { echo "$path: the launch shows $(shown "$output")where the player had $before" && return 1; }
     gold=$(bar_gold "$output")
-    local kinds=("${shapes[@]}")
+    # The damage in place first: the shape left last stands while the disk fills.
+    local kinds=()
     [[ -f good/$path && ! -L good/$path ]] && kinds+=("${file_shapes[@]}")
     [[ -d good/$path && ! -L good/$path ]] && kinds+=("${folder_shapes[@]}")
+    kinds+=("${shapes[@]}")
     for shape in "${kinds[@]}"; do
         local moment=${moments[turn++ % ${#moments[@]}]}
         ask "${reach[$moment]}" || { echo "$path as a $shape: the $moment was not reached: $output" | tail -n 15 &&
