@@ -9,8 +9,13 @@ reaches by a comment line in the comment block above its function:
 
     # Reaches: VaultManager VaultButtonController
 
-and a mark above anything else than a function stands for the whole script. A mark that names no timer, or marks a
-function that the script never plays, fails too, and so does a line of the tables below that no longer holds.
+and a mark above anything else than a function stands for the whole script. A unit case of tests/ that turns the
+engine's clock around a timer's class says so in the same words, in the comment block above its test:
+
+    // Reaches: StoreTimerCellController
+
+A mark that names no timer, marks a function that the script never plays, or stands above anything else than a test
+that runs, fails too, and so does a line of the tables below that no longer holds.
 
     check_timers_swept.py [ROOT]
 """
@@ -43,13 +48,11 @@ NOT_TIMERS = {
 KNOWN_GAPS = {
     "ProgressionSegments": "the token event's progression layout, which the bundled event does not use",
     "RunnerUiController": "the double-up's timer in a run, which no case earns",
-    "ShopConfiguration": "the shop offers' own ends, which no case's configuration sends",
-    "OfferCellControllers": "the shop offers' timers, which no case's configuration sends",
-    "MessageCellControllers": "the shop's message cells' timers, which no case's configuration sends",
-    "TextTimerController": "the toolkit's timer label, which no screen lays out yet",
 }
 MARK = re.compile(r"^\s*#\s*Reaches:(.*)$")
 FUNCTION = re.compile(r"^(\w+)\s*\(\)\s*\{")
+UNIT_MARK = re.compile(r"^\s*//\s*Reaches:(.*)$")
+UNIT_TEST = re.compile(r"^\s*(?:TEST|TEST_F|TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
 
 
 def timers():
@@ -90,9 +93,28 @@ def marks(problems):
     return reached
 
 
+def unit_marks(problems, reached):
+    """Adds each timer that a unit case of tests/ marks, with where."""
+    for path in sorted((root / "tests").rglob("*.cpp")):
+        name = path.relative_to(root).as_posix()
+        lines = path.read_text(encoding="utf-8", errors="ignore").splitlines()
+        for number, line in enumerate(lines, 1):
+            mark = UNIT_MARK.match(line)
+            if not mark:
+                continue
+            following = next((rest for rest in lines[number:] if not rest.lstrip().startswith("//")), "")
+            test = UNIT_TEST.match(following)
+            if not test or "DISABLED_" in following:
+                problems.append(f"{name}:{number}: the mark stands above no test that runs")
+                continue
+            for timer in mark[1].split():
+                reached.setdefault(timer, []).append(f"{name}:{number} ({test[1]}.{test[2]})")
+
+
 problems = []
 found = timers()
 reached = marks(problems)
+unit_marks(problems, reached)
 for timer, files in sorted(found.items()):
     if timer in NOT_TIMERS:
         if timer in reached:
