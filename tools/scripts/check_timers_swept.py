@@ -12,10 +12,10 @@ reaches by a comment line in the comment block above its function:
 and a mark above anything else than a function stands for the whole script. A unit case of tests/ that turns the
 engine's clock around a timer's class says so in the same words, in the comment block above its test:
 
-    // Reaches: StoreTimerCellController
+    // Reaches: MessageCellControllers
 
 A mark that names no timer, marks a function that the script never plays, or stands above anything else than a test
-that runs, fails too, and so does a line of the tables below that no longer holds.
+that runs, fails too, and so does a line of the table below that no longer holds.
 
     check_timers_swept.py [ROOT]
 """
@@ -43,11 +43,6 @@ NOT_TIMERS = {
     "DailyContestScreens": "the contest's time spent and time over, counted by the run, not by the clock",
     "VaultInfoDialogController": "a metal vault's cracking time as the configuration sets it, a span that no clock "
                                  "counts down",
-}
-# Timers that no case reaches yet, each with why: each is a case still to be written.
-KNOWN_GAPS = {
-    "ProgressionSegments": "the token event's progression layout, which the bundled event does not use",
-    "RunnerUiController": "the double-up's timer in a run, which no case earns",
 }
 MARK = re.compile(r"^\s*#\s*Reaches:(.*)$")
 FUNCTION = re.compile(r"^(\w+)\s*\(\)\s*\{")
@@ -120,10 +115,6 @@ for timer, files in sorted(found.items()):
         if timer in reached:
             problems.append(f"{files[0]}: {timer} is both marked reached and listed in NOT_TIMERS: keep one")
         continue
-    if timer in KNOWN_GAPS:
-        if timer in reached:
-            problems.append(f"{files[0]}: {timer} is reached by {reached[timer][0]}: take it out of KNOWN_GAPS")
-        continue
     if timer not in reached:
         problems.append(f"{files[0]}: {timer} shows or rations by a time left, and no case of the clock's sweeps "
                         f"reaches it: add a case that turns the clock around it, marked \"# Reaches: {timer}\"")
@@ -131,9 +122,8 @@ for timer, places in sorted(reached.items()):
     if timer not in found:
         problems.append(f"{places[0]}: marks {timer}, which is no timer of src/ (no file of that name names "
                         "Countdown or TimerTextHelper)")
-for table, entries in (("NOT_TIMERS", NOT_TIMERS), ("KNOWN_GAPS", KNOWN_GAPS)):
-    for timer in sorted(set(entries) - set(found)):
-        problems.append(f"tools/scripts/check_timers_swept.py: {table} names {timer}, which is no timer of src/ now: "
-                        "take it out")
+for timer in sorted(set(NOT_TIMERS) - set(found)):
+    problems.append(f"tools/scripts/check_timers_swept.py: NOT_TIMERS names {timer}, which is no timer of src/ now: "
+                    "take it out")
 print("\n".join(problems), file=sys.stderr)
 sys.exit(1 if problems else 0)
