@@ -63,3 +63,51 @@ clock +2h|00:00
 clock +1d|00:00
 clock +500d|00:00
 CASES
+
+# The shop's special offer of the diamond vault, which the configuration ends at 12:30 UTC on 6 January, a day and half
+# an hour after the launch, looked at in the shop while the device moves under it: the offer stays, with no countdown,
+# as the clock is turned back or the device moves zone; its countdown shows once less than a day is left, the shop
+# still open; past the end the offer is gone from the list. While it is there, a tap on it opens the vault for its
+# dynamite.
+# Reaches: ShopConfiguration OfferCellControllers
+offer() {
+    local end
+    end=$(date -ud 2027-01-06T12:30:00Z +%s)000
+    sed -e "s|\"sIS\": \[{\"id\": \"diamond-vault\", |&\"vU\": $end, |" -e 's|"tLOEs": \[|"tLOEsOff": [|' \
+        -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
+        "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >offer.jsonc
+    grep -q "\"vU\": $end" offer.jsonc
+    rm -rf save
+    "$BRISKLANE_BIN/playtest" --profile veteran --data save --set zone=Europe/London --set time=2027-01-05T12:00:00Z \
+        --set configuration="$PWD/offer.jsonc" - <<SCRIPT | grep -v '^ ' | sed -E 's/(:[0-9]{2}):[0-9]{2}$/\1/' | paste -sd' '
+$arrive
+$greeted
+tap Iap
+until state == ShopState within 10
+seconds 2
+drag 270 800 270 400
+seconds 3
+$1
+seconds 2
+print text.Offer/Timer/Label
+print button.BuyDiamondVaultWithDynamites
+if button.BuyDiamondVaultWithDynamites == yes then tap BuyDiamondVaultWithDynamites
+seconds 3
+print dialog
+print currency.dynamite
+SCRIPT
+}
+kept='button.BuyDiamondVaultWithDynamites=yes dialog=VaultOpeningDialogState currency.dynamite=970'
+gone='text.Offer/Timer/Label=none button.BuyDiamondVaultWithDynamites=no dialog=none currency.dynamite=1000'
+while IFS='|' read -r move shown; do
+    said=$(offer "$move")
+    [[ $said == "$shown" ]] || { echo "after \"$move\" the shop shows \"$said\", not \"$shown\"" >&2 && exit 1; }
+done <<CASES
+seconds 1|text.Offer/Timer/Label=none $kept
+clock +1h|text.Offer/Timer/Label=23:29 $kept
+clock -30d|text.Offer/Timer/Label=none $kept
+zone Pacific/Kiritimati|text.Offer/Timer/Label=none $kept
+zone America/Los_Angeles|text.Offer/Timer/Label=none $kept
+clock +25h|$gone
+clock +500d|$gone
+CASES
