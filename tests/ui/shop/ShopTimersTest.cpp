@@ -5,7 +5,7 @@
 #include "desktop/plugins/PreferenceStore.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/text/Text.h"
-#include "foundation/util/timers/TimeUtils.h"
+#include "engine/core/time/Calendar.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "platform/native/NativePlatformContext.h"
 #include "support/ClockTurns.h"
@@ -34,7 +34,7 @@ protected:
         _iap.Id = "com.korvalen.brisklane.special_offer";
         auto product = std::make_shared<ShopProduct>();
         product->ProductConfiguration = std::make_shared<ShopProductConfiguration>();
-        product->ProductConfiguration->ValidUntil = TimeUtils::ToDateTime(end.ToUnixMilliseconds());
+        product->ProductConfiguration->ValidUntil = Engine::Calendar::FromUnixMilliseconds(end.ToUnixMilliseconds());
         product->ExpireTime = product->ProductConfiguration->ValidUntil;
         product->OriginalPack = std::make_shared<Enterprise::PurchasePack>(
             &_iap, nullptr,
