@@ -31,6 +31,9 @@ Europe/Oslo 2027-03-28T00:20:00Z 23:3 22:5 22:1
 CASES
 
 source "$(dirname "$0")/support/ways.bash"
+# The cases below are played side by side, four at once.
+BRISKLANE_SIDE_BY_SIDE=${BRISKLANE_SIDE_BY_SIDE:-4}
+source "$(dirname "$0")/support/side-by-side.bash"
 # The token event's double-up in a run begun at 19:00 in London, an hour before the event's double hours end at 20:00
 # on the local clock: the run's banner counts down to that moment, whatever the device does under it. Time and the
 # clock turned back leave it an hour short of nothing; a move east or west to another zone, across the date line or
@@ -38,31 +41,17 @@ source "$(dirname "$0")/support/ways.bash"
 # stood at the last time shown or counted down to the next day's end.
 # Reaches: RunnerUiController
 double_up() {
-    rm -rf save
-    "$BRISKLANE_BIN/playtest" --profile veteran --data save --set zone=Europe/London --set time=2027-01-05T19:00:00Z \
-        - <<SCRIPT | grep -v '^ '
+    apart "$1" --profile veteran --set zone=Europe/London --set time=2027-01-05T19:00:00Z <<SCRIPT
 $arrive
 $greeted
 tap PlayGame
 until state == RunnerState within 20
 seconds 0.5
-$1
+$2
 seconds 1
 print text.DoubleUp/Timer/Label
 SCRIPT
 }
-while IFS='|' read -r move shown; do
-    said=$(double_up "$move")
-    [[ ${said#*=} =~ ^$shown$ ]] || { echo "after \"$move\" the double-up shows \"$said\", not $shown" >&2 && exit 1; }
-done <<'CASES'
-seconds 1|59:[0-9][0-9]
-clock -30d|59:[0-9][0-9]
-zone Pacific/Kiritimati|59:[0-9][0-9]
-zone America/Los_Angeles|59:[0-9][0-9]
-clock +2h|00:00
-clock +1d|00:00
-clock +500d|00:00
-CASES
 
 # The shop's special offer of the diamond vault, which the configuration ends at 12:30 UTC on 6 January, a day and half
 # an hour after the launch, looked at in the shop while the device moves under it: the offer stays, with no countdown,
@@ -71,15 +60,8 @@ CASES
 # dynamite.
 # Reaches: ShopConfiguration OfferCellControllers
 offer() {
-    local end
-    end=$(date -ud 2027-01-06T12:30:00Z +%s)000
-    sed -e "s|\"sIS\": \[{\"id\": \"diamond-vault\", |&\"vU\": $end, |" -e 's|"tLOEs": \[|"tLOEsOff": [|' \
-        -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
-        "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >offer.jsonc
-    grep -q "\"vU\": $end" offer.jsonc
-    rm -rf save
-    "$BRISKLANE_BIN/playtest" --profile veteran --data save --set zone=Europe/London --set time=2027-01-05T12:00:00Z \
-        --set configuration="$PWD/offer.jsonc" - <<SCRIPT | grep -v '^ ' | sed -E 's/(:[0-9]{2}):[0-9]{2}$/\1/' | paste -sd' '
+    apart "$1" --profile veteran --set zone=Europe/London --set time=2027-01-05T12:00:00Z \
+        --set configuration="$PWD/offer.jsonc" <<SCRIPT
 $arrive
 $greeted
 tap Iap
@@ -87,7 +69,7 @@ until state == ShopState within 10
 seconds 2
 drag 270 800 270 400
 seconds 3
-$1
+$2
 seconds 2
 print text.Offer/Timer/Label
 print button.BuyDiamondVaultWithDynamites
@@ -97,17 +79,38 @@ print dialog
 print currency.dynamite
 SCRIPT
 }
+end=$(date -ud 2027-01-06T12:30:00Z +%s)000
+sed -e "s|\"sIS\": \[{\"id\": \"diamond-vault\", |&\"vU\": $end, |" -e 's|"tLOEs": \[|"tLOEsOff": [|' \
+    -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >offer.jsonc
+grep -q "\"vU\": $end" offer.jsonc
+
+# Each case, the move made under it, and what it then prints, with the seconds of a time dropped: a pattern.
 kept='button.BuyDiamondVaultWithDynamites=yes dialog=VaultOpeningDialogState currency.dynamite=970'
 gone='text.Offer/Timer/Label=none button.BuyDiamondVaultWithDynamites=no dialog=none currency.dynamite=1000'
-while IFS='|' read -r move shown; do
-    said=$(offer "$move")
-    [[ $said == "$shown" ]] || { echo "after \"$move\" the shop shows \"$said\", not \"$shown\"" >&2 && exit 1; }
-done <<CASES
-seconds 1|text.Offer/Timer/Label=none $kept
-clock +1h|text.Offer/Timer/Label=23:29 $kept
-clock -30d|text.Offer/Timer/Label=none $kept
-zone Pacific/Kiritimati|text.Offer/Timer/Label=none $kept
-zone America/Los_Angeles|text.Offer/Timer/Label=none $kept
-clock +25h|$gone
-clock +500d|$gone
-CASES
+cases=(
+    "double_up|seconds 1|text.DoubleUp/Timer/Label=59:[0-9][0-9]"
+    "double_up|clock -30d|text.DoubleUp/Timer/Label=59:[0-9][0-9]"
+    "double_up|zone Pacific/Kiritimati|text.DoubleUp/Timer/Label=59:[0-9][0-9]"
+    "double_up|zone America/Los_Angeles|text.DoubleUp/Timer/Label=59:[0-9][0-9]"
+    "double_up|clock +2h|text.DoubleUp/Timer/Label=00:00"
+    "double_up|clock +1d|text.DoubleUp/Timer/Label=00:00"
+    "double_up|clock +500d|text.DoubleUp/Timer/Label=00:00"
+    "offer|seconds 1|text.Offer/Timer/Label=none $kept"
+    "offer|clock +1h|text.Offer/Timer/Label=23:29 $kept"
+    "offer|clock -30d|text.Offer/Timer/Label=none $kept"
+    "offer|zone Pacific/Kiritimati|text.Offer/Timer/Label=none $kept"
+    "offer|zone America/Los_Angeles|text.Offer/Timer/Label=none $kept"
+    "offer|clock +25h|$gone"
+    "offer|clock +500d|$gone"
+)
+for at in "${!cases[@]}"; do
+    IFS='|' read -r case move _ <<<"${cases[at]}"
+    "$case" "case-$at" "$move"
+done
+together
+for at in "${!cases[@]}"; do
+    IFS='|' read -r case move shown <<<"${cases[at]}"
+    said=$(grep -E '^[a-z][-a-zA-Z./]*=' "case-$at.log" | sed -E 's/(:[0-9]{2}):[0-9]{2}$/\1/' | paste -sd' ')
+    [[ $said =~ ^$shown$ ]] || { echo "$case, after \"$move\": \"$said\", not \"$shown\"" >&2 && exit 1; }
+done
