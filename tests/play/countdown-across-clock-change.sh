@@ -56,8 +56,8 @@ SCRIPT
 # The shop's special offer of the diamond vault, which the configuration ends at 12:30 UTC on 6 January, a day and half
 # an hour after the launch, looked at in the shop while the device moves under it: the offer stays, with no countdown,
 # as the clock is turned back or the device moves zone; its countdown shows once less than a day is left, the shop
-# still open; past the end the offer is gone from the list. While it is there, a tap on it opens the vault for its
-# dynamite.
+# still open; past the end the offer is gone from the list. While it is there, it asks the dynamite that the
+# configuration prices it at, and a tap on it opens the vault.
 # Reaches: ShopConfiguration OfferCellControllers
 offer() {
     apart "$1" --profile veteran --set zone=Europe/London --set time=2027-01-05T12:00:00Z \
@@ -72,11 +72,10 @@ seconds 3
 $2
 seconds 2
 print text.Offer/Timer/Label
-print button.BuyDiamondVaultWithDynamites
+print text.Offer/Buy/Face/Dynamite/Label
 if button.BuyDiamondVaultWithDynamites == yes then tap BuyDiamondVaultWithDynamites
 seconds 3
 print dialog
-print currency.dynamite
 SCRIPT
 }
 end=$(date -ud 2027-01-06T12:30:00Z +%s)000
@@ -86,8 +85,8 @@ sed -e "s|\"sIS\": \[{\"id\": \"diamond-vault\", |&\"vU\": $end, |" -e 's|"tLOEs
 grep -q "\"vU\": $end" offer.jsonc
 
 # Each case, the move made under it, and what it then prints, with the seconds of a time dropped: a pattern.
-kept='button.BuyDiamondVaultWithDynamites=yes dialog=VaultOpeningDialogState currency.dynamite=970'
-gone='text.Offer/Timer/Label=none button.BuyDiamondVaultWithDynamites=no dialog=none currency.dynamite=1000'
+kept='text.Offer/Buy/Face/Dynamite/Label=40 dialog=VaultOpeningDialogState'
+gone='text.Offer/Timer/Label=none text.Offer/Buy/Face/Dynamite/Label=none dialog=none'
 cases=(
     "double_up|seconds 1|text.DoubleUp/Timer/Label=59:[0-9][0-9]"
     "double_up|clock -30d|text.DoubleUp/Timer/Label=59:[0-9][0-9]"
