@@ -53,11 +53,12 @@ print text.DoubleUp/Timer/Label
 SCRIPT
 }
 
-# The shop's special offer of the diamond vault, which the configuration ends at 12:30 UTC on 6 January, a day and half
-# an hour after the launch, looked at in the shop while the device moves under it: the offer stays, with no countdown,
-# as the clock is turned back or the device moves zone; its countdown shows once less than a day is left, the shop
-# still open; past the end the offer is gone from the list. While it is there, it asks the dynamite that the
-# configuration prices it at, and a tap on it opens the vault.
+# The shop's special offers of the diamond vault and of every yard, which the configuration ends at 12:30 UTC on 6
+# January and at 13:00 UTC on the day of the launch, at noon, looked at in the shop while the device moves under them:
+# the offers stay, the vault's with no countdown, as the clock is turned back or the device moves zone; the vault's
+# countdown shows once less than a day is left, the shop still open; past its end each is gone from the list, the
+# yards' from its row of bundles too, where it had stayed on sale until the shop was opened again. While the vault's
+# offer is there, it asks the dynamite that the configuration prices it at, and a tap on it opens the vault.
 # Reaches: ShopConfiguration OfferCellControllers
 offer() {
     apart "$1" --profile veteran --set zone=Europe/London --set time=2027-01-05T12:00:00Z \
@@ -73,20 +74,29 @@ $2
 seconds 2
 print text.Offer/Timer/Label
 print text.Offer/Buy/Face/Dynamite/Label
+drag 270 800 270 400
+seconds 3
+print button.$yards
+drag 270 400 270 800
+seconds 3
 if button.BuyDiamondVaultWithDynamites == yes then tap BuyDiamondVaultWithDynamites
 seconds 3
 print dialog
 SCRIPT
 }
 end=$(date -ud 2027-01-06T12:30:00Z +%s)000
-sed -e "s|\"sIS\": \[{\"id\": \"diamond-vault\", |&\"vU\": $end, |" -e 's|"tLOEs": \[|"tLOEsOff": [|' \
+yards_end=$(date -ud 2027-01-05T13:00:00Z +%s)000
+yards=Shop/Canvas/Content/Store/List/Content/Container/SecondaryOffers/AllYards/Buy
+sed -e "s|\"sIS\": \[{\"id\": \"diamond-vault\", |&\"vU\": $end, |" \
+    -e "s|\"sIS\": \[{[^]]*}|&, {\"id\": \"yards\", \"vU\": $yards_end, \"iId\": \"com.korvalen.brisklane.all_yards\"}|" -e 's|"tLOEs": \[|"tLOEsOff": [|' \
     -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >offer.jsonc
-grep -q "\"vU\": $end" offer.jsonc
+grep -q "\"vU\": $end" offer.jsonc && grep -q "\"vU\": $yards_end" offer.jsonc
 
 # Each case, the move made under it, and what it then prints, with the seconds of a time dropped: a pattern.
-kept='text.Offer/Buy/Face/Dynamite/Label=40 dialog=VaultOpeningDialogState'
-gone='text.Offer/Timer/Label=none text.Offer/Buy/Face/Dynamite/Label=none dialog=none'
+vault='text.Offer/Buy/Face/Dynamite/Label=40'
+opened='dialog=VaultOpeningDialogState'
+gone="text.Offer/Timer/Label=none text.Offer/Buy/Face/Dynamite/Label=none button.$yards=no dialog=none"
 cases=(
     "double_up|seconds 1|text.DoubleUp/Timer/Label=59:[0-9][0-9]"
     "double_up|clock -30d|text.DoubleUp/Timer/Label=59:[0-9][0-9]"
@@ -95,11 +105,11 @@ cases=(
     "double_up|clock +2h|text.DoubleUp/Timer/Label=00:00"
     "double_up|clock +1d|text.DoubleUp/Timer/Label=00:00"
     "double_up|clock +500d|text.DoubleUp/Timer/Label=00:00"
-    "offer|seconds 1|text.Offer/Timer/Label=none $kept"
-    "offer|clock +1h|text.Offer/Timer/Label=23:29 $kept"
-    "offer|clock -30d|text.Offer/Timer/Label=none $kept"
-    "offer|zone Pacific/Kiritimati|text.Offer/Timer/Label=none $kept"
-    "offer|zone America/Los_Angeles|text.Offer/Timer/Label=none $kept"
+    "offer|seconds 1|text.Offer/Timer/Label=none $vault button.$yards=yes $opened"
+    "offer|clock +1h|text.Offer/Timer/Label=23:29 $vault button.$yards=no $opened"
+    "offer|clock -30d|text.Offer/Timer/Label=none $vault button.$yards=yes $opened"
+    "offer|zone Pacific/Kiritimati|text.Offer/Timer/Label=none $vault button.$yards=yes $opened"
+    "offer|zone America/Los_Angeles|text.Offer/Timer/Label=none $vault button.$yards=yes $opened"
     "offer|clock +25h|$gone"
     "offer|clock +500d|$gone"
 )
