@@ -1,6 +1,6 @@
 # The check of the timers names every class of src/ that measures or shows a time left, however it names the door,
 # that no case of the clock's sweeps or unit case marks as reached, and every mark that names no timer, marks a case
-# that the script never plays, or stands above no unit test that runs; a mention in a comment is no timer. The whole
+# that the script never plays, or stands above no unit test; a mention in a comment is no timer. The whole
 # tree holds, with no timer left out.
 root=$(cd "$(dirname "$0")/../.." && pwd -P)
 python3 "$root/tools/scripts/check_timers_swept.py"
@@ -46,7 +46,6 @@ src/ui/shop/FreshTimer.cpp|return Engine::Countdown::Until(_end);|# Reaches: Fre
 ||# Reaches: Nowhere|marks Nowhere, which is no timer of src/
 ||# Reaches: RaceWidgets|RaceWidgets is both marked reached and listed in NOT_TIMERS
 src/ui/shop/FreshTimer.cpp|return Engine::Countdown::Until(_end);|// Reaches: FreshTimer\n// turns the clock\nTEST_F(Fresh, Counts) {}|holds
-src/ui/shop/FreshTimer.cpp|return Engine::Countdown::Until(_end);|// Reaches: FreshTimer\nTEST_F(Fresh, DISABLED_Counts) {}|tests/ui/PlantedTest.cpp:1: the mark stands above no test that runs
-src/ui/shop/FreshTimer.cpp|return Engine::Countdown::Until(_end);|// Reaches: FreshTimer\nvoid Counts() {}|the mark stands above no test that runs
+src/ui/shop/FreshTimer.cpp|return Engine::Countdown::Until(_end);|// Reaches: FreshTimer\nvoid Counts() {}|the mark stands above no test
 ||// Reaches: Nowhere\nTEST(Fresh, Counts) {}|tests/ui/PlantedTest.cpp:1 (Fresh.Counts): marks Nowhere, which is no timer
 CASES

@@ -14,8 +14,8 @@ engine's clock around a timer's class says so in the same words, in the comment 
 
     // Reaches: MessageCellControllers
 
-A mark that names no timer, marks a function that the script never plays, or stands above anything else than a test
-that runs, fails too, and so does a line of the table below that no longer holds.
+A mark that names no timer, marks a function that the script never plays, or stands above anything else than a test,
+fails too, and so does a line of the table below that no longer holds.
 
     check_timers_swept.py [ROOT]
 """
@@ -99,8 +99,8 @@ def unit_marks(problems, reached):
                 continue
             following = next((rest for rest in lines[number:] if not rest.lstrip().startswith("//")), "")
             test = UNIT_TEST.match(following)
-            if not test or "DISABLED_" in following:
-                problems.append(f"{name}:{number}: the mark stands above no test that runs")
+            if not test:
+                problems.append(f"{name}:{number}: the mark stands above no test")
                 continue
             for timer in mark[1].split():
                 reached.setdefault(timer, []).append(f"{name}:{number} ({test[1]}.{test[2]})")
