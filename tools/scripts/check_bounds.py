@@ -119,7 +119,7 @@ BOUNDED_READS = re.compile(r"Korvalen::Engine::Files::Read(?:Text|Bytes)$")
 # reader's bound is its third, after the place of its result and the path.
 ARGUMENTS = ["di", "si", "d", "c", "r8", "r9"]
 READER_BOUND = "d"
-REGISTER = re.compile(r"^%(?:[re]?([abcd])[xlh]|[re]?(si|di|bp|sp)l?|(r\d+)[bwd]?)$")
+REGISTER = re.compile(r"^%(?:[re]?([abcd])[xlh]|[re]?(si|di|bp|sp)l?|(r\d+)[bwd]?|(xmm\d+))$")
 STACK = re.compile(r"^-?0x[0-9a-f]+\(%rbp\)$")
 INSTRUCTION = re.compile(r"^\s+[0-9a-f]+:\s+(\S+)\s*(.*)$")
 # A call of a function local to its object (a lambda's, where each function has a section of its own, as the
@@ -128,6 +128,16 @@ CALLED = re.compile(r"^\s+[0-9a-f]+:\s+R_X86_64_(?:PLT32)\s+(?:\.text\.)?(\S+?)(
 DIRECT = re.compile(r"^\s+[0-9a-f]+:\s+callq?\s+0x[0-9a-f]+ <([^>+]+)>$")
 ANY_SIZE_CALLS = re.compile(r"std::numeric_limits<.*>::max$")
 LARGEST = "a type's largest value"
+# The largest value of each type of a bound, signed or not, which only stands for "any size".
+# What a function is said to do whose result, returned through a call that no walk follows, bounds a read.
+RETURNED = "returned"
+SOURCES_TYPE = "Korvalen::"
+LARGEST_VALUES = {(1 << bits) - 1 for bits in (31, 32, 63, 64)}
+
+
+def largest(bound):
+    """Whether a bound is a type's largest value, which no bound of sense is."""
+    return bound == LARGEST or bound in LARGEST_VALUES
 
 
 def operand(text):
@@ -151,45 +161,96 @@ def unbounded_reads(calls, wrappers=None, whole=()):
     built = {source: path for path, source in built_calls.objects_of(objects, root, ("src/",)).items()}
 
     def read(source):
-        names = [] if source in whole else [f"--disassemble-symbols={','.join(sorted(functions[source]))}"]
-        listing = subprocess.run([built_calls.OBJDUMP, "-d", "-l", "-r", "--no-show-raw-insn", *names, built[source]],
+        chosen = [f"--disassemble-symbols={','.join(sorted(functions[source]))}"] \
+            if source not in whole and functions[source] else []
+        found, handing, unsure = read_listing(source, chosen)
+        # A bound that the functions that read do not make themselves may be made by a helper of the object's:
+        # the whole object is read, as a bound may be returned or computed by any of its functions.
+        return read_listing(source, [])[:2] if unsure and chosen else (found, handing)
+
+    def read_listing(source, chosen):
+        listing = subprocess.run([built_calls.OBJDUMP, "-d", "-l", "-r", "--no-show-raw-insn", *chosen, built[source]],
                                  capture_output=True, text=True, check=True).stdout
-        found, handing, place, values, function, written = [], {}, (source, None), {}, None, set()
         mangled = set()
         lines = listing.splitlines()
         for line in lines:
             if called := CALLED.match(line) or DIRECT.match(line):
                 mangled.add(called.group(1))
         names_of = built_calls.demangled(mangled)
+        # What each function returns, as far as a first walk tells: the second knows every helper's, wherever it
+        # stands in the object.
+        returns = {}
+        for _ in range(2 if not chosen else 1):
+            found, handing, returned, fetched, unsure = walk(source, lines, names_of, returns)
+        # A bound that came back from a call that the walk cannot follow (a virtual function's, a pointer's, the
+        # library's handler of a `std::function`) is no bound where the object's own functions make one that bounds
+        # nothing: each is named where it returns it.
+        if fetched and not chosen:
+            making = [name for name, bound in returns.items() if name in returned and largest(bound)]
+            # The library's own functions (a type's largest value itself, an invoker that hands a result on) are no
+            # maker of the sources', but for those built for a type of the sources' where the sources' line makes it
+            # (a `std::function`'s handler that their lambda is built into).
+            plain = built_calls.demangled(making)
+            found += [(*returned[name], RETURNED, returns[name]) for name in making if SOURCES_TYPE in plain[name]
+                      and (returned[name][1] or not built_calls.LIBRARY.match(built_calls.function_name(plain[name])))]
+        return found, handing, unsure
+
+    def walk(source, lines, names_of, returns):
+        found, handing, place, values, function = [], {}, (source, None), {}, None
+        returned, fetched, unsure = {}, False, False
         for line in lines:
             if start := built_calls.FUNCTION.match(line):
-                place, function, written = (source, None), start.group(1), set()
+                place, function, own = (source, None), start.group(1), None
                 # What a function is handed: each argument's register holds that argument until it is written.
                 values = {register: ("argument", register) for register in ARGUMENTS}
             elif location := built_calls.LOCATION.match(line):
                 place = (built_calls.written_at(location.group(1), root), int(location.group(2)))
+                own = place if place[0] else own
             elif (called := CALLED.match(line) or DIRECT.match(line)) and \
-                    (called.re is CALLED or called.group(1) in (wrappers or {})):
+                    (called.re is CALLED or called.group(1) in (wrappers or {}) or called.group(1) in returns):
                 name = built_calls.function_name(names_of.get(called.group(1), called.group(1)))
                 register = READER_BOUND if BOUNDED_READS.match(name) else (wrappers or {}).get(called.group(1))
                 if register and place[0]:
                     bound = values.get(register)
-                    if isinstance(bound, tuple):
+                    if isinstance(bound, tuple) and bound[0] == "argument":
                         handing[function] = (bound[1], source)
+                    elif isinstance(bound, tuple):
+                        fetched = unsure = True
                     elif bound is not None:
                         found.append((*place, name, bound))
-                for each in ("a", "c", "d", "si", "di", "r8", "r9", "r10", "r11"):
+                    else:
+                        unsure = True
+                # A helper's result is what it returns, or what it makes of what it was handed.
+                result = returns.get(called.group(1))
+                if isinstance(result, tuple) and result[0] == "argument":
+                    result = values.get(result[1])
+                for each in ("a", "c", "d", "si", "di", "r8", "r9", "r10", "r11", "xmm0", "xmm1"):
                     values.pop(each, None)
                 if ANY_SIZE_CALLS.match(name):
                     values["a"] = LARGEST
+                else:
+                    values["a"] = result if result is not None else ("returned", name)
             elif instruction := INSTRUCTION.match(line):
                 code, text = instruction.group(1), instruction.group(2).split("#")[0].strip()
+                if code.startswith("ret") and function and values.get("a") is not None:
+                    returns.setdefault(function, values["a"])
+                    # Where it is made: the sources' line last written, as a lambda built into the library's
+                    # handler returns it from the library's header.
+                    # Optimised, the constant may keep no line of the sources' at all: the object's source is the place.
+                    returned.setdefault(function, own or (source, None))
+                    continue
+                if code.startswith("call") and text.startswith("*"):
+                    # A call through a pointer returns what no walk can follow.
+                    for each in ("a", "c", "d", "si", "di", "r8", "r9", "r10", "r11", "xmm0", "xmm1"):
+                        values.pop(each, None)
+                    values["a"] = ("returned", text)
+                    continue
                 parts = [part.strip() for part in re.split(r",(?![^(]*\))", text)] if text else []
                 target = operand(parts[-1]) if parts else None
                 if not target:
                     continue
                 source_ = parts[0] if len(parts) == 2 else None
-                if code.startswith("mov") and source_ is not None:
+                if code.startswith(("mov", "cvt")) and source_ is not None:
                     if source_.startswith("$"):
                         value = int(source_[1:], 16)
                         wide = code.startswith(("movq", "movabs")) or (code == "mov" and parts[-1].startswith("%r"))
@@ -198,6 +259,7 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                         if value < 0 and code in ("movslq", "movsxd"):
                             values[target] = value & 0xFFFFFFFFFFFFFFFF
                     elif (held := operand(source_)) is not None and held in values:
+                        # A conversion keeps what it converts: a bound through a floating-point number is still one.
                         values[target] = values[held]
                     else:
                         values.pop(target, None)
@@ -209,9 +271,13 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                                                        and not isinstance(values.get(target), tuple)):
                     # A bound computed from another keeps what it was computed from: half of everything is no bound.
                     values[target] = values.get(target)
+                elif code.startswith(("sar", "shr", "add", "imul")) and isinstance(values.get(target), tuple) and \
+                        values[target][0] == "argument":
+                    # What a function makes of what it was handed, by halving it or adding to it, is still that.
+                    continue
                 else:
                     values.pop(target, None)
-        return found, handing
+        return found, handing, returned, fetched, unsure
 
     found, handing = [], {}
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or os.cpu_count()
@@ -275,8 +341,10 @@ def read_objects():
             continue
         place = f"{written}:{line}" if line else written
         what = bound if isinstance(bound, str) else f"{bound} bytes"
-        found.setdefault(place, f"{place}: calls {name} with a bound of {what}, which bounds nothing: name the most "
-                                f"that its reader takes, no more than {MOST_BYTES >> 20} MiB")
+        said = f"returns {what}, which a read takes as its bound" if name == RETURNED else \
+            f"calls {name} with a bound of {what}"
+        found.setdefault(place, f"{place}: {said}, which bounds nothing: name the most that its reader takes, no "
+                                f"more than {MOST_BYTES >> 20} MiB")
     if not transported and not built_calls.partial():
         found[""] = f"no object under {objects} reads a file or a reply in {', '.join(sorted(TRANSPORT))}: the check " \
                     "looks in the wrong place"
