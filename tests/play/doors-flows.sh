@@ -10,8 +10,8 @@ project=$(realpath "$root")
 
 # The flows. A row: its name | what it does with a call (THING, a function; USE(f), its call) | what it does with a
 # value (THING, a bound; USE(v), the read that it bounds) | where the check finds it: "line", or "file" for a pointer
-# kept in a table of data, which only the object's own file can be named for. "-" where the row means nothing for
-# that kind. The door of a cast is the language's own operator, which the compiler writes out where it stands: it is
+# kept in a table of data, which only the object's own file can be named for (a value read from data is named where
+# it is read). "-" where the row means nothing for that kind. The door of a cast is the language's own operator, which the compiler writes out where it stands: it is
 # tried as a lambda that casts, the one form of it that can be handed on.
 read -r -d '' flows <<'TABLE' || true
 called | auto R() { return USE(THING); } | auto R() { return USE(THING); } | line
@@ -22,7 +22,7 @@ template-parameter | template <class F> auto T(F f) { return USE(f); } auto R() 
 non-type-argument | template <auto F> auto T() { return USE(F); } auto R() { return T<THING>(); } | template <std::size_t N> auto T() { return USE(N); } auto R() { return T<THING>(); } | line
 namespace-constant | namespace K { constexpr POINTER Held = THING; } auto R() { return USE(K::Held); } | namespace K { constexpr std::size_t Most = THING; } auto R() { return USE(K::Most); } | line
 static-member | struct S { static constexpr POINTER Held = THING; }; auto R() { return USE(S::Held); } | struct S { static constexpr std::size_t Most = THING; }; auto R() { return USE(S::Most); } | line
-static-member-kept | struct S { static inline POINTER Held = THING; }; auto R() { return USE(S::Held); } | struct S { static inline std::size_t Most = THING; }; auto R() { return USE(S::Most); } | file
+static-member-kept | struct S { static inline POINTER Held = THING; }; auto R() { return USE(S::Held); } | struct S { static inline std::size_t Most = THING; }; auto R() { return USE(S::Most); } | file, line
 member-default | struct D { POINTER Held = THING; }; auto R() { D d; return USE(d.Held); } | struct D { std::size_t Most = THING; }; auto R() { D d; return USE(d.Most); } | line
 member-default-handed | struct D { POINTER Held = THING; }; auto T(const D& d) { return USE(d.Held); } auto R() { return T(D{}); } | struct D { std::size_t Most = THING; }; auto T(const D& d) { return USE(d.Most); } auto R() { return T(D{}); } | line
 helper-returns | POINTER H() { return THING; } auto R() { return USE(H()); } | std::size_t H() { return THING; } auto R() { return USE(H()); } | line
@@ -39,7 +39,7 @@ header-inline | auto R() { return Inline(); } | auto R() { return Inline(); } | 
 macro | auto R() { return THROUGH(THING); } | auto R() { return THROUGH(THING); } | line
 constexpr-computed | constexpr POINTER C(bool b) { return b ? THING : nullptr; } auto R() { return USE(C(true)); } | constexpr std::size_t C(std::size_t n) { return n / 2 + n / 4; } auto R() { return USE(C(THING)); } | line
 cast | auto R() { auto* f = reinterpret_cast<void (*)()>(THING); return USE(reinterpret_cast<POINTER>(f)); } | auto R() { return USE(static_cast<std::size_t>(static_cast<double>(THING))); } | line
-table | POINTER Table[] = {THING}; auto R() { return USE(Table[0]); } | const std::size_t Table[] = {THING}; auto R(int at) { return USE(Table[at]); } | file
+table | POINTER Table[] = {THING}; auto R() { return USE(Table[0]); } | const std::size_t Table[] = {THING}; auto R(int at) { return USE(Table[at]); } | file, line
 TABLE
 
 # The doors: its name | its check | the kind that flows | THING | TYPE | USE(f) | what it needs besides.
@@ -55,27 +55,27 @@ TABLE
 # The flows that a door's check does not hold yet, as "DOOR LEVEL ROW: why": such a row must still be missed, so that
 # the list stays true as the checks grow.
 read -r -d '' open <<'TABLE' || true
-bounds game member-default: the bound is stored by the record's constructor, through the record's address
-bounds game member-default-handed: the bound is read through the record's address in the function it is handed to
 bounds game bind: the bound is handed through the library's bound arguments to a lambda
 bounds game invoke: the bound is handed through the library's invoker to a lambda
 bounds game apply: the bound is handed through the library's tuple to a lambda
 bounds game coroutine-awaited: the bound is kept in the coroutine's frame
 bounds game thread: the bound is handed through the thread's state to a lambda
 bounds game callback-later: the bound is handed through a stored std::function to a lambda
-bounds game static-member-kept: the bound is read from the object's data, which no walk of its code reads
-bounds game table: the bound is read from a table in the object's data, at an index
 bounds engine std-function: the bound is folded into the library's handler, which keeps no line of the sources'
-bounds engine virtual: the function that returns the bound keeps no line of the sources': only its file is named
 bounds engine coroutine-awaited: the bound is kept in the coroutine's frame
 bounds engine thread: the bound is handed through the thread's state to a lambda
 bounds engine callback-later: the bound is handed through a stored std::function to a lambda
 TABLE
 
+# The flows that a check can name by their file alone, as "DOOR LEVEL ROW: why".
+read -r -d '' files <<'TABLE' || true
+bounds engine virtual: optimised, the function that returns the bound keeps no line of the sources' own
+TABLE
+
 # Each door's sample, unoptimised as a source of the game and optimised as one of the engine: a header whose inline
 # function hands the door its thing, and one source of the rows, each row on its own line.
 rm -rf sample sample-build
-FLOWS=$flows DOORS=$doors python3 - <<'PY' || exit 1
+FLOWS=$flows DOORS=$doors FILES=$files python3 - <<'PY' || exit 1
 import os
 import pathlib
 
@@ -126,6 +126,10 @@ for door, script, kind, thing, kind_type, use, arguments in rows(os.environ["DOO
             row = row.replace("USE(", "THROUGH(").replace("POINTER", "Ptr<TYPE>").replace("THING", thing)
             row = row.replace("TYPE", kind_type).replace("ARGUMENTS", arguments)
             lines.append(f"namespace Row{number} {{ {row} }} // {name}")
+            # A row found otherwise for a call and for a value says so as "CALL, VALUE".
+            where = where.split(", ")[0 if kind == "call" else -1]
+            if f"{door} {target} {name}:" in os.environ["FILES"]:
+                where = "file"
             # A cast is written in the lambda that a row hands on, on the row's line, wherever the lambda is kept.
             where = "line" if where == "file" and door == "casts" else where
             place = f"{base}.h:{header_line}" if where == "header" else \

@@ -26,6 +26,7 @@ import concurrent.futures
 import os
 import pathlib
 import re
+import struct
 import subprocess
 import sys
 
@@ -140,6 +141,73 @@ def largest(bound):
     return bound == LARGEST or bound in LARGEST_VALUES
 
 
+# A place in memory by a register's address, with an offset: "0x8(%rax)", "(%rcx)"; none with an index.
+THROUGH = re.compile(r"^(-?0x[0-9a-f]+)?\(%(\w+)\)$")
+
+
+# A relocation that names where an instruction reads from the object's data: a symbol, or a section with an offset.
+DATA_RELOCATION = re.compile(r"^\s+[0-9a-f]+:\s+R_X86_64_(?:PC32|GOTPCRELX?|REX_GOTPCRELX)\s+(\S+?)([+-]0x[0-9a-f]+)?$")
+INDEXED = re.compile(r"^(-?0x[0-9a-f]+)?\(%(\w+),%(\w+),(\d)\)$")
+RIP = re.compile(r"^(?:-?0x[0-9a-f]+)?\(%rip\)$")
+
+
+class Data:
+    """The object's data as it starts: each symbol's section, place and size, and each section's bytes."""
+
+    def __init__(self, path):
+        blob = pathlib.Path(path).read_bytes()
+        (shoff,) = struct.unpack_from("<Q", blob, 0x28)
+        size, count, names = struct.unpack_from("<HHH", blob, 0x3A)
+        headers = [struct.unpack_from("<IIQQQQIIQQ", blob, shoff + index * size) for index in range(count)]
+        text = lambda table, at: blob[table + at:blob.index(b"\0", table + at)].decode(errors="replace")
+        self.sections = [(text(headers[names][4], header[0]), header) for header in headers]
+        self.blob, self.symbols = blob, {}
+        for _, header in self.sections:
+            if header[1] != 2:  # the table of symbols
+                continue
+            strings = headers[header[6]][4]
+            for at in range(header[4], header[4] + header[5], 24):
+                name, info, _, section, value, length = struct.unpack_from("<IBBHQQ", blob, at)
+                if section < len(self.sections) and info & 0xF in (0, 1, 3):
+                    label = text(strings, name) if info & 0xF != 3 else self.sections[section][0]
+                    self.symbols.setdefault(label, (section, value, length))
+
+    def place(self, symbol, addend):
+        """The section and offset that a relocation names, as the instruction reads it (its addend counts from the
+        end of the instruction's four bytes of displacement)."""
+        if symbol not in self.symbols:
+            return None
+        section, value, _ = self.symbols[symbol]
+        return section, value + addend + 4
+
+    def values(self, section, offset, width, whole=False):
+        """The whole number of `width` bytes at `offset` of the section, or with `whole` each of those of the symbol
+        that holds that place (a table's entries); none where the section keeps no bytes (zeros) or is no data."""
+        name, header = self.sections[section]
+        if header[1] == 8:
+            return [0]
+        if header[1] != 1 or not name.startswith((".data", ".rodata", ".bss")):
+            return []
+        start, end = offset, offset + width
+        if whole:
+            spans = [(value, value + length) for number, value, length in self.symbols.values()
+                     if number == section and length and value <= offset < value + length]
+            start, end = min(spans, default=(offset, offset + width), key=lambda span: span[1] - span[0])
+        data = self.blob[header[4] + start:header[4] + min(end, header[5])]
+        return [int.from_bytes(data[at:at + width], "little") for at in range(0, len(data) - width + 1, width)]
+
+
+def slot(offset):
+    """The name of a local's place on the stack, as the listing writes it."""
+    return f"-{-offset:#x}(%rbp)" if offset < 0 else f"{offset:#x}(%rbp)"
+
+
+def field(values, register, offset):
+    """What a record holds at `offset`, where `register` holds the record's address on the stack."""
+    at = values.get(register)
+    return values.get(slot(at[1] + offset)) if isinstance(at, tuple) and at[0] == "stack" else None
+
+
 def operand(text):
     """A register or a local's place on the stack, by one name for each of its sizes; None for anything else."""
     if named := REGISTER.match(text):
@@ -179,9 +247,9 @@ def unbounded_reads(calls, wrappers=None, whole=()):
         names_of = built_calls.demangled(mangled)
         # What each function returns, as far as a first walk tells: the second knows every helper's, wherever it
         # stands in the object.
-        returns = {}
+        returns, stores = {}, {}
         for _ in range(2 if not chosen else 1):
-            found, handing, returned, fetched, unsure = walk(source, lines, names_of, returns)
+            found, handing, returned, fetched, unsure = walk(source, lines, names_of, returns, stores)
         # A bound that came back from a call that the walk cannot follow (a virtual function's, a pointer's, the
         # library's handler of a `std::function`) is no bound where the object's own functions make one that bounds
         # nothing: each is named where it returns it.
@@ -195,9 +263,10 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                       and (returned[name][1] or not built_calls.LIBRARY.match(built_calls.function_name(plain[name])))]
         return found, handing, unsure
 
-    def walk(source, lines, names_of, returns):
-        found, handing, place, values, function = [], {}, (source, None), {}, None
+    def walk(source, lines, names_of, returns, stores):
+        found, handing, place, values, function, reading = [], {}, (source, None), {}, None, None
         returned, fetched, unsure = {}, False, False
+        data = Data(built[source])
         for line in lines:
             if start := built_calls.FUNCTION.match(line):
                 place, function, own = (source, None), start.group(1), None
@@ -211,15 +280,22 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                 name = built_calls.function_name(names_of.get(called.group(1), called.group(1)))
                 register = READER_BOUND if BOUNDED_READS.match(name) else (wrappers or {}).get(called.group(1))
                 if register and place[0]:
-                    bound = values.get(register)
+                    bound = values.get(register) if isinstance(register, str) else field(values, *register)
                     if isinstance(bound, tuple) and bound[0] == "argument":
                         handing[function] = (bound[1], source)
+                    elif isinstance(bound, tuple) and bound[0] == "field":
+                        # A bound read from a record that the function was handed, at the record's address.
+                        handing[function] = (bound[1:], source)
                     elif isinstance(bound, tuple):
                         fetched = unsure = True
                     elif bound is not None:
                         found.append((*place, name, bound))
                     else:
                         unsure = True
+                # What a helper (a record's constructor) stores into a record on the caller's stack that it was handed.
+                for (register_, offset), stored in stores.get(called.group(1), {}).items():
+                    if isinstance(at := values.get(register_), tuple) and at[0] == "stack":
+                        values[slot(at[1] + offset)] = stored
                 # A helper's result is what it returns, or what it makes of what it was handed.
                 result = returns.get(called.group(1))
                 if isinstance(result, tuple) and result[0] == "argument":
@@ -230,8 +306,19 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                     values["a"] = LARGEST
                 else:
                     values["a"] = result if result is not None else ("returned", name)
+            elif (named := DATA_RELOCATION.match(line)) and reading:
+                # What an instruction reads from the object's data: a constant kept there, or a table's address.
+                code, target = reading
+                reading = None
+                where = data.place(named.group(1), int(named.group(2) or "0", 16))
+                if where and code.startswith("lea"):
+                    values[target] = ("data", *where)
+                elif where and (kept := data.values(*where, 4 if code in ("movl", "mov") and
+                                                    not target.startswith(("r", "xmm")) else 8)):
+                    values[target] = kept[0]
             elif instruction := INSTRUCTION.match(line):
                 code, text = instruction.group(1), instruction.group(2).split("#")[0].strip()
+                reading = None
                 if code.startswith("ret") and function and values.get("a") is not None:
                     returns.setdefault(function, values["a"])
                     # Where it is made: the sources' line last written, as a lambda built into the library's
@@ -246,6 +333,50 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                     values["a"] = ("returned", text)
                     continue
                 parts = [part.strip() for part in re.split(r",(?![^(]*\))", text)] if text else []
+                if code.startswith(("mov", "lea")) and len(parts) == 2 and RIP.match(parts[0]) and operand(parts[1]):
+                    # Read from the object's data, which the relocation that follows names.
+                    values.pop(operand(parts[1]), None)
+                    reading = (code, operand(parts[1]))
+                    continue
+                if code.startswith("mov") and len(parts) == 2 and (indexed := INDEXED.match(parts[0])) and \
+                        operand(parts[1]):
+                    # An entry of a table in the object's data, at an index: the largest of them is the bound.
+                    at = values.get(operand("%" + indexed.group(2)))
+                    entries = data.values(at[1], at[2] + int(indexed.group(1) or "0", 16), int(indexed.group(4)),
+                                          whole=True) if isinstance(at, tuple) and at[0] == "data" else []
+                    values[operand(parts[1])] = max(entries) if entries else None
+                    if not entries:
+                        values.pop(operand(parts[1]))
+                    continue
+                if code.startswith("lea") and len(parts) == 2 and (address := STACK.match(parts[0])) and \
+                        operand(parts[1]):
+                    # A record on the stack, by its address.
+                    values[operand(parts[1])] = ("stack", int(parts[0].split("(")[0], 16))
+                    continue
+                if code.startswith("mov") and len(parts) == 2 and (through := THROUGH.match(parts[1])) and \
+                        not STACK.match(parts[1]):
+                    # A store through an address: into a record that the function was handed, or one on its stack.
+                    held = values.get(operand(parts[0])) if operand(parts[0]) else None
+                    if parts[0].startswith("$"):
+                        held = int(parts[0][1:], 16) & 0xFFFFFFFFFFFFFFFF
+                    at, offset = values.get(operand("%" + through.group(2))), int(through.group(1) or "0", 16)
+                    if isinstance(at, tuple) and at[0] == "argument" and held is not None and function:
+                        stores.setdefault(function, {})[(at[1], offset)] = held
+                    elif isinstance(at, tuple) and at[0] == "stack":
+                        values[slot(at[1] + offset)] = held
+                    continue
+                if code.startswith("mov") and len(parts) == 2 and (through := THROUGH.match(parts[0])) and \
+                        not STACK.match(parts[0]) and operand(parts[1]):
+                    # A load through an address: a field of a record handed in, or of one on the stack.
+                    at, offset = values.get(operand("%" + through.group(2))), int(through.group(1) or "0", 16)
+                    target = operand(parts[1])
+                    if isinstance(at, tuple) and at[0] == "argument":
+                        values[target] = ("field", at[1], offset)
+                    elif isinstance(at, tuple) and at[0] == "stack" and slot(at[1] + offset) in values:
+                        values[target] = values[slot(at[1] + offset)]
+                    else:
+                        values.pop(target, None)
+                    continue
                 target = operand(parts[-1]) if parts else None
                 if not target:
                     continue
