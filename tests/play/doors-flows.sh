@@ -56,7 +56,6 @@ TABLE
 # the list stays true as the checks grow.
 read -r -d '' open <<'TABLE' || true
 bounds game bind: the bound is handed through the library's bound arguments to a lambda
-bounds game invoke: the bound is handed through the library's invoker to a lambda
 bounds game apply: the bound is handed through the library's tuple to a lambda
 bounds game coroutine-awaited: the bound is kept in the coroutine's frame
 bounds game thread: the bound is handed through the thread's state to a lambda

@@ -140,7 +140,8 @@ def written_at(location, root):
     return location.rsplit("/./", 1)[-1].removeprefix("./")
 
 
-def calls_in(path, source, watched, root, library=lambda name: False, through_library=True, inlined_headers=False):
+def calls_in(path, source, watched, root, library=lambda name: False, through_library=True, inlined_headers=False,
+             library_callers=False):
     """Each call or address of `path`'s code and data to a watched symbol, where it is written. A function of the
     library's that the object builds for itself (`library` tells them by their mangled names) and that calls a watched
     one, itself or through another such, is watched as well, as what it calls: a view that reads numbers from a
@@ -148,7 +149,9 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
     calls count: the library's guards of its own (a joinable thread replaced ends the process) are no call of theirs.
     With `inlined_headers` (True, or what tells the watched names that it takes), a call written in a library's
     header and inlined into the sources' own function (a stream's reader of a number, whose inline operator calls the
-    library's extractor) counts at the line of that function where the code around it was last written."""
+    library's extractor) counts at the line of that function where the code around it was last written. With
+    `library_callers`, a call that the library's own function makes (its invoker's of a lambda) counts too, at the
+    object's source."""
     table = subprocess.run(["readelf", "-W", "-S", "-s", "-r", path], capture_output=True, text=True,
                            check=True).stdout
     sections, functions, referring, found, section = {}, collections.defaultdict(list), {}, [], None
@@ -256,6 +259,8 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
             handed = written_in.endswith(INVOKER) or (ours and instruction and not CALLING.match(instruction[1]))
             if place[0] is not None:
                 found.append(Call(source, place[0], place[1], symbol, function))
+            elif not ours and library_callers:
+                found.append(Call(source, source, None, symbol, function))
             elif not ours and not handed:
                 continue
             elif own and (handed or inlined_headers is True or (inlined_headers and inlined_headers(symbol))):
@@ -403,11 +408,12 @@ def inlined(built, root, names, jobs=None):
 
 
 def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=True, inlined_headers=False,
-          defined=False):
+          defined=False, library_callers=False):
     """Each call that the objects of `tops` make to a function whose demangled name `wanted` matches, and with
     `inlines` (as `inlined` takes them) each such call that an optimised object inlined; without `through_library`,
     none that the library's own functions make for them; with `defined`, the calls of the objects' own functions as
-    well. Raises FileNotFoundError when the build holds no such objects."""
+    well; with `library_callers`, those that the library's own functions make. Raises FileNotFoundError when the build
+    holds no such objects."""
     built = objects_of(build, root, tops)
     if not built and partial():
         return []
@@ -437,7 +443,8 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=Tr
                               and "lambda" not in names[name])
     found = []
     with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
-        listings = [pool.submit(calls_in, path, built[path], names, root, library, through_library, inlined_headers)
+        listings = [pool.submit(calls_in, path, built[path], names, root, library, through_library, inlined_headers,
+                                library_callers)
                     for path, names in sorted(candidates.items())]
         for listing in listings:
             found += listing.result()

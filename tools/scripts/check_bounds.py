@@ -129,6 +129,8 @@ CALLED = re.compile(r"^\s+[0-9a-f]+:\s+R_X86_64_(?:PLT32)\s+(?:\.text\.)?(\S+?)(
 DIRECT = re.compile(r"^\s+[0-9a-f]+:\s+callq?\s+0x[0-9a-f]+ <([^>+]+)>$")
 ANY_SIZE_CALLS = re.compile(r"std::numeric_limits<.*>::max$")
 LARGEST = "a type's largest value"
+# How many functions a bound may be handed through on its way to a reader: the library's invoker takes four.
+STEPS = 7
 # The largest value of each type of a bound, signed or not, which only stands for "any size".
 # What a function is said to do whose result, returned through a call that no walk follows, bounds a read.
 RETURNED = "returned"
@@ -203,8 +205,11 @@ def slot(offset):
 
 
 def field(values, register, offset):
-    """What a record holds at `offset`, where `register` holds the record's address on the stack."""
+    """What a record holds at `offset`, where `register` holds the record's address on the stack, or the field of a
+    record that the function was handed itself (a reference that the library hands on)."""
     at = values.get(register)
+    if isinstance(at, tuple) and at[0] == "argument":
+        return ("field", at[1], offset)
     return values.get(slot(at[1] + offset)) if isinstance(at, tuple) and at[0] == "stack" else None
 
 
@@ -279,14 +284,16 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                     (called.re is CALLED or called.group(1) in (wrappers or {}) or called.group(1) in returns):
                 name = built_calls.function_name(names_of.get(called.group(1), called.group(1)))
                 register = READER_BOUND if BOUNDED_READS.match(name) else (wrappers or {}).get(called.group(1))
-                if register and place[0]:
-                    bound = values.get(register) if isinstance(register, str) else field(values, *register)
-                    if isinstance(bound, tuple) and bound[0] == "argument":
-                        handing[function] = (bound[1], source)
-                    elif isinstance(bound, tuple) and bound[0] == "field":
-                        # A bound read from a record that the function was handed, at the record's address.
-                        handing[function] = (bound[1:], source)
-                    elif isinstance(bound, tuple):
+                bound = (values.get(register) if isinstance(register, str) else field(values, *register)) \
+                    if register else None
+                # A function that hands a bound on, the library's invoker among them, whatever its lines.
+                if isinstance(bound, tuple) and bound[0] == "argument":
+                    handing[function] = (bound[1], source)
+                elif isinstance(bound, tuple) and bound[0] == "field":
+                    # A bound read from a record that the function was handed, at the record's address.
+                    handing[function] = (bound[1:], source)
+                elif register and place[0]:
+                    if isinstance(bound, tuple):
                         fetched = unsure = True
                     elif bound is not None:
                         found.append((*place, name, bound))
@@ -453,9 +460,10 @@ def read_objects():
         found.setdefault(place, f"{place}: calls {built_calls.function_name(call.symbol)}, which {what}{built}")
     unbounded, handing = unbounded_reads(reads)
     # A function that hands its own argument on as a reader's bound is a reader too, whose callers name the bound, a
-    # default argument's among them: as far as a few such steps go.
+    # default argument's among them: as far as a few such steps go, through the library's invokers that hand a bound
+    # by reference to a lambda (`std::invoke`, `std::apply`, `std::bind`).
     seen = set()
-    for _ in range(3):
+    for _ in range(STEPS):
         handing = {name: register for name, register in handing.items() if name not in seen}
         if not handing:
             break
@@ -463,7 +471,7 @@ def read_objects():
         plain = built_calls.demangled(handing)
         wanted = {plain[name] for name in handing}
         wrapped = [call for call in built_calls.calls(objects, root, ("src/",), lambda symbol: symbol in wanted, jobs,
-                                                      defined=True) if call.function]
+                                                      defined=True, library_callers=True) if call.function]
         more, handing = unbounded_reads(wrapped, {name: register for name, (register, _) in handing.items()},
                                         {source for _, source in handing.values()})
         unbounded += more
