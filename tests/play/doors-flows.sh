@@ -11,8 +11,11 @@ project=$(realpath "$root")
 # The flows. A row: its name | what it does with a call (THING, a function; USE(f), its call) | what it does with a
 # value (THING, a bound; USE(v), the read that it bounds) | where the check finds it: "line", or "file" for a pointer
 # kept in a table of data, which only the object's own file can be named for (a value read from data is named where
-# it is read). "-" where the row means nothing for that kind. The door of a cast is the language's own operator, which the compiler writes out where it stands: it is
-# tried as a lambda that casts, the one form of it that can be handed on.
+# it is read). "-" where the row means nothing for that kind. The door of a cast is the language's own operator, which
+# the compiler writes out where it stands: it is tried as a lambda that casts, the one form of it that can be handed
+# on. The door of a signed key takes a form, a type, which no call or value carries: its ways (an alias, a macro, a
+# lambda, a header's helper that takes the form as a template's parameter, a key kept in a constant) stand in
+# play/signed-keys-hold, built unoptimised, as every key table of the game is.
 read -r -d '' flows <<'TABLE' || true
 called | auto R() { return USE(THING); } | auto R() { return USE(THING); } | line
 std-function | auto R() { std::function<TYPE> f = THING; return USE(f); } | auto R() { std::function<std::size_t()> f = [] { return THING; }; return USE(f()); } | line
