@@ -89,10 +89,16 @@ def objects_of(build, root, tops):
 
 def demangled(names):
     names = list(names)
-    if not names:
-        return {}
-    text = subprocess.run(["c++filt"], input="\n".join(names), capture_output=True, text=True, check=True).stdout
-    return dict(zip(names, text.splitlines()))
+    # Each name is demangled once, however often a check asks.
+    unknown = [name for name in dict.fromkeys(names) if name not in DEMANGLED]
+    if unknown:
+        text = subprocess.run(["c++filt"], input="\n".join(unknown), capture_output=True, text=True,
+                              check=True).stdout
+        DEMANGLED.update(zip(unknown, text.splitlines()))
+    return {name: DEMANGLED[name] for name in names}
+
+
+DEMANGLED = {}
 
 
 # The standard library's namespaces, but for the parts whose readings of text are their own: a pattern's counts.
@@ -407,6 +413,10 @@ def inlined(built, root, names, jobs=None):
     return found
 
 
+# The symbols of each batch of objects that a check has read, by the batch.
+SYMBOLS = {}
+
+
 def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=True, inlined_headers=False,
           defined=False, library_callers=False):
     """Each call that the objects of `tops` make to a function whose demangled name `wanted` matches, and with
@@ -423,7 +433,11 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=Tr
     paths = sorted(built)
 
     def listed(batch):
-        return subprocess.run(["nm", "-A", *batch], capture_output=True, text=True, check=True).stdout
+        # A check that asks again (for the callers of what it found) reads the same objects' symbols once.
+        key = tuple(batch)
+        if key not in SYMBOLS:
+            SYMBOLS[key] = subprocess.run(["nm", "-A", *batch], capture_output=True, text=True, check=True).stdout
+        return SYMBOLS[key]
 
     with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
         for listing in pool.map(listed, [paths[start:start + 100] for start in range(0, len(paths), 100)]):
