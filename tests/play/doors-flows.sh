@@ -63,7 +63,6 @@ bounds game apply: the bound is handed through the library's tuple to a lambda
 bounds game coroutine-awaited: the bound is kept in the coroutine's frame
 bounds game thread: the bound is handed through the thread's state to a lambda
 bounds game callback-later: the bound is handed through a stored std::function to a lambda
-bounds engine std-function: the bound is folded into the library's handler, which keeps no line of the sources'
 bounds engine coroutine-awaited: the bound is kept in the coroutine's frame
 bounds engine thread: the bound is handed through the thread's state to a lambda
 bounds engine callback-later: the bound is handed through a stored std::function to a lambda
@@ -72,6 +71,7 @@ TABLE
 # The flows that a check can name by their file alone, as "DOOR LEVEL ROW: why".
 read -r -d '' files <<'TABLE' || true
 bounds engine virtual: optimised, the function that returns the bound keeps no line of the sources' own
+bounds engine std-function: optimised, the lambda's bound is folded into the library's handler, which keeps no line of it
 TABLE
 
 # Each door's sample, unoptimised as a source of the game and optimised as one of the engine: a header whose inline

@@ -254,7 +254,7 @@ def unbounded_reads(calls, wrappers=None, whole=()):
         # stands in the object.
         returns, stores = {}, {}
         for _ in range(2 if not chosen else 1):
-            found, handing, returned, fetched, unsure = walk(source, lines, names_of, returns, stores)
+            found, handing, returned, fetched, unsure, calling = walk(source, lines, names_of, returns, stores)
         # A bound that came back from a call that the walk cannot follow (a virtual function's, a pointer's, the
         # library's handler of a `std::function`) is no bound where the object's own functions make one that bounds
         # nothing: each is named where it returns it.
@@ -262,15 +262,17 @@ def unbounded_reads(calls, wrappers=None, whole=()):
             making = [name for name, bound in returns.items() if name in returned and largest(bound)]
             # The library's own functions (a type's largest value itself, an invoker that hands a result on) are no
             # maker of the sources', but for those built for a type of the sources' where the sources' line makes it
-            # (a `std::function`'s handler that their lambda is built into).
+            # or where they make it themselves, calling nothing (a `std::function`'s handler that their lambda is
+            # built into, optimised, which keeps no line of the lambda's).
             plain = built_calls.demangled(making)
             found += [(*returned[name], RETURNED, returns[name]) for name in making if SOURCES_TYPE in plain[name]
-                      and (returned[name][1] or not built_calls.LIBRARY.match(built_calls.function_name(plain[name])))]
+                      and (returned[name][1] or name not in calling or
+                           not built_calls.LIBRARY.match(built_calls.function_name(plain[name])))]
         return found, handing, unsure
 
     def walk(source, lines, names_of, returns, stores):
         found, handing, place, values, function, reading = [], {}, (source, None), {}, None, None
-        returned, fetched, unsure = {}, False, False
+        returned, fetched, unsure, calling = {}, False, False, set()
         data = Data(built[source])
         for line in lines:
             if start := built_calls.FUNCTION.match(line):
@@ -299,6 +301,7 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                         found.append((*place, name, bound))
                     else:
                         unsure = True
+                calling.add(function)
                 # What a helper (a record's constructor) stores into a record on the caller's stack that it was handed.
                 for (register_, offset), stored in stores.get(called.group(1), {}).items():
                     if isinstance(at := values.get(register_), tuple) and at[0] == "stack":
@@ -335,6 +338,7 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                     continue
                 if code.startswith("call") and text.startswith("*"):
                     # A call through a pointer returns what no walk can follow.
+                    calling.add(function)
                     for each in ("a", "c", "d", "si", "di", "r8", "r9", "r10", "r11", "xmm0", "xmm1"):
                         values.pop(each, None)
                     values["a"] = ("returned", text)
@@ -415,7 +419,7 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                     continue
                 else:
                     values.pop(target, None)
-        return found, handing, returned, fetched, unsure
+        return found, handing, returned, fetched, unsure, calling
 
     found, handing = [], {}
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or os.cpu_count()
