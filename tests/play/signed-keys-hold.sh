@@ -1,7 +1,9 @@
 # Every key that a record reads as a whole number of either sign is listed with what it is, both ways: a key that the
 # list lacks is named with its file and line, whether its table spells the form out or reaches it through an alias of
-# the form or a macro, which only the built objects show; a listed key that no table reads any more is named too, and
-# a listed one passes.
+# the form, a macro, a lambda or a header's helper that takes the form as a template's parameter, which only the built
+# objects show; a key kept in a constant is named as one whose name is not written there, and takes no key from the
+# next line; a listed key that no table reads any more is named too, and a listed one passes. Key tables are built
+# only in the unoptimised layers of the game.
 root=$(dirname "$0")/../..
 python3 "$root/tools/scripts/check_signed.py" "$root"
 python3 "$root/tools/scripts/check_signed.py" --objects "$BRISKLANE_BIN/.." "$root"
@@ -18,8 +20,17 @@ cat >sample/tools/scripts/signed-keys.txt <<'LIST'
 Lantern.g: the lantern's glow, a code
 Lantern.gone: a key that no table reads any more
 LIST
-cat >sample/src/config/Planted.cpp <<'CPP'
+# A helper of a header that adds an entry in the form that it is handed, as a template's parameter.
+cat >sample/src/config/Planted.h <<'CPP'
+#pragma once
 #include "foundation/json/JsonSerializer.h"
+namespace Korvalen::Brisklane {
+template <template <class> class Form, class Table, class Record, class Member>
+void AddWith(Table& keys, Member Record::*member) { keys.template AddAs<Form>("t", member); }
+} // namespace Korvalen::Brisklane
+CPP
+cat >sample/src/config/Planted.cpp <<'CPP'
+#include "config/Planted.h"
 
 namespace Korvalen::Brisklane {
 template <class T>
@@ -62,6 +73,12 @@ JSON_KEYS(Lantern) {
     keys.AddAs<Loose>("f", &Lantern::Flame);
     keys.AddAs<Drafted>("d", &Lantern::Draft);
     keys.AddAs<Named>("n", &Lantern::Name);
+    // A key kept in a constant, before a listed key's line: the key is not written where it is read.
+    static constexpr const char* Picked = "q";
+    keys.AddAs<Json::Signed>(Picked, &Lantern::Glow);
+    keys.AddAs<Json::Signed>("g", &Lantern::Glow);
+    AddWith<Json::Signed>(keys, &Lantern::Lit);
+    [&] { keys.AddAs<Json::Signed>("m", &Lantern::Lit); }();
 }
 } // namespace Korvalen::Brisklane
 CPP
@@ -73,10 +90,13 @@ if python3 "$root/tools/scripts/check_signed.py" sample 2>found.txt; then
 fi
 for said in "src/config/Planted.cpp:39: Lantern.o is read as Json::Signed" \
     "src/config/Planted.cpp:5: a Json::Signed form that the check cannot read as a key" \
-    "tools/scripts/signed-keys.txt:3: Lantern.gone is listed, and no key table reads it"; do
+    "tools/scripts/signed-keys.txt:3: Lantern.gone is listed, and no key table reads it" \
+    "src/config/Planted.cpp:46: a Json::Signed form that the check cannot read as a key" \
+    "src/config/Planted.cpp:48: a Json::Signed form that the check cannot read as a key" \
+    "src/config/Planted.cpp:49: Lantern.m is read as Json::Signed"; do
     grep -qF "$said" found.txt || { cat found.txt >&2 && echo "Not found: $said" >&2 && exit 1; }
 done
-[[ $(wc -l <found.txt) == 3 ]] || { cat found.txt >&2 && echo "The check of the text names more." >&2 && exit 1; }
+[[ $(wc -l <found.txt) == 6 ]] || { cat found.txt >&2 && echo "The check of the text names more." >&2 && exit 1; }
 
 # The objects: the alias and the macro name no form in the text, and the objects still show each key with its line; a
 # form of the table's own that reads a number, whatever it is built from, is named too, and one of a text passes.
@@ -90,8 +110,11 @@ for said in "src/config/Planted.cpp:37: Lantern.l is built as Json::Signed" \
     "src/config/Planted.cpp:38: Lantern.w is built as Json::Signed" \
     "src/config/Planted.cpp:39: Lantern.o is built as Json::Signed" \
     "src/config/Planted.cpp:41: a key of Lantern is read in a form of its own, Korvalen::Brisklane::Loose" \
-    "src/config/Planted.cpp:42: a key of Lantern is read in a form of its own, Korvalen::Brisklane::Drafted"; do
+    "src/config/Planted.cpp:42: a key of Lantern is read in a form of its own, Korvalen::Brisklane::Drafted" \
+    "src/config/Planted.cpp:46: a key of Lantern is read as Json::Signed, and its name is not written there" \
+    "src/config/Planted.h:5: Lantern.t is built as Json::Signed" \
+    "src/config/Planted.cpp:49: Lantern.m is built as Json::Signed"; do
     grep -qF "$said" found.txt || { cat found.txt >&2 && echo "Not found: $said" >&2 && exit 1; }
 done
-[[ $(wc -l <found.txt) == 5 ]] || { cat found.txt >&2 && echo "A listed key is named." >&2 && exit 1; }
+[[ $(wc -l <found.txt) == 8 ]] || { cat found.txt >&2 && echo "A listed key is named." >&2 && exit 1; }
 exit 0

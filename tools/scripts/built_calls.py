@@ -89,10 +89,16 @@ def objects_of(build, root, tops):
 
 def demangled(names):
     names = list(names)
-    if not names:
-        return {}
-    text = subprocess.run(["c++filt"], input="\n".join(names), capture_output=True, text=True, check=True).stdout
-    return dict(zip(names, text.splitlines()))
+    # Each name is demangled once, however often a check asks.
+    unknown = [name for name in dict.fromkeys(names) if name not in DEMANGLED]
+    if unknown:
+        text = subprocess.run(["c++filt"], input="\n".join(unknown), capture_output=True, text=True,
+                              check=True).stdout
+        DEMANGLED.update(zip(unknown, text.splitlines()))
+    return {name: DEMANGLED[name] for name in names}
+
+
+DEMANGLED = {}
 
 
 # The standard library's namespaces, but for the parts whose readings of text are their own: a pattern's counts.
@@ -140,7 +146,8 @@ def written_at(location, root):
     return location.rsplit("/./", 1)[-1].removeprefix("./")
 
 
-def calls_in(path, source, watched, root, library=lambda name: False, through_library=True, inlined_headers=False):
+def calls_in(path, source, watched, root, library=lambda name: False, through_library=True, inlined_headers=False,
+             library_callers=False):
     """Each call or address of `path`'s code and data to a watched symbol, where it is written. A function of the
     library's that the object builds for itself (`library` tells them by their mangled names) and that calls a watched
     one, itself or through another such, is watched as well, as what it calls: a view that reads numbers from a
@@ -148,7 +155,9 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
     calls count: the library's guards of its own (a joinable thread replaced ends the process) are no call of theirs.
     With `inlined_headers` (True, or what tells the watched names that it takes), a call written in a library's
     header and inlined into the sources' own function (a stream's reader of a number, whose inline operator calls the
-    library's extractor) counts at the line of that function where the code around it was last written."""
+    library's extractor) counts at the line of that function where the code around it was last written. With
+    `library_callers`, a call that the library's own function makes (its invoker's of a lambda) counts too, at the
+    object's source."""
     table = subprocess.run(["readelf", "-W", "-S", "-s", "-r", path], capture_output=True, text=True,
                            check=True).stdout
     sections, functions, referring, found, section = {}, collections.defaultdict(list), {}, [], None
@@ -209,8 +218,9 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
                 # frame of each function with locals of its own, at the function's first line.
                 if symbol in callers:
                     continue
-                if not callers or not all(library(caller) for caller in callers):
-                    code.add((section, offset))
+                # The library's own functions are read too: a lambda of the sources' may be built into one (a
+                # thread's or a callback's runner), where its lines are still the sources'.
+                code.add((section, offset))
             elif symbol in watched and not section.startswith((".debug", ".eh_frame", *INSTRUMENTATION)):
                 # A table of pointers calls its functions from wherever it is read: the object's own source is the
                 # place.
@@ -231,23 +241,103 @@ def calls_in(path, source, watched, root, library=lambda name: False, through_li
                               *(f"--section={name}" for name in sorted({name for name, _ in code})), path],
                              capture_output=True, text=True, check=True).stdout
     # A call within the library's own function counts where that is called; one written in the library's header and
-    # inlined into the sources' function counts by the inlined function's own entry (`inlined`).
-    place, function, own = (source, None), None, None
+    # inlined into the sources' function counts by the inlined function's own entry (`inlined`). What the library
+    # does with a function that it was handed is the sources' doing, wherever it is built: the library's invoker
+    # (bits/invoke.h) calls what a `std::function`, `std::bind`, `std::invoke`, `std::apply` or a thread was given, and
+    # an address that the library's header takes (a `std::function` made from a function) is the one that it was
+    # given, whereas the library's calls of its own (a thread's guard that ends the process) are no call of theirs.
+    place, function, own, section, instruction, written_in = (source, None), None, None, None, None, ""
+    unplaced = []
     for line in listing.splitlines():
         if line.startswith("Disassembly of section "):
-            place, own = (source, None), None
+            place, own, section = (source, None), None, line.removeprefix("Disassembly of section ").rstrip(":")
         elif start := FUNCTION.match(line):
             place, function, own = (source, None), start.group(1), None
         elif location := LOCATION.match(line):
             place = (written_at(location.group(1), root), int(location.group(2)))
             own = place if place[0] is not None else own
-        elif (call := CALL.match(line)) and call.group(1) in reaching and call.group(1) != function and \
-                not library(function or ""):
+            written_in = location.group(1)
+        elif code_line := INSTRUCTION.match(line):
+            instruction = (int(code_line.group(1), 16), code_line.group(2))
+        elif (call := CALL.match(line)) and call.group(1) in reaching and call.group(1) != function:
+            symbol = reaching[call.group(1)]
+            ours = not library(function or "")
+            handed = written_in.endswith(INVOKER) or (ours and instruction and not CALLING.match(instruction[1]))
             if place[0] is not None:
-                found.append(Call(source, place[0], place[1], reaching[call.group(1)], function))
-            elif own and (inlined_headers is True or (inlined_headers and inlined_headers(reaching[call.group(1)]))):
-                found.append(Call(source, own[0], own[1], reaching[call.group(1)], function))
+                found.append(Call(source, place[0], place[1], symbol, function))
+            elif not ours and library_callers:
+                found.append(Call(source, source, None, symbol, function))
+            elif not ours and not handed:
+                continue
+            elif own and (handed or inlined_headers is True or (inlined_headers and inlined_headers(symbol))):
+                found.append(Call(source, own[0], own[1], symbol, function))
+            elif handed and instruction:
+                unplaced.append((section, instruction[0], symbol, function))
+    found += placed_by_inlining(path, source, root, unplaced, functions)
     return found
+
+
+# The library's header that calls whatever callable it was handed, and the instructions that call or jump, of which
+# any other that names a function takes its address.
+INVOKER = "/bits/invoke.h"
+CALLING = re.compile(r"^(?:callq?|jmpq?|j[a-z]+)\b")
+INSTRUCTION = re.compile(r"^\s+([0-9a-f]+):\s+([a-z].*)$")
+
+
+def placed_by_inlining(path, source, root, unplaced, functions):
+    """Each of the `unplaced` calls (section, offset, symbol, function), written in the library's header within a
+    function of which no line is the sources' own, where the sources call the library's function that makes it: the
+    innermost caller in the sources that the object's inlining entries give, for a function of the object's first
+    section of code (where no other begins at its offset); the object's own source for any other. `functions` gives
+    each section's functions as (start, size, name)."""
+    if not unplaced:
+        return []
+    starts = {name: (start, start + size) for start, size, name in functions.get(".text", [])}
+    entries = []
+    if any(section == ".text" and starts.get(function, (0,))[0] for section, _, _, function in unplaced):
+        listing = subprocess.run(["llvm-dwarfdump-19", "--debug-info", path], capture_output=True, text=True).stdout
+        entry = None
+        for line in listing.splitlines():
+            if tag := ENTRY_AT.match(line):
+                entry = {"depth": len(tag.group(1)), "tag": tag.group(2), "ranges": []}
+                entries.append(entry)
+            elif entry is None:
+                continue
+            elif low := LOW_PC.match(line):
+                entry["low"] = int(low.group(1), 16)
+            elif high := HIGH_PC.match(line):
+                entry["ranges"].append((entry.get("low", 0), int(high.group(1), 16)))
+            elif line.strip().startswith("DW_AT_ranges"):
+                entry["ranges"] += [(int(a, 16), int(b, 16)) for a, b in RANGE.findall(line)]
+            elif called := CALL_FILE.match(line):
+                entry["file"] = called.group(1)
+            elif number := CALL_LINE.match(line):
+                entry["line"] = int(number.group(1))
+
+    def innermost(function, offset):
+        span = starts.get(function)
+        if not span or not span[0]:
+            return None
+        inside, found = False, None
+        for entry in entries:
+            if entry["tag"] == "subprogram":
+                inside = (span[0], span[1]) in entry["ranges"]
+                depth = entry["depth"]
+            elif inside and entry["tag"] == "inlined_subroutine" and entry["depth"] > depth and \
+                    any(low <= offset < high for low, high in entry["ranges"]) and entry.get("file"):
+                written = written_at(entry["file"], root)
+                if written is not None and entry.get("line"):
+                    found = (written, entry["line"])
+        return found
+
+    return [Call(source, *((section == ".text" and innermost(function, offset)) or (source, None)), symbol, function)
+            for section, offset, symbol, function in unplaced]
+
+
+ENTRY_AT = re.compile(r"^0x[0-9a-f]+:(\s+)DW_TAG_(\w+)")
+LOW_PC = re.compile(r"^\s+DW_AT_low_pc\s+\(0x([0-9a-f]+)")
+HIGH_PC = re.compile(r"^\s+DW_AT_high_pc\s+\(0x([0-9a-f]+)")
+RANGE = re.compile(r"\[0x([0-9a-f]+), 0x([0-9a-f]+)\)")
 
 
 # llvm-dwarfdump's lines of an entry: its start, the function that it inlines (as the line tables name it: unqualified,
@@ -323,12 +413,17 @@ def inlined(built, root, names, jobs=None):
     return found
 
 
+# The symbols of each batch of objects that a check has read, by the batch.
+SYMBOLS = {}
+
+
 def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=True, inlined_headers=False,
-          defined=False):
+          defined=False, library_callers=False):
     """Each call that the objects of `tops` make to a function whose demangled name `wanted` matches, and with
     `inlines` (as `inlined` takes them) each such call that an optimised object inlined; without `through_library`,
     none that the library's own functions make for them; with `defined`, the calls of the objects' own functions as
-    well. Raises FileNotFoundError when the build holds no such objects."""
+    well; with `library_callers`, those that the library's own functions make. Raises FileNotFoundError when the build
+    holds no such objects."""
     built = objects_of(build, root, tops)
     if not built and partial():
         return []
@@ -338,7 +433,11 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=Tr
     paths = sorted(built)
 
     def listed(batch):
-        return subprocess.run(["nm", "-A", *batch], capture_output=True, text=True, check=True).stdout
+        # A check that asks again (for the callers of what it found) reads the same objects' symbols once.
+        key = tuple(batch)
+        if key not in SYMBOLS:
+            SYMBOLS[key] = subprocess.run(["nm", "-A", *batch], capture_output=True, text=True, check=True).stdout
+        return SYMBOLS[key]
 
     with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
         for listing in pool.map(listed, [paths[start:start + 100] for start in range(0, len(paths), 100)]):
@@ -358,7 +457,8 @@ def calls(build, root, tops, wanted, jobs=None, inlines=None, through_library=Tr
                               and "lambda" not in names[name])
     found = []
     with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count()) as pool:
-        listings = [pool.submit(calls_in, path, built[path], names, root, library, through_library, inlined_headers)
+        listings = [pool.submit(calls_in, path, built[path], names, root, library, through_library, inlined_headers,
+                                library_callers)
                     for path, names in sorted(candidates.items())]
         for listing in listings:
             found += listing.result()

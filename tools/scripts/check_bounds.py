@@ -26,6 +26,7 @@ import concurrent.futures
 import os
 import pathlib
 import re
+import struct
 import subprocess
 import sys
 
@@ -119,7 +120,7 @@ BOUNDED_READS = re.compile(r"Korvalen::Engine::Files::Read(?:Text|Bytes)$")
 # reader's bound is its third, after the place of its result and the path.
 ARGUMENTS = ["di", "si", "d", "c", "r8", "r9"]
 READER_BOUND = "d"
-REGISTER = re.compile(r"^%(?:[re]?([abcd])[xlh]|[re]?(si|di|bp|sp)l?|(r\d+)[bwd]?)$")
+REGISTER = re.compile(r"^%(?:[re]?([abcd])[xlh]|[re]?(si|di|bp|sp)l?|(r\d+)[bwd]?|(xmm\d+))$")
 STACK = re.compile(r"^-?0x[0-9a-f]+\(%rbp\)$")
 INSTRUCTION = re.compile(r"^\s+[0-9a-f]+:\s+(\S+)\s*(.*)$")
 # A call of a function local to its object (a lambda's, where each function has a section of its own, as the
@@ -128,6 +129,88 @@ CALLED = re.compile(r"^\s+[0-9a-f]+:\s+R_X86_64_(?:PLT32)\s+(?:\.text\.)?(\S+?)(
 DIRECT = re.compile(r"^\s+[0-9a-f]+:\s+callq?\s+0x[0-9a-f]+ <([^>+]+)>$")
 ANY_SIZE_CALLS = re.compile(r"std::numeric_limits<.*>::max$")
 LARGEST = "a type's largest value"
+# How many functions a bound may be handed through on its way to a reader: the library's invoker takes four.
+STEPS = 7
+# The largest value of each type of a bound, signed or not, which only stands for "any size".
+# What a function is said to do whose result, returned through a call that no walk follows, bounds a read.
+RETURNED = "returned"
+SOURCES_TYPE = "Korvalen::"
+LARGEST_VALUES = {(1 << bits) - 1 for bits in (31, 32, 63, 64)}
+
+
+def largest(bound):
+    """Whether a bound is a type's largest value, which no bound of sense is."""
+    return bound == LARGEST or bound in LARGEST_VALUES
+
+
+# A place in memory by a register's address, with an offset: "0x8(%rax)", "(%rcx)"; none with an index.
+THROUGH = re.compile(r"^(-?0x[0-9a-f]+)?\(%(\w+)\)$")
+
+
+# A relocation that names where an instruction reads from the object's data: a symbol, or a section with an offset.
+DATA_RELOCATION = re.compile(r"^\s+[0-9a-f]+:\s+R_X86_64_(?:PC32|GOTPCRELX?|REX_GOTPCRELX)\s+(\S+?)([+-]0x[0-9a-f]+)?$")
+INDEXED = re.compile(r"^(-?0x[0-9a-f]+)?\(%(\w+),%(\w+),(\d)\)$")
+RIP = re.compile(r"^(?:-?0x[0-9a-f]+)?\(%rip\)$")
+
+
+class Data:
+    """The object's data as it starts: each symbol's section, place and size, and each section's bytes."""
+
+    def __init__(self, path):
+        blob = pathlib.Path(path).read_bytes()
+        (shoff,) = struct.unpack_from("<Q", blob, 0x28)
+        size, count, names = struct.unpack_from("<HHH", blob, 0x3A)
+        headers = [struct.unpack_from("<IIQQQQIIQQ", blob, shoff + index * size) for index in range(count)]
+        text = lambda table, at: blob[table + at:blob.index(b"\0", table + at)].decode(errors="replace")
+        self.sections = [(text(headers[names][4], header[0]), header) for header in headers]
+        self.blob, self.symbols = blob, {}
+        for _, header in self.sections:
+            if header[1] != 2:  # the table of symbols
+                continue
+            strings = headers[header[6]][4]
+            for at in range(header[4], header[4] + header[5], 24):
+                name, info, _, section, value, length = struct.unpack_from("<IBBHQQ", blob, at)
+                if section < len(self.sections) and info & 0xF in (0, 1, 3):
+                    label = text(strings, name) if info & 0xF != 3 else self.sections[section][0]
+                    self.symbols.setdefault(label, (section, value, length))
+
+    def place(self, symbol, addend):
+        """The section and offset that a relocation names, as the instruction reads it (its addend counts from the
+        end of the instruction's four bytes of displacement)."""
+        if symbol not in self.symbols:
+            return None
+        section, value, _ = self.symbols[symbol]
+        return section, value + addend + 4
+
+    def values(self, section, offset, width, whole=False):
+        """The whole number of `width` bytes at `offset` of the section, or with `whole` each of those of the symbol
+        that holds that place (a table's entries); none where the section keeps no bytes (zeros) or is no data."""
+        name, header = self.sections[section]
+        if header[1] == 8:
+            return [0]
+        if header[1] != 1 or not name.startswith((".data", ".rodata", ".bss")):
+            return []
+        start, end = offset, offset + width
+        if whole:
+            spans = [(value, value + length) for number, value, length in self.symbols.values()
+                     if number == section and length and value <= offset < value + length]
+            start, end = min(spans, default=(offset, offset + width), key=lambda span: span[1] - span[0])
+        data = self.blob[header[4] + start:header[4] + min(end, header[5])]
+        return [int.from_bytes(data[at:at + width], "little") for at in range(0, len(data) - width + 1, width)]
+
+
+def slot(offset):
+    """The name of a local's place on the stack, as the listing writes it."""
+    return f"-{-offset:#x}(%rbp)" if offset < 0 else f"{offset:#x}(%rbp)"
+
+
+def field(values, register, offset):
+    """What a record holds at `offset`, where `register` holds the record's address on the stack, or the field of a
+    record that the function was handed itself (a reference that the library hands on)."""
+    at = values.get(register)
+    if isinstance(at, tuple) and at[0] == "argument":
+        return ("field", at[1], offset)
+    return values.get(slot(at[1] + offset)) if isinstance(at, tuple) and at[0] == "stack" else None
 
 
 def operand(text):
@@ -151,45 +234,165 @@ def unbounded_reads(calls, wrappers=None, whole=()):
     built = {source: path for path, source in built_calls.objects_of(objects, root, ("src/",)).items()}
 
     def read(source):
-        names = [] if source in whole else [f"--disassemble-symbols={','.join(sorted(functions[source]))}"]
-        listing = subprocess.run([built_calls.OBJDUMP, "-d", "-l", "-r", "--no-show-raw-insn", *names, built[source]],
+        chosen = [f"--disassemble-symbols={','.join(sorted(functions[source]))}"] \
+            if source not in whole and functions[source] else []
+        found, handing, unsure = read_listing(source, chosen)
+        # A bound that the functions that read do not make themselves may be made by a helper of the object's:
+        # the whole object is read, as a bound may be returned or computed by any of its functions.
+        return read_listing(source, [])[:2] if unsure and chosen else (found, handing)
+
+    def read_listing(source, chosen):
+        listing = subprocess.run([built_calls.OBJDUMP, "-d", "-l", "-r", "--no-show-raw-insn", *chosen, built[source]],
                                  capture_output=True, text=True, check=True).stdout
-        found, handing, place, values, function, written = [], {}, (source, None), {}, None, set()
         mangled = set()
         lines = listing.splitlines()
         for line in lines:
             if called := CALLED.match(line) or DIRECT.match(line):
                 mangled.add(called.group(1))
         names_of = built_calls.demangled(mangled)
+        # What each function returns, as far as a first walk tells: the second knows every helper's, wherever it
+        # stands in the object.
+        returns, stores = {}, {}
+        for _ in range(2 if not chosen else 1):
+            found, handing, returned, fetched, unsure, calling = walk(source, lines, names_of, returns, stores)
+        # A bound that came back from a call that the walk cannot follow (a virtual function's, a pointer's, the
+        # library's handler of a `std::function`) is no bound where the object's own functions make one that bounds
+        # nothing: each is named where it returns it.
+        if fetched and not chosen:
+            making = [name for name, bound in returns.items() if name in returned and largest(bound)]
+            # The library's own functions (a type's largest value itself, an invoker that hands a result on) are no
+            # maker of the sources', but for those built for a type of the sources' where the sources' line makes it
+            # or where they make it themselves, calling nothing (a `std::function`'s handler that their lambda is
+            # built into, optimised, which keeps no line of the lambda's).
+            plain = built_calls.demangled(making)
+            found += [(*returned[name], RETURNED, returns[name]) for name in making if SOURCES_TYPE in plain[name]
+                      and (returned[name][1] or name not in calling or
+                           not built_calls.LIBRARY.match(built_calls.function_name(plain[name])))]
+        return found, handing, unsure
+
+    def walk(source, lines, names_of, returns, stores):
+        found, handing, place, values, function, reading = [], {}, (source, None), {}, None, None
+        returned, fetched, unsure, calling = {}, False, False, set()
+        data = Data(built[source])
         for line in lines:
             if start := built_calls.FUNCTION.match(line):
-                place, function, written = (source, None), start.group(1), set()
+                place, function, own = (source, None), start.group(1), None
                 # What a function is handed: each argument's register holds that argument until it is written.
                 values = {register: ("argument", register) for register in ARGUMENTS}
             elif location := built_calls.LOCATION.match(line):
                 place = (built_calls.written_at(location.group(1), root), int(location.group(2)))
+                own = place if place[0] else own
             elif (called := CALLED.match(line) or DIRECT.match(line)) and \
-                    (called.re is CALLED or called.group(1) in (wrappers or {})):
+                    (called.re is CALLED or called.group(1) in (wrappers or {}) or called.group(1) in returns):
                 name = built_calls.function_name(names_of.get(called.group(1), called.group(1)))
                 register = READER_BOUND if BOUNDED_READS.match(name) else (wrappers or {}).get(called.group(1))
-                if register and place[0]:
-                    bound = values.get(register)
+                bound = (values.get(register) if isinstance(register, str) else field(values, *register)) \
+                    if register else None
+                # A function that hands a bound on, the library's invoker among them, whatever its lines.
+                if isinstance(bound, tuple) and bound[0] == "argument":
+                    handing[function] = (bound[1], source)
+                elif isinstance(bound, tuple) and bound[0] == "field":
+                    # A bound read from a record that the function was handed, at the record's address.
+                    handing[function] = (bound[1:], source)
+                elif register and place[0]:
                     if isinstance(bound, tuple):
-                        handing[function] = (bound[1], source)
+                        fetched = unsure = True
                     elif bound is not None:
                         found.append((*place, name, bound))
-                for each in ("a", "c", "d", "si", "di", "r8", "r9", "r10", "r11"):
+                    else:
+                        unsure = True
+                calling.add(function)
+                # What a helper (a record's constructor) stores into a record on the caller's stack that it was handed.
+                for (register_, offset), stored in stores.get(called.group(1), {}).items():
+                    if isinstance(at := values.get(register_), tuple) and at[0] == "stack":
+                        values[slot(at[1] + offset)] = stored
+                # A helper's result is what it returns, or what it makes of what it was handed.
+                result = returns.get(called.group(1))
+                if isinstance(result, tuple) and result[0] == "argument":
+                    result = values.get(result[1])
+                for each in ("a", "c", "d", "si", "di", "r8", "r9", "r10", "r11", "xmm0", "xmm1"):
                     values.pop(each, None)
                 if ANY_SIZE_CALLS.match(name):
                     values["a"] = LARGEST
+                else:
+                    values["a"] = result if result is not None else ("returned", name)
+            elif (named := DATA_RELOCATION.match(line)) and reading:
+                # What an instruction reads from the object's data: a constant kept there, or a table's address.
+                code, target = reading
+                reading = None
+                where = data.place(named.group(1), int(named.group(2) or "0", 16))
+                if where and code.startswith("lea"):
+                    values[target] = ("data", *where)
+                elif where and (kept := data.values(*where, 4 if code in ("movl", "mov") and
+                                                    not target.startswith(("r", "xmm")) else 8)):
+                    values[target] = kept[0]
             elif instruction := INSTRUCTION.match(line):
                 code, text = instruction.group(1), instruction.group(2).split("#")[0].strip()
+                reading = None
+                if code.startswith("ret") and function and values.get("a") is not None:
+                    returns.setdefault(function, values["a"])
+                    # Where it is made: the sources' line last written, as a lambda built into the library's
+                    # handler returns it from the library's header.
+                    # Optimised, the constant may keep no line of the sources' at all: the object's source is the place.
+                    returned.setdefault(function, own or (source, None))
+                    continue
+                if code.startswith("call") and text.startswith("*"):
+                    # A call through a pointer returns what no walk can follow.
+                    calling.add(function)
+                    for each in ("a", "c", "d", "si", "di", "r8", "r9", "r10", "r11", "xmm0", "xmm1"):
+                        values.pop(each, None)
+                    values["a"] = ("returned", text)
+                    continue
                 parts = [part.strip() for part in re.split(r",(?![^(]*\))", text)] if text else []
+                if code.startswith(("mov", "lea")) and len(parts) == 2 and RIP.match(parts[0]) and operand(parts[1]):
+                    # Read from the object's data, which the relocation that follows names.
+                    values.pop(operand(parts[1]), None)
+                    reading = (code, operand(parts[1]))
+                    continue
+                if code.startswith("mov") and len(parts) == 2 and (indexed := INDEXED.match(parts[0])) and \
+                        operand(parts[1]):
+                    # An entry of a table in the object's data, at an index: the largest of them is the bound.
+                    at = values.get(operand("%" + indexed.group(2)))
+                    entries = data.values(at[1], at[2] + int(indexed.group(1) or "0", 16), int(indexed.group(4)),
+                                          whole=True) if isinstance(at, tuple) and at[0] == "data" else []
+                    values[operand(parts[1])] = max(entries) if entries else None
+                    if not entries:
+                        values.pop(operand(parts[1]))
+                    continue
+                if code.startswith("lea") and len(parts) == 2 and (address := STACK.match(parts[0])) and \
+                        operand(parts[1]):
+                    # A record on the stack, by its address.
+                    values[operand(parts[1])] = ("stack", int(parts[0].split("(")[0], 16))
+                    continue
+                if code.startswith("mov") and len(parts) == 2 and (through := THROUGH.match(parts[1])) and \
+                        not STACK.match(parts[1]):
+                    # A store through an address: into a record that the function was handed, or one on its stack.
+                    held = values.get(operand(parts[0])) if operand(parts[0]) else None
+                    if parts[0].startswith("$"):
+                        held = int(parts[0][1:], 16) & 0xFFFFFFFFFFFFFFFF
+                    at, offset = values.get(operand("%" + through.group(2))), int(through.group(1) or "0", 16)
+                    if isinstance(at, tuple) and at[0] == "argument" and held is not None and function:
+                        stores.setdefault(function, {})[(at[1], offset)] = held
+                    elif isinstance(at, tuple) and at[0] == "stack":
+                        values[slot(at[1] + offset)] = held
+                    continue
+                if code.startswith("mov") and len(parts) == 2 and (through := THROUGH.match(parts[0])) and \
+                        not STACK.match(parts[0]) and operand(parts[1]):
+                    # A load through an address: a field of a record handed in, or of one on the stack.
+                    at, offset = values.get(operand("%" + through.group(2))), int(through.group(1) or "0", 16)
+                    target = operand(parts[1])
+                    if isinstance(at, tuple) and at[0] == "argument":
+                        values[target] = ("field", at[1], offset)
+                    elif isinstance(at, tuple) and at[0] == "stack" and slot(at[1] + offset) in values:
+                        values[target] = values[slot(at[1] + offset)]
+                    else:
+                        values.pop(target, None)
+                    continue
                 target = operand(parts[-1]) if parts else None
                 if not target:
                     continue
                 source_ = parts[0] if len(parts) == 2 else None
-                if code.startswith("mov") and source_ is not None:
+                if code.startswith(("mov", "cvt")) and source_ is not None:
                     if source_.startswith("$"):
                         value = int(source_[1:], 16)
                         wide = code.startswith(("movq", "movabs")) or (code == "mov" and parts[-1].startswith("%r"))
@@ -198,6 +401,7 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                         if value < 0 and code in ("movslq", "movsxd"):
                             values[target] = value & 0xFFFFFFFFFFFFFFFF
                     elif (held := operand(source_)) is not None and held in values:
+                        # A conversion keeps what it converts: a bound through a floating-point number is still one.
                         values[target] = values[held]
                     else:
                         values.pop(target, None)
@@ -209,9 +413,13 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                                                        and not isinstance(values.get(target), tuple)):
                     # A bound computed from another keeps what it was computed from: half of everything is no bound.
                     values[target] = values.get(target)
+                elif code.startswith(("sar", "shr", "add", "imul")) and isinstance(values.get(target), tuple) and \
+                        values[target][0] == "argument":
+                    # What a function makes of what it was handed, by halving it or adding to it, is still that.
+                    continue
                 else:
                     values.pop(target, None)
-        return found, handing
+        return found, handing, returned, fetched, unsure, calling
 
     found, handing = [], {}
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or os.cpu_count()
@@ -256,9 +464,10 @@ def read_objects():
         found.setdefault(place, f"{place}: calls {built_calls.function_name(call.symbol)}, which {what}{built}")
     unbounded, handing = unbounded_reads(reads)
     # A function that hands its own argument on as a reader's bound is a reader too, whose callers name the bound, a
-    # default argument's among them: as far as a few such steps go.
+    # default argument's among them: as far as a few such steps go, through the library's invokers that hand a bound
+    # by reference to a lambda (`std::invoke`, `std::apply`, `std::bind`).
     seen = set()
-    for _ in range(3):
+    for _ in range(STEPS):
         handing = {name: register for name, register in handing.items() if name not in seen}
         if not handing:
             break
@@ -266,7 +475,7 @@ def read_objects():
         plain = built_calls.demangled(handing)
         wanted = {plain[name] for name in handing}
         wrapped = [call for call in built_calls.calls(objects, root, ("src/",), lambda symbol: symbol in wanted, jobs,
-                                                      defined=True) if call.function]
+                                                      defined=True, library_callers=True) if call.function]
         more, handing = unbounded_reads(wrapped, {name: register for name, (register, _) in handing.items()},
                                         {source for _, source in handing.values()})
         unbounded += more
@@ -275,8 +484,10 @@ def read_objects():
             continue
         place = f"{written}:{line}" if line else written
         what = bound if isinstance(bound, str) else f"{bound} bytes"
-        found.setdefault(place, f"{place}: calls {name} with a bound of {what}, which bounds nothing: name the most "
-                                f"that its reader takes, no more than {MOST_BYTES >> 20} MiB")
+        said = f"returns {what}, which a read takes as its bound" if name == RETURNED else \
+            f"calls {name} with a bound of {what}"
+        found.setdefault(place, f"{place}: {said}, which bounds nothing: name the most that its reader takes, no "
+                                f"more than {MOST_BYTES >> 20} MiB")
     if not transported and not built_calls.partial():
         found[""] = f"no object under {objects} reads a file or a reply in {', '.join(sorted(TRANSPORT))}: the check " \
                     "looks in the wrong place"

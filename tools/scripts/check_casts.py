@@ -146,7 +146,9 @@ def read_objects():
         if call.written == THE_CAST or name.startswith(THE_CASTS_FUNCTION):
             seen_the_cast = True
             continue
-        if name.startswith(LIBRARIES) or call.written in listed or call.source in listed:
+        # A library's function casts for the sources where their lambda is built into it (a thread's runner, a
+        # callback's), on the sources' line.
+        if (name.startswith(LIBRARIES) and not call.line) or call.written in listed or call.source in listed:
             continue
         place = f"{call.written}:{call.line}" if call.line else call.written
         built = f" (built into {call.source})" if call.written != call.source else ""

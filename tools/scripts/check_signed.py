@@ -91,8 +91,9 @@ def read_sources(listed):
         if name == THE_FORM:
             continue
         for match in FORM.finditer(code):
+            # The entry that this form stands in, if any: one of the same statement, not an earlier line's.
             start = code.rfind("AddAs", 0, match.end())
-            if any(entry == start for entry in entries):
+            if ";" not in code[start:match.start()] and any(entry == start for entry in entries):
                 continue
             line = code.count("\n", 0, match.start()) + 1
             problems.append(f"{name}:{line}: a Json::Signed form that the check cannot read as a key: {WRITE_IT}")
@@ -136,10 +137,7 @@ def read_objects(listed):
         lines = texts[call.written]
         record = owner(function_name(names[named[call.symbol]]))
         form = forms.get(named[call.symbol]) or SIGNED
-        # The key is the first literal of the call, on its line or, where the call is split, on the next.
-        key = next((found for text in lines[call.line - 1:call.line + 1]
-                    if (found := re.search(r'"([^"\\]*)"', text[text.find("AddAs"):] if "AddAs" in text else text))),
-                   None)
+        key = key_of(lines, call.line)
         place = f"{call.written}:{call.line}"
         if not form.startswith(DOOR):
             problems.append(f"{place}: a key of {record} is read in a form of its own, {form.split('<')[0]}, which "
@@ -155,6 +153,18 @@ def read_objects(listed):
                             f"value, and {LISTED} does not say what it is: read it in the form that says so, or "
                             "list it with its meaning")
     return sorted(set(problems))
+
+
+def key_of(lines, number):
+    """The key of the call on line `number`: the first literal of the call, on its line or, where the call is split,
+    on the next; none where the call closes on its line without one (a key kept in a constant), which the next line's
+    call must not lend it."""
+    text = lines[number - 1] if number <= len(lines) else ""
+    text = text[text.find("AddAs"):] if "AddAs" in text else text
+    pieces = [text.split(";")[0]]
+    if ";" not in text and number < len(lines) and "AddAs" not in lines[number]:
+        pieces.append(lines[number].split(";")[0])
+    return next((found for piece in pieces if (found := re.search(r'"([^"\\]*)"', piece))), None)
 
 
 def full_names(mangled):
