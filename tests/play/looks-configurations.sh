@@ -4,10 +4,11 @@
 # store group that the desktop offers, read from its help; the shop's vaults and yards for gold or for money, and the
 # free vault as its countdown runs and once it is free for a video; the events on and off; every switch of the
 # configuration that its page lists, sent off and sent on; and the offer to remove the ads before and after it is
-# bought. A walk goes through home, its settings, the shop from its top to its end before and after the free vault is
-# ready, and the offer to remove the ads, then home and the shop again once they are gone. Every pair of two of a
-# store group, a document, a language that a player may choose and a shape of screen that the layouts tell apart is
-# launched at least once. A finding names the language, the size, the configuration, the place and the label. The
+# bought; the store's prices as its catalogue writes them and as a bare amount. A walk goes through home, its
+# settings, the shop from its top to its end before and after the free vault is ready, every dialog of the developer
+# menu's chapter, and the offer to remove the ads, then home and the shop again once they are gone. Every pair of two
+# of a store group, a document, a form of price, a language that a player may choose and a shape of screen that the
+# layouts tell apart is launched at least once. A finding names the language, the size, the configuration, the place and the label. The
 # free vault's "Бесплатно" once left its button's face in Russian.
 source "$(dirname "$0")/support/languages.bash"
 source "$(dirname "$0")/support/prices.bash"
@@ -102,6 +103,19 @@ shop() {
     printf 'tap Close\nuntil state == HomeState within 10\nseconds 2\n'
     greetings
 }
+# The dialogs of the developer menu's chapter, each of which opens one; the master pop-up's items open none.
+dialogs=$(grep -o '"dialogs-[a-z0-9-]*"' "$source_root/src/devmenu/registry/BrskDeveloperMenuRegistry.Dialogs.cpp" |
+    tr -d '"' | grep -v master-popup) || dialogs=
+[[ -n $dialogs ]] || { echo "The developer menu's dialogs were not found." >&2 && exit 1; }
+every_dialog() {
+    local dialog
+    for dialog in $dialogs; do
+        printf 'key tab\nif devmenu.page != Dialogs then tap chapter:Dialogs\ntap %s\nseconds 0.2\n' "$dialog"
+        printf 'if devmenu.page == Dialogs then key tab\nseconds 1.5\n'
+        look "$dialog"
+        printf 'if dialog != none then key escape\nseconds 0.5\n'
+    done
+}
 walk() {
     local width=${1%x*} height=${1#*x}
     cat <<SCRIPT
@@ -116,6 +130,7 @@ key escape
 seconds 2
 $(greetings)
 $(shop "$width" "$height" shop)
+$(every_dialog)
 clock +5h
 seconds 2
 $(greetings)
@@ -133,26 +148,30 @@ $(shop "$width" "$height" shop-without-ads)
 SCRIPT
 }
 
-# Each launch: a language, a store group, a document and a size. Round by round every language meets every store group,
-# and the document and the size turn with both, so that every two of the four meet.
+# How the store writes its prices: as the catalogue has them ("$1.99"), or as a bare amount, as the Chinese stores do.
+prices=(catalogue 68)
+# Each launch: a language, a store group, a document, a size and a form of price. Round by round every language meets
+# every store group, and the rest turn with both, so that every two of them meet.
 runs=()
 for ((round = 0; round < ${#groups[@]}; ++round)); do
     for ((index = 0; index < ${#all_languages[@]}; ++index)); do
         runs+=("${all_languages[index]} ${groups[round]} ${documents[(index + round) % ${#documents[@]}]} \
-${sizes[(index + 2 * round) % ${#sizes[@]}]}")
+${sizes[(index + 2 * round) % ${#sizes[@]}]} ${prices[(index + round) % 2]}")
     done
 done
 # Every script is written before the first launch begins.
 for run in "${runs[@]}"; do
-    read -r language group document size <<<"$run"
-    name=$language-$group-$document-$size
+    read -r language group document size price <<<"$run"
+    name=$language-$group-$document-$size-$price
     places=$name.places
     rm -rf "$places" "$name" "$name.status"
     walk "$size" >"$name.script"
 done
 launch() {
-    local language=$1 group=$2 document=$3 size=$4 name=$1-$2-$3-$4 status
+    local language=$1 group=$2 document=$3 size=$4 price=$5 name=$1-$2-$3-$4-$5 status
+    [[ $price != catalogue ]] || price=
     "$BRISKLANE_BIN/playtest" --data "$name" --profile veteran --set shot-checks=note --set "store-group=$group" \
+        --set developer-menu=on --set "price=$price" \
         --set "configuration=$document.jsonc" --language "$language" --size "$size" "$name.script" >"$name.log" 2>&1 && status=0 || status=$?
     echo "$status" >"$name.status"
 }
@@ -162,8 +181,8 @@ printf '%s\n' "${runs[@]}" | xargs -P "${BRISKLANE_SIDE_BY_SIDE:-$(nproc)}" -L 1
 
 status=0
 for run in "${runs[@]}"; do
-    read -r language group document size <<<"$run"
-    name=$language-$group-$document-$size
+    read -r language group document size price <<<"$run"
+    name=$language-$group-$document-$size-$price
     launched=$(cat "$name.status" 2>/dev/null) || launched=
     if [[ $launched != 0 ]]; then
         printf '\n%s failed:\n' "$name" && grep -v '=none$' "$name.log" | tail -30
@@ -171,7 +190,7 @@ for run in "${runs[@]}"; do
         continue
     fi
     # Each finding once a launch, with the first place where it was seen.
-    found=$(awk -v run="$language $size, store $group, $document" '
+    found=$(awk -v run="$language $size, store $group, prices $price, $document" '
         FNR == NR { names[NR] = $0; next }
         /^state=/ { place = names[++reached] }
         /^(texts\.unfit|prices\.bare)=/ && !/=none$/ {
