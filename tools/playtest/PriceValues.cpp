@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/canvas/text/TextLayout.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/OutsideText.h"
 #include "engine/input/Screen.h"
@@ -54,6 +55,24 @@ bool HoldsBare(std::string_view text, std::string_view written, std::string_view
     return false;
 }
 
+/// The label's letters as its reader reads them, its lines one after another with a space between.
+std::string AsRead(Text& text) {
+    const TextLayout& layout = text.CurrentLayout();
+    std::string read;
+    for (size_t line = 0; line < layout.Lines().size(); ++line) read += (line > 0 ? " " : "") + layout.LineAsRead(line);
+    return read;
+}
+
+/// What a label that shows the store's price with its unit is wrong in: the unit missing after the amount, or the
+/// price not read as it is written where a reader reads the label, from the right in a right-to-left language.
+std::string Misprice(Text& text, std::string_view written, std::string_view shown) {
+    if (HoldsBare(text.Content(), written, shown)) return fmt::format("\"{}\" for \"{}\"", written, shown);
+    if (text.Content().find(shown) == std::string::npos) return {};
+    if (const std::string read = AsRead(text); read.find(shown) == std::string::npos)
+        return fmt::format("\"{}\" read as \"{}\"", shown, read);
+    return {};
+}
+
 } // namespace
 
 std::string FindBarePrices() {
@@ -69,9 +88,9 @@ std::string FindBarePrices() {
             const Rect area = element.ToScreenRect(element.LocalRect(), canvas->EventCamera());
             if (area.width < 1 || area.height < 1 || !area.Overlaps(screen)) continue;
             for (const auto& [written, shown] : prices) {
-                if (!HoldsBare(text->Content(), written, shown)) continue;
-                found +=
-                    fmt::format("{}{}: \"{}\" for \"{}\"", found.empty() ? "" : "; ", element.Path(), written, shown);
+                const std::string wrong = Misprice(*text, written, shown);
+                if (wrong.empty()) continue;
+                found += fmt::format("{}{}: {}", found.empty() ? "" : "; ", element.Path(), wrong);
                 break;
             }
         }
@@ -85,7 +104,8 @@ namespace {
 
 /// "prices.bare": the labels on the screen that show a price of the store's without the unit that every screen is to
 /// show it with (in the Chinese stores), as "PATH: \"68\" for \"68 元\"; ... (on STATE, dialog DIALOG, in LANGUAGE,
-/// store GROUP)", or "none": a price put together elsewhere than by the prices' formatter.
+/// store GROUP)", or "none": a price put together elsewhere than by the prices' formatter, or one whose lines do not
+/// read as the price where its reader reads them.
 const Value BarePrices("prices.bare", [](std::string_view) -> Reading { return FindBarePrices(); });
 
 } // namespace

@@ -366,6 +366,25 @@ TEST_F(CanvasText, AWrappedRightToLeftParagraphIsBrokenAsItIsRead) {
     EXPECT_EQ(name.LineAsRead(1), "الحربي");
 }
 
+// A label that does not wrap, as a price on its button, lays its line out as it is drawn: read back, each of its lines
+// reads as its reader reads it, from the right where it reads right to left, a figure or a Latin word within it from
+// its left, and as written where nothing in it reads right to left.
+TEST_F(CanvasText, ALineThatIsNotWrappedReadsInItsReadersOrder) {
+    const std::string_view lines[] = {
+        "68 يوان", "يوان 68", "اجمع 12.5 ألف قطعة (ذهب)", "Brisklane يعود", "US$ 1.99 يوان",
+        "$1.99",   "Go!",     "68 يوان\nاجمع (ذهب)",
+    };
+    for (const std::string_view text : lines) {
+        TextLayout layout;
+        layout.Populate(InDrawingOrder(text), {.FontSize = 40, .Wrap = false, .BestFit = false});
+        std::string read;
+        for (size_t line = 0; line < layout.Lines().size(); ++line) {
+            read += (line > 0 ? "\n" : "") + layout.LineAsRead(line);
+        }
+        EXPECT_EQ(read, text);
+    }
+}
+
 TEST_F(CanvasText, WhatThePlayerTypesIsShownJoinedWithTheCaretWhereTheNextLetterGoes) {
     Show("/Field: {rect: center 600x100, TouchArea: , InputField: {Label: Label}, /Label: {Text: {Size: 40}}}");
     Tap({500, 500});

@@ -21,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <span>
 
 namespace Korvalen::Engine {
 namespace {
@@ -347,19 +348,46 @@ int TextLayout::CharacterAtByte(int byteOffset) const {
     return found;
 }
 
+namespace {
+
+/// A line of letters as drawn from the left, in the order in which its reader reads them: from the right where the line
+/// reads right to left, each run of the other direction in its own, its brackets facing as they are written.
+std::u32string ReadBack(const std::u32string& drawn, bool rightToLeft) {
+    const std::u16string units = ToUtf16(ToUtf8(drawn));
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUBiDiPointer bidi(ubidi_open());
+    ubidi_setPara(bidi.getAlias(), units.data(), static_cast<int32_t>(units.size()), rightToLeft ? 1 : 0, nullptr,
+                  &status);
+    std::u16string read(units.size() + 1, u'\0');
+    const int32_t written =
+        ubidi_writeReordered(bidi.getAlias(), read.data(), static_cast<int32_t>(read.size()),
+                             UBIDI_DO_MIRRORING | UBIDI_KEEP_BASE_COMBINING | UBIDI_REMOVE_BIDI_CONTROLS, &status);
+    if (U_FAILURE(status)) return drawn;
+    read.resize(written);
+    return ToUtf32(ToUtf8(read));
+}
+
+} // namespace
+
 std::string TextLayout::LineAsRead(size_t line) const {
     const int start = _lines.at(line).StartCharacter;
     const int end = line + 1 < _lines.size() ? _lines[line + 1].StartCharacter : _visibleCount;
     std::u32string letters;
+    bool rightToLeft = false;
     for (int index = start; index < end; ++index) {
         const int at = _readingOrder[index];
         const CharacterBox& character = _characters[at];
+        rightToLeft |= character.Codepoint == RightToLeftMark;
         if (character.IsMarkup || character.Codepoint == '\n') continue;
         // A bracket is drawn facing the other way in a right-to-left run.
         const bool mirrored = !_levels.empty() && (_levels[at] & 1);
         letters += mirrored ? static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character.Codepoint)))
                             : character.Codepoint;
     }
+    // A line that was not wrapped was never put in reading order: it stands as it is drawn, from the left. One that
+    // holds right-to-left letters is read back as the bidirectional algorithm would draw it, which undoes the drawing.
+    const auto drawn = std::span(_characters).subspan(start, std::max(end - start, 0));
+    if (_levels.empty() && std::ranges::any_of(drawn, IsRightToLeft)) letters = ReadBack(letters, rightToLeft);
     // Marks in their canonical order: the layout draws a shadda under the vowel that sits on it.
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* composed = icu::Normalizer2::getNFCInstance(status);
