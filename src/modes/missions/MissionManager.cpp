@@ -2,12 +2,14 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "foundation/util/OutsideValues.h"
 #include "modes/missions/CountingMissionControllers.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "modes/missions/MysteryMissionReveal.h"
@@ -250,7 +252,8 @@ void MissionManager::RefreshProperties() {
     _missionsDay = ReadMissionsDay(Preferences->GetString(DayKey), end);
     // The next day as the zone of this launch has it; an end set by hand, with no day, stands as it was set.
     MissionEndTime = end != Unset && _missionsDay.IsCounted() ? _missionsDay.NextDay() : end;
-    SuccessfullyCompletedMissionCount = Preferences->GetInt(CompletedCountKey);
+    SuccessfullyCompletedMissionCount =
+        Enterprise::SavedDataDamage::ReadInt(*Preferences, CompletedCountKey, 0, 0, Enterprise::Outside::Cap);
     AutoOpenMissionsPanel = Preferences->GetBool(AutoOpenKey);
     ShouldShowMissionNotification = Preferences->GetBool(NotificationKey);
 }
