@@ -58,11 +58,13 @@ shapes=$(keys shapes)
 for shape in control $shapes; do
     alongside "$shape" trip "$shape" </dev/null
 done
-together
+# A shape whose launches failed is named, and the others are looked at all the same.
+failed=0
+together || failed=1
 
 shown() { grep -E '^[a-z.-]+=' "$1" | grep -v '^texts.shown=\|^dialog=' || true; }
-failed=0
 for shape in $shapes; do
+    [[ -f $shape.again ]] || continue
     # The balances and counts of the record: what a reward given again, or a count lost, would change. The moment of
     # the last save is the one field that the time of a launch's notice moves.
     if ! diff <(grep -v '^lST ' control.record) <(grep -v '^lST ' "$shape.record") >/dev/null; then

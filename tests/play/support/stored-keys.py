@@ -104,7 +104,16 @@ def leaf(value, shape):
     return value
 
 
+def packed(ticks, like):
+    """A stamp of `ticks` packed as the game packs one of the zone of the stamp `like` (UTC, or local below 0)."""
+    if like is not None and WHOLE.fullmatch(like) and int(like) < 0:
+        return str(((ticks & ((1 << 62) - 1)) | (2 << 62)) - (1 << 64))
+    return str(TICKS_UTC | ticks)
+
+
 def damaged(value, kind, shape):
+    if kind == "date" and shape in ("far-ahead", "far-behind"):
+        return packed(FAR_AHEAD_TICKS if shape == "far-ahead" else FAR_BEHIND_TICKS, value)
     if kind == "json" and value is not None and shape != "wrong-kind":
         try:
             return json.dumps(leaf(json.loads(value), shape))
