@@ -89,7 +89,8 @@ for shape in $shapes; do
         ! grep -q '^dialog=PartlyDamagedSaveDialogState' "$shape.first"; then
         echo "$shape: a value was set back and the player was not told" && failed=1
     fi
-    if ! diff <(shown "$shape.first") <(shown "$shape.second") >/dev/null ||
+    # The run between the two launches may advance a mission.
+    if ! diff <(shown "$shape.first" | grep -v '^mission') <(shown "$shape.second" | grep -v '^mission') >/dev/null ||
         ! diff <(grep -v '^lST ' control.again) <(grep -v '^lST ' "$shape.again") >/dev/null; then
         echo "$shape: the launch after shows otherwise:"
         diff <(shown "$shape.first") <(shown "$shape.second")

@@ -145,7 +145,7 @@ void MissionManager::CreateNewMissions() {
         return;
     }
 
-    FillSlots();
+    FillSlots(Slots());
     TutorialManager->SetTutorialDone(TutorialSecondaryStage::FTUEMissionsShown);
     // New missions come with the next day, which no move of the device's zone brings sooner.
     _missionsDay = Engine::CountedDay::Today();
@@ -159,7 +159,18 @@ void MissionManager::CreateNewMissions() {
 }
 
 bool MissionManager::TryLoadMissions() {
-    if (!std::ranges::all_of(Slots(), &MissionWrapper::TryLoad)) return false;
+    std::vector<MissionWrapper*> unread;
+    for (MissionWrapper* slot : Slots())
+        if (!slot->TryLoad()) unread.push_back(slot);
+    // A slot whose saved mission is none that the list holds draws today's again, and the player is told; the others
+    // keep theirs, and their progress.
+    if (!unread.empty()) {
+        for (const MissionWrapper* slot : unread)
+            Enterprise::SavedDataDamage::Report(slot->MissionControllerConfigIdKey,
+                                                fmt::format("no mission is {}", slot->MissionControllerConfigId));
+        FillSlots(unread);
+        for (MissionWrapper* slot : unread) slot->Save();
+    }
     StopListeningToCompletions();
     ListenToCompletions();
     return true;
@@ -258,13 +269,17 @@ void MissionManager::RefreshProperties() {
     ShouldShowMissionNotification = Preferences->GetBool(NotificationKey);
 }
 
-void MissionManager::FillSlots() {
+void MissionManager::FillSlots(std::span<MissionWrapper* const> slots) {
     if (TutorialManager->FTUEMissionsShown()) {
         auto candidates = MissionListConfig::GetUniqueRandomConfigs(_missionListConfig->RandomMissionsPool);
-        for (MissionWrapper* slot : Slots()) slot->CreateNormalMissionController(FirstStatus(*slot), candidates);
+        // A slot drawn alone draws none that another slot holds today.
+        for (const MissionWrapper* other : Slots())
+            if (std::ranges::find(slots, other) == slots.end())
+                std::erase(candidates, _missionListConfig->GetConfigWithId(other->MissionControllerConfigId));
+        for (MissionWrapper* slot : slots) slot->CreateNormalMissionController(FirstStatus(*slot), candidates);
         return;
     }
-    for (MissionWrapper* slot : Slots()) {
+    for (MissionWrapper* slot : slots) {
         MissionConfig* config = _missionListConfig->FTUEMissionList.at(static_cast<size_t>(slot->MissionDifficulty));
         slot->CreateFTUEMissionController(FirstStatus(*slot), Need(config));
     }
