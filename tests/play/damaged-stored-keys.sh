@@ -7,8 +7,10 @@ source "$(dirname "$0")/support/side-by-side.bash"
 keys() { python3 "$(dirname "$0")/support/stored-keys.py" "$@"; }
 export -f keys
 
-"$BRISKLANE_BIN/playtest" --data good --profile veteran - <<<$'until state == HomeState\nseconds 3' >/dev/null
-
+# The moments of the bundled schedule that the sweep plays at: the first day, with the token event, and the first of
+# the digging event's.
+declare -A moments=([token]=2027-01-04T12:00:00Z [digging]=2027-01-18T12:00:00Z)
+export BRISKLANE_BIN
 # What a launch shows of the events' counts and the home screen, a line each, for two launches to be compared.
 cat >look.play <<'SCRIPT'
 until state == HomeState
@@ -40,62 +42,74 @@ seconds 3
 expect run.crashed == no
 SCRIPT
 
-# trip SHAPE: the save damaged in SHAPE (or left whole, for "control"), launched twice.
+# trip SAVE MOMENT SHAPE: a veteran's save at MOMENT, damaged in SHAPE (or left whole, for "control"), launched twice.
 trip() {
-    local shape=$1 save=$1
-    rm -rf "$save" && cp -r good "$save"
+    local save=$1 moment=$2 shape=$3
+    play() { "$BRISKLANE_BIN/playtest" --data "$save" --set "time=$moment" "$@"; }
+    rm -rf "$save"
+    play --profile veteran - <<<$'until state == HomeState\nseconds 3' >/dev/null || return 1
     [[ $shape == control ]] || keys damage "$save" "$shape"
-    "$BRISKLANE_BIN/playtest" --data "$save" look.play >"$save.first" 2>&1 || { cat "$save.first" && return 1; }
+    play look.play >"$save.first" 2>&1 || { cat "$save.first" && return 1; }
     keys record "$save" >"$save.record"
-    "$BRISKLANE_BIN/playtest" --data "$save" - <<<$'until state == HomeState\nseconds 5\nexpect dialog == none' ||
-        return 1
-    "$BRISKLANE_BIN/playtest" --data "$save" look.play >"$save.second" 2>&1 || { cat "$save.second" && return 1; }
+    play - <<<$'until state == HomeState\nseconds 5\nexpect dialog == none' || return 1
+    play look.play >"$save.second" 2>&1 || { cat "$save.second" && return 1; }
     keys record "$save" >"$save.again"
 }
 export -f trip
 
 shapes=$(keys shapes)
-for shape in control $shapes; do
-    alongside "$shape" trip "$shape" </dev/null
+for moment in "${!moments[@]}"; do
+    for shape in control $shapes; do
+        alongside "$moment-$shape" trip "$moment-$shape" "${moments[$moment]}" "$shape" </dev/null
+    done
 done
 # A shape whose launches failed is named, and the others are looked at all the same.
 failed=0
 together || failed=1
 
 shown() { grep -E '^[a-z.-]+=' "$1" | grep -v '^texts.shown=\|^dialog=' || true; }
-for shape in $shapes; do
-    [[ -f $shape.again ]] || continue
+# look SAVE CONTROL: what the damaged save's launches showed and kept, against the undamaged one's.
+look() {
+    local save=$1 control=$2 bad=0 lost attempts days
+    [[ -f $save.again ]] || return 1
     # The balances and counts of the record: what a reward given again, or a count lost, would change. The moment of
     # the last save is the one field that the time of a launch's notice moves.
-    if ! diff <(grep -v '^lST ' control.record) <(grep -v '^lST ' "$shape.record") >/dev/null; then
-        echo "$shape: the player's record is not what the undamaged save keeps:"
-        diff <(grep -v '^lST ' control.record) <(grep -v '^lST ' "$shape.record") | head -20
-        failed=1
+    if ! diff <(grep -v '^lST ' "$control".record) <(grep -v '^lST ' "$save.record") >/dev/null; then
+        echo "$save: the player's record is not what the undamaged save keeps:"
+        diff <(grep -v '^lST ' "$control".record) <(grep -v '^lST ' "$save.record") | head -20
+        bad=1
     fi
-    if grep -E '^texts\.shown=.*(^|[| ])[-−][0-9]' "$shape.first"; then
-        echo "$shape: a figure shown is negative" && failed=1
+    if grep -E '^texts\.shown=.*(^|[| ])[-−][0-9]' "$save.first"; then
+        echo "$save: a figure shown is negative" && bad=1
     fi
-    if shown "$shape.first" | grep -E '=-[0-9]' | grep -v '^cascade-offer.claimed=-1$'; then
-        echo "$shape: an event's count is negative" && failed=1
+    if shown "$save.first" | grep -E '=-[0-9]' | grep -v '^cascade-offer.claimed=-1$'; then
+        echo "$save: an event's count is negative" && bad=1
     fi
     # What the undamaged save shows, such as today's missions, is not lost.
-    if lost=$(join -t= <(shown control.first | sort) <(shown "$shape.first" | sort) | grep -v '=none=' | grep '=none$'); then
-        echo "$shape: lost, where the undamaged save shows them:" $lost && failed=1
+    if lost=$(join -t= <(shown "$control".first | sort) <(shown "$save.first" | sort) | grep -v '=none=' | grep '=none$'); then
+        echo "$save: lost, where the undamaged save shows them:" $lost && bad=1
     fi
-    attempts=$(sed -n 's/^lava-event.attempts=//p' "$shape.first")
-    days=$(sed -n 's/^sign-in.days=//p' "$shape.first")
-    ((attempts <= 3 && days <= 7)) || { echo "$shape: $attempts free lava runs, $days sign-in days" && failed=1; }
-    if grep -q 'could not be used and was set back' "$shape.first" "$shape.log" &&
-        ! grep -q '^dialog=PartlyDamagedSaveDialogState' "$shape.first"; then
-        echo "$shape: a value was set back and the player was not told" && failed=1
+    attempts=$(sed -n 's/^lava-event.attempts=//p' "$save.first")
+    days=$(sed -n 's/^sign-in.days=//p' "$save.first")
+    ((attempts <= 3 && days <= 7)) || { echo "$save: $attempts free lava runs, $days sign-in days" && bad=1; }
+    if grep -q 'could not be used and was set back' "$save.first" "$save.log" &&
+        ! grep -q '^dialog=PartlyDamagedSaveDialogState' "$save.first"; then
+        echo "$save: a value was set back and the player was not told" && bad=1
     fi
     # The run between the two launches may advance a mission.
-    if ! diff <(shown "$shape.first" | grep -v '^mission') <(shown "$shape.second" | grep -v '^mission') >/dev/null ||
-        ! diff <(grep -v '^lST ' control.again) <(grep -v '^lST ' "$shape.again") >/dev/null; then
-        echo "$shape: the launch after shows otherwise:"
-        diff <(shown "$shape.first") <(shown "$shape.second")
-        diff <(grep -v '^lST ' control.again) <(grep -v '^lST ' "$shape.again")
-        failed=1
+    if ! diff <(shown "$save.first" | grep -v '^mission') <(shown "$save.second" | grep -v '^mission') >/dev/null ||
+        ! diff <(grep -v '^lST ' "$control".again) <(grep -v '^lST ' "$save.again") >/dev/null; then
+        echo "$save: the launch after shows otherwise:"
+        diff <(shown "$save.first") <(shown "$save.second")
+        diff <(grep -v '^lST ' "$control".again) <(grep -v '^lST ' "$save.again")
+        bad=1
     fi
+    return $bad
+}
+
+for moment in "${!moments[@]}"; do
+    for shape in $shapes; do
+        look "$moment-$shape" "$moment-control" || failed=1
+    done
 done
 exit $failed
