@@ -24,6 +24,7 @@ print lava-event.tokens
 print sign-in.days
 print vaults.diamond
 print vaults.opened
+print vaults.owed
 print token-event.milestone
 print cascade-offer.claimed
 print cascade-offer.videos
@@ -84,6 +85,10 @@ look() {
     fi
     if shown "$save.first" | grep -E '=-[0-9]' | grep -v '^cascade-offer.claimed=-1$'; then
         echo "$save: an event's count is negative" && bad=1
+    fi
+    # No vault is owed that the undamaged save does not owe.
+    if ! diff <(grep -E '^vaults\.(diamond|owed)=' "$control.first") <(grep -E '^vaults\.(diamond|owed)=' "$save.first"); then
+        echo "$save: vaults are owed that were never won" && bad=1
     fi
     # What the undamaged save shows, such as today's missions, is not lost.
     if lost=$(join -t= <(shown "$control".first | sort) <(shown "$save.first" | sort) | grep -v '=none=' | grep '=none$'); then
