@@ -22,6 +22,8 @@ print texts.shown
 print lava-event.attempts
 print lava-event.tokens
 print sign-in.days
+print sign-in.free
+print sign-in.video
 print vaults.diamond
 print vaults.opened
 print vaults.owed
@@ -43,12 +45,33 @@ seconds 3
 expect run.crashed == no
 SCRIPT
 
-# trip SAVE MOMENT SHAPE: a veteran's save at MOMENT, damaged in SHAPE (or left whole, for "control"), launched twice.
+# A veteran who has won three races in a row and taken the day's sign-in gift, at each moment: more of the saved counts
+# hold something to damage.
+for moment in "${!moments[@]}"; do
+    "$BRISKLANE_BIN/playtest" --data "$moment-base" --set "time=${moments[$moment]}" --profile veteran - >/dev/null <<'SCRIPT'
+until state == HomeState
+seconds 3
+race-streak won 3
+tap SignIn
+seconds 2
+tap SignIn
+until dialog == RewardDialogState
+seconds 2
+tap Close
+until dialog == none
+tap Close
+until state == HomeState
+seconds 2
+expect sign-in.free == 1
+SCRIPT
+done
+
+# trip BASE SAVE MOMENT SHAPE: a copy of BASE at MOMENT, damaged in SHAPE (or left whole, for "control"), launched
+# twice.
 trip() {
-    local save=$1 moment=$2 shape=$3
+    local base=$1 save=$2 moment=$3 shape=$4
     play() { "$BRISKLANE_BIN/playtest" --data "$save" --set "time=$moment" "$@"; }
-    rm -rf "$save"
-    play --profile veteran - <<<$'until state == HomeState\nseconds 3' >/dev/null || return 1
+    rm -rf "$save" && cp -r "$base" "$save"
     [[ $shape == control ]] || keys damage "$save" "$shape"
     play look.play >"$save.first" 2>&1 || { cat "$save.first" && return 1; }
     keys record "$save" >"$save.record"
@@ -61,7 +84,7 @@ export -f trip
 shapes=$(keys shapes)
 for moment in "${!moments[@]}"; do
     for shape in control $shapes; do
-        alongside "$moment-$shape" trip "$moment-$shape" "${moments[$moment]}" "$shape" </dev/null
+        alongside "$moment-$shape" trip "$moment-base" "$moment-$shape" "${moments[$moment]}" "$shape" </dev/null
     done
 done
 # A shape whose launches failed is named, and the others are looked at all the same.
@@ -90,8 +113,12 @@ look() {
     if ! diff <(grep -E '^vaults\.(diamond|owed)=' "$control.first") <(grep -E '^vaults\.(diamond|owed)=' "$save.first"); then
         echo "$save: vaults are owed that were never won" && bad=1
     fi
-    # What the undamaged save shows, such as today's missions, is not lost.
-    if lost=$(join -t= <(shown "$control".first | sort) <(shown "$save.first" | sort) | grep -v '=none=' | grep '=none$'); then
+    # What the undamaged save shows, such as today's missions, is not lost. The sign-in's progress whose every field
+    # reads, of another run of its calendar (an earlier start, another id), or none at all, starts the calendar afresh.
+    local afresh='^$'
+    [[ $save == *-far-behind || $save == *-unknown-ids || $save == *-wrong-kind ]] && afresh='^sign-in\.'
+    if lost=$(join -t= <(shown "$control".first | sort) <(shown "$save.first" | sort) | grep -v '=none=' |
+        grep -v "$afresh" | grep '=none$'); then
         echo "$save: lost, where the undamaged save shows them:" $lost && bad=1
     fi
     attempts=$(sed -n 's/^lava-event.attempts=//p' "$save.first")

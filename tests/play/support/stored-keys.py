@@ -19,9 +19,11 @@ STORE = "com.korvalen.brisklane.preferences"
 RECORD = "com.korvalen.enterprise.persistence"
 
 # What is no reward nor progress, and whose damage the game may take as it comes: the save's machinery, the
-# downloads' caches, the developer menu, which the other sweeps of the save hold.
+# downloads' caches, the developer menu, which the other sweeps of the save hold; and the digests of an event's
+# configuration, any other value of which is a new configuration that starts the event afresh, so that it would read
+# none of the progress that the sweep damages beside it.
 NOT_SWEPT = re.compile(
-    r"^(PersistenceManager::|MigratedToPersistenceManager|Korvalen\.Common\.Util\.MigrationPreferences|"
+    r"(Hash|HashId)$|^(PersistenceManager::|MigratedToPersistenceManager|Korvalen\.Common\.Util\.MigrationPreferences|"
     r"DownloadManager::|HubMapDownloadManager::|FilePersistentCacheIndex|WebMeshManagerUrls|CachedHubConfig|"
     r"DeveloperMenuV2|developerMenuPrefs|LocalizationManager\.|AppSession\.|AppTiming\.|LastSessionState|"
     r"Brsk::RemoteRestoreConflictManager|PurchasingWorker\.|SpecialOffers\.ProcessingSpecialOffers|"
