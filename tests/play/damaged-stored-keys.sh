@@ -32,6 +32,8 @@ print cascade-offer.claimed
 print cascade-offer.videos
 print weekly.state
 print extraction.runs
+print digging-event.level
+print digging-event.broken
 print mission.easy.progress
 print mission.hard.progress
 print contest.used
@@ -45,8 +47,8 @@ seconds 3
 expect run.crashed == no
 SCRIPT
 
-# A veteran who has won three races in a row and taken the day's sign-in gift, at each moment: more of the saved counts
-# hold something to damage.
+# A veteran who has won three races in a row, taken the day's sign-in gift and the cascade's first, and broken a tile of
+# the digging event's level where it runs, at each moment: more of the saved counts hold something to damage.
 for moment in "${!moments[@]}"; do
     "$BRISKLANE_BIN/playtest" --data "$moment-base" --set "time=${moments[$moment]}" --profile veteran - >/dev/null <<'SCRIPT'
 until state == HomeState
@@ -63,6 +65,19 @@ tap Close
 until state == HomeState
 seconds 2
 expect sign-in.free == 1
+if state == DiggingEventState then tap Tile0-0/Dirt
+seconds 2
+if state == DiggingEventState then tap Close
+until state == HomeState
+seconds 1
+tap OpenCascadeOffer
+until state == CascadeOfferState
+seconds 1
+tap Road/Cell1
+expect cascade-offer.claimed == 0
+tap Close
+until state == HomeState
+seconds 1
 SCRIPT
 done
 

@@ -23,7 +23,7 @@ RECORD = "com.korvalen.enterprise.persistence"
 # configuration, any other value of which is a new configuration that starts the event afresh, so that it would read
 # none of the progress that the sweep damages beside it.
 NOT_SWEPT = re.compile(
-    r"(Hash|HashId)$|^(PersistenceManager::|MigratedToPersistenceManager|Korvalen\.Common\.Util\.MigrationPreferences|"
+    r".*(Hash|HashId)$|^(PersistenceManager::|MigratedToPersistenceManager|Korvalen\.Common\.Util\.MigrationPreferences|"
     r"DownloadManager::|HubMapDownloadManager::|FilePersistentCacheIndex|WebMeshManagerUrls|CachedHubConfig|"
     r"DeveloperMenuV2|developerMenuPrefs|LocalizationManager\.|AppSession\.|AppTiming\.|LastSessionState|"
     r"Brsk::RemoteRestoreConflictManager|PurchasingWorker\.|SpecialOffers\.ProcessingSpecialOffers|"
