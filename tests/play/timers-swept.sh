@@ -1,19 +1,26 @@
 # The check of the timers names every class of src/ that measures or shows a time left, however it names the door,
-# that no case of the clock's sweeps marks as reached, and every mark that names no timer, marks a case that the
-# script never plays, or reaches a timer still listed as a known gap; a mention in a comment is no timer. The whole
-# tree holds.
+# that no case of the clock's sweeps or unit case marks as reached, and every mark that names no timer, marks a case
+# that the script never plays, or stands above no unit test; a mention in a comment is no timer. The whole
+# tree holds, with no timer left out.
 root=$(cd "$(dirname "$0")/../.." && pwd -P)
 python3 "$root/tools/scripts/check_timers_swept.py"
 
 sweeps=(clock-turned-back.sh clock-far.sh calendar-edges.sh countdown-across-clock-change.sh)
 rm -rf sample && mkdir -p sample/tests/play && cp -rs "$root/src" sample/src
+# The unit cases that mark what they reach, each where it lies.
+(cd "$root" && grep -rlZ --include='*.cpp' '^ *// Reaches:' tests) | while IFS= read -r -d '' unit; do
+    mkdir -p "sample/$(dirname "$unit")" && cp "$root/$unit" "sample/$unit"
+done
 
-# Each planted source, what it writes, the lines added to the end of a sweep (or a mark taken out of one, after "-"),
-# and what the check says of it.
+# Each planted source, what it writes, the lines added to the end of a sweep (or a mark taken out of one, after "-",
+# or a unit case's source of tests/, after "//"), and what the check says of it.
 while IFS='|' read -r source code sweep said; do
     status=0
     for each in "${sweeps[@]}"; do cp "$root/tests/play/$each" sample/tests/play/; done
-    if [[ $sweep == -* ]]; then
+    rm -f sample/tests/ui/PlantedTest.cpp
+    if [[ $sweep == //* ]]; then
+        mkdir -p sample/tests/ui && printf '%b\n' "$sweep" >sample/tests/ui/PlantedTest.cpp
+    elif [[ $sweep == -* ]]; then
         sed -i "/^# Reaches: ${sweep#-}\$/d" sample/tests/play/clock-turned-back.sh
     elif [[ -n $sweep ]]; then
         printf '%b\n' "$sweep" >>sample/tests/play/clock-far.sh
@@ -37,6 +44,8 @@ src/ui/shop/FreshTimer.cpp|return Engine::Countdown::Until(_end);|# Reaches: Fre
 src/ui/shop/FreshTimer.cpp|return Engine::Countdown::Until(_end);|# Reaches: FreshTimer\nunplayed() {\n    :\n}|marks unplayed, which the script never plays
 ||-ObstacleArenaTicketManager|src/modes/arena/ObstacleArenaTicketManager.cpp: ObstacleArenaTicketManager shows
 ||# Reaches: Nowhere|marks Nowhere, which is no timer of src/
-||# Reaches: TextTimerController|TextTimerController is reached by tests/play/clock-far.sh
 ||# Reaches: RaceWidgets|RaceWidgets is both marked reached and listed in NOT_TIMERS
+src/ui/shop/FreshTimer.cpp|return Engine::Countdown::Until(_end);|// Reaches: FreshTimer\n// turns the clock\nTEST_F(Fresh, Counts) {}|holds
+src/ui/shop/FreshTimer.cpp|return Engine::Countdown::Until(_end);|// Reaches: FreshTimer\nvoid Counts() {}|the mark stands above no test
+||// Reaches: Nowhere\nTEST(Fresh, Counts) {}|tests/ui/PlantedTest.cpp:1 (Fresh.Counts): marks Nowhere, which is no timer
 CASES

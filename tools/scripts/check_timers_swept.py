@@ -9,8 +9,13 @@ reaches by a comment line in the comment block above its function:
 
     # Reaches: VaultManager VaultButtonController
 
-and a mark above anything else than a function stands for the whole script. A mark that names no timer, or marks a
-function that the script never plays, fails too, and so does a line of the tables below that no longer holds.
+and a mark above anything else than a function stands for the whole script. A unit case of tests/ that turns the
+engine's clock around a timer's class says so in the same words, in the comment block above its test:
+
+    // Reaches: MessageCellControllers
+
+A mark that names no timer, marks a function that the script never plays, or stands above anything else than a test,
+fails too, and so does a line of the table below that no longer holds.
 
     check_timers_swept.py [ROOT]
 """
@@ -39,17 +44,10 @@ NOT_TIMERS = {
     "VaultInfoDialogController": "a metal vault's cracking time as the configuration sets it, a span that no clock "
                                  "counts down",
 }
-# Timers that no case reaches yet, each with why: each is a case still to be written.
-KNOWN_GAPS = {
-    "ProgressionSegments": "the token event's progression layout, which the bundled event does not use",
-    "RunnerUiController": "the double-up's timer in a run, which no case earns",
-    "ShopConfiguration": "the shop offers' own ends, which no case's configuration sends",
-    "OfferCellControllers": "the shop offers' timers, which no case's configuration sends",
-    "MessageCellControllers": "the shop's message cells' timers, which no case's configuration sends",
-    "TextTimerController": "the toolkit's timer label, which no screen lays out yet",
-}
 MARK = re.compile(r"^\s*#\s*Reaches:(.*)$")
 FUNCTION = re.compile(r"^(\w+)\s*\(\)\s*\{")
+UNIT_MARK = re.compile(r"^\s*//\s*Reaches:(.*)$")
+UNIT_TEST = re.compile(r"^\s*(?:TEST|TEST_F|TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
 
 
 def timers():
@@ -90,17 +88,32 @@ def marks(problems):
     return reached
 
 
+def unit_marks(problems, reached):
+    """Adds each timer that a unit case of tests/ marks, with where."""
+    for path in sorted((root / "tests").rglob("*.cpp")):
+        name = path.relative_to(root).as_posix()
+        lines = path.read_text(encoding="utf-8", errors="ignore").splitlines()
+        for number, line in enumerate(lines, 1):
+            mark = UNIT_MARK.match(line)
+            if not mark:
+                continue
+            following = next((rest for rest in lines[number:] if not rest.lstrip().startswith("//")), "")
+            test = UNIT_TEST.match(following)
+            if not test:
+                problems.append(f"{name}:{number}: the mark stands above no test")
+                continue
+            for timer in mark[1].split():
+                reached.setdefault(timer, []).append(f"{name}:{number} ({test[1]}.{test[2]})")
+
+
 problems = []
 found = timers()
 reached = marks(problems)
+unit_marks(problems, reached)
 for timer, files in sorted(found.items()):
     if timer in NOT_TIMERS:
         if timer in reached:
             problems.append(f"{files[0]}: {timer} is both marked reached and listed in NOT_TIMERS: keep one")
-        continue
-    if timer in KNOWN_GAPS:
-        if timer in reached:
-            problems.append(f"{files[0]}: {timer} is reached by {reached[timer][0]}: take it out of KNOWN_GAPS")
         continue
     if timer not in reached:
         problems.append(f"{files[0]}: {timer} shows or rations by a time left, and no case of the clock's sweeps "
@@ -109,9 +122,8 @@ for timer, places in sorted(reached.items()):
     if timer not in found:
         problems.append(f"{places[0]}: marks {timer}, which is no timer of src/ (no file of that name names "
                         "Countdown or TimerTextHelper)")
-for table, entries in (("NOT_TIMERS", NOT_TIMERS), ("KNOWN_GAPS", KNOWN_GAPS)):
-    for timer in sorted(set(entries) - set(found)):
-        problems.append(f"tools/scripts/check_timers_swept.py: {table} names {timer}, which is no timer of src/ now: "
-                        "take it out")
+for timer in sorted(set(NOT_TIMERS) - set(found)):
+    problems.append(f"tools/scripts/check_timers_swept.py: NOT_TIMERS names {timer}, which is no timer of src/ now: "
+                    "take it out")
 print("\n".join(problems), file=sys.stderr)
 sys.exit(1 if problems else 0)

@@ -1,12 +1,13 @@
 #include "meta/shop/ShopManager.h"
 
 #include "backend/timing/AppSession.h"
+#include "data/events/EventWindow.h"
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/time/Calendar.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/util/collections/CollectionUtils.h"
-#include "foundation/util/timers/TimeUtils.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"
@@ -55,10 +56,17 @@ const IapBundleRewards* BundleOf(PackType type) {
     }
 }
 
+/// None for an offer whose end leaves the calendar, which is passed over alone and reported.
 std::shared_ptr<ShopProductConfiguration> ReadProduct(const Config::SpecialIapScreen& entry) {
     const auto product = std::make_shared<ShopProductConfiguration>();
     product->Id = entry.Id.value_or("");
-    if (entry.ValidUntil != 0) product->ValidUntil = TimeUtils::ToDateTime(entry.ValidUntil);
+    if (entry.ValidUntil != 0) {
+        product->ValidUntil = Engine::Calendar::FromUnixMilliseconds(entry.ValidUntil);
+        if (!product->ValidUntil) {
+            EventWindow::ReportRefused("special-iap-screen");
+            return nullptr;
+        }
+    }
     product->BackgroundImageUrl = entry.BackgroundImageUrl.value_or("");
     product->BadgeImageUrl = entry.BadgeImageUrl.value_or("");
     product->IsNew = entry.IsNew;
@@ -85,7 +93,9 @@ ShopConfiguration ShopConfigurationManager::ParseBackendConfiguration(const Game
     }
     if (BackendConfigurationManager->Ready() && configuration.Ext && configuration.Ext->SpecialIapScreen) {
         shop.Products.clear();
-        for (const auto& entry : *configuration.Ext->SpecialIapScreen) shop.Products.push_back(ReadProduct(entry));
+        for (const auto& entry : *configuration.Ext->SpecialIapScreen) {
+            if (auto product = ReadProduct(entry)) shop.Products.push_back(std::move(product));
+        }
     }
     return shop;
 }

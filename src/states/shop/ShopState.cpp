@@ -1,5 +1,7 @@
 #include "states/shop/ShopState.h"
 
+#include <algorithm>
+
 #include "backend/persistence/UserPrefs.h"
 #include "data/collection/TransportData.h"
 #include "data/popups/MasterPopups.h"
@@ -217,6 +219,9 @@ void ShopState::OnUpdate() {
     _networkAvailablePollingTimer.Update(Engine::Time::Delta());
     UpdateVaults();
     ShopManager->RefreshProductsIfAnyProductExpired(_displayedProducts);
+    // The row of bundles beside each other holds products of its own, which end as the others do.
+    const auto hasEnded = [](const StoreSecondaryOfferData& offer) { return offer.Product->DidExpire(); };
+    if (std::ranges::any_of(_displayedSecondaryProducts, hasEnded)) ShopManager->RefreshAllProducts();
     // A shop left open across floor is lava's end drops the pass's cell, as it leaves it out once the event is over.
     if (_offersLavaPass && !CanOfferLavaPass()) DisplayShopList(false);
     if (!_userPaidTransitionDone && !AdPlugin->AdsEnabled()) {

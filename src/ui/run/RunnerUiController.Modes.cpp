@@ -50,7 +50,7 @@ void RunnerUiController::SetDiggingEventData(bool enabled, Engine::Sprite* icon)
 
 void RunnerUiController::ShowDoubleUp(Engine::Sprite* tokenImage, TimeSpan expirationTimeOfDay) {
     TokenDoubleUpIcon->SetSprite(tokenImage);
-    _doubleUpExpirationTime = expirationTimeOfDay;
+    _doubleUpEnd = (Engine::Clock::Today() + expirationTimeOfDay).ToUniversalTime();
     RunnerUiAnimationController->ShowDoubleUp();
 }
 
@@ -93,13 +93,13 @@ void RunnerUiController::UpdateEventCounters() {
     if (_diggingEventEnabled) {
         DiggingEventTokensItc->SetValue(_run->TokensCollectedUi);
     } else if (_parts && _parts->ShowTokens(_run->TokensCollectedUi)) {
-        if (_doubleUpExpirationTime) UpdateDoubleUpTimer();
+        if (_doubleUpEnd) UpdateDoubleUpTimer();
     }
 }
 
 void RunnerUiController::UpdateDoubleUpTimer() {
-    const TimeSpan remaining = Engine::Countdown::Until(Engine::Clock::Today() + *_doubleUpExpirationTime);
-    if (remaining.TotalSeconds() > 1) DoubleUpTimerText->SetContent(TimerTextHelper::GetFormattedTimerText(remaining));
+    // Once it is over the countdown says so, rather than keep the last time that it showed.
+    DoubleUpTimerText->SetContent(TimerTextHelper::GetFormattedTimerText(Engine::Countdown::Until(*_doubleUpEnd)));
 }
 
 void RunnerUiController::UpdateModePanels() {

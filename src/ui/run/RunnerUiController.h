@@ -168,9 +168,10 @@ public:
 
     // RunnerUiController.Modes.cpp: timed events and the other modes
     void SetDiggingEventData(bool enabled, Engine::Sprite* icon) override;
-    /// The expiry is a local time of day.
+    /// The expiry is a local time of day, today's where the run starts: the countdown goes to that moment, which a
+    /// later move of the clock or the zone, or midnight, leaves where it is.
     void ShowDoubleUp(Engine::Sprite* tokenImage, TimeSpan expirationTimeOfDay);
-    void StopDoubleUpCounter() { _doubleUpExpirationTime.reset(); }
+    void StopDoubleUpCounter() { _doubleUpEnd.reset(); }
     void CreateHealthFly(bool checkpoint) override;
     void CreateTokenFly(int amount, bool doubleUp) override;
     void SetCheckpointWaterGain(float amount) override;
@@ -205,7 +206,8 @@ private:
     float _headStartTimer = 0;
     int _framesCounter = 0;
     bool _diggingEventEnabled = false;
-    std::optional<TimeSpan> _doubleUpExpirationTime;
+    /// UTC.
+    std::optional<DateTime> _doubleUpEnd;
 };
 
 } // namespace Korvalen::Brisklane

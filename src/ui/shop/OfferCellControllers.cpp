@@ -21,6 +21,10 @@ namespace {
 constexpr int TimerHours = 24;
 constexpr std::string_view NewBadgeKey = "character.new";
 
+bool ShowsTimer(const std::optional<TimeSpan>& timeLeft) {
+    return timeLeft && *timeLeft < TimeSpan::FromHours(TimerHours);
+}
+
 Engine::OutsideText PriceOf(const std::shared_ptr<PurchasePack>& pack) {
     return pack ? pack->FormattedPrice() : Engine::OutsideText();
 }
@@ -137,7 +141,7 @@ void StoreOfferCellController::UpdateCell(const CellData& data) {
     Background->SetTexture(product.BackgroundTexture());
     LootboxInfo->SetActive(isVault);
     GeneralInfo->SetActive(!isVault);
-    TimerPanel->SetActive(timeLeft && *timeLeft < TimeSpan::FromHours(TimerHours));
+    TimerPanel->SetActive(ShowsTimer(timeLeft));
     Badge->SetActive((product.IsNew() || product.BadgeText.ShowsAnything()) && !isOneTimeOffer);
     // A badge is the game's own "new", or the configuration's words.
     if (product.IsNew())
@@ -157,6 +161,8 @@ void StoreOfferCellController::UpdateCell(const CellData& data) {
 void StoreOfferCellController::OnFrame() {
     const auto offer = DataAs<StoreOfferCellData>();
     const std::optional<TimeSpan> timeLeft = offer ? offer->Product->TimeUntilExpired() : std::nullopt;
+    // The last day can begin while the shop stays open, or with the clock turned ahead under it.
+    TimerPanel->SetActive(ShowsTimer(timeLeft));
     TimerText->SetContent(timeLeft ? TimerTextHelper::GetFormattedTimerText(*timeLeft) : "");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
 #include "platform/native/NativePlatformContext.h"
+#include "support/ClockTurns.h"
 #include "ui/events/token/ProgressionRows.h"
 #include "ui/events/token/TokenEventProgressBarController.h"
 #include "ui/events/token/TokenEventScrollerController.h"
@@ -332,6 +333,43 @@ TEST_F(TokenEventScreen, TheTimerRowShowsTheEndedPanelOnceASecondOrLessIsLeft) {
     Engine::Clock::Set(Engine::Clock::Now().AddHours(-1));
     Frames();
     EXPECT_TRUE(timer->EventExpiredPanel->IsActiveInHierarchy());
+}
+
+// The event's end on the device's clock, in each of its two layouts (its timer row, and the timer segment of a
+// progression's row), through every move of the clock and zone: each shows what is left until the local clock reads
+// the end, in the zone that the device is in now, and the ended panel once a second or less is left.
+// Reaches: ProgressionSegments TokenEventRows
+TEST_F(TokenEventScreen, BothLayoutsCountDownToTheEndsReadingThroughEveryMoveOfTheClock) {
+    for (const ClockTurn& turn : ClockTurn::All()) {
+        SCOPED_TRACE(turn.Name);
+        turn.Begin();
+        Event->Rungs.clear();
+        MakeEvent(ProgressionTokenEventType::Carnival);
+        Event->EndTime = EventTime::FromLocal(ClockTurn::ReadingEnd());
+        BuildCarnival(0, 0);
+        ASSERT_TRUE(Row());
+        const auto segments = Row()->GetComponentsInChildren<ProgressionTokenEventTimerView>();
+        ASSERT_EQ(segments.size(), 1u);
+        const Ref<ProgressionTokenEventTimerView> segment = segments.front();
+        EXPECT_EQ(segment->TimerText->Content(), ClockTurn::Shown(turn.ReadingLeftAtStart));
+        turn.Make();
+        Frames();
+        EXPECT_EQ(segment->EventExpiredPanel->IsActiveSelf(), !turn.ReadingLeft);
+        EXPECT_EQ(segment->TimerPanel->IsActiveSelf(), turn.ReadingLeft.has_value());
+        if (turn.ReadingLeft) EXPECT_EQ(segment->TimerText->Content(), ClockTurn::Shown(turn.ReadingLeft));
+
+        turn.Begin();
+        Event->EndTime = EventTime::FromLocal(ClockTurn::ReadingEnd());
+        Screen->GenerateNormalList(Event, {}, {}, nullptr, 0, false, false);
+        Frames();
+        const auto row = List().GetScrollList().GetCellViewAtDataIndex(2).As<TokenEventTimerRowView>();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->TimerText->Content(), ClockTurn::Shown(turn.ReadingLeftAtStart));
+        turn.Make();
+        Frames();
+        EXPECT_EQ(row->EventExpiredPanel->IsActiveSelf(), !turn.ReadingLeft);
+        if (turn.ReadingLeft) EXPECT_EQ(row->TimerText->Content(), ClockTurn::Shown(turn.ReadingLeft));
+    }
 }
 
 TEST_F(TokenEventScreen, AStripPassesOverTheFirstRungAndKeepsItsLastCellForTheOneInProgress) {

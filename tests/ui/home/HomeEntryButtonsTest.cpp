@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "support/ClockTurns.h"
 #include "ui/events/token/TokenEventHomeButton.h"
 #include "ui/toolkit/ToolkitFixture.h"
 
@@ -65,6 +66,27 @@ TEST_F(TokenEventButton, HidesItselfWithLessThanASecondLeftAndWritesNothingBefor
     Button().SetVisibility(true);
     Button().SetData(Picture("Icons/Currency/Gold"), InHours(1), std::nullopt, false);
     EXPECT_EQ(Part<Engine::Image>("Button/Card/Face/Picture").Sprite(), Picture("Icons/Currency/Gold"));
+}
+
+// The event's end on the device's clock, through every move of the clock and zone: the button shows what is left
+// until the local clock reads the end, in the zone that the device is in now, and hides itself once a second or less
+// is left.
+// Reaches: HomeEntryButtons
+TEST_F(TokenEventButton, CountsDownToTheEndsReadingThroughEveryMoveOfTheClock) {
+    LoadLanguage("en");
+    for (const ClockTurn& turn : ClockTurn::All()) {
+        SCOPED_TRACE(turn.Name);
+        turn.Begin();
+        Button().SetVisibility(true);
+        Button().SetData(Picture("Icons/Currency/Token"), EventTime::FromLocal(ClockTurn::ReadingEnd()), std::nullopt,
+                         false);
+        Frames();
+        EXPECT_EQ(Countdown(), ClockTurn::Shown(turn.ReadingLeftAtStart));
+        turn.Make();
+        Frames();
+        EXPECT_EQ(IsShown("Button"), turn.ReadingLeft.has_value());
+        if (turn.ReadingLeft) EXPECT_EQ(Countdown(), ClockTurn::Shown(turn.ReadingLeft));
+    }
 }
 
 } // namespace

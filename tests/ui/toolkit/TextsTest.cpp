@@ -4,6 +4,7 @@
 #include "foundation/localization/LocalizationHelper.h"
 #include "foundation/localization/TextFiles.h"
 #include "services/TimerTextHelper.h"
+#include "support/ClockTurns.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/text/AtlasText.h"
 #include "ui/toolkit/text/CutToFit.h"
@@ -12,6 +13,7 @@
 #include "ui/toolkit/text/NarrowToFit.h"
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
+#include "ui/toolkit/text/TextTimerController.h"
 
 #include <fmt/format.h>
 #include <unicode/uchar.h>
@@ -475,6 +477,50 @@ TEST_F(Texts, ANameUnderThousandsOfMarksIsWeighedByWhatItDraws) {
     // A letter draws two marks at most, so ten thousand of them on a Z leave a name as short as two do: it is not cut.
     EXPECT_EQ(shown(10'000), shown(2));
     EXPECT_EQ(shown(500'000), shown(2));
+}
+
+} // namespace
+
+} // namespace Korvalen::Brisklane
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using TimerLabel = Texts;
+
+// Two timer labels, one counting down to a moment and one to a reading of the local clock, through every move of the
+// clock and zone: each shows, in hours and minutes, what is left of its own kind of end, and reports its end, once,
+// from the first frame with less than a second left, keeping the text it showed last.
+// Reaches: TextTimerController
+TEST_F(TimerLabel, CountsDownToItsEndThroughEveryMoveOfTheClockAndReportsTheEndOnceItHasPassed) {
+    LoadLanguage("en");
+    for (const ClockTurn& turn : ClockTurn::All()) {
+        SCOPED_TRACE(turn.Name);
+        turn.Begin();
+        Show("/Moment: {Text: {Size: 30}, TextTimerController: }\n/Reading: {Text: {Size: 30}, TextTimerController: }");
+        auto& moment = Part<TextTimerController>("Moment");
+        auto& reading = Part<TextTimerController>("Reading");
+        int momentEnds = 0;
+        int readingEnds = 0;
+        moment.OnTimerEndCallback.Add(nullptr, [&] { ++momentEnds; });
+        reading.OnTimerEndCallback.Add(nullptr, [&] { ++readingEnds; });
+        moment.SetTimerEndTime(ClockTurn::MomentEnd());
+        reading.SetTimerEndTime(ClockTurn::ReadingEnd());
+        Frames();
+        EXPECT_EQ(Part<Engine::Text>("Moment").Content(), "1 day");
+        const std::string readingAtStart = ClockTurn::Shown(turn.ReadingLeftAtStart, true);
+        EXPECT_EQ(Part<Engine::Text>("Reading").Content(), readingAtStart);
+
+        turn.Make();
+        Frames();
+        EXPECT_EQ(Part<Engine::Text>("Moment").Content(),
+                  turn.MomentLeft ? ClockTurn::Shown(turn.MomentLeft, true) : "1 day");
+        EXPECT_EQ(Part<Engine::Text>("Reading").Content(),
+                  turn.ReadingLeft ? ClockTurn::Shown(turn.ReadingLeft, true) : readingAtStart);
+        EXPECT_EQ(momentEnds, turn.MomentLeft ? 0 : 1);
+        EXPECT_EQ(readingEnds, turn.ReadingLeft ? 0 : 1);
+    }
 }
 
 } // namespace

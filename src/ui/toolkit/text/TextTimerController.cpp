@@ -13,7 +13,8 @@ DESCRIBE(TextTimerController, Engine::Component) {
 }
 
 DateTime TextTimerController::GetDateTimeNow() const {
-    return DateTimeGetter ? DateTimeGetter() : Engine::Clock::Now();
+    // A moment, not the local clock's reading of it, which names two moments in the hour that autumn's change repeats.
+    return DateTimeGetter ? DateTimeGetter() : Engine::Clock::UtcNow();
 }
 
 void TextTimerController::OnFrame() {

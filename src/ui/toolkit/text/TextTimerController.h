@@ -9,7 +9,7 @@ namespace Korvalen::Brisklane {
 class TextTimerController : public Engine::Component {
 public:
     Ref<Engine::Text> TimerText;
-    /// The clock; the device's local time unless set.
+    /// The clock; the game's, as a moment of UTC, unless set. The end may be a moment or a reading of the local clock.
     std::function<DateTime()> DateTimeGetter;
     Event<> OnTimerEndCallback;
 
