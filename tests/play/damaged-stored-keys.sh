@@ -27,6 +27,7 @@ print sign-in.video
 print vaults.diamond
 print vaults.opened
 print vaults.owed
+print chest
 print token-event.milestone
 print cascade-offer.claimed
 print cascade-offer.videos
