@@ -179,6 +179,39 @@ TEST_F(PreferencesTest, ASavedCountOutsideItsRangeIsSetBackAndReported) {
     EXPECT_EQ(told, 4);
 }
 
+// A flag that marks a grant paid, damaged, still says that it was paid, so that the grant is not paid again.
+TEST_F(PreferencesTest, ADamagedFlagOfAThingDoneOnceReadsAsDoneAndIsReported) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    EXPECT_FALSE(SavedDataDamage::ReadFlag(preferences, "Granted", true)) << "absent";
+    const std::pair<std::string, bool> cases[] = {{"True", true}, {"False", false}, {"plenty", true}, {"7", true}};
+    for (const auto& [stored, read] : cases) {
+        preferences.Set("Granted", stored);
+        const size_t before = Reports.size();
+        EXPECT_EQ(SavedDataDamage::ReadFlag(preferences, "Granted", true), read) << stored;
+        EXPECT_EQ(Reports.size(), before + (stored == "True" || stored == "False" ? 0 : 1)) << stored;
+        EXPECT_EQ(preferences.GetBool("Granted"), read) << stored << ": what is saved now";
+    }
+}
+
+// A stamp kept in UTC that a damaged save holds in the local zone is set back to its default, and reported: compared
+// with the clock, it would stop the game.
+TEST_F(PreferencesTest, AStoredDateOfTheOtherZoneIsSetBackToItsDefault) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    const Engine::DateTime fallback = Engine::DateTime::UnixEpoch();
+    preferences.Set("Ends", std::string("-5"));
+    const size_t before = Reports.size();
+    EXPECT_EQ(preferences.GetDateTime("Ends", fallback).ToBinary(), fallback.ToBinary());
+    EXPECT_EQ(Reports.size(), before + 1);
+    EXPECT_EQ(preferences.GetDateTime("Ends").ToBinary(), fallback.ToBinary()) << "what is saved now";
+
+    // One of the zone kept, and one read with no zone asked for, stand as they are.
+    preferences.Set("Ends", StartTime);
+    EXPECT_EQ(preferences.GetDateTime("Ends", fallback).ToBinary(), StartTime.ToBinary());
+    preferences.Set("Ends", std::string("-5"));
+    EXPECT_EQ(preferences.GetDateTime("Ends").Kind(), Engine::DateTimeKind::Local);
+    EXPECT_EQ(Reports.size(), before + 1);
+}
+
 // A stored record that holds one field the game cannot take (a date past the years a time holds, as a damaged save
 // may) keeps the rest across a relaunch, that field set back and reported, where it was lost whole, unreported.
 TEST_F(PreferencesTest, AStoredRecordWithADatePastItsYearsKeepsItsOtherFieldsAcrossARelaunch) {

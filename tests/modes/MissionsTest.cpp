@@ -262,8 +262,12 @@ TEST_F(MissionsTest, AStoredTargetOrCountOutOfBoundsIsSetBackAndPaysOnlyWhenTheR
             if (target) UserPrefs::Preferences().Set(*kind.TargetKey, *target);
             if (current) UserPrefs::Preferences().Set(*kind.CurrentKey, *current);
             mission->Progress.reset();
+            const size_t before = Reports.size();
             mission->Load();
             ASSERT_TRUE(mission->Progress) << label;
+            // The player is told of each that was set back.
+            const size_t setBack = (target && *target != 1 ? 1 : 0) + (current && *current != 0 ? 1 : 0);
+            EXPECT_EQ(Reports.size(), before + setBack) << label;
             EXPECT_FALSE(mission->CheckIfMissionProgressIsCompleted()) << label;
             const int expected = !target ? drawn : target == 1 ? 1 : kind.Least;
             ASSERT_EQ(mission->Progress->Target, expected) << label;
@@ -305,6 +309,16 @@ TEST_F(MissionsTest, ASlotComesBackWithItsProgressStatusAndRewards) {
     second.SetClaimed();
     second.RefreshData();
     EXPECT_EQ(second.MissionController->MissionStatus, MissionStatus::Claimed);
+
+    // A state that no mission has comes back locked, and is reported.
+    for (const int damaged : {-5, 7}) {
+        UserPrefs::SetInt(second.MissionStateKey, damaged);
+        const size_t before = Reports.size();
+        MissionWrapper third = Slot(MissionDifficulty::Mystery);
+        ASSERT_TRUE(third.TryLoad()) << damaged;
+        EXPECT_EQ(third.MissionController->MissionStatus, MissionStatus::Locked) << damaged;
+        EXPECT_EQ(Reports.size(), before + 1) << damaged;
+    }
 
     UserPrefs::SetInt(second.MissionControllerConfigIdKey, 9999);
     EXPECT_FALSE(Slot(MissionDifficulty::Mystery).TryLoad());

@@ -50,14 +50,18 @@ const Value OwnedCount("owns.", [](std::string_view what) -> Reading {
     return std::to_string(count);
 });
 
-/// "vaults.diamond" (bought and not yet opened), "vaults.opened" (metal ones), "vaults.cracking" and "vaults.free"
-/// (whether the wooden one may be opened now).
+/// "vaults.diamond" (bought and not yet opened), "vaults.opened" (metal ones), "vaults.cracking", "vaults.free"
+/// (whether the wooden one may be opened now) and "vaults.owed" (the free vaults won and not yet opened, by kind).
 const Value Vaults("vaults.", [](std::string_view what) -> Reading {
     const VaultManager& vaults = *Main::Instance()->VaultManager;
     if (what == "diamond") return std::to_string(vaults.PendingPremiumVaultCount());
     if (what == "opened") return std::to_string(vaults.OpenVaultCount());
     if (what == "cracking") return YesOrNo(vaults.IsCountingDown());
     if (what == "free") return YesOrNo(vaults.FreeVaultAvailableAndReadyToOpen());
+    if (what == "owed") {
+        const std::vector<std::string>& owed = vaults.PendingFreeVaults();
+        return owed.empty() ? std::string("none") : fmt::format("{}", fmt::join(owed, ","));
+    }
     throw Engine::ArgumentError("There is no key vaults.{}", what);
 });
 

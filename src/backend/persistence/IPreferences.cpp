@@ -1,5 +1,6 @@
 #include "backend/persistence/IPreferences.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "engine/core/Error.h"
 #include "engine/core/time/SavedClock.h"
 
@@ -11,6 +12,15 @@ DateTime IPreferences::GetDateTime(const std::string& key, DateTime defaultValue
     try {
         value = DateTime::FromBinary(GetLong(key, defaultValue.ToBinary()));
     } catch (const Engine::ArgumentError&) {
+        return defaultValue;
+    }
+    // A caller that names the zone of its stamps compares them with moments of that zone: a stamp of the other zone
+    // is a damaged one, which would stop the game at its first comparison.
+    const auto zoned = [](DateTime time) { return time.Kind() != Engine::DateTimeKind::Unspecified; };
+    if (zoned(defaultValue) && zoned(value) && value.Kind() != defaultValue.Kind()) {
+        SavedDataDamage::Report(key, fmt::format("{} is not of the zone that it is kept in", value.ToString("o")));
+        Set(key, defaultValue);
+        Save();
         return defaultValue;
     }
     // A stamp that a clock set far ahead left in the future comes back with the clock, and stays back.

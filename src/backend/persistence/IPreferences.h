@@ -26,7 +26,8 @@ public:
     virtual int64_t GetLong(const std::string& key, int64_t defaultValue = 0) = 0;
     virtual float GetFloat(const std::string& key, float defaultValue = 0) = 0;
     virtual std::optional<std::string> GetStringOrNull(const std::string& key) = 0;
-    /// Dates and spans are longs: the packed date, and the ticks.
+    /// Dates and spans are longs: the packed date, and the ticks. A default of a zone, UTC or local, is the zone that
+    /// the key's dates are kept in: a stored date of the other zone is reported, and set back to the default.
     virtual DateTime GetDateTime(const std::string& key, DateTime defaultValue = {});
     virtual TimeSpan GetTimespan(const std::string& key, TimeSpan defaultValue = {});
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) {

@@ -44,4 +44,14 @@ int ReadInt(IPreferences& preferences, const std::string& key, int fallback, int
     return fallback;
 }
 
+bool ReadFlag(IPreferences& preferences, const std::string& key, bool ifDamaged) {
+    const std::optional<std::string> text = preferences.GetStringOrNull(key);
+    if (!text) return false;
+    if (const std::optional<bool> value = Engine::TryParseBool(*text)) return *value;
+    Report(key, fmt::format("\"{}\" is no true or false", *text));
+    preferences.Set(key, ifDamaged);
+    preferences.Save();
+    return ifDamaged;
+}
+
 } // namespace Korvalen::Enterprise::SavedDataDamage

@@ -25,6 +25,10 @@ void OnReport(std::function<void()> listener);
 /// The saved integer under `key` while it lies from `least` to `most`. Any other is reported, and `fallback` is
 /// saved in its place and given; an absent key gives `fallback` and reports nothing.
 int ReadInt(IPreferences& preferences, const std::string& key, int fallback, int64_t least, int64_t most);
+/// The saved flag under `key`; an absent key gives false. One that is no true or false is reported, and `ifDamaged`
+/// is saved in its place and given: for a flag that marks a thing done once (a grant paid, a free use spent), true,
+/// so that a damaged flag does not do it again.
+bool ReadFlag(IPreferences& preferences, const std::string& key, bool ifDamaged);
 
 } // namespace SavedDataDamage
 } // namespace Korvalen::Enterprise

@@ -30,14 +30,16 @@ std::optional<Engine::CountedDay> DayOfOlderForm(int64_t millis) {
     return time ? std::optional(Engine::CountedDay::Of(*time)) : std::nullopt;
 }
 
-void ReportSetBack(std::string_view field, std::string_view why) {
+/// Reports a field of the stored progress set back, and marks the progress `damaged`.
+void ReportSetBack(bool& damaged, std::string_view field, std::string_view why) {
     Enterprise::SavedDataDamage::Report(fmt::format("sign-in progress's \"{}\"", field), why);
+    damaged = true;
 }
 
 /// The days whose gift the mask under `key` says were taken. A mask that is no whole number within the byte that it is
 /// kept in can no longer say which were taken: every day is taken as claimed, so that no gift is paid twice, and it is
 /// told of.
-int CollectedDays(const JSONNode& json, const char* key) {
+int CollectedDays(const JSONNode& json, const char* key, bool& damaged) {
     constexpr int AllDays = 0xFF;
     if (!json.HasKey(key)) return 0;
     const std::string_view text = json[key].Value();
@@ -48,7 +50,8 @@ int CollectedDays(const JSONNode& json, const char* key) {
     } catch (const Enterprise::Outside::RefusedError&) {
     }
     ReportSetBack(
-        key, fmt::format("{:?} is no mask of the days; every gift counts as taken", Enterprise::Outside::Shown(text)));
+        damaged, key,
+        fmt::format("{:?} is no mask of the days; every gift counts as taken", Enterprise::Outside::Shown(text)));
     return AllDays;
 }
 
@@ -73,43 +76,45 @@ SevenDaysSignInEventState::SevenDaysSignInEventState(std::string eventId, EventT
 
 std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std::string_view text) {
     if (text.empty()) return std::nullopt;
+    bool damaged = false;
     JSONNode json;
     try {
         json = Json::ReadOutside<JSONNode>(text, "The sign-in's stored state");
     } catch (const std::exception&) {
+    }
+    if (!json || !json.IsObject()) {
+        ReportSetBack(damaged, KeyStartTime, "the stored progress is no record");
         return std::nullopt;
     }
-    if (!json || !json.IsObject()) return std::nullopt;
     // A stored state that holds none of its keys would start the calendar afresh in silence.
     if (!std::ranges::any_of(std::array{KeyEventId, KeyStartTime, KeyLastSignInTime, KeySignedInDay, KeySignInDayCount,
                                         KeyFreeRewardCollectedDays, KeyAdRewardCollectedDays},
                              [&](const char* key) { return json.HasKey(key); })) {
-        ReportSetBack(KeyStartTime, "the stored progress holds none of its keys");
+        ReportSetBack(damaged, KeyStartTime, "the stored progress holds none of its keys");
         return std::nullopt;
     }
-    // The start tells which event the progress belongs to: without it, it belongs to none.
+    // The start tells which run of the event the progress belongs to; a damaged progress is the running one's of its
+    // id, so that the gifts taken stay taken.
     const auto start = Engine::Calendar::FromUnixMilliseconds(json[KeyStartTime].AsLong());
-    if (!start) {
-        ReportSetBack(KeyStartTime, fmt::format("{} is no date", json[KeyStartTime].Value()));
-        return std::nullopt;
-    }
-    SevenDaysSignInEventState state(json[KeyEventId].Value(), EventTime::FromUtc(*start));
+    if (!start) ReportSetBack(damaged, KeyStartTime, fmt::format("{} is no date", json[KeyStartTime].Value()));
+    SevenDaysSignInEventState state(json[KeyEventId].Value(), start ? EventTime::FromUtc(*start) : EventTime());
     const auto day = json.HasKey(KeySignedInDay) ? Engine::CountedDay::FromText(json[KeySignedInDay].Value())
                                                  : DayOfOlderForm(json[KeyLastSignInTime].AsLong());
     if (!day) {
         const char* key = json.HasKey(KeySignedInDay) ? KeySignedInDay : KeyLastSignInTime;
-        ReportSetBack(key, fmt::format("{} is no day", json[key].Value()));
+        ReportSetBack(damaged, key, fmt::format("{} is no day", json[key].Value()));
     }
     state.SignedInDay = day.value_or(Engine::CountedDay());
     state.SignInDayCount = json[KeySignInDayCount].AsInt();
     if (state.SignInDayCount < 0 || state.SignInDayCount > 7) {
         // As a new event's, so that the day of the next refresh counts as the first.
-        ReportSetBack(KeySignInDayCount, fmt::format("{} days lie outside 0 to 7", state.SignInDayCount));
+        ReportSetBack(damaged, KeySignInDayCount, fmt::format("{} days lie outside 0 to 7", state.SignInDayCount));
         state.SignInDayCount = 0;
         state.SignedInDay = {};
     }
-    state.FreeRewardCollectedDays = ByteToBitArray(CollectedDays(json, KeyFreeRewardCollectedDays));
-    state.AdRewardCollectedDays = ByteToBitArray(CollectedDays(json, KeyAdRewardCollectedDays));
+    state.FreeRewardCollectedDays = ByteToBitArray(CollectedDays(json, KeyFreeRewardCollectedDays, damaged));
+    state.AdRewardCollectedDays = ByteToBitArray(CollectedDays(json, KeyAdRewardCollectedDays, damaged));
+    state.Damaged = damaged;
     return state;
 }
 

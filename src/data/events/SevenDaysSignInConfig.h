@@ -51,9 +51,12 @@ public:
     int SignInDayCount = 0;
     std::array<bool, 8> FreeRewardCollectedDays{};
     std::array<bool, 8> AdRewardCollectedDays{};
+    /// Whether a field of the stored progress was set back (reported): the progress is then the running calendar's
+    /// of its id, whatever start it holds.
+    bool Damaged = false;
 
     SevenDaysSignInEventState(std::string eventId, EventTime startTime);
-    /// None for a missing, empty or unreadable text.
+    /// None for a missing, empty or unreadable text; an unreadable one is reported.
     static std::optional<SevenDaysSignInEventState> FromJson(std::string_view text);
     Enterprise::JSONNode ToJsonClass() const;
 

@@ -30,7 +30,7 @@ void RunnerStateData::Init() {
     CumulativeRunDuration = UserPrefs::GetLong(CumulativeRunDurationKey);
     MaxSpeedReached = UserPrefs::GetFloat(MaxSpeedReachedKey);
     NumberOfRunsOnLastCoonChaseFinish = UserPrefs::GetInt(RunsAtLastChaseKey, RunsAtLastChaseDefault);
-    TimeOnLastCoonChaseFinish = UserPrefs::GetDateTime(TimeOfLastChaseKey, DateTime::MinValue());
+    TimeOnLastCoonChaseFinish = UserPrefs::GetDateTime(TimeOfLastChaseKey, DateTime::UnixEpoch());
     BossFightData.Init();
 }
 

@@ -1,6 +1,7 @@
 #include "events/signin/SevenDaysSignInManager.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/SevenDaysSignInRecords.h"
 #include "data/common/CachedSprite.h"
@@ -184,6 +185,7 @@ void SevenDaysSignInManager::RefreshEventState() {
             return;
     }
     if (now < _config->EndTime) {
+        AdoptProgressOfLostStart(now);
         if (!_eventState || _eventState->EventId != _config->Id || _eventState->StartTime != _config->StartTime) {
             CleanEventState();
             _eventState.emplace(_config->Id, _config->StartTime);
@@ -195,6 +197,20 @@ void SevenDaysSignInManager::RefreshEventState() {
     _config = FindNextValidConfig();
     RefreshEventState();
     OnConfigChange.Raise(_config);
+}
+
+void SevenDaysSignInManager::AdoptProgressOfLostStart(EventTime now) {
+    if (!_eventState || _eventState->EventId != _config->Id || _eventState->StartTime == _config->StartTime) return;
+    // No progress is made before its calendar starts: a start ahead of now is a damaged one, and so is any start of a
+    // progress damaged otherwise. Either way the progress is the running calendar's, whose id it names, and keeps the
+    // gifts taken.
+    if (!_eventState->Damaged && !(now < _eventState->StartTime)) return;
+    if (!_eventState->Damaged)
+        Enterprise::SavedDataDamage::Report(
+            fmt::format("sign-in progress's \"{}\"", SevenDaysSignInEventState::KeyStartTime), "it lies ahead of now");
+    _eventState->StartTime = _config->StartTime;
+    _eventState->Damaged = false;
+    SaveEvenStateToDisk();
 }
 
 void SevenDaysSignInManager::ResetEventCache() {

@@ -96,6 +96,9 @@ private:
     RewardList ParseRewards(const std::vector<Config::SevenDaysSignInBackendConfigReward>& entries);
     void RefreshEventState();
     void ResetEventCache();
+    /// Gives the running calendar the stored progress of its id that was damaged, or whose start lies
+    /// ahead of `now`.
+    void AdoptProgressOfLostStart(EventTime now);
     void CleanEventState();
     void TryUpdateDayCount();
 

@@ -4,10 +4,12 @@
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/net/ThreadedHttpRequest.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/StoredJson.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/native/AppPlugin.h"
 
 #include <algorithm>
@@ -42,8 +44,8 @@ Engine::Task<Coupon> CouponRedeemWorker::Redeem(std::string code) const {
 
 CouponManager::CouponManager(BackendConfigurationManager& configurationManager, IPreferences& preferences,
                              const BackendSettings& backendSettings)
-    : RedeemedCouponCount(preferences.GetInt(RedeemedCouponCountPrefKey)), _preferences(preferences),
-      _couponRedeemWorker(backendSettings) {
+    : RedeemedCouponCount(SavedDataDamage::ReadInt(preferences, RedeemedCouponCountPrefKey, 0, 0, Outside::Cap)),
+      _preferences(preferences), _couponRedeemWorker(backendSettings) {
     configurationManager.RegisterAndTriggerConfigurationChanged(this, &CouponManager::OnConfiguration);
 }
 

@@ -59,6 +59,16 @@ void VaultManager::Init() {
     _pendingPremiumVaultCount = count(PendingPremiumVaultsKey);
     _pendingFreeVaults = UserPrefs::GetCollectionAsList(PendingFreeVaultsKey);
     std::erase(_pendingFreeVaults, "");
+    // A free vault is owed as one free or paid with a video: an entry that names any other is a damaged one, which the
+    // shop would open as a vault of no kind.
+    const auto unknown = [](const std::string& name) {
+        const VaultOpenType type = GetVaultOpenType(name);
+        return type != VaultOpenType::Free && type != VaultOpenType::Video;
+    };
+    if (const auto dropped = std::erase_if(_pendingFreeVaults, unknown)) {
+        SavedDataDamage::Report(PendingFreeVaultsKey, fmt::format("{} of the vaults owed are of no kind", dropped));
+        UserPrefs::SetCollection(PendingFreeVaultsKey, _pendingFreeVaults);
+    }
     FixNegativeBalance();
     if (_freeVaultCrackingFinishTime == DateTime::MinValue()) ResetFreeVaultTime();
 

@@ -2,6 +2,7 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/collection/TransportData.h"
 #include "data/shop/IapPacks.h"
@@ -206,7 +207,7 @@ void ObstacleArenaManager::MarkTournamentRunStarted() {
 }
 
 bool ObstacleArenaManager::CanUseFreeSaveMeContinue() const {
-    return !Preferences->GetBool(FreeSaveMeContinueUsedKey);
+    return !Enterprise::SavedDataDamage::ReadFlag(*Preferences, FreeSaveMeContinueUsedKey, true);
 }
 
 void ObstacleArenaManager::MarkFreeSaveMeContinueUsed() {

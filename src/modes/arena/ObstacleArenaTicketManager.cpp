@@ -1,6 +1,7 @@
 #include "modes/arena/ObstacleArenaTicketManager.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "engine/core/time/Countdown.h"
 #include "foundation/util/timers/TimeUtils.h"
@@ -63,11 +64,11 @@ Engine::TimeSpan ObstacleArenaTicketManager::FreeTicketInterval() const {
 }
 
 bool ObstacleArenaTicketManager::InitialTicketsGranted() const {
-    return Preferences->GetBool(InitialTicketsGrantedKey);
+    return Enterprise::SavedDataDamage::ReadFlag(*Preferences, InitialTicketsGrantedKey, true);
 }
 
 bool ObstacleArenaTicketManager::LowSkillBonusGranted() const {
-    return Preferences->GetBool(LowSkillBonusGrantedKey);
+    return Enterprise::SavedDataDamage::ReadFlag(*Preferences, LowSkillBonusGrantedKey, true);
 }
 
 bool ObstacleArenaTicketManager::HasEnoughTickets(int amount) const {
@@ -88,7 +89,7 @@ int ObstacleArenaTicketManager::GrantTickets(int amount, const std::string& sour
 }
 
 int ObstacleArenaTicketManager::GrantOnce(const char* flagKey, int amount, const std::string& source) {
-    if (Preferences->GetBool(flagKey)) return 0;
+    if (Enterprise::SavedDataDamage::ReadFlag(*Preferences, flagKey, true)) return 0;
     // Both writes wait for the one save below, so that they reach the disk together.
     Preferences->Set(flagKey, true);
     const int granted = GrantTickets(amount, source);

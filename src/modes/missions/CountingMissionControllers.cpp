@@ -1,6 +1,7 @@
 #include "modes/missions/CountingMissionControllers.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "engine/core/Enum.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/math/Random.h"
@@ -50,11 +51,12 @@ void CountingMissionController::ClearPrefs() {
 void CountingMissionController::RefreshMissionTypeProgress() {
     // A damaged save may hold a target of nothing, or a count below none or past any that a run can reach: either would
     // complete the mission, and pay it, at its next look. The target is set back to the least that the mission draws,
-    // and such a count to none; a count past a sound target is a mission done, and kept.
-    int target = _targetKey ? Preferences->GetInt(*_targetKey) : GetTargetAmount();
-    if (target < 1 || target > Outside::Cap) target = std::clamp(LeastTargetAmount(), 1, Outside::Cap);
-    int current = Preferences->GetInt(_currentKey);
-    if (current < 0 || current > Outside::Cap) current = 0;
+    // and such a count to none, and the player is told; a count past a sound target is a mission done, and kept.
+    const int least = std::clamp(LeastTargetAmount(), 1, Outside::Cap);
+    const int target = _targetKey
+                           ? Enterprise::SavedDataDamage::ReadInt(*Preferences, *_targetKey, least, 1, Outside::Cap)
+                           : GetTargetAmount();
+    const int current = Enterprise::SavedDataDamage::ReadInt(*Preferences, _currentKey, 0, 0, Outside::Cap);
     Progress = std::make_shared<ProgressData>(current, target);
 }
 

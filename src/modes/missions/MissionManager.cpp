@@ -2,12 +2,14 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "foundation/util/OutsideValues.h"
 #include "modes/missions/CountingMissionControllers.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "modes/missions/MysteryMissionReveal.h"
@@ -143,7 +145,7 @@ void MissionManager::CreateNewMissions() {
         return;
     }
 
-    FillSlots();
+    FillSlots(Slots());
     TutorialManager->SetTutorialDone(TutorialSecondaryStage::FTUEMissionsShown);
     // New missions come with the next day, which no move of the device's zone brings sooner.
     _missionsDay = Engine::CountedDay::Today();
@@ -157,7 +159,18 @@ void MissionManager::CreateNewMissions() {
 }
 
 bool MissionManager::TryLoadMissions() {
-    if (!std::ranges::all_of(Slots(), &MissionWrapper::TryLoad)) return false;
+    std::vector<MissionWrapper*> unread;
+    for (MissionWrapper* slot : Slots())
+        if (!slot->TryLoad()) unread.push_back(slot);
+    // A slot whose saved mission is none that the list holds draws today's again, and the player is told; the others
+    // keep theirs, and their progress.
+    if (!unread.empty()) {
+        for (const MissionWrapper* slot : unread)
+            Enterprise::SavedDataDamage::Report(slot->MissionControllerConfigIdKey,
+                                                fmt::format("no mission is {}", slot->MissionControllerConfigId));
+        FillSlots(unread);
+        for (MissionWrapper* slot : unread) slot->Save();
+    }
     StopListeningToCompletions();
     ListenToCompletions();
     return true;
@@ -250,18 +263,23 @@ void MissionManager::RefreshProperties() {
     _missionsDay = ReadMissionsDay(Preferences->GetString(DayKey), end);
     // The next day as the zone of this launch has it; an end set by hand, with no day, stands as it was set.
     MissionEndTime = end != Unset && _missionsDay.IsCounted() ? _missionsDay.NextDay() : end;
-    SuccessfullyCompletedMissionCount = Preferences->GetInt(CompletedCountKey);
+    SuccessfullyCompletedMissionCount =
+        Enterprise::SavedDataDamage::ReadInt(*Preferences, CompletedCountKey, 0, 0, Enterprise::Outside::Cap);
     AutoOpenMissionsPanel = Preferences->GetBool(AutoOpenKey);
     ShouldShowMissionNotification = Preferences->GetBool(NotificationKey);
 }
 
-void MissionManager::FillSlots() {
+void MissionManager::FillSlots(std::span<MissionWrapper* const> slots) {
     if (TutorialManager->FTUEMissionsShown()) {
         auto candidates = MissionListConfig::GetUniqueRandomConfigs(_missionListConfig->RandomMissionsPool);
-        for (MissionWrapper* slot : Slots()) slot->CreateNormalMissionController(FirstStatus(*slot), candidates);
+        // A slot drawn alone draws none that another slot holds today.
+        for (const MissionWrapper* other : Slots())
+            if (std::ranges::find(slots, other) == slots.end())
+                std::erase(candidates, _missionListConfig->GetConfigWithId(other->MissionControllerConfigId));
+        for (MissionWrapper* slot : slots) slot->CreateNormalMissionController(FirstStatus(*slot), candidates);
         return;
     }
-    for (MissionWrapper* slot : Slots()) {
+    for (MissionWrapper* slot : slots) {
         MissionConfig* config = _missionListConfig->FTUEMissionList.at(static_cast<size_t>(slot->MissionDifficulty));
         slot->CreateFTUEMissionController(FirstStatus(*slot), Need(config));
     }

@@ -7,6 +7,8 @@
 #include "player/TutorialMissions.h"
 #include "services/ServiceSources.h"
 
+#include <span>
+
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
 } // namespace Korvalen::Enterprise
@@ -129,7 +131,8 @@ public:
 
 private:
     void RefreshProperties();
-    void FillSlots();
+    /// Draws a first mission for each of `slots`.
+    void FillSlots(std::span<MissionWrapper* const> slots);
     bool CanRenewMissionsNow() const;
     void ListenToCompletions();
     void StopListeningToCompletions();

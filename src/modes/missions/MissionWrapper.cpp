@@ -1,6 +1,7 @@
 #include "modes/missions/MissionWrapper.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "engine/core/math/Random.h"
 #include "modes/missions/MissionManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -77,7 +78,10 @@ bool MissionWrapper::TryLoad() {
     MissionConfig* config = _missionListConfig.GetConfigWithId(MissionControllerConfigId);
     if (!config) return false;
 
-    SetController(*config, static_cast<MissionStatus>(_preferences->GetInt(MissionStateKey)),
+    const int status = Enterprise::SavedDataDamage::ReadInt(
+        *_preferences, MissionStateKey, static_cast<int>(MissionStatus::Locked),
+        static_cast<int>(MissionStatus::Locked), static_cast<int>(MissionStatus::Claimed));
+    SetController(*config, static_cast<MissionStatus>(status),
                   ConvertSaveValueToPickedRewards(_preferences->GetLong(MissionRewardsKey)));
     MissionController->Load();
     return true;

@@ -1,6 +1,7 @@
 #include "modes/missions/TimerMissionControllers.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "engine/core/Enum.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/math/Random.h"
@@ -36,11 +37,15 @@ void TimerMissionController::EndRun() {
 }
 
 void TimerMissionController::RefreshMissionTypeProgress() {
-    // A stored goal of no time, which a damaged save may hold, would complete the mission at the run's first frame.
+    // A stored goal of no time, which a damaged save may hold, would complete the mission at the run's first frame: it
+    // is set back to the least that the mission draws, and the player told.
     const float stored = Preferences->GetFloat(_goalKey);
     const bool sound = stored >= 1 && stored <= static_cast<float>(Outside::Cap);
     Progress = std::make_shared<ProgressData>(Math::RoundToInt(CurrentAmount), sound ? Math::RoundToInt(stored) : 0);
-    if (!sound) Progress->Target = std::clamp(LeastGoal(), 1, Outside::Cap);
+    if (sound) return;
+    Progress->Target = std::clamp(LeastGoal(), 1, Outside::Cap);
+    if (Preferences->HasKey(_goalKey))
+        Enterprise::SavedDataDamage::Report(_goalKey, fmt::format("{} lies outside 1 to {}", stored, Outside::Cap));
 }
 
 void TimerMissionController::UpdateLogic(float deltaTime) {

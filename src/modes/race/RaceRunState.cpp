@@ -1,5 +1,6 @@
 #include "modes/race/RaceRunState.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "bots/race/BotAnimationController.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
@@ -7,6 +8,7 @@
 #include "data/run/RunnerConfiguration.h"
 #include "engine/core/Cast.h"
 #include "engine/core/math/Random.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/Character3DManager.h"
 #include "modes/race/BotRunSelection.h"
 #include "modes/race/MultiplayerManager.h"
@@ -190,11 +192,12 @@ void RaceRunState::SaveMultiplayerRankings() {
 }
 
 int RaceRunState::GetWinStreak() {
-    return UserPrefs::GetInt(WinStreakKey);
+    return Enterprise::SavedDataDamage::ReadInt(UserPrefs::Preferences(), WinStreakKey, 0, 0, Enterprise::Outside::Cap);
 }
 
 int RaceRunState::GetLooseStreak() {
-    return UserPrefs::GetInt(LooseStreakKey);
+    return Enterprise::SavedDataDamage::ReadInt(UserPrefs::Preferences(), LooseStreakKey, 0, 0,
+                                                Enterprise::Outside::Cap);
 }
 
 void RaceRunState::IncreaseWinStreak() {

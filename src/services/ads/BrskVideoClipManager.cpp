@@ -1,6 +1,7 @@
 #include "services/ads/BrskVideoClipManager.h"
 
 #include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
@@ -17,14 +18,17 @@ namespace Korvalen::Brisklane {
 namespace {
 constexpr const char* VideoForRandomRewardTimeoutEndKey = "LqvVideoClipManager.VideoForRandomRewardTimeoutEnd";
 constexpr const char* NumOfVideosForRandomRewardLeftKey = "LqvVideoClipManager.NumOfVideosForRandomRewardLeft";
+// The timeout's end is kept in UTC, as the clock that it is compared with reads; none is long past.
+constexpr DateTime NeverTimedOut = DateTime::UnixEpoch();
 } // namespace
 
 void BrskVideoClipManager::Init() {
     CurrentVideoClipConfig = Need(DefaultGridConfig->VideoClipConfig);
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &BrskVideoClipManager::OnGridReloaded);
-    VideoForRandomRewardTimeoutEnd = UserPrefs::GetDateTime(VideoForRandomRewardTimeoutEndKey);
-    NumOfVideosForRandomRewardLeft =
-        UserPrefs::GetInt(NumOfVideosForRandomRewardLeftKey, CurrentVideoClipConfig.VideoForRandomRewardsAmount);
+    VideoForRandomRewardTimeoutEnd = UserPrefs::GetDateTime(VideoForRandomRewardTimeoutEndKey, NeverTimedOut);
+    const int amount = CurrentVideoClipConfig.VideoForRandomRewardsAmount;
+    NumOfVideosForRandomRewardLeft = Enterprise::SavedDataDamage::ReadInt(
+        UserPrefs::Preferences(), NumOfVideosForRandomRewardLeftKey, amount, 0, std::max(amount, 0));
     UpdateTimeOutsForRandomRewards();
 }
 

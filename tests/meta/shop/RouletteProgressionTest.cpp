@@ -89,6 +89,25 @@ TEST_F(RouletteProgressionTest, ASavedPassOrSectionOutsideTheBarIsSetBackAndWhat
     }
 }
 
+// A final reward saved outside the list is set back to before its first one, and reported, where the bar's screen
+// stopped at it.
+TEST_F(RouletteProgressionTest, ASavedFinalRewardOutsideTheListIsSetBackToItsFirst) {
+    Deliver(R"({"ckv": {"rPC": {"s": 2, "rs": [{"sI": 0, "t": "bar-gold", "v": "100"}]},
+                "rPCI": {"oTR": {"id": "list", "lTR": [{"sI": 0, "t": "bar-gold", "v": "50"},
+                                                      {"sI": 0, "t": "bar-gold", "v": "70"}]}}}})");
+    for (const char* saved : {"-5", "2", "many"}) {
+        UserPrefs::Preferences().Set("RouletteProgressionManager.LastFinalRewardPosition", std::string(saved));
+        Reports.clear();
+        const auto section = Manager.GetNextFinalRewardSection();
+        ASSERT_NE(section, nullptr) << saved;
+        ASSERT_NE(section->Reward, nullptr) << saved;
+        EXPECT_EQ(section->Reward->Amount, 50) << saved;
+        EXPECT_EQ(Reports.size(), 1u) << saved;
+    }
+    UserPrefs::Preferences().Set("RouletteProgressionManager.LastFinalRewardPosition", 0);
+    EXPECT_EQ(Manager.GetNextFinalRewardSection()->Reward->Amount, 70);
+}
+
 TEST_F(RouletteProgressionTest, TheActThatFillsASectionPaysItsRewardAtOnceAndANewPassPaysMore) {
     ASSERT_NE(Bar(R"({"s": 4, "rIIs": [{"t": "bar-gold", "a": 5}], "rs": [{"sI": 0, "t": "bar-gold", "v": "100"},
                   {"sI": 1, "t": "diamond-vault", "v": "1"}, {"sI": 2, "t": "free-vault", "v": "1"},

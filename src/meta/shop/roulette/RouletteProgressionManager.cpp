@@ -89,7 +89,7 @@ int RouletteProgressionManager::FinalRewardCount() const {
 }
 
 int RouletteProgressionManager::FinalRewardIndex(bool completedBar) const {
-    const int last = Preferences->GetInt(FinalRewardPositionKey, -1);
+    const int last = SavedDataDamage::ReadInt(*Preferences, FinalRewardPositionKey, -1, -1, FinalRewardCount() - 1);
     if (completedBar) return std::clamp(last, 0, FinalRewardCount() - 1);
     return std::min(FinalRewardCount() - 1, last + 1);
 }

@@ -5,6 +5,7 @@
 #include "data/rewards/Reward.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Parse.h"
+#include "engine/core/time/Calendar.h"
 #include "flow/dialogs/DialogAction.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/shop/VaultManager.h"
@@ -136,7 +137,11 @@ void VaultInfoDialogManager::Generate(VaultType vaultType) {
 
 void VaultInfoDialogManager::UpdateVaultItemsIfNeeded() {
     const TimeSpan lifetime = VaultItemsResetTimeSpan();
-    if (lifetime == TimeSpan::Zero() || Clock::Now() < LastTimeItemsUpdated + lifetime) return;
+    if (lifetime == TimeSpan::Zero()) return;
+    // A stamp so far ahead that its lifetime passes the calendar's last year is a damaged one: the items are renewed
+    // now, where waiting for it would keep them for good.
+    const std::optional<DateTime> renewal = Engine::Calendar::Add(LastTimeItemsUpdated, lifetime);
+    if (renewal && Clock::Now() < *renewal) return;
 
     LastTimeItemsUpdated = Clock::Now();
     UserPrefs::SetDateTime(LastTimeItemsUpdatedKey, LastTimeItemsUpdated);
