@@ -1,15 +1,16 @@
 # Every label keeps on its button's face, every store's price carries its unit and reads in its reader's order, and no
-# paragraph ends in one word alone (texts.unfit, prices.bare), under every configuration that the stores and the
-# server can send that changes what a screen lays out, not only under the one that the other sweeps launch with: each
-# store group that the desktop offers, read from its help; the shop's vaults and yards for gold or for money, and the
-# free vault as its countdown runs and once it is free for a video; the events on and off; every switch of the
-# configuration that its page lists, sent off and sent on; and the offer to remove the ads before and after it is
-# bought; the store's prices as its catalogue writes them and as a bare amount. A walk goes through home, its
-# settings, the shop from its top to its end before and after the free vault is ready, every dialog of the developer
-# menu's chapter, and the offer to remove the ads, then home and the shop again once they are gone. Every pair of two
-# of a store group, a document, a form of price, a language that a player may choose and a shape of screen that the
-# layouts tell apart is launched at least once. A finding names the language, the size, the configuration, the place and the label. The
-# free vault's "Бесплатно" once left its button's face in Russian.
+# paragraph ends in one word alone (texts.unfit, prices.bare), under every configuration that the stores and the server
+# can send that changes what a screen lays out, not only under the one that the other sweeps launch with: each store
+# group that the desktop offers, read from its help; the shop's vaults and yards for gold or for money, and the free
+# vault as its countdown runs and once it is free for a video; the events on and off; every switch of the configuration
+# that its page lists, sent off and sent on; and the offer to remove the ads before and after it is bought; the store's
+# prices as its catalogue writes them and as a bare amount. A walk goes through home, its settings, the shop from its
+# top to its end before and after the free vault is ready, every dialog of the developer menu's chapter, and the offer
+# to remove the ads, then home and the shop again once they are gone, and last every event's screen that home and the
+# race yard open, as the game's joins list them, in the cycle's first, themed or digging week. Every pair of two of a
+# store group, a document, a form of price, a language that a player may choose and a shape of screen that the layouts
+# tell apart is launched at least once. A finding names the language, the size, the configuration, the place and the
+# label. The free vault's "Бесплатно" once left its button's face in Russian.
 source "$(dirname "$0")/support/languages.bash"
 source "$(dirname "$0")/support/prices.bash"
 source_root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -116,6 +117,41 @@ every_dialog() {
         printf 'if dialog != none then key escape\nseconds 0.5\n'
     done
 }
+# The actions by which the game's joins open their screens from home and from the race yard, read from the joins
+# themselves, so that a new event's screen joins the walk unasked; the arena's video and its choice of a name act on
+# the arena's own screen and open no event.
+event_actions=$(grep -rhoP '(MakeState<\w+>\(machine, |actions\.Add\()GameAction::\K\w+' "$source_root/src/app/joins" |
+    grep -vx -e None -e WatchVideo -e ChangeName | sort -u) || event_actions=
+[[ $event_actions == *OpenTokenEvent* && $event_actions == *OpenMultiplayerYard* ]] ||
+    { echo "The events' actions were not found in the game's joins." >&2 && exit 1; }
+# Each event's screen that a yard offers, as it opens, with what it greets with, and dragged, named event-ACTION and
+# event-ACTION-dragged; then back to the yard, which is home's own or the race yard (YARD, an action that opens it).
+events_walk() {
+    local width=$1 height=$2 yard=${3:-} action
+    for action in $event_actions; do
+        [[ $action != OpenMultiplayerYard ]] || continue
+        printf 'if button.%s == yes then tap %s\nseconds 3\n' "$action" "$action"
+        look "event-$action, day +$days"
+        printf 'if dialog != none then key escape\nseconds 1\n'
+        printf 'if state != HomeState then drag %d %d %d %d\nseconds 1.5\n' $((width / 2)) $((height * 8 / 10)) \
+            $((width / 2)) $((height * 35 / 100))
+        look "event-$action dragged, day +$days"
+        printf '%s\nseconds 1.5\n' "if dialog != none then key escape" "if button.Close == yes then tap Close" \
+            "if state != HomeState then key escape" "if state != HomeState then tap Close"
+        if [[ -n $yard ]]; then printf 'if dialog != none then key escape\nif button.%s == yes then tap %s\nseconds 2\n' \
+            "$yard" "$yard"; else greetings; fi
+    done
+}
+# The events at home and in the race yard, then home again.
+every_event() {
+    printf 'if button.OpenMultiplayerYard == yes then tap OpenMultiplayerYard\nseconds 3\n'
+    look race-yard
+    events_walk "$1" "$2" OpenMultiplayerYard
+    printf 'if button.GoToOrrinsYard == yes then tap GoToOrrinsYard\nseconds 3\n'
+    greetings
+    events_walk "$1" "$2"
+}
+# A walk at SIZE goes through the events $days later than the game's first day.
 walk() {
     local width=${1%x*} height=${1#*x}
     cat <<SCRIPT
@@ -145,6 +181,10 @@ seconds 3
 $(greetings)
 $(look home-without-ads)
 $(shop "$width" "$height" shop-without-ads)
+clock +${days}d
+seconds 3
+$(greetings)
+$(every_event "$width" "$height")
 SCRIPT
 }
 
@@ -159,8 +199,11 @@ for ((round = 0; round < ${#groups[@]}; ++round)); do
 ${sizes[(index + 2 * round) % ${#sizes[@]}]} ${prices[(index + round) % 2]}")
     done
 done
-# Every script is written before the first launch begins.
+# Every script is written before the first launch begins. The events are walked in the cycle's first week, its themed
+# week or its digging weeks, by turns, so that each language and each configuration meets each.
+launches=0
 for run in "${runs[@]}"; do
+    days=$((launches++ % 3 * 7))
     read -r language group document size price <<<"$run"
     name=$language-$group-$document-$size-$price
     places=$name.places
@@ -192,7 +235,7 @@ for run in "${runs[@]}"; do
     # Each finding once a launch, with the first place where it was seen.
     found=$(awk -v run="$language $size, store $group, prices $price, $document" '
         FNR == NR { names[NR] = $0; next }
-        /^state=/ { place = names[++reached] }
+        /^state=/ { place = names[++reached] " (" substr($0, 7) ")" }
         /^(texts\.unfit|prices\.bare)=/ && !/=none$/ {
             finding = substr($0, index($0, "=") + 1)
             if (!seen[finding]++) print run ", " place ": " finding
