@@ -125,21 +125,21 @@ event_actions=$(grep -rhoP '(MakeState<\w+>\(machine, |actions\.Add\()GameAction
 [[ $event_actions == *OpenTokenEvent* && $event_actions == *OpenMultiplayerYard* ]] ||
     { echo "The events' actions were not found in the game's joins." >&2 && exit 1; }
 # Each event's screen that a yard offers, as it opens, with what it greets with, and dragged, named event-ACTION and
-# event-ACTION-dragged; then back to the yard, which is home's own or the race yard (YARD, an action that opens it).
+# event-ACTION dragged; then back to the yard, home's own or the race yard (YARD, the action that opens it).
 events_walk() {
-    local width=$1 height=$2 yard=${3:-} action
+    local width=$1 height=$2 yard=${3:-GoToOrrinsYard} action
     for action in $event_actions; do
         [[ $action != OpenMultiplayerYard ]] || continue
-        printf 'if button.%s == yes then tap %s\nseconds 3\n' "$action" "$action"
+        printf 'if button.%s == yes then tap %s\nseconds 2.5\n' "$action" "$action"
         look "event-$action, day +$days"
-        printf 'if dialog != none then key escape\nseconds 1\n'
-        printf 'if state != HomeState then drag %d %d %d %d\nseconds 1.5\n' $((width / 2)) $((height * 8 / 10)) \
+        printf 'if dialog != none then key escape\nseconds 0.5\n'
+        printf 'if state != HomeState then drag %d %d %d %d\nseconds 1\n' $((width / 2)) $((height * 8 / 10)) \
             $((width / 2)) $((height * 35 / 100))
         look "event-$action dragged, day +$days"
-        printf '%s\nseconds 1.5\n' "if dialog != none then key escape" "if button.Close == yes then tap Close" \
-            "if state != HomeState then key escape" "if state != HomeState then tap Close"
-        if [[ -n $yard ]]; then printf 'if dialog != none then key escape\nif button.%s == yes then tap %s\nseconds 2\n' \
-            "$yard" "$yard"; else greetings; fi
+        printf '%s\nseconds 0.5\n' "if dialog != none then key escape" "if button.Close == yes then tap Close" \
+            "if state != HomeState then key escape" "if state != HomeState then tap Close" \
+            "if dialog != none then key escape"
+        printf 'if button.%s == yes then tap %s\nseconds 1\n' "$yard" "$yard"
     done
 }
 # The events at home and in the race yard, then home again.
@@ -183,6 +183,7 @@ $(look home-without-ads)
 $(shop "$width" "$height" shop-without-ads)
 clock +${days}d
 seconds 3
+$(look "greeting, day +$days")
 $(greetings)
 $(every_event "$width" "$height")
 SCRIPT
