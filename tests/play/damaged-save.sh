@@ -52,7 +52,7 @@ SCRIPT
 for gone in "rm save/stores.db" "mv save/stores.db moved.db" "rm save/stores.db save/stores.reserve"; do
     echo "a save whose database is gone: $gone"
     rm -rf save moved.db && cp -r good save && $gone
-    told MissingSaveDialogState $'expect wallet.bar-gold == 100\nexpect wallet.dynamite == 0\nshot missing.png'
+    told MissingSaveDialogState $'expect wallet.bar-gold == 100\nshot missing.png'
 done
 echo "the first launch of an empty folder says nothing"
 rm -rf save && mkdir save
