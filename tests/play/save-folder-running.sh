@@ -57,7 +57,6 @@ walk() {
     [[ -f good/$path && ! -L good/$path ]] && kinds+=("${file_shapes[@]}")
     [[ -d good/$path && ! -L good/$path ]] && kinds+=("${folder_shapes[@]}")
     kinds+=("${shapes[@]}")
-    [[ $path == stores.db ]] && kinds+=(moved)
     for shape in "${kinds[@]}"; do
         local moment=${moments[turn++ % ${#moments[@]}]}
         ask "${reach[$moment]}" || { echo "$path as a $shape: the $moment was not reached: $output" | tail -n 15 &&

@@ -1,8 +1,9 @@
 # Every path that a whole game creates or opens in its data folder, as a trace of the game's own calls lists them, and
 # every one that the sources name there, put in each wrong shape that a folder can hold in a file's place or a file in
-# a folder's, and each file of the game's damaged (emptied, cut short, written over; the save also with no reserve
-# beside it): no launch waits; the game plays with the balances and the progress that it showed before and says
-# "Storage full" only where the disk is full, or it tells the player of a damaged save, or the launch is refused, its
+# a folder's, or taken away, and each file of the game's damaged (emptied, cut short, written over; the save also moved
+# away, and with no reserve beside it): no launch waits; the game plays with the balances and the progress that it
+# showed before and says "Storage full" only where the disk is full, or it tells the player of a damaged save, or of one
+# that is lost, where the save itself is gone, or the launch is refused, its
 # reason naming what stands in the way; and the launch after finds the save as that one left it.
 source "$(dirname "${BASH_SOURCE[0]}")/support/side-by-side.bash"
 game=$BRISKLANE_BIN/playtest
