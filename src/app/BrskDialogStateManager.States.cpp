@@ -52,6 +52,7 @@ void BrskDialogStateManager::CreateStates() {
     Create(DamagedSaveDialogState);
     Create(PartlyDamagedSaveDialogState);
     Create(SetAsideDialogState);
+    Create(MissingSaveDialogState);
     Create(NoSpaceDialogState);
     Create(NoVideoFillDialogState);
     Create(NoCurrencyDialogState);

@@ -122,6 +122,10 @@ void Main::TellOfDamagedSave() {
         *told = true;
     } else if (damage || Enterprise::SavedDataDamage::Any()) {
         tellOfPart();
+    } else if (Engine::KeyValueStore::SaveMissing()) {
+        // Nothing of it was kept, so the player hears that it is lost, not that a copy waits.
+        DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->MissingSaveDialogState, {}});
+        *told = true;
     } else if (!Engine::SetAside::BesideSave().empty()) {
         // What stood beside the save held nothing of it: the player hears that it was put right, not that anything
         // was set back.

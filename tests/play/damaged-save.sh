@@ -47,6 +47,17 @@ SCRIPT
     play <<<$'until state == HomeState\nseconds 5\nexpect dialog == none'
 }
 
+# A save whose database was taken away, deleted or moved, beside what shows that it stood there: the player is told
+# that it is lost, with no copy promised, and plays on as a new game; the launch after says nothing more.
+for gone in "rm save/stores.db" "mv save/stores.db moved.db" "rm save/stores.db save/stores.reserve"; do
+    echo "a save whose database is gone: $gone"
+    rm -rf save moved.db && cp -r good save && $gone
+    told MissingSaveDialogState $'expect wallet.bar-gold == 100\nshot missing.png'
+done
+echo "the first launch of an empty folder says nothing"
+rm -rf save && mkdir save
+play <<<$'until state == HomeState\nseconds 5\nexpect dialog == none'
+
 echo "a damaged database"
 rm -rf save && cp -r good save
 python3 -c 'open("save/stores.db", "r+b").write(b"not a database" * 8)'

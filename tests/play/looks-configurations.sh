@@ -214,7 +214,7 @@ done
 launch() {
     local language=$1 group=$2 document=$3 size=$4 price=$5 name=$1-$2-$3-$4-$5 status
     [[ $price != catalogue ]] || price=
-    "$BRISKLANE_BIN/playtest" --data "$name" --profile veteran --set shot-checks=note --set "store-group=$group" \
+    "$BRISKLANE_BIN/playtest" --data "$name" --profile veteran --set "store-group=$group" \
         --set developer-menu=on --set "price=$price" \
         --set "configuration=$document.jsonc" --language "$language" --size "$size" "$name.script" >"$name.log" 2>&1 && status=0 || status=$?
     echo "$status" >"$name.status"

@@ -70,11 +70,12 @@ expect rankings.first-drawn == 1
 SCRIPT
     output=$(<"stats-$size.txt")
     echo "$output"
-    # The frame that lists the rankings, and the memory of the launch to its peak, against those of home before it.
+    # The frame that lists the rankings, and the memory of the launch to its peak, against those of home before it; an
+    # instrumented build's frame is as many times slower as its limits are longer.
     python3 -c 'import json, sys
 home, shown = [json.loads(line) for line in sys.argv[1].splitlines() if line.startswith("{")][:2]
 grown = shown["rss_peak_mb"] - home["rss_peak_mb"]
-if shown["frame_ms_max"] > 150 or (sys.argv[2] == "none" and grown > 40):
+if shown["frame_ms_max"] > 150 * int(sys.argv[3]) or (sys.argv[2] == "none" and grown > 40):
     sys.exit("The rankings cost a %.0f ms frame and %.0f MB more at their peak" % (shown["frame_ms_max"], grown))' \
-        "$output" "$(sed -n 's/^sanitizers=//p' <<<"$output")"
+        "$output" "$(sed -n 's/^sanitizers=//p' <<<"$output")" "${BRISKLANE_TIME_SCALE:-1}"
 done

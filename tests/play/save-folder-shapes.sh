@@ -1,8 +1,9 @@
 # Every path that a whole game creates or opens in its data folder, as a trace of the game's own calls lists them, and
 # every one that the sources name there, put in each wrong shape that a folder can hold in a file's place or a file in
-# a folder's, and each file of the game's damaged (emptied, cut short, written over; the save also with no reserve
-# beside it): no launch waits; the game plays with the balances and the progress that it showed before and says
-# "Storage full" only where the disk is full, or it tells the player of a damaged save, or the launch is refused, its
+# a folder's, or taken away, and each file of the game's damaged (emptied, cut short, written over; the save also moved
+# away, and with no reserve beside it): no launch waits; the game plays with the balances and the progress that it
+# showed before and says "Storage full" only where the disk is full, or it tells the player of a damaged save, or of one
+# that is lost, where the save itself is gone, or the launch is refused, its
 # reason naming what stands in the way; and the launch after finds the save as that one left it.
 source "$(dirname "${BASH_SOURCE[0]}")/support/side-by-side.bash"
 game=$BRISKLANE_BIN/playtest
@@ -15,7 +16,7 @@ shaped() {
     save=$PWD/cases/${path//\//_}.$shape
     # What an earlier run of the sweep left here goes first, a shape of no permission too.
     chmod -R u+rwx "$save" 2>/dev/null || true
-    rm -rf "$save" "$save.elsewhere" "$save.nowhere" "$save.folder" && cp -r good "$save"
+    rm -rf "$save" "$save.elsewhere" "$save.nowhere" "$save.folder" "$save.moved" && cp -r good "$save"
     # A bare shape is the damage with no reserve beside the save.
     shape_at "$save/$path" "${shape%-bare}" "good/$path" "$save" && { [[ $shape != *-bare ]] || rm "$save/stores.reserve"; } ||
         { echo "$path as a $shape: the shape could not be made" && return 1; }
@@ -27,6 +28,12 @@ shaped() {
         [[ $output == *"dialog=DamagedSaveDialogState"* ]] ||
             { echo "$path as a $shape: a new game with no word: $(shown "$output")" && return 1; }
         echo "$path as a $shape: told of the damage"
+    elif ((status == 0)) && [[ $path == stores.db && ( $shape == gone* || $shape == moved* ) ]]; then
+        # The save itself is gone, and nothing of it was kept: the player is told that it is lost, and no copy is
+        # promised.
+        [[ $output == *"dialog=MissingSaveDialogState"* ]] ||
+            { echo "$path as a $shape: a new game with no word: $(shown "$output")" && return 1; }
+        echo "$path as a $shape: told that it is lost"
     elif ((status == 0)) && [[ $(shown "$output") != "$before" ]]; then
         echo "$path as a $shape: the launch shows $(shown "$output")where the player had $before" && return 1
     fi
@@ -51,7 +58,7 @@ for path in "${paths[@]}"; do
     [[ -f good/$path && ! -L good/$path ]] && kinds+=("${file_shapes[@]}")
     [[ -d good/$path && ! -L good/$path ]] && kinds+=("${folder_shapes[@]}")
     # The save damaged with no reserve beside it.
-    [[ $path == stores.db ]] && kinds+=(emptied-bare cut-short-bare written-over-bare)
+    [[ $path == stores.db ]] && kinds+=(emptied-bare cut-short-bare written-over-bare moved gone-bare moved-bare)
     for shape in "${kinds[@]}"; do
         alongside "cases/${path//\//_}.$shape" shaped "$path" "$shape" </dev/null
     done

@@ -28,4 +28,10 @@ void DamagedSaveDialogState::OnAction(DialogAction action, const Payload& data) 
     AlertDialogState::OnAction(action, data);
 }
 
+void MissingSaveDialogState::OnAction(DialogAction action, const Payload& data) {
+    if (action == DialogAction::BackButton || action == DialogAction::Confirm || action == DialogAction::Close)
+        Engine::KeyValueStore::DamageTold();
+    AlertDialogState::OnAction(action, data);
+}
+
 } // namespace Korvalen::Brisklane

@@ -53,6 +53,16 @@ public:
     std::string DialogTemplateName() const override { return "PartlyDamagedSaveDialog"; }
 };
 
+/// Tells the player that the save was gone from its folder, deleted or moved away, so that a new game has begun, and
+/// that no copy of it was kept.
+class MissingSaveDialogState : public AlertDialogState {
+public:
+    using AlertDialogState::AlertDialogState;
+    std::string DialogTemplateName() const override { return "MissingSaveDialog"; }
+    /// Once read, the next launch no longer tells of it.
+    void OnAction(DialogAction action, const Payload& data) override;
+};
+
 /// Tells the player that something beside the save, which held nothing of it, was damaged and was set aside and made
 /// again, and that nothing of the game was lost.
 class SetAsideDialogState : public AlertDialogState {

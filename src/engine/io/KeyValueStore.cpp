@@ -52,6 +52,27 @@ bool WasEmptied(const std::filesystem::path& file, const std::filesystem::path& 
     return isEmpty && !error && (Files::Exists(reserve) || HoldsAnythingBeside(file));
 }
 
+/// The files that the database keeps beside itself under its own name: its log, the log's index and the journal of a
+/// commit made the older way.
+constexpr std::array<const char*, 3> SideSuffixes{"-wal", "-shm", "-journal"};
+
+/// Whether anything stands at `path`, a broken link too.
+bool Stands(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+bool HasSideFiles(const std::filesystem::path& file) {
+    return std::ranges::any_of(SideSuffixes, [&](const char* suffix) { return Stands(file.string() + suffix); });
+}
+
+/// Whether the folder shows that a save stood where the database at `file` is gone, deleted or moved away: the room
+/// beside it, a side file of its own, or any file that holds something, none of which the game writes before it. A
+/// first launch, stopped before its first save or on a full disk, leaves none of them without the database.
+bool ShowsASaveStood(const std::filesystem::path& file, const std::filesystem::path& reserve) {
+    return Stands(reserve) || HasSideFiles(file) || HoldsAnythingBeside(file);
+}
+
 /// While the disk refuses writes, the end of a frame tries again only this often.
 constexpr int RetryFrames = 120;
 
@@ -72,6 +93,8 @@ constexpr const char* TakenKey = "taken";
 constexpr const char* DamageStore = "damage";
 constexpr const char* UntoldKey = "untold";
 constexpr const char* ToldKey = "told";
+/// Where a database that was gone from the folder is noted until the player has been told that their save is lost.
+constexpr const char* MissingKey = "missing";
 
 /// The numbers of a clock's entry, none for one that is damaged: of the wrong count, or not ticks of the calendar.
 template <size_t Count>
@@ -237,23 +260,26 @@ private:
     /// overwrite the save.
     void Load() {
         const bool wasThere = Files::Exists(_file);
+        const bool wasTakenAway = !wasThere && ShowsASaveStood(_file, _reserveFile);
+        const std::optional<std::string> leftAside = wasTakenAway ? SetAsideLeftovers() : std::nullopt;
         try {
             if (WasEmptied(_file, _reserveFile)) throw DamagedDatabaseError("the file is empty");
             try {
                 StoreDatabase database(_file);
                 _stores = database.ReadAll();
                 _database = std::move(database);
-                FindUntoldDamage(wasThere);
+                FindUntoldDamage(wasThere, leftAside);
             } catch (const DamagedDatabaseError&) {
                 throw;
             } catch (const IoError& error) {
                 _stores = ReadUnwritable();
-                FindUntoldDamage(wasThere);
+                FindUntoldDamage(wasThere, leftAside);
                 Refused(fmt::format("Could not open {} for writing: {}", _file.string(), error.what()));
             }
         } catch (const DamagedDatabaseError& error) {
             NoteUntoldDamage(Replace(error));
         }
+        if (wasTakenAway && !_damagedCopy) NoteMissing(leftAside);
         _isLoaded = true;
         TakeReserve();
         RestoreClock();
@@ -261,8 +287,9 @@ private:
 
     /// A damaged copy that the player has not been told of: noted in the stores since it was set aside, or, where a
     /// kill came before the new game's first commit, the newest copy beside a database that holds nothing yet. A save
-    /// that played on beside a copy, as one of an older version that told of it did, has been told of it.
-    void FindUntoldDamage(bool wasThere) {
+    /// that played on beside a copy, as one of an older version that told of it did, has been told of it. What a gone
+    /// database left beside it (`leftAside`) is no such copy.
+    void FindUntoldDamage(bool wasThere, const std::optional<std::string>& leftAside) {
         const KeyValueStore::Entries& damage = _stores[DamageStore];
         if (const auto untold = damage.find(UntoldKey); untold != damage.end()) {
             _damagedCopy = untold->second;
@@ -270,13 +297,46 @@ private:
         }
         const std::optional<std::string> newest = SetAside::Newest(_file);
         const auto told = damage.find(ToldKey);
-        if (!newest || (told != damage.end() && told->second == *newest)) return;
+        if (!newest || newest == leftAside || (told != damage.end() && told->second == *newest)) return;
         const bool holdsNothing = std::ranges::all_of(
             _stores, [](const auto& store) { return store.first == DamageStore || store.second.empty(); });
         if (!wasThere || holdsNothing)
             NoteUntoldDamage(*newest);
         else
             NoteDamage(ToldKey, *newest);
+    }
+
+    /// What the gone database left beside it, moved out of the way, so that a new database never reads an old log as
+    /// its own; none where it left nothing, or it cannot be moved (then the new database meets it as it may).
+    std::optional<std::string> SetAsideLeftovers() {
+        if (!HasSideFiles(_file)) return std::nullopt;
+        try {
+            const std::string aside = SetAside::Move(_file, {"-wal", "-shm", "-journal"});
+            Log::Warning(fmt::format("The saved data was gone; what it left beside it was set aside as {}", aside));
+            return aside;
+        } catch (const IoError& moving) {
+            Log::Warning(fmt::format("The saved data was gone, and what it left beside it stays: {}", moving.what()));
+            return std::nullopt;
+        }
+    }
+
+    /// Noted at once, as the first commit of the new game: a kill before its own first commit would leave a database of
+    /// nothing beside the room, as a first launch does, and the player would never hear of it. What it left beside it,
+    /// set aside, is no damaged save to tell of.
+    void NoteMissing(const std::optional<std::string>& leftAside) {
+        Log::Error(fmt::format("The saved data is gone from {}: a new game begins", _file.string()));
+        NoteDamage(MissingKey, "untold");
+        StoreDatabase::Keys keys{{DamageStore, MissingKey}};
+        if (leftAside) {
+            NoteDamage(ToldKey, *leftAside);
+            keys.emplace(DamageStore, ToldKey);
+        }
+        try {
+            if (_database) _database->Write(_stores, keys);
+        } catch (const IoError& error) {
+            // It waits with the new game's first commit.
+            Log::Warning(fmt::format("Could not note that the save is gone: {}", error.what()));
+        }
     }
 
     void NoteUntoldDamage(const std::string& copy) {
@@ -290,9 +350,15 @@ private:
     }
 
 public:
+    bool SaveMissing() {
+        if (!_isLoaded) Load();
+        return _stores[DamageStore].contains(MissingKey);
+    }
+
     void DamageTold() {
         if (!_isLoaded) Load();
         KeyValueStore::Entries& damage = _stores[DamageStore];
+        if (damage.erase(MissingKey) > 0) MarkChanged(DamageStore, MissingKey);
         const auto untold = damage.find(UntoldKey);
         if (untold == damage.end()) return;
         const std::string copy = untold->second;
@@ -576,6 +642,10 @@ std::optional<std::string> KeyValueStore::DamagedCopy() {
 
 std::optional<std::string> KeyValueStore::DamagedReserve() {
     return LockedStorage()->DamagedReserve();
+}
+
+bool KeyValueStore::SaveMissing() {
+    return LockedStorage()->SaveMissing();
 }
 
 void KeyValueStore::DamageTold() {

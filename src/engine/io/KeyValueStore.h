@@ -69,9 +69,14 @@ public:
     /// Where a damaged database was set aside when it was read, in place of which the stores began empty, and of
     /// which the player has not yet been told (`DamageTold`); none while the database was sound.
     static std::optional<std::string> DamagedCopy();
-    /// Says that the player has been told of the damaged copy: until then, every launch gives it as `DamagedCopy`, so
-    /// that a kill before the player read of it, even before the new game's first commit, does not leave them
-    /// playing a new game with no word.
+    /// Whether the database was gone from the folder when it was read, deleted or moved away, where the folder showed
+    /// that a save stood there (the room beside it, a side file of its own, any file that holds something), so that
+    /// the stores began empty and nothing of the save was kept; never on a first launch. Given at every launch until
+    /// `DamageTold`.
+    static bool SaveMissing();
+    /// Says that the player has been told of the damaged copy, or of the save that was gone: until then, every launch
+    /// gives it as `DamagedCopy`, so that a kill before the player read of it, even before the new game's first commit,
+    /// does not leave them playing a new game with no word.
     static void DamageTold();
     /// Where something that stood in the place of the room set aside for a full disk, and was no file that the game
     /// may read and write (a folder, a pipe, a link), was set aside when the stores were read; the room was made

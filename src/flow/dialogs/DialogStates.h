@@ -24,6 +24,7 @@ class FreeVaultNoInternetConnectionDialogState;
 class DamagedSaveDialogState;
 class PartlyDamagedSaveDialogState;
 class SetAsideDialogState;
+class MissingSaveDialogState;
 class NoSpaceDialogState;
 class GamePausedDialogState;
 class InfoDialogState;
@@ -76,6 +77,7 @@ struct DialogStates {
     Dep<Brisklane::DamagedSaveDialogState> DamagedSaveDialogState;
     Dep<Brisklane::PartlyDamagedSaveDialogState> PartlyDamagedSaveDialogState;
     Dep<Brisklane::SetAsideDialogState> SetAsideDialogState;
+    Dep<Brisklane::MissingSaveDialogState> MissingSaveDialogState;
     Dep<Brisklane::NoSpaceDialogState> NoSpaceDialogState;
     Dep<Brisklane::NoVideoFillDialogState> NoVideoFillDialogState;
     Dep<Brisklane::NoCurrencyDialogState> NoCurrencyDialogState;

@@ -13,6 +13,9 @@
 #include "services/ads/WatchVideoManager.h"
 #include "services/debug/MiscDebugSettings.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -27,8 +30,11 @@ void BrskVideoClipManager::Init() {
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &BrskVideoClipManager::OnGridReloaded);
     VideoForRandomRewardTimeoutEnd = UserPrefs::GetDateTime(VideoForRandomRewardTimeoutEndKey, NeverTimedOut);
     const int amount = CurrentVideoClipConfig.VideoForRandomRewardsAmount;
-    NumOfVideosForRandomRewardLeft = Enterprise::SavedDataDamage::ReadInt(
-        UserPrefs::Preferences(), NumOfVideosForRandomRewardLeftKey, amount, 0, std::max(amount, 0));
+    // Every reward's video counts down the videos left, and earlier versions counted on below none: a count below 0
+    // is none left, as they saved it. One beyond the day's amount is damage.
+    NumOfVideosForRandomRewardLeft =
+        std::max(0, Enterprise::SavedDataDamage::ReadInt(UserPrefs::Preferences(), NumOfVideosForRandomRewardLeftKey,
+                                                         amount, std::numeric_limits<int>::min(), std::max(amount, 0)));
     UpdateTimeOutsForRandomRewards();
 }
 

@@ -3,6 +3,8 @@
 #include "data/shop/VideoReward.h"
 #include "promo/ads/VideoAdManager.h"
 
+#include <algorithm>
+
 namespace Korvalen::Brisklane {
 
 class BrskGameStateManager;
@@ -51,7 +53,9 @@ public:
 
     /// Opens a new window of random-reward videos once the last has ended.
     void UpdateTimeOutsForRandomRewards();
-    void WatchedVideoForRandomReward() { --NumOfVideosForRandomRewardLeft; }
+    void WatchedVideoForRandomReward() {
+        NumOfVideosForRandomRewardLeft = std::max(NumOfVideosForRandomRewardLeft - 1, 0);
+    }
     /// The source is the current game state. A repeat of the last source and reason is dropped.
     void ReportVideoClipOpportunityMissReason(const std::string& reason);
 

@@ -986,6 +986,71 @@ TEST_F(KeyValueStoreTest, AnEmptiedDatabaseIsToldOfAsDamagedAndAFirstLaunchsEmpt
     EXPECT_EQ(Wallet.Get("gold"), "1");
 }
 
+// A database taken away, deleted or moved, while the folder shows that a save stood there: the player is told that it
+// is lost, at every launch until told, even after a kill before the new game's first commit, and whatever it left
+// beside it is kept out of the new database's way. A first launch, or one stopped before its first save, is told
+// nothing.
+TEST_F(KeyValueStoreTest, ADatabaseTakenAwayIsToldOfAsLostAndAFirstLaunchIsNot) {
+    const std::filesystem::path file = DataFolder() / "stores.db";
+    const auto takeAway = [&](const std::function<void()>& rest) {
+        Wallet.Set("gold", "7");
+        Frames();
+        KeyValueStore::Abandon();
+        std::filesystem::rename(file, DataFolder() / "moved.db");
+        rest();
+    };
+    const auto remove = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names) std::filesystem::remove(DataFolder() / name);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> signs{
+        {"the room beside it", [&] { remove({"moved.db", "stores.db-wal", "stores.db-shm"}); }},
+        {"its log alone",
+         [&] {
+             remove({"stores.reserve", "stores.db-shm", "moved.db"});
+             Files::WriteText(DataFolder() / "stores.db-wal", "an old log");
+         }},
+        {"a file that the game wrote after it", [&] { remove({"stores.reserve", "stores.db-wal", "stores.db-shm"}); }},
+    };
+    EXPECT_FALSE(KeyValueStore::SaveMissing()) << "a first launch on an empty folder";
+    for (const auto& [name, rest] : signs) {
+        SCOPED_TRACE(name);
+        takeAway(rest);
+        EXPECT_TRUE(KeyValueStore::SaveMissing());
+        EXPECT_FALSE(Wallet.Has("gold"));
+        EXPECT_EQ(KeyValueStore::DamagedCopy(), std::nullopt) << "no copy was kept to promise";
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("gone")));
+        if (name == "its log alone") {
+            EXPECT_NE(Files::ReadText(DataFolder() / "stores.db-wal", Files::AnySize), "an old log")
+                << "the new database reads no old log as its own";
+            EXPECT_THAT(Files::List(DataFolder()),
+                        testing::Contains(testing::ResultOf(
+                            [](const Files::Path& kept) { return Files::ReadText(kept, Files::AnySize); },
+                            std::optional<std::string>("an old log"))))
+                << "what it left is kept";
+        }
+        KeyValueStore::Abandon();
+        EXPECT_TRUE(KeyValueStore::SaveMissing()) << "after a kill before the new game's first commit";
+        EXPECT_EQ(KeyValueStore::DamagedCopy(), std::nullopt);
+        Wallet.Set("gold", "1");
+        Frames();
+        KeyValueStore::Abandon();
+        EXPECT_TRUE(KeyValueStore::SaveMissing()) << "until the player is told";
+        KeyValueStore::DamageTold();
+        Frames();
+        KeyValueStore::Abandon();
+        EXPECT_FALSE(KeyValueStore::SaveMissing()) << "once told";
+        EXPECT_EQ(KeyValueStore::DamagedCopy(), std::nullopt);
+        EXPECT_EQ(Wallet.Get("gold"), "1") << "the new game plays on";
+        TakeErrors();
+        remove({"moved.db"});
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) std::filesystem::remove_all(entry);
+    Files::WriteText(DataFolder() / "brisklane.lock", "");
+    KeyValueStore::Abandon();
+    EXPECT_FALSE(KeyValueStore::SaveMissing()) << "a folder that a first launch left before the database";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 // The database damaged or put out of its place while the game runs: the game holds the whole save, so its next commit
 // sets aside what stands there and writes all of it afresh, and the player loses nothing and need not be told.
 TEST_F(KeyValueStoreTest, ADatabaseDamagedWhileTheGameRunsIsWrittenAgainWhole) {

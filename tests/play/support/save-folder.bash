@@ -64,7 +64,8 @@ rm -rf before && cp -r good before
 before=$(shown "$("$game" --data before - <<<"$look" 2>&1)")
 [[ $before == *"wallet.dynamite=1000 "* ]] || { echo "The veteran's save shows $before" && exit 1; }
 echo "before: $before"
-shapes=(folder pipe device nowhere file loop to-folder)
+# A path also taken away: deleted, and the save's database moved out of the folder too.
+shapes=(folder pipe device nowhere file loop to-folder gone)
 # A file of the game's is also damaged in place; a folder of the game's has a file in its place.
 file_shapes=(emptied cut-short written-over)
 folder_shapes=(plain)
@@ -88,6 +89,8 @@ shape_at() {
     unreadable) cp -r "$from" "$at" 2>/dev/null || echo "the game's" >"$at" && chmod 000 "$at" ;;
     loop) ln -s "$(basename "$at")" "$at" ;;
     to-folder) mkdir "$aside.folder" && ln -s "$aside.folder" "$at" ;;
+    gone) ;;
+    moved) cp -r "$from" "$aside.moved" ;;
     emptied) cp "$from" "$at" && : >"$at" ;;
     cut-short) cp "$from" "$at" && truncate -s $(($(stat -c %s "$at") / 2)) "$at" ;;
     written-over) head -c "$(stat -c %s "$from")" /dev/urandom >"$at" ;;

@@ -29,6 +29,14 @@ NOT_SWEPT = re.compile(
     r"Brsk::RemoteRestoreConflictManager|PurchasingWorker\.|SpecialOffers\.ProcessingSpecialOffers|"
     r"performancetracker\.|MetEvent\.)")
 
+# Counts that the game itself saves below nothing, and reads as none: there a value below 0 is one that it wrote, not
+# damage, and no shape below nothing is put in it.
+SAVED_BELOW_NOTHING = {
+    "LqvVideoClipManager.NumOfVideosForRandomRewardLeft": "every reward's video counts it down, and earlier versions "
+    "counted on below none",
+}
+BELOW_NOTHING = ("negative", "lowest")
+
 TICKS_UTC = 1 << 62
 FAR_AHEAD_TICKS = 3155378975999999999  # the last moment of the year 9999
 FAR_BEHIND_TICKS = 630822816000000000  # the year 2000
@@ -142,7 +150,7 @@ def damage(save, shape, only=None):
     named = source_keys()
     put = {}
     for key in sorted(set(held) | set(named)):
-        if NOT_SWEPT.match(key) or only and key != only:
+        if NOT_SWEPT.match(key) or only and key != only or key in SAVED_BELOW_NOTHING and shape in BELOW_NOTHING:
             continue
         value = held.get(key)
         new = damaged(value, kind_of(value, named.get(key, set())), shape)
