@@ -19,12 +19,14 @@ namespace {
 constexpr int MaxFastIntroCount = 3;
 constexpr const char* FastIntroCountUserPrefs = "RobberFastIntroCount";
 
-/// Counts the intro, and tells whether it is one of the first few.
+/// Counts the intro while it is one of the first few, and tells whether it is. The count stops there, so that a stored
+/// count past any number of intros is never counted on beyond an int.
 bool IsFastIntroDue() {
     const int count = UserPrefs::GetInt(FastIntroCountUserPrefs);
+    if (count >= MaxFastIntroCount) return false;
     UserPrefs::SetInt(FastIntroCountUserPrefs, count + 1);
     UserPrefs::Save();
-    return count < MaxFastIntroCount;
+    return true;
 }
 
 } // namespace
