@@ -150,6 +150,7 @@ THROUGH = re.compile(r"^(-?0x[0-9a-f]+)?\(%(\w+)\)$")
 # A relocation that names where an instruction reads from the object's data: a symbol, or a section with an offset.
 DATA_RELOCATION = re.compile(r"^\s+[0-9a-f]+:\s+R_X86_64_(?:PC32|GOTPCRELX?|REX_GOTPCRELX)\s+(\S+?)([+-]0x[0-9a-f]+)?$")
 INDEXED = re.compile(r"^(-?0x[0-9a-f]+)?\(%(\w+),%(\w+),(\d)\)$")
+WIDE = re.compile(r"^%r(?:[a-z]{2}|\d+)$")
 RIP = re.compile(r"^(?:-?0x[0-9a-f]+)?\(%rip\)$")
 
 
@@ -197,6 +198,16 @@ class Data:
             start, end = min(spans, default=(offset, offset + width), key=lambda span: span[1] - span[0])
         data = self.blob[header[4] + start:header[4] + min(end, header[5])]
         return [int.from_bytes(data[at:at + width], "little") for at in range(0, len(data) - width + 1, width)]
+
+
+# A frame that the address sanitizer realigns for its red zones keeps its spilled values by %rbx, the stack pointer
+# as the realignment left it, and its locals at addresses made from a base of their own: the real stack below that
+# pointer, or a frame of the sanitizer's when it keeps frames after their return. Each is given a span of offsets far
+# below the frame pointer's own, so that its places keep names of their own.
+REALIGNED = 1 << 20
+SANITIZER_FRAME = 1 << 21
+REALIGNED_PLACE = re.compile(r"(-?0x[0-9a-f]+)?\(%rbx\)")
+SANITIZER_FRAMES = re.compile(r"__asan_stack_malloc(?:_always)?_\d+$")
 
 
 def slot(offset):
@@ -276,7 +287,7 @@ def unbounded_reads(calls, wrappers=None, whole=()):
         data = Data(built[source])
         for line in lines:
             if start := built_calls.FUNCTION.match(line):
-                place, function, own = (source, None), start.group(1), None
+                place, function, own, realigned = (source, None), start.group(1), None, False
                 # What a function is handed: each argument's register holds that argument until it is written.
                 values = {register: ("argument", register) for register in ARGUMENTS}
             elif location := built_calls.LOCATION.match(line):
@@ -314,6 +325,8 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                     values.pop(each, None)
                 if ANY_SIZE_CALLS.match(name):
                     values["a"] = LARGEST
+                elif SANITIZER_FRAMES.match(name):
+                    values["a"] = ("stack", -SANITIZER_FRAME)
                 else:
                     values["a"] = result if result is not None else ("returned", name)
             elif (named := DATA_RELOCATION.match(line)) and reading:
@@ -329,6 +342,12 @@ def unbounded_reads(calls, wrappers=None, whole=()):
             elif instruction := INSTRUCTION.match(line):
                 code, text = instruction.group(1), instruction.group(2).split("#")[0].strip()
                 reading = None
+                if code in ("mov", "movq") and text.replace(" ", "") == "%rsp,%rbx":
+                    realigned = True
+                    values["sp"] = ("stack", -REALIGNED)
+                    continue
+                if realigned:
+                    text = REALIGNED_PLACE.sub(lambda place: slot(int(place.group(1) or "0", 16) - REALIGNED), text)
                 if code.startswith("ret") and function and values.get("a") is not None:
                     returns.setdefault(function, values["a"])
                     # Where it is made: the sources' line last written, as a lambda built into the library's
@@ -381,8 +400,13 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                     # A load through an address: a field of a record handed in, or of one on the stack.
                     at, offset = values.get(operand("%" + through.group(2))), int(through.group(1) or "0", 16)
                     target = operand(parts[1])
+                    entries = data.values(at[1], at[2] + offset, 8 if WIDE.match(parts[1]) else 4,
+                                          whole=len(at) > 3) if isinstance(at, tuple) and at[0] == "data" else []
                     if isinstance(at, tuple) and at[0] == "argument":
                         values[target] = ("field", at[1], offset)
+                    elif entries:
+                        # An entry of a table in the object's data, at an address made of the table's and an index.
+                        values[target] = max(entries)
                     elif isinstance(at, tuple) and at[0] == "stack" and slot(at[1] + offset) in values:
                         values[target] = values[slot(at[1] + offset)]
                     else:
@@ -407,6 +431,20 @@ def unbounded_reads(calls, wrappers=None, whole=()):
                         values.pop(target, None)
                 elif code.startswith("xor") and len(parts) == 2 and operand(parts[0]) == target:
                     values[target] = 0
+                elif code.startswith(("add", "sub", "and")) and source_ and source_.startswith("$") and \
+                        isinstance(values.get(target), tuple) and values[target][0] in ("stack", "data"):
+                    # An address moved by a constant is another place of the stack or the data; aligned, it stays.
+                    step = int(source_[1:], 16)
+                    step = step - (1 << 64) if step >= 1 << 63 else step
+                    step = step if code.startswith("add") else -step
+                    if not code.startswith("and"):
+                        kind, *at = values[target]
+                        values[target] = ("stack", at[0] + step) if kind == "stack" else \
+                            ("data", at[0], at[1] + step, *at[2:])
+                elif code.startswith("add") and source_ and operand(source_) and \
+                        isinstance(values.get(target), tuple) and values[target][0] == "data":
+                    # A table's address moved by an index that the walk does not know: any of its entries.
+                    values[target] = (*values[target][:3], "any entry")
                 elif values.get(target) == LARGEST or (code.startswith(("sar", "shr", "sub", "add", "and", "or",
                                                                         "imul", "idiv", "div", "dec", "inc", "neg",
                                                                         "not")) and values.get(target) is not None
