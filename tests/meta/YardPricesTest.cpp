@@ -1,3 +1,4 @@
+#include "config/records/ItemTableRecords.h"
 #include "meta/collection/YardManager.h"
 #include "support/BackendTest.h"
 
@@ -9,7 +10,7 @@ YardUpgradeConfig ParsePrices(const std::string& json) {
     yard.Id = "pond";
     raceYard.Id = YardManager::RaceYardId;
     YardUpgradeConfig tables;
-    YardManager::ParseYardConfigJSON(Enterprise::JSON::Parse(json), tables, {&yard, &raceYard});
+    YardManager::ParseYardConfig(Config::YardStepEntry::Read(json), tables, {&yard, &raceYard});
     return tables;
 }
 
@@ -34,9 +35,13 @@ TEST(YardPricesTest, MissingYardsAndImpossibleTracksAreRefused) {
         return "[" + json.substr(1) + "]";
     };
     EXPECT_NO_THROW(ParsePrices(tracks("pond", {1, 2, 3, 4})));
-    for (const std::string& json : {std::string("[]"), tracks("other", {1}), tracks("pond", {0}),
-                                    tracks("pond", {1, 3}), tracks("pond", {1, 2, 3, 4, 5})})
+    for (const std::string& json : {std::string("[]"), tracks("other", {1}), tracks("pond", {0}), tracks("pond", {3})})
         EXPECT_THROW(ParsePrices(json), Engine::Error) << json;
+    // A step that cannot be the next of its yard is passed over alone: the yard keeps its other tracks.
+    const std::pair<std::string, int> passedOver[] = {{tracks("pond", {1, 3}), 1},
+                                                      {tracks("pond", {1, 2, 3, 4, 5}), 4}};
+    for (const auto& [json, kept] : passedOver)
+        EXPECT_EQ(ParsePrices(json).UpgradeTrackCountById("pond"), kept) << json;
 }
 
 } // namespace

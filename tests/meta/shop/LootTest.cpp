@@ -64,9 +64,7 @@ protected:
         Wheel.UpdateItemConfigToDefault("LOOT_TABLE_MULTIPLIER");
     }
 
-    static ItemConfig Table(const char* type, const std::string& json) {
-        return {.Type = type, .Data = JSON::Parse(json)};
-    }
+    static ItemConfig Table(const char* type, const std::string& json) { return {.Type = type, .Text = json}; }
 
     static std::string Item(CurrencyType currency, int amount, int weight) {
         return fmt::format(R"({{"cu": "{}", "a": {}, "p": {}}})", BrskCurrencyManager::GetCurrencyId(currency), amount,
@@ -169,6 +167,70 @@ TEST_F(LootTest, AStoredPreviewPaysOnlyWhatAVaultCouldGive) {
     EXPECT_THAT(Reports, Contains(HasSubstr(R"(The stored "FreeVaultItemsKey" had 980 more values refused)")));
 }
 
+// A table that cannot fill its vault (every item of a kind of its own, and the diamond vault's diamond beside them)
+// would stop the game where home rolls its previews, and again at Open: it is refused, told of, and the game's own
+// table fills the vault.
+TEST_F(LootTest, ATableThatCannotFillItsVaultIsRefusedAndTheVaultIsStillFilled) {
+    AchievementManager achievements;
+    VaultManager unopened;
+    achievements.VaultManager = &unopened;
+    Vaults.AchievementManager = &achievements;
+    // Past the vaults that the tutorial fills.
+    for (int opened = 0; opened < 2; ++opened) Vaults.IncrementOpenedVaultCount();
+    const std::string five = fmt::format("{}, {}, {}, {}, {}", Item(Diamond, 5, 1), Item(GoldBar, 5, 1),
+                                         Item(Magnet, 5, 1), Item(Helmet, 5, 1), Item(Plane, 5, 1));
+    struct Case {
+        const char* Type;
+        VaultOpenType Vault;
+        std::string Table;
+        bool Fills;
+    };
+    const Case cases[] = {
+        {"QV_DIAMOND_VAULT_LOOT", VaultOpenType::Diamond, five, true},
+        {"QV_DIAMOND_VAULT_LOOT", VaultOpenType::Diamond,
+         fmt::format("{}, {}, {}, {}", Item(GoldBar, 5, 1), Item(Magnet, 5, 1), Item(Helmet, 5, 1), Item(Plane, 5, 1)),
+         false},
+        {"QV_DIAMOND_VAULT_LOOT", VaultOpenType::Diamond,
+         fmt::format("{}, {}, {}, {}", Item(Diamond, 5, 1), Item(GoldBar, 5, 1), Item(Magnet, 5, 1),
+                     Item(Helmet, 5, 1)),
+         false},
+        // The same kind twice is one kind.
+        {"QV_DIAMOND_VAULT_LOOT", VaultOpenType::Diamond,
+         fmt::format("{}, {}, {}, {}, {}", Item(Diamond, 5, 1), Item(GoldBar, 5, 1), Item(GoldBar, 7, 1),
+                     Item(Magnet, 5, 1), Item(Helmet, 5, 1)),
+         false},
+        {"QV_VAULT_LOOT", VaultOpenType::Dynamite, fmt::format("{}, {}", Item(GoldBar, 5, 1), Item(Magnet, 5, 1)),
+         false},
+        {"QV_VAULT_LOOT", VaultOpenType::Dynamite, fmt::format("{}, null, {}", Item(GoldBar, 5, 1), Item(Magnet, 5, 1)),
+         false},
+        {"QV_FREE_VAULT_LOOT", VaultOpenType::Free, "", false},
+        {"QV_FREE_VAULT_LOOT", VaultOpenType::Free,
+         fmt::format("{}, {}, {}", Item(GoldBar, 5, 1), Item(Magnet, 5, 1), R"({"cu": "ruby", "a": 5, "p": 1})"),
+         false},
+    };
+    for (const Case& each : cases) {
+        Reports.clear();
+        Vaults.UpdateItemConfig(Table(each.Type, fmt::format("[{}]", each.Table)));
+        Vaults.LastVaultOpenType = each.Vault;
+        const bool taken = each.Vault == VaultOpenType::Diamond
+                               ? Vaults.CurrentPremiumVaultRewardConfig != Defaults.PremiumVaultRewardConfig
+                           : each.Vault == VaultOpenType::Free
+                               ? Vaults.CurrentFreeVaultRewardConfig != Defaults.FreeVaultRewardConfig
+                               : Vaults.CurrentVaultRewardConfig != Defaults.VaultRewardConfig;
+        EXPECT_EQ(taken, each.Fills) << each.Table;
+        if (!each.Fills)
+            EXPECT_THAT(Reports, Contains(HasSubstr(fmt::format(R"(The item table "{}" was refused)", each.Type))))
+                << each.Table;
+        std::vector<std::pair<CurrencyType, int>> loot;
+        ASSERT_NO_THROW(loot = Roll(each.Vault)) << each.Table;
+        EXPECT_EQ(std::ssize(loot), Vaults.ItemsInVault()) << each.Table;
+        std::set<CurrencyType> kinds;
+        for (const auto& [kind, amount] : loot) kinds.insert(kind);
+        EXPECT_EQ(kinds.size(), loot.size()) << each.Table;
+        if (each.Vault == VaultOpenType::Diamond) EXPECT_EQ(loot.at(0).first, Diamond) << each.Table;
+    }
+}
+
 TEST_F(LootTest, TheFirstTwoMetalVaultsAreRigged) {
     AchievementManager achievements;
     VaultManager unopened; // Keeps the achievements out of reach.
@@ -192,10 +254,15 @@ TEST_F(LootTest, ABrokenTableGivesWayToTheDefault) {
     const size_t shipped = Cards.FillerRewardsList.size();
     ASSERT_GT(shipped, 1u);
     const std::string unknownCurrency = R"({"w": 1, "pRs": [{"t": "CURRENCY", "v": "x", "a": 1}]})";
-    for (const std::string& json : {"[]"s, "{}"s, fmt::format("[{}, {}]", Card(GoldBar, 1), unknownCurrency)}) {
+    for (const std::string& json : {"[]"s, "{}"s, fmt::format("[{}]", unknownCurrency)}) {
         Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", json));
         EXPECT_EQ(Cards.FillerRewardsList.size(), shipped) << json;
     }
+    // A card that the game cannot turn up is passed over alone, told of, and the server's others are kept.
+    Reports.clear();
+    Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", fmt::format("[{}, {}]", Card(GoldBar, 1), unknownCurrency)));
+    EXPECT_EQ(Cards.FillerRewardsList.size(), 1u);
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("The entry [1] was refused")));
 }
 
 // The tables come from the download's cache as trees: an amount that is not one refuses its table, and the game's own
@@ -206,7 +273,7 @@ TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid)
     Wheel.UpdateItemConfigToDefault("QV_VIDEO_LOOT");
     const auto shippedWheel = Wheel.GetVideoRewards(false);
     const auto table = [](const char* type, std::string_view json) {
-        return ItemConfig{.Type = type, .Data = Json::ReadOutside<JSONNode>(json, "The item table")};
+        return ItemConfig{.Type = type, .Text = std::string(json)};
     };
     struct Reader {
         const char* Name;
@@ -216,7 +283,9 @@ TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid)
         bool MayLeaveOut = false; ///< whether none sent is sound, and pays none
     };
     const Reader readers[] = {
-        {"a vault", R"([{"cu": "bar-gold", "a": @, "p": 5}])", [&](const ItemConfig& c) { Vaults.UpdateItemConfig(c); },
+        {"a vault",
+         R"([{"cu": "bar-gold", "a": @, "p": 5}, {"cu": "magnet", "a": 1, "p": 1}, {"cu": "plane", "a": 1, "p": 1}])",
+         [&](const ItemConfig& c) { Vaults.UpdateItemConfig(c); },
          [&] { return Vaults.CurrentFreeVaultRewardConfig == Defaults.FreeVaultRewardConfig; }},
         {"a lucky card", R"([{"w": 1, "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": @}]}])",
          [&](const ItemConfig& c) { Cards.UpdateItemConfig(c); },
@@ -234,8 +303,6 @@ TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid)
         reader.Update(table(types[at], std::regex_replace(reader.Table, std::regex("@"), "7")));
         EXPECT_FALSE(reader.IsDefault()) << reader.Name << " of 7";
         for (const HostileForm& form : HostileTo(FieldForm::Amount)) {
-            // The cache writes every number as a text, so that a table's "500" reads as 500.
-            if (form.Json && form.Json->starts_with('"') && std::isdigit(form.Json->at(1))) continue;
             const std::string json = WithHostile(reader.Table, form);
             const JSONNode tree = Json::ReadOutside<JSONNode>(json, "The item table");
             if (reader.MayLeaveOut && !tree[0].HasKey("tA")) continue;
@@ -255,7 +322,8 @@ TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid)
 TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
     std::string yards;
     for (const Customization* yard : Yards.AllYardCustomizations()) {
-        if (YardManager::IsProgressionYardId(yard->Id))
+        // The probed yard's one step is the probe: refused, it leaves the table without the yard.
+        if (YardManager::IsProgressionYardId(yard->Id) && yard->Id != "yard_orrin")
             yards += fmt::format(R"(, {{"id": "{}", "w": 1, "c": "bar-gold", "p": 50}})", yard->Id);
     }
     Characters.CustomizationsManager = &Customizations;
@@ -318,7 +386,7 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
         std::optional<double> Default;
         double Most = Enterprise::Outside::Cap;
     };
-    const char* other = R"({"cu": "bar-gold", "a": 5, "p": 5})";
+    const char* other = R"({"cu": "bar-gold", "a": 5, "p": 5}, {"cu": "magnet", "a": 5, "p": 5})";
     const Field fields[] = {
         {"QV_FREE_VAULT_LOOT", "a vault item's amount",
          fmt::format(R"([{{"cu": "helmet", "a": @, "p": 5}}, {}])", other),
@@ -364,7 +432,7 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
          INT_MAX},
     };
     const auto update = [&](const char* type, const std::string& json) {
-        const ItemConfig config{.Type = type, .Data = Json::ReadOutside<JSONNode>(json, "The item table")};
+        const ItemConfig config{.Type = type, .Text = std::string(json)};
         if (config.Type.starts_with("QV_FREE_VAULT")) Vaults.UpdateItemConfig(config);
         if (config.Type.starts_with("QV_LUCKY")) Cards.UpdateItemConfig(config);
         if (config.Type.ends_with("VIDEO_LOOT") || config.Type.starts_with("LOOT_TABLE"))
@@ -397,8 +465,8 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
             Reports.clear();
             update(field.Type, std::regex_replace(field.Table, std::regex("@"), value));
             const std::optional<double> taken = field.Taken();
-            // The cache keeps every number as a text, so "7" is the 7 that it wrote.
-            const std::optional<double> meant = value == R"("7")" ? std::optional(7.0) : Engine::TryParseDouble(value);
+            // A number written as a text is no number: "7" is refused as "x" is.
+            const std::optional<double> meant = Engine::TryParseDouble(value);
             if (!taken || (taken == field.Default && meant != field.Default)) {
                 EXPECT_THAT(Reports, Not(IsEmpty())) << field.Name << " of " << sent;
                 continue;
@@ -468,16 +536,15 @@ TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmou
     const std::string yard = Yards.GetHighestUnlockedYardId();
     const auto slices = [&](std::string_view multiplier) {
         const std::string json = fmt::format(R"([{{"w": "{}", "cId": "bar-gold", "m": {}}}])", yard, multiplier);
-        Wheel.UpdateItemConfig({.Type = "LOOT_TABLE_MULTIPLIER", .Data = Json::ReadOutside<JSONNode>(json, "A table")});
+        Wheel.UpdateItemConfig({.Type = "LOOT_TABLE_MULTIPLIER", .Text = json});
         std::set<int> amounts;
         for (const auto& reward : Wheel.SelectRandomRewards(8, true, false).RandomRewards)
             amounts.insert(reward->Value);
         return amounts;
     };
-    // The cache writes every number as a text, so that a table's "1.5" reads as 1.5.
     const std::pair<const char*, int> cases[] = {
         {"1.5", 150},
-        {R"("1.5")", 150},
+        {R"("1.5")", 100},
         {"100", 10000},
         {"0.5", 50},
         {"1e12", 100},
@@ -498,7 +565,7 @@ TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmou
         Reports.clear();
         EXPECT_THAT(slices(multiplier), ElementsAre(amount)) << multiplier;
         if (amount == 100)
-            EXPECT_THAT(Reports, Contains(HasSubstr("multiplier"))) << multiplier;
+            EXPECT_THAT(Reports, Contains(HasSubstr(R"(The entry [0] was refused: "m")"))) << multiplier;
         else
             EXPECT_THAT(Reports, IsEmpty()) << multiplier;
     }
