@@ -1,6 +1,5 @@
 #include "config/records/ItemTableRecords.h"
 
-#include "data/collection/Customization.h"
 #include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
@@ -82,7 +81,8 @@ std::vector<LuckyCardEntry> LuckyCardEntry::Read(std::string_view text, std::str
 
 JSON_KEYS(YardStepEntry) {
     keys.AddAs<Json::Id>("id", &YardStepEntry::YardId);
-    keys.AddAs<Json::Within<1, CustomizationStateData::NumElements>::Count>("w", &YardStepEntry::Track);
+    // Counted from 1; its reader holds it to the tracks that a yard has.
+    keys.AddAs<Json::Amount>("w", &YardStepEntry::Track);
     keys.AddAs<Json::Id>("c", &YardStepEntry::Currency);
     keys.AddAs<AtLeastOne>("p", &YardStepEntry::Price);
     keys.Add("rVE", &YardStepEntry::VideoEnabled);

@@ -32,6 +32,8 @@ constexpr const char* DiamondsSpentKey = "YardManager.DiamondsSpentForUpgradeKey
 std::optional<std::string> AddStep(const Config::YardStepEntry& entry, YardUpgradeConfig& tables) {
     if (!BrskCurrencyManager::IsValidCurrency(entry.Currency))
         return fmt::format("the currency {:?} is unknown", Outside::Shown(entry.Currency));
+    if (entry.Track < 1 || entry.Track > CustomizationStateData::NumElements)
+        return fmt::format("its track {} is none of a yard's {}", entry.Track, CustomizationStateData::NumElements);
     const int track = entry.Track - 1;
     const bool known = tables.ContainsId(entry.YardId);
     if (!known && track > 0) return fmt::format("its track {} comes before the yard's first", entry.Track);
