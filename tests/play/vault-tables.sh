@@ -6,8 +6,8 @@
 source "$(dirname "$0")/support/shop.bash"
 rm -rf save files server.log
 mkdir files
-echo '[{"cu": "bar-gold", "a": 500, "p": 5}, {"cu": "magnet", "a": 5, "p": 5}, null,
-      {"cu": "helmet", "a": "5", "p": 5}]' >files/diamond.json
+echo '[{"cu": "bar-gold", "a": 500, "p": 5}, {"cu": "magnet", "a": 5, "p": 5}, {"cu": "helmet", "a": 5, "p": 5}]' \
+    >files/diamond.json
 echo '[{"w": 5, "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": "800"}]}, null,
       {"w": 5, "pRs": [{"t": "CURRENCY", "v": "ruby", "a": 5}]}]' >files/cards.json
 "$BRISKLANE_BIN/local_backend" --port 0 --static files >server.log &
@@ -24,7 +24,7 @@ grep -q '"QV_DIAMOND_VAULT_LOOT"' tables.jsonc
 launch=(--set "server=$server" --set configuration=tables.jsonc)
 output=$(play --profile veteran "${launch[@]}" <<<$'until state == HomeState\nseconds 5' 2>&1)
 for refused in 'The item table "QV_DIAMOND_VAULT_LOOT" was refused: the diamond vault' \
-    'The item table "QV_LUCKYCARDS_LOOT" was refused' 'The entry [3] was refused: "a": expected a whole number, not "5"'; do
+    'The item table "QV_LUCKYCARDS_LOOT" was refused' 'The entry [0] was refused: "pRs"[0]."a": expected a whole number, not "800"'; do
     grep -qF "$refused" <<<"$output" || { echo "$output" && echo "not told: $refused" && exit 1; }
 done
 
