@@ -485,6 +485,134 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
     EXPECT_THAT(Reports, Contains(HasSubstr("weights add up to more than")));
 }
 
+// Every item table, its list emptied, cut to one entry, missing one, with one twice, with a hole and with an entry that
+// the game does not know, and then used where the game uses it: every vault opened, both wheels spun, the cards
+// turned, every power and yard step priced. Nothing stops, nothing pays or costs nothing, and a list that loses
+// anything is told of.
+TEST_F(LootTest, EveryItemTableInEveryShapeOfItsListServesItsScreens) {
+    AchievementManager achievements;
+    VaultManager unopened;
+    achievements.VaultManager = &unopened;
+    Vaults.AchievementManager = &achievements;
+    for (int opened = 0; opened < 2; ++opened) Vaults.IncrementOpenedVaultCount();
+    Characters.CustomizationsManager = &Customizations;
+    Characters.DefaultGridConfig = &Defaults;
+    Characters.ItemConfigEventManager = &ConfigEvents;
+    Characters.CharacterList = &Engine::Assets::Require<CharacterCustomizationList>("Data/CharacterList");
+    Yards.DefaultGridConfig = &Defaults;
+    Yards.ItemConfigEventManager = &ConfigEvents;
+
+    const auto items = [](std::initializer_list<CurrencyType> kinds) {
+        std::vector<std::string> listed;
+        for (const CurrencyType kind : kinds) listed.push_back(Item(kind, 5, 3));
+        return listed;
+    };
+    std::vector<std::string> yards;
+    for (const Customization* yard : Yards.AllYardCustomizations()) {
+        if (!YardManager::IsProgressionYardId(yard->Id)) continue;
+        for (int track = 1; track <= 2; ++track)
+            yards.push_back(
+                fmt::format(R"({{"id": "{}", "w": {}, "c": "bar-gold", "p": {}}})", yard->Id, track, 40 + track));
+    }
+    std::vector<std::string> powers;
+    for (const std::string& id : Characters.GetAllCharactersIds()) {
+        for (const char* power : {"magnet", "helmet", "plane", "doubler"})
+            powers.push_back(fmt::format(R"({{"c": "{}", "r": "{}", "a": 10}})", id, power));
+    }
+    struct Table {
+        const char* Type;
+        std::vector<std::string> Entries;
+    };
+    const Table tables[] = {
+        {"QV_VAULT_LOOT", items({GoldBar, Magnet, Helmet, Plane})},
+        {"QV_FREE_VAULT_LOOT", items({GoldBar, Magnet, Helmet, Plane})},
+        {"QV_DIAMOND_VAULT_LOOT", items({Diamond, GoldBar, Magnet, Helmet, Plane, Doubler})},
+        {"QV_VIDEO_LOOT",
+         {R"({"id": "bar-gold", "a": 100, "p": 5})", R"({"id": "helmet", "a": 2, "p": 3, "tA": 4})",
+          R"({"id": "diamond", "a": 50, "p": 1, "r": "jackpot"})"}},
+        {"QV_PREMIUM_VIDEO_LOOT", {R"({"id": "diamond", "a": 5, "p": 5})", R"({"id": "plane", "a": 2, "p": 3})"}},
+        {"LOOT_TABLE_MULTIPLIER",
+         {fmt::format(R"({{"w": "{}", "cId": "bar-gold", "m": 2}})", Yards.GetHighestUnlockedYardId()),
+          R"({"w": "yard_pip", "cId": "helmet", "m": 3})"}},
+        {"QV_LUCKYCARDS_LOOT", {Card(GoldBar, 5), Card(Magnet, 3), Card(Diamond, 1), Card(Plane, 2)}},
+        {"QV_YARD_ADDONS", yards},
+        {"QV_CHARACTER_UPGRADES", powers},
+    };
+    const auto use = [&] {
+        for (const VaultOpenType vault : {VaultOpenType::Dynamite, VaultOpenType::Free, VaultOpenType::Diamond}) {
+            const auto loot = Roll(vault);
+            EXPECT_EQ(std::ssize(loot), Vaults.ItemsInVault());
+            for (const auto& [kind, amount] : loot) EXPECT_GE(amount, 1);
+        }
+        for (const bool premium : {false, true}) {
+            for (const auto& reward : Wheel.SelectRandomRewards(8, false, premium).RandomRewards)
+                EXPECT_GE(reward->Value, 1);
+        }
+        for (const auto& card : Cards.SelectFillerRewards(3, false)) EXPECT_GE(card->Value, 1);
+        for (const std::string& id : Characters.GetAllCharactersIds()) {
+            // The levels that a character starts with cost nothing, and are had: the next is never free.
+            for (const CurrencyType power : CharacterManager::PowerTypes) {
+                const int level = Characters.GetPowerLevel(id, power);
+                if (level < Characters.GetMaxPowerLevel(id, power))
+                    EXPECT_GE(Characters.GetPowerPrice(id, power, level), 1) << id;
+            }
+        }
+        const YardUpgradeConfig& prices = Need(Yards.CurrentYardUpgradeConfig);
+        for (const Customization* yard : Yards.AllYardCustomizations()) {
+            if (!prices.ContainsId(yard->Id)) continue;
+            for (const YardUpgradeTrack& track : prices.GetUpgradeTracksById(yard->Id))
+                for (const YardUpgradeTrackConfig& step : track.UpgradeConfig)
+                    EXPECT_GE(step.UpgradeCost, 1) << yard->Id;
+        }
+    };
+    const auto update = [&](const char* type, const std::vector<std::string>& entries) {
+        const ItemConfig config{.Type = type, .Text = fmt::format("[{}]", fmt::join(entries, ", "))};
+        Vaults.UpdateItemConfig(config);
+        Cards.UpdateItemConfig(config);
+        Wheel.UpdateItemConfig(config);
+        if (config.Type.starts_with("QV_YARD")) Yards.UpdateItemConfig(config);
+        if (config.Type.starts_with("QV_CHARACTER")) Characters.UpdateItemConfig(config);
+    };
+    for (const Table& table : tables) update(table.Type, table.Entries);
+    for (const Table& table : tables) {
+        const auto& sound = table.Entries;
+        const std::pair<const char*, std::vector<std::string>> shapes[] = {
+            {"emptied", {}},
+            {"cut to one", {sound.front()}},
+            {"missing one", {sound.begin() + 1, sound.end()}},
+            {"with one twice",
+             [&] {
+                 auto twice = sound;
+                 twice.push_back(sound.front());
+                 return twice;
+             }()},
+            {"with a hole",
+             [&] {
+                 auto holed = sound;
+                 holed.insert(holed.begin() + 1, "null");
+                 return holed;
+             }()},
+            {"with an entry it does not know",
+             [&] {
+                 auto stranger = sound;
+                 stranger.insert(stranger.begin(), R"({"id": "x", "cu": "x", "w": 1, "c": "x", "r": "x", "a": 1,
+                                                      "p": 1, "cId": "x", "pRs": [{"t": "X", "v": "x", "a": 1}]})");
+                 return stranger;
+             }()},
+        };
+        for (const auto& [shape, entries] : shapes) {
+            SCOPED_TRACE(fmt::format("{} {}", table.Type, shape));
+            Reports.clear();
+            update(table.Type, entries);
+            const std::string_view name = shape;
+            if (name == "emptied" || name == "with a hole" || name == "with an entry it does not know")
+                EXPECT_THAT(Reports, Not(IsEmpty()));
+            EXPECT_NO_THROW(use());
+            update(table.Type, sound);
+        }
+    }
+}
+
 TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {
     Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", fmt::format("[{}, {}]", Card(GoldBar, 9), Card(Magnet, 1))));
     float goldFirst = 0;
