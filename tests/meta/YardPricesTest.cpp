@@ -27,6 +27,15 @@ TEST(YardPricesTest, StepsAreGatheredByTrackInTheirOrder) {
     EXPECT_EQ(tracks[1].Currency, CurrencyType::Diamond);
 }
 
+TEST(YardPricesTest, ALoneStepIsATableOfOne) {
+    const auto tables = ParsePrices(R"({"id": "pond", "w": 1, "c": "diamond", "p": 7})");
+    const auto& tracks = tables.GetUpgradeTracksById("pond");
+    ASSERT_EQ(tracks.size(), 1u);
+    ASSERT_EQ(tracks[0].UpgradeConfig.size(), 1u);
+    EXPECT_EQ(tracks[0].UpgradeConfig[0].UpgradeCost, 7);
+    EXPECT_THROW(ParsePrices(R"({"id": "pond", "w": 1, "c": "diamond", "p": "7"})"), Engine::Error);
+}
+
 TEST(YardPricesTest, MissingYardsAndImpossibleTracksAreRefused) {
     const auto tracks = [](const std::string& id, std::initializer_list<int> numbers) {
         std::string json;

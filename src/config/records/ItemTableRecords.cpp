@@ -24,7 +24,13 @@ using Factor = Json::Detail::FractionForm<T, Json::Detail::FractionRule::Interva
 
 template <class Entry>
 std::vector<Entry> ReadTable(std::string_view text, std::string_view what) {
-    return Json::ReadOutside<std::vector<Entry>>(text, what);
+    const Json::Value document = Json::ReadOutside<Json::Value>(text, what);
+    if (!document.IsObject()) return Json::ReadOutside<std::vector<Entry>>(text, what);
+    // A table of one entry may be written as the entry alone, as the tables have long been written.
+    const Json::OutsideDocument outside(what);
+    Entry entry{};
+    if (Json::Detail::KeepUnlessRefused(entry, [&] { return Json::Form<Entry>::Read(document); })) return {entry};
+    return {};
 }
 
 } // namespace
