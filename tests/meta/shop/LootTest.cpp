@@ -422,7 +422,8 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
          fmt::format(R"([{{"c": "{}", "r": "magnet", "a": @}}{}])", characterIds.at(0), powers), powerPrice},
         {"QV_YARD_ADDONS", "a yard step's price",
          R"([{"id": "yard_orrin", "w": 1, "c": "bar-gold", "p": @})" + yards + "]",
-         kept(yardStep, [](const YardUpgradeTrackConfig& step) { return step.UpgradeCost; })},
+         // A step priced 0 would be built for nothing.
+         kept(yardStep, [](const YardUpgradeTrackConfig& step) { return step.UpgradeCost; }), 1},
         {"QV_YARD_ADDONS", "a yard step's track",
          R"([{"id": "yard_orrin", "w": @, "c": "bar-gold", "p": 50})" + yards + "]",
          kept(yardStep, [](const YardUpgradeTrackConfig&) { return 1; }), 1, "1"},
