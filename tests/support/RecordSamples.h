@@ -103,6 +103,8 @@ inline const WireSample WireSamples[] = {
     Sample<PremiumRace>(R"({"hOOS":1,"dSs":null})"),
     Sample<DifficultySettings>(R"({"easy":null,"medium":null,"hard":null,"survivor":null})"),
     Sample<DifficultyConfiguration>(R"({"tTBs":[1.5],"pIDs":2,"rs":[],"pRs":[]})"),
+    Sample<TimeTrialConfiguration>(R"({"tTBs":[1.5,2.5,3.5],"pIDs":2,"rs":[],"pRs":[{"a":3,"v":"b"}]})"),
+    Sample<SurvivalConfiguration>(R"({"tTBs":[],"pIDs":2,"rs":[{"a":3,"cT":"b"},{"a":4,"cT":"c"}],"pRs":null})"),
     Sample<DailyContestOldReward>(R"({"a":1,"cT":"b"})"),
     Sample<DailyContestReward>(R"({"a":1,"v":"b"})"),
     Sample<SurvivalHealthDepletion>(R"({"stage1":1.1,"stage2":2.1,"stage3":3.1})"),
