@@ -127,7 +127,7 @@ inline const WireSample WireSamples[] = {
     Sample<TokenEventColorPairConfiguration>(R"({"fC":"a","bC":"b"})"),
     Sample<TokenEventLocalizedHeaderUrl>(R"({"k":"a","u":"b"})"),
     Sample<LiveOpsCascadeOffer>(R"({"t":"a","dID":2,"cSDI":3,"d":[],"sT":5000000005,"eT":5000000006})"),
-    Sample<LiveOpsCascadeOfferDeal>(R"({"vR":1,"dR":2,"r":[]})"),
+    Sample<LiveOpsCascadeOfferDeal>(R"({"vR":1,"dR":0,"r":[{"t":"a","v":"b","a":3}]})"),
     Sample<LiveOpsCascadeOfferReward>(R"({"t":"a","v":"b","a":3})"),
     Sample<CascadeOfferBqEventCustomData>(R"({"cascadeOfferEventId":"a","videosNeeded":2,"videosLeft":3})"),
     Sample<LiveOpsDiggingEventBackendConfig>(R"({"t":"a","dID":2,"sT":5000000003,"eT":5000000004})"),
