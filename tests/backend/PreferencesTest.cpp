@@ -2,6 +2,7 @@
 #include "backend/persistence/MigrationPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/StoredJson.h"
+#include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/Assets.h"
 #include "support/BackendTest.h"
@@ -191,6 +192,24 @@ TEST_F(PreferencesTest, ADamagedFlagOfAThingDoneOnceReadsAsDoneAndIsReported) {
         EXPECT_EQ(Reports.size(), before + (stored == "True" || stored == "False" ? 0 : 1)) << stored;
         EXPECT_EQ(preferences.GetBool("Granted"), read) << stored << ": what is saved now";
     }
+}
+
+// Every key that the game stores is in the table: held to it, the store refuses any other, naming it.
+TEST_F(PreferencesTest, AStoreHeldToTheTableRefusesAKeyOutsideIt) {
+    UserPrefs::SetBool("a-key-of-no-table", true);
+    StoredKeys::Hold();
+    for (const auto& touch : std::initializer_list<std::function<void()>>{
+             [] { UserPrefs::GetBool("a-key-of-no-table"); }, [] { UserPrefs::SetInt("a-key-of-no-table", 1); },
+             [] { UserPrefs::HasKey("a-key-of-no-table"); }, [] { UserPrefs::Remove("a-key-of-no-table"); },
+             [] { UserPrefs::GetString("StoredKeys.Copy.was-shop-entered"); },
+             [] { UserPrefs::GetString("Repository."); }})
+        EXPECT_THAT(touch, ThrowsMessage<Engine::ArgumentError>(HasSubstr("outside the table of stored keys")));
+    EXPECT_NO_THROW(UserPrefs::SetBool("was-shop-entered", true));
+    EXPECT_NO_THROW(UserPrefs::GetString("Repository.VideoWatch"));
+    EXPECT_NO_THROW(UserPrefs::GetString("StoredKeys.Copy.FloorIsLavaManager.LavaPassBought"));
+    EXPECT_EQ(StoredKeys::KindOf("isSaveMeInfinitePurchased"), StoredKeys::Kind::Bought);
+    EXPECT_EQ(StoredKeys::KindOf("FloorIsLavaManager.LavaPassBought"), StoredKeys::Kind::Bought);
+    EXPECT_EQ(StoredKeys::KindOf("WRPaidTournamentsKey"), StoredKeys::Kind::PaidList);
 }
 
 // A stamp kept in UTC that a damaged save holds in the local zone is set back to its default, and reported: compared
