@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/time/DateTime.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -53,6 +55,13 @@ int ReadClaimedPosition(IPreferences& preferences, const std::string& key, int n
 void WriteClaimedPosition(IPreferences& preferences, const std::string& key, int position);
 /// Removes a value of the kinds above with its copy.
 void RemoveWithCopy(IPreferences& preferences, const std::string& key);
+
+/// An event's stamp under `key`, a key of that kind, kept in the zone of `ifDamaged`; an absent key gives none. One
+/// that reads as no date, or lies outside `earliest` to `latest` (the running event's own window), is reported, and
+/// `ifDamaged` is saved in its place and given: a moment at which the running event goes on, such as its window's
+/// start, so that a damaged stamp never ends an event that runs.
+std::optional<DateTime> ReadStamp(IPreferences& preferences, const std::string& key, DateTime ifDamaged,
+                                  DateTime earliest, DateTime latest);
 
 /// Refuses a stored list of `count` entries where its kind holds at most `most` (reported): the caller reads it as
 /// damaged whole, never paying or showing the entries past its bound.
