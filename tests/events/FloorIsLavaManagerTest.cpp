@@ -372,6 +372,32 @@ TEST_F(FloorIsLavaManagerTest, ThePassIsSoldOnlyWhileTheEventRuns) {
     EXPECT_TRUE(Lava().IsLavaPassBought());
 }
 
+// The pass is kept twice: either copy damaged alone, or gone, the pass still reads as bought and its rungs as the
+// buyer's, and a damaged one is told of; it is never sold again.
+TEST_F(FloorIsLavaManagerTest, ABoughtPassDamagedInTheSaveIsStillBought) {
+    RelaunchManager(Entry());
+    Player.Currencies.GotFreeCurrency("dynamite", Lava().HardCurrencyLavaPassPrice(), "test");
+    Characters.UnlockCharacterCustomization("magma_ferro");
+    ASSERT_TRUE(Lava().SellLavaPassForDynamite(*Lava().Allows("pass")));
+    const std::string key = "FloorIsLavaManager.LavaPassBought";
+    for (const std::string& stored : {key, "StoredKeys.Copy." + key}) {
+        const std::optional<std::string> shapes[] = {"7", "plenty", "False", std::nullopt};
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(stored + " = " + shape.value_or("(gone)"));
+            if (shape)
+                Preferences().Set(stored, *shape);
+            else
+                Preferences().Remove(stored);
+            const size_t before = Reports.size();
+            RelaunchManager(Entry());
+            EXPECT_TRUE(Lava().IsLavaPassBought());
+            EXPECT_EQ(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.back()->SecondReward->RewardState,
+                      State::Claimed);
+            EXPECT_EQ(Reports.size(), before + (shape == "7" || shape == "plenty" ? 1 : 0));
+        }
+    }
+}
+
 TEST_F(FloorIsLavaManagerTest, WhatWasPaidStaysWithTheEventThroughLaunchesWithoutIt) {
     // A server's partial answer leaves the event out for a launch or two; the same entry then comes back.
     const std::string schedule = Entry();

@@ -1,6 +1,7 @@
 #include "events/lava/FloorIsLavaManager.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/FloorIsLavaRecords.h"
 #include "engine/core/Cast.h"
@@ -56,7 +57,7 @@ std::span<const std::string_view> FloorIsLavaManager::OwnedCurrencies() const {
 void FloorIsLavaManager::Init(TokenPickupsConfig* pickups) {
     Tag = "FloorIsLavaManager";
     CurrencyManager->AddCurrencyOwner(*this, Life());
-    _isLavaPassBought = Preferences->GetBool(Keys::LavaPassBought, false);
+    _isLavaPassBought = Enterprise::SavedDataDamage::ReadBought(*Preferences, Keys::LavaPassBought);
     SetUnclaimedRewards();
     if (GameStateManager) GameStateManager->OnStateExit.Add(this, &FloorIsLavaManager::OnStateExit);
     if (StoreIapPackManager) StoreIapPackManager->OnStoreIapsChange.Add(this, &FloorIsLavaManager::OnStoreIapsChange);
