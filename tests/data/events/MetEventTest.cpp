@@ -4,6 +4,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "data/events/EventWindow.h"
+#include "engine/core/Cast.h"
 #include "engine/core/time/TimeZone.h"
 #include "support/BackendTest.h"
 
@@ -178,7 +179,7 @@ std::vector<ZoneChanges> EveryZonesChanges(int firstYear, int lastYear) {
     for (const char* name = zones->next(nullptr, status); name && U_SUCCESS(status);
          name = zones->next(nullptr, status)) {
         const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name)));
-        const auto* basic = dynamic_cast<const icu::BasicTimeZone*>(zone.get());
+        const auto* basic = Engine::CastTo<icu::BasicTimeZone>(zone.get());
         if (!basic) continue;
         ZoneChanges changes{name, {}};
         icu::TimeZoneTransition transition;
