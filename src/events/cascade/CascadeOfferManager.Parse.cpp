@@ -63,7 +63,7 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
     }
     offer->CycleStartIndex = entry.CycleStartDealIndex;
     offer->Hash = Engine::Math::WrappingAdd(
-        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime().Time().ToUniversalTime())),
+        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime().Moment())),
         Engine::StableHash(Json::Serialize(entry)));
     return offer;
 }

@@ -168,7 +168,7 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
         Preferences->Remove(VideosWatchedKey);
         ActiveOfferCurrentVideosWatched = 0;
         Preferences->Set(HashKey, offer.Hash);
-        Preferences->Set(StartTimeKey, offer.StartTime);
+        Preferences->Set(StartTimeKey, offer.StartTime.Moment());
         Preferences->Set(LastClaimedIndexKey, offer.LastClaimedIndex);
         Preferences->Save();
     }
