@@ -370,9 +370,10 @@ std::vector<Trip> ClockChanges(const Slot& slot) {
             const std::string name = fmt::format("{}_{}", zone, isForward ? "forward" : "back");
             trips.push_back({name, zone, zone, FixedZone(change.Offset), [meet](const Slot&, DateTime) { return meet; },
                              TimeSpan::FromDays(1), cycle});
-            // Met in the hour before the change and looked at in the hour after it, where a clock going back shows
-            // the moment met again; and met in the hour after it. Met as moments of UTC, which a reading that the
-            // clock shows twice could not name.
+            // Met in the hour before a change back and looked at in the hour after it, where the clock shows the
+            // moment met again; and met in the hour after it. Met as moments of UTC, which a reading that the clock
+            // shows twice could not name. The unit cases of the met entries sweep every zone's changes both ways.
+            if (isForward) continue;
             const DateTime at = change.At;
             Trip before{name + "_met_in_the_hour_before",
                         zone,

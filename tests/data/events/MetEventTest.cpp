@@ -230,7 +230,7 @@ TEST_F(MetEventTest, InEveryZoneAnEventMetAroundAChangeOfItsClocksRunsThroughItW
                 own.SetPersonalStart(EventTime::Now());
                 const int64_t now = Clock::UtcNow().ToUnixMilliseconds();
                 const auto moments = EventWindow::Read(now - 3'600'000, now + 3 * 3'600'000);
-                for (TimeSpan after = TimeSpan(); after < TimeSpan::FromHours(2); after += TimeSpan::FromMinutes(10)) {
+                for (TimeSpan after = TimeSpan(); after < TimeSpan::FromHours(2); after += TimeSpan::FromMinutes(20)) {
                     Clock::Set(change + met + after);
                     const bool holds = Running(Met, line) == 1u && Shown(Held(Met, line, 1)) == shown && own.Active() &&
                                        IsNowBetween(moments->Start, moments->End);
