@@ -132,7 +132,8 @@ void FloorIsLavaManager::ResetPreferences() {
     SetTotalRuns(0);
     SetTotalFinishedRuns(0);
     Preferences->Set(Keys::Hash, event.Hash);
-    if (Preferences->GetDateTime(Keys::StartTime) != now) Preferences->Set(Keys::StartTime, now);
+    if (EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime)) != now)
+        Preferences->Set(Keys::StartTime, now.Moment());
     SetRemainingFreeCharacterAttempts(event.MaxFreeCharacterAttempts);
     SetNextFreeCharacterAttemptsCooldownTime(EventTime());
     CountFreeCharacterAttemptsDay();

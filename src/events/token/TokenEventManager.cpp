@@ -225,7 +225,11 @@ void TokenEventManager::StateExit(BaseGameState* nextState, const Payload&) {
 void TokenEventManager::TryStartCurrentEventConfiguration() {
     if (!_configuration || EventTime::Now() < _configuration->StartWindowTime) return;
     const int64_t start = EventWindow::LocalClockMilliseconds(_configuration->ScheduledStart);
-    Met().Meet(_configuration->Id, start, EntryKind,
+    const auto entry =
+        std::ranges::find(_cachedTokenLiveOpsEvents, std::pair(_configuration->Id, start), EntryIdAndStart);
+    Met().Meet(_configuration->Id, start,
+               {.Start = _configuration->StartWindowTime, .End = _configuration->EndWindowTime},
+               entry != _cachedTokenLiveOpsEvents.end() ? entry->EndTime : 0, EntryKind,
                KeptEntry(_cachedTokenLiveOpsEvents, EntryIdAndStart, _configuration->Id, start));
     if (_configuration->IsProgressionEvent) StartProgression();
     CheckEventStart();
