@@ -19,8 +19,9 @@ constexpr TimeSpan FetchTimeout = TimeSpan::FromTicks(120 * TimeSpan::TicksPerSe
 constexpr const char* LegacyCacheFile = "GridCache.json";
 
 constexpr const char* UrlKey = "u";
-// The document's own text: a tree would write its numbers in quotes, and its amounts would no longer tell 5 from "5".
-constexpr const char* TextKey = "t";
+// The document, kept as its own text: a tree would write its numbers in quotes, and its amounts would no longer tell
+// 5 from "5".
+constexpr const char* DataKey = "d";
 constexpr const char* HashKey = "h";
 
 JSONNode ParseDocument(const std::string& text) {
@@ -46,7 +47,7 @@ JSONNode CheckAndSave(const std::string& text, const std::string& url, const std
 
     JSONClass file;
     file[UrlKey] = url;
-    file[TextKey] = text;
+    file[DataKey] = text;
     file[HashKey] = hash;
     try {
         // Read back, the file is a document from outside like any other: one that the next launch would refuse, once
@@ -71,9 +72,9 @@ JSONNode CheckAndSave(const std::string& text, const std::string& url, const std
 }
 
 void FillFromFile(ItemConfig& config, const JSONNode& file) {
-    // A file of an earlier version kept the document as a tree, which no longer reads: it is downloaded again.
-    if (!file[TextKey]) throw Engine::FormatError("The cache file has no document");
-    config.Text = file[TextKey].Value();
+    // A file of an earlier version kept the document as a tree, which has no text: it is downloaded again.
+    if (file[DataKey].Value().empty()) throw Engine::FormatError("The cache file has no document");
+    config.Text = file[DataKey].Value();
     config.Hash = file[HashKey].Value();
 }
 
