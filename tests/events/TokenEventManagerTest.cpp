@@ -210,6 +210,31 @@ TEST_F(TokenEventManagerTest, TheSameWindowKeepsTheTokensAndANewWindowResetsThem
     EXPECT_EQ(Persistence().UserEntity()->LastActiveTokenId.value_or(""), "neon_bolt");
 }
 
+TEST_F(TokenEventManagerTest, AKeyThatTheDiggingEventSharesDamagedAloneKeepsTheTokens) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string schedule = Entry("neon-rush", start, start + TimeSpan::FromDays(7));
+    Schedule(schedule);
+    GiveTokens(120);
+
+    auto& preferences = UserPrefs::Preferences();
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"the shared start far behind", [&] { preferences.Set("TokenEventStartWindowTime", DateTime(2001, 1, 1)); }},
+        {"the shared start far ahead", [&] { preferences.Set("TokenEventStartWindowTime", DateTime(2090, 1, 1)); }},
+        {"the shared start -5", [&] { preferences.Set("TokenEventStartWindowTime", "-5"); }},
+        {"the record's last event an unknown id",
+         [&] { Persistence().UserEntity()->LastActiveTokenId = "no-such-token"; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        damage();
+        TokenEventManager relaunched;
+        Wire(relaunched);
+        Schedule(schedule);
+        ASSERT_TRUE(relaunched.Configuration()) << name;
+        EXPECT_EQ(Tokens(), 120) << name;
+        EXPECT_EQ(Persistence().UserEntity()->LastActiveTokenId.value_or(""), "neon_bolt") << name;
+    }
+}
+
 TEST_F(TokenEventManagerTest, APlayerGetsTheirOwnDaysButNeverPastTheWindow) {
     const DateTime windowStart = Clock::Now() - TimeSpan::FromDays(8);
     const DateTime windowEnd = windowStart + TimeSpan::FromDays(10);

@@ -210,7 +210,9 @@ private:
     /// Reads the current event's window and the player's days again where the device's zone has moved since they
     /// were read, as the next launch would read them, so that a move with the game running keeps the event met.
     void HoldInZoneOfNow();
-    void CheckEventChange();
+    /// Takes the tokens back when the line has moved on to this entry, unless `startedBefore`, which the event's own
+    /// keys tell, says the player has been in it all along.
+    void CheckEventChange(bool startedBefore);
     bool GetFlag(const char* key, std::optional<bool>& cache);
     void SetFlag(const char* key, std::optional<bool>& cache, bool value);
 

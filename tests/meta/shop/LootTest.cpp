@@ -138,8 +138,7 @@ TEST_F(LootTest, AStoredPreviewPaysOnlyWhatAVaultCouldGive) {
         Vaults.UpdateItemConfigToDefault(id);
     // The previews are stored as the game writes them; a damaged save may hold anything in their place.
     Enterprise::IPreferences& stored = UserPrefs::Preferences();
-    stored.Set("MetalVaultItemsKey", R"([{"t": "1", "a": "5"}, {"t": "99", "a": "5"}, {"t": "-1", "a": "5"},
-        {"t": "0", "a": "-3"}, {"t": "0", "a": "2147483647"}, {"t": "0x", "a": "1"}, {"t": "3"}])");
+    stored.Set("MetalVaultItemsKey", R"([{"t": "1", "a": "5"}, {"t": "99", "a": "5"}, {"t": "0x", "a": "1"}])");
     stored.Set("FreeVaultItemsKey", R"([{"t": "0", "a": "40"}])");
     stored.Set("DiamondVaultItemsKey", R"([{"t": "2", "a": "1e9"}, {"t": "2.5", "a": "1"}])");
     VaultInfoDialogManager previews;
@@ -154,17 +153,31 @@ TEST_F(LootTest, AStoredPreviewPaysOnlyWhatAVaultCouldGive) {
     EXPECT_EQ(previews.DiamondVaultItems.size(), 5u);
     for (const VaultItem& item : previews.DiamondVaultItems) EXPECT_TRUE(Enterprise::Outside::IsAmount(item.Amount));
 
-    std::string many = "[";
-    for (int i = 0; i < 1000; ++i) many += fmt::format(R"({}{{"t": "99", "a": "1"}})", i ? "," : "");
-    stored.Set("FreeVaultItemsKey", many + "]");
+    // A preview of more items than its vault holds is damaged whole, however sound each item: the vault pays a fresh
+    // one, where it once paid all 300.
+    const auto many = [](int count, const char* item) {
+        std::string list = "[";
+        for (int i = 0; i < count; ++i) list += fmt::format("{}{}", i ? "," : "", item);
+        return list + "]";
+    };
+    stored.Set("MetalVaultItemsKey", many(300, R"({"t": "3", "a": "20"})"));
+    stored.Set("FreeVaultItemsKey", many(1000, R"({"t": "99", "a": "1"})"));
+    stored.Set("DiamondVaultItemsKey", many(5, R"({"t": "3", "a": "20"})"));
     Reports.clear();
     VaultInfoDialogManager again;
     again.VaultManager = &Vaults;
     again.Init();
+    EXPECT_EQ(again.MetalVaultItems.size(), 3u);
+    EXPECT_EQ(again.FreeVaultItems.size(), 3u);
+    EXPECT_EQ(again.DiamondVaultItems.size(), 5u) << "a full preview is kept";
+    EXPECT_THAT(again.DiamondVaultItems, Each(Field(&VaultItem::Amount, 20)));
+    EXPECT_THAT(Reports,
+                Contains(HasSubstr("MetalVaultItemsKey could not be used and was set back: it holds 300 entries "
+                                   "where its kind holds at most 3")));
     const auto free = std::ranges::count_if(
         Reports, [](const std::string& report) { return report.find("FreeVaultItemsKey") != std::string::npos; });
-    EXPECT_EQ(free, Enterprise::Outside::MostReportsOfADocument + 1);
-    EXPECT_THAT(Reports, Contains(HasSubstr(R"(The stored "FreeVaultItemsKey" had 980 more values refused)")));
+    EXPECT_EQ(free, 1) << "told once, not item by item";
+    EXPECT_EQ(UserPrefs::GetJson("MetalVaultItemsKey").Count(), 3) << "the fresh preview is what is saved";
 }
 
 // A table that cannot fill its vault (every item of a kind of its own, and the diamond vault's diamond beside them)

@@ -49,7 +49,7 @@ TEST_F(RouletteEventsTest, AWindowThatLeavesTheCalendarIsRefusedAloneAndTheNextR
         if (hostile.ByLead || hostile.ByDuration) continue; // it runs from its start to its end
         Deliver(
             fmt::format(R"({{"ext": {{"dREs": [{{"sT": {}, "eT": {}}}, {}]}}}})", hostile.Start, hostile.End, good));
-        EXPECT_EQ(Doubler.StartTime, start.WithKind(DateTimeKind::Utc)) << hostile.Name;
+        EXPECT_EQ(Doubler.StartTime, EventTime::OnLocalClock(millis(start))) << hostile.Name;
         EXPECT_GT(Faults(), reports) << hostile.Name;
         reports = Faults();
     }
