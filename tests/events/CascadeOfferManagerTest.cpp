@@ -304,22 +304,42 @@ TEST_F(CascadeOfferManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneA
     }
 }
 
-TEST_F(CascadeOfferManagerTest, ASavedPositionOffTheRoadIsSetBackToItsStartAndReported) {
+// The claimed position is kept twice: damaged alone, in any shape, it comes back from its copy, reported, and the deal
+// that the player took is not paid again; with both damaged no deal is paid again.
+TEST_F(CascadeOfferManagerTest, ADamagedClaimedPositionPaysNoDealAgain) {
     ScheduleOne();
-    for (const char* stored : {"-2", "-7", "5", "99", "first"}) {
-        UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, std::string(stored));
-        const size_t before = Reports.size();
-        Launch();
-        const auto offer = Manager->CascadeOfferConfig();
-        ASSERT_NE(offer, nullptr) << stored;
-        EXPECT_EQ(offer->LastClaimedIndex, -1) << stored;
-        EXPECT_EQ(Need(Manager->GetNextDeal()).DealPosition, 1) << stored;
-        EXPECT_EQ(Manager->GetDealsToDisplay(*offer).front()->DealPosition, 1) << stored;
-        EXPECT_EQ(Reports.size(), before + 1) << stored;
+    const auto gold = [&] { return Player.Currencies.CurrencyState()->GetBalance("bar-gold"); };
+    Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
+    ASSERT_EQ(Claimed(), 0);
+    const std::string copy = "StoredKeys.Copy." + std::string(CascadeOfferManager::LastClaimedIndexKey);
+    for (const std::string& key : {std::string(CascadeOfferManager::LastClaimedIndexKey), copy}) {
+        for (const char* stored : {"-2", "-7", "5", "99", "first", "[1]", ""}) {
+            SCOPED_TRACE(key + " = " + stored);
+            UserPrefs::Preferences().Set(key, std::string(stored));
+            const size_t before = Reports.size();
+            Launch();
+            ASSERT_NE(Manager->CascadeOfferConfig(), nullptr);
+            EXPECT_EQ(Claimed(), 0);
+            EXPECT_EQ(Shown().front(), 200) << "the first card shown is the deal after the one taken";
+            EXPECT_EQ(Reports.size(), before + 1);
+        }
     }
-    UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, 4);
+    UserPrefs::Preferences().Remove(CascadeOfferManager::LastClaimedIndexKey);
     Launch();
-    EXPECT_EQ(Manager->CascadeOfferConfig()->LastClaimedIndex, 4) << "the last deal of five is on the road";
+    EXPECT_EQ(Claimed(), 0) << "the key gone";
+
+    UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, std::string("first"));
+    UserPrefs::Preferences().Set(copy, std::string("[1]"));
+    Launch();
+    EXPECT_EQ(Claimed(), 4) << "both copies damaged: every deal reads as claimed";
+    const int before = gold();
+    Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
+    EXPECT_NE(gold() - before, 100) << "the free gift is not paid again";
+
+    UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, 3);
+    UserPrefs::Preferences().Remove(copy);
+    Launch();
+    EXPECT_EQ(Claimed(), 3) << "a save of an earlier version, with no copy yet";
 }
 
 TEST_F(CascadeOfferManagerTest, ARelaunchKeepsThePositionAndTheStartEastAndWestOfUtc) {

@@ -62,7 +62,7 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
     }
     offer->CycleStartIndex = cycleStart;
     offer->Hash = Engine::Math::WrappingAdd(
-        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime().Time().ToUniversalTime())),
+        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime().Moment())),
         Engine::StableHash(Json::Serialize(entry)));
     return offer;
 }
