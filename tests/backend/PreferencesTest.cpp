@@ -180,6 +180,30 @@ TEST_F(PreferencesTest, ASavedCountOutsideItsRangeIsSetBackAndReported) {
     EXPECT_EQ(told, 4);
 }
 
+// The value set back reaches the disk at the launch's first commit: a kill after it, with the player not yet told,
+// leaves a save in which nothing is damaged any more, and only the note says that something was lost.
+TEST_F(PreferencesTest, ASetBackIsToldAtEveryLaunchUntilThePlayerHasReadOfIt) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    preferences.Set("Runs", "plenty");
+    InOneFrame([&] { EXPECT_EQ(SavedDataDamage::ReadInt(preferences, "Runs", 4, 0, 10), 4); });
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        EXPECT_FALSE(SavedDataDamage::Any()) << "nothing is damaged now";
+        EXPECT_EQ(UserPrefs::Preferences().GetInt("Runs", -1), 4);
+        EXPECT_EQ(SavedDataDamage::Untold(), SavedDataDamage::Setback::Part) << "after kill " << launch + 1;
+    }
+
+    // A note of the whole record outweighs one of a part, and neither comes back once read.
+    SavedDataDamage::NoteUntold(SavedDataDamage::Setback::Whole);
+    SavedDataDamage::NoteUntold(SavedDataDamage::Setback::Part);
+    Frames();
+    Relaunch();
+    EXPECT_EQ(SavedDataDamage::Untold(), SavedDataDamage::Setback::Whole);
+    InOneFrame([] { SavedDataDamage::Told(); });
+    Relaunch();
+    EXPECT_EQ(SavedDataDamage::Untold(), SavedDataDamage::Setback::None);
+}
+
 // A flag that marks a grant paid, damaged, still says that it was paid, so that the grant is not paid again.
 TEST_F(PreferencesTest, ADamagedFlagOfAThingDoneOnceReadsAsDoneAndIsReported) {
     IPreferences& preferences = UserPrefs::Preferences();

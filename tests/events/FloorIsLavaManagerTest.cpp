@@ -450,6 +450,46 @@ TEST_F(FloorIsLavaManagerTest, DamagedStoredValuesReadAsAbsent) {
     EXPECT_TRUE(Lava().UnclaimedCharacterSkins().empty());
 }
 
+TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAndClaimsAndIsReported) {
+    Schedule(Entry());
+    SetTokens(35);
+    Lava().UpdateRewardsState(false);
+    Lava().ClaimMilestoneReward(*Lava().FirstMilestone(), *Lava().FirstMilestone()->FirstReward);
+    const DateTime end = Lava().FloorIsLavaConfig()->EndTime;
+    Clock::Advance(TimeSpan::FromDays(3));
+
+    const std::string key = "FloorIsLavaManager.StartTime";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"far behind", [&] { Preferences().Set(key, DateTime(2001, 1, 1, 0, 0, 0, DateTimeKind::Local)); }},
+        {"before the window", [&] { Preferences().Set(key, (WindowStart - TimeSpan::FromDays(10)).ToLocalTime()); }},
+        {"far ahead", [&] { Preferences().Set(key, DateTime(2090, 1, 1, 0, 0, 0, DateTimeKind::Local)); }},
+        {"-5", [&] { Preferences().Set(key, "-5"); }},
+        {"no date", [&] { Preferences().Set(key, "plenty"); }},
+        {"gone", [&] { Preferences().Remove(key); }},
+    };
+    std::vector<std::string> reports;
+    Enterprise::SavedDataDamage::OnReport([&] { reports.push_back("reported"); });
+    for (const auto& [name, damage] : damages) {
+        damage();
+        const size_t before = reports.size();
+        RelaunchManager();
+        ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr) << name;
+        EXPECT_TRUE(Lava().Enabled()) << name << ": the event runs on";
+        EXPECT_GE(Lava().FloorIsLavaConfig()->EndTime, end) << name;
+        EXPECT_EQ(Tokens(), 35) << name;
+        EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed) << name;
+        EXPECT_EQ(reports.size(), before + 1) << name << ": the damage is told";
+    }
+
+    // A start of its own that the player's days have run past still ends them: it is no damage.
+    Clock::Set(WindowStart + TimeSpan::FromDays(8));
+    Preferences().Set(key, (WindowStart + TimeSpan::FromHours(1)).ToLocalTime());
+    const size_t before = reports.size();
+    RelaunchManager();
+    EXPECT_FALSE(Lava().Enabled());
+    EXPECT_EQ(reports.size(), before);
+}
+
 TEST_F(FloorIsLavaManagerTest, SavedCountersOutsideTheirRangeAreSetBackAndReported) {
     Schedule(Entry());
     struct Case {

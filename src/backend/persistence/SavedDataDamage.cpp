@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
 #include "engine/core/text/Parse.h"
+#include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/logging/KvLog.h"
@@ -16,6 +17,9 @@ namespace {
 
 struct Found {
     bool Any = false;
+    /// The player read of it in this launch: what is set back after that, in the same launch, comes under what they
+    /// read, as the game tells of a set-back once a launch.
+    bool IsTold = false;
     std::function<void()> Listener;
 };
 
@@ -70,12 +74,18 @@ Copy<int> PositionCopy(IPreferences& preferences, const std::string& key, int no
            fmt::format("\"{}\" is no step from {} to {}, and pays nothing that its copy does not", *text, none, most));
     return {std::nullopt, true};
 }
+/// A store of its own, so that it outlives whatever the player record's and the preferences' stores are changed to.
+constexpr const char* NoteStore = "saved-data-damage";
+constexpr const char* UntoldKey = "untold";
+constexpr const char* PartText = "part";
+constexpr const char* WholeText = "whole";
 
 } // namespace
 
 void Report(std::string_view what, std::string_view why) {
     KvLog::Report.NotifyException(
         Engine::FormatError("The saved {} could not be used and was set back: {}", what, why));
+    NoteUntold(Setback::Part);
     Found& found = Engine::Static<Found>();
     found.Any = true;
     if (found.Listener) found.Listener();
@@ -83,6 +93,23 @@ void Report(std::string_view what, std::string_view why) {
 
 bool Any() {
     return Engine::Static<Found>().Any;
+}
+
+void NoteUntold(Setback setback) {
+    if (setback == Setback::None || Engine::Static<Found>().IsTold || Untold() >= setback) return;
+    Engine::KeyValueStore(NoteStore).Set(UntoldKey, setback == Setback::Whole ? WholeText : PartText);
+}
+
+Setback Untold() {
+    const std::optional<std::string> note = Engine::KeyValueStore(NoteStore).Get(UntoldKey);
+    if (!note) return Setback::None;
+    // A note that is neither still says that something was set back.
+    return note == WholeText ? Setback::Whole : Setback::Part;
+}
+
+void Told() {
+    Engine::Static<Found>().IsTold = true;
+    if (Engine::KeyValueStore(NoteStore).Remove(UntoldKey)) Engine::KeyValueStore::Save();
 }
 
 void OnReport(std::function<void()> listener) {

@@ -20,10 +20,22 @@ class IPreferences;
 /// Main thread only.
 namespace SavedDataDamage {
 
+/// How much of the save was set back.
+enum class Setback { None, Part, Whole };
+
 /// Reports that the saved value `what` (a preference's key, or a repository and field) was set back, and why.
 void Report(std::string_view what, std::string_view why);
 /// Whether anything was reported since the launch.
 bool Any();
+/// Notes in the save that the player has a set-back to be told of. Made before the value set back is written, it
+/// reaches the disk with it or before it, so that a kill or a close before the player has read of it leaves the next
+/// launch to tell it all the same. `Report` notes a part; a note of the whole outweighs one of a part. Once the
+/// player has read of a set-back, what is set back later in the same launch is not noted again.
+void NoteUntold(Setback setback);
+/// The set-back that the player has not yet read of, from this launch or an earlier one.
+Setback Untold();
+/// Says that the player has read of the set-back: the note goes with this frame's commit.
+void Told();
 /// Called at each later report, in place of any listener before it.
 void OnReport(std::function<void()> listener);
 

@@ -168,8 +168,9 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
         Preferences->Remove(VideosWatchedKey);
         ActiveOfferCurrentVideosWatched = 0;
         Preferences->Set(HashKey, offer.Hash);
-        Preferences->Set(StartTimeKey, offer.StartTime);
+        Preferences->Set(StartTimeKey, offer.StartTime.Moment());
         Enterprise::SavedDataDamage::WriteClaimedPosition(*Preferences, LastClaimedIndexKey, offer.LastClaimedIndex);
+        Preferences->Save();
     }
 }
 
