@@ -151,6 +151,24 @@ TEST_F(MetEventTest, ARecordWithoutItsMomentsOrWithDamagedOnesIsHeldAsTheZonesRe
     }
 }
 
+TEST_F(MetEventTest, AnEndThatTheScheduleMovesMovesTheKeptEndAsFarInAnyZone) {
+    Line line = LineOf(DateTime(2031, 2, 10).Ticks() / TimeSpan::TicksPerDay -
+                           DateTime::UnixEpoch().Ticks() / TimeSpan::TicksPerDay,
+                       {7, 7});
+    Clock::SetZone(std::string_view("Europe/Berlin"));
+    Clock::Set(DateTime(2031, 2, 12, 12, 0, 0, DateTimeKind::Utc));
+    MeetRunning(Met, line);
+    const DateTime end = Held(Met, line, 0).End.Moment();
+    const DateTime nextStart = Held(Met, line, 1).Start.Moment();
+    // The server gives the event met a day more, and the next one starts a day later.
+    line.Starts[1] += MillisecondsPerDay;
+    for (const char* zone : {"Europe/Berlin", "Pacific/Kiritimati", "Pacific/Pago_Pago"}) {
+        Clock::SetZone(std::string_view(zone));
+        EXPECT_EQ(Held(Met, line, 0).End.Moment(), end + TimeSpan::FromDays(1)) << zone;
+        EXPECT_EQ(Held(Met, line, 1).Start.Moment(), nextStart + TimeSpan::FromDays(1)) << zone;
+    }
+}
+
 /// Every change of the clocks of a zone of the time zone database, as the moment of UTC at which it comes.
 struct ZoneChanges {
     std::string Zone;
