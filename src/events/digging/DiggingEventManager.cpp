@@ -269,10 +269,13 @@ void DiggingEventManager::TryStartCurrentEventConfiguration() {
                entries && entry != entries->end() ? entry->EndTime : 0, EntryKind,
                entries ? KeptEntry(*entries, EntryIdAndStart, _config->Id, start) : std::string());
     TrySetConfigCreatives(*_config);
+    // The event's own keys say whether this entry was started here before; read before the start writes them.
+    const bool startedBefore = WindowStartHash(_config->ScheduledStart()) == Preferences->GetInt(HashIdKey, -1) &&
+                               Preferences->GetStringOrNull(EventIdKey).value_or("") == _config->Id;
     TryStartEvent(*_config);
     CalculateEventEndTime(*_config);
     _heldOffset = MetEvent::OffsetNow();
-    StartEvent(*_config);
+    StartEvent(*_config, startedBefore);
 }
 
 void DiggingEventManager::TrySetConfigCreatives(Brisklane::DiggingEventConfig& config) {
@@ -364,7 +367,7 @@ void DiggingEventManager::HoldInZoneOfNow() {
     CalculateEventEndTime(*_config);
 }
 
-void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
+void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config, bool startedBefore) {
     const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, config.ScheduledStart());
     BrskUser& user = *PersistenceManager->UserEntity();
     if (user.LastActiveTokenId.value_or("").empty()) {
@@ -377,7 +380,11 @@ void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
         SetupEventData(config);
         config.IsSetup = true;
     }
-    if (config.Id != user.LastActiveTokenId.value_or("") || config.ScheduledStart() != previousStart) {
+    // The last event of the line and the start of its window are shared with the token events; one of them damaged
+    // alone must not take the board of an entry that the event's own keys say was started here. Only an entry new by
+    // both is a new event.
+    const bool lineMoved = config.Id != user.LastActiveTokenId.value_or("") || config.ScheduledStart() != previousStart;
+    if (lineMoved && !startedBefore) {
         ResetTokenCurrency(config.Id);
         ClearCurrentStateProgress();
         TryClearPreferences();
