@@ -7,6 +7,7 @@
 #include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Parse.h"
+#include "events/FarMeeting.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
@@ -111,11 +112,49 @@ void FloorIsLavaManager::TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventC
     OnStoreIapsChange();
 }
 
+namespace {
+
+/// What a new entry sets afresh: the player's place in the event, every key but the bought pass.
+constexpr std::string_view PlaceKeys[] = {
+    "FloorIsLavaManager.Hash",
+    "FloorIsLavaManager.StartTime",
+    "FloorIsLavaManager.Intro",
+    "FloorIsLavaManager.ShouldSendStartEvent",
+    "FloorIsLavaManager.ShouldShowNewEventPopup",
+    "FloorIsLavaManager.NextNewEventPopupShowTime",
+    "FloorIsLavaManager.LastUnlockedMilestoneIndex",
+    "FloorIsLavaManager.LastCachedTokensAmount",
+    "FloorIsLavaManager.CharacterSkinsClaimedDuringEvent",
+    "FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes",
+    "FloorIsLavaManager.ClaimedMilestonePassRewardIndexes",
+    "FloorIsLavaManager.UnclaimedRewardsIds",
+    "FloorIsLavaManager.UnclaimedRewardAmounts",
+    "FloorIsLavaManager.UnclaimedCharacterSkinIds",
+    "FloorIsLavaManager.UnclaimedRewardsTheme",
+    "FloorIsLavaManager.UnclaimedMilestoneFreeRewardIndexes",
+    "FloorIsLavaManager.UnclaimedMilestonePassRewardIndexes",
+    "FloorIsLavaManager.RemainingFreeCharacterAttempts",
+    "FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime",
+    "FloorIsLavaManager.NextFreeCharacterAttemptsResetTime",
+    "FloorIsLavaManager.FreeCharacterAttemptsDay",
+    "FloorIsLavaManager.TotalRuns",
+    "FloorIsLavaManager.TotalFinishedRuns",
+};
+
+} // namespace
+
 void FloorIsLavaManager::StartFloorIsLavaEvent() {
-    if (Need().Hash == Preferences->GetInt(Keys::Hash, -1))
+    FarMeeting meeting(*Preferences, "FloorIsLavaManager");
+    meeting.UndoIfPutRight(PlaceKeys);
+    const std::optional<int> givenBack = meeting.TakeGivenBack();
+    if (Need().Hash == Preferences->GetInt(Keys::Hash, -1)) {
         LoadPreferences();
-    else
+        // The entry that a far clock, now put right, took the place of runs again with the tokens it had.
+        if (givenBack) FarMeeting::GiveBack(*CurrencyManager, CurrencyTable::FloorIsLavaTokenCurrencyId, *givenBack);
+    } else {
+        meeting.BeforeNewEntry(PlaceKeys, GetCurrentTokensAmount());
         ResetPreferences();
+    }
     SetEndTime();
 }
 

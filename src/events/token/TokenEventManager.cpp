@@ -14,6 +14,7 @@
 #include "engine/core/time/SavedClock.h"
 #include "engine/scene/SceneObject.h"
 #include "events/BaseLiveOpsEventManager.h"
+#include "events/FarMeeting.h"
 #include "events/digging/DiggingEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JSONNode.h"
@@ -225,16 +226,23 @@ void TokenEventManager::StateExit(BaseGameState* nextState, const Payload&) {
 void TokenEventManager::TryStartCurrentEventConfiguration() {
     if (!_configuration || EventTime::Now() < _configuration->StartWindowTime) return;
     const int64_t start = EventWindow::LocalClockMilliseconds(_configuration->ScheduledStart);
-    Met().Meet(_configuration->Id, start, EntryKind,
-               KeptEntry(_cachedTokenLiveOpsEvents, EntryIdAndStart, _configuration->Id, start));
-    if (_configuration->IsProgressionEvent) StartProgression();
+    // A far clock put right since it met another entry gives the line back as it was before.
+    FarMeeting meeting(*Preferences, MetEvent::TokenLine);
+    meeting.UndoIfPutRight(FarMeeting::TokenLineKeys());
     // The event's own keys say whether this entry was started here before; read before the start writes them.
     const bool startedBefore = WindowStartHash(_configuration->ScheduledStart) == Preferences->GetInt(HashIdKey, -1) &&
                                Preferences->GetStringOrNull(TokenEventIdKey).value_or("") == _configuration->Id;
+    if (!startedBefore) meeting.BeforeNewEntry(FarMeeting::TokenLineKeys(), TokenBalance());
+    const std::optional<int> givenBack = meeting.TakeGivenBack();
+    Met().Meet(_configuration->Id, start, EntryKind,
+               KeptEntry(_cachedTokenLiveOpsEvents, EntryIdAndStart, _configuration->Id, start));
+    if (_configuration->IsProgressionEvent) StartProgression();
     CheckEventStart();
     CalculateEventEndTime();
     _heldOffset = MetEvent::OffsetNow();
     CheckEventChange(startedBefore);
+    if (givenBack && startedBefore)
+        FarMeeting::GiveBack(*CurrencyManager, BrskCurrencyManager::TokenCurrencyId, *givenBack);
     TrySetConfigCreatives(*_configuration);
 }
 
