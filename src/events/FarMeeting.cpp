@@ -1,12 +1,14 @@
 #include "events/FarMeeting.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/StoredKeys.h"
 #include "engine/core/time/SavedClock.h"
 #include "player/currency/BrskCurrencyManager.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -23,6 +25,7 @@ constexpr std::string_view TokenLine[] = {
     "MetEvent.token",
     "MetEvent.token.Zone",
     "MetEvent.token.Entry",
+    "MetEvent.token.Window",
     "TokenEventId",
     "TokenEventStartWindowTime",
     "TokenEventTokenId",
@@ -51,6 +54,18 @@ constexpr std::string_view TokenLine[] = {
     "DiggingEventCurrentLevelIndex",
     "DiggingEventTutorialFreeDigs",
 };
+
+/// The keys as they are stored: a list of what was paid keeps a second copy beside it, which goes with it.
+std::vector<std::string> Stored(std::span<const std::string_view> keys) {
+    using Enterprise::StoredKeys::Kind;
+    std::vector<std::string> stored;
+    for (const std::string_view key : keys) {
+        stored.emplace_back(key);
+        if (Enterprise::StoredKeys::KindOf(key) == Kind::PaidList)
+            stored.push_back(std::string(Enterprise::StoredKeys::CopyPrefix()) + std::string(key));
+    }
+    return stored;
+}
 
 } // namespace
 
@@ -83,8 +98,8 @@ void FarMeeting::BeforeNewEntry(std::span<const std::string_view> keys, std::opt
     if (!lead) return;
     const int64_t from = lead->From.ToUnixMilliseconds();
     if (const std::optional<Kept> kept = Read(); kept && kept->LeadFrom == from) return;
-    for (const std::string_view key : keys) {
-        const std::optional<std::string> value = _preferences.GetStringOrNull(std::string(key));
+    for (const std::string& key : Stored(keys)) {
+        const std::optional<std::string> value = _preferences.GetStringOrNull(key);
         if (value)
             _preferences.Set(CopyOf(key), *value);
         else
@@ -113,12 +128,12 @@ bool FarMeeting::UndoIfPutRight(std::span<const std::string_view> keys) {
         Forget(keys);
         return false;
     }
-    for (const std::string_view key : keys) {
+    for (const std::string& key : Stored(keys)) {
         const std::optional<std::string> value = _preferences.GetStringOrNull(CopyOf(key));
         if (value)
-            _preferences.Set(std::string(key), *value);
+            _preferences.Set(key, *value);
         else
-            _preferences.CheckAndRemove(std::string(key));
+            _preferences.CheckAndRemove(key);
     }
     if (kept->Balance) _preferences.Set(_key + GivenBack, *kept->Balance);
     Forget(keys);
@@ -135,7 +150,7 @@ std::optional<int> FarMeeting::TakeGivenBack() {
 }
 
 void FarMeeting::Forget(std::span<const std::string_view> keys) {
-    for (const std::string_view key : keys) _preferences.CheckAndRemove(CopyOf(key));
+    for (const std::string& key : Stored(keys)) _preferences.CheckAndRemove(CopyOf(key));
     for (const char* part : {LeadFrom, Balance}) _preferences.CheckAndRemove(_key + part);
     _preferences.CheckAndRemove(_key);
     _preferences.Save();

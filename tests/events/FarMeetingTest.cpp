@@ -1,4 +1,5 @@
 #include "events/FarMeeting.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "engine/core/time/SavedClock.h"
 #include "support/BackendTest.h"
@@ -8,13 +9,14 @@ namespace {
 
 using Engine::Clock;
 
-/// An event whose place is two keys, one of them absent before the far clock met its new entry.
+/// An event whose place is two keys, one of them a claimed position with its second copy, absent before the far
+/// clock met its new entry.
 class FarMeetingTest : public BackendTest {
 protected:
     FarMeetingTest() {
         Clock::Set(DateTime(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc));
         Clock::UtcNow();
-        Preferences().Set("Event.Met", std::string("before"));
+        Preferences().Set("CascadeOfferHash", std::string("before"));
     }
 
     /// The process ends, and the next launch is handed what the save kept of the clock.
@@ -29,15 +31,15 @@ protected:
     /// The far clock meets a new entry: the place is kept, then taken over.
     void MeetFar(int balance) {
         Meeting.BeforeNewEntry(Keys, balance);
-        Preferences().Set("Event.Met", std::string("far"));
-        Preferences().Set("Event.Claimed", std::string("0"));
+        Preferences().Set("CascadeOfferHash", std::string("far"));
+        Enterprise::SavedDataDamage::WriteClaimedPosition(Preferences(), "CascadeOfferLastClaimedOfferIndex", 0);
     }
 
     static Enterprise::IPreferences& Preferences() { return UserPrefs::Preferences(); }
-    std::string Met() { return Preferences().GetStringOrNull("Event.Met").value_or("none"); }
+    std::string Met() { return Preferences().GetStringOrNull("CascadeOfferHash").value_or("none"); }
 
-    static constexpr std::string_view Keys[] = {"Event.Met", "Event.Claimed"};
-    FarMeeting Meeting{Preferences(), "Event"};
+    static constexpr std::string_view Keys[] = {"CascadeOfferHash", "CascadeOfferLastClaimedOfferIndex"};
+    FarMeeting Meeting{Preferences(), "CascadeOffer"};
 };
 
 TEST_F(FarMeetingTest, AMeetingOfAFarClockPutRightGivesThePlaceBackWholeOnce) {
@@ -57,7 +59,8 @@ TEST_F(FarMeetingTest, AMeetingOfAFarClockPutRightGivesThePlaceBackWholeOnce) {
         Relaunch();
         ASSERT_TRUE(Meeting.UndoIfPutRight(Keys)) << steps;
         EXPECT_EQ(Met(), "before");
-        EXPECT_FALSE(Preferences().HasKey("Event.Claimed")) << "a key absent before the lead is absent again";
+        EXPECT_FALSE(Preferences().HasKey("CascadeOfferLastClaimedOfferIndex")) << "absent before the lead";
+        EXPECT_FALSE(Preferences().HasKey("StoredKeys.Copy.CascadeOfferLastClaimedOfferIndex")) << "its copy too";
         EXPECT_EQ(Meeting.TakeGivenBack(), 40);
         EXPECT_EQ(Meeting.TakeGivenBack(), std::nullopt) << "given back once";
         EXPECT_FALSE(Meeting.UndoIfPutRight(Keys)) << "undone once";
@@ -70,7 +73,7 @@ TEST_F(FarMeetingTest, AMeetingOfAFarClockPutRightGivesThePlaceBackWholeOnce) {
 
 TEST_F(FarMeetingTest, AFarClockThatStaysKeepsWhatItMetAndNothingIsKeptOutsideALead) {
     Meeting.BeforeNewEntry(Keys, 40);
-    Preferences().Set("Event.Met", std::string("met"));
+    Preferences().Set("CascadeOfferHash", std::string("met"));
     Relaunch();
     EXPECT_FALSE(Meeting.UndoIfPutRight(Keys));
     EXPECT_EQ(Met(), "met") << "a meeting made outside a lead stands";
@@ -85,7 +88,7 @@ TEST_F(FarMeetingTest, AFarClockThatStaysKeepsWhatItMetAndNothingIsKeptOutsideAL
     ASSERT_FALSE(Engine::SavedClock::LastFarJump());
     EXPECT_FALSE(Meeting.UndoIfPutRight(Keys));
     EXPECT_EQ(Met(), "far");
-    EXPECT_FALSE(Preferences().HasKey("FarMeeting.Event")) << "the copy is forgotten";
+    EXPECT_FALSE(Preferences().HasKey("FarMeeting.CascadeOffer")) << "the copy is forgotten";
     EXPECT_EQ(Meeting.TakeGivenBack(), std::nullopt);
 }
 
@@ -93,12 +96,12 @@ TEST_F(FarMeetingTest, ADamagedCopyIsForgottenAndGivesNothingBack) {
     Clock::Shift(TimeSpan::FromDays(420));
     Relaunch();
     MeetFar(40);
-    Preferences().Set("FarMeeting.Event", std::string("plenty"));
+    Preferences().Set("FarMeeting.CascadeOffer", std::string("plenty"));
     Clock::Shift(-TimeSpan::FromDays(420));
     Relaunch();
     EXPECT_FALSE(Meeting.UndoIfPutRight(Keys));
     EXPECT_EQ(Met(), "far");
-    EXPECT_FALSE(Preferences().HasKey("FarMeeting.Event:Event.Met"));
+    EXPECT_FALSE(Preferences().HasKey("FarMeeting.CascadeOffer:CascadeOfferHash"));
     EXPECT_EQ(Meeting.TakeGivenBack(), std::nullopt);
 }
 

@@ -372,6 +372,32 @@ TEST_F(FloorIsLavaManagerTest, ThePassIsSoldOnlyWhileTheEventRuns) {
     EXPECT_TRUE(Lava().IsLavaPassBought());
 }
 
+// The pass is kept twice: either copy damaged alone, or gone, the pass still reads as bought and its rungs as the
+// buyer's, and a damaged one is told of; it is never sold again.
+TEST_F(FloorIsLavaManagerTest, ABoughtPassDamagedInTheSaveIsStillBought) {
+    RelaunchManager(Entry());
+    Player.Currencies.GotFreeCurrency("dynamite", Lava().HardCurrencyLavaPassPrice(), "test");
+    Characters.UnlockCharacterCustomization("magma_ferro");
+    ASSERT_TRUE(Lava().SellLavaPassForDynamite(*Lava().Allows("pass")));
+    const std::string key = "FloorIsLavaManager.LavaPassBought";
+    for (const std::string& stored : {key, "StoredKeys.Copy." + key}) {
+        const std::optional<std::string> shapes[] = {"7", "plenty", "False", std::nullopt};
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(stored + " = " + shape.value_or("(gone)"));
+            if (shape)
+                Preferences().Set(stored, *shape);
+            else
+                Preferences().Remove(stored);
+            const size_t before = Reports.size();
+            RelaunchManager(Entry());
+            EXPECT_TRUE(Lava().IsLavaPassBought());
+            EXPECT_EQ(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.back()->SecondReward->RewardState,
+                      State::Claimed);
+            EXPECT_EQ(Reports.size(), before + (shape == "7" || shape == "plenty" ? 1 : 0));
+        }
+    }
+}
+
 TEST_F(FloorIsLavaManagerTest, WhatWasPaidStaysWithTheEventThroughLaunchesWithoutIt) {
     // A server's partial answer leaves the event out for a launch or two; the same entry then comes back.
     const std::string schedule = Entry();
@@ -434,9 +460,9 @@ TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAnd
 
     const std::string key = "FloorIsLavaManager.StartTime";
     const std::pair<const char*, std::function<void()>> damages[] = {
-        {"far behind", [&] { Preferences().Set(key, DateTime(2001, 1, 1, 0, 0, 0, DateTimeKind::Local)); }},
-        {"before the window", [&] { Preferences().Set(key, (WindowStart - TimeSpan::FromDays(10)).ToLocalTime()); }},
-        {"far ahead", [&] { Preferences().Set(key, DateTime(2090, 1, 1, 0, 0, 0, DateTimeKind::Local)); }},
+        {"far behind", [&] { Preferences().Set(key, DateTime(2001, 1, 1, 0, 0, 0, DateTimeKind::Utc)); }},
+        {"before the window", [&] { Preferences().Set(key, WindowStart - TimeSpan::FromDays(10)); }},
+        {"far ahead", [&] { Preferences().Set(key, DateTime(2090, 1, 1, 0, 0, 0, DateTimeKind::Utc)); }},
         {"-5", [&] { Preferences().Set(key, "-5"); }},
         {"no date", [&] { Preferences().Set(key, "plenty"); }},
         {"gone", [&] { Preferences().Remove(key); }},
@@ -457,7 +483,7 @@ TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAnd
 
     // A start of its own that the player's days have run past still ends them: it is no damage.
     Clock::Set(WindowStart + TimeSpan::FromDays(8));
-    Preferences().Set(key, (WindowStart + TimeSpan::FromHours(1)).ToLocalTime());
+    Preferences().Set(key, WindowStart + TimeSpan::FromHours(1));
     const size_t before = reports.size();
     RelaunchManager();
     EXPECT_FALSE(Lava().Enabled());

@@ -261,7 +261,7 @@ void DiggingEventManager::TryClearCurrentConfiguration() {
 // Starting it.
 
 void DiggingEventManager::TryStartCurrentEventConfiguration() {
-    if (!_config || Engine::Clock::Now() < _config->StartWindowTime()) return;
+    if (!_config || EventTime::Now() < _config->StartWindowTime()) return;
     const int64_t start = EventWindow::LocalClockMilliseconds(_config->ScheduledStart());
     const Entries* entries = CachedEntries();
     // A far clock put right since it met another entry gives the line back as it was before.
@@ -274,7 +274,10 @@ void DiggingEventManager::TryStartCurrentEventConfiguration() {
         meeting.BeforeNewEntry(FarMeeting::TokenLineKeys(),
                                CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId));
     const std::optional<int> givenBack = meeting.TakeGivenBack();
-    Met().Meet(_config->Id, start, EntryKind,
+    const auto entry = entries ? std::ranges::find(*entries, std::pair(_config->Id, start), EntryIdAndStart)
+                               : Entries::const_iterator();
+    Met().Meet(_config->Id, start, {.Start = _config->StartWindowTime(), .End = _config->EndWindowTime()},
+               entries && entry != entries->end() ? entry->EndTime : 0, EntryKind,
                entries ? KeptEntry(*entries, EntryIdAndStart, _config->Id, start) : std::string());
     TrySetConfigCreatives(*_config);
     TryStartEvent(*_config);
@@ -337,7 +340,7 @@ void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
     SetForceRouletteTokenReward(true);
     SetSendStartEvent(true);
     config.StartTime = EventTime::Now();
-    Preferences->Set(UserStartDateKey, config.StartTime.Time().ToUniversalTime().ToUnixMilliseconds());
+    Preferences->Set(UserStartDateKey, config.StartTime.Moment().ToUnixMilliseconds());
     Preferences->Set(HashIdKey, hash);
     Preferences->Save();
 }

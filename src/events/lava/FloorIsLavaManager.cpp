@@ -58,7 +58,7 @@ std::span<const std::string_view> FloorIsLavaManager::OwnedCurrencies() const {
 void FloorIsLavaManager::Init(TokenPickupsConfig* pickups) {
     Tag = "FloorIsLavaManager";
     CurrencyManager->AddCurrencyOwner(*this, Life());
-    _isLavaPassBought = Preferences->GetBool(Keys::LavaPassBought, false);
+    _isLavaPassBought = Enterprise::SavedDataDamage::ReadBought(*Preferences, Keys::LavaPassBought);
     SetUnclaimedRewards();
     if (GameStateManager) GameStateManager->OnStateExit.Add(this, &FloorIsLavaManager::OnStateExit);
     if (StoreIapPackManager) StoreIapPackManager->OnStoreIapsChange.Add(this, &FloorIsLavaManager::OnStoreIapsChange);
@@ -171,7 +171,8 @@ void FloorIsLavaManager::ResetPreferences() {
     SetTotalRuns(0);
     SetTotalFinishedRuns(0);
     Preferences->Set(Keys::Hash, event.Hash);
-    if (Preferences->GetDateTime(Keys::StartTime) != now) Preferences->Set(Keys::StartTime, now);
+    if (EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime)) != now)
+        Preferences->Set(Keys::StartTime, now.Moment());
     SetRemainingFreeCharacterAttempts(event.MaxFreeCharacterAttempts);
     SetNextFreeCharacterAttemptsCooldownTime(EventTime());
     CountFreeCharacterAttemptsDay();
@@ -188,19 +189,17 @@ void FloorIsLavaManager::ResetPreferences() {
 }
 
 EventTime FloorIsLavaManager::SavedStart(const Brisklane::FloorIsLavaConfig& event) {
-    const EventTime saved = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
-    // The player met the event inside its window and no later than now; a zone moved since may read either a day off.
-    const TimeSpan zones = TimeSpan::FromHours(26);
-    const std::optional<EventTime> latest = EventTime::Now().After(zones);
-    const std::optional<EventTime> earliest = saved.After(zones);
-    if (earliest && *earliest >= event.StartWindowTime() && (!latest || saved <= *latest)) return saved;
-    // A damaged stamp must not end the event under the player: their days run again from now, within the window.
-    Enterprise::SavedDataDamage::Report(Keys::StartTime,
-                                        fmt::format("{} is no start of the running event", saved.Time().ToString("o")));
-    const EventTime now = EventTime::Now();
+    // The player met the event inside its window and no later than now. A damaged stamp must not end the event under
+    // them: their days run again from now, within the window.
+    const DateTime now = EventTime::Now().Moment();
+    const std::optional<DateTime> start = Enterprise::SavedDataDamage::ReadStamp(*Preferences, Keys::StartTime, now,
+                                                                                 event.StartWindowTime().Moment(), now);
+    if (start) return EventTime::FromSaved(*start);
+    // The entry is the one that the player started, and its start is gone.
+    Enterprise::SavedDataDamage::Report(Keys::StartTime, "the running event's start is gone");
     Preferences->Set(Keys::StartTime, now);
     Preferences->Save();
-    return now;
+    return EventTime::FromSaved(now);
 }
 
 void FloorIsLavaManager::LoadPreferences() {

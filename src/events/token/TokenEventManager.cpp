@@ -234,7 +234,11 @@ void TokenEventManager::TryStartCurrentEventConfiguration() {
                                Preferences->GetStringOrNull(TokenEventIdKey).value_or("") == _configuration->Id;
     if (!startedBefore) meeting.BeforeNewEntry(FarMeeting::TokenLineKeys(), TokenBalance());
     const std::optional<int> givenBack = meeting.TakeGivenBack();
-    Met().Meet(_configuration->Id, start, EntryKind,
+    const auto entry =
+        std::ranges::find(_cachedTokenLiveOpsEvents, std::pair(_configuration->Id, start), EntryIdAndStart);
+    Met().Meet(_configuration->Id, start,
+               {.Start = _configuration->StartWindowTime, .End = _configuration->EndWindowTime},
+               entry != _cachedTokenLiveOpsEvents.end() ? entry->EndTime : 0, EntryKind,
                KeptEntry(_cachedTokenLiveOpsEvents, EntryIdAndStart, _configuration->Id, start));
     if (_configuration->IsProgressionEvent) StartProgression();
     CheckEventStart();

@@ -165,6 +165,8 @@ public:
     bool FreeDealClaimed(const TokenDeal& deal);
     /// Pays a free deal's reward and records the claim. False, paying nothing, once the deal is claimed.
     bool ClaimFreeDeal(const Leave& leave, const TokenDeal& deal);
+    /// Records the claim of a free deal that its screen pays (a vault, a spin, cards). False once it is claimed.
+    bool TakeFreeDealClaim(const TokenDeal& deal);
     /// A paid deal of the shop's rows, bought in one act: its price is taken and its reward paid together. False,
     /// taking and paying nothing, while the balance is short of the price. A vault counted here is opened by the
     /// screen, and a character unlocked here is chosen there.
