@@ -80,6 +80,7 @@ constexpr Entry Table[] = {
     {"ExtractionMode.RewardState", Progress},
     {"ExtractionMode.RunCount", Progress},
     {"ExtractionMode.SuccessCount", Progress},
+    {"FarMeeting.", Cache, Prefix},
     {"FilePersistentCacheIndex", Cache},
     {"FloorIsLavaManager.CharacterSkinsClaimedDuringEvent", PaidList},
     {"FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", PaidList},
