@@ -116,11 +116,13 @@ void Main::TellOfDamagedSave() {
         if (!std::exchange(*told, true))
             DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->PartlyDamagedSaveDialogState, {}});
     };
+    // A launch that ended before the player read of its set-back left a note of it, which tells it here.
     const auto& damage = PersistenceManager->Damage();
-    if (damage && damage->IsWhole) {
+    const Enterprise::SavedDataDamage::Setback untold = Enterprise::SavedDataDamage::Untold();
+    if ((damage && damage->IsWhole) || untold == Enterprise::SavedDataDamage::Setback::Whole) {
         DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->DamagedSaveDialogState, {}});
         *told = true;
-    } else if (damage || Enterprise::SavedDataDamage::Any()) {
+    } else if (damage || Enterprise::SavedDataDamage::Any() || untold == Enterprise::SavedDataDamage::Setback::Part) {
         tellOfPart();
     } else if (Engine::KeyValueStore::SaveMissing()) {
         // Nothing of it was kept, so the player hears that it is lost, not that a copy waits.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/json/JSONNode.h"
-
 #include <cstdint>
 #include <string>
 
@@ -12,7 +10,8 @@ struct ItemConfig {
     std::string Type;
     std::string Url;
     std::string Hash; ///< The SHA-256 of the downloaded text.
-    Enterprise::JSONNode Data;
+    /// The document as the server sent it, for its manager to read through the door as its own records.
+    std::string Text;
     int64_t DownloadTimeMs = 0; ///< 0 when it came from the cache.
 };
 

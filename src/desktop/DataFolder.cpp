@@ -102,6 +102,33 @@ void CheckDatabaseOpens(const fs::path& folder) {
         Refuse(folder, fmt::format("{} cannot be opened for writing ({})", DatabaseName, *why), Way::LetWrite);
 }
 
+/// The database opens a link's file where it lies, and keeps its log and journal beside that file: putting the file
+/// alone in the link's place would leave the latest saves behind, so the way out names each of them that holds
+/// something. A link that leads to no file holds nothing of the save, and the way out is to move the link away.
+[[noreturn]] void RefuseLinkedDatabase(const fs::path& folder, const fs::path& link) {
+    std::error_code error;
+    const fs::file_status target = fs::status(link, error);
+    if (!fs::is_regular_file(target))
+        Refuse(folder,
+               fmt::format("{} is a link to {}, which {}; move the link out of the folder", DatabaseName, LeadsTo(link),
+                           fs::exists(target) ? "is no file" : "does not exist"),
+               Way::MoveAside);
+    // The file at the end of a chain of links, beside which the database keeps its log; it is a file, so the chain
+    // ends.
+    fs::path leadsTo = link;
+    while (fs::is_symlink(fs::symlink_status(leadsTo, error))) leadsTo = LeadsTo(leadsTo);
+    std::string besides;
+    for (const SideFile& side : SideFiles) {
+        const fs::path beside = leadsTo.string() + (side.Name + std::string_view(DatabaseName).size());
+        if (side.MayHoldCommits && MayHoldCommits(beside))
+            besides += fmt::format(", and {} in the place of {}", beside.string(), side.Name);
+    }
+    Refuse(folder,
+           fmt::format("{} is a link to {}, which may hold the save; put that file in its place{}", DatabaseName,
+                       leadsTo.string(), besides),
+           Way::PutInPlace);
+}
+
 void CheckSaveFiles(const fs::path& folder) {
     const fs::path file = folder / DatabaseName;
     std::error_code error;
@@ -109,11 +136,7 @@ void CheckSaveFiles(const fs::path& folder) {
     if (fs::exists(status)) {
         // A link may lead to the save itself, which removing the link, or the folder's being played afresh, would
         // leave behind for a new game.
-        if (fs::is_symlink(status))
-            Refuse(folder,
-                   fmt::format("{} is a link to {}, which may hold the save; put that file in its place", DatabaseName,
-                               LeadsTo(file)),
-                   Way::PutInPlace);
+        if (fs::is_symlink(status)) RefuseLinkedDatabase(folder, file);
         if (!fs::is_regular_file(status)) Refuse(folder, fmt::format("{} is not a file", DatabaseName), Way::MoveAside);
         if (::access(file.c_str(), R_OK | W_OK) != 0)
             Refuse(folder, fmt::format("{} cannot be read and written ({})", DatabaseName, std::strerror(errno)),

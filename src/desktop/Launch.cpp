@@ -1,6 +1,7 @@
 #include "desktop/Launch.h"
 
 #include "backend/net/DownloadManager.h"
+#include "backend/persistence/StoredKeys.h"
 
 #include "data/common/WebImageHelper.h"
 #include "desktop/DataFolder.h"
@@ -130,6 +131,9 @@ void ApplyDeviceSettings() {
 
 void StartGame() {
     ClaimDataFolder();
+#if BRISKLANE_DEVELOPMENT
+    Enterprise::StoredKeys::Hold();
+#endif
     Application::Start(Scene.Value());
 }
 

@@ -19,7 +19,8 @@ constexpr TimeSpan FetchTimeout = TimeSpan::FromTicks(120 * TimeSpan::TicksPerSe
 constexpr const char* LegacyCacheFile = "GridCache.json";
 
 constexpr const char* UrlKey = "u";
-constexpr const char* DataKey = "d";
+// The document's own text: a tree would write its numbers in quotes, and its amounts would no longer tell 5 from "5".
+constexpr const char* TextKey = "t";
 constexpr const char* HashKey = "h";
 
 JSONNode ParseDocument(const std::string& text) {
@@ -39,18 +40,18 @@ bool ReadsBack(const std::string& file) {
 /// Checks a downloaded text and writes its cache file, whose content it gives.
 JSONNode CheckAndSave(const std::string& text, const std::string& url, const std::string& backendHash,
                       const Files::Path& path) {
-    const JSONNode document = ParseDocument(text);
+    ParseDocument(text);
     const std::string hash = CryptoUtils::ComputeSha256(text);
     if (!ConfigurationCache::ValidateHash(backendHash, hash)) throw Engine::Error("Invalid hash");
 
     JSONClass file;
     file[UrlKey] = url;
-    file[DataKey] = document;
+    file[TextKey] = text;
     file[HashKey] = hash;
     try {
         // Read back, the file is a document from outside like any other: one that the next launch would refuse, once
-        // its address and hash are written around the table (heavier than a document may be, or nested one level past
-        // what a document may be), is not kept, and the next launch downloads the table again.
+        // its address and hash are written around the table's text (heavier than a document may be, its escapes
+        // counted), is not kept, and the next launch downloads the table again.
         const std::string written = file.ToString();
         if (written.size() > Outside::MaxDocumentBytes) {
             Files::Delete(path);
@@ -70,8 +71,9 @@ JSONNode CheckAndSave(const std::string& text, const std::string& url, const std
 }
 
 void FillFromFile(ItemConfig& config, const JSONNode& file) {
-    if (!file[DataKey]) throw Engine::FormatError("The cache file has no document");
-    config.Data = file[DataKey];
+    // A file of an earlier version kept the document as a tree, which no longer reads: it is downloaded again.
+    if (!file[TextKey]) throw Engine::FormatError("The cache file has no document");
+    config.Text = file[TextKey].Value();
     config.Hash = file[HashKey].Value();
 }
 

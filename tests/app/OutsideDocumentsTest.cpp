@@ -1,6 +1,7 @@
 #include "backend/config/GameWallConfiguration.h"
 #include "backend/coupons/Coupon.h"
 #include "backend/persistence/UserEntityFormat.h"
+#include "config/records/ItemTableRecords.h"
 #include "config/records/ServiceRecords.h"
 #include "foundation/json/OutsideForms.h"
 #include "hubmap/core/HubMapConfiguration.h"
@@ -123,6 +124,48 @@ std::string StorePromotion(std::string_view text) {
     return "event " + Json::OrEmpty(promotion.EventId);
 }
 
+std::string VaultLoot(std::string_view text) {
+    std::vector<std::string> read;
+    for (const auto& item : Brisklane::Config::VaultLootEntry::Read(text))
+        read.push_back(fmt::format("{} {} by {}", item.Amount, item.Currency, item.Weight));
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string WheelSlices(std::string_view text) {
+    std::vector<std::string> read;
+    for (const auto& slice : Brisklane::Config::WheelSliceEntry::Read(text))
+        read.push_back(fmt::format("{} {} by {}", slice.Amount, slice.Currency, slice.Weight));
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string YardMultipliers(std::string_view text) {
+    std::vector<std::string> read;
+    for (const auto& entry : Brisklane::Config::YardMultiplierEntry::Read(text))
+        read.push_back(fmt::format("{} {} x{}", entry.YardId, entry.Currency, entry.Multiplier));
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string LuckyCards(std::string_view text) {
+    std::vector<std::string> read;
+    for (const auto& card : Brisklane::Config::LuckyCardEntry::Read(text))
+        read.push_back(fmt::format("{} by {}", card.Prizes.empty() ? "none" : card.Prizes[0].Value, card.Weight));
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string YardSteps(std::string_view text) {
+    std::vector<std::string> read;
+    for (const auto& step : Brisklane::Config::YardStepEntry::Read(text))
+        read.push_back(fmt::format("{}/{} {} {}", step.YardId, step.Track, step.Price, step.Currency));
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string PowerLevels(std::string_view text) {
+    std::vector<std::string> read;
+    for (const auto& level : Brisklane::Config::PowerLevelEntry::Read(text))
+        read.push_back(fmt::format("{} {} {}", level.CharacterId, level.Power, level.Price));
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
 // Each row's text is read by `Read` as the game reads it; `@` stands for the hostile value.
 const Document Documents[] = {
     {"the hub's plot", HubText("plotId"), FieldForm::Whole64, R"(The entry "hubConfig"[1] was refused: "plotId": )",
@@ -161,6 +204,23 @@ const Document Documents[] = {
      R"(The entry [1] was refused: "n": )", WallIcons, "sky=Sky Ferry, owl=Owl", R"("Comet Kart")", R"([1]."n")"},
     {"a stored preference", R"({"sound": "on", "name": @, "zone": "Europe/Oslo"})", FieldForm::Text,
      R"(The entry "name" was refused: )", StoredPreferences, "sound=on, zone=Europe/Oslo", R"("Zed")", R"("name")"},
+    {"a vault's loot", R"([{"cu": "helmet", "a": 5, "p": 1}, {"cu": "bar-gold", "a": @, "p": 5}])", FieldForm::Amount,
+     R"(The entry [1] was refused: "a": )", VaultLoot, "5 helmet by 1", "5", R"([1]."a")"},
+    {"a wheel's slice", R"([{"id": "helmet", "a": 5, "p": 1}, {"id": "bar-gold", "a": @, "p": 6}])", FieldForm::Amount,
+     R"(The entry [1] was refused: "a": )", WheelSlices, "5 helmet by 1", "5", R"([1]."a")"},
+    {"a yard's multiplier", R"([{"w": "yard_lumi", "cId": @, "m": 2}, {"w": "yard_bodo", "cId": "bar-gold", "m": 3}])",
+     FieldForm::Id, R"(The entry [0] was refused: "cId": )", YardMultipliers, "yard_bodo bar-gold x3", R"("bar-gold")",
+     R"([0]."cId")"},
+    {"a lucky card's prize",
+     R"([{"w": 2, "pRs": [{"t": "CURRENCY", "v": "diamond", "a": @}]}, {"w": 1, "pRs": [{"t": "CURRENCY", "v": "magnet", "a": 9}]}])",
+     FieldForm::Amount, R"(The entry [0] was refused: "pRs"[0]."a": )", LuckyCards, "magnet by 1", "4",
+     R"([0]."pRs"[0]."a")"},
+    {"a yard's step",
+     R"([{"id": "yard_lumi", "w": 1, "c": "bar-gold", "p": 51}, {"id": "yard_lumi", "w": 2, "c": "bar-gold", "p": @}])",
+     FieldForm::Amount, R"(The entry [1] was refused: "p": )", YardSteps, "yard_lumi/1 51 bar-gold", "61",
+     R"([1]."p")"},
+    {"a power's level", R"([{"c": "orrin", "r": "magnet", "a": 10}, {"c": @, "r": "magnet", "a": 20}])", FieldForm::Id,
+     R"(The entry [1] was refused: "c": )", PowerLevels, "orrin magnet 10", R"("orrin")", R"([1]."c")"},
     {"the store's promotion", R"({"event-id": @})", FieldForm::Text, R"(The value "event-id" was refused: )",
      StorePromotion, "event ", R"("lavaescape")", R"("event-id")"},
 };

@@ -2,6 +2,7 @@
 #include "backend/persistence/MigrationPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/StoredJson.h"
+#include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/Assets.h"
 #include "support/BackendTest.h"
@@ -179,6 +180,30 @@ TEST_F(PreferencesTest, ASavedCountOutsideItsRangeIsSetBackAndReported) {
     EXPECT_EQ(told, 4);
 }
 
+// The value set back reaches the disk at the launch's first commit: a kill after it, with the player not yet told,
+// leaves a save in which nothing is damaged any more, and only the note says that something was lost.
+TEST_F(PreferencesTest, ASetBackIsToldAtEveryLaunchUntilThePlayerHasReadOfIt) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    preferences.Set("Runs", "plenty");
+    InOneFrame([&] { EXPECT_EQ(SavedDataDamage::ReadInt(preferences, "Runs", 4, 0, 10), 4); });
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        EXPECT_FALSE(SavedDataDamage::Any()) << "nothing is damaged now";
+        EXPECT_EQ(UserPrefs::Preferences().GetInt("Runs", -1), 4);
+        EXPECT_EQ(SavedDataDamage::Untold(), SavedDataDamage::Setback::Part) << "after kill " << launch + 1;
+    }
+
+    // A note of the whole record outweighs one of a part, and neither comes back once read.
+    SavedDataDamage::NoteUntold(SavedDataDamage::Setback::Whole);
+    SavedDataDamage::NoteUntold(SavedDataDamage::Setback::Part);
+    Frames();
+    Relaunch();
+    EXPECT_EQ(SavedDataDamage::Untold(), SavedDataDamage::Setback::Whole);
+    InOneFrame([] { SavedDataDamage::Told(); });
+    Relaunch();
+    EXPECT_EQ(SavedDataDamage::Untold(), SavedDataDamage::Setback::None);
+}
+
 // A flag that marks a grant paid, damaged, still says that it was paid, so that the grant is not paid again.
 TEST_F(PreferencesTest, ADamagedFlagOfAThingDoneOnceReadsAsDoneAndIsReported) {
     IPreferences& preferences = UserPrefs::Preferences();
@@ -191,6 +216,119 @@ TEST_F(PreferencesTest, ADamagedFlagOfAThingDoneOnceReadsAsDoneAndIsReported) {
         EXPECT_EQ(Reports.size(), before + (stored == "True" || stored == "False" ? 0 : 1)) << stored;
         EXPECT_EQ(preferences.GetBool("Granted"), read) << stored << ": what is saved now";
     }
+}
+
+// A thing bought with money is kept twice: either copy damaged or gone, it reads as bought, and both are whole again.
+TEST_F(PreferencesTest, ABoughtThingReadsAsBoughtWhicheverCopyIsDamaged) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    const std::string key = "isSaveMeInfinitePurchased";
+    const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+    EXPECT_FALSE(SavedDataDamage::ReadBought(preferences, key)) << "never bought";
+    EXPECT_FALSE(preferences.HasKey(key));
+    SavedDataDamage::WriteBought(preferences, key);
+    for (const std::string& damaged : {key, copy}) {
+        const std::optional<std::string> shapes[] = {"7", "plenty", "False", std::nullopt};
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
+            if (shape)
+                preferences.Set(damaged, *shape);
+            else
+                preferences.Remove(damaged);
+            const size_t before = Reports.size();
+            EXPECT_TRUE(SavedDataDamage::ReadBought(preferences, key));
+            EXPECT_EQ(Reports.size(), before + (shape == "7" || shape == "plenty" ? 1 : 0));
+            EXPECT_EQ(preferences.GetString(key), "True");
+            EXPECT_EQ(preferences.GetString(copy), "True");
+        }
+    }
+    preferences.Set(key, std::string("plenty"));
+    preferences.Remove(copy);
+    EXPECT_TRUE(SavedDataDamage::ReadBought(preferences, key))
+        << "damaged with no copy, as an earlier version saved it";
+    EXPECT_THROW(SavedDataDamage::ReadBought(preferences, "was-shop-entered"), Engine::ArgumentError)
+        << "a key of another kind";
+}
+
+// A list of what was paid, kept twice: a copy damaged, too long or gone takes the other's ids; with neither whole,
+// nothing reads as unpaid.
+TEST_F(PreferencesTest, AListOfWhatWasPaidKeepsItsIdsWhicheverCopyIsDamaged) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    const std::string key = "WRPaidTournamentsKey";
+    const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+    EXPECT_THAT(SavedDataDamage::ReadPaidList(preferences, key, 4), Optional(IsEmpty())) << "nothing paid yet";
+    SavedDataDamage::WritePaidList(preferences, key, {"w1", "w2"});
+    const std::string five = R"(["a", "b", "c", "d", "e"])";
+    const struct {
+        const char* Shape;
+        std::optional<std::string> Stored;
+        bool Told;
+    } shapes[] = {{"no list", "7", true},         {"empty", "[]", false},   {"a record", "{}", true},
+                  {"unknown", R"(["x"])", false}, {"too long", five, true}, {"a list of lists", "[[1]]", true},
+                  {"gone", std::nullopt, false}};
+    for (const std::string& damaged : {key, copy}) {
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(damaged + ": " + shape.Shape);
+            if (shape.Stored)
+                preferences.Set(damaged, *shape.Stored);
+            else
+                preferences.Remove(damaged);
+            const size_t before = Reports.size();
+            const auto paid = SavedDataDamage::ReadPaidList(preferences, key, 4);
+            ASSERT_TRUE(paid);
+            EXPECT_THAT(*paid, IsSupersetOf({"w1", "w2"}));
+            EXPECT_EQ(Reports.size(), before + (shape.Told ? 1 : 0));
+            EXPECT_EQ(preferences.GetString(key), preferences.GetString(copy)) << "both whole again";
+        }
+    }
+    preferences.Set(key, std::string("7"));
+    preferences.Set(copy, five);
+    EXPECT_EQ(SavedDataDamage::ReadPaidList(preferences, key, 4), std::nullopt) << "neither whole";
+}
+
+// A damaged stamp of a running event reads as the moment that the caller names, within the event's window, and is
+// told of: the event goes on, where a stamp read as it stood would have ended it or started it afresh.
+TEST_F(PreferencesTest, AnEventsDamagedStampReadsAsAMomentAtWhichTheEventGoesOn) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    const std::string key = "FloorIsLavaManager.StartTime";
+    const DateTime start = StartTime - TimeSpan::FromDays(2);
+    const DateTime end = StartTime + TimeSpan::FromDays(19);
+    EXPECT_EQ(SavedDataDamage::ReadStamp(preferences, key, start, start, end), std::nullopt) << "absent";
+    preferences.Set(key, StartTime);
+    EXPECT_EQ(SavedDataDamage::ReadStamp(preferences, key, start, start, end), StartTime);
+    const std::string shapes[] = {"plenty",
+                                  "-5",
+                                  "[1]",
+                                  std::to_string((StartTime + TimeSpan::FromDays(400)).ToBinary()),
+                                  std::to_string((start - TimeSpan::FromDays(1)).ToBinary()),
+                                  std::to_string(DateTime::MaxValue().ToBinary())};
+    for (const std::string& shape : shapes) {
+        SCOPED_TRACE(shape);
+        preferences.Set(key, shape);
+        const size_t before = Reports.size();
+        EXPECT_EQ(SavedDataDamage::ReadStamp(preferences, key, start, start, end), start);
+        EXPECT_EQ(Reports.size(), before + 1);
+        EXPECT_EQ(preferences.GetDateTime(key), start) << "what is saved now";
+    }
+    EXPECT_THROW(SavedDataDamage::ReadStamp(preferences, "VaultManager.OpenVaultCount", start, start, end),
+                 Engine::ArgumentError);
+}
+
+// Every key that the game stores is in the table: held to it, the store refuses any other, naming it.
+TEST_F(PreferencesTest, AStoreHeldToTheTableRefusesAKeyOutsideIt) {
+    UserPrefs::SetBool("a-key-of-no-table", true);
+    StoredKeys::Hold();
+    for (const auto& touch : std::initializer_list<std::function<void()>>{
+             [] { UserPrefs::GetBool("a-key-of-no-table"); }, [] { UserPrefs::SetInt("a-key-of-no-table", 1); },
+             [] { UserPrefs::HasKey("a-key-of-no-table"); }, [] { UserPrefs::Remove("a-key-of-no-table"); },
+             [] { UserPrefs::GetString("StoredKeys.Copy.was-shop-entered"); },
+             [] { UserPrefs::GetString("Repository."); }})
+        EXPECT_THAT(touch, ThrowsMessage<Engine::ArgumentError>(HasSubstr("outside the table of stored keys")));
+    EXPECT_NO_THROW(UserPrefs::SetBool("was-shop-entered", true));
+    EXPECT_NO_THROW(UserPrefs::GetString("Repository.VideoWatch"));
+    EXPECT_NO_THROW(UserPrefs::GetString("StoredKeys.Copy.FloorIsLavaManager.LavaPassBought"));
+    EXPECT_EQ(StoredKeys::KindOf("isSaveMeInfinitePurchased"), StoredKeys::Kind::Bought);
+    EXPECT_EQ(StoredKeys::KindOf("FloorIsLavaManager.LavaPassBought"), StoredKeys::Kind::Bought);
+    EXPECT_EQ(StoredKeys::KindOf("WRPaidTournamentsKey"), StoredKeys::Kind::PaidList);
 }
 
 // A stamp kept in UTC that a damaged save holds in the local zone is set back to its default, and reported: compared

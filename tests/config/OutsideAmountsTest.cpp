@@ -20,6 +20,8 @@ struct Case {
     /// What a record that sends none holds there, where it may soundly send none.
     std::optional<int> NoneSent = std::nullopt;
     int (*Read)(const GameBackendConfiguration&) = nullptr;
+    /// The least that its reader takes: 1 for a price that a record's user needs paid, where 0 is refused too.
+    int Least = 0;
 };
 
 bool HasExt(const GameBackendConfiguration& document) {
@@ -45,10 +47,12 @@ const Case Cases[] = {
      [](const auto& d) { return !Json::OrEmpty(d.Ext->BuildAndUnlockPrices).empty(); }},
     {"a race consumable's price", R"("rCPs": [{"a": @, "co": "magnet"}])", nullptr,
      [](const auto& d) { return !Json::OrEmpty(d.Ext->RaceConsumablePrices).empty(); }},
-    {"a daily contest's price", R"("pR": {"dSs": {"easy": {"pIDs": @}}})", nullptr,
-     [](const auto& d) { return d.Ext->PremiumRace != nullptr; }},
-    {"a daily contest's prize", R"("pR": {"dSs": {"hard": {"pIDs": 5, "pRs": [{"a": @}]}}})", nullptr,
-     [](const auto& d) { return d.Ext->PremiumRace != nullptr; }},
+    // A difficulty refused goes alone, and keeps the contest's own terms.
+    {"a daily contest's price", R"("pR": {"dSs": {"easy": {"tTBs": [70, 66, 62], "pIDs": @}}})", nullptr,
+     [](const auto& d) { return d.Ext->PremiumRace && d.Ext->PremiumRace->DifficultySettings->Easy; }, std::nullopt,
+     nullptr, 1},
+    {"a daily contest's prize", R"("pR": {"dSs": {"hard": {"tTBs": [60, 56, 53], "pIDs": 5, "pRs": [{"a": @}]}}})",
+     nullptr, [](const auto& d) { return d.Ext->PremiumRace && d.Ext->PremiumRace->DifficultySettings->Hard; }},
     {"a race's prize", R"("rRs": [{"bar-gold": 10}, {"dynamite": @}])", nullptr,
      [](const auto& d) { return Json::OrEmpty(d.Ext->BackendRaceRewards).size() == 2; }, 0,
      [](const auto& d) { return d.Ext->BackendRaceRewards->at(1).Dynamite; }},
@@ -103,13 +107,15 @@ TEST_F(OutsideAmountsTest, AValueOutsideTheRuleOrNoneSentRefusesWhatHoldsItAndNo
             return Json::Deserialize<Document>(Configuration(each, form));
         };
         Log.Messages.clear();
-        for (const char* good : {"0", "7", "1000000000"}) {
+        const std::string least = std::to_string(each.Least);
+        for (const char* good : {least.c_str(), "7", "1000000000"}) {
             const Document document = read({good, good, 0});
             EXPECT_TRUE(each.Kept(*document)) << each.Name << " of " << good;
         }
         EXPECT_TRUE(Log.Messages.empty()) << each.Name;
         std::vector<HostileForm> bad = {
             {"-1", "-1", 1}, {"-500", "-500", 1}, {"past the cap", "1000000001", 1}, {"2^31-1", "2147483647", 1}};
+        if (each.Least > 0) bad.push_back({"0", "0", 1});
         for (const HostileForm& form : HostileTo(FieldForm::Amount))
             if (form.Json || !each.NoneSent) bad.push_back(form);
         for (const HostileForm& form : bad) {

@@ -182,8 +182,16 @@ TEST_F(OutsideRecordKeys, AHoleOrAStrangerInAListMakesNoEntry) {
             for (const char* none : {"[]", "null"}) {
                 const std::string with = key + none + sample.Text.substr(at + length);
                 SCOPED_TRACE(fmt::format("{} with {}", sample.Record, with));
-                const std::optional<std::string> read = ReadOutside(sample, with);
-                EXPECT_TRUE(read) << "the record is refused";
+                std::optional<std::string> read;
+                std::string refusal;
+                try {
+                    const Json::OutsideDocument outside("The sample");
+                    read = sample.Rewrite(with);
+                } catch (const Engine::FormatError& refused) {
+                    refusal = refused.what();
+                }
+                // Only a record that states that its user needs the list's entries refuses it empty, and says so.
+                EXPECT_TRUE(read || refusal.find("the record lacks") != std::string::npos) << refusal;
                 if (read) EXPECT_EQ(Rewritten(sample, *read), *read) << "it reads back as written";
             }
         }

@@ -168,6 +168,55 @@ TEST_F(CascadeOfferManagerTest, ABadEntryIsRefusedWithItsReasonAndClearsTheRunni
     EXPECT_EQ(Manager->CascadeOfferConfig()->Deals[0]->Rewards[0]->Type, RewardType::Character);
 }
 
+// A deal that cannot be claimed (it gives nothing, pays in a currency that the game lacks, holds a value outside the
+// rule, or asks two prices) is passed over alone and reported: the road keeps the others in their order, numbered
+// afresh, and goes on from the deal that the offer's cycle names, or the first kept after it.
+TEST_F(CascadeOfferManagerTest, ADealThatCannotBeClaimedIsPassedOverAloneAndTheRoadKeepsTheOthers) {
+    const struct {
+        const char* Why;
+        std::string Bad;
+    } cases[] = {
+        {"no rewards", Deal("", 2)},
+        {"rewards of null", R"({"vR": 2, "dR": 0, "r": null})"},
+        {"no rewards sent", R"({"vR": 2, "dR": 0})"},
+        {"a hole among the rewards", Deal("null", 2)},
+        {"an unknown currency", Deal(R"({"t": "CURRENCY", "v": "pebbles", "a": 1})", 2)},
+        {"an unknown reward", Deal(R"({"t": "GEMSTONE", "v": "diamond", "a": 1})", 2)},
+        {"an amount written as a text", Deal(R"({"t": "CURRENCY", "v": "bar-gold", "a": "5"})", 2)},
+        {"an amount of nothing", Deal(Gold(0), 2)},
+        {"videos and dynamite both", Deal(Gold(7), 1, 1)},
+        {"a hole for a deal", "null"},
+        {"a deal of another form", "7"},
+    };
+    for (const auto& each : cases) {
+        UserPrefs::Clear();
+        Launch();
+        Reports.clear();
+        const std::string deals =
+            Deal(Gold(100)) + "," + each.Bad + "," + Deal(Gold(300), 2) + "," + each.Bad + "," + Deal(Gold(500));
+        ScheduleOne(deals, 3);
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << each.Why;
+        const CascadeOfferConfig& offer = *Manager->CascadeOfferConfig();
+        std::vector<int> amounts, positions;
+        for (const auto& deal : offer.Deals) {
+            ASSERT_FALSE(deal->Rewards.empty()) << each.Why;
+            amounts.push_back(deal->Rewards[0]->Amount);
+            positions.push_back(deal->DealPosition);
+        }
+        EXPECT_EQ(amounts, (std::vector<int>{100, 300, 500})) << each.Why;
+        EXPECT_EQ(positions, (std::vector<int>{1, 2, 3})) << each.Why;
+        EXPECT_EQ(offer.CycleStartIndex, 2) << each.Why << ": the cycle named the second bad deal";
+        EXPECT_EQ(offer.Deals[1]->Type, CascadeOfferRewardType::Video) << each.Why;
+        EXPECT_GE(Reports.size(), 2u) << each.Why << ": each deal passed over is told of";
+        EXPECT_TRUE(Reported("wrong-deals-data")) << each.Why;
+    }
+    // A cycle that names the first deal kept stays where it was.
+    ScheduleOne(Deal(Gold(100)) + "," + Deal("", 2) + "," + Deal(Gold(300)), 0);
+    Launch();
+    ASSERT_NE(Manager->CascadeOfferConfig(), nullptr);
+    EXPECT_EQ(Manager->CascadeOfferConfig()->CycleStartIndex, 0);
+}
+
 TEST_F(CascadeOfferManagerTest, AnOfferWithAValueOutsideTheRuleIsRefusedAloneAndTheNextRuns) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     const DateTime end = Clock::Now() + TimeSpan::FromDays(20);
@@ -205,7 +254,8 @@ TEST_F(CascadeOfferManagerTest, AnOfferThatCannotBePaidOrEndsBeforeItStartsIsSai
         ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << entry;
         EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime(), later) << entry;
         ASSERT_EQ(Reports.size(), 1) << entry;
-        EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The cascade offer "reward-track" was refused)")) << entry;
+        EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The cascade offer "reward-track")")) << entry;
+        EXPECT_THAT(Reports[0], testing::HasSubstr("was refused")) << entry;
         EXPECT_THAT(Reports[0], testing::HasSubstr(said)) << entry;
     }
 }
@@ -254,22 +304,42 @@ TEST_F(CascadeOfferManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneA
     }
 }
 
-TEST_F(CascadeOfferManagerTest, ASavedPositionOffTheRoadIsSetBackToItsStartAndReported) {
+// The claimed position is kept twice: damaged alone, in any shape, it comes back from its copy, reported, and the deal
+// that the player took is not paid again; with both damaged no deal is paid again.
+TEST_F(CascadeOfferManagerTest, ADamagedClaimedPositionPaysNoDealAgain) {
     ScheduleOne();
-    for (const char* stored : {"-2", "-7", "5", "99", "first"}) {
-        UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, std::string(stored));
-        const size_t before = Reports.size();
-        Launch();
-        const auto offer = Manager->CascadeOfferConfig();
-        ASSERT_NE(offer, nullptr) << stored;
-        EXPECT_EQ(offer->LastClaimedIndex, -1) << stored;
-        EXPECT_EQ(Need(Manager->GetNextDeal()).DealPosition, 1) << stored;
-        EXPECT_EQ(Manager->GetDealsToDisplay(*offer).front()->DealPosition, 1) << stored;
-        EXPECT_EQ(Reports.size(), before + 1) << stored;
+    const auto gold = [&] { return Player.Currencies.CurrencyState()->GetBalance("bar-gold"); };
+    Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
+    ASSERT_EQ(Claimed(), 0);
+    const std::string copy = "StoredKeys.Copy." + std::string(CascadeOfferManager::LastClaimedIndexKey);
+    for (const std::string& key : {std::string(CascadeOfferManager::LastClaimedIndexKey), copy}) {
+        for (const char* stored : {"-2", "-7", "5", "99", "first", "[1]", ""}) {
+            SCOPED_TRACE(key + " = " + stored);
+            UserPrefs::Preferences().Set(key, std::string(stored));
+            const size_t before = Reports.size();
+            Launch();
+            ASSERT_NE(Manager->CascadeOfferConfig(), nullptr);
+            EXPECT_EQ(Claimed(), 0);
+            EXPECT_EQ(Shown().front(), 200) << "the first card shown is the deal after the one taken";
+            EXPECT_EQ(Reports.size(), before + 1);
+        }
     }
-    UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, 4);
+    UserPrefs::Preferences().Remove(CascadeOfferManager::LastClaimedIndexKey);
     Launch();
-    EXPECT_EQ(Manager->CascadeOfferConfig()->LastClaimedIndex, 4) << "the last deal of five is on the road";
+    EXPECT_EQ(Claimed(), 0) << "the key gone";
+
+    UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, std::string("first"));
+    UserPrefs::Preferences().Set(copy, std::string("[1]"));
+    Launch();
+    EXPECT_EQ(Claimed(), 4) << "both copies damaged: every deal reads as claimed";
+    const int before = gold();
+    Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
+    EXPECT_NE(gold() - before, 100) << "the free gift is not paid again";
+
+    UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, 3);
+    UserPrefs::Preferences().Remove(copy);
+    Launch();
+    EXPECT_EQ(Claimed(), 3) << "a save of an earlier version, with no copy yet";
 }
 
 TEST_F(CascadeOfferManagerTest, ARelaunchKeepsThePositionAndTheStartEastAndWestOfUtc) {

@@ -368,6 +368,47 @@ TEST_F(DiggingEventManagerTest, TheSavedBoardResumesMidEventAndOneThatDoesNotFit
     }
 }
 
+TEST_F(DiggingEventManagerTest, AKeyThatTheTokenEventsShareDamagedAloneKeepsTheBoardAndTheTokens) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string schedule = Entry(start, start + TimeSpan::FromDays(20));
+    Schedule(schedule);
+    ASSERT_TRUE(Enabled());
+    Player.Currencies.GotFreeCurrencyWithoutAnalytics("token", 40);
+    for (int tile = 0; tile < 4; ++tile) Level().Tiles[tile]->DestroyBlock();
+    Manager->SaveUserState();
+
+    auto& preferences = UserPrefs::Preferences();
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"the shared start far behind",
+         [&] { preferences.Set(DiggingEventManager::StartWindowTimeKey, DateTime(2001, 1, 1)); }},
+        {"the shared start far ahead",
+         [&] { preferences.Set(DiggingEventManager::StartWindowTimeKey, DateTime(2090, 1, 1)); }},
+        {"the shared start -5", [&] { preferences.Set(DiggingEventManager::StartWindowTimeKey, "-5"); }},
+        {"the shared start no date", [&] { preferences.Set(DiggingEventManager::StartWindowTimeKey, "plenty"); }},
+        {"the record's last event an unknown id",
+         [&] { Persistence().UserEntity()->LastActiveTokenId = "no-such-event"; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        damage();
+        Launch();
+        Schedule(schedule);
+        ASSERT_TRUE(Enabled()) << name;
+        Manager->SetCurrentTilesDataFromSavePrefs();
+        EXPECT_EQ(std::ranges::count_if(Level().Tiles, [](const auto& tile) { return tile->IsBroken(); }), 4) << name;
+        EXPECT_EQ(Tokens(), 40) << name;
+        EXPECT_EQ(Persistence().UserEntity()->LastActiveTokenId.value_or(""), "pirate-treasures") << name;
+    }
+
+    // A new entry still starts afresh, whatever the shared keys say.
+    Launch();
+    const DateTime next = start + TimeSpan::FromHours(1);
+    Schedule(Entry(next, next + TimeSpan::FromDays(20)));
+    ASSERT_TRUE(Enabled());
+    EXPECT_EQ(Tokens(), 0);
+    Manager->SetCurrentTilesDataFromSavePrefs();
+    EXPECT_FALSE(Level().Tiles[0]->IsBroken());
+}
+
 TEST_F(DiggingEventManagerTest, ARelaunchStandsOnTheSavedLevelBeforeTheBoardIsOpened) {
     ScheduleOne();
     ASSERT_TRUE(Enabled());

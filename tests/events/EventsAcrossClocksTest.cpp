@@ -101,8 +101,7 @@ std::vector<Slot> Slots() {
 }
 
 /// A trip: the player meets the slot's event at `Meet` on the clock of `From`, then launches `Later` after it in `To`.
-/// The control meets it at the same moment in `Control`, and stays there. A player who moved west may hold the event
-/// met up to `Lag` after the control's end, as its clock there reads the end.
+/// The control meets it at the same moment in `Control`, and stays there.
 struct Trip {
     std::string Name;
     std::string From;
@@ -111,7 +110,6 @@ struct Trip {
     /// The moment met, on the clock of `From`, from the slot's first day.
     std::function<DateTime(const Slot&, DateTime cycle)> Meet;
     TimeSpan Later;
-    TimeSpan Lag;
     /// The cycle that the trip is played in: one, on the clock of `From`, that the slot's event runs in at its moment.
     DateTime Cycle;
     /// The player set the device's clock 420 days ahead, in steps of 7 days, and put it right eight days before the
@@ -264,7 +262,12 @@ protected:
         if (!after) return {relaunched, {}};
         Clock::Advance(*after - Clock::UtcNow());
         Launch();
-        return {relaunched, Look()};
+        const Seen next = Look();
+        // Shown once, the next event keeps what it showed at the launch after.
+        Clock::Advance(TimeSpan::FromMinutes(5));
+        Launch();
+        EXPECT_EQ(Look(), next) << "five minutes later, in " << to;
+        return {relaunched, next};
     }
 
     Seen Met;
@@ -285,9 +288,10 @@ protected:
 TEST_P(EventsAcrossClocksTest, TheEventMetItsTokensItsLadderAndItsEndAreTheControls) {
     const auto& [slot, trip] = GetParam();
     const DateTime cycle = trip.Cycle == DateTime() ? DateTime(2031, 1, 28) : trip.Cycle;
-    // The moment met, as the clock of the trip's start reads it.
+    // The moment met, as the clock of the trip's start reads it, or a moment of UTC where that clock shows it twice.
     Clock::SetZone(std::string_view(trip.From));
-    const DateTime meet = trip.Meet(slot, CycleStart(cycle)).WithKind(DateTimeKind::Local).ToUniversalTime();
+    const DateTime at = trip.Meet(slot, CycleStart(cycle));
+    const DateTime meet = at.Kind() == DateTimeKind::Utc ? at : at.WithKind(DateTimeKind::Local).ToUniversalTime();
 
     const auto [control, _] = Play(trip.Control, meet, trip.Control, trip.Later, std::nullopt);
     const Seen controlMet = Met;
@@ -296,34 +300,25 @@ TEST_P(EventsAcrossClocksTest, TheEventMetItsTokensItsLadderAndItsEndAreTheContr
     Clock::SetZone(std::string_view(trip.Control));
     const DateTime slotEnd =
         (CycleStart(cycle) + TimeSpan::FromDays(slot.EndDay)).WithKind(DateTimeKind::Local).ToUniversalTime();
-    const DateTime after = std::max(controlMet.End, slotEnd) + trip.Lag + TimeSpan::FromMinutes(1);
+    const DateTime after = std::max(controlMet.End, slotEnd) + TimeSpan::FromMinutes(1);
     const auto [controlThen, controlAfter] = Play(trip.Control, meet, trip.Control, trip.Later, after);
 
     const auto [travelled, travelledAfter] = Play(trip.From, meet, trip.To, trip.Later, after, trip.IsLedFar,
                                                   trip.FarSteps, trip.TurnedBack, trip.IsRunning);
     EXPECT_EQ(Met, controlMet) << "met as the control met it";
-    if (trip.Lag == TimeSpan()) {
-        EXPECT_EQ(travelled, controlThen) << "at the relaunch";
-    } else {
-        // Further west the clock reads the end later, and the player may hold the event to that reading.
-        EXPECT_EQ(travelled.Event, controlThen.Event);
-        EXPECT_EQ(travelled.Tokens, controlThen.Tokens);
-        EXPECT_EQ(travelled.Ladder, controlThen.Ladder);
-        EXPECT_GE(travelled.End, controlThen.End);
-        EXPECT_LE(travelled.End, controlThen.End + trip.Lag);
-    }
-    // Once the event met is over, the next one runs as the schedule reads on the clock where the device is now.
-    EXPECT_EQ(travelledAfter.Event, controlAfter.Event) << "once the event met is over";
-    EXPECT_EQ(travelledAfter.Tokens, controlAfter.Tokens) << "once the event met is over";
-    EXPECT_EQ(travelledAfter.Ladder, controlAfter.Ladder) << "once the event met is over";
-    if (trip.From == trip.To) EXPECT_EQ(travelledAfter.End, controlAfter.End) << "once the event met is over";
+    // The event met keeps the end that it was shown with, and the next one runs on from there at its own length, as
+    // the control's: no zone that the device moves to brings either end sooner or later.
+    EXPECT_EQ(travelled, controlThen) << "at the relaunch";
+    EXPECT_EQ(travelledAfter, controlAfter) << "once the event met is over";
     EXPECT_NE(controlAfter.Event, controlMet.Event) << "the control's event is over by then";
 }
 
-/// A change of the clocks of `zone` between two noons of UTC, which leaves `offset` standing after it.
+/// A change of the clocks of `zone` between two noons of UTC, at the moment `At`, which leaves `offset` standing after
+/// it.
 struct Change {
     DateTime Before;
     DateTime After;
+    DateTime At;
     TimeSpan Offset;
 };
 
@@ -333,7 +328,16 @@ std::vector<Change> ChangesOf(const char* zone) {
     std::optional<TimeSpan> last;
     for (DateTime day = first; day.Year() < 2060; day = day + TimeSpan::FromDays(1)) {
         const TimeSpan offset = *Engine::UtcOffsetOf(zone, day);
-        if (last && offset != *last) changes.push_back({day - TimeSpan::FromDays(1), day, offset});
+        if (last && offset != *last) {
+            // To the minute at which it came.
+            DateTime from = day - TimeSpan::FromDays(1);
+            DateTime to = day;
+            while (to - from > TimeSpan::FromMinutes(1)) {
+                const DateTime middle = from + TimeSpan::FromTicks((to - from).Ticks() / 2);
+                (*Engine::UtcOffsetOf(zone, middle) == *last ? from : to) = middle;
+            }
+            changes.push_back({day - TimeSpan::FromDays(1), day, to, offset});
+        }
         last = offset;
     }
     return changes;
@@ -363,9 +367,29 @@ std::vector<Trip> ClockChanges(const Slot& slot) {
             const auto day = [&](DateTime local) { return (local - cycle).TotalDays(); };
             if (day(meet) < slot.FirstDay + 1.0 / 24 || day(relaunch) > slot.EndDay - 1.0 / 24) continue;
             (isForward ? forward : back) = true;
-            trips.push_back({fmt::format("{}_{}", zone, isForward ? "forward" : "back"), zone, zone,
-                             FixedZone(change.Offset), [meet](const Slot&, DateTime) { return meet; },
-                             TimeSpan::FromDays(1), TimeSpan(), cycle});
+            const std::string name = fmt::format("{}_{}", zone, isForward ? "forward" : "back");
+            trips.push_back({name, zone, zone, FixedZone(change.Offset), [meet](const Slot&, DateTime) { return meet; },
+                             TimeSpan::FromDays(1), cycle});
+            // Met in the hour before a change back and looked at in the hour after it, where the clock shows the
+            // moment met again; and met in the hour after it. Met as moments of UTC, which a reading that the clock
+            // shows twice could not name. The unit cases of the met entries sweep every zone's changes both ways.
+            if (isForward) continue;
+            const DateTime at = change.At;
+            Trip before{name + "_met_in_the_hour_before",
+                        zone,
+                        zone,
+                        FixedZone(change.Offset),
+                        [at](const Slot&, DateTime) { return at - TimeSpan::FromMinutes(5); },
+                        TimeSpan::FromMinutes(15),
+                        cycle};
+            Trip running = before;
+            running.Name += "_with_the_game_running";
+            running.IsRunning = true;
+            trips.push_back(std::move(before));
+            trips.push_back(std::move(running));
+            trips.push_back({name + "_met_in_the_hour_after", zone, zone, FixedZone(change.Offset),
+                             [at](const Slot&, DateTime) { return at + TimeSpan::FromMinutes(10); },
+                             TimeSpan::FromMinutes(60), cycle});
         }
     }
     return trips;
@@ -387,14 +411,16 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
         const char* Name;
         const char* From;
         const char* To;
-        TimeSpan Lag;
     } moves[] = {
-        {"an_hour_west", "Europe/Berlin", "Europe/London", TimeSpan::FromHours(1)},
-        {"an_hour_east", "Europe/London", "Europe/Berlin", TimeSpan()},
-        {"25_hours_west", "Pacific/Kiritimati", "Pacific/Pago_Pago", TimeSpan::FromHours(25)},
-        {"25_hours_east", "Pacific/Pago_Pago", "Pacific/Kiritimati", TimeSpan()},
+        {"an_hour_west", "Europe/Berlin", "Europe/London"},
+        {"an_hour_east", "Europe/London", "Europe/Berlin"},
+        {"25_hours_west", "Pacific/Kiritimati", "Pacific/Pago_Pago"},
+        {"25_hours_east", "Pacific/Pago_Pago", "Pacific/Kiritimati"},
+        // Between two zones a quarter of an hour off the hour.
+        {"8_hours_west", "Pacific/Chatham", "Asia/Kathmandu"},
+        {"8_hours_east", "Asia/Kathmandu", "Pacific/Chatham"},
         // A zone of another name whose clocks read the same at every moment: no move at all.
-        {"to_a_zone_that_reads_alike", "Europe/Berlin", "Europe/Paris", TimeSpan()},
+        {"to_a_zone_that_reads_alike", "Europe/Berlin", "Europe/Paris"},
     };
     std::vector<std::tuple<Slot, Trip>> sweep;
     for (const Slot& slot : Slots()) {
@@ -411,18 +437,19 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
                               move.From,
                               meet,
                               minutes,
-                              move.Lag,
                               {}};
                     trip.IsRunning = isRunning;
                     sweep.emplace_back(slot, std::move(trip));
                 }
         }
         for (Trip& trip : ClockChanges(slot)) {
-            Trip running = trip;
-            running.Name += "_with_the_game_running";
-            running.IsRunning = true;
+            if (trip.Later == TimeSpan::FromDays(1)) {
+                Trip running = trip;
+                running.Name += "_with_the_game_running";
+                running.IsRunning = true;
+                sweep.emplace_back(slot, std::move(running));
+            }
             sweep.emplace_back(slot, std::move(trip));
-            sweep.emplace_back(slot, std::move(running));
         }
         for (const auto& [name, back] :
              {std::pair{"a_minute", TimeSpan::FromMinutes(1)}, std::pair{"a_day", TimeSpan::FromDays(1)},
@@ -433,7 +460,6 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
                       "Europe/Berlin",
                       midway,
                       minutes,
-                      TimeSpan(),
                       {}};
             trip.TurnedBack = back;
             sweep.emplace_back(slot, std::move(trip));
@@ -444,7 +470,6 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
                           "Europe/Berlin",
                           midway,
                           TimeSpan::FromDays(1),
-                          TimeSpan(),
                           {},
                           true};
         farInOneJump.FarSteps = 1;
@@ -455,7 +480,6 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
                                       "Europe/Berlin",
                                       midway,
                                       TimeSpan::FromDays(1),
-                                      TimeSpan(),
                                       {},
                                       true});
     }

@@ -372,6 +372,32 @@ TEST_F(FloorIsLavaManagerTest, ThePassIsSoldOnlyWhileTheEventRuns) {
     EXPECT_TRUE(Lava().IsLavaPassBought());
 }
 
+// The pass is kept twice: either copy damaged alone, or gone, the pass still reads as bought and its rungs as the
+// buyer's, and a damaged one is told of; it is never sold again.
+TEST_F(FloorIsLavaManagerTest, ABoughtPassDamagedInTheSaveIsStillBought) {
+    RelaunchManager(Entry());
+    Player.Currencies.GotFreeCurrency("dynamite", Lava().HardCurrencyLavaPassPrice(), "test");
+    Characters.UnlockCharacterCustomization("magma_ferro");
+    ASSERT_TRUE(Lava().SellLavaPassForDynamite(*Lava().Allows("pass")));
+    const std::string key = "FloorIsLavaManager.LavaPassBought";
+    for (const std::string& stored : {key, "StoredKeys.Copy." + key}) {
+        const std::optional<std::string> shapes[] = {"7", "plenty", "False", std::nullopt};
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(stored + " = " + shape.value_or("(gone)"));
+            if (shape)
+                Preferences().Set(stored, *shape);
+            else
+                Preferences().Remove(stored);
+            const size_t before = Reports.size();
+            RelaunchManager(Entry());
+            EXPECT_TRUE(Lava().IsLavaPassBought());
+            EXPECT_EQ(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.back()->SecondReward->RewardState,
+                      State::Claimed);
+            EXPECT_EQ(Reports.size(), before + (shape == "7" || shape == "plenty" ? 1 : 0));
+        }
+    }
+}
+
 TEST_F(FloorIsLavaManagerTest, WhatWasPaidStaysWithTheEventThroughLaunchesWithoutIt) {
     // A server's partial answer leaves the event out for a launch or two; the same entry then comes back.
     const std::string schedule = Entry();
@@ -422,6 +448,46 @@ TEST_F(FloorIsLavaManagerTest, DamagedStoredValuesReadAsAbsent) {
     EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed);
     EXPECT_TRUE(Lava().UnclaimedRewards().empty());
     EXPECT_TRUE(Lava().UnclaimedCharacterSkins().empty());
+}
+
+TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAndClaimsAndIsReported) {
+    Schedule(Entry());
+    SetTokens(35);
+    Lava().UpdateRewardsState(false);
+    Lava().ClaimMilestoneReward(*Lava().FirstMilestone(), *Lava().FirstMilestone()->FirstReward);
+    const DateTime end = Lava().FloorIsLavaConfig()->EndTime;
+    Clock::Advance(TimeSpan::FromDays(3));
+
+    const std::string key = "FloorIsLavaManager.StartTime";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"far behind", [&] { Preferences().Set(key, DateTime(2001, 1, 1, 0, 0, 0, DateTimeKind::Local)); }},
+        {"before the window", [&] { Preferences().Set(key, (WindowStart - TimeSpan::FromDays(10)).ToLocalTime()); }},
+        {"far ahead", [&] { Preferences().Set(key, DateTime(2090, 1, 1, 0, 0, 0, DateTimeKind::Local)); }},
+        {"-5", [&] { Preferences().Set(key, "-5"); }},
+        {"no date", [&] { Preferences().Set(key, "plenty"); }},
+        {"gone", [&] { Preferences().Remove(key); }},
+    };
+    std::vector<std::string> reports;
+    Enterprise::SavedDataDamage::OnReport([&] { reports.push_back("reported"); });
+    for (const auto& [name, damage] : damages) {
+        damage();
+        const size_t before = reports.size();
+        RelaunchManager();
+        ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr) << name;
+        EXPECT_TRUE(Lava().Enabled()) << name << ": the event runs on";
+        EXPECT_GE(Lava().FloorIsLavaConfig()->EndTime, end) << name;
+        EXPECT_EQ(Tokens(), 35) << name;
+        EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed) << name;
+        EXPECT_EQ(reports.size(), before + 1) << name << ": the damage is told";
+    }
+
+    // A start of its own that the player's days have run past still ends them: it is no damage.
+    Clock::Set(WindowStart + TimeSpan::FromDays(8));
+    Preferences().Set(key, (WindowStart + TimeSpan::FromHours(1)).ToLocalTime());
+    const size_t before = reports.size();
+    RelaunchManager();
+    EXPECT_FALSE(Lava().Enabled());
+    EXPECT_EQ(reports.size(), before);
 }
 
 TEST_F(FloorIsLavaManagerTest, SavedCountersOutsideTheirRangeAreSetBackAndReported) {

@@ -23,6 +23,7 @@
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <stdexcept>
 
 namespace Korvalen::Brisklane {
@@ -207,6 +208,31 @@ TEST_F(TokenEventManagerTest, TheSameWindowKeepsTheTokensAndANewWindowResetsThem
     EXPECT_EQ(Tokens(), 0);
     EXPECT_EQ(Manager.Configuration()->StartWindowTime, next.WithKind(DateTimeKind::Utc));
     EXPECT_EQ(Persistence().UserEntity()->LastActiveTokenId.value_or(""), "neon_bolt");
+}
+
+TEST_F(TokenEventManagerTest, AKeyThatTheDiggingEventSharesDamagedAloneKeepsTheTokens) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string schedule = Entry("neon-rush", start, start + TimeSpan::FromDays(7));
+    Schedule(schedule);
+    GiveTokens(120);
+
+    auto& preferences = UserPrefs::Preferences();
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"the shared start far behind", [&] { preferences.Set("TokenEventStartWindowTime", DateTime(2001, 1, 1)); }},
+        {"the shared start far ahead", [&] { preferences.Set("TokenEventStartWindowTime", DateTime(2090, 1, 1)); }},
+        {"the shared start -5", [&] { preferences.Set("TokenEventStartWindowTime", "-5"); }},
+        {"the record's last event an unknown id",
+         [&] { Persistence().UserEntity()->LastActiveTokenId = "no-such-token"; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        damage();
+        TokenEventManager relaunched;
+        Wire(relaunched);
+        Schedule(schedule);
+        ASSERT_TRUE(relaunched.Configuration()) << name;
+        EXPECT_EQ(Tokens(), 120) << name;
+        EXPECT_EQ(Persistence().UserEntity()->LastActiveTokenId.value_or(""), "neon_bolt") << name;
+    }
 }
 
 TEST_F(TokenEventManagerTest, APlayerGetsTheirOwnDaysButNeverPastTheWindow) {
@@ -609,6 +635,46 @@ TEST_F(TokenEventManagerTest, ADealPricedAtNothingPaysOnceAsAFreeDealAndAPricedO
     EXPECT_EQ(offered[0]->Type, TokenDealType::Free) << "its tile reads \"Free\", not a price of 0";
     EXPECT_EQ(offered[1]->Type, TokenDealType::Free);
     EXPECT_EQ(offered[2]->Type, TokenDealType::Currency);
+}
+
+// A vault, cards or a spin sent as free is no free gift at every tap: each is had once in the event, as the screens
+// take it (the vault counted where the shop opens it, the cards turned where the reveal takes their price, the spin
+// paid where it starts), and a free spin, which has no currency to take, never stops the game.
+TEST_F(TokenEventManagerTest, AFreeVaultCardsOrSpinIsHadOnceInTheEvent) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string deals = R"(, "tEOC": {"dV": "custom", "d": [)"
+                              R"({"n": "Vault", "pC": "free", "r": {"t": "ADDON", "v": "diamond-vault"}},)"
+                              R"({"n": "Cards", "pC": "free", "r": {"t": "ADDON", "v": "lucky-cards"}},)"
+                              R"({"n": "Spin", "pC": "free", "pA": 5, "r": {"t": "ADDON", "v": "premium-roulette"}}]})";
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7, deals));
+    ASSERT_TRUE(Manager.Configuration());
+    const auto& offered = Manager.Configuration()->Deals.value();
+    ASSERT_EQ(offered.size(), 3);
+    GiveTokens(20);
+    TokenEventScreens screens;
+    screens.CurrencyManager = &Player.Currencies;
+    screens.TokenEventManager = &Manager;
+    const int vaults = Vaults.PendingPremiumVaultCount();
+    using Tap = std::function<bool(const std::shared_ptr<TokenDeal>&)>;
+    const Tap taps[] = {
+        [&](const auto& deal) { return Manager.BuyVaultDeal(*Manager.Allows("deal"), *deal); },
+        [&](const auto& deal) { return Manager.TakeGachaCurrency(Payload(deal)); },
+        [&](const auto& deal) { return screens.PaySpin(*deal); },
+    };
+    for (std::size_t at = 0; at < std::size(taps); ++at) {
+        const TokenDeal& deal = *offered[at];
+        EXPECT_EQ(deal.Type, TokenDealType::Free) << deal.DealName;
+        int had = 0;
+        for (int time = 0; time < 3; ++time) {
+            bool paid = false;
+            EXPECT_NO_THROW(paid = taps[at](offered[at])) << deal.DealName;
+            had += paid ? 1 : 0;
+        }
+        EXPECT_EQ(had, 1) << deal.DealName;
+        EXPECT_TRUE(Manager.FreeDealClaimed(deal)) << deal.DealName;
+    }
+    EXPECT_EQ(Vaults.PendingPremiumVaultCount() - vaults, 1);
+    EXPECT_EQ(Tokens(), 20);
 }
 
 TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {

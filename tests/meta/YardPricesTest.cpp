@@ -1,3 +1,4 @@
+#include "config/records/ItemTableRecords.h"
 #include "meta/collection/YardManager.h"
 #include "support/BackendTest.h"
 
@@ -9,7 +10,7 @@ YardUpgradeConfig ParsePrices(const std::string& json) {
     yard.Id = "pond";
     raceYard.Id = YardManager::RaceYardId;
     YardUpgradeConfig tables;
-    YardManager::ParseYardConfigJSON(Enterprise::JSON::Parse(json), tables, {&yard, &raceYard});
+    YardManager::ParseYardConfig(Config::YardStepEntry::Read(json), tables, {&yard, &raceYard});
     return tables;
 }
 
@@ -26,6 +27,15 @@ TEST(YardPricesTest, StepsAreGatheredByTrackInTheirOrder) {
     EXPECT_EQ(tracks[1].Currency, CurrencyType::Diamond);
 }
 
+TEST(YardPricesTest, ALoneStepIsATableOfOne) {
+    const auto tables = ParsePrices(R"({"id": "pond", "w": 1, "c": "diamond", "p": 7})");
+    const auto& tracks = tables.GetUpgradeTracksById("pond");
+    ASSERT_EQ(tracks.size(), 1u);
+    ASSERT_EQ(tracks[0].UpgradeConfig.size(), 1u);
+    EXPECT_EQ(tracks[0].UpgradeConfig[0].UpgradeCost, 7);
+    EXPECT_THROW(ParsePrices(R"({"id": "pond", "w": 1, "c": "diamond", "p": "7"})"), Engine::Error);
+}
+
 TEST(YardPricesTest, MissingYardsAndImpossibleTracksAreRefused) {
     const auto tracks = [](const std::string& id, std::initializer_list<int> numbers) {
         std::string json;
@@ -34,9 +44,13 @@ TEST(YardPricesTest, MissingYardsAndImpossibleTracksAreRefused) {
         return "[" + json.substr(1) + "]";
     };
     EXPECT_NO_THROW(ParsePrices(tracks("pond", {1, 2, 3, 4})));
-    for (const std::string& json : {std::string("[]"), tracks("other", {1}), tracks("pond", {0}),
-                                    tracks("pond", {1, 3}), tracks("pond", {1, 2, 3, 4, 5})})
+    for (const std::string& json : {std::string("[]"), tracks("other", {1}), tracks("pond", {0}), tracks("pond", {3})})
         EXPECT_THROW(ParsePrices(json), Engine::Error) << json;
+    // A step that cannot be the next of its yard is passed over alone: the yard keeps its other tracks.
+    const std::pair<std::string, int> passedOver[] = {{tracks("pond", {1, 3}), 1},
+                                                      {tracks("pond", {1, 2, 3, 4, 5}), 4}};
+    for (const auto& [json, kept] : passedOver)
+        EXPECT_EQ(ParsePrices(json).UpgradeTrackCountById("pond"), kept) << json;
 }
 
 } // namespace

@@ -39,6 +39,10 @@ PYTHON
 put_preference CouponManager.PendingVaultsKey 2147483647
 put_preference WRRewardStateKey 7
 
+# The values set back reach the disk in the launch's first commits: a kill with the word on screen, unread, leaves a
+# save in which nothing is damaged any more, and the next launch tells it all the same.
+play <<<$'until dialog == PartlyDamagedSaveDialogState\nseconds 2\nkill' >/dev/null 2>&1
+
 play <<'SCRIPT'
 until state == HomeState
 until dialog == PartlyDamagedSaveDialogState

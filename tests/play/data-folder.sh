@@ -53,6 +53,25 @@ wait $first || { cat first.log && exit 1; }
 rm lines
 play --data save
 
+# The whole folder moved away while a launch plays: the save is made again in its place from what the game holds, with
+# no word of a full disk, and the launch after has every bar.
+rm -rf save moved lines && mkfifo lines
+"$BRISKLANE_BIN/playtest" --data save --profile veteran - <lines >moving.log 2>&1 &
+first=$!
+exec 3>lines
+printf 'until state == HomeState\nseconds 3\nprint saves\n' >&3
+until grep -q '^saves=' moving.log; do sleep 0.1; done
+mv save moved
+printf 'grant bar-gold 7\nseconds 5\nexpect dialog == none\nexpect saves == written\nprint wallet.bar-gold\n' >&3
+exec 3>&-
+wait $first || { cat moving.log && exit 1; }
+rm lines
+bars=$(grep -oE '^wallet\.bar-gold=[0-9]+' moving.log | cut -d= -f2)
+[[ -f moved/stores.db ]] || { echo "The folder moved away was not left as it was" && exit 1; }
+[[ -n $bars ]] || { cat moving.log && exit 1; }
+"$BRISKLANE_BIN/playtest" --data save - <<<"until state == HomeState"$'\n'"expect wallet.bar-gold == $bars" ||
+    { echo "The launch after the folder moved away lost the bars" && exit 1; }
+
 # A launch removes the drafts that killed launches left of the files that they were writing, which would otherwise hold
 # the room of a nearly full disk for good: only the game's own, and every one that no write under way holds, whatever
 # process number it carries (in a sandbox, every launch may be the same number, a running one's too).

@@ -98,6 +98,38 @@ for file in stores.db stores.db-wal; do
     notice "$file is a link to $PWD/elsewhere" "refused-$file-link.png" en "put that file in the link's place"
 done
 notice "stores.db-wal is a link to $PWD/elsewhere" refused-link-ru.png ru
+# The database behind a link keeps its log beside the file that the link leads to, and a kill can leave the latest
+# commits there: the way out names the log too, and once both are in their places the next launch has every commit.
+rm -rf save elsewhere elsewhere-wal && cp -r good save && mv save/stores.db elsewhere && rm -f save/stores.db-*
+ln -s "$PWD/elsewhere" save/stores.db
+bars=$(python3 - <<'PYTHON'
+import json, os, sqlite3
+database = sqlite3.connect("elsewhere", isolation_level=None)
+database.execute("PRAGMA journal_mode=WAL")
+database.execute("PRAGMA wal_autocheckpoint=0")
+where = "store = 'com.korvalen.enterprise.persistence' AND key = '0'"
+record = json.loads(database.execute(f"SELECT value FROM entries WHERE {where}").fetchone()[0])
+record["gBB"] += 7
+database.execute(f"UPDATE entries SET value = ? WHERE {where}", (json.dumps(record),))
+print(record["gBB"], flush=True)
+os._exit(0)  # as a kill would, before the log is emptied into the file
+PYTHON
+)
+[[ -s elsewhere-wal ]]
+notice "put that file in its place, and $PWD/elsewhere-wal in the place of stores.db-wal" refused-link-log.png en
+rm save/stores.db && mv elsewhere save/stores.db && mv elsewhere-wal save/stores.db-wal
+"$BRISKLANE_BIN/playtest" --data save - <<<$'until state == HomeState
+expect wallet.bar-gold == '"$bars"
+# A link to no file holds nothing of the save: the way out moves the link away, and the game begins again.
+for target in /dev/zero "$PWD/nowhere"; do
+    rm -rf save && mkdir save && ln -s "$target" save/stores.db
+    words="which does not exist" && [[ -e $target ]] && words="which is no file"
+    notice "stores.db is a link to $target, $words; move the link out of the folder" "refused-link-${target##*/}.png" en \
+        "Move what it names out of the folder"
+    mv save/stores.db "link-${target##*/}"
+    "$BRISKLANE_BIN/playtest" --data save - <<<$'until state == HomeState
+expect wallet.dynamite == 5'
+done
 # A deep folder: the line with its path comes apart at the path's slashes, and keeps the size of its letters.
 deep=$PWD/a-folder-of-the-players-own/with-another-folder-inside-it/and-one-more-below-that/where-the-game-keeps/save
 rm -rf "$deep" && mkdir -p "$deep/stores.db"

@@ -152,6 +152,27 @@ tap Close
 until state == HomeState within 10
 SCRIPT
 
+# The pass damaged in the save, in either of the two places that keep it, is still the player's: the damage is told,
+# and the ladder's last rung opens no panel that sells it again.
+for kept in FloorIsLavaManager.LavaPassBought StoredKeys.Copy.FloorIsLavaManager.LavaPassBought; do
+    python3 "$(dirname "$0")/support/stored-keys.py" damage save wrong-kind "$kept" >/dev/null
+    play <<'SCRIPT'
+until state == HomeState
+until dialog == PartlyDamagedSaveDialogState within 20
+tap Confirm
+until dialog == none within 5
+expect lava-event.pass == yes
+tap OpenLavaProgression
+until state == FloorIsLavaProgressionState within 10
+seconds 2
+tap Last/Second
+seconds 2
+expect state == FloorIsLavaProgressionState
+tap Close
+until state == HomeState within 10
+SCRIPT
+done
+
 # Past the event's end, home pays what was left on the ladder once, and says what; a relaunch pays nothing more.
 play <<'SCRIPT'
 until state == HomeState

@@ -47,7 +47,9 @@ protected:
         Dispatcher.AddItemConfigListenerAndUpdate(this, Loot);
     }
 
-    void UpdateItemConfig(const ItemConfig& config) override { Applied.push_back(config.Data["name"].Value()); }
+    void UpdateItemConfig(const ItemConfig& config) override {
+        Applied.push_back(Json::ReadOutside<JSONNode>(config.Text, "The table")["name"].Value());
+    }
     void UpdateItemConfigToDefault(const std::string&) override { Applied.push_back("default"); }
 
     static std::string Table(const std::string& name) { return fmt::format(R"({{"name":"{}"}})", name); }
@@ -118,9 +120,14 @@ TEST_F(ItemConfigTest, AKnownAddressIsServedFromItsFile) {
         cache.Init();
         return cache.TryToGetCachedItems(Server().BaseUrl() + "/files/spring.json", Loot);
     };
-    EXPECT_EQ(Need(readAfterRestart()).Data["name"].Value(), "spring");
-    Engine::Files::WriteText(Cache.GetFilePath(Loot), R"({"u":"cut off)");
-    EXPECT_EQ(readAfterRestart(), nullptr);
+    // The file keeps the document's own text, in which a number written as a text stays one for its reader.
+    EXPECT_EQ(Need(readAfterRestart()).Text, Table("spring"));
+    const std::string url = Server().BaseUrl() + "/files/spring.json";
+    for (const std::string& file :
+         {std::string(R"({"u":"cut off)"), fmt::format(R"({{"u":"{}","d":{},"h":"x"}})", url, Table("spring"))}) {
+        Engine::Files::WriteText(Cache.GetFilePath(Loot), file);
+        EXPECT_EQ(readAfterRestart(), nullptr) << file;
+    }
     EXPECT_EQ(Events("error").at(0)["p5"].Value(), "Failed reading cached item config from file");
 }
 
@@ -136,25 +143,33 @@ TEST_F(ItemConfigTest, OnAFullDiskADownloadedTableServesTheLaunchFromMemory) {
     EXPECT_FALSE(Engine::Files::Exists(Cache.GetFilePath(Loot)));
 }
 
-// A table just within a reply's bounds weighs more than a document may, or is nested one level deeper than a document
-// may be, once its cache file writes its address and hash around it: it serves the launch from memory, and no file is
-// kept that the next launch would refuse.
-TEST_F(ItemConfigTest, ATableThatItsCacheFileWouldMakeTooHeavyOrTooDeepIsNotKept) {
+// A table just within a reply's bounds weighs more than a document may once its cache file writes its address and hash
+// around it: it serves the launch from memory, and no file is kept that the next launch would refuse. One nested to the
+// bound is kept as the text that it is, and serves the next launch from its file.
+TEST_F(ItemConfigTest, ATableThatItsCacheFileWouldMakeTooHeavyIsNotKeptAndADeepOneIs) {
     const std::size_t depth = Json::Value::MaxDepth - 1;
-    const std::pair<std::string, std::string> tables[] = {
+    const std::tuple<std::string, std::string, bool> tables[] = {
         {"heavy",
-         fmt::format(R"({{"name":"heavy","pad":"{}"}})", std::string(Enterprise::Outside::MaxDocumentBytes - 40, 'x'))},
-        {"deep", fmt::format(R"({{"name":"deep","pad":{}1{}}})", std::string(depth, '['), std::string(depth, ']'))},
+         fmt::format(R"({{"name":"heavy","pad":"{}"}})", std::string(Enterprise::Outside::MaxDocumentBytes - 40, 'x')),
+         false},
+        {"deep", fmt::format(R"({{"name":"deep","pad":{}1{}}})", std::string(depth, '['), std::string(depth, ']')),
+         true},
     };
     int outcomes = 0;
-    for (const auto& [name, table] : tables) {
-        Deliver(fmt::format(R"({{"cIsCs":[{{"t":"{}","u":"{}","sha":"{}"}}]}})", Loot,
-                            Server().PutFile(name + ".json", table),
+    for (const auto& [name, table, kept] : tables) {
+        const std::string url = Server().PutFile(name + ".json", table);
+        Deliver(fmt::format(R"({{"cIsCs":[{{"t":"{}","u":"{}","sha":"{}"}}]}})", Loot, url,
                             Engine::ToUpper(CryptoUtils::ComputeSha256(table))));
         AwaitOutcomes(++outcomes);
         EXPECT_EQ(Applied.back(), name);
-        EXPECT_FALSE(Engine::Files::Exists(Cache.GetFilePath(Loot))) << name;
+        EXPECT_EQ(Engine::Files::Exists(Cache.GetFilePath(Loot)), kept) << name;
     }
+    ItemConfigCache restarted;
+    restarted.ItemConfigEventManager = &Analytics;
+    restarted.Init();
+    const auto read = restarted.TryToGetCachedItems(Server().BaseUrl() + "/files/deep.json", Loot);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Json::ReadOutside<JSONNode>(read->Text, "The table")["name"].Value(), "deep");
 }
 
 TEST_F(ItemConfigTest, AFailedDownloadIsRetriedOnTwoResumes) {
@@ -185,7 +200,7 @@ TEST_F(ItemConfigTest, RetriesPassOverAFileThatFailedForGoodAndForgetOneThatTheC
     // As if another download of it had got through: the next retry finds it in the cache.
     const std::string fake = Server().BaseUrl() + "/files/fake.json";
     Engine::Files::WriteText(Cache.GetFilePath(Loot),
-                             fmt::format(R"({{"u":"{}","d":{},"h":"x"}})", fake, Table("fake")));
+                             fmt::format(R"({{"u":"{}","t":{:?},"h":"x"}})", fake, Table("fake")));
     Manager.OnAppResume();
     EXPECT_EQ(Applied.back(), "fake");
 

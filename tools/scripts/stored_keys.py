@@ -3,20 +3,33 @@
 sweep of the save (tests/play/damaged-stored-keys.sh) puts every key in every damaged shape, a new key among them the
 day that it is written.
 
-    stored_keys.py [ROOT]    prints "KEY KIND[,KIND...]" a line, KIND one of int, long, bool, float, text, json,
-                             date, list; a key that the sources build from parts (a prefix and an id) is not listed,
-                             and the sweep finds it in the save that a game has written
+    stored_keys.py [ROOT]          prints "KEY KIND[,KIND...]" a line, KIND one of int, long, bool, float, text,
+                                   json, date, list; a key that the sources build from parts (a prefix and an id) is
+                                   not listed, and the sweep finds it in the save that a game has written
+    stored_keys.py --table [ROOT]  prints the game's own table of every key that it stores (StoredKeys.cpp), "KEY
+                                   KIND MATCH" a line: KIND one of Bought, DoneOnce, PaidList, Progress, Stamp, Choice,
+                                   Cache, which says how a damaged value reads back; MATCH whole, or prefix or suffix
+                                   for an entry that names every key joined from an id and that part. A thing bought
+                                   and a list of what was paid keep a second copy under "StoredKeys.Copy." and the key
 """
 import pathlib
 import re
 import sys
 
-root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
+arguments = sys.argv[1:]
+listing_table = arguments[:1] == ["--table"]
+arguments = arguments[1:] if listing_table else arguments
+root = pathlib.Path(arguments[0] if arguments else pathlib.Path(__file__).resolve().parents[2])
+TABLE = "src/backend/persistence/StoredKeys.cpp"
+# An entry of the table, a line: {"Key", Kind} or {"Key", Kind, Prefix}.
+ENTRY = re.compile(r'^\s*\{"([^"\\]+)",\s*(\w+)(?:,\s*(Prefix|Suffix))?\},\s*$', re.M)
 SUFFIXES = {".h", ".cpp"}
 
 # The getters and setters of the preferences, by the kind of value that each reads or writes.
 KINDS = {
-    "GetInt": "int", "SetInt": "int", "ReadInt": "int",
+    "GetInt": "int", "SetInt": "int", "ReadInt": "int", "ReadClaimedPosition": "int", "WriteClaimedPosition": "int",
+    "ReadFlag": "bool", "ReadBought": "bool", "WriteBought": "bool", "ReadPaidList": "json", "WritePaidList": "json",
+    "RemoveWithCopy": None,
     "GetLong": "long", "SetLong": "long",
     "GetBool": "bool", "SetBool": "bool",
     "GetFloat": "float", "SetFloat": "float",
@@ -30,6 +43,12 @@ KINDS = {
 CALL = re.compile(
     r"(?P<on>(?:\w*[Pp]ref\w*(?:\(\))?\s*(?:->|\.|::))|(?:SavedDataDamage|StoredJson)::)\s*"
     r"(?P<name>" + "|".join(KINDS) + r")\s*\(\s*(?:[\w:()*]+\s*,\s*)?(?P<key>\"[^\"\\]*\"|[A-Za-z_][\w:]*)\s*[,)]")
+# The same, taking the key from the first argument of a call on the store, and from the second of a helper's.
+STRICT_CALLS = [re.compile(
+    on + r"\s*(?P<name>" + "|".join(KINDS) + r")\s*\(\s*" + first +
+    r"(?P<key>\"[^\"\\]*\"|[A-Za-z_][\w:]*)\s*[,)]") for on, first in (
+        (r"(?P<on>\w*[Pp]ref\w*(?:\(\))?\s*(?:->|\.|::))", ""),
+        (r"(?P<on>(?:SavedDataDamage|StoredJson)::)", r"[\w:()*]+\s*,\s*"))]
 # Where a key is named once: `SomeKey = "Text"`, `SomeKey{"Text"}`, `SomeKey("Text")`.
 DEFINITION = re.compile(r"\b([A-Za-z_]\w*)\s*(?:=|\{|\()\s*\"([^\"\\]*)\"")
 
@@ -40,7 +59,28 @@ def sources():
             yield path, path.read_text(encoding="utf-8", errors="ignore")
 
 
-def main():
+def table():
+    """The game's table of stored keys: (key, kind, match) for each entry, in its order."""
+    text = (root / TABLE).read_text(encoding="utf-8")
+    body = text[text.index("constexpr Entry Table[]"):]
+    body = body[: body.index("};")]
+    return [(key, kind, (match or "whole").lower()) for key, kind, match in ENTRY.findall(body)]
+
+
+def named(key, entries):
+    """Whether an entry of the table names `key`."""
+    for entry, _, match in entries:
+        # The part itself, which the sources join to an id, is named by its entry.
+        if key == entry or len(key) > len(entry) and (
+                match == "prefix" and key.startswith(entry) or match == "suffix" and key.endswith(entry)):
+            return True
+    return False
+
+
+def found_keys(strict=False):
+    """Each key that the sources name in a call of the preferences, with the kinds that it is read and written as.
+    Strict, only a key spelt in the call or named once beside it, and the first argument of a call on the store
+    itself: what a check can hold to the table without guessing."""
     files = list(sources())
     by_file, everywhere = {}, {}
     for path, text in files:
@@ -56,7 +96,10 @@ def main():
         # A class split by topic (Manager.Rewards.cpp) names its keys in Manager.h.
         stem = path.name.split(".")[0]
         nearby.update(by_file.get(path.with_name(stem + ".h"), {}))
-        for call in CALL.finditer(text):
+        calls = CALL.finditer(text)
+        if strict:
+            calls = [call for pattern in STRICT_CALLS for call in pattern.finditer(text)]
+        for call in calls:
             if call.group("on").startswith("StoredJson") and call.group("name") not in ("TryLoad", "Store"):
                 continue
             key = call.group("key")
@@ -64,7 +107,9 @@ def main():
                 values = {key[1:-1]}
             else:
                 name = key.split("::")[-1]
-                values = nearby.get(name) or (everywhere.get(name) if len(everywhere.get(name, ())) == 1 else None)
+                values = nearby.get(name)
+                if not values and not strict and len(everywhere.get(name, ())) == 1:
+                    values = everywhere.get(name)
                 if not values:
                     continue
             kind = KINDS[call.group("name")]
@@ -73,8 +118,14 @@ def main():
                     kinds = found.setdefault(value, set())
                     if kind:
                         kinds.add(kind)
-    for key in sorted(found):
-        print(key, ",".join(sorted(found[key])) or "any")
+    return found
 
 
-main()
+if __name__ == "__main__":
+    if listing_table:
+        for key, kind, match in table():
+            print(key, kind, match)
+    else:
+        found = found_keys()
+        for key in sorted(found):
+            print(key, ",".join(sorted(found[key])) or "any")

@@ -127,7 +127,7 @@ private:
     void TryClaimPendingFloorIsLavaRewards(HomeState& home) {
         if (!home.DialogStateManager->PostLoadingDialogState->WasClosed()) return;
         const auto event = _lava.FloorIsLavaConfig();
-        if ((event && event->EndTime >= Engine::Clock::Now()) || _lava.RewardsClaimed()) return;
+        if ((event && event->EndTime >= EventTime::Now()) || _lava.RewardsClaimed()) return;
         if (home.YardManager->IsOnSpecialModeYard() || !home.YardManager->IsCurrentYardUnlockedAndDownloaded()) return;
 
         FloorIsLavaManager::Rewards rewards = _lava.GetAllUnclaimedRewards(event != nullptr);
@@ -150,7 +150,7 @@ public:
     }
     void AddOffers(CharacterSelectionUiController::SpecialOffers& offers, const std::string& characterId) override {
         const auto lava = _lava.FloorIsLavaConfig();
-        offers.LavaPass = lava && !_lava.IsLavaPassBought() && lava->EndTime > Engine::Clock::Now() &&
+        offers.LavaPass = lava && !_lava.IsLavaPassBought() && lava->EndTime > EventTime::Now() &&
                           lava->PremiumCharacterId == characterId;
     }
     bool OnAction(CharacterSelectionState& screen, GameAction action, const Payload&) override {

@@ -1,6 +1,7 @@
 #include "backend/persistence/MigrationPreferences.h"
 
 #include "backend/persistence/MigrationPreferencesAnalytics.h"
+#include "backend/persistence/StoredKeys.h"
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
 #include "engine/core/text/Parse.h"
@@ -129,6 +130,7 @@ bool MigrationPreferences::RemoveLegacyKey(const std::string& key, Type type, Ac
 }
 
 bool MigrationPreferences::CheckAndRemove(const std::string& key) {
+    StoredKeys::Check(key);
     const bool wasStored = _preferences.CheckAndRemove(key);
     const bool wasLegacy = RemoveLegacyKey(key, Type::Unknown, Action::Remove) && _allowMigration;
     if (wasLegacy) _legacy.Save();
@@ -136,6 +138,7 @@ bool MigrationPreferences::CheckAndRemove(const std::string& key) {
 }
 
 bool MigrationPreferences::HasKey(const std::string& key) {
+    StoredKeys::Check(key);
     if (_preferences.HasKey(key)) return true;
     if (!_legacy.HasKey(key)) return false;
     if (_foundLegacyKeys.insert(key).second)
@@ -173,30 +176,37 @@ void MigrationPreferences::Adopt(const std::string& key, Type type, const auto& 
 }
 
 bool MigrationPreferences::GetBool(const std::string& key, bool defaultValue) {
+    StoredKeys::Check(key);
     return Get(key, Type::Bool, &IPreferences::GetBool, defaultValue);
 }
 
 int MigrationPreferences::GetInt(const std::string& key, int defaultValue) {
+    StoredKeys::Check(key);
     return Get(key, Type::Int, &IPreferences::GetInt, defaultValue);
 }
 
 int64_t MigrationPreferences::GetLong(const std::string& key, int64_t defaultValue) {
+    StoredKeys::Check(key);
     return Get(key, Type::Long, &IPreferences::GetLong, defaultValue);
 }
 
 float MigrationPreferences::GetFloat(const std::string& key, float defaultValue) {
+    StoredKeys::Check(key);
     return Get(key, Type::Float, &IPreferences::GetFloat, defaultValue);
 }
 
 DateTime MigrationPreferences::GetDateTime(const std::string& key, DateTime defaultValue) {
+    StoredKeys::Check(key);
     return Get(key, Type::DateTime, &IPreferences::GetDateTime, defaultValue);
 }
 
 TimeSpan MigrationPreferences::GetTimespan(const std::string& key, TimeSpan defaultValue) {
+    StoredKeys::Check(key);
     return Get(key, Type::TimeSpan, &IPreferences::GetTimespan, defaultValue);
 }
 
 std::optional<std::string> MigrationPreferences::GetStringOrNull(const std::string& key) {
+    StoredKeys::Check(key);
     if (IsOnlyLegacy(key)) Adopt(key, Type::String, _legacy.GetStringOrNull(key));
     return _preferences.GetStringOrNull(key);
 }
@@ -207,34 +217,42 @@ void MigrationPreferences::Overwrite(const std::string& key, Type type, const au
 }
 
 void MigrationPreferences::Set(const std::string& key, bool value) {
+    StoredKeys::Check(key);
     Overwrite(key, Type::Bool, value);
 }
 
 void MigrationPreferences::Set(const std::string& key, int value) {
+    StoredKeys::Check(key);
     Overwrite(key, Type::Int, value);
 }
 
 void MigrationPreferences::Set(const std::string& key, int64_t value) {
+    StoredKeys::Check(key);
     Overwrite(key, Type::Long, value);
 }
 
 void MigrationPreferences::Set(const std::string& key, float value) {
+    StoredKeys::Check(key);
     Overwrite(key, Type::Float, value);
 }
 
 void MigrationPreferences::Set(const std::string& key, double value) {
+    StoredKeys::Check(key);
     Overwrite(key, Type::Double, value);
 }
 
 void MigrationPreferences::Set(const std::string& key, const std::string& value) {
+    StoredKeys::Check(key);
     Overwrite(key, Type::String, value);
 }
 
 void MigrationPreferences::Set(const std::string& key, DateTime value) {
+    StoredKeys::Check(key);
     Overwrite(key, Type::DateTime, value);
 }
 
 void MigrationPreferences::Set(const std::string& key, TimeSpan value) {
+    StoredKeys::Check(key);
     Overwrite(key, Type::TimeSpan, value);
 }
 

@@ -110,6 +110,7 @@ auto PersistenceManagerBase::ParseUserData(const std::string& text) -> Record {
         if (badFields.empty() && !_format.HoldsOwnKey(text))
             throw Engine::FormatError("The record holds none of its keys: {}...", Outside::Shown(text));
         if (!badFields.empty()) {
+            SavedDataDamage::NoteUntold(SavedDataDamage::Setback::Part);
             const std::string keptAs = KeepDamagedCopy(text);
             KvLog::Report.NotifyException(Engine::FormatError(
                 "Fields of the player record could not be used and were set back ({}); the record was kept under "
@@ -119,6 +120,7 @@ auto PersistenceManagerBase::ParseUserData(const std::string& text) -> Record {
         }
         return record;
     } catch (const Engine::Error& cause) {
+        SavedDataDamage::NoteUntold(SavedDataDamage::Setback::Whole);
         const std::string keptAs = KeepDamagedCopy(text);
         _damage = RecordDamage{.KeptAs = keptAs};
         KvLog::Report.NotifyException(

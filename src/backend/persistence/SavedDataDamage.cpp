@@ -1,24 +1,91 @@
 #include "backend/persistence/SavedDataDamage.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/StoredKeys.h"
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
 #include "engine/core/text/Parse.h"
+#include "engine/io/KeyValueStore.h"
+#include "foundation/json/JSONNode.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/logging/KvLog.h"
+
+#include <algorithm>
 
 namespace Korvalen::Enterprise::SavedDataDamage {
 namespace {
 
 struct Found {
     bool Any = false;
+    /// The player read of it in this launch: what is set back after that, in the same launch, comes under what they
+    /// read, as the game tells of a set-back once a launch.
+    bool IsTold = false;
     std::function<void()> Listener;
 };
+
+std::string CopyOf(const std::string& key, StoredKeys::Kind kind) {
+    if (StoredKeys::KindOf(key) != kind)
+        throw Engine::ArgumentError("The stored key \"{}\" is not of the kind that keeps a second copy", key);
+    return std::string(StoredKeys::CopyPrefix()) + key;
+}
+
+/// A copy's text: none where it is absent; `Damaged` where it cannot be used.
+template <class T>
+struct Copy {
+    std::optional<T> Value;
+    bool Damaged = false;
+};
+
+Copy<bool> BoughtCopy(IPreferences& preferences, const std::string& key) {
+    const std::optional<std::string> text = preferences.GetStringOrNull(key);
+    if (!text) return {};
+    const std::optional<bool> value = Engine::TryParseBool(*text);
+    if (!value) Report(key, fmt::format("\"{}\" is no true or false, and reads as bought", *text));
+    return {value, !value};
+}
+
+Copy<std::vector<std::string>> ListCopy(IPreferences& preferences, const std::string& key, std::size_t most) {
+    const std::optional<std::string> text = preferences.GetStringOrNull(key);
+    if (!text) return {};
+    Enterprise::JSONNode list;
+    try {
+        list = Json::ReadOutside<Enterprise::JSONNode>(*text, fmt::format("The stored \"{}\"", key));
+    } catch (const Engine::FormatError&) {
+    }
+    if (list.IsArray() && IsLongerThanItsKind(key, list.Childs().size(), most)) return {std::nullopt, true};
+    std::vector<std::string> ids;
+    bool whole = list.IsArray();
+    for (const Enterprise::JSONNode& id : list.Childs()) {
+        const std::optional<std::string> idText = id.IsArray() || id.IsObject() ? std::nullopt : id.Text();
+        whole = whole && idText;
+        if (idText) ids.push_back(*idText);
+    }
+    if (whole) return {std::move(ids)};
+    Report(key, "it is no list of ids, and pays nothing that its copy does not");
+    return {std::nullopt, true};
+}
+
+Copy<int> PositionCopy(IPreferences& preferences, const std::string& key, int none, int most) {
+    const std::optional<std::string> text = preferences.GetStringOrNull(key);
+    if (!text) return {};
+    const std::optional<int> value = Engine::TryParseInt(*text);
+    if (value && *value >= none && *value <= most) return {value};
+    Report(key,
+           fmt::format("\"{}\" is no step from {} to {}, and pays nothing that its copy does not", *text, none, most));
+    return {std::nullopt, true};
+}
+/// A store of its own, so that it outlives whatever the player record's and the preferences' stores are changed to.
+constexpr const char* NoteStore = "saved-data-damage";
+constexpr const char* UntoldKey = "untold";
+constexpr const char* PartText = "part";
+constexpr const char* WholeText = "whole";
 
 } // namespace
 
 void Report(std::string_view what, std::string_view why) {
     KvLog::Report.NotifyException(
         Engine::FormatError("The saved {} could not be used and was set back: {}", what, why));
+    NoteUntold(Setback::Part);
     Found& found = Engine::Static<Found>();
     found.Any = true;
     if (found.Listener) found.Listener();
@@ -26,6 +93,23 @@ void Report(std::string_view what, std::string_view why) {
 
 bool Any() {
     return Engine::Static<Found>().Any;
+}
+
+void NoteUntold(Setback setback) {
+    if (setback == Setback::None || Engine::Static<Found>().IsTold || Untold() >= setback) return;
+    Engine::KeyValueStore(NoteStore).Set(UntoldKey, setback == Setback::Whole ? WholeText : PartText);
+}
+
+Setback Untold() {
+    const std::optional<std::string> note = Engine::KeyValueStore(NoteStore).Get(UntoldKey);
+    if (!note) return Setback::None;
+    // A note that is neither still says that something was set back.
+    return note == WholeText ? Setback::Whole : Setback::Part;
+}
+
+void Told() {
+    Engine::Static<Found>().IsTold = true;
+    if (Engine::KeyValueStore(NoteStore).Remove(UntoldKey)) Engine::KeyValueStore::Save();
 }
 
 void OnReport(std::function<void()> listener) {
@@ -52,6 +136,100 @@ bool ReadFlag(IPreferences& preferences, const std::string& key, bool ifDamaged)
     preferences.Set(key, ifDamaged);
     preferences.Save();
     return ifDamaged;
+}
+
+bool ReadBought(IPreferences& preferences, const std::string& key) {
+    const std::string copyKey = CopyOf(key, StoredKeys::Kind::Bought);
+    const Copy<bool> stored = BoughtCopy(preferences, key);
+    const Copy<bool> copy = BoughtCopy(preferences, copyKey);
+    const bool bought = stored.Value.value_or(false) || copy.Value.value_or(false) || stored.Damaged || copy.Damaged;
+    if (bought && (stored.Value != true || copy.Value != true)) WriteBought(preferences, key);
+    return bought;
+}
+
+void WriteBought(IPreferences& preferences, const std::string& key) {
+    preferences.Set(key, true);
+    preferences.Set(CopyOf(key, StoredKeys::Kind::Bought), true);
+    preferences.Save();
+}
+
+std::optional<std::vector<std::string>> ReadPaidList(IPreferences& preferences, const std::string& key,
+                                                     std::size_t most) {
+    const std::string copyKey = CopyOf(key, StoredKeys::Kind::PaidList);
+    Copy<std::vector<std::string>> stored = ListCopy(preferences, key, most);
+    const Copy<std::vector<std::string>> copy = ListCopy(preferences, copyKey, most);
+    if (!stored.Value && !copy.Value && (stored.Damaged || copy.Damaged)) return std::nullopt;
+    std::vector<std::string> ids = std::move(stored.Value).value_or(std::vector<std::string>());
+    const std::vector<std::string> before = ids;
+    for (const std::string& id : copy.Value.value_or(std::vector<std::string>()))
+        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    // The newest are kept where both copies together pass the bound.
+    if (ids.size() > most) ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(most));
+    const bool absent = !preferences.HasKey(key) && !preferences.HasKey(copyKey);
+    if (!absent && (ids != before || copy.Value != ids)) WritePaidList(preferences, key, ids);
+    return ids;
+}
+
+void WritePaidList(IPreferences& preferences, const std::string& key, const std::vector<std::string>& ids) {
+    const std::string text = Enterprise::SimpleJsonUtils::CreateJsonArray(ids).ToString();
+    preferences.Set(key, text);
+    preferences.Set(CopyOf(key, StoredKeys::Kind::PaidList), text);
+    preferences.Save();
+}
+
+int ReadClaimedPosition(IPreferences& preferences, const std::string& key, int none, int most) {
+    const std::string copyKey = CopyOf(key, StoredKeys::Kind::PaidList);
+    const Copy<int> stored = PositionCopy(preferences, key, none, most);
+    const Copy<int> copy = PositionCopy(preferences, copyKey, none, most);
+    if (!stored.Value && !copy.Value) {
+        if (!stored.Damaged && !copy.Damaged) return none;
+        WriteClaimedPosition(preferences, key, most);
+        return most;
+    }
+    const int position = std::max(stored.Value.value_or(none), copy.Value.value_or(none));
+    if (stored.Value != position || copy.Value != position) WriteClaimedPosition(preferences, key, position);
+    return position;
+}
+
+void WriteClaimedPosition(IPreferences& preferences, const std::string& key, int position) {
+    preferences.Set(key, position);
+    preferences.Set(CopyOf(key, StoredKeys::Kind::PaidList), position);
+    preferences.Save();
+}
+
+std::optional<DateTime> ReadStamp(IPreferences& preferences, const std::string& key, DateTime ifDamaged,
+                                  DateTime earliest, DateTime latest) {
+    if (StoredKeys::KindOf(key) != StoredKeys::Kind::Stamp)
+        throw Engine::ArgumentError("The stored key \"{}\" is no event's stamp", key);
+    const std::optional<std::string> text = preferences.GetStringOrNull(key);
+    if (!text) return std::nullopt;
+    std::optional<DateTime> stamp;
+    if (const std::optional<int64_t> packed = Engine::TryParseLong(*text)) {
+        try {
+            DateTime::FromBinary(*packed);
+            stamp = preferences.GetDateTime(key, ifDamaged);
+        } catch (const Engine::ArgumentError&) {
+        }
+    }
+    if (stamp && *stamp >= earliest && *stamp <= latest) return stamp;
+    Report(key, stamp ? fmt::format("{} lies outside its event's window, {} to {}", stamp->ToString("o"),
+                                    earliest.ToString("o"), latest.ToString("o"))
+                      : fmt::format("\"{}\" is no date", *text));
+    preferences.Set(key, ifDamaged);
+    preferences.Save();
+    return ifDamaged;
+}
+
+void RemoveWithCopy(IPreferences& preferences, const std::string& key) {
+    const StoredKeys::Kind kind = StoredKeys::KindOf(key);
+    preferences.Remove(key);
+    preferences.Remove(CopyOf(key, kind == StoredKeys::Kind::Bought ? kind : StoredKeys::Kind::PaidList));
+}
+
+bool IsLongerThanItsKind(std::string_view key, std::size_t count, std::size_t most) {
+    if (count <= most) return false;
+    Report(key, fmt::format("it holds {} entries where its kind holds at most {}", count, most));
+    return true;
 }
 
 } // namespace Korvalen::Enterprise::SavedDataDamage

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/core/time/DateTime.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvalen::Enterprise {
 
@@ -15,10 +20,22 @@ class IPreferences;
 /// Main thread only.
 namespace SavedDataDamage {
 
+/// How much of the save was set back.
+enum class Setback { None, Part, Whole };
+
 /// Reports that the saved value `what` (a preference's key, or a repository and field) was set back, and why.
 void Report(std::string_view what, std::string_view why);
 /// Whether anything was reported since the launch.
 bool Any();
+/// Notes in the save that the player has a set-back to be told of. Made before the value set back is written, it
+/// reaches the disk with it or before it, so that a kill or a close before the player has read of it leaves the next
+/// launch to tell it all the same. `Report` notes a part; a note of the whole outweighs one of a part. Once the
+/// player has read of a set-back, what is set back later in the same launch is not noted again.
+void NoteUntold(Setback setback);
+/// The set-back that the player has not yet read of, from this launch or an earlier one.
+Setback Untold();
+/// Says that the player has read of the set-back: the note goes with this frame's commit.
+void Told();
 /// Called at each later report, in place of any listener before it.
 void OnReport(std::function<void()> listener);
 
@@ -29,6 +46,38 @@ int ReadInt(IPreferences& preferences, const std::string& key, int fallback, int
 /// is saved in its place and given: for a flag that marks a thing done once (a grant paid, a free use spent), true,
 /// so that a damaged flag does not do it again.
 bool ReadFlag(IPreferences& preferences, const std::string& key, bool ifDamaged);
+
+// The kinds of StoredKeys.h that keep a second copy, so that damage to one value can neither lose what the player
+// bought nor pay again what was paid: the key must be of that kind in the table.
+
+/// Whether the thing bought under `key` was bought: it was if either copy says so, and a damaged copy reads as bought
+/// (reported). Both copies are made whole again.
+bool ReadBought(IPreferences& preferences, const std::string& key);
+/// Records the purchase in both copies, and saves.
+void WriteBought(IPreferences& preferences, const std::string& key);
+/// The ids paid or claimed under `key`, a JSON list of at most `most`: those of both copies, a damaged copy or one
+/// longer than `most` counting as none (reported) and made whole from the other; none at all when neither copy can be
+/// used, so that nothing is paid again until the list is whole.
+std::optional<std::vector<std::string>> ReadPaidList(IPreferences& preferences, const std::string& key,
+                                                     std::size_t most);
+void WritePaidList(IPreferences& preferences, const std::string& key, const std::vector<std::string>& ids);
+/// How far the player has claimed along steps `none` (nothing claimed) to `most` under `key`: the furthest of both
+/// copies; where neither can be used but one is damaged, `most`, so that no step is paid twice (reported).
+int ReadClaimedPosition(IPreferences& preferences, const std::string& key, int none, int most);
+void WriteClaimedPosition(IPreferences& preferences, const std::string& key, int position);
+/// Removes a value of the kinds above with its copy.
+void RemoveWithCopy(IPreferences& preferences, const std::string& key);
+
+/// An event's stamp under `key`, a key of that kind, kept in the zone of `ifDamaged`; an absent key gives none. One
+/// that reads as no date, or lies outside `earliest` to `latest` (the running event's own window), is reported, and
+/// `ifDamaged` is saved in its place and given: a moment at which the running event goes on, such as its window's
+/// start, so that a damaged stamp never ends an event that runs.
+std::optional<DateTime> ReadStamp(IPreferences& preferences, const std::string& key, DateTime ifDamaged,
+                                  DateTime earliest, DateTime latest);
+
+/// Refuses a stored list of `count` entries where its kind holds at most `most` (reported): the caller reads it as
+/// damaged whole, never paying or showing the entries past its bound.
+bool IsLongerThanItsKind(std::string_view key, std::size_t count, std::size_t most);
 
 } // namespace SavedDataDamage
 } // namespace Korvalen::Enterprise

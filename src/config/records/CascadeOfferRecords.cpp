@@ -14,13 +14,17 @@ JSON_KEYS(LiveOpsCascadeOfferDeal) {
     keys.AddAs<Json::Amount>("vR", &LiveOpsCascadeOfferDeal::VideosRequired);
     keys.AddAs<Json::Amount>("dR", &LiveOpsCascadeOfferDeal::DynamitesRequired);
     keys.Add("r", &LiveOpsCascadeOfferDeal::Rewards);
+    keys.Needs("a reward", [](const LiveOpsCascadeOfferDeal& deal) { return !Json::OrEmpty(deal.Rewards).empty(); });
+    keys.Needs("one price, in videos or in dynamite", [](const LiveOpsCascadeOfferDeal& deal) {
+        return deal.VideosRequired == 0 || deal.DynamitesRequired == 0;
+    });
 }
 
 JSON_KEYS(LiveOpsCascadeOffer) {
     keys.Add("t", &LiveOpsCascadeOffer::Id);
     keys.AddAs<Json::Within<1, LongestEventDays>::Count>("dID", &LiveOpsCascadeOffer::DurationInDays);
     keys.AddAs<Json::Amount>("cSDI", &LiveOpsCascadeOffer::CycleStartDealIndex);
-    keys.Add("d", &LiveOpsCascadeOffer::Deals);
+    keys.AddAs<Json::RefusingInPlace>("d", &LiveOpsCascadeOffer::Deals);
     keys.Inherit<BaseLiveOpsEvent>();
 }
 

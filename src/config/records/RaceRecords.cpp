@@ -64,13 +64,38 @@ JSON_KEYS(DifficultyConfiguration) {
     keys.AddAs<Json::Amount>("pIDs", &DifficultyConfiguration::PriceInDynamites);
     keys.Add("rs", &DifficultyConfiguration::DailyContestOldRewards);
     keys.Add("pRs", &DifficultyConfiguration::DailyContestRewards);
+    keys.Needs("a price of at least 1 dynamite",
+               [](const DifficultyConfiguration& difficulty) { return difficulty.PriceInDynamites >= 1; });
+}
+
+std::optional<std::size_t> DifficultyConfiguration::PrizesSent() const {
+    if (DailyContestRewards) return DailyContestRewards->size();
+    if (DailyContestOldRewards) return DailyContestOldRewards->size();
+    return std::nullopt;
+}
+
+JSON_KEYS(TimeTrialConfiguration) {
+    keys.Inherit<DifficultyConfiguration>();
+    keys.Needs("a prize for beating the time",
+               [](const TimeTrialConfiguration& trial) { return trial.PrizesSent().value_or(1) >= 1; });
+    // The contest shows and times the day's track by its index in the list.
+    keys.Needs("a time to beat on each of the 3 tracks", [](const TimeTrialConfiguration& trial) {
+        return std::ssize(Json::OrEmpty(trial.TimesToBeatInSeconds)) >= TimeTrialTracks;
+    });
+}
+
+JSON_KEYS(SurvivalConfiguration) {
+    keys.Inherit<DifficultyConfiguration>();
+    keys.Needs("a prize for the first checkpoint and another for the third",
+               [](const SurvivalConfiguration& survival) { return survival.PrizesSent().value_or(2) >= 2; });
 }
 
 JSON_KEYS(DifficultySettings) {
-    keys.Add("easy", &DifficultySettings::Easy);
-    keys.Add("medium", &DifficultySettings::Medium);
-    keys.Add("hard", &DifficultySettings::Hard);
-    keys.Add("survivor", &DifficultySettings::Survivor);
+    // A difficulty that cannot be played keeps its own settings, and leaves the others the server's.
+    keys.AddAs<Json::Refusing>("easy", &DifficultySettings::Easy);
+    keys.AddAs<Json::Refusing>("medium", &DifficultySettings::Medium);
+    keys.AddAs<Json::Refusing>("hard", &DifficultySettings::Hard);
+    keys.AddAs<Json::Refusing>("survivor", &DifficultySettings::Survivor);
 }
 
 JSON_KEYS(PremiumRace) {

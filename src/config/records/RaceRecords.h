@@ -2,8 +2,10 @@
 
 #include "foundation/json/JsonRecord.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Korvalen::Brisklane::Config {
 
@@ -88,22 +90,41 @@ struct DailyContestReward {
     JSON_RECORD(DailyContestReward);
 };
 
-/// Price, times and rewards of one contest difficulty.
+/// The tracks of a time trial, which the days take in turn: each difficulty has a time to beat on every one.
+inline constexpr int TimeTrialTracks = 3;
+
+/// Price and rewards of one contest difficulty. Its price is paid in dynamite, and is never nothing: a contest that
+/// pays is entered for something.
 struct DifficultyConfiguration {
     Json::List<float> TimesToBeatInSeconds;
     int PriceInDynamites = 0;
     Json::List<DailyContestOldReward> DailyContestOldRewards;
     Json::List<DailyContestReward> DailyContestRewards;
 
+    /// How many prizes the list in force sends (the newer keys over the older), or none where neither is sent and the
+    /// difficulty keeps its own.
+    std::optional<std::size_t> PrizesSent() const;
+
     JSON_RECORD(DifficultyConfiguration);
 };
 
-/// The daily contest's difficulties; one that is null keeps its settings.
+/// A time trial's difficulty, which also sends a time to beat on each of the `TimeTrialTracks`, by track, and pays
+/// its prizes all at once.
+struct TimeTrialConfiguration : DifficultyConfiguration {
+    JSON_RECORD(TimeTrialConfiguration);
+};
+
+/// The survival run, which pays its first prize from the first checkpoint and its second from the third.
+struct SurvivalConfiguration : DifficultyConfiguration {
+    JSON_RECORD(SurvivalConfiguration);
+};
+
+/// The daily contest's difficulties; one that is null, or refused, keeps its settings.
 struct DifficultySettings {
-    std::shared_ptr<DifficultyConfiguration> Easy;
-    std::shared_ptr<DifficultyConfiguration> Medium;
-    std::shared_ptr<DifficultyConfiguration> Hard;
-    std::shared_ptr<DifficultyConfiguration> Survivor;
+    std::shared_ptr<TimeTrialConfiguration> Easy;
+    std::shared_ptr<TimeTrialConfiguration> Medium;
+    std::shared_ptr<TimeTrialConfiguration> Hard;
+    std::shared_ptr<SurvivalConfiguration> Survivor;
 
     JSON_RECORD(DifficultySettings);
 };

@@ -6,13 +6,13 @@
 namespace Korvalen::Brisklane {
 
 EventTime EventTime::Now() {
-    return EventTime(Engine::Clock::Now());
+    return EventTime(Engine::Clock::UtcNow());
 }
 
 EventTime EventTime::FromUtc(DateTime moment) {
     if (moment.Kind() == DateTimeKind::Local)
         throw Engine::ArgumentError("The local time {} is no moment of UTC", moment.ToString("o"));
-    return EventTime(moment.ToLocalTime());
+    return EventTime(moment.Kind() == DateTimeKind::Utc ? moment : moment.WithKind(DateTimeKind::Utc));
 }
 
 EventTime EventTime::FromUnixMilliseconds(int64_t milliseconds) {
@@ -31,6 +31,22 @@ EventTime EventTime::OnLocalClock(int64_t milliseconds) {
 
 EventTime EventTime::FromSaved(DateTime saved) {
     return saved.Kind() == DateTimeKind::Utc ? FromUtc(saved) : FromLocal(saved);
+}
+
+DateTime EventTime::Time() const {
+    return IsMoment() ? _time.ToLocalTime() : _time;
+}
+
+DateTime EventTime::Moment() const {
+    return _time.ToUniversalTime();
+}
+
+int EventTime::Compare(const EventTime& a, const EventTime& b) {
+    const int64_t first = a.Moment().Ticks();
+    const int64_t second = b.Moment().Ticks();
+    if (first != second) return first < second ? -1 : 1;
+    if (a.IsMoment() || b.IsMoment()) return 0;
+    return a._time.Ticks() < b._time.Ticks() ? -1 : a._time.Ticks() > b._time.Ticks() ? 1 : 0;
 }
 
 std::optional<EventTime> EventTime::After(TimeSpan span) const {

@@ -2,6 +2,7 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "engine/core/text/Parse.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/core/time/TimeZone.h"
 
 #include <algorithm>
@@ -21,11 +22,37 @@ EventTime Shifted(EventTime time, TimeSpan span) {
     return time.After(span).value_or(time);
 }
 
+/// How far `later` stands after `earlier`, as the moments that they stand for.
+TimeSpan Between(EventTime earlier, EventTime later) {
+    return later.Moment() - earlier.Moment();
+}
+
 } // namespace
+
+std::optional<MetEvent::Record::Moments> MetEvent::ReadMoments(std::string_view text) {
+    // "start/end/scheduled end", each in Unix milliseconds and a day inside the calendar, the start before the end;
+    // anything else keeps no moments, and the entry met is held as the zones read it.
+    int64_t values[3] = {};
+    size_t from = 0;
+    for (size_t index = 0; index < 3; ++index) {
+        const size_t slash = text.find('/', from);
+        if ((slash == std::string_view::npos) != (index == 2)) return std::nullopt;
+        const auto value =
+            Engine::TryParseLong(text.substr(from, slash == std::string_view::npos ? slash : slash - from));
+        if (!value) return std::nullopt;
+        const auto at = Engine::Calendar::FromUnixMilliseconds(*value);
+        const TimeSpan day = TimeSpan::FromDays(1);
+        if (!at || !Engine::Calendar::Add(*at, day) || !Engine::Calendar::Subtract(*at, day)) return std::nullopt;
+        values[index] = *value;
+        from = slash + 1;
+    }
+    if (values[0] >= values[1]) return std::nullopt;
+    return Record::Moments{values[0], values[1], values[2]};
+}
 
 MetEvent::MetEvent(Enterprise::IPreferences& preferences, std::string_view line)
     : _preferences(preferences), _key("MetEvent." + std::string(line)), _zoneKey(_key + ".Zone"),
-      _entryKey(_key + ".Entry") {}
+      _entryKey(_key + ".Entry"), _windowKey(_key + ".Window") {}
 
 std::optional<MetEvent::Record> MetEvent::Read() const {
     // "offset/start/id"; anything else counts as no event met, and the next start writes it afresh.
@@ -44,6 +71,7 @@ std::optional<MetEvent::Record> MetEvent::Read() const {
     met.Zone = _preferences.GetStringOrNull(_zoneKey).value_or("");
     // No zone stands further than a day from UTC.
     if (met.OffsetMinutes < -24 * 60 || met.OffsetMinutes > 24 * 60) return std::nullopt;
+    met.Window = ReadMoments(_preferences.GetStringOrNull(_windowKey).value_or(""));
     return met;
 }
 
@@ -63,19 +91,35 @@ bool MetEvent::Is(std::string_view id, int64_t startMilliseconds) const {
     return met && met->Id == id && met->Start == startMilliseconds;
 }
 
-void MetEvent::Meet(std::string_view id, int64_t startMilliseconds, std::string_view kind, std::string_view entry) {
+void MetEvent::Meet(std::string_view id, int64_t startMilliseconds, const EventWindow& held, int64_t endMilliseconds,
+                    std::string_view kind, std::string_view entry) {
     const std::string kept = entry.empty() ? std::string() : fmt::format("{}\n{}", kind, entry);
     if (Is(id, startMilliseconds)) {
-        // One met before its entry was kept with it.
-        if (kept.empty() || !_preferences.GetStringOrNull(_entryKey).value_or("").empty()) return;
-        _preferences.Set(_entryKey, kept);
-        _preferences.Save();
+        // One met before its entry, or its window, was kept with it keeps them from now on.
+        bool changed = false;
+        if (!kept.empty() && _preferences.GetStringOrNull(_entryKey).value_or("").empty()) {
+            _preferences.Set(_entryKey, kept);
+            changed = true;
+        }
+        if (!Read()->Window) changed = KeepWindow(held, endMilliseconds) || changed;
+        if (changed) _preferences.Save();
         return;
     }
     _preferences.Set(_key, fmt::format("{}/{}/{}", OffsetMinutesNow(), startMilliseconds, id));
     _preferences.Set(_zoneKey, Engine::Clock::ZoneName());
     _preferences.Set(_entryKey, kept);
+    if (!KeepWindow(held, endMilliseconds)) _preferences.Remove(_windowKey);
     _preferences.Save();
+}
+
+bool MetEvent::KeepWindow(const EventWindow& held, int64_t endMilliseconds) {
+    // A window open at either end has no moments to keep: it is held as the zones read it.
+    if (held.Start == EventTime() || held.End == EventTime() || endMilliseconds == 0) return false;
+    const std::string text = fmt::format("{}/{}/{}", held.Start.Moment().ToUnixMilliseconds(),
+                                         held.End.Moment().ToUnixMilliseconds(), endMilliseconds);
+    if (!ReadMoments(text)) return false;
+    _preferences.Set(_windowKey, text);
+    return true;
 }
 
 std::optional<MetEvent::Kept> MetEvent::Entry(std::string_view kind) const {
@@ -89,6 +133,9 @@ std::optional<MetEvent::Kept> MetEvent::Entry(std::string_view kind) const {
 EventWindow MetEvent::Hold(std::string_view id, int64_t startMilliseconds, EventWindow window) const {
     const auto met = Read();
     if (!met) return window;
+    if (met->Window) return HoldByMoments(*met, id, startMilliseconds, window);
+    // A record of an older launch: the met event's window starts at the earlier, and ends at the later, of its
+    // readings where it was met and where the device is now.
     const TimeSpan moved = Moved(*met);
     const TimeSpan earlier = std::min(moved, TimeSpan());
     const TimeSpan later = std::max(moved, TimeSpan());
@@ -99,6 +146,28 @@ EventWindow MetEvent::Hold(std::string_view id, int64_t startMilliseconds, Event
     }
     // One scheduled before it reads where it ends sooner, and one after it where it opens later.
     const TimeSpan by = startMilliseconds < met->Start ? earlier : startMilliseconds > met->Start ? later : TimeSpan();
+    window.Start = Shifted(window.Start, by);
+    window.End = Shifted(window.End, by);
+    return window;
+}
+
+EventWindow MetEvent::HoldByMoments(const Record& met, std::string_view id, int64_t startMilliseconds,
+                                    EventWindow window) {
+    const Record::Moments& kept = *met.Window;
+    const EventTime start = EventTime::FromUnixMilliseconds(kept.Start);
+    const EventTime end = EventTime::FromUnixMilliseconds(kept.End);
+    if (met.Id == id && met.Start == startMilliseconds) {
+        window.Start = start;
+        window.End = end;
+        return window;
+    }
+    // The entries after it run on from where it ends, as far from its kept end as the schedule puts them from its
+    // scheduled end on the clock of now; the ones before it end no later than it began.
+    TimeSpan by;
+    if (startMilliseconds > met.Start)
+        by = Between(EventTime::OnLocalClock(kept.ScheduledEnd), end);
+    else if (startMilliseconds < met.Start)
+        by = std::min(Between(EventTime::OnLocalClock(met.Start), start), TimeSpan());
     window.Start = Shifted(window.Start, by);
     window.End = Shifted(window.End, by);
     return window;

@@ -121,7 +121,7 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
 Enterprise::JSONNode SevenDaysSignInEventState::ToJsonClass() const {
     JSONClass json;
     json[KeyEventId] = EventId;
-    json[KeyStartTime] = std::to_string(StartTime.Time().ToUnixMilliseconds());
+    json[KeyStartTime] = std::to_string(StartTime.Moment().ToUnixMilliseconds());
     json[KeySignedInDay] = SignedInDay.ToText();
     json[KeySignInDayCount] = std::to_string(SignInDayCount);
     json[KeyFreeRewardCollectedDays] = std::to_string(GetFreeRewardCollectedDaysInByte());

@@ -1,5 +1,6 @@
 #include "dialogs/messages/AlertDialogState.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "engine/io/KeyValueStore.h"
 
 namespace Korvalen::Brisklane {
@@ -23,8 +24,16 @@ void NoSpaceDialogState::OnAction(DialogAction action, const Payload& data) {
 }
 
 void DamagedSaveDialogState::OnAction(DialogAction action, const Payload& data) {
-    if (action == DialogAction::BackButton || action == DialogAction::Confirm || action == DialogAction::Close)
+    if (action == DialogAction::BackButton || action == DialogAction::Confirm || action == DialogAction::Close) {
         Engine::KeyValueStore::DamageTold();
+        Enterprise::SavedDataDamage::Told();
+    }
+    AlertDialogState::OnAction(action, data);
+}
+
+void PartlyDamagedSaveDialogState::OnAction(DialogAction action, const Payload& data) {
+    if (action == DialogAction::BackButton || action == DialogAction::Confirm || action == DialogAction::Close)
+        Enterprise::SavedDataDamage::Told();
     AlertDialogState::OnAction(action, data);
 }
 

@@ -51,6 +51,8 @@ class PartlyDamagedSaveDialogState : public AlertDialogState {
 public:
     using AlertDialogState::AlertDialogState;
     std::string DialogTemplateName() const override { return "PartlyDamagedSaveDialog"; }
+    /// Once read, the next launch no longer tells of it.
+    void OnAction(DialogAction action, const Payload& data) override;
 };
 
 /// Tells the player that the save was gone from its folder, deleted or moved away, so that a new game has begun, and

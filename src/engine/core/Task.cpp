@@ -5,6 +5,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace Korvalen::Engine {
@@ -76,10 +77,30 @@ const FrameStep endOfFrameStep(Phase::EndOfFrame, [] { Wake(Static<Scheduler>().
 // After objects are destroyed and before their memory goes.
 const FrameStep orphanStep(Phase::Destruction, &StopOrphans, 1);
 
+/// A failure that nobody could have taken, since every waiter was stopped first or the result never reached the main
+/// thread before the shutdown, is no fault of the game's: it is only logged, as a stop is not.
+void LogUntaken(const std::exception_ptr& failure) {
+    std::string what = "an unknown error";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CancelledError&) {
+        return;
+    } catch (const std::exception& error) {
+        what = error.what();
+    } catch (...) {
+        // Logged as unknown.
+    }
+    Log::Warning(fmt::format("A task failed after whoever waited for it had stopped: {}", what));
+}
+
 } // namespace
 
 TaskState::~TaskState() {
-    if (Failure && !_isObserved) Log::Exception(Failure);
+    if (!Failure || _isObserved) return;
+    if (Current == Status::Pending)
+        LogUntaken(Failure);
+    else
+        Log::Exception(Failure);
 }
 
 void TaskState::Start(std::coroutine_handle<> coroutine, const Trackable* owner) {
@@ -132,7 +153,15 @@ void TaskState::Settle(Status status) {
     Current = status;
     if (const auto subtask = _subtask.lock()) subtask->Stop();
     if (_coroutine) std::exchange(_coroutine, nullptr).destroy();
-    for (const auto& waiter : std::exchange(_waiters, {})) waiter->Resume();
+    const std::vector<std::shared_ptr<TaskState>> waiters = std::exchange(_waiters, {});
+    const bool canBeTaken = std::ranges::any_of(waiters, [](const auto& waiter) {
+        return waiter->Current == Status::Pending && !waiter->HasLostOwner() && !Static<Scheduler>().IsStoppingAll;
+    });
+    if (status == Status::Failed && !waiters.empty() && !canBeTaken) {
+        LogUntaken(Failure);
+        _isObserved = true;
+    }
+    for (const auto& waiter : waiters) waiter->Resume();
 }
 
 void TaskState::ThrowUnlessSucceeded() {

@@ -493,9 +493,19 @@ private:
             for (const auto& [store, entries] : _stores)
                 for (const auto& [key, value] : entries) MarkChanged(store, key);
             Replace(error);
+            RemakeFolderIfGone();
             _database.emplace(_file);
             _database->Write(_stores, _changed);
         }
+    }
+
+    /// The data folder itself moved away or deleted while the game ran takes the database with it: the save is made
+    /// again where it belongs, from memory, rather than waiting as if the disk were full.
+    void RemakeFolderIfGone() {
+        const std::filesystem::path folder = _file.parent_path();
+        if (Files::Exists(folder)) return;
+        Files::CreateFolder(folder);
+        Log::Warning(fmt::format("The data folder {} was gone, and was made again for the save", folder.string()));
     }
 
     /// The next write makes a new database in its place.

@@ -50,47 +50,66 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
         Report("wrong-deals-data");
         return nullptr;
     }
-    try {
-        offer->Deals = ParseCascadeOfferDeals(*entry.Deals);
-    } catch (const Outside::RefusedError& refused) {
-        Outside::Refuse(fmt::format("The cascade offer \"{}\"", id), refused);
-        Report("wrong-deals-data");
+    int cycleStart = entry.CycleStartDealIndex;
+    offer->Deals = ParseCascadeOfferDeals(*entry.Deals, id, cycleStart);
+    if (offer->Deals.empty()) {
+        Report("no-deals");
         return nullptr;
     }
-    if (entry.CycleStartDealIndex < 0 || entry.CycleStartDealIndex >= std::ssize(offer->Deals)) {
+    if (entry.CycleStartDealIndex < 0 || entry.CycleStartDealIndex >= std::ssize(*entry.Deals)) {
         Report("cycle-start-deal-out-of-range");
         return nullptr;
     }
-    offer->CycleStartIndex = entry.CycleStartDealIndex;
+    offer->CycleStartIndex = cycleStart;
     offer->Hash = Engine::Math::WrappingAdd(
-        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime().Time().ToUniversalTime())),
+        Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime().Moment())),
         Engine::StableHash(Json::Serialize(entry)));
     return offer;
 }
 
 std::vector<std::shared_ptr<CascadeOfferDeal>>
-CascadeOfferManager::ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCascadeOfferDeal>& entries) {
+CascadeOfferManager::ParseCascadeOfferDeals(const std::vector<std::optional<Config::LiveOpsCascadeOfferDeal>>& entries,
+                                            const std::string& offerId, int& cycleStart) {
     std::vector<std::shared_ptr<CascadeOfferDeal>> deals;
-    int position = 1;
-    for (const auto& entry : entries) {
-        if (entry.DynamitesRequired < 0 || entry.VideosRequired < 0 ||
-            (entry.DynamitesRequired > 0 && entry.VideosRequired > 0))
-            throw Outside::RefusedError("Bad configuration for cascade offer.");
-        auto deal = std::make_shared<CascadeOfferDeal>();
-        deal->Type = entry.DynamitesRequired > 0 ? CascadeOfferRewardType::Dynamite
-                     : entry.VideosRequired > 0  ? CascadeOfferRewardType::Video
-                                                 : CascadeOfferRewardType::Free;
-        deal->Rewards =
-            ParseCascadeOfferRewards(entry.Rewards.value_or(std::vector<Config::LiveOpsCascadeOfferReward>{}));
-        deal->Locked = position > 1;
-        deal->DealPosition = position++;
-        deal->VideosRequired = entry.VideosRequired;
-        deal->DynamitesRequired = entry.DynamitesRequired;
-        deals.push_back(std::move(deal));
+    std::optional<int> keptCycleStart;
+    for (std::size_t sent = 0; sent < entries.size(); ++sent) {
+        // A deal that its record refused has been reported where it was read.
+        if (!entries[sent]) {
+            Report("wrong-deals-data");
+            continue;
+        }
+        try {
+            deals.push_back(ParseCascadeOfferDeal(*entries[sent], static_cast<int>(deals.size()) + 1));
+        } catch (const Outside::RefusedError& refused) {
+            Outside::Refuse(fmt::format(R"(The cascade offer "{}"'s deal "d"[{}])", offerId, sent), refused);
+            Report("wrong-deals-data");
+            continue;
+        }
+        // The road goes on from the first deal kept at or after the one that the offer names.
+        if (!keptCycleStart && static_cast<int>(sent) >= cycleStart) keptCycleStart = std::ssize(deals) - 1;
     }
+    cycleStart = keptCycleStart.value_or(std::max(static_cast<int>(std::ssize(deals)) - 1, 0));
     ActiveOfferCurrentVideosWatched =
         Enterprise::SavedDataDamage::ReadInt(*Preferences, VideosWatchedKey, 0, 0, Enterprise::Outside::Cap);
     return deals;
+}
+
+std::shared_ptr<CascadeOfferDeal>
+CascadeOfferManager::ParseCascadeOfferDeal(const Config::LiveOpsCascadeOfferDeal& entry, int position) {
+    if (entry.DynamitesRequired < 0 || entry.VideosRequired < 0 ||
+        (entry.DynamitesRequired > 0 && entry.VideosRequired > 0))
+        throw Outside::RefusedError("Bad configuration for cascade offer.");
+    auto deal = std::make_shared<CascadeOfferDeal>();
+    deal->Type = entry.DynamitesRequired > 0 ? CascadeOfferRewardType::Dynamite
+                 : entry.VideosRequired > 0  ? CascadeOfferRewardType::Video
+                                             : CascadeOfferRewardType::Free;
+    deal->Rewards = ParseCascadeOfferRewards(Json::OrEmpty(entry.Rewards));
+    if (deal->Rewards.empty()) throw Outside::RefusedError("The deal gives nothing");
+    deal->Locked = position > 1;
+    deal->DealPosition = position;
+    deal->VideosRequired = entry.VideosRequired;
+    deal->DynamitesRequired = entry.DynamitesRequired;
+    return deal;
 }
 
 RewardList

@@ -159,8 +159,8 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
         // Stored as a UTC instant by older builds; the offer's dates are compared with the local clock.
         offer.SetPersonalStart(EventTime::FromSaved(Preferences->GetDateTime(StartTimeKey, DateTime())));
         // -1 before the first claim; a deal that the road lacks points off it.
-        offer.LastClaimedIndex = Enterprise::SavedDataDamage::ReadInt(*Preferences, LastClaimedIndexKey, -1, -1,
-                                                                      std::ssize(offer.Deals) - 1);
+        offer.LastClaimedIndex = Enterprise::SavedDataDamage::ReadClaimedPosition(*Preferences, LastClaimedIndexKey, -1,
+                                                                                  std::ssize(offer.Deals) - 1);
     } else {
         SetShouldSendStartEvent(true);
         offer.SetPersonalStart(EventTime::Now());
@@ -168,16 +168,17 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
         Preferences->Remove(VideosWatchedKey);
         ActiveOfferCurrentVideosWatched = 0;
         Preferences->Set(HashKey, offer.Hash);
-        Preferences->Set(StartTimeKey, offer.StartTime);
-        Preferences->Set(LastClaimedIndexKey, offer.LastClaimedIndex);
+        Preferences->Set(StartTimeKey, offer.StartTime.Moment());
+        Enterprise::SavedDataDamage::WriteClaimedPosition(*Preferences, LastClaimedIndexKey, offer.LastClaimedIndex);
         Preferences->Save();
     }
 }
 
 void CascadeOfferManager::ClearConfiguration() {
     BaseLiveOpsEventManager::ClearConfiguration();
-    for (const char* key : {HashKey, StartTimeKey, LastClaimedIndexKey, VideosWatchedKey, ShouldSendStartEventKey})
+    for (const char* key : {HashKey, StartTimeKey, VideosWatchedKey, ShouldSendStartEventKey})
         if (Preferences->HasKey(key)) Preferences->Remove(key);
+    Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, LastClaimedIndexKey);
     Preferences->Save();
     _shouldSendStartEvent = false;
     ActiveOfferCurrentVideosWatched = 0;
@@ -255,8 +256,7 @@ void CascadeOfferManager::IncrementClaimedIndex() {
     if (!offer) return;
     offer->LastClaimedIndex =
         GetNextDealIndex(offer->LastClaimedIndex, std::ssize(offer->Deals), offer->CycleStartIndex);
-    Preferences->Set(LastClaimedIndexKey, offer->LastClaimedIndex);
-    Preferences->Save();
+    Enterprise::SavedDataDamage::WriteClaimedPosition(*Preferences, LastClaimedIndexKey, offer->LastClaimedIndex);
 }
 
 std::vector<std::shared_ptr<CascadeOfferDeal>>

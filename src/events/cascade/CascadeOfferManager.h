@@ -103,9 +103,13 @@ private:
     GetCurrentLiveOpsCascadeOffer(const Config::LiveOpsCascadeOffer* after = nullptr);
     /// The offer of `entry`, or none when it cannot be offered; one refused for what it holds is reported.
     std::shared_ptr<Brisklane::CascadeOfferConfig> ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry);
-    /// These throw a RefusedError, with the reason, for a deal or reward that the offer cannot hold.
+    /// The deals that the offer can hold, numbered from 1, each other passed over and reported under `offerId`;
+    /// `cycleStart`, an index of `entries`, becomes that of the first deal kept from it on (or of the last deal).
     std::vector<std::shared_ptr<CascadeOfferDeal>>
-    ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCascadeOfferDeal>& entries);
+    ParseCascadeOfferDeals(const std::vector<std::optional<Config::LiveOpsCascadeOfferDeal>>& entries,
+                           const std::string& offerId, int& cycleStart);
+    /// These throw a RefusedError, with the reason, for a deal or reward that the offer cannot hold.
+    std::shared_ptr<CascadeOfferDeal> ParseCascadeOfferDeal(const Config::LiveOpsCascadeOfferDeal& entry, int position);
     RewardList ParseCascadeOfferRewards(const std::vector<Config::LiveOpsCascadeOfferReward>& entries);
     /// Throws a RefusedError for a reward that the game does not have.
     std::shared_ptr<Reward> ParseCascadeOfferReward(const Config::LiveOpsCascadeOfferReward& entry);

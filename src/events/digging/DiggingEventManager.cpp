@@ -260,16 +260,22 @@ void DiggingEventManager::TryClearCurrentConfiguration() {
 // Starting it.
 
 void DiggingEventManager::TryStartCurrentEventConfiguration() {
-    if (!_config || Engine::Clock::Now() < _config->StartWindowTime()) return;
+    if (!_config || EventTime::Now() < _config->StartWindowTime()) return;
     const int64_t start = EventWindow::LocalClockMilliseconds(_config->ScheduledStart());
     const Entries* entries = CachedEntries();
-    Met().Meet(_config->Id, start, EntryKind,
+    const auto entry = entries ? std::ranges::find(*entries, std::pair(_config->Id, start), EntryIdAndStart)
+                               : Entries::const_iterator();
+    Met().Meet(_config->Id, start, {.Start = _config->StartWindowTime(), .End = _config->EndWindowTime()},
+               entries && entry != entries->end() ? entry->EndTime : 0, EntryKind,
                entries ? KeptEntry(*entries, EntryIdAndStart, _config->Id, start) : std::string());
     TrySetConfigCreatives(*_config);
+    // The event's own keys say whether this entry was started here before; read before the start writes them.
+    const bool startedBefore = WindowStartHash(_config->ScheduledStart()) == Preferences->GetInt(HashIdKey, -1) &&
+                               Preferences->GetStringOrNull(EventIdKey).value_or("") == _config->Id;
     TryStartEvent(*_config);
     CalculateEventEndTime(*_config);
     _heldOffset = MetEvent::OffsetNow();
-    StartEvent(*_config);
+    StartEvent(*_config, startedBefore);
 }
 
 void DiggingEventManager::TrySetConfigCreatives(Brisklane::DiggingEventConfig& config) {
@@ -324,7 +330,7 @@ void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
     SetForceRouletteTokenReward(true);
     SetSendStartEvent(true);
     config.StartTime = EventTime::Now();
-    Preferences->Set(UserStartDateKey, config.StartTime.Time().ToUniversalTime().ToUnixMilliseconds());
+    Preferences->Set(UserStartDateKey, config.StartTime.Moment().ToUnixMilliseconds());
     Preferences->Set(HashIdKey, hash);
     Preferences->Save();
 }
@@ -361,7 +367,7 @@ void DiggingEventManager::HoldInZoneOfNow() {
     CalculateEventEndTime(*_config);
 }
 
-void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
+void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config, bool startedBefore) {
     const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, config.ScheduledStart());
     BrskUser& user = *PersistenceManager->UserEntity();
     if (user.LastActiveTokenId.value_or("").empty()) {
@@ -374,7 +380,11 @@ void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
         SetupEventData(config);
         config.IsSetup = true;
     }
-    if (config.Id != user.LastActiveTokenId.value_or("") || config.ScheduledStart() != previousStart) {
+    // The last event of the line and the start of its window are shared with the token events; one of them damaged
+    // alone must not take the board of an entry that the event's own keys say was started here. Only an entry new by
+    // both is a new event.
+    const bool lineMoved = config.Id != user.LastActiveTokenId.value_or("") || config.ScheduledStart() != previousStart;
+    if (lineMoved && !startedBefore) {
         ResetTokenCurrency(config.Id);
         ClearCurrentStateProgress();
         TryClearPreferences();

@@ -193,7 +193,9 @@ private:
     /// Reads the current event's window and the player's days again where the device's zone has moved since they
     /// were read, as the next launch would read them, so that a move with the game running keeps the event met.
     void HoldInZoneOfNow();
-    void StartEvent(Brisklane::DiggingEventConfig& config);
+    /// Takes the player's progress away when the line has moved on to this entry, unless `startedBefore`, which the
+    /// event's own keys tell, says the player has been in it all along.
+    void StartEvent(Brisklane::DiggingEventConfig& config, bool startedBefore);
     void ResetTokenCurrency(const std::string& eventId);
     void ClearCurrentStateProgress();
     void TryClearPreferences();

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* Limited = "limited-time-event";
 
 std::string EventEnd(const FloorIsLavaConfig& event) {
-    return std::to_string(event.EndTime.Time().ToUnixMilliseconds());
+    return std::to_string(event.EndTime.Moment().ToUnixMilliseconds());
 }
 
 std::string GcData(const std::string& eventId) {

@@ -92,8 +92,7 @@ bool FloorIsLavaManager::SellLavaPassForDynamite(const Leave& leave) {
 
 void FloorIsLavaManager::LavaPassBought() {
     _isLavaPassBought = true;
-    Preferences->Set(LavaPassBoughtKey, true);
-    Preferences->Save();
+    Enterprise::SavedDataDamage::WriteBought(*Preferences, LavaPassBoughtKey);
     // The rungs that a bought pass unlocks are the buyer's, whenever the store completes the purchase.
     const CurrencyManager::EventLeave bought(*CurrencyManager);
     TryGiveLavaPassRewards();

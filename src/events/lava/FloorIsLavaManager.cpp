@@ -1,6 +1,7 @@
 #include "events/lava/FloorIsLavaManager.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/FloorIsLavaRecords.h"
 #include "engine/core/Cast.h"
@@ -56,7 +57,7 @@ std::span<const std::string_view> FloorIsLavaManager::OwnedCurrencies() const {
 void FloorIsLavaManager::Init(TokenPickupsConfig* pickups) {
     Tag = "FloorIsLavaManager";
     CurrencyManager->AddCurrencyOwner(*this, Life());
-    _isLavaPassBought = Preferences->GetBool(Keys::LavaPassBought, false);
+    _isLavaPassBought = Enterprise::SavedDataDamage::ReadBought(*Preferences, Keys::LavaPassBought);
     SetUnclaimedRewards();
     if (GameStateManager) GameStateManager->OnStateExit.Add(this, &FloorIsLavaManager::OnStateExit);
     if (StoreIapPackManager) StoreIapPackManager->OnStoreIapsChange.Add(this, &FloorIsLavaManager::OnStoreIapsChange);
@@ -131,7 +132,8 @@ void FloorIsLavaManager::ResetPreferences() {
     SetTotalRuns(0);
     SetTotalFinishedRuns(0);
     Preferences->Set(Keys::Hash, event.Hash);
-    if (Preferences->GetDateTime(Keys::StartTime) != now) Preferences->Set(Keys::StartTime, now);
+    if (EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime)) != now)
+        Preferences->Set(Keys::StartTime, now.Moment());
     SetRemainingFreeCharacterAttempts(event.MaxFreeCharacterAttempts);
     SetNextFreeCharacterAttemptsCooldownTime(EventTime());
     CountFreeCharacterAttemptsDay();
@@ -147,9 +149,25 @@ void FloorIsLavaManager::ResetPreferences() {
     Preferences->Save();
 }
 
+EventTime FloorIsLavaManager::SavedStart(const Brisklane::FloorIsLavaConfig& event) {
+    const EventTime saved = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
+    // The player met the event inside its window and no later than now; a zone moved since may read either a day off.
+    const TimeSpan zones = TimeSpan::FromHours(26);
+    const std::optional<EventTime> latest = EventTime::Now().After(zones);
+    const std::optional<EventTime> earliest = saved.After(zones);
+    if (earliest && *earliest >= event.StartWindowTime() && (!latest || saved <= *latest)) return saved;
+    // A damaged stamp must not end the event under the player: their days run again from now, within the window.
+    Enterprise::SavedDataDamage::Report(Keys::StartTime,
+                                        fmt::format("{} is no start of the running event", saved.Time().ToString("o")));
+    const EventTime now = EventTime::Now();
+    Preferences->Set(Keys::StartTime, now);
+    Preferences->Save();
+    return now;
+}
+
 void FloorIsLavaManager::LoadPreferences() {
     Brisklane::FloorIsLavaConfig& event = Need();
-    event.StartTime = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
+    event.StartTime = SavedStart(event);
     LastCachedTokensAmount = Preferences->GetLong(Keys::LastCachedTokensAmount, 0);
     _skinsClaimedDuringEvent = GetList(Keys::CharacterSkinsClaimedDuringEvent);
     const int last = Preferences->GetInt(Keys::LastUnlockedMilestoneIndex, -1);

@@ -222,6 +222,8 @@ private:
     void StartFloorIsLavaEvent();
     void ResetPreferences();
     void LoadPreferences();
+    /// The player's start of the event as saved; one that cannot be theirs is reported and read as now.
+    EventTime SavedStart(const Brisklane::FloorIsLavaConfig& event);
     void ApplyTheme();
     void SetEndTime();
     void ClaimSnapshotRungs();

@@ -239,7 +239,7 @@ bool TokenEventManager::FreeDealClaimed(const TokenDeal& deal) {
     return false;
 }
 
-bool TokenEventManager::ClaimFreeDeal(const Leave&, const TokenDeal& deal) {
+bool TokenEventManager::TakeFreeDealClaim(const TokenDeal& deal) {
     if (!_configuration || !deal.Reward || FreeDealClaimed(deal)) return false;
     const std::string instance = EventInstance(*_configuration);
     std::string claimed;
@@ -249,6 +249,11 @@ bool TokenEventManager::ClaimFreeDeal(const Leave&, const TokenDeal& deal) {
     Preferences->Set(FreeDealsEventKey, instance);
     Preferences->Set(FreeDealsClaimedKey, claimed + deal.DealName + "\n");
     Preferences->Save();
+    return true;
+}
+
+bool TokenEventManager::ClaimFreeDeal(const Leave&, const TokenDeal& deal) {
+    if (!TakeFreeDealClaim(deal)) return false;
     const Reward& reward = *deal.Reward;
     CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "conversion", reward.CurrencyId, "token-event",
                                      EventIdData());
@@ -316,7 +321,9 @@ void TokenEventManager::TakeVideoCurrency(const Leave& leave, const std::string&
 bool TokenEventManager::TakeGachaCurrency(const Payload& dealData) {
     // Cards that a rung has already paid for are the player's whenever they turn.
     const auto deal = dealData.Shared<TokenDeal>();
-    if (!deal || deal->PriceCurrency == CurrencyType::None) return true;
+    if (!deal) return true;
+    if (deal->Type == TokenDealType::Free) return TakeFreeDealClaim(*deal);
+    if (deal->PriceCurrency == CurrencyType::None) return true;
     const auto leave = Allows("lucky cards");
     if (!leave) return false;
     CurrencyManager->TakeCurrency(*leave, BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), deal->PriceAmount,
@@ -358,6 +365,12 @@ bool TokenEventManager::BuyCharacterDeal(const Leave& leave, const TokenDeal& de
 }
 
 bool TokenEventManager::BuyVaultDeal(const Leave& leave, const TokenDeal& deal) {
+    // A free vault is had once in the event, as every free deal is.
+    if (deal.Type == TokenDealType::Free) {
+        if (!TakeFreeDealClaim(deal)) return false;
+        VaultManager->AdjustPremiumVaultCount(1);
+        return true;
+    }
     if (CurrencyManager->CurrencyState()->GetBalance(PriceCurrencyOf(deal)) < deal.PriceAmount) return false;
     CurrencyManager->TakeCurrency(leave, PriceCurrencyOf(deal), deal.PriceAmount, "items", "diamond-vault",
                                   "token-event", EventIdData());

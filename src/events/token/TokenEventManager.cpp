@@ -225,13 +225,20 @@ void TokenEventManager::StateExit(BaseGameState* nextState, const Payload&) {
 void TokenEventManager::TryStartCurrentEventConfiguration() {
     if (!_configuration || EventTime::Now() < _configuration->StartWindowTime) return;
     const int64_t start = EventWindow::LocalClockMilliseconds(_configuration->ScheduledStart);
-    Met().Meet(_configuration->Id, start, EntryKind,
+    const auto entry =
+        std::ranges::find(_cachedTokenLiveOpsEvents, std::pair(_configuration->Id, start), EntryIdAndStart);
+    Met().Meet(_configuration->Id, start,
+               {.Start = _configuration->StartWindowTime, .End = _configuration->EndWindowTime},
+               entry != _cachedTokenLiveOpsEvents.end() ? entry->EndTime : 0, EntryKind,
                KeptEntry(_cachedTokenLiveOpsEvents, EntryIdAndStart, _configuration->Id, start));
     if (_configuration->IsProgressionEvent) StartProgression();
+    // The event's own keys say whether this entry was started here before; read before the start writes them.
+    const bool startedBefore = WindowStartHash(_configuration->ScheduledStart) == Preferences->GetInt(HashIdKey, -1) &&
+                               Preferences->GetStringOrNull(TokenEventIdKey).value_or("") == _configuration->Id;
     CheckEventStart();
     CalculateEventEndTime();
     _heldOffset = MetEvent::OffsetNow();
-    CheckEventChange();
+    CheckEventChange(startedBefore);
     TrySetConfigCreatives(*_configuration);
 }
 
@@ -283,7 +290,7 @@ void TokenEventManager::HoldInZoneOfNow() {
     CalculateEventEndTime();
 }
 
-void TokenEventManager::CheckEventChange() {
+void TokenEventManager::CheckEventChange(bool startedBefore) {
     TokenEventConfig& event = *_configuration;
     const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, event.ScheduledStart);
     BrskUser& user = *PersistenceManager->UserEntity();
@@ -292,7 +299,10 @@ void TokenEventManager::CheckEventChange() {
         user.LastActiveTokenId = older ? *older : event.TokenId;
         if (older) Preferences->Remove(TokenIdKey);
     }
-    if (event.TokenId != user.LastActiveTokenId.value_or("") || event.ScheduledStart != previousStart)
+    // The last token of the line and the start of its window are shared with the digging event; one of them damaged
+    // alone must not take the tokens of an entry that the event's own keys say was started here.
+    if ((event.TokenId != user.LastActiveTokenId.value_or("") || event.ScheduledStart != previousStart) &&
+        !startedBefore)
         ResetTokenCurrency(event.TokenId);
 
     Preferences->Set(TokenEventIdKey, event.Id);

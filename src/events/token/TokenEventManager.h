@@ -165,6 +165,8 @@ public:
     bool FreeDealClaimed(const TokenDeal& deal);
     /// Pays a free deal's reward and records the claim. False, paying nothing, once the deal is claimed.
     bool ClaimFreeDeal(const Leave& leave, const TokenDeal& deal);
+    /// Records the claim of a free deal that its screen pays (a vault, a spin, cards). False once it is claimed.
+    bool TakeFreeDealClaim(const TokenDeal& deal);
     /// A paid deal of the shop's rows, bought in one act: its price is taken and its reward paid together. False,
     /// taking and paying nothing, while the balance is short of the price. A vault counted here is opened by the
     /// screen, and a character unlocked here is chosen there.
@@ -208,7 +210,9 @@ private:
     /// Reads the current event's window and the player's days again where the device's zone has moved since they
     /// were read, as the next launch would read them, so that a move with the game running keeps the event met.
     void HoldInZoneOfNow();
-    void CheckEventChange();
+    /// Takes the tokens back when the line has moved on to this entry, unless `startedBefore`, which the event's own
+    /// keys tell, says the player has been in it all along.
+    void CheckEventChange(bool startedBefore);
     bool GetFlag(const char* key, std::optional<bool>& cache);
     void SetFlag(const char* key, std::optional<bool>& cache, bool value);
 

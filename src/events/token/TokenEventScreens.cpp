@@ -47,6 +47,9 @@ std::unique_ptr<WheelTokens> TokenEventScreens::ForWheel() {
 bool TokenEventScreens::PaySpin(const TokenDeal& deal) {
     const auto leave = TokenEventManager->Allows("spin");
     if (!leave) return false;
+    // A free spin has no currency to take: it is had once in the event.
+    if (deal.Type == TokenDealType::Free) return TokenEventManager->TakeFreeDealClaim(deal);
+    if (deal.PriceCurrency == CurrencyType::None) return true;
     TokenEventManager->TakeVideoCurrency(*leave, BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency),
                                          deal.PriceAmount);
     return true;

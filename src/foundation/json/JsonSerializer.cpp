@@ -144,6 +144,13 @@ void KeyTableBase::Read(const Value& object, void* record) const {
         const OnPath step({.Key = key});
         Fail(key, Enterprise::Outside::RefusedError("neither \"{}\" nor \"{}\" was sent", key, _entries[second]->Key));
     }
+    // A record that its user cannot serve with is refused whole, where its field or entry is, never kept in part.
+    for (const Need& need : _needs)
+        if (!need.Holds(record)) throw Enterprise::Outside::RefusedError("the record lacks {}", need.Why);
+}
+
+void KeyTableBase::AddNeed(std::string_view why, std::function<bool(const void*)> holds) {
+    _needs.push_back({why, std::move(holds)});
 }
 
 void KeyTableBase::RequireEither(std::string_view first, std::string_view second) {

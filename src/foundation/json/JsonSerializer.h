@@ -7,6 +7,7 @@
 #include "foundation/json/JsonWriter.h"
 
 #include <concepts>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <type_traits>
@@ -186,6 +187,13 @@ public:
     void RequireEither(std::string_view first, std::string_view second);
 
 protected:
+    /// A need of the record's user (`KeyTable::Needs`), asked of a record once its keys have been read.
+    struct Need {
+        std::string_view Why;
+        std::function<bool(const void*)> Holds;
+    };
+    void AddNeed(std::string_view why, std::function<bool(const void*)> holds);
+
     struct Entry {
         explicit Entry(std::string_view key) : Key(key) {}
         virtual ~Entry() = default;
@@ -214,6 +222,7 @@ private:
     std::vector<std::unique_ptr<Entry>> _entries;
     /// The pairs of entries, by index, of which a record sends at least one.
     std::vector<std::pair<std::size_t, std::size_t>> _eitherOf;
+    std::vector<Need> _needs;
     /// Whether an entry does something where its key is absent, so that a read notes the keys that it meets.
     bool _watchesAbsentKeys = false;
 };
@@ -256,6 +265,22 @@ public:
         for (const auto& entry : KeyTable<Base>::Instance()._entries) {
             Append(std::make_unique<InheritedEntry<Base>>(*entry));
         }
+        for (const Need& need : KeyTable<Base>::Instance()._needs) {
+            AddNeed(need.Why, [&holds = need.Holds](const void* record) {
+                return holds(static_cast<const Base*>(static_cast<const Record*>(record)));
+            });
+        }
+    }
+
+    /// What the code that uses the record needs of it beyond each field's own rule, stated beside its key table: a
+    /// list as long as what indexes it, a price that is paid. A record that lacks it once its keys are read is refused
+    /// as one holding a value outside the rule is, `why` saying what it lacks: the entry that holds it is passed over
+    /// and reported, or the field that holds it keeps its default.
+    ///
+    ///     keys.Needs("a time to beat on each track", [](const Trial& trial) { return trial.Times.size() >= 3; });
+    template <std::predicate<const Record&> Check>
+    void Needs(std::string_view why, Check check) {
+        AddNeed(why, [check](const void* record) { return check(*static_cast<const Record*>(record)); });
     }
 
 private:

@@ -580,6 +580,50 @@ struct Refusing<std::shared_ptr<T>> {
     }
 };
 
+/// A list whose order means something, of which an element refused leaves none in its place, reported, so that the
+/// others keep their places: a chain of deals whose record names one of them by its index. It is written without the
+/// holes, which its reader passes over.
+template <class T>
+struct RefusingInPlace;
+
+template <class T>
+struct RefusingInPlace<std::vector<std::optional<T>>> {
+    static void Write(Writer& writer, const std::vector<std::optional<T>>& list) {
+        writer.BeginArray();
+        for (const std::optional<T>& element : list)
+            if (element) Form<T>::Write(writer, *element);
+        writer.EndArray();
+    }
+    static std::vector<std::optional<T>> Read(const Value& value) {
+        std::vector<std::optional<T>> list;
+        if (value.IsNull()) return list;
+        const std::vector<Value>& elements = value.Elements();
+        const std::size_t count = Detail::EntriesToRead(value);
+        for (std::size_t index = 0; index < count; ++index) {
+            const Value& element = elements[index];
+            const ElementOnPath step(index);
+            std::optional<T> read;
+            Detail::KeepUnlessRefused(read, [&] {
+                if constexpr (Detail::NullWouldBeAnEntry<T>) Detail::RefuseNull(element);
+                return std::optional<T>(Form<T>::Read(element));
+            });
+            list.push_back(std::move(read));
+        }
+        return list;
+    }
+};
+
+template <class T>
+struct RefusingInPlace<std::optional<T>> {
+    static void Write(Writer& writer, const std::optional<T>& value) {
+        value ? RefusingInPlace<T>::Write(writer, *value) : writer.Null();
+    }
+    static std::optional<T> Read(const Value& value) {
+        if (value.IsNull()) return std::nullopt;
+        return RefusingInPlace<T>::Read(value);
+    }
+};
+
 /// A record from outside that takes the place of one the game has, such as a restored save, read field by field: a
 /// value refused anywhere within a field leaves that field out alone, reported and named in `LeftOut`, at its default
 /// until the reader fills it from the game's own record. Null reads as no record.

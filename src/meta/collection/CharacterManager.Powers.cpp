@@ -2,6 +2,7 @@
 
 #include "backend/persistence/UserEntity.h"
 #include "character/model/CharacterInstance.h"
+#include "config/records/ItemTableRecords.h"
 #include "data/ItemConfig.h"
 #include "data/collection/CharacterUpgradeConfig.h"
 #include "data/collection/Customization.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/Assert.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/ItemConfigEventManager.h"
@@ -31,18 +33,37 @@ namespace {
 
 constexpr int NoPrice = -1;
 
-std::shared_ptr<CharacterUpgradeConfig> ParseCharacterConfigJSON(const JSONNode& data) {
+/// Why the level cannot be added to its power, if it cannot: a power that the game lacks, or a price of 0 after a
+/// paid level, which would give the level away.
+std::optional<std::string> RefusalOf(const Config::PowerLevelEntry& level, const CharacterUpgradeConfig& config) {
+    if (!BrskCurrencyManager::IsValidCurrency(level.Power) ||
+        std::ranges::count(CharacterManager::PowerTypes, BrskCurrencyManager::CurrencyById(level.Power).CurrencyType) ==
+            0)
+        return fmt::format("the power {:?} is unknown", Outside::Shown(level.Power));
+    if (level.Price > 0) return std::nullopt;
+    const CurrencyType power = BrskCurrencyManager::CurrencyById(level.Power).CurrencyType;
+    if (!config.ContainsId(level.CharacterId) || !config.ContainsCurrency(level.CharacterId, power))
+        return std::nullopt;
+    const std::vector<int> prices = config.GetUpgradeTrackPricesById(level.CharacterId, power);
+    if (std::ranges::all_of(prices, [](int price) { return price == 0; })) return std::nullopt;
+    return "it is priced 0 after a paid level";
+}
+
+std::shared_ptr<CharacterUpgradeConfig> ParseCharacterConfig(const std::vector<Config::PowerLevelEntry>& levels) {
     const auto config = std::make_shared<CharacterUpgradeConfig>();
-    const auto addLevel = [&](JSONNode level) {
-        const std::string id = level["c"].Value();
-        const CurrencyType currency = BrskCurrencyManager::CurrencyById(level["r"].Value()).CurrencyType;
-        if (!config->ContainsId(id)) config->SetUpgradeTracksById(id, {});
-        if (!config->ContainsCurrency(id, currency)) config->GetUpgradeTracksById(id).push_back({currency});
-        config->SetUpgradeTrackLevelPriceById(id, currency, level["a"].AsAmount("A power's price"),
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const Config::PowerLevelEntry& level = levels[index];
+        if (const auto refused = RefusalOf(level, *config)) {
+            Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", *refused));
+            continue;
+        }
+        const CurrencyType power = BrskCurrencyManager::CurrencyById(level.Power).CurrencyType;
+        if (!config->ContainsId(level.CharacterId)) config->SetUpgradeTracksById(level.CharacterId, {});
+        if (!config->ContainsCurrency(level.CharacterId, power))
+            config->GetUpgradeTracksById(level.CharacterId).push_back({power});
+        config->SetUpgradeTrackLevelPriceById(level.CharacterId, power, level.Price,
                                               CharacterUpgradeConfig::AppendLevel);
-    };
-    if (!data.IsArray()) addLevel(data);
-    for (int i = 0; data.IsArray() && i < data.Count(); ++i) addLevel(data[i]);
+    }
     return config;
 }
 
@@ -57,7 +78,8 @@ void CheckCoversCatalogue(const CharacterUpgradeConfig& config, const std::vecto
 
 void CharacterManager::UpdateItemConfig(const ItemConfig& config) {
     try {
-        const auto parsed = ParseCharacterConfigJSON(config.Data);
+        const auto parsed = ParseCharacterConfig(
+            Config::PowerLevelEntry::Read(config.Text, "The item table \"QV_CHARACTER_UPGRADES\""));
         CheckCoversCatalogue(*parsed, GetAllCharactersIds());
         CurrentCharacterUpgradeConfig = parsed;
         ItemConfigEventManager->AddSuccessEvent(config);

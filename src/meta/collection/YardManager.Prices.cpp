@@ -1,10 +1,12 @@
 #include "meta/collection/YardManager.h"
 
 #include "backend/persistence/UserPrefs.h"
+#include "config/records/ItemTableRecords.h"
 #include "data/ItemConfig.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/shop/BrskIapPack.h"
 #include "engine/core/time/Time.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/AppPlugin.h"
@@ -25,24 +27,27 @@ namespace {
 constexpr const char* GoldBarsSpentKey = "YardManager.GoldBarsSpentForUpgrade";
 constexpr const char* DiamondsSpentKey = "YardManager.DiamondsSpentForUpgradeKey";
 
-void AddStep(const JSONNode& entry, YardUpgradeConfig& tables) {
-    // Counted from 1 in the table: the least whole number, one less, would wrap.
-    const std::int64_t sent = entry["w"].AsInt();
-    if (sent < 1 || sent > CustomizationStateData::NumElements) throw Engine::FormatError("Invalid Track id: {}", sent);
-    const int track = static_cast<int>(sent - 1);
-    const CurrencyType currency = BrskCurrencyManager::CurrencyById(entry["c"].Value()).CurrencyType;
-
-    const std::string id = entry["id"].Value();
-    if (!tables.ContainsId(id)) tables.SetUpgradeTracksById(id, {});
-    auto& tracks = tables.GetUpgradeTracksById(id);
-    if (track > std::ssize(tracks)) throw Engine::FormatError("Invalid Track id: {}", track);
+/// Adds the step to its track, or gives why it cannot be one: a currency that the game lacks, or a track that is
+/// not the next of its yard.
+std::optional<std::string> AddStep(const Config::YardStepEntry& entry, YardUpgradeConfig& tables) {
+    if (!BrskCurrencyManager::IsValidCurrency(entry.Currency))
+        return fmt::format("the currency {:?} is unknown", Outside::Shown(entry.Currency));
+    if (entry.Track < 1 || entry.Track > CustomizationStateData::NumElements)
+        return fmt::format("its track {} is none of a yard's {}", entry.Track, CustomizationStateData::NumElements);
+    const int track = entry.Track - 1;
+    const bool known = tables.ContainsId(entry.YardId);
+    if (!known && track > 0) return fmt::format("its track {} comes before the yard's first", entry.Track);
+    if (!known) tables.SetUpgradeTracksById(entry.YardId, {});
+    auto& tracks = tables.GetUpgradeTracksById(entry.YardId);
+    if (track > std::ssize(tracks)) return fmt::format("its track {} comes before track {}", entry.Track, track);
     if (track == std::ssize(tracks)) tracks.emplace_back();
 
-    tracks[track].Currency = currency;
-    tracks[track].UpgradeConfig.push_back({.UpgradeCost = entry["p"].AsAmount("A yard step's price"),
+    tracks[track].Currency = BrskCurrencyManager::CurrencyById(entry.Currency).CurrencyType;
+    tracks[track].UpgradeConfig.push_back({.UpgradeCost = entry.Price,
                                            .Multiplier = 1,
-                                           .VideoEnabled = entry.HasKey("rVE") && entry["rVE"].AsBool(),
-                                           .VideoPriority = entry.HasKey("pr") ? entry["pr"].AsInt() : 0});
+                                           .VideoEnabled = entry.VideoEnabled.value_or(false),
+                                           .VideoPriority = entry.VideoPriority});
+    return std::nullopt;
 }
 
 void CountSpending(int& counter, const char* key, int cost) {
@@ -60,9 +65,12 @@ BigQueryEventBuilder TutorialEvent(std::string_view eventId, TutorialState state
 
 } // namespace
 
-void YardManager::ParseYardConfigJSON(const JSONNode& array, YardUpgradeConfig& tables,
-                                      const std::vector<const Customization*>& yardCustomizations) {
-    for (const JSONNode& entry : array.Childs()) AddStep(entry, tables);
+void YardManager::ParseYardConfig(const std::vector<Config::YardStepEntry>& entries, YardUpgradeConfig& tables,
+                                  const std::vector<const Customization*>& yardCustomizations) {
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (const auto refused = AddStep(entries[index], tables))
+            Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", *refused));
+    }
 
     const auto isBuilt = [](const Customization* yard) { return IsProgressionYardId(yard->Id); };
     if (tables.Count() < std::ranges::count_if(yardCustomizations, isBuilt))
@@ -77,7 +85,8 @@ void YardManager::ParseYardConfigJSON(const JSONNode& array, YardUpgradeConfig& 
 void YardManager::UpdateItemConfig(const ItemConfig& config) {
     const auto tables = std::make_shared<YardUpgradeConfig>();
     try {
-        ParseYardConfigJSON(SimpleJsonUtils::EnsureJsonArray(config.Data), *tables, AllYardCustomizations());
+        ParseYardConfig(Config::YardStepEntry::Read(config.Text, "The item table \"QV_YARD_ADDONS\""), *tables,
+                        AllYardCustomizations());
     } catch (const Engine::Error& refused) {
         UpdateItemConfigToDefault(config.Type);
         ItemConfigEventManager->AddRefusedEvent(config, refused);

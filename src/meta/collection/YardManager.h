@@ -28,6 +28,10 @@ struct PurchasePack;
 
 namespace Korvalen::Brisklane {
 
+namespace Config {
+struct YardStepEntry;
+}
+
 class AchievementManager;
 class AssetBundleManager;
 class BrskCurrencyManager;
@@ -209,8 +213,9 @@ public:
     void UpdateItemConfig(const ItemConfig& config) override;
     void UpdateItemConfigToDefault(const std::string& itemId) override;
     /// Throws for invalid data.
-    static void ParseYardConfigJSON(const Enterprise::JSONNode& array, YardUpgradeConfig& tables,
-                                    const std::vector<const Customization*>& yardCustomizations);
+    /// A step that cannot be used is passed over and reported; a table that lacks a yard that the game builds throws.
+    static void ParseYardConfig(const std::vector<Config::YardStepEntry>& entries, YardUpgradeConfig& tables,
+                                const std::vector<const Customization*>& yardCustomizations);
     const std::vector<YardUpgradeTrack>& GetCurrentUpgradeConfig() const { return TracksOf(CurrentSelectedIndex); }
     /// The track's next step; none once it is complete.
     std::optional<YardUpgradeTrackConfig> GetYardUpgradeConfig(int trackIndex, int yardIndex) const;

@@ -2,6 +2,7 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "backend/timing/AppSession.h"
 #include "config/GameBackendConfiguration.h"
@@ -27,7 +28,7 @@ constexpr const char* InitialOfferShownKey = "InfiniteSaveMeIAPManager.InitialOf
 
 void InfiniteSaveMeIAPManager::Init() {
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &InfiniteSaveMeIAPManager::OnGridUpdate);
-    _isBought = UserPrefs::GetBool(BoughtKey);
+    _isBought = SavedDataDamage::ReadBought(UserPrefs::Preferences(), BoughtKey);
     StoreIapPackManager->OnStoreIapsChange.Add(this, &InfiniteSaveMeIAPManager::OnStoreIapsChange);
     AppSession->RegisterAndTriggerOnNewSessionEvent(Engine::Guarded(this, [this](int) { OnNewSessionEvent(); }));
     if (AppSession->IsFirstSession()) OnNewSessionEvent();
@@ -67,8 +68,7 @@ Engine::OutsideText InfiniteSaveMeIAPManager::FormattedPrice() const {
 
 void InfiniteSaveMeIAPManager::PurchaseInfinitePurchasePack() {
     _isBought = true;
-    UserPrefs::SetBool(BoughtKey, true);
-    UserPrefs::Save();
+    SavedDataDamage::WriteBought(UserPrefs::Preferences(), BoughtKey);
     OnPurchaseDone.Raise();
 }
 

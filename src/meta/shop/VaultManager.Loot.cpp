@@ -1,5 +1,6 @@
 #include "meta/shop/VaultManager.h"
 
+#include "config/records/ItemTableRecords.h"
 #include "data/ItemConfig.h"
 #include "data/common/DefaultGridConfig.h"
 #include "foundation/util/OutsideValues.h"
@@ -9,6 +10,9 @@
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
+#include <algorithm>
+#include <set>
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -17,32 +21,52 @@ constexpr const char* MetalLootId = "QV_VAULT_LOOT";
 constexpr const char* FreeLootId = "QV_FREE_VAULT_LOOT";
 constexpr const char* DiamondLootId = "QV_DIAMOND_VAULT_LOOT";
 
-void ParseVaultLoots(const JSONNode& json, VaultRewardConfig& table) {
+/// Refuses the entry at `index` of the table being read, as the door refuses one that its keys cannot take.
+void RefuseEntry(std::size_t index, const std::exception& reason) {
+    Outside::Refuse(fmt::format("The entry [{}]", index), reason);
+}
+
+/// The kinds of item that `table` can give, the diamond vault's own diamond apart.
+std::size_t KindsOf(const VaultRewardConfig& table, bool diamond) {
+    std::set<CurrencyType> kinds;
+    for (const VaultItem& item : table.VaultItems)
+        if (!diamond || item.CurrencyType != CurrencyType::Diamond) kinds.insert(item.CurrencyType);
+    return kinds.size();
+}
+
+void ParseVaultLoots(const std::string& text, std::string_view what, VaultRewardConfig& table) {
     // The draw adds the weights up in an int, so a table whose weights pass the cap together is no table.
     std::int64_t weights = 0;
-    for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
-        const int weight = entry["p"].AsAmount("A vault item's weight");
-        const int amount = entry["a"].AsAmount("A vault item's amount");
-        const std::string currencyId = entry["cu"].Value();
-        if (weight < 1 || amount < 1) {
-            Outside::Refuse(fmt::format("A vault item of the item table, {} {}", amount, Outside::Shown(currencyId)),
-                            Outside::RefusedError(weight < 1 ? "it is never drawn" : "it pays nothing"));
+    const std::vector<Config::VaultLootEntry> entries = Config::VaultLootEntry::Read(text, what);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Config::VaultLootEntry& entry = entries[index];
+        if (!BrskCurrencyManager::IsValidCurrency(entry.Currency)) {
+            RefuseEntry(index, Outside::RefusedError("the currency {:?} is unknown", Outside::Shown(entry.Currency)));
             continue;
         }
-        if (!BrskCurrencyManager::IsValidCurrency(currencyId))
-            throw Engine::FormatError("Invalid currency {}", currencyId);
-        weights += weight;
+        weights += entry.Weight;
         if (weights > Outside::Cap)
             throw Outside::RefusedError("A vault's weights add up to more than {}", Outside::Cap);
-        table.AddVaultItem(BrskCurrencyManager::CurrencyById(currencyId).CurrencyType, amount, weight);
+        table.AddVaultItem(BrskCurrencyManager::CurrencyById(entry.Currency).CurrencyType, entry.Amount, entry.Weight);
     }
-    if (table.VaultItems.empty()) throw Engine::FormatError("No vault rewards defined");
+}
+
+/// Refuses a table that cannot fill its vault: every item of a vault is of a kind of its own, and a diamond vault
+/// holds a diamond beside them.
+void CheckFills(const VaultRewardConfig& table, int items, bool diamond) {
+    const bool hasDiamond = std::ranges::count(table.VaultItems, CurrencyType::Diamond, &VaultItem::CurrencyType) > 0;
+    if (diamond && !hasDiamond) throw Outside::RefusedError("the diamond vault's table holds no diamond");
+    const std::size_t needed = static_cast<std::size_t>(std::max(0, diamond ? items - 1 : items));
+    if (KindsOf(table, diamond) < std::max<std::size_t>(needed, 1))
+        throw Outside::RefusedError("the table holds {} kinds of item, and its vault {}", KindsOf(table, diamond),
+                                    needed);
 }
 
 template <class Table>
-std::shared_ptr<Table> ParseLootTable(const JSONNode& json) {
+std::shared_ptr<Table> ParseLootTable(const ItemConfig& config, int items, bool diamond) {
     const auto table = std::make_shared<Table>();
-    ParseVaultLoots(json, *table);
+    ParseVaultLoots(config.Text, fmt::format("The item table {:?}", config.Type), *table);
+    CheckFills(*table, items, diamond);
     table->Init();
     return table;
 }
@@ -57,11 +81,12 @@ void VaultManager::ListenToLootTables() {
 void VaultManager::UpdateItemConfig(const ItemConfig& config) {
     try {
         if (config.Type == MetalLootId) {
-            CurrentVaultRewardConfig = ParseLootTable<VaultRewardConfig>(config.Data);
+            CurrentVaultRewardConfig = ParseLootTable<VaultRewardConfig>(config, Data.ItemsInVaultDefault, false);
         } else if (config.Type == FreeLootId) {
-            CurrentFreeVaultRewardConfig = ParseLootTable<VaultRewardConfig>(config.Data);
+            CurrentFreeVaultRewardConfig = ParseLootTable<VaultRewardConfig>(config, Data.ItemsInVaultFree, false);
         } else if (config.Type == DiamondLootId) {
-            CurrentPremiumVaultRewardConfig = ParseLootTable<PremiumVaultRewardConfig>(config.Data);
+            CurrentPremiumVaultRewardConfig =
+                ParseLootTable<PremiumVaultRewardConfig>(config, Data.ItemsInVaultPremium, true);
             Data.PremiumVaultConfig = CurrentPremiumVaultRewardConfig;
         } else {
             return;

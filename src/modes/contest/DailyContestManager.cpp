@@ -8,6 +8,7 @@
 #include "meta/collection/YardManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -34,6 +35,9 @@ std::optional<std::vector<std::shared_ptr<Reward>>> PrizesOf(const std::vector<S
     try {
         for (std::size_t place = 0; place < sent.size(); ++place) {
             const std::string currency = sent[place].CurrencyId.value_or("");
+            if (!BrskCurrencyManager::IsValidCurrency(currency))
+                throw Outside::RefusedError("The prize of place {} is paid in \"{}\", which is no currency", place + 1,
+                                            currency);
             const int amount = Outside::Paid(sent[place].Amount, fmt::format("The prize of place {}", place + 1));
             prizes.push_back(std::make_shared<Reward>(currency, amount));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/records/RaceRecords.h"
 #include "data/modes/DailyContest.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
@@ -43,7 +44,7 @@ private:
 /// (it is then also the current offer, the very same record), and going home afterwards hands out the next.
 class DailyContestManager : public Engine::Trackable {
 public:
-    static constexpr int NumberOfTracks = 3;
+    static constexpr int NumberOfTracks = Config::TimeTrialTracks;
 
     Dep<Brisklane::YardManager> YardManager;
     Dep<Brisklane::TutorialManager> TutorialManager;

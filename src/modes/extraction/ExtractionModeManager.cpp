@@ -289,7 +289,7 @@ ExtractionModeManager::ParseReward(const Config::ExtractionModeBackendReward& en
 }
 
 void ExtractionModeManager::TryResetEventState() {
-    const int64_t start = _config->StartTime.Time().ToUnixMilliseconds();
+    const int64_t start = _config->StartTime.Moment().ToUnixMilliseconds();
     if (_currentStateEventId == _config->Id && _currentEventStartTime == start) return;
     ResetCharacterPartCurrencies();
     _currentStateEventId = _config->Id;

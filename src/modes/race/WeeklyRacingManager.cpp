@@ -241,7 +241,8 @@ void WeeklyRacingManager::FetchReward() {
 void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
     const WeeklyRacingRewardState state = RewardState();
     const bool waitsForReward = state == WeeklyRacingRewardState::Idle || state == WeeklyRacingRewardState::FetchReward;
-    if (!waitsForReward) return;
+    // While the list of the tournaments paid cannot be read, no reply is taken: the claim waits until it is whole.
+    if (!waitsForReward || !PaidTournaments()) return;
     // A stale or replayed reply may name a tournament that was paid and confirmed: it is owed nothing more.
     const JSONNode unpaid = UnpaidClaims(rewardsClaimJson);
     if (!unpaid || unpaid.Count() == 0) {
@@ -300,34 +301,35 @@ void WeeklyRacingManager::GiveWeeklyRaceEarnedReward(std::string_view currencyId
 }
 
 bool WeeklyRacingManager::IsTournamentPaid(const std::string& tournamentId) const {
-    const std::vector<std::string> paid = PaidTournaments();
-    return std::ranges::find(paid, tournamentId) != paid.end();
+    const auto paid = PaidTournaments();
+    return !paid || std::ranges::find(*paid, tournamentId) != paid->end();
 }
 
-std::vector<std::string> WeeklyRacingManager::PaidTournaments() const {
-    std::vector<std::string> ids;
+std::optional<std::vector<std::string>> WeeklyRacingManager::PaidTournaments() const {
+    auto ids =
+        Enterprise::SavedDataDamage::ReadPaidList(UserPrefs::Preferences(), PaidTournamentsKey, PaidTournamentsKept);
     // No claim with an id past the bound is paid: one that an older game stored is let go.
-    for (const JSONNode& id : UserPrefs::GetJson(PaidTournamentsKey).Childs())
-        if (const auto text = id.Text(); text && text->size() <= Outside::MostBytesOfAnId) ids.push_back(*text);
+    if (ids) std::erase_if(*ids, [](const std::string& id) { return id.size() > Outside::MostBytesOfAnId; });
     return ids;
 }
 
 void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {
     // A claim that an older game stored with an id of no sense moves on once paid, and no reply names it again.
     if (tournamentId.size() > Outside::MostBytesOfAnId) return;
-    std::vector<std::string> ids = PaidTournaments();
+    std::vector<std::string> ids = PaidTournaments().value_or(std::vector<std::string>());
     ids.push_back(tournamentId);
     if (std::ssize(ids) > PaidTournamentsKept) ids.erase(ids.begin(), ids.end() - PaidTournamentsKept);
-    UserPrefs::SetString(PaidTournamentsKey, SimpleJsonUtils::CreateJsonArray(ids).ToString());
+    Enterprise::SavedDataDamage::WritePaidList(UserPrefs::Preferences(), PaidTournamentsKey, ids);
 }
 
 JSONNode WeeklyRacingManager::UnpaidClaims(const JSONNode& claims) const {
     if (!claims) return claims;
-    const std::vector<std::string> paid = PaidTournaments();
+    const auto paid = PaidTournaments();
+    if (!paid) return JSONArray();
     JSONArray unpaid;
     for (const JSONNode& claim : SimpleJsonUtils::EnsureJsonArray(claims).Childs()) {
         const auto id = claim.IsObject() ? claim["tId"].Text() : std::nullopt;
-        if (!id || std::ranges::find(paid, *id) == paid.end()) unpaid.Add(claim);
+        if (!id || std::ranges::find(*paid, *id) == paid->end()) unpaid.Add(claim);
     }
     return unpaid;
 }

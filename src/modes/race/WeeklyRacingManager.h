@@ -132,7 +132,8 @@ public:
 
 private:
     void PostClaim(const std::string& tournamentId);
-    std::vector<std::string> PaidTournaments() const;
+    /// None while the stored list cannot be used: then no claim is paid.
+    std::optional<std::vector<std::string>> PaidTournaments() const;
     void RememberPaid(const std::string& tournamentId);
     /// The claims of a reply less those of tournaments paid already.
     JSONNode UnpaidClaims(const JSONNode& claims) const;

@@ -346,7 +346,7 @@ void FloorIsLavaProgressionState::HandleWatchVideoAction(const std::shared_ptr<F
 
 void FloorIsLavaProgressionState::HandleCloseAction() {
     const auto config = FloorIsLavaManager->FloorIsLavaConfig();
-    if (config && config->EndTime < Engine::Clock::Now()) {
+    if (config && config->EndTime < EventTime::Now()) {
         auto rewards = FloorIsLavaManager->GetAllUnclaimedRewards(true);
         if (!rewards.empty()) {
             ChangeState(Dep<BaseGameState>(_backStateAndData.first),

@@ -185,6 +185,8 @@ void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bo
         DialogStateManager->OpenDialog(DialogStateManager->VaultInfoDialogState, preview);
         return;
     }
+    // A free deal that is claimed shows its checkmark, and a tap on it does nothing.
+    if (deal->Type == TokenDealType::Free && TokenEventManager->FreeDealClaimed(*deal)) return;
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
     if (!TokenEventManager->BuyVaultDeal(*leave, *deal)) return NotEnoughTokens();
     OpenVault();
@@ -193,12 +195,14 @@ void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bo
 void TokenEventState::BuyPremiumRoulette(const std::shared_ptr<TokenDeal>& deal) {
     if (!PremiumRouletteEventManager->IsEnabled()) return PrepareAndGenerateList(true, ClaimRunning(), false);
     if (!deal || !TokenEventManager->Allows("deal")) return;
+    if (deal->Type == TokenDealType::Free && TokenEventManager->FreeDealClaimed(*deal)) return;
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
     OpenRoulette(true, true, deal);
 }
 
 void TokenEventState::BuyLuckyCards(const std::shared_ptr<TokenDeal>& deal) {
     if (!deal || !TokenEventManager->Allows("deal")) return;
+    if (deal->Type == TokenDealType::Free && TokenEventManager->FreeDealClaimed(*deal)) return;
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
     OpenLuckyCards(deal);
 }

@@ -24,6 +24,7 @@ struct Counter : Component {
         ++steps;
     }
     Task<> Hold(std::shared_ptr<int> held, Task<> gate) { co_await gate; }
+    Task<> Await(Task<> work) { co_await work; }
 };
 
 Ref<Counter> MakeCounter() {
@@ -164,6 +165,37 @@ TEST_F(TaskTest, AWorkerCanSendToTheMainThreadAndShutdownDoesNotWaitForOne) {
     Workers::WaitUntilIdle();
     Restart();
     EXPECT_TRUE(abandoned.IsRunning());
+}
+
+// A worker's failure that reaches its waiter only after the waiter was stopped, by its owner's end or by the shutdown,
+// had nobody who could take it: that is worth a line in the log, and never a crash report.
+TEST_F(TaskTest, AFailureThatNoWaiterCouldTakeIsLoggedAsAWarningOnly) {
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](const LogEntry& entry) {
+        if (entry.Level == LogLevel::Warning) warnings.push_back(entry.Message);
+    });
+    const auto failingWrite = [] { return RunOnWorker([] { throw IoError("No space left on device"); }); };
+
+    auto gone = MakeCounter();
+    gone->Await(failingWrite());
+    DestroyNow(&gone->Owner());
+    Workers::WaitUntilIdle();
+    Frames(2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "after its owner ended";
+
+    MakeCounter()->Await(failingWrite());
+    Workers::WaitUntilIdle();
+    Restart();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "after the shutdown";
+
+    Log::RemoveListener(listener);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("No space left"), HasSubstr("No space left")));
+
+    // One that somebody could have taken and nobody did is still an error.
+    failingWrite();
+    Workers::WaitUntilIdle();
+    Frames(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
 }
 
 } // namespace

@@ -1055,6 +1055,11 @@ TEST_F(KeyValueStoreTest, ADatabaseTakenAwayIsToldOfAsLostAndAFirstLaunchIsNot) 
 // sets aside what stands there and writes all of it afresh, and the player loses nothing and need not be told.
 TEST_F(KeyValueStoreTest, ADatabaseDamagedWhileTheGameRunsIsWrittenAgainWhole) {
     const std::filesystem::path file = DataFolder() / "stores.db";
+    const std::filesystem::path movedFolder = DataFolder().string() + ".moved";
+    struct RemovedAfter {
+        std::filesystem::path Folder;
+        ~RemovedAfter() { std::filesystem::remove_all(Folder); }
+    } removedAfter{movedFolder};
     const std::vector<std::pair<std::string, std::function<void()>>> damages{
         {"emptied", [&] { std::filesystem::resize_file(file, 0); }},
         {"cut short", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
@@ -1064,6 +1069,8 @@ TEST_F(KeyValueStoreTest, ADatabaseDamagedWhileTheGameRunsIsWrittenAgainWhole) {
         {"a link",
          [&] { std::filesystem::remove(file), std::filesystem::create_symlink(DataFolder() / "nowhere", file); }},
         {"another file", [&] { std::filesystem::remove(file), Files::WriteText(file, "not the game's"); }},
+        // The whole data folder, with the room and the log beside the database: no full disk.
+        {"moved away with its folder", [&] { std::filesystem::rename(DataFolder(), movedFolder); }},
     };
     int gold = 0;
     for (const auto& [name, damage] : damages) {
@@ -1076,7 +1083,10 @@ TEST_F(KeyValueStoreTest, ADatabaseDamagedWhileTheGameRunsIsWrittenAgainWhole) {
         Wallet.Set("gold", std::to_string(++gold));
         Frames();
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"))) << "the commit after the damage finds it";
-        if (name != "removed") EXPECT_NE(SetAside::Newest(file), copyBefore) << "what stood in its place is kept";
+        if (name == "moved away with its folder")
+            EXPECT_TRUE(std::filesystem::exists(movedFolder / "stores.db")) << "the folder moved away is left as it is";
+        else if (name != "removed")
+            EXPECT_NE(SetAside::Newest(file), copyBefore) << "what stood in its place is kept";
         EXPECT_FALSE(KeyValueStore::CannotSave());
         KeyValueStore::Abandon();
         EXPECT_EQ(Wallet.Get("gold"), std::to_string(gold)) << "the launch after";

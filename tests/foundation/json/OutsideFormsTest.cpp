@@ -437,6 +437,55 @@ TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
     EXPECT_EQ(Log.Messages.size(), sent + 2);
 }
 
+/// A trial whose user indexes its times by track, and charges its price: a record that states what it needs.
+struct Trial {
+    std::vector<float> Times;
+    int Price = 0;
+    JSON_RECORD(Trial) {
+        keys.AddAs<Json::Amount>("t", &Trial::Times);
+        keys.AddAs<Json::Amount>("p", &Trial::Price);
+        keys.Needs("a time on each of 3 tracks", [](const Trial& trial) { return trial.Times.size() >= 3; });
+        keys.Needs("a price that is paid", [](const Trial& trial) { return trial.Price > 0; });
+    }
+};
+
+struct TrialOfTheDay : Trial {
+    int Day = 0;
+    JSON_RECORD(TrialOfTheDay) {
+        keys.AddAs<Json::Signed>("d", &TrialOfTheDay::Day);
+        keys.Inherit<Trial>();
+    }
+};
+
+struct Trials {
+    std::vector<Trial> Listed;
+    std::shared_ptr<TrialOfTheDay> Today;
+    int Other = 0;
+    JSON_RECORD(Trials) {
+        keys.AddAs<Json::Refusing>("l", &Trials::Listed);
+        keys.Add("today", &Trials::Today);
+        keys.AddAs<Json::Signed>("o", &Trials::Other);
+    }
+};
+
+TEST_F(OutsideFormsTest, ARecordThatItsUserCannotServeWithIsRefusedWhereItStandsAndReported) {
+    const auto read = ReadOutside<Trials>(R"({"l": [{"t": [1, 2, 3], "p": 5}, {"t": [70], "p": 5}, {"t": [], "p": 5},
+        {"t": [1, 2, 3], "p": 0}, {"t": [4, 5, 6, 7], "p": 1}], "today": {"d": 2, "t": [1, 2], "p": 3}, "o": 9})",
+                                          "The trials");
+    ASSERT_EQ(read.Listed.size(), 2u);
+    EXPECT_THAT(read.Listed[0].Times, ElementsAre(1, 2, 3));
+    EXPECT_THAT(read.Listed[1].Times, ElementsAre(4, 5, 6, 7));
+    // A record that is a field, not an entry, keeps the field's default: an inherited need holds there too.
+    EXPECT_EQ(read.Today, nullptr);
+    EXPECT_EQ(read.Other, 9);
+    EXPECT_THAT(Log.Messages,
+                ElementsAre(HasSubstr(R"("l"[1] was refused: the record lacks a time on each of 3 tracks)"),
+                            HasSubstr(R"("l"[2] was refused: the record lacks a time on each of 3 tracks)"),
+                            HasSubstr(R"("l"[3] was refused: the record lacks a price that is paid)"),
+                            HasSubstr(R"("today" was refused: the record lacks a time on each of 3 tracks)")));
+    EXPECT_EQ(ReadOutside<Trials>(R"({"today": {"d": 2, "t": [1, 2, 3], "p": 3}})", "The trials").Today->Day, 2);
+}
+
 // Only a form that says what its numbers are reads a list of them: the other lists' forms, which read any number at
 // all, hold flags.
 struct Lists {

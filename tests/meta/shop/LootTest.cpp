@@ -64,9 +64,7 @@ protected:
         Wheel.UpdateItemConfigToDefault("LOOT_TABLE_MULTIPLIER");
     }
 
-    static ItemConfig Table(const char* type, const std::string& json) {
-        return {.Type = type, .Data = JSON::Parse(json)};
-    }
+    static ItemConfig Table(const char* type, const std::string& json) { return {.Type = type, .Text = json}; }
 
     static std::string Item(CurrencyType currency, int amount, int weight) {
         return fmt::format(R"({{"cu": "{}", "a": {}, "p": {}}})", BrskCurrencyManager::GetCurrencyId(currency), amount,
@@ -140,8 +138,7 @@ TEST_F(LootTest, AStoredPreviewPaysOnlyWhatAVaultCouldGive) {
         Vaults.UpdateItemConfigToDefault(id);
     // The previews are stored as the game writes them; a damaged save may hold anything in their place.
     Enterprise::IPreferences& stored = UserPrefs::Preferences();
-    stored.Set("MetalVaultItemsKey", R"([{"t": "1", "a": "5"}, {"t": "99", "a": "5"}, {"t": "-1", "a": "5"},
-        {"t": "0", "a": "-3"}, {"t": "0", "a": "2147483647"}, {"t": "0x", "a": "1"}, {"t": "3"}])");
+    stored.Set("MetalVaultItemsKey", R"([{"t": "1", "a": "5"}, {"t": "99", "a": "5"}, {"t": "0x", "a": "1"}])");
     stored.Set("FreeVaultItemsKey", R"([{"t": "0", "a": "40"}])");
     stored.Set("DiamondVaultItemsKey", R"([{"t": "2", "a": "1e9"}, {"t": "2.5", "a": "1"}])");
     VaultInfoDialogManager previews;
@@ -156,17 +153,95 @@ TEST_F(LootTest, AStoredPreviewPaysOnlyWhatAVaultCouldGive) {
     EXPECT_EQ(previews.DiamondVaultItems.size(), 5u);
     for (const VaultItem& item : previews.DiamondVaultItems) EXPECT_TRUE(Enterprise::Outside::IsAmount(item.Amount));
 
-    std::string many = "[";
-    for (int i = 0; i < 1000; ++i) many += fmt::format(R"({}{{"t": "99", "a": "1"}})", i ? "," : "");
-    stored.Set("FreeVaultItemsKey", many + "]");
+    // A preview of more items than its vault holds is damaged whole, however sound each item: the vault pays a fresh
+    // one, where it once paid all 300.
+    const auto many = [](int count, const char* item) {
+        std::string list = "[";
+        for (int i = 0; i < count; ++i) list += fmt::format("{}{}", i ? "," : "", item);
+        return list + "]";
+    };
+    stored.Set("MetalVaultItemsKey", many(300, R"({"t": "3", "a": "20"})"));
+    stored.Set("FreeVaultItemsKey", many(1000, R"({"t": "99", "a": "1"})"));
+    stored.Set("DiamondVaultItemsKey", many(5, R"({"t": "3", "a": "20"})"));
     Reports.clear();
     VaultInfoDialogManager again;
     again.VaultManager = &Vaults;
     again.Init();
+    EXPECT_EQ(again.MetalVaultItems.size(), 3u);
+    EXPECT_EQ(again.FreeVaultItems.size(), 3u);
+    EXPECT_EQ(again.DiamondVaultItems.size(), 5u) << "a full preview is kept";
+    EXPECT_THAT(again.DiamondVaultItems, Each(Field(&VaultItem::Amount, 20)));
+    EXPECT_THAT(Reports,
+                Contains(HasSubstr("MetalVaultItemsKey could not be used and was set back: it holds 300 entries "
+                                   "where its kind holds at most 3")));
     const auto free = std::ranges::count_if(
         Reports, [](const std::string& report) { return report.find("FreeVaultItemsKey") != std::string::npos; });
-    EXPECT_EQ(free, Enterprise::Outside::MostReportsOfADocument + 1);
-    EXPECT_THAT(Reports, Contains(HasSubstr(R"(The stored "FreeVaultItemsKey" had 980 more values refused)")));
+    EXPECT_EQ(free, 1) << "told once, not item by item";
+    EXPECT_EQ(UserPrefs::GetJson("MetalVaultItemsKey").Count(), 3) << "the fresh preview is what is saved";
+}
+
+// A table that cannot fill its vault (every item of a kind of its own, and the diamond vault's diamond beside them)
+// would stop the game where home rolls its previews, and again at Open: it is refused, told of, and the game's own
+// table fills the vault.
+TEST_F(LootTest, ATableThatCannotFillItsVaultIsRefusedAndTheVaultIsStillFilled) {
+    AchievementManager achievements;
+    VaultManager unopened;
+    achievements.VaultManager = &unopened;
+    Vaults.AchievementManager = &achievements;
+    // Past the vaults that the tutorial fills.
+    for (int opened = 0; opened < 2; ++opened) Vaults.IncrementOpenedVaultCount();
+    const std::string five = fmt::format("{}, {}, {}, {}, {}", Item(Diamond, 5, 1), Item(GoldBar, 5, 1),
+                                         Item(Magnet, 5, 1), Item(Helmet, 5, 1), Item(Plane, 5, 1));
+    struct Case {
+        const char* Type;
+        VaultOpenType Vault;
+        std::string Table;
+        bool Fills;
+    };
+    const Case cases[] = {
+        {"QV_DIAMOND_VAULT_LOOT", VaultOpenType::Diamond, five, true},
+        {"QV_DIAMOND_VAULT_LOOT", VaultOpenType::Diamond,
+         fmt::format("{}, {}, {}, {}", Item(GoldBar, 5, 1), Item(Magnet, 5, 1), Item(Helmet, 5, 1), Item(Plane, 5, 1)),
+         false},
+        {"QV_DIAMOND_VAULT_LOOT", VaultOpenType::Diamond,
+         fmt::format("{}, {}, {}, {}", Item(Diamond, 5, 1), Item(GoldBar, 5, 1), Item(Magnet, 5, 1),
+                     Item(Helmet, 5, 1)),
+         false},
+        // The same kind twice is one kind.
+        {"QV_DIAMOND_VAULT_LOOT", VaultOpenType::Diamond,
+         fmt::format("{}, {}, {}, {}, {}", Item(Diamond, 5, 1), Item(GoldBar, 5, 1), Item(GoldBar, 7, 1),
+                     Item(Magnet, 5, 1), Item(Helmet, 5, 1)),
+         false},
+        {"QV_VAULT_LOOT", VaultOpenType::Dynamite, fmt::format("{}, {}", Item(GoldBar, 5, 1), Item(Magnet, 5, 1)),
+         false},
+        {"QV_VAULT_LOOT", VaultOpenType::Dynamite, fmt::format("{}, null, {}", Item(GoldBar, 5, 1), Item(Magnet, 5, 1)),
+         false},
+        {"QV_FREE_VAULT_LOOT", VaultOpenType::Free, "", false},
+        {"QV_FREE_VAULT_LOOT", VaultOpenType::Free,
+         fmt::format("{}, {}, {}", Item(GoldBar, 5, 1), Item(Magnet, 5, 1), R"({"cu": "ruby", "a": 5, "p": 1})"),
+         false},
+    };
+    for (const Case& each : cases) {
+        Reports.clear();
+        Vaults.UpdateItemConfig(Table(each.Type, fmt::format("[{}]", each.Table)));
+        Vaults.LastVaultOpenType = each.Vault;
+        const bool taken = each.Vault == VaultOpenType::Diamond
+                               ? Vaults.CurrentPremiumVaultRewardConfig != Defaults.PremiumVaultRewardConfig
+                           : each.Vault == VaultOpenType::Free
+                               ? Vaults.CurrentFreeVaultRewardConfig != Defaults.FreeVaultRewardConfig
+                               : Vaults.CurrentVaultRewardConfig != Defaults.VaultRewardConfig;
+        EXPECT_EQ(taken, each.Fills) << each.Table;
+        if (!each.Fills)
+            EXPECT_THAT(Reports, Contains(HasSubstr(fmt::format(R"(The item table "{}" was refused)", each.Type))))
+                << each.Table;
+        std::vector<std::pair<CurrencyType, int>> loot;
+        ASSERT_NO_THROW(loot = Roll(each.Vault)) << each.Table;
+        EXPECT_EQ(std::ssize(loot), Vaults.ItemsInVault()) << each.Table;
+        std::set<CurrencyType> kinds;
+        for (const auto& [kind, amount] : loot) kinds.insert(kind);
+        EXPECT_EQ(kinds.size(), loot.size()) << each.Table;
+        if (each.Vault == VaultOpenType::Diamond) EXPECT_EQ(loot.at(0).first, Diamond) << each.Table;
+    }
 }
 
 TEST_F(LootTest, TheFirstTwoMetalVaultsAreRigged) {
@@ -192,10 +267,15 @@ TEST_F(LootTest, ABrokenTableGivesWayToTheDefault) {
     const size_t shipped = Cards.FillerRewardsList.size();
     ASSERT_GT(shipped, 1u);
     const std::string unknownCurrency = R"({"w": 1, "pRs": [{"t": "CURRENCY", "v": "x", "a": 1}]})";
-    for (const std::string& json : {"[]"s, "{}"s, fmt::format("[{}, {}]", Card(GoldBar, 1), unknownCurrency)}) {
+    for (const std::string& json : {"[]"s, "{}"s, fmt::format("[{}]", unknownCurrency)}) {
         Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", json));
         EXPECT_EQ(Cards.FillerRewardsList.size(), shipped) << json;
     }
+    // A card that the game cannot turn up is passed over alone, told of, and the server's others are kept.
+    Reports.clear();
+    Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", fmt::format("[{}, {}]", Card(GoldBar, 1), unknownCurrency)));
+    EXPECT_EQ(Cards.FillerRewardsList.size(), 1u);
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("The entry [1] was refused")));
 }
 
 // The tables come from the download's cache as trees: an amount that is not one refuses its table, and the game's own
@@ -206,7 +286,7 @@ TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid)
     Wheel.UpdateItemConfigToDefault("QV_VIDEO_LOOT");
     const auto shippedWheel = Wheel.GetVideoRewards(false);
     const auto table = [](const char* type, std::string_view json) {
-        return ItemConfig{.Type = type, .Data = Json::ReadOutside<JSONNode>(json, "The item table")};
+        return ItemConfig{.Type = type, .Text = std::string(json)};
     };
     struct Reader {
         const char* Name;
@@ -216,7 +296,9 @@ TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid)
         bool MayLeaveOut = false; ///< whether none sent is sound, and pays none
     };
     const Reader readers[] = {
-        {"a vault", R"([{"cu": "bar-gold", "a": @, "p": 5}])", [&](const ItemConfig& c) { Vaults.UpdateItemConfig(c); },
+        {"a vault",
+         R"([{"cu": "bar-gold", "a": @, "p": 5}, {"cu": "magnet", "a": 1, "p": 1}, {"cu": "plane", "a": 1, "p": 1}])",
+         [&](const ItemConfig& c) { Vaults.UpdateItemConfig(c); },
          [&] { return Vaults.CurrentFreeVaultRewardConfig == Defaults.FreeVaultRewardConfig; }},
         {"a lucky card", R"([{"w": 1, "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": @}]}])",
          [&](const ItemConfig& c) { Cards.UpdateItemConfig(c); },
@@ -234,8 +316,6 @@ TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid)
         reader.Update(table(types[at], std::regex_replace(reader.Table, std::regex("@"), "7")));
         EXPECT_FALSE(reader.IsDefault()) << reader.Name << " of 7";
         for (const HostileForm& form : HostileTo(FieldForm::Amount)) {
-            // The cache writes every number as a text, so that a table's "500" reads as 500.
-            if (form.Json && form.Json->starts_with('"') && std::isdigit(form.Json->at(1))) continue;
             const std::string json = WithHostile(reader.Table, form);
             const JSONNode tree = Json::ReadOutside<JSONNode>(json, "The item table");
             if (reader.MayLeaveOut && !tree[0].HasKey("tA")) continue;
@@ -255,7 +335,8 @@ TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid)
 TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
     std::string yards;
     for (const Customization* yard : Yards.AllYardCustomizations()) {
-        if (YardManager::IsProgressionYardId(yard->Id))
+        // The probed yard's one step is the probe: refused, it leaves the table without the yard.
+        if (YardManager::IsProgressionYardId(yard->Id) && yard->Id != "yard_orrin")
             yards += fmt::format(R"(, {{"id": "{}", "w": 1, "c": "bar-gold", "p": 50}})", yard->Id);
     }
     Characters.CustomizationsManager = &Customizations;
@@ -318,7 +399,7 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
         std::optional<double> Default;
         double Most = Enterprise::Outside::Cap;
     };
-    const char* other = R"({"cu": "bar-gold", "a": 5, "p": 5})";
+    const char* other = R"({"cu": "bar-gold", "a": 5, "p": 5}, {"cu": "magnet", "a": 5, "p": 5})";
     const Field fields[] = {
         {"QV_FREE_VAULT_LOOT", "a vault item's amount",
          fmt::format(R"([{{"cu": "helmet", "a": @, "p": 5}}, {}])", other),
@@ -354,7 +435,8 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
          fmt::format(R"([{{"c": "{}", "r": "magnet", "a": @}}{}])", characterIds.at(0), powers), powerPrice},
         {"QV_YARD_ADDONS", "a yard step's price",
          R"([{"id": "yard_orrin", "w": 1, "c": "bar-gold", "p": @})" + yards + "]",
-         kept(yardStep, [](const YardUpgradeTrackConfig& step) { return step.UpgradeCost; })},
+         // A step priced 0 would be built for nothing.
+         kept(yardStep, [](const YardUpgradeTrackConfig& step) { return step.UpgradeCost; }), 1},
         {"QV_YARD_ADDONS", "a yard step's track",
          R"([{"id": "yard_orrin", "w": @, "c": "bar-gold", "p": 50})" + yards + "]",
          kept(yardStep, [](const YardUpgradeTrackConfig&) { return 1; }), 1, "1"},
@@ -364,7 +446,7 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
          INT_MAX},
     };
     const auto update = [&](const char* type, const std::string& json) {
-        const ItemConfig config{.Type = type, .Data = Json::ReadOutside<JSONNode>(json, "The item table")};
+        const ItemConfig config{.Type = type, .Text = std::string(json)};
         if (config.Type.starts_with("QV_FREE_VAULT")) Vaults.UpdateItemConfig(config);
         if (config.Type.starts_with("QV_LUCKY")) Cards.UpdateItemConfig(config);
         if (config.Type.ends_with("VIDEO_LOOT") || config.Type.starts_with("LOOT_TABLE"))
@@ -397,8 +479,8 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
             Reports.clear();
             update(field.Type, std::regex_replace(field.Table, std::regex("@"), value));
             const std::optional<double> taken = field.Taken();
-            // The cache keeps every number as a text, so "7" is the 7 that it wrote.
-            const std::optional<double> meant = value == R"("7")" ? std::optional(7.0) : Engine::TryParseDouble(value);
+            // A number written as a text is no number: "7" is refused as "x" is.
+            const std::optional<double> meant = Engine::TryParseDouble(value);
             if (!taken || (taken == field.Default && meant != field.Default)) {
                 EXPECT_THAT(Reports, Not(IsEmpty())) << field.Name << " of " << sent;
                 continue;
@@ -415,6 +497,134 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
         "p": 1000000000}, {"cu": "magnet", "a": 5, "p": 1000000000}])");
     EXPECT_EQ(vaultItem(), nullptr);
     EXPECT_THAT(Reports, Contains(HasSubstr("weights add up to more than")));
+}
+
+// Every item table, its list emptied, cut to one entry, missing one, with one twice, with a hole and with an entry that
+// the game does not know, and then used where the game uses it: every vault opened, both wheels spun, the cards
+// turned, every power and yard step priced. Nothing stops, nothing pays or costs nothing, and a list that loses
+// anything is told of.
+TEST_F(LootTest, EveryItemTableInEveryShapeOfItsListServesItsScreens) {
+    AchievementManager achievements;
+    VaultManager unopened;
+    achievements.VaultManager = &unopened;
+    Vaults.AchievementManager = &achievements;
+    for (int opened = 0; opened < 2; ++opened) Vaults.IncrementOpenedVaultCount();
+    Characters.CustomizationsManager = &Customizations;
+    Characters.DefaultGridConfig = &Defaults;
+    Characters.ItemConfigEventManager = &ConfigEvents;
+    Characters.CharacterList = &Engine::Assets::Require<CharacterCustomizationList>("Data/CharacterList");
+    Yards.DefaultGridConfig = &Defaults;
+    Yards.ItemConfigEventManager = &ConfigEvents;
+
+    const auto items = [](std::initializer_list<CurrencyType> kinds) {
+        std::vector<std::string> listed;
+        for (const CurrencyType kind : kinds) listed.push_back(Item(kind, 5, 3));
+        return listed;
+    };
+    std::vector<std::string> yards;
+    for (const Customization* yard : Yards.AllYardCustomizations()) {
+        if (!YardManager::IsProgressionYardId(yard->Id)) continue;
+        for (int track = 1; track <= 2; ++track)
+            yards.push_back(
+                fmt::format(R"({{"id": "{}", "w": {}, "c": "bar-gold", "p": {}}})", yard->Id, track, 40 + track));
+    }
+    std::vector<std::string> powers;
+    for (const std::string& id : Characters.GetAllCharactersIds()) {
+        for (const char* power : {"magnet", "helmet", "plane", "doubler"})
+            powers.push_back(fmt::format(R"({{"c": "{}", "r": "{}", "a": 10}})", id, power));
+    }
+    struct Table {
+        const char* Type;
+        std::vector<std::string> Entries;
+    };
+    const Table tables[] = {
+        {"QV_VAULT_LOOT", items({GoldBar, Magnet, Helmet, Plane})},
+        {"QV_FREE_VAULT_LOOT", items({GoldBar, Magnet, Helmet, Plane})},
+        {"QV_DIAMOND_VAULT_LOOT", items({Diamond, GoldBar, Magnet, Helmet, Plane, Doubler})},
+        {"QV_VIDEO_LOOT",
+         {R"({"id": "bar-gold", "a": 100, "p": 5})", R"({"id": "helmet", "a": 2, "p": 3, "tA": 4})",
+          R"({"id": "diamond", "a": 50, "p": 1, "r": "jackpot"})"}},
+        {"QV_PREMIUM_VIDEO_LOOT", {R"({"id": "diamond", "a": 5, "p": 5})", R"({"id": "plane", "a": 2, "p": 3})"}},
+        {"LOOT_TABLE_MULTIPLIER",
+         {fmt::format(R"({{"w": "{}", "cId": "bar-gold", "m": 2}})", Yards.GetHighestUnlockedYardId()),
+          R"({"w": "yard_pip", "cId": "helmet", "m": 3})"}},
+        {"QV_LUCKYCARDS_LOOT", {Card(GoldBar, 5), Card(Magnet, 3), Card(Diamond, 1), Card(Plane, 2)}},
+        {"QV_YARD_ADDONS", yards},
+        {"QV_CHARACTER_UPGRADES", powers},
+    };
+    const auto use = [&] {
+        for (const VaultOpenType vault : {VaultOpenType::Dynamite, VaultOpenType::Free, VaultOpenType::Diamond}) {
+            const auto loot = Roll(vault);
+            EXPECT_EQ(std::ssize(loot), Vaults.ItemsInVault());
+            for (const auto& [kind, amount] : loot) EXPECT_GE(amount, 1);
+        }
+        for (const bool premium : {false, true}) {
+            for (const auto& reward : Wheel.SelectRandomRewards(8, false, premium).RandomRewards)
+                EXPECT_GE(reward->Value, 1);
+        }
+        for (const auto& card : Cards.SelectFillerRewards(3, false)) EXPECT_GE(card->Value, 1);
+        for (const std::string& id : Characters.GetAllCharactersIds()) {
+            // The levels that a character starts with cost nothing, and are had: the next is never free.
+            for (const CurrencyType power : CharacterManager::PowerTypes) {
+                const int level = Characters.GetPowerLevel(id, power);
+                if (level < Characters.GetMaxPowerLevel(id, power))
+                    EXPECT_GE(Characters.GetPowerPrice(id, power, level), 1) << id;
+            }
+        }
+        const YardUpgradeConfig& prices = Need(Yards.CurrentYardUpgradeConfig);
+        for (const Customization* yard : Yards.AllYardCustomizations()) {
+            if (!prices.ContainsId(yard->Id)) continue;
+            for (const YardUpgradeTrack& track : prices.GetUpgradeTracksById(yard->Id))
+                for (const YardUpgradeTrackConfig& step : track.UpgradeConfig)
+                    EXPECT_GE(step.UpgradeCost, 1) << yard->Id;
+        }
+    };
+    const auto update = [&](const char* type, const std::vector<std::string>& entries) {
+        const ItemConfig config{.Type = type, .Text = fmt::format("[{}]", fmt::join(entries, ", "))};
+        Vaults.UpdateItemConfig(config);
+        Cards.UpdateItemConfig(config);
+        Wheel.UpdateItemConfig(config);
+        if (config.Type.starts_with("QV_YARD")) Yards.UpdateItemConfig(config);
+        if (config.Type.starts_with("QV_CHARACTER")) Characters.UpdateItemConfig(config);
+    };
+    for (const Table& table : tables) update(table.Type, table.Entries);
+    for (const Table& table : tables) {
+        const auto& sound = table.Entries;
+        const std::pair<const char*, std::vector<std::string>> shapes[] = {
+            {"emptied", {}},
+            {"cut to one", {sound.front()}},
+            {"missing one", {sound.begin() + 1, sound.end()}},
+            {"with one twice",
+             [&] {
+                 auto twice = sound;
+                 twice.push_back(sound.front());
+                 return twice;
+             }()},
+            {"with a hole",
+             [&] {
+                 auto holed = sound;
+                 holed.insert(holed.begin() + 1, "null");
+                 return holed;
+             }()},
+            {"with an entry it does not know",
+             [&] {
+                 auto stranger = sound;
+                 stranger.insert(stranger.begin(), R"({"id": "x", "cu": "x", "w": 1, "c": "x", "r": "x", "a": 1,
+                                                      "p": 1, "cId": "x", "pRs": [{"t": "X", "v": "x", "a": 1}]})");
+                 return stranger;
+             }()},
+        };
+        for (const auto& [shape, entries] : shapes) {
+            SCOPED_TRACE(fmt::format("{} {}", table.Type, shape));
+            Reports.clear();
+            update(table.Type, entries);
+            const std::string_view name = shape;
+            if (name == "emptied" || name == "with a hole" || name == "with an entry it does not know")
+                EXPECT_THAT(Reports, Not(IsEmpty()));
+            EXPECT_NO_THROW(use());
+            update(table.Type, sound);
+        }
+    }
 }
 
 TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {
@@ -468,16 +678,15 @@ TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmou
     const std::string yard = Yards.GetHighestUnlockedYardId();
     const auto slices = [&](std::string_view multiplier) {
         const std::string json = fmt::format(R"([{{"w": "{}", "cId": "bar-gold", "m": {}}}])", yard, multiplier);
-        Wheel.UpdateItemConfig({.Type = "LOOT_TABLE_MULTIPLIER", .Data = Json::ReadOutside<JSONNode>(json, "A table")});
+        Wheel.UpdateItemConfig({.Type = "LOOT_TABLE_MULTIPLIER", .Text = json});
         std::set<int> amounts;
         for (const auto& reward : Wheel.SelectRandomRewards(8, true, false).RandomRewards)
             amounts.insert(reward->Value);
         return amounts;
     };
-    // The cache writes every number as a text, so that a table's "1.5" reads as 1.5.
     const std::pair<const char*, int> cases[] = {
         {"1.5", 150},
-        {R"("1.5")", 150},
+        {R"("1.5")", 100},
         {"100", 10000},
         {"0.5", 50},
         {"1e12", 100},
@@ -498,7 +707,7 @@ TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmou
         Reports.clear();
         EXPECT_THAT(slices(multiplier), ElementsAre(amount)) << multiplier;
         if (amount == 100)
-            EXPECT_THAT(Reports, Contains(HasSubstr("multiplier"))) << multiplier;
+            EXPECT_THAT(Reports, Contains(HasSubstr(R"(The entry [0] was refused: "m")"))) << multiplier;
         else
             EXPECT_THAT(Reports, IsEmpty()) << multiplier;
     }

@@ -49,7 +49,7 @@ TEST_F(RouletteEventsTest, AWindowThatLeavesTheCalendarIsRefusedAloneAndTheNextR
         if (hostile.ByLead || hostile.ByDuration) continue; // it runs from its start to its end
         Deliver(
             fmt::format(R"({{"ext": {{"dREs": [{{"sT": {}, "eT": {}}}, {}]}}}})", hostile.Start, hostile.End, good));
-        EXPECT_EQ(Doubler.StartTime, start.WithKind(DateTimeKind::Utc)) << hostile.Name;
+        EXPECT_EQ(Doubler.StartTime, EventTime::OnLocalClock(millis(start))) << hostile.Name;
         EXPECT_GT(Faults(), reports) << hostile.Name;
         reports = Faults();
     }
@@ -62,27 +62,35 @@ TEST_F(RouletteEventsTest, APremiumCharacterThatTheWheelCannotShowCostsItsSectio
     CharacterManager characters;
     characters.CustomizationsManager = &player.Customizations;
     characters.PersistenceManager = &Persistence();
-    Premium.CharacterManager = &characters;
-    Premium.BackendConfigurationManager = &Configuration();
-    Premium.ItemConfigEventManager = &ItemEvents;
-    Premium.MainExecutor = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>().Get();
-    Premium.Init();
+    const auto executor = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
 
     const auto millis = [](DateTime date) { return date.WithKind(DateTimeKind::Utc).ToUnixMilliseconds(); };
-    const auto character = [](const char* id, int probability = 300) {
+    const auto character = [](const char* id, std::string_view probability = "300") {
         return fmt::format(R"({{"id": "{}", "p": {}, "iU": "https://content.brisklane.example/Roulette/{}.svg"}})", id,
                            probability, id);
     };
     const std::string sound = character("police_lumi") + ", " + character("gymnast_lumi");
-    for (const std::string& stranger : {character("no_such_runner"), character("police_lumi", 900),
-                                        character("gymnast_lumi", 0), std::string(R"({"p": 300, "iU": "a"})")}) {
+    // A chance that is no whole number, or is written as a text, or lies past the wheel's thousand, is the
+    // character's alone too, as is a hole in the list.
+    for (const std::string& stranger :
+         {character("no_such_runner"), character("police_lumi", "900"), character("gymnast_lumi", "0"),
+          std::string(R"({"p": 300, "iU": "a"})"), character("police_bodo", "400.5"),
+          character("police_bodo", R"("300")"), character("police_bodo", "1001"), character("police_bodo", "null"),
+          std::string("null")}) {
         SCOPED_TRACE(stranger);
+        // A manager of its own for each, so that none shows the wheel that the last document left.
+        PremiumRouletteEventManager premium;
+        premium.CharacterManager = &characters;
+        premium.BackendConfigurationManager = &Configuration();
+        premium.ItemConfigEventManager = &ItemEvents;
+        premium.MainExecutor = executor.Get();
+        premium.Init();
         Reports.clear();
         Deliver(fmt::format(R"({{"ext": {{"rEs": [{{"sT": {}, "eT": {}, "cs": [{}, {}], "fS": true}}]}}}})",
                             millis(Clock::Now() - TimeSpan::FromHours(1)), millis(Clock::Now() + TimeSpan::FromDays(1)),
                             sound, stranger));
         std::vector<std::string> shown;
-        for (const auto& prize : Premium.EventUnlockableCharacters()) shown.push_back(prize->CharacterId);
+        for (const auto& prize : premium.EventUnlockableCharacters()) shown.push_back(prize->CharacterId);
         EXPECT_EQ(shown, (std::vector<std::string>{"police_lumi", "gymnast_lumi"}));
         EXPECT_EQ(Reports.size(), 1u) << "told of once";
     }

@@ -218,7 +218,7 @@ TEST_F(DailyContestManagerTest, PrizesThatPayNothingAreReportedAndTheContestKeep
     for (const char* prizes :
          {R"("pRs": [{"a": 0, "v": "bar-gold"}, {"a": 0, "v": "bar-gold"}, {"a": 0, "v": "bar-gold"}])",
           R"("pRs": [{"a": 300, "v": "bar-gold"}, {"a": 0, "v": "bar-gold"}])",
-          R"("rs": [{"a": 0, "cT": "diamond"}])"}) {
+          R"("rs": [{"a": 0, "cT": "diamond"}, {"a": 1, "cT": "diamond"}])"}) {
         Reports.clear();
         Deliver(
             fmt::format(R"({{"ext": {{"pR": {{"hOOS": 12, "dSs": {{"survivor": {{"pIDs": 5, {}}}}}}}}}}})", prizes));
@@ -228,9 +228,79 @@ TEST_F(DailyContestManagerTest, PrizesThatPayNothingAreReportedAndTheContestKeep
         EXPECT_EQ(survival->PriceAmount, 5) << prizes;
         EXPECT_THAT(Reports, testing::ElementsAre(testing::HasSubstr("The daily contest's prizes"))) << prizes;
     }
-    Deliver(R"({"ext": {"pR": {"hOOS": 12, "dSs": {"survivor": {"pIDs": 5, "pRs": [{"a": 9, "v": "diamond"}]}}}}})");
-    ASSERT_EQ(survival->RewardsList.size(), 1);
+    Deliver(R"({"ext": {"pR": {"hOOS": 12, "dSs": {"survivor": {"pIDs": 5, "pRs": [{"a": 9, "v": "diamond"},
+        {"a": 4, "v": "dynamite"}]}}}}})");
+    ASSERT_EQ(survival->RewardsList.size(), 2);
     EXPECT_EQ(survival->RewardsList[0]->Amount, 9);
+}
+
+// A difficulty that its contest cannot play (a time trial without a time for each track that the days take in turn, a
+// price of nothing, no prize, a prize in no currency) keeps the contest's own terms, reported, and the other
+// difficulties keep the server's.
+TEST_F(DailyContestManagerTest, ADifficultyThatCannotBePlayedKeepsItsOwnTermsAndTheOthersTheServers) {
+    const DailyContestConfiguration& own = *Defaults.DailyContestConfig;
+    const std::vector<float> ownTimes = own.EasyDifficulty->Times;
+    ASSERT_EQ(ownTimes.size(), DailyContestManager::NumberOfTracks);
+    const char* const hard = R"("hard": {"tTBs": [40, 41, 42], "pIDs": 8, "pRs": [{"a": 3, "v": "diamond"}]})";
+    const char* const unplayable[] = {
+        R"({"tTBs": [70], "pIDs": 2})",
+        R"({"tTBs": [], "pIDs": 2})",
+        R"({"tTBs": null, "pIDs": 2})",
+        R"({"pIDs": 2})",
+        R"({"tTBs": [70, 66], "pIDs": 2})",
+        R"({"tTBs": [70, null, 62], "pIDs": 2})",
+        R"({"tTBs": [70, 66, "62"], "pIDs": 2})",
+        R"({"tTBs": [70, 66, 62], "pIDs": 0})",
+        R"({"tTBs": [70, 66, 62], "pIDs": 2, "pRs": []})",
+        R"(null)",
+        R"([])",
+    };
+    for (const char* easy : unplayable) {
+        UserPrefs::Clear();
+        Reports.clear();
+        Deliver(fmt::format(R"({{"ext": {{"pR": {{"hOOS": 12, "dSs": {{"easy": {}, {}}}}}}}}})", easy, hard));
+        ASSERT_NO_THROW(Launch()) << easy;
+        const DailyContestConfiguration& terms = *Manager->Configuration();
+        ASSERT_NE(terms.EasyDifficulty, nullptr) << easy;
+        EXPECT_EQ(terms.EasyDifficulty->Times, ownTimes) << easy;
+        EXPECT_EQ(terms.EasyDifficulty->PriceAmount, own.EasyDifficulty->PriceAmount) << easy;
+        EXPECT_EQ(terms.EasyDifficulty->RewardsList.size(), own.EasyDifficulty->RewardsList.size()) << easy;
+        for (int track = 0; track < DailyContestManager::NumberOfTracks; ++track)
+            EXPECT_NO_THROW(terms.EasyDifficulty->GetTimeForTrack(track)) << easy;
+        EXPECT_EQ(terms.HardDifficulty->Times, (std::vector<float>{40, 41, 42})) << easy;
+        EXPECT_EQ(terms.HardDifficulty->PriceAmount, 8) << easy;
+        // null is no difficulty sent, which keeps the contest's own without a word.
+        if (std::string_view(easy) != "null") EXPECT_FALSE(Reports.empty()) << easy << " taken without a word";
+    }
+    // Prizes that name no currency are refused alone: the difficulty keeps its own prizes and the server's times.
+    for (const char* prizes : {R"([{"a": 5, "v": "ruby"}])", R"([{"a": 5}])", R"([{"a": 5, "v": ""}])"}) {
+        Reports.clear();
+        Deliver(fmt::format(
+            R"({{"ext": {{"pR": {{"hOOS": 12, "dSs": {{"easy": {{"tTBs": [70, 66, 62], "pIDs": 2, "pRs": {}}}}}}}}}}})",
+            prizes));
+        const TimeTrialOfferData& easy = *Manager->Configuration()->EasyDifficulty;
+        EXPECT_EQ(easy.Times, (std::vector<float>{70, 66, 62})) << prizes;
+        ASSERT_EQ(easy.RewardsList.size(), own.EasyDifficulty->RewardsList.size()) << prizes;
+        for (std::size_t place = 0; place < easy.RewardsList.size(); ++place)
+            EXPECT_EQ(easy.RewardsList[place]->CurrencyId, own.EasyDifficulty->RewardsList[place]->CurrencyId);
+        EXPECT_THAT(Reports, testing::ElementsAre(testing::HasSubstr("which is no currency"))) << prizes;
+    }
+}
+
+TEST_F(DailyContestManagerTest, ASurvivalRunWithoutAPrizeForEachOfItsFirstStagesKeepsItsOwn) {
+    const auto survival = Manager->Configuration()->SurvivalDifficulty;
+    const std::size_t own = survival->RewardsList.size();
+    ASSERT_GE(own, 2u);
+    for (const char* prizes :
+         {R"("pRs": [])", R"("pRs": [{"a": 9, "v": "diamond"}])", R"("rs": [{"a": 9, "cT": "diamond"}])"}) {
+        Reports.clear();
+        Deliver(
+            fmt::format(R"({{"ext": {{"pR": {{"hOOS": 12, "dSs": {{"survivor": {{"pIDs": 5, {}}}}}}}}}}})", prizes));
+        ASSERT_EQ(survival->RewardsList.size(), own) << prizes;
+        // The third checkpoint pays the first two prizes.
+        EXPECT_EQ(survival->GetRewardsByNumberOfCheckpointPassed(3).size(), 2u) << prizes;
+        EXPECT_FALSE(Reports.empty()) << prizes;
+    }
 }
 
 } // namespace

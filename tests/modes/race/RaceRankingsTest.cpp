@@ -13,12 +13,14 @@
 #include "modes/rest/ApiClient.h"
 #include "platform/analytics/TrackingManager.h"
 #include "player/TutorialManager.h"
+#include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
 #include "support/HostileForms.h"
 #include "support/ReportLog.h"
+#include "support/WiredPlayer.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -464,6 +466,47 @@ TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
     Weekly.SetRewardToClaim(JSON::Parse("[" + paid + R"(, {"tId": "w2", "t": 0, "pRs": [{"v": "diamond", "a": 5}]}])"));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward);
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w2");
+}
+
+// The list of the tournaments paid is kept twice: either copy damaged alone, in any shape or gone, a reply that names
+// a tournament paid already pays nothing again; both damaged, no reply is taken until the list is whole.
+TEST_F(RaceRankingsTest, ADamagedListOfTheTournamentsPaidPaysNoRewardAgain) {
+    WiredPlayer player(Persistence(), Timing());
+    Weekly.CurrencyManager = &player.Currencies;
+    const auto diamonds = [&] { return player.Currencies.CurrencyState()->GetBalance("diamond"); };
+    Configure(Tournament("w2", -1, 100), "null");
+    const std::string reply = R"([{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]}])";
+    const auto replied = [&] {
+        Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+        Weekly.SetRewardToClaim(JSON::Parse(reply));
+        Weekly.GiveReward();
+    };
+    replied();
+    const int paid = diamonds();
+    ASSERT_EQ(paid, 50);
+
+    std::string many = R"(["w0")";
+    for (int id = 0; id < 300; ++id) many += fmt::format(R"(, "unknown-{}")", id);
+    const std::string copy = "StoredKeys.Copy." + std::string(WeeklyRacingManager::PaidTournamentsKey);
+    for (const std::string& key : {std::string(WeeklyRacingManager::PaidTournamentsKey), copy}) {
+        const std::optional<std::string> shapes[] = {"7", "[]", "{}", R"(["unknown-id"])", many + "]", std::nullopt};
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(key + " = " + shape.value_or("(gone)").substr(0, 20));
+            if (shape)
+                UserPrefs::SetString(key, *shape);
+            else
+                UserPrefs::Remove(key);
+            replied();
+            EXPECT_EQ(diamonds(), paid);
+            EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
+        }
+    }
+
+    UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, "7");
+    UserPrefs::SetString(copy, many + "]");
+    replied();
+    EXPECT_EQ(diamonds(), paid) << "both damaged";
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << "the reply waits for a whole list";
 }
 
 // The id of a claim is stored among those paid and compared with every later reply's: one of no sense is refused at

@@ -19,7 +19,8 @@ JSON_KEYS(RouletteCharacter) {
 JSON_KEYS(PremiumRouletteEvent) {
     keys.AddAs<Json::Signed>("sT", &PremiumRouletteEvent::StartingTime);
     keys.AddAs<Json::Signed>("eT", &PremiumRouletteEvent::EndingTime);
-    keys.Add("cs", &PremiumRouletteEvent::Characters);
+    // A character that the wheel cannot draw costs its own section alone, never the event.
+    keys.AddAs<Json::Refusing>("cs", &PremiumRouletteEvent::Characters);
     keys.Add("fS", &PremiumRouletteEvent::FreeSpin);
 }
 

@@ -44,14 +44,19 @@ void CheckCascadeDeals(const std::string& path, const Config::LiveOpsCascadeOffe
     if (offer.CycleStartDealIndex < 0 || offer.CycleStartDealIndex >= std::ssize(deals))
         mistakes.push_back(
             fmt::format("{}.json:1: the road goes on from deal {}, which it lacks", path, offer.CycleStartDealIndex));
-    for (const auto& deal : deals)
-        for (const auto& reward : Json::OrEmpty(deal.Rewards)) {
+    for (const auto& deal : deals) {
+        if (!deal) {
+            mistakes.push_back(fmt::format("{}.json:1: a deal that cannot be claimed", path));
+            continue;
+        }
+        for (const auto& reward : Json::OrEmpty(deal->Rewards)) {
             const std::string type = reward.Type.value_or("");
             const std::string value = reward.Value.value_or("");
             const bool known = type == "CURRENCY" ? BrskCurrencyManager::IsValidCurrency(value)
                                                   : type == "ADDON" && (IsVaultOrCards(value) || IsCharacter(value));
             if (!known) mistakes.push_back(fmt::format("{}.json:1: unknown reward {} {}", path, type, value));
         }
+    }
 }
 
 void CheckRouletteConfiguration(const std::string& path, const Config::RouletteProgressionBackendConfig& bar,

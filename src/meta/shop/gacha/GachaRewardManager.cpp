@@ -1,8 +1,10 @@
 #include "meta/shop/gacha/GachaRewardManager.h"
 
+#include "config/records/ItemTableRecords.h"
 #include "data/ItemConfig.h"
 #include "data/common/DefaultGridConfig.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/WeightedDraw.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -33,7 +35,7 @@ void GachaRewardManager::Init() {
 
 void GachaRewardManager::UpdateItemConfig(const ItemConfig& config) {
     try {
-        ParseGachaLootConfig(config.Data);
+        ParseGachaLootConfig(Config::LuckyCardEntry::Read(config.Text, "The item table \"QV_LUCKYCARDS_LOOT\""));
         ItemConfigEventManager->AddSuccessEvent(config);
     } catch (const Engine::Error& refused) {
         ItemConfigEventManager->AddRefusedEvent(config, refused);
@@ -42,33 +44,41 @@ void GachaRewardManager::UpdateItemConfig(const ItemConfig& config) {
 }
 
 void GachaRewardManager::UpdateItemConfigToDefault(const std::string&) {
-    ParseGachaLootConfig(Json::ReadContent<JSONNode>(Need(DefaultGridConfig->LuckyCardsConfig)));
+    ParseGachaLootConfig(
+        Json::ReadContent<std::vector<Config::LuckyCardEntry>>(Need(DefaultGridConfig->LuckyCardsConfig)));
 }
 
-void GachaRewardManager::ParseGachaLootConfig(const JSONNode& json) {
-    FillerRewardsList.clear();
-    SkinsRewardsList.clear();
-    for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
-        const auto weight = static_cast<float>(entry["w"].AsFraction(Outside::AmountBounds, "A lucky card's weight"));
-        if (entry["pRs"].Count() == 0) continue;
-        const JSONNode prize = entry["pRs"][0];
-        const int amount = prize["a"].AsAmount("A lucky card's amount");
-        const std::string id = prize["v"].Value();
+void GachaRewardManager::ParseGachaLootConfig(const std::vector<Config::LuckyCardEntry>& entries) {
+    GachaRewards fillers;
+    GachaRewards skins;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Config::LuckyCardEntry& entry = entries[index];
+        const auto refuse = [&](std::string_view reason) {
+            Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", reason));
+        };
         // A weight so near 0 that its float holds none is never drawn, as one of 0 is.
-        if (weight <= 0 || amount < 1) {
-            Outside::Refuse(fmt::format("A lucky card of the item table, {} {}", amount, Outside::Shown(id)),
-                            Outside::RefusedError(weight <= 0 ? "it is never drawn" : "it pays nothing"));
+        if (entry.Weight <= 0) {
+            refuse("it is never drawn");
             continue;
         }
-
-        if (prize["t"].Value() == "CURRENCY") {
-            FillerRewardsList.push_back(CurrencyReward(weight, amount, id));
-        } else if (prize["t"].Value() == "UNLOCK") {
-            SkinsRewardsList.push_back(
-                std::make_shared<GachaReward>(GachaReward{weight, amount, CurrencyType::None, id}));
+        if (entry.Prizes.empty()) {
+            refuse("it turns up no prize");
+            continue;
+        }
+        const Config::LuckyCardPrize& prize = entry.Prizes.front();
+        if (prize.Type == "CURRENCY" && BrskCurrencyManager::IsValidCurrency(prize.Value)) {
+            fillers.push_back(CurrencyReward(entry.Weight, prize.Amount, prize.Value));
+        } else if (prize.Type == "UNLOCK") {
+            skins.push_back(std::make_shared<GachaReward>(
+                GachaReward{entry.Weight, prize.Amount, CurrencyType::None, prize.Value}));
+        } else {
+            refuse(fmt::format("its prize {:?} of {:?} is unknown", Outside::Shown(prize.Value),
+                               Outside::Shown(prize.Type)));
         }
     }
-    if (FillerRewardsList.empty()) throw Engine::FormatError("No lucky cards defined");
+    if (fillers.empty()) throw Engine::FormatError("No lucky cards defined");
+    FillerRewardsList = std::move(fillers);
+    SkinsRewardsList = std::move(skins);
 }
 
 GachaRewards GachaRewardManager::SelectFillerRewards(int rewardsNeeded, bool ignoreCurrencyDuplicates) const {

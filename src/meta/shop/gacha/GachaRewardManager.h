@@ -5,6 +5,10 @@
 
 namespace Korvalen::Brisklane {
 
+namespace Config {
+struct LuckyCardEntry;
+}
+
 class BrskCurrencyManager;
 class CharacterManager;
 class ItemConfigEventManager;
@@ -44,7 +48,7 @@ public:
     void UnlockCharacter(const std::string& characterId, const JSONNode& bqEventData);
 
 private:
-    void ParseGachaLootConfig(const JSONNode& json);
+    void ParseGachaLootConfig(const std::vector<Config::LuckyCardEntry>& entries);
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,5 +1,6 @@
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/rewards/RewardData.h"
 #include "data/shop/IapBundlesList.h"
@@ -85,7 +86,8 @@ void BrskPurchasingManager::UnlockMegaSale() {
 }
 
 void BrskPurchasingManager::UnlockBundleWithDiamondsOnce(const char* prefKey, const IapBundleRewards* bundle) {
-    if (UserPrefs::GetBool(prefKey)) return;
+    // A damaged mark reads as granted: the diamonds are paid once.
+    if (SavedDataDamage::ReadFlag(UserPrefs::Preferences(), prefKey, true)) return;
     UnlockBundle(bundle);
     CurrencyManager->AdjustCurrency(BrskCurrencyManager::DiamondCurrencyId, BundleDiamonds, true, true);
     UserPrefs::SetBool(prefKey, true);

@@ -58,7 +58,7 @@ bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTim
     StartTime = window.Start;
     EndTime = window.End;
     _scheduledStart = scheduled->Start;
-    met.Meet({}, startingTime, EntryKind, entry);
+    met.Meet({}, startingTime, window, endingTime, EntryKind, entry);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "meta/shop/roulette/VideoRewardManager.h"
 
+#include "config/records/ItemTableRecords.h"
 #include "data/ItemConfig.h"
 #include "data/common/CachedSprite.h"
 #include "data/common/DefaultGridConfig.h"
@@ -22,8 +23,12 @@ constexpr const char* LootId = "QV_VIDEO_LOOT";
 constexpr const char* PremiumLootId = "QV_PREMIUM_VIDEO_LOOT";
 constexpr const char* MultipliersId = "LOOT_TABLE_MULTIPLIER";
 
-CurrencyType CurrencyOf(const JSONNode& id) {
-    return BrskCurrencyManager::CurrencyById(id.Value()).CurrencyType;
+/// The currency that `id` names, or none, reported as the refusal of the table's entry at `index`.
+std::optional<CurrencyType> KnownCurrency(const std::string& id, std::size_t index) {
+    if (BrskCurrencyManager::IsValidCurrency(id)) return BrskCurrencyManager::CurrencyById(id).CurrencyType;
+    Outside::Refuse(fmt::format("The entry [{}]", index),
+                    Outside::RefusedError("the currency {:?} is unknown", Outside::Shown(id)));
+    return std::nullopt;
 }
 
 std::shared_ptr<VideoReward> SmallestTokenReward(const VideoRewardList& table) {
@@ -45,10 +50,12 @@ void VideoRewardManager::Init() {
 void VideoRewardManager::UpdateItemConfig(const ItemConfig& config) {
     try {
         if (config.Type == MultipliersId) {
+            const auto entries = Config::YardMultiplierEntry::Read(config.Text, "The yards' multipliers");
             RewardMultipliersPerYard.clear();
-            AppendMultipliers(config.Data);
+            AppendMultipliers(entries);
         } else {
-            LoadLootTable(config.Data, config.Type == PremiumLootId);
+            LoadLootTable(Config::WheelSliceEntry::Read(config.Text, fmt::format("The item table {:?}", config.Type)),
+                          config.Type == PremiumLootId);
         }
         ItemConfigEventManager->AddSuccessEvent(config);
     } catch (const Engine::Error& refused) {
@@ -65,31 +72,29 @@ void VideoRewardManager::UpdateItemConfigToDefault(const std::string& itemId) {
         _currentPremiumVideoRewardConfig = DefaultGridConfig->PremiumVideoRewardConfig;
         PremiumJackpotVideoReward = DefaultGridConfig->PremiumJackpotVideoReward;
     } else if (itemId == MultipliersId) {
-        AppendMultipliers(Json::ReadContent<JSONNode>(Need(DefaultGridConfig->MultiplierLootConfig)));
+        RewardMultipliersPerYard.clear();
+        AppendMultipliers(
+            Json::ReadContent<std::vector<Config::YardMultiplierEntry>>(Need(DefaultGridConfig->MultiplierLootConfig)));
     }
 }
 
-void VideoRewardManager::LoadLootTable(const JSONNode& json, bool premium) {
+void VideoRewardManager::LoadLootTable(const std::vector<Config::WheelSliceEntry>& entries, bool premium) {
     const auto table = std::make_shared<VideoRewardConfig>();
     auto jackpot = std::make_shared<VideoReward>();
-    for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
-        const auto weight = static_cast<float>(entry["p"].AsFraction(Outside::AmountBounds, "A video reward's weight"));
-        const int amount = entry["a"].AsAmount("A video reward's amount");
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Config::WheelSliceEntry& entry = entries[index];
         // A weight so near 0 that its float holds none is never drawn, as one of 0 is.
-        if (weight <= 0 || amount < 1) {
-            Outside::Refuse(
-                fmt::format("A slice of the item table, {} {}", amount, Outside::Shown(entry["id"].Value())),
-                Outside::RefusedError(weight <= 0 ? "it is never drawn" : "it pays nothing"));
+        if (entry.Weight <= 0) {
+            Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("it is never drawn"));
             continue;
         }
-        // A reward that pays no tokens leaves them out.
-        const int tokens = entry.HasKey("tA") ? entry["tA"].AsAmount("A video reward's tokens") : 0;
-
-        auto reward = std::make_shared<VideoReward>(weight, amount, CurrencyOf(entry["id"]), nullptr, tokens);
-        if (entry["r"].Value() == "jackpot") {
+        const std::optional<CurrencyType> currency = KnownCurrency(entry.Currency, index);
+        if (!currency) continue;
+        auto reward = std::make_shared<VideoReward>(entry.Weight, entry.Amount, *currency, nullptr, entry.Tokens);
+        if (entry.Role == "jackpot") {
             jackpot = reward;
-        } else if (const auto yardId = entry["y"].Text()) {
-            table->VideoRewardsByYardAbTest[*yardId].push_back(reward);
+        } else if (entry.YardId) {
+            table->VideoRewardsByYardAbTest[*entry.YardId].push_back(reward);
         } else {
             table->VideoRewards.push_back(reward);
         }
@@ -106,21 +111,11 @@ void VideoRewardManager::LoadLootTable(const JSONNode& json, bool premium) {
     (premium ? PremiumJackpotVideoReward : JackpotVideoReward) = jackpot;
 }
 
-void VideoRewardManager::AppendMultipliers(const JSONNode& json) {
-    for (const JSONNode& entry : SimpleJsonUtils::EnsureJsonArray(json).Childs()) {
-        if (!entry.IsObject() || !entry["w"] || !entry["cId"]) {
-            Outside::Refuse("An entry of the yards' multipliers",
-                            Outside::RefusedError("it names no yard or no currency"));
-            continue;
-        }
-        try {
-            // A yard's multiplier scales every slice of its wheel: past its bound, one video would fill the balance.
-            const auto multiplier =
-                static_cast<float>(entry["m"].AsFraction(Outside::FactorBounds, "A yard's reward multiplier"));
-            RewardMultipliersPerYard[entry["w"].Value()].push_back({CurrencyOf(entry["cId"]), multiplier});
-        } catch (const Outside::RefusedError& refused) {
-            Outside::Refuse(fmt::format("The multiplier of the yard {:?}", entry["w"].Value()), refused);
-        }
+void VideoRewardManager::AppendMultipliers(const std::vector<Config::YardMultiplierEntry>& entries) {
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Config::YardMultiplierEntry& entry = entries[index];
+        if (const auto currency = KnownCurrency(entry.Currency, index))
+            RewardMultipliersPerYard[entry.YardId].push_back({*currency, static_cast<float>(entry.Multiplier)});
     }
 }
 

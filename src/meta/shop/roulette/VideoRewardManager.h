@@ -5,6 +5,10 @@
 #include "player/ConfigDispatcher.h"
 
 namespace Korvalen::Brisklane {
+namespace Config {
+struct WheelSliceEntry;
+struct YardMultiplierEntry;
+} // namespace Config
 
 class MetaDiggingEvent;
 class ItemConfigEventManager;
@@ -44,8 +48,8 @@ public:
 
 private:
     std::vector<std::string> ProgressionYardIds() const;
-    void LoadLootTable(const Enterprise::JSONNode& json, bool premium);
-    void AppendMultipliers(const Enterprise::JSONNode& json);
+    void LoadLootTable(const std::vector<Config::WheelSliceEntry>& entries, bool premium);
+    void AppendMultipliers(const std::vector<Config::YardMultiplierEntry>& entries);
     std::shared_ptr<VideoReward> TakeForcedTokenReward(const VideoRewardList& table);
 
     std::shared_ptr<VideoRewardConfig> _currentVideoRewardConfig;

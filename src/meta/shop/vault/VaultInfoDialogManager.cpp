@@ -1,6 +1,7 @@
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Enum.h"
@@ -103,6 +104,12 @@ VaultInfoDialogManager::Items& VaultInfoDialogManager::PreviewOf(VaultType vault
 
 namespace {
 
+/// How many items a vault of the kind holds.
+std::size_t ItemsHeld(VaultManager& vaults, VaultType vaultType) {
+    const OpenTypeScope scope(vaults, PreviewTypeOf(vaultType), VaultOpenType::None);
+    return static_cast<std::size_t>(std::max(vaults.ItemsInVault(), 0));
+}
+
 /// A stored item of a preview, which the vault pays as it is: none, reported, for one that holds no currency of the
 /// game or no amount, as a damaged save may.
 std::optional<VaultItem> StoredItem(const JSONNode& entry, const char* key) {
@@ -123,8 +130,13 @@ void VaultInfoDialogManager::LoadCurrentVaultItems(VaultType vaultType) {
     preview.clear();
     // A preview damaged a thousand times over is told of as one stored document's refusals are.
     const Outside::RecordChecks checks(fmt::format("The stored \"{}\"", KeyOf(vaultType)));
-    for (const JSONNode& entry : UserPrefs::GetJson(KeyOf(vaultType)).Childs()) {
-        if (const auto item = StoredItem(entry, KeyOf(vaultType))) preview.push_back(*item);
+    const std::vector<JSONNode> entries = UserPrefs::GetJson(KeyOf(vaultType)).Childs();
+    // The vault pays what its preview shows: one that holds more than a vault of its kind is damaged whole.
+    if (!Enterprise::SavedDataDamage::IsLongerThanItsKind(KeyOf(vaultType), entries.size(),
+                                                          ItemsHeld(*VaultManager, vaultType))) {
+        for (const JSONNode& entry : entries) {
+            if (const auto item = StoredItem(entry, KeyOf(vaultType))) preview.push_back(*item);
+        }
     }
     if (preview.empty()) Generate(vaultType);
 }

@@ -1,0 +1,113 @@
+#include "config/records/ItemTableRecords.h"
+
+#include "foundation/json/OutsideForms.h"
+
+namespace Korvalen::Brisklane::Config {
+
+namespace {
+
+/// A whole number that pays, prices or weighs something, and so is at least 1: an item of 0 pays nothing, a weight of
+/// 0 is never drawn and a step priced 0 would be built for nothing. A record without it is refused.
+template <class T>
+struct AtLeastOne {
+    static constexpr bool IsRequired = true;
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Json::Writer& writer, T value) { Json::Form<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) {
+        return static_cast<T>(Enterprise::Outside::Paid(Json::Detail::AmountOf(value, "an amount"), "it"));
+    }
+};
+
+/// A factor that multiplies a reward, within the bounds that keep one video from filling a balance.
+template <class T>
+using Factor = Json::Detail::FractionForm<T, Json::Detail::FractionRule::Interval, &Enterprise::Outside::FactorBounds>;
+
+template <class Entry>
+std::vector<Entry> ReadTable(std::string_view text, std::string_view what) {
+    const Json::Value document = Json::ReadOutside<Json::Value>(text, what);
+    if (!document.IsObject()) return Json::ReadOutside<std::vector<Entry>>(text, what);
+    // A table of one entry may be written as the entry alone, as the tables have long been written.
+    const Json::OutsideDocument outside(what);
+    Entry entry{};
+    if (Json::Detail::KeepUnlessRefused(entry, [&] { return Json::Form<Entry>::Read(document); })) return {entry};
+    return {};
+}
+
+} // namespace
+
+JSON_KEYS(VaultLootEntry) {
+    keys.AddAs<Json::Id>("cu", &VaultLootEntry::Currency);
+    keys.AddAs<AtLeastOne>("a", &VaultLootEntry::Amount);
+    keys.AddAs<AtLeastOne>("p", &VaultLootEntry::Weight);
+}
+
+std::vector<VaultLootEntry> VaultLootEntry::Read(std::string_view text, std::string_view what) {
+    return ReadTable<VaultLootEntry>(text, what);
+}
+
+JSON_KEYS(WheelSliceEntry) {
+    keys.AddAs<Json::Id>("id", &WheelSliceEntry::Currency);
+    keys.AddAs<AtLeastOne>("a", &WheelSliceEntry::Amount);
+    keys.AddAs<Json::Amount>("p", &WheelSliceEntry::Weight);
+    // A slice that pays no tokens leaves them out.
+    keys.AddAs<Json::IfAbsent<0>::Amount>("tA", &WheelSliceEntry::Tokens);
+    keys.Add("r", &WheelSliceEntry::Role);
+    keys.Add("y", &WheelSliceEntry::YardId);
+}
+
+std::vector<WheelSliceEntry> WheelSliceEntry::Read(std::string_view text, std::string_view what) {
+    return ReadTable<WheelSliceEntry>(text, what);
+}
+
+JSON_KEYS(YardMultiplierEntry) {
+    keys.AddAs<Json::Id>("w", &YardMultiplierEntry::YardId);
+    keys.AddAs<Json::Id>("cId", &YardMultiplierEntry::Currency);
+    keys.AddAs<Factor>("m", &YardMultiplierEntry::Multiplier);
+}
+
+std::vector<YardMultiplierEntry> YardMultiplierEntry::Read(std::string_view text, std::string_view what) {
+    return ReadTable<YardMultiplierEntry>(text, what);
+}
+
+JSON_KEYS(LuckyCardPrize) {
+    keys.AddAs<Json::Id>("t", &LuckyCardPrize::Type);
+    keys.AddAs<Json::Id>("v", &LuckyCardPrize::Value);
+    keys.AddAs<AtLeastOne>("a", &LuckyCardPrize::Amount);
+}
+
+JSON_KEYS(LuckyCardEntry) {
+    keys.AddAs<Json::Amount>("w", &LuckyCardEntry::Weight);
+    // A refused prize refuses its card, as a card turns up its first.
+    keys.Add("pRs", &LuckyCardEntry::Prizes);
+}
+
+std::vector<LuckyCardEntry> LuckyCardEntry::Read(std::string_view text, std::string_view what) {
+    return ReadTable<LuckyCardEntry>(text, what);
+}
+
+JSON_KEYS(YardStepEntry) {
+    keys.AddAs<Json::Id>("id", &YardStepEntry::YardId);
+    // Counted from 1; its reader holds it to the tracks that a yard has.
+    keys.AddAs<Json::Amount>("w", &YardStepEntry::Track);
+    keys.AddAs<Json::Id>("c", &YardStepEntry::Currency);
+    keys.AddAs<AtLeastOne>("p", &YardStepEntry::Price);
+    keys.Add("rVE", &YardStepEntry::VideoEnabled);
+    keys.AddAs<Json::Signed>("pr", &YardStepEntry::VideoPriority);
+}
+
+std::vector<YardStepEntry> YardStepEntry::Read(std::string_view text, std::string_view what) {
+    return ReadTable<YardStepEntry>(text, what);
+}
+
+JSON_KEYS(PowerLevelEntry) {
+    keys.AddAs<Json::Id>("c", &PowerLevelEntry::CharacterId);
+    keys.AddAs<Json::Id>("r", &PowerLevelEntry::Power);
+    // 0 for a level that the character starts with; the table's reader refuses one priced 0 after a paid one.
+    keys.AddAs<Json::Amount>("a", &PowerLevelEntry::Price);
+}
+
+std::vector<PowerLevelEntry> PowerLevelEntry::Read(std::string_view text, std::string_view what) {
+    return ReadTable<PowerLevelEntry>(text, what);
+}
+
+} // namespace Korvalen::Brisklane::Config
