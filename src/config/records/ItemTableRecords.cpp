@@ -53,6 +53,8 @@ JSON_KEYS(WheelSliceEntry) {
     keys.AddAs<Json::IfAbsent<0>::Amount>("tA", &WheelSliceEntry::Tokens);
     keys.Add("r", &WheelSliceEntry::Role);
     keys.Add("y", &WheelSliceEntry::YardId);
+    // A weight so near 0 that its float holds none is never drawn, as one of 0 is.
+    keys.Needs("a weight that can be drawn", [](const WheelSliceEntry& slice) { return slice.Weight > 0; });
 }
 
 std::vector<WheelSliceEntry> WheelSliceEntry::Read(std::string_view text, std::string_view what) {
@@ -79,6 +81,8 @@ JSON_KEYS(LuckyCardEntry) {
     keys.AddAs<Json::Amount>("w", &LuckyCardEntry::Weight);
     // A refused prize refuses its card, as a card turns up its first.
     keys.Add("pRs", &LuckyCardEntry::Prizes);
+    keys.Needs("a weight that can be drawn", [](const LuckyCardEntry& card) { return card.Weight > 0; });
+    keys.Needs("a prize to turn up", [](const LuckyCardEntry& card) { return !card.Prizes.empty(); });
 }
 
 std::vector<LuckyCardEntry> LuckyCardEntry::Read(std::string_view text, std::string_view what) {

@@ -56,15 +56,6 @@ void GachaRewardManager::ParseGachaLootConfig(const std::vector<Config::LuckyCar
         const auto refuse = [&](std::string_view reason) {
             Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", reason));
         };
-        // A weight so near 0 that its float holds none is never drawn, as one of 0 is.
-        if (entry.Weight <= 0) {
-            refuse("it is never drawn");
-            continue;
-        }
-        if (entry.Prizes.empty()) {
-            refuse("it turns up no prize");
-            continue;
-        }
         const Config::LuckyCardPrize& prize = entry.Prizes.front();
         if (prize.Type == "CURRENCY" && BrskCurrencyManager::IsValidCurrency(prize.Value)) {
             fillers.push_back(CurrencyReward(entry.Weight, prize.Amount, prize.Value));

@@ -83,11 +83,6 @@ void VideoRewardManager::LoadLootTable(const std::vector<Config::WheelSliceEntry
     auto jackpot = std::make_shared<VideoReward>();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Config::WheelSliceEntry& entry = entries[index];
-        // A weight so near 0 that its float holds none is never drawn, as one of 0 is.
-        if (entry.Weight <= 0) {
-            Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("it is never drawn"));
-            continue;
-        }
         const std::optional<CurrencyType> currency = KnownCurrency(entry.Currency, index);
         if (!currency) continue;
         auto reward = std::make_shared<VideoReward>(entry.Weight, entry.Amount, *currency, nullptr, entry.Tokens);
