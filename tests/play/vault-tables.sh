@@ -65,18 +65,7 @@ gained "$output" 1 "$preview,Dynamite -40"
 
 # The wheel, offered at home, stops on a slice of the server's that were kept, and pays it.
 output=$(play "${launch[@]}" <<<"$(balances)
-until state == HomeState
-seconds 3
-tap 440 630
-until paused == true
-seconds 4
-tap Accept
-until state == RouletteState
-seconds 2
-tap Ok
-seconds 7
-print wheel
-until dialog == RewardDialogState
+$wheel
 $(balances)")
 grep -Eqx "wheel=(GoldBar 150|Magnet 4|Diamond 2)" <<<"$output" || { echo "$output" && exit 1; }
 paid "$output" wheel 1
