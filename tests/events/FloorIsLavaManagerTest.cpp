@@ -460,9 +460,9 @@ TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAnd
 
     const std::string key = "FloorIsLavaManager.StartTime";
     const std::pair<const char*, std::function<void()>> damages[] = {
-        {"far behind", [&] { Preferences().Set(key, DateTime(2001, 1, 1, 0, 0, 0, DateTimeKind::Local)); }},
-        {"before the window", [&] { Preferences().Set(key, (WindowStart - TimeSpan::FromDays(10)).ToLocalTime()); }},
-        {"far ahead", [&] { Preferences().Set(key, DateTime(2090, 1, 1, 0, 0, 0, DateTimeKind::Local)); }},
+        {"far behind", [&] { Preferences().Set(key, DateTime(2001, 1, 1, 0, 0, 0, DateTimeKind::Utc)); }},
+        {"before the window", [&] { Preferences().Set(key, WindowStart - TimeSpan::FromDays(10)); }},
+        {"far ahead", [&] { Preferences().Set(key, DateTime(2090, 1, 1, 0, 0, 0, DateTimeKind::Utc)); }},
         {"-5", [&] { Preferences().Set(key, "-5"); }},
         {"no date", [&] { Preferences().Set(key, "plenty"); }},
         {"gone", [&] { Preferences().Remove(key); }},
@@ -483,7 +483,7 @@ TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAnd
 
     // A start of its own that the player's days have run past still ends them: it is no damage.
     Clock::Set(WindowStart + TimeSpan::FromDays(8));
-    Preferences().Set(key, (WindowStart + TimeSpan::FromHours(1)).ToLocalTime());
+    Preferences().Set(key, WindowStart + TimeSpan::FromHours(1));
     const size_t before = reports.size();
     RelaunchManager();
     EXPECT_FALSE(Lava().Enabled());

@@ -7,6 +7,7 @@
 #include "data/events/CascadeOfferData.h"
 #include "data/events/EventWindow.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "events/FarMeeting.h"
 #include "events/cascade/CascadeOfferBqEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/states/DynamicStateSlide.h"
@@ -155,6 +156,10 @@ void CascadeOfferManager::ApplyCascadeOfferData(Brisklane::CascadeOfferConfig& o
 }
 
 void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer) {
+    static constexpr std::string_view Place[] = {HashKey, StartTimeKey, LastClaimedIndexKey, VideosWatchedKey,
+                                                 ShouldSendStartEventKey};
+    FarMeeting meeting(*Preferences, "CascadeOffer");
+    meeting.UndoIfPutRight(Place);
     if (offer.Hash == Preferences->GetInt(HashKey, -1)) {
         // Stored as a UTC instant by older builds; the offer's dates are compared with the local clock.
         offer.SetPersonalStart(EventTime::FromSaved(Preferences->GetDateTime(StartTimeKey, DateTime())));
@@ -162,6 +167,7 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
         offer.LastClaimedIndex = Enterprise::SavedDataDamage::ReadClaimedPosition(*Preferences, LastClaimedIndexKey, -1,
                                                                                   std::ssize(offer.Deals) - 1);
     } else {
+        meeting.BeforeNewEntry(Place, std::nullopt);
         SetShouldSendStartEvent(true);
         offer.SetPersonalStart(EventTime::Now());
         offer.LastClaimedIndex = -1;

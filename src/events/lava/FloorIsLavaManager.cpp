@@ -7,6 +7,7 @@
 #include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Parse.h"
+#include "events/FarMeeting.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
@@ -111,11 +112,49 @@ void FloorIsLavaManager::TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventC
     OnStoreIapsChange();
 }
 
+namespace {
+
+/// What a new entry sets afresh: the player's place in the event, every key but the bought pass.
+constexpr std::string_view PlaceKeys[] = {
+    "FloorIsLavaManager.Hash",
+    "FloorIsLavaManager.StartTime",
+    "FloorIsLavaManager.Intro",
+    "FloorIsLavaManager.ShouldSendStartEvent",
+    "FloorIsLavaManager.ShouldShowNewEventPopup",
+    "FloorIsLavaManager.NextNewEventPopupShowTime",
+    "FloorIsLavaManager.LastUnlockedMilestoneIndex",
+    "FloorIsLavaManager.LastCachedTokensAmount",
+    "FloorIsLavaManager.CharacterSkinsClaimedDuringEvent",
+    "FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes",
+    "FloorIsLavaManager.ClaimedMilestonePassRewardIndexes",
+    "FloorIsLavaManager.UnclaimedRewardsIds",
+    "FloorIsLavaManager.UnclaimedRewardAmounts",
+    "FloorIsLavaManager.UnclaimedCharacterSkinIds",
+    "FloorIsLavaManager.UnclaimedRewardsTheme",
+    "FloorIsLavaManager.UnclaimedMilestoneFreeRewardIndexes",
+    "FloorIsLavaManager.UnclaimedMilestonePassRewardIndexes",
+    "FloorIsLavaManager.RemainingFreeCharacterAttempts",
+    "FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime",
+    "FloorIsLavaManager.NextFreeCharacterAttemptsResetTime",
+    "FloorIsLavaManager.FreeCharacterAttemptsDay",
+    "FloorIsLavaManager.TotalRuns",
+    "FloorIsLavaManager.TotalFinishedRuns",
+};
+
+} // namespace
+
 void FloorIsLavaManager::StartFloorIsLavaEvent() {
-    if (Need().Hash == Preferences->GetInt(Keys::Hash, -1))
+    FarMeeting meeting(*Preferences, "FloorIsLavaManager");
+    meeting.UndoIfPutRight(PlaceKeys);
+    const std::optional<int> givenBack = meeting.TakeGivenBack();
+    if (Need().Hash == Preferences->GetInt(Keys::Hash, -1)) {
         LoadPreferences();
-    else
+        // The entry that a far clock, now put right, took the place of runs again with the tokens it had.
+        if (givenBack) FarMeeting::GiveBack(*CurrencyManager, CurrencyTable::FloorIsLavaTokenCurrencyId, *givenBack);
+    } else {
+        meeting.BeforeNewEntry(PlaceKeys, GetCurrentTokensAmount());
         ResetPreferences();
+    }
     SetEndTime();
 }
 
@@ -150,19 +189,17 @@ void FloorIsLavaManager::ResetPreferences() {
 }
 
 EventTime FloorIsLavaManager::SavedStart(const Brisklane::FloorIsLavaConfig& event) {
-    const EventTime saved = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
-    // The player met the event inside its window and no later than now; a zone moved since may read either a day off.
-    const TimeSpan zones = TimeSpan::FromHours(26);
-    const std::optional<EventTime> latest = EventTime::Now().After(zones);
-    const std::optional<EventTime> earliest = saved.After(zones);
-    if (earliest && *earliest >= event.StartWindowTime() && (!latest || saved <= *latest)) return saved;
-    // A damaged stamp must not end the event under the player: their days run again from now, within the window.
-    Enterprise::SavedDataDamage::Report(Keys::StartTime,
-                                        fmt::format("{} is no start of the running event", saved.Time().ToString("o")));
-    const EventTime now = EventTime::Now();
+    // The player met the event inside its window and no later than now. A damaged stamp must not end the event under
+    // them: their days run again from now, within the window.
+    const DateTime now = EventTime::Now().Moment();
+    const std::optional<DateTime> start = Enterprise::SavedDataDamage::ReadStamp(*Preferences, Keys::StartTime, now,
+                                                                                 event.StartWindowTime().Moment(), now);
+    if (start) return EventTime::FromSaved(*start);
+    // The entry is the one that the player started, and its start is gone.
+    Enterprise::SavedDataDamage::Report(Keys::StartTime, "the running event's start is gone");
     Preferences->Set(Keys::StartTime, now);
     Preferences->Save();
-    return now;
+    return EventTime::FromSaved(now);
 }
 
 void FloorIsLavaManager::LoadPreferences() {
