@@ -23,6 +23,7 @@
 #include "support/BackendTest.h"
 #include "support/EventPlayer.h"
 #include "support/WiredPlayer.h"
+#include "support/ZoneMoves.h"
 
 #include <fmt/format.h>
 
@@ -430,24 +431,9 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
         return cycle + TimeSpan::FromDays(slot.FirstDay + 2) - TimeSpan::FromMinutes(30);
     };
     const TimeSpan minutes = TimeSpan::FromMinutes(5);
-    const struct {
-        const char* Name;
-        const char* From;
-        const char* To;
-    } moves[] = {
-        {"an_hour_west", "Europe/Berlin", "Europe/London"},
-        {"an_hour_east", "Europe/London", "Europe/Berlin"},
-        {"25_hours_west", "Pacific/Kiritimati", "Pacific/Pago_Pago"},
-        {"25_hours_east", "Pacific/Pago_Pago", "Pacific/Kiritimati"},
-        // Between two zones a quarter of an hour off the hour.
-        {"8_hours_west", "Pacific/Chatham", "Asia/Kathmandu"},
-        {"8_hours_east", "Asia/Kathmandu", "Pacific/Chatham"},
-        // A zone of another name whose clocks read the same at every moment: no move at all.
-        {"to_a_zone_that_reads_alike", "Europe/Berlin", "Europe/Paris"},
-    };
     std::vector<std::tuple<Slot, Trip>> sweep;
     for (const Slot& slot : Slots()) {
-        for (const auto& move : moves) {
+        for (const ZoneMove& move : ZoneMoves()) {
             for (const auto& [when, meet] :
                  {std::pair{"midway", std::function(midway)}, std::pair{"late_midway", std::function(lateMidway)},
                   std::pair{"on_the_last_evening", std::function(lastEvening)}})

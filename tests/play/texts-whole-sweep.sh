@@ -1,7 +1,9 @@
-# Every label keeps on its button's face and every text in its box, with the whole ink of its letters, as each
-# screenshot's check reads it (texts.unfit), on screens as they move: home's, the race yard's and the arena yard's Go
-# through their pulse, the shop before and after a drag, every dialog that the developer menu's dialogs chapter opens,
-# and each themed week of the token event through its claim button's wobble, scrolled down and back. In every language
+# Every label keeps on its button's face and every text in its box, with the whole ink of its letters and at no less
+# than the floor of the size that its screen gives it, as each screenshot's check reads it (texts.unfit), on screens as
+# they move: home's, the race yard's and the arena yard's Go through their pulse, the prize wheel and its prize, the
+# race rankings, the daily contest's time trial, the shop before and after a drag, every dialog that the developer
+# menu's dialogs chapter opens, each themed week of the token event through its claim button's wobble, scrolled down
+# and back, and the arena's paid tournament, its map and its first stage. In every language
 # that a player may choose on the tallest and the widest shape of screen that the game's layouts tell apart, and on
 # every one of those shapes in the scripts whose letters reach furthest above and below the line (Arabic, Vietnamese)
 # and the longest (German, Russian); LANGUAGES=all takes every language on every shape. A finding names the language,
@@ -43,6 +45,87 @@ greetings() {
 
 # The places that a walk reaches, in order: each prints the state once as it arrives, which names it in the log.
 place() { echo "$1" >>"$places" && echo "print state"; }
+# What stands still where the walk arrives, read once.
+still() { place "$1" && echo "print texts.unfit"; }
+
+# The screens that a veteran reaches past the yards, from home and back: the prize wheel from the chest in the yard,
+# low on its left, and its prize; then, once the developer menu has made the daily contest's next offer a time trial,
+# the race yard's rankings from the leaderboards' button, with no server to rank, and the time trial's cards.
+# Home again, past what opens by itself on the way back: the token event's screen or the calendar, or a dialog.
+back_home() {
+    local _
+    for _ in 1 2; do
+        printf '%s\nseconds 1\n' "if state == TokenEventState then tap Close" \
+            "if state == SevenDaysSignInState then tap Close" "if dialog != none then key escape"
+    done
+}
+wheel_and_contest() {
+    local width=$1 height=$2
+    cat <<SCRIPT
+tap $((width * 760 / 1000)) $((height * 682 / 1000))
+until paused == true within 10
+seconds 4
+tap Accept
+until state == RouletteState within 10
+seconds 2
+$(still wheel)
+tap Ok
+until dialog == RewardDialogState within 15
+seconds 1
+$(still wheel-prize)
+tap RewardDialogState/Dimmer
+until dialog == none within 10
+tap Close
+until state == HomeState within 10
+$(back_home)
+key tab
+tap chapter:Competition
+seconds 0.5
+drag $((width / 2)) $((height * 9 / 10)) $((width / 2)) $((height * 2 / 10))
+seconds 1
+tap competition-daily-contest-enable-time-trial
+seconds 0.5
+tap Previous
+until devmenu.page == "Developer Menu" within 1
+key tab
+seconds 1
+tap OpenMultiplayerYard
+seconds 3
+tap LeaderBoardMenu
+until state == RankingsState within 10
+seconds 2
+$(still rankings)
+tap Close
+until state == HomeState within 10
+$(back_home)
+tap DailyContest
+until state == TimeTrialSelectionState within 10
+seconds 2
+$(still time-trial)
+key escape
+until state == HomeState within 10
+$(back_home)
+tap GoToOrrinsYard
+seconds 2
+SCRIPT
+}
+# The arena's tournament once its ticket is paid, on its map as the rivals gather and as the helicopter comes, and its
+# first stage's start: the walk ends in the run.
+paid_arena() {
+    cat <<SCRIPT
+tap ObstacleArena
+seconds 3
+tap PlayGame
+until state == ObstacleArenaTournamentProgressionState within 15
+seconds 1
+$(still arena-map)
+seconds 3.5
+$(still arena-map-helicopter)
+until state == RunnerState within 30
+seconds 3
+$(still arena-stage)
+SCRIPT
+}
 walk() {
     local width=${1%x*} height=${1#*x} dialog week
     cat <<SCRIPT
@@ -52,6 +135,7 @@ if state == SevenDaysSignInState then tap Close
 until dialog == none within 10
 $(place home)
 $(moving)
+$(wheel_and_contest "$width" "$height")
 tap OpenMultiplayerYard
 seconds 3
 $(place race-yard)
@@ -115,6 +199,7 @@ tap Close
 until state == HomeState within 10
 SCRIPT
     done
+    paid_arena
 }
 
 runs=()

@@ -150,5 +150,32 @@ TEST_F(ShotChecks, AWordAloneWithItsSignUnderALineOfSeveralFailsTheScreenshot) {
     }
 }
 
+// A label that has to shrink far below the size that its screen gives it to fit its box reads as fine print: the
+// screenshot fails it, naming the share at which its letters are drawn, whether its size is its own or the most that
+// its best fit may take. One that shrinks a little, or a label that draws at its size and wraps, passes.
+TEST_F(ShotChecks, ALabelShrunkFarBelowItsSizeFailsTheScreenshot) {
+    struct Case {
+        std::string Text;
+        bool Small;
+    };
+    const Case cases[] = {
+        {"Size: 60, Wrap: false", false},                 // the box's own size, which fits
+        {"Size: 90, Wrap: false", false},                 // a little too large: drawn at about .8
+        {"Size: 150, Wrap: false", true},                 // at about half
+        {"Size: 20, MaxSize: 150, Wrap: false", true},    // the most that its best fit may take counts as its size
+        {"Size: 150, Wrap: true, BestFit: false", false}, // drawn at its size, on lines of its own
+    };
+    for (const auto& [text, small] : cases) {
+        Show("/Label: {rect: center 600x300, Text: {Text: Get more tokens, " + text + "}}");
+        const std::string failing = WithoutRoot(LookAtShot().Failing);
+        if (small)
+            EXPECT_TRUE(failing.starts_with("texts.unfit=Label: small 0.") && failing.ends_with("/0.70"))
+                << text << "\n"
+                << failing;
+        else
+            EXPECT_EQ(failing.find("small"), std::string::npos) << text << "\n" << failing;
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Playtest

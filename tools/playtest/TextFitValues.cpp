@@ -34,6 +34,11 @@ constexpr float Slack = 2;
 /// In ems: below the last baseline, what is mostly room for descenders, which may hang out of the rectangle.
 constexpr float DescentSlack = 0.25f;
 
+/// The least share of the size that its screen gives a label at which its letters may be drawn: a label that has to
+/// shrink further to fit reads on a phone as fine print beside its neighbours, and wants a larger box, other words or
+/// another layout instead.
+constexpr float LeastShare = 0.7f;
+
 /// In pixels: how close the ink of two letters may come before the eye reads them as touching, or as one letter.
 constexpr float TouchGap = 0.5f;
 
@@ -123,11 +128,15 @@ std::string Touching(const TextLayout& layout, float gap) {
 /// Why a label on the screen does not show its text whole, or empty when it does: lines that run out of its
 /// rectangle at the smallest size that it may take, lines that it cuts off, a word broken where its script allows
 /// no break, a character that no font has, lines that do not read in order, or a paragraph that ends in one word
-/// alone under a line of several.
+/// alone under a line of several, or letters that have shrunk below `LeastShare` of their size.
 std::string Misfit(Text& text) {
     const TextLayout& layout = text.CurrentLayout();
     const Vector2 extents = text.Settings().Extents;
     std::string why;
+    const float given = text.MaxSize() > 0 ? text.MaxSize() : text.FontSize();
+    if (text.BestFit() && given > 0 && layout.FontSizeUsed() < LeastShare * given - 0.01f) {
+        why += fmt::format(" small {:.2f}/{:.2f}", layout.FontSizeUsed() / given, LeastShare);
+    }
     if (extents.x > 0 && layout.Size().x > extents.x + Slack) {
         why += fmt::format(" wider {:.0f}/{:.0f}", layout.Size().x, extents.x);
     }

@@ -179,6 +179,8 @@ constexpr Entry Table[] = {
     {"ObstacleArenaTicketManager.LowSkillBonusGranted", DoneOnce},
     {"OpenVaultsMissionData.OpenVaultsCurrentAmount", Progress},
     {"PREFreeSpin", DoneOnce},
+    {"PREHashId", Cache},
+    {"PRETutorial", DoneOnce},
     {"PersistenceManager::AvailableUserIds", Cache},
     {"PersistenceManager::CurrentUserId", Cache},
     {"PersistenceManager::OldStoreState", Cache},

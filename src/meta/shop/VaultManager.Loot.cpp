@@ -54,6 +54,7 @@ void ParseVaultLoots(const std::string& text, std::string_view what, VaultReward
 /// Refuses a table that cannot fill its vault: every item of a vault is of a kind of its own, and a diamond vault
 /// holds a diamond beside them.
 void CheckFills(const VaultRewardConfig& table, int items, bool diamond) {
+    if (table.VaultItems.empty()) throw Engine::FormatError("No vault rewards defined");
     const bool hasDiamond = std::ranges::count(table.VaultItems, CurrencyType::Diamond, &VaultItem::CurrencyType) > 0;
     if (diamond && !hasDiamond) throw Outside::RefusedError("the diamond vault's table holds no diamond");
     const std::size_t needed = static_cast<std::size_t>(std::max(0, diamond ? items - 1 : items));

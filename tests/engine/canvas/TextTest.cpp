@@ -406,12 +406,14 @@ TEST_F(CanvasText, TheDefaultFontCoversEveryLanguage) {
     }
 }
 
-// What none of the game's faces has (a store's price in Myanmar, Khmer or Sinhala) is drawn with an installed font
-// that has it; only what no installed font has stands as a box, and that is the letter that counts as showing nothing.
+// What none of the game's faces has (a store's price in Myanmar, Khmer, Sinhala or Ethiopic, the lari's and the dram's
+// signs) is drawn with an installed font that has it; only what no installed font has stands as a box, and that is the
+// letter that counts as showing nothing.
 TEST_F(CanvasText, ALetterThatNoFaceHasIsDrawnByAnInstalledFontThatHasIt) {
     const std::pair<char32_t, bool> cases[] = {
-        {U'\u1041', true},      {U'\u1000', true},      {U'\u17DB', true},  {U'\u17E4', true},      {U'\u0DBB', true},
-        {U'\u0DD4', true},      {U'\u1265', false},     {U'\u20BE', false}, {U'\uE000', false},     {U'\uF8FF', false},
+        {U'\u1041', true},      {U'\u1000', true},      {U'\u17DB', true},  {U'\u17E4', true},
+        {U'\u0DBB', true},      {U'\u0DD4', true},      {U'\u1265', true},  {U'\u20BE', true},
+        {U'\u058F', true},      {U'\U00011EE0', false}, {U'\uE000', false}, {U'\uF8FF', false},
         {U'\U000F0000', false}, {U'\U0010FFFD', false}, {U'\u0378', false}, {U'\U0002FFFE', false},
     };
     for (const auto& [character, drawn] : cases) {

@@ -11,7 +11,8 @@ DESCRIBE(DynamicStateControllerUiBehaviour, Enterprise::ActiveComponent) {
     DescribeFrameAssets(type);
     FIELD(NotchResizer);
     type.Check([](DynamicStateControllerUiBehaviour& screen) {
-        TextFiles::CheckKey(screen.StateData->StateNameLocalizationKey);
+        const std::string& title = screen.StateData->StateNameLocalizationKey;
+        if (!title.empty()) TextFiles::CheckKey(title);
     });
 }
 

@@ -104,6 +104,11 @@ void DynamicTemplateEnterHolderUiController::SetUiData() {
 
     if (_data->CustomHeader) return;
     CurrencyBar->SwitchCurrencyMode(_data->CurrencyView);
+    // A screen that names itself in its own layout, where the balances leave its name too little room, leaves the
+    // header without a title.
+    const bool titled = !_data->StateNameLocalizationKey.empty();
+    StateNameText->Owner().SetActive(titled);
+    if (!titled) return;
     StateNameLocalizer->Localize(_data->StateNameLocalizationKey);
     StateNameText->SetMaxSize(static_cast<float>(_data->StateNameTextSize));
     // The title has the whole header to itself when there are no balances.

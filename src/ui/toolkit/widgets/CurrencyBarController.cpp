@@ -7,8 +7,8 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr float PaddingWithoutButton = 33;
-constexpr float PaddingWithButton = 70;
+constexpr float PaddingWithoutButton = 26;
+constexpr float PaddingWithButton = 64;
 
 void ShowBuyButton(const Ref<Engine::LayoutGroup>& row, const Ref<GameActionButtonPlus>& button, bool shown) {
     if (!row) return;
