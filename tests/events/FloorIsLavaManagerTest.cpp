@@ -482,6 +482,14 @@ TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAnd
         EXPECT_EQ(reports.size(), before + 1) << name << ": the damage is told";
     }
 
+    // A start that an older build kept as the local clock's reading is the player's own.
+    Preferences().Set(key, DateTime(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc).ToLocalTime());
+    const size_t told = reports.size();
+    RelaunchManager();
+    EXPECT_TRUE(Lava().Enabled());
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->EndTime, end);
+    EXPECT_EQ(reports.size(), told);
+
     // A start of its own that the player's days have run past still ends them: it is no damage.
     Clock::Set(WindowStart + TimeSpan::FromDays(8));
     Preferences().Set(key, WindowStart + TimeSpan::FromHours(1));
