@@ -399,6 +399,41 @@ TEST_F(FloorIsLavaManagerTest, ABoughtPassDamagedInTheSaveIsStillBought) {
     }
 }
 
+// The rungs claimed are kept twice: either copy damaged alone, in any shape or gone, a claimed rung is not paid again;
+// with neither whole, every rung reads as claimed.
+TEST_F(FloorIsLavaManagerTest, AClaimedRungDamagedInTheSaveIsNotPaidAgain) {
+    Schedule(Entry());
+    SetTokens(35);
+    Lava().UpdateRewardsState(false);
+    ASSERT_TRUE(Lava().ClaimMilestoneReward(*Lava().FirstMilestone(), *Lava().FirstMilestone()->FirstReward));
+    const std::string key = "FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes";
+    const std::string copy = "StoredKeys.Copy." + key;
+    const std::optional<std::string> shapes[] = {"7", "[]", "{}", R"(["unknown-id"])", std::nullopt};
+    for (const std::string& damaged : {key, copy}) {
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
+            if (shape)
+                Preferences().Set(damaged, *shape);
+            else
+                Preferences().Remove(damaged);
+            RelaunchManager(Entry());
+            ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+            EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed);
+            EXPECT_NE(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.at(1)->FirstReward->RewardState,
+                      State::Claimed);
+        }
+    }
+    Preferences().Set(key, std::string("7"));
+    Preferences().Set(copy, std::string("{}"));
+    RelaunchManager(Entry());
+    for (const auto& milestone : Lava().FloorIsLavaConfig()->FloorIsLavaMilestones)
+        if (milestone->FirstReward) EXPECT_EQ(milestone->FirstReward->RewardState, State::Claimed);
+    const size_t told = Reports.size();
+    RelaunchManager(Entry());
+    EXPECT_EQ(Reports.size(), told) << "told once: the list is whole again";
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.back()->FirstReward->RewardState, State::Claimed);
+}
+
 TEST_F(FloorIsLavaManagerTest, WhatWasPaidStaysWithTheEventThroughLaunchesWithoutIt) {
     // A server's partial answer leaves the event out for a launch or two; the same entry then comes back.
     const std::string schedule = Entry();

@@ -12,6 +12,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
@@ -183,8 +184,10 @@ void FloorIsLavaManager::ResetPreferences() {
     for (const std::string* key :
          {&Keys::LastUnlockedMilestoneIndex, &Keys::UnclaimedRewardsTheme, &Keys::UnclaimedRewardsIds,
           &Keys::UnclaimedRewardAmounts, &Keys::UnclaimedCharacterSkinIds, &Keys::UnclaimedFree, &Keys::UnclaimedPass,
-          &Keys::CharacterSkinsClaimedDuringEvent, &Keys::ClaimedFree, &Keys::ClaimedPass})
+          &Keys::CharacterSkinsClaimedDuringEvent})
         Preferences->CheckAndRemove(*key);
+    for (const std::string* key : {&Keys::ClaimedFree, &Keys::ClaimedPass})
+        Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, *key);
     Preferences->Save();
 }
 
@@ -216,11 +219,23 @@ void FloorIsLavaManager::LoadPreferences() {
     const int last = Preferences->GetInt(Keys::LastUnlockedMilestoneIndex, -1);
     _lastUnlockedMilestone.reset();
     // The claimed rewards are restored even before the progression screen has stored a rung: otherwise a relaunch
-    // would find them unclaimed again and pay them a second time. An entry that is not a number is ignored: a damaged
-    // preference must not keep the event from loading.
+    // would find them unclaimed again and pay them a second time. They are kept twice; with neither copy whole, every
+    // rung reads as claimed. An entry that is not a number is ignored: a damaged preference must not keep the event
+    // from loading.
     auto indices = [&](const std::string& key) {
         std::vector<int> result;
-        for (const auto& text : GetList(key))
+        const auto claimed =
+            Enterprise::SavedDataDamage::ReadPaidList(*Preferences, key, Enterprise::Outside::MostEntriesOfAList);
+        if (!claimed) {
+            // Told once: the list is whole again, every rung in it.
+            std::vector<std::string> every;
+            for (const auto& milestone : event.FloorIsLavaMilestones) {
+                result.push_back(milestone->MilestoneIndex);
+                every.push_back(std::to_string(milestone->MilestoneIndex));
+            }
+            Enterprise::SavedDataDamage::WritePaidList(*Preferences, key, every);
+        }
+        for (const auto& text : claimed.value_or(std::vector<std::string>()))
             if (const auto index = Engine::TryParseInt(text)) result.push_back(*index);
         return result;
     };
