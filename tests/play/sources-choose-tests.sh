@@ -80,6 +80,8 @@ README.md|play/driver-documented
 cmake/Tests.cmake|play/statuses-heard
 test|play/quick-loop-last-line
 src/states/home/HomeState.cpp|play/home-arrows-clear
+src/states/home/HomeState.Actions.cpp|play/home-locked-yard-bought
+src/ui/home/LockedYardUiController.cpp|play/home-locked-yard-bought
 CASES
 
 # A screen's source runs a few playtests, and each of them opens it.
