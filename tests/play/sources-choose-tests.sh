@@ -82,6 +82,8 @@ test|play/quick-loop-last-line
 src/states/home/HomeState.cpp|play/home-arrows-clear
 src/states/home/HomeState.Actions.cpp|play/home-locked-yard-bought
 src/ui/home/LockedYardUiController.cpp|play/home-locked-yard-bought
+src/states/shop/ShopState.cpp|play/shop-rows-ledger
+src/ui/shop/OfferCellControllers.cpp|play/shop-rows-ledger
 CASES
 
 # A screen's source runs a few playtests, and each of them opens it.
