@@ -18,41 +18,55 @@ using Engine::Files;
 constexpr TimeSpan FetchTimeout = TimeSpan::FromTicks(120 * TimeSpan::TicksPerSecond);
 constexpr const char* LegacyCacheFile = "GridCache.json";
 
-constexpr const char* UrlKey = "u";
-// The document's own text: a tree would write its numbers in quotes, and its amounts would no longer tell 5 from "5".
-constexpr const char* TextKey = "t";
-constexpr const char* HashKey = "h";
+/// A type's file as it is kept: the document as its own text, since a tree would write its numbers in quotes, and its
+/// amounts would no longer tell 5 from "5". A file of an earlier version kept a tree there, which reads as no text.
+struct CacheFile {
+    Json::Text Url;
+    Json::Text Hash;
+    std::string Document;
 
-JSONNode ParseDocument(const std::string& text) {
-    if (JSONNode document = Json::ReadOutside<JSONNode>(text, "The item table")) return document;
-    throw Engine::FormatError("Invalid response body");
+    JSON_RECORD(CacheFile);
+};
+
+/// The document's whole text, which weighs what a document may rather than what a record's text may.
+template <class T>
+struct DocumentText {
+    static void Write(Json::Writer& writer, const std::string& text) { Json::Form<std::string>::Write(writer, text); }
+    static std::string Read(const Json::Value& value) { return value.AsString(); }
+};
+
+JSON_KEYS(CacheFile) {
+    keys.Add("u", &CacheFile::Url);
+    keys.AddAs<DocumentText>("d", &CacheFile::Document);
+    keys.Add("h", &CacheFile::Hash);
+}
+
+void CheckDocument(const std::string& text) {
+    const Json::Value document = Json::ReadOutside<Json::Value>(text, "The item table");
+    if (!document.IsArray() && !document.IsObject()) throw Engine::FormatError("Invalid response body");
 }
 
 bool ReadsBack(const std::string& file) {
     try {
-        Json::ReadOutside<JSONNode>(file, "The item table's file");
-        return true;
+        return !Json::ReadOutside<CacheFile>(file, "The item table's file").Document.empty();
     } catch (const Engine::FormatError&) {
         return false;
     }
 }
 
 /// Checks a downloaded text and writes its cache file, whose content it gives.
-JSONNode CheckAndSave(const std::string& text, const std::string& url, const std::string& backendHash,
-                      const Files::Path& path) {
-    ParseDocument(text);
+ItemConfigCache::File CheckAndSave(const std::string& text, const std::string& url, const std::string& backendHash,
+                                   const Files::Path& path) {
+    CheckDocument(text);
     const std::string hash = CryptoUtils::ComputeSha256(text);
     if (!ConfigurationCache::ValidateHash(backendHash, hash)) throw Engine::Error("Invalid hash");
 
-    JSONClass file;
-    file[UrlKey] = url;
-    file[TextKey] = text;
-    file[HashKey] = hash;
+    const ItemConfigCache::File file{url, hash, text};
     try {
         // Read back, the file is a document from outside like any other: one that the next launch would refuse, once
         // its address and hash are written around the table's text (heavier than a document may be, its escapes
         // counted), is not kept, and the next launch downloads the table again.
-        const std::string written = file.ToString();
+        const std::string written = Json::Serialize(CacheFile{url, hash, text});
         if (written.size() > Outside::MaxDocumentBytes) {
             Files::Delete(path);
             Engine::Log::Info(
@@ -70,11 +84,10 @@ JSONNode CheckAndSave(const std::string& text, const std::string& url, const std
     return file;
 }
 
-void FillFromFile(ItemConfig& config, const JSONNode& file) {
-    // A file of an earlier version kept the document as a tree, which no longer reads: it is downloaded again.
-    if (!file[TextKey]) throw Engine::FormatError("The cache file has no document");
-    config.Text = file[TextKey].Value();
-    config.Hash = file[HashKey].Value();
+void FillFromFile(ItemConfig& config, const ItemConfigCache::File& file) {
+    if (file.Text.empty()) throw Engine::FormatError("The cache file has no document");
+    config.Text = file.Text;
+    config.Hash = file.Hash;
 }
 
 } // namespace
@@ -98,9 +111,9 @@ std::filesystem::path ItemConfigCache::GetFilePath(const std::string& type) cons
 std::shared_ptr<ItemConfig> ItemConfigCache::TryToGetCachedItems(const std::string& url, const std::string& type) {
     try {
         const auto held = _cachedItems.find(type);
-        if ((held == _cachedItems.end() || !held->second) && !Files::Exists(GetFilePath(type))) return nullptr;
-        const JSONNode file = Load(type);
-        if (file[UrlKey].Value() != url) return nullptr;
+        if (held == _cachedItems.end() && !Files::Exists(GetFilePath(type))) return nullptr;
+        const File& file = Load(type);
+        if (file.Url != url) return nullptr;
 
         const auto config = std::make_shared<ItemConfig>(type, url);
         FillFromFile(*config, file);
@@ -111,10 +124,11 @@ std::shared_ptr<ItemConfig> ItemConfigCache::TryToGetCachedItems(const std::stri
     }
 }
 
-JSONNode ItemConfigCache::Load(const std::string& type) {
-    JSONNode& file = _cachedItems[type];
-    if (!file) file = ParseDocument(Files::ReadText(GetFilePath(type), Outside::MaxDocumentBytes).value_or(""));
-    return file;
+const ItemConfigCache::File& ItemConfigCache::Load(const std::string& type) {
+    if (const auto held = _cachedItems.find(type); held != _cachedItems.end()) return held->second;
+    const std::string text = Files::ReadText(GetFilePath(type), Outside::MaxDocumentBytes).value_or("");
+    const CacheFile read = Json::ReadOutside<CacheFile>(text, "The item table's file");
+    return _cachedItems[type] = File{Json::OrEmpty(read.Url), Json::OrEmpty(read.Hash), read.Document};
 }
 
 Engine::Task<> ItemConfigCache::DownloadAndCacheItems(std::shared_ptr<ItemConfig> config, std::string backendHash) {
@@ -125,7 +139,7 @@ Engine::Task<> ItemConfigCache::DownloadAndCacheItems(std::shared_ptr<ItemConfig
     call.CheckForError();
     config->DownloadTimeMs = (Engine::Clock::Monotonic() - start).Ticks() / TimeSpan::TicksPerMillisecond;
 
-    const JSONNode file = co_await Engine::RunOnWorker(
+    const File file = co_await Engine::RunOnWorker(
         std::bind_front(&CheckAndSave, call.ResponseString(), config->Url, backendHash, GetFilePath(config->Type)));
     _cachedItems[config->Type] = file;
     FillFromFile(*config, file);

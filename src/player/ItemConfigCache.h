@@ -2,7 +2,6 @@
 
 #include "engine/core/Dep.h"
 #include "engine/core/Task.h"
-#include "foundation/json/JSONNode.h"
 
 #include <array>
 #include <filesystem>
@@ -42,13 +41,20 @@ public:
     Engine::Task<> DownloadAndCacheItems(std::shared_ptr<ItemConfig> config, std::string backendHash);
     std::filesystem::path GetFilePath(const std::string& type) const;
 
+    /// A type's file: the address that it came from, the hash of its text, and the text itself.
+    struct File {
+        std::string Url;
+        std::string Hash;
+        std::string Text;
+    };
+
 private:
-    Enterprise::JSONNode Load(const std::string& type);
+    const File& Load(const std::string& type);
 
     std::string _userAgentName;
     std::filesystem::path _persistentFilePath;
     /// The parsed files, by type.
-    std::map<std::string, Enterprise::JSONNode> _cachedItems;
+    std::map<std::string, File> _cachedItems;
     Engine::Semaphore _downloadQueue;
 };
 

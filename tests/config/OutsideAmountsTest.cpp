@@ -73,8 +73,12 @@ const Case Cases[] = {
          const auto& events = Json::OrEmpty(LiveOps(d).LiveOpsFloorIsLavaEvents);
          return !events.empty() && Json::OrEmpty(events[0].FloorIsLavaMilestones).size() == 2;
      }},
+    // A stage refused goes alone, and the arena plays its own in its place.
     {"an arena stage's count of prizes", nullptr, R"("oABC": {"sRs": [{"s": 1, "gRA": @}]})",
-     [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }},
+     [](const auto& d) {
+         const auto& arena = d.ConfigKv->ObstacleArenaBackendConfig;
+         return arena && !Json::OrEmpty(arena->StageRewards).empty();
+     }},
     {"the runs before the arena", nullptr, R"("oABC": {"rNOR": @})",
      [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }, 2,
      [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig->RequiredNumberOfRuns; }},

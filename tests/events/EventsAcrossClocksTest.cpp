@@ -23,6 +23,7 @@
 #include "support/BackendTest.h"
 #include "support/EventPlayer.h"
 #include "support/WiredPlayer.h"
+#include "support/ZoneMoves.h"
 
 #include <fmt/format.h>
 
@@ -123,6 +124,10 @@ struct Trip {
     /// The move is made with the game running, which is looked at where it stands, with no relaunch; the control
     /// relaunches.
     bool IsRunning = false;
+    /// Once the event is met and played, the player set the device's clock 420 days ahead (in `FarSteps` turns, a
+    /// launch meeting what runs at each) and launched there, then put it right before the relaunch: what the far
+    /// clock met goes, and the event met stands as the control's does.
+    bool IsLedFarAfterMeeting = false;
 };
 
 void PrintTo(const Slot& slot, std::ostream* out) {
@@ -219,7 +224,7 @@ protected:
     /// after it in `to`: what it is shown then, and at `after`.
     std::pair<Seen, Seen> Play(const std::string& from, DateTime meet, const std::string& to, TimeSpan later,
                                std::optional<DateTime> after, bool isLedFar = false, int farSteps = 60,
-                               TimeSpan turnedBack = {}, bool isRunning = false) {
+                               TimeSpan turnedBack = {}, bool isRunning = false, bool isLedFarAfterMeeting = false) {
         UserPrefs::Preferences().Clear();
         Player.Currencies.TakeBackAtEnd("token", "reset", "reset");
         Persistence().UserEntity()->LastActiveTokenId.reset();
@@ -249,6 +254,7 @@ protected:
             Token->SetCurrentRungIndex(1);
         }
         Met = Look();
+        if (isLedFarAfterMeeting) LeadFarAndPutRight(farSteps);
 
         Clock::SetZone(std::string_view(to));
         Clock::Shift(-turnedBack);
@@ -268,6 +274,23 @@ protected:
         Launch();
         EXPECT_EQ(Look(), next) << "five minutes later, in " << to;
         return {relaunched, next};
+    }
+
+    /// The device's clock set 420 days ahead in `steps` turns, the schedule of each moment delivered to the game
+    /// running there, a launch at the far end, and the clock put right for the next launch to meet.
+    void LeadFarAndPutRight(int steps) {
+        const DateTime before = Clock::UtcNow();
+        for (int step = 0; step < steps; ++step) {
+            Clock::Shift(TimeSpan::FromDays(420.0 / steps));
+            Deliver(Bundled(Clock::UtcNow()));
+            Frames(2);
+            Clock::Advance(TimeSpan::FromMinutes(1));
+        }
+        Launch();
+        EXPECT_NE(Look().Event, Met.Event) << "the far clock meets another event";
+        Clock::Shift(-TimeSpan::FromDays(420));
+        Launch();
+        EXPECT_LT(Clock::UtcNow(), before + TimeSpan::FromDays(1)) << "the lead is put right";
     }
 
     Seen Met;
@@ -303,8 +326,9 @@ TEST_P(EventsAcrossClocksTest, TheEventMetItsTokensItsLadderAndItsEndAreTheContr
     const DateTime after = std::max(controlMet.End, slotEnd) + TimeSpan::FromMinutes(1);
     const auto [controlThen, controlAfter] = Play(trip.Control, meet, trip.Control, trip.Later, after);
 
-    const auto [travelled, travelledAfter] = Play(trip.From, meet, trip.To, trip.Later, after, trip.IsLedFar,
-                                                  trip.FarSteps, trip.TurnedBack, trip.IsRunning);
+    const auto [travelled, travelledAfter] =
+        Play(trip.From, meet, trip.To, trip.Later, after, trip.IsLedFar, trip.FarSteps, trip.TurnedBack, trip.IsRunning,
+             trip.IsLedFarAfterMeeting);
     EXPECT_EQ(Met, controlMet) << "met as the control met it";
     // The event met keeps the end that it was shown with, and the next one runs on from there at its own length, as
     // the control's: no zone that the device moves to brings either end sooner or later.
@@ -407,24 +431,9 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
         return cycle + TimeSpan::FromDays(slot.FirstDay + 2) - TimeSpan::FromMinutes(30);
     };
     const TimeSpan minutes = TimeSpan::FromMinutes(5);
-    const struct {
-        const char* Name;
-        const char* From;
-        const char* To;
-    } moves[] = {
-        {"an_hour_west", "Europe/Berlin", "Europe/London"},
-        {"an_hour_east", "Europe/London", "Europe/Berlin"},
-        {"25_hours_west", "Pacific/Kiritimati", "Pacific/Pago_Pago"},
-        {"25_hours_east", "Pacific/Pago_Pago", "Pacific/Kiritimati"},
-        // Between two zones a quarter of an hour off the hour.
-        {"8_hours_west", "Pacific/Chatham", "Asia/Kathmandu"},
-        {"8_hours_east", "Asia/Kathmandu", "Pacific/Chatham"},
-        // A zone of another name whose clocks read the same at every moment: no move at all.
-        {"to_a_zone_that_reads_alike", "Europe/Berlin", "Europe/Paris"},
-    };
     std::vector<std::tuple<Slot, Trip>> sweep;
     for (const Slot& slot : Slots()) {
-        for (const auto& move : moves) {
+        for (const ZoneMove& move : ZoneMoves()) {
             for (const auto& [when, meet] :
                  {std::pair{"midway", std::function(midway)}, std::pair{"late_midway", std::function(lateMidway)},
                   std::pair{"on_the_last_evening", std::function(lastEvening)}})
@@ -474,6 +483,21 @@ std::vector<std::tuple<Slot, Trip>> Sweep() {
                           true};
         farInOneJump.FarSteps = 1;
         sweep.emplace_back(slot, std::move(farInOneJump));
+        for (const auto& [when, meet] :
+             {std::pair{"midway", std::function(midway)}, std::pair{"on_the_last_evening", std::function(lastEvening)}})
+            for (const int steps : {1, 60}) {
+                Trip trip{
+                    fmt::format("met_{}_then_led_far_{}_and_put_right", when, steps == 1 ? "in_one_jump" : "in_steps"),
+                    "Europe/Berlin",
+                    "Europe/Berlin",
+                    "Europe/Berlin",
+                    meet,
+                    minutes,
+                    {}};
+                trip.FarSteps = steps;
+                trip.IsLedFarAfterMeeting = true;
+                sweep.emplace_back(slot, std::move(trip));
+            }
         sweep.emplace_back(slot, Trip{"after_a_far_lead_in_steps",
                                       "Europe/Berlin",
                                       "Europe/Berlin",

@@ -10,7 +10,7 @@ YardUpgradeConfig ParsePrices(const std::string& json) {
     yard.Id = "pond";
     raceYard.Id = YardManager::RaceYardId;
     YardUpgradeConfig tables;
-    YardManager::ParseYardConfig(Config::YardStepEntry::Read(json), tables, {&yard, &raceYard});
+    YardManager::ParseYardConfigJSON(Config::YardStepEntry::Read(json), tables, {&yard, &raceYard});
     return tables;
 }
 

@@ -128,36 +128,86 @@ TEST_F(ObstacleArenaManagerTest, WhatASectionMayLeaveOutOrDrop) {
     EXPECT_THROW(configuration->GetRewardsForStage(ObstacleArenaStage::Reward), Engine::ArgumentError);
 }
 
-TEST_F(ObstacleArenaManagerTest, AnyFaultRejectsTheWholeSectionAndIsSaid) {
+// An entry that the arena cannot give (a stage it does not have, one sent twice or giving more than it holds, a reward
+// of no currency, kind or weight that it can give, a final reward or fallback that cannot be won) is passed over alone,
+// reported: the arena stays on, with the server's other entries and its own in place of what was passed over.
+TEST_F(ObstacleArenaManagerTest, AFaultCostsItsEntryAloneAndTheArenaKeepsItsOwnInItsPlace) {
     const auto stage = [](int number, int given, const std::string& rewards) {
         return fmt::format(R"({{"s": {}, "gRA": {}, "rs": [{}]}})", number, given, rewards);
     };
     const std::string gold = R"({"t": "currency", "v": "bar-gold", "a": 10, "w": 1})";
     const std::string two = stage(2, 1, gold) + ", " + stage(3, 1, gold);
-    const std::map<std::string, std::string> cases{
-        {"an unknown stage", Section("[" + stage(5, 1, gold) + ", " + stage(1, 1, gold) + ", " + two + "]")},
-        {"a stage twice", Section("[" + stage(1, 1, gold) + ", " + stage(1, 1, gold) + ", " + two + "]")},
-        {"a stage missing", Section("[" + two + "]")},
-        {"a stage that gives nothing", Section("[" + stage(1, 0, gold) + ", " + two + "]")},
-        {"fewer rewards than it gives", Section("[" + stage(1, 2, gold) + ", " + two + "]")},
-        {"an amount that is no number",
-         Section("[" + stage(1, 1, R"({"t": "currency", "v": "bar-gold", "a": 0, "w": 1})") + ", " + two + "]")},
-        {"a vault among stage rewards",
-         Section("[" + stage(1, 1, R"({"t": "currency", "v": "vault", "a": 1, "w": 1})") + ", " + two + "]")},
-        {"an add-on among stage rewards",
-         Section("[" + stage(1, 1, R"({"t": "addon", "v": "free-vault", "w": 1})") + ", " + two + "]")},
-        {"an unknown final character", Section(Stages, R"(, "fRS": [{"t": "character", "v": "nobody"}])")},
-        {"a final reward of currency", Section(Stages, R"(, "fRS": [{"t": "currency", "v": "diamond", "a": 1}])")},
-        // Lucky cards cannot be given at the end of a tournament, so such a fallback would be won and never paid.
-        {"a fallback of lucky cards", Section(Stages, R"(, "fRF": {"t": "addon", "v": "lucky-cards"})")},
-        {"no stage list", R"({"rNOR": 1})"},
+    const auto own = Arena().GetDefaultConfiguration(true, -1);
+    const auto first = [](const ObstacleArenaConfiguration& configuration, ObstacleArenaStage at) {
+        const auto& reward = *configuration.GetRewardsForStage(at).Rewards.at(0);
+        return fmt::format("{} {}", reward.CurrencyId, reward.Amount);
     };
-    for (const auto& [name, section] : cases) {
+    enum Kept { Servers, Own };
+    const struct {
+        const char* Name;
+        std::string Section;
+        Kept Stage1 = Servers;
+        Kept Finals = Own;
+        Kept Fallback = Own;
+    } cases[] = {
+        {"an unknown stage", Section("[" + stage(5, 1, gold) + ", " + stage(1, 1, gold) + ", " + two + "]")},
+        {"a stage of no number", Section("[" + stage(-1, 1, gold) + ", " + stage(1, 1, gold) + ", " + two + "]")},
+        {"a stage twice", Section("[" + stage(1, 1, gold) + ", " + stage(1, 1, gold) + ", " + two + "]")},
+        {"a hole for a stage", Section("[null, " + stage(1, 1, gold) + ", " + two + "]")},
+        {"a stage missing", Section("[" + two + "]"), Own},
+        {"a stage that gives nothing", Section("[" + stage(1, 0, gold) + ", " + two + "]"), Own},
+        {"fewer rewards than it gives", Section("[" + stage(1, 2, gold) + ", " + two + "]"), Own},
+        {"an amount of nothing",
+         Section("[" + stage(1, 1, R"({"t": "currency", "v": "bar-gold", "a": 0, "w": 1})") + ", " + two + "]"), Own},
+        {"an amount written as a text",
+         Section("[" + stage(1, 1, R"({"t": "currency", "v": "bar-gold", "a": "5", "w": 1})") + ", " + two + "]"), Own},
+        {"a vault among stage rewards",
+         Section("[" + stage(1, 1, R"({"t": "currency", "v": "vault", "a": 1, "w": 1})") + ", " + two + "]"), Own},
+        {"an add-on among stage rewards",
+         Section("[" + stage(1, 1, R"({"t": "addon", "v": "free-vault", "w": 1})") + ", " + two + "]"), Own},
+        {"an unknown currency beside a known one",
+         Section("[" + stage(1, 1, R"({"t": "currency", "v": "pebbles", "a": 5, "w": 1}, )" + gold) + ", " + two +
+                 "]")},
+        {"a reward of an unknown kind beside a known one",
+         Section("[" + stage(1, 1, R"({"t": "gemstone", "v": "diamond", "a": 5, "w": 1}, )" + gold) + ", " + two +
+                 "]")},
+        {"a hole among the rewards", Section("[" + stage(1, 1, "null, " + gold) + ", " + two + "]")},
+        {"a reward never drawn",
+         Section("[" + stage(1, 1, R"({"t": "currency", "v": "diamond", "a": 5, "w": 0}, )" + gold) + ", " + two +
+                 "]")},
+        {"an unknown final character",
+         Section("[" + stage(1, 1, gold) + ", " + two + "]", R"(, "fRS": [{"t": "character", "v": "nobody"}])")},
+        {"a final reward of currency", Section("[" + stage(1, 1, gold) + ", " + two + "]",
+                                               R"(, "fRS": [{"t": "currency", "v": "diamond", "a": 1}])")},
+        {"an unknown final character beside a known one",
+         Section("[" + stage(1, 1, gold) + ", " + two + "]",
+                 R"(, "fRS": [{"t": "character", "v": "nobody"}, {"t": "character", "v": "neon_orrin"}])"),
+         Servers, Servers},
+        // Lucky cards cannot be given at the end of a tournament, so such a fallback would be won and never paid.
+        {"a fallback of lucky cards",
+         Section("[" + stage(1, 1, gold) + ", " + two + "]", R"(, "fRF": {"t": "addon", "v": "lucky-cards"})")},
+        {"a fallback in no currency",
+         Section("[" + stage(1, 1, gold) + ", " + two + "]", R"(, "fRF": {"t": "currency", "v": "pebbles", "a": 5})")},
+        {"no stage list", R"({"rNOR": 1})", Own},
+    };
+    for (const auto& each : cases) {
         Reports.clear();
-        EXPECT_FALSE(Parse(section)) << name;
-        ASSERT_EQ(Reports.size(), 1u) << name;
-        EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The obstacle arena's section ("ckv"."oABC") was refused)"))
-            << name;
+        const auto configuration = Parse(each.Section);
+        ASSERT_TRUE(configuration) << each.Name << ": the arena is gone";
+        EXPECT_TRUE(configuration->Enabled) << each.Name;
+        const bool noStages = std::string_view(each.Name) == "no stage list";
+        for (const auto at : {ObstacleArenaStage::Stage2, ObstacleArenaStage::Stage3})
+            EXPECT_EQ(first(*configuration, at), noStages ? first(*own, at) : "bar-gold 10") << each.Name;
+        EXPECT_EQ(first(*configuration, ObstacleArenaStage::Stage1) == first(*own, ObstacleArenaStage::Stage1),
+                  each.Stage1 == Own)
+            << each.Name;
+        if (each.Stage1 == Servers) EXPECT_EQ(first(*configuration, ObstacleArenaStage::Stage1), "bar-gold 10");
+        EXPECT_EQ(configuration->FinalRewards.size() == own->FinalRewards.size(), each.Finals == Own) << each.Name;
+        EXPECT_EQ(configuration->FinalRewardFallbackReward->CurrencyId, own->FinalRewardFallbackReward->CurrencyId)
+            << each.Name;
+        if (noStages) continue;
+        EXPECT_FALSE(Reports.empty()) << each.Name << " passed over without a word";
+        for (const std::string& report : Reports) EXPECT_THAT(report, testing::HasSubstr("refused")) << each.Name;
     }
 }
 

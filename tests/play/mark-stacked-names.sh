@@ -11,6 +11,7 @@ play() { "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set si
 marks=$(python3 -c 'print("\u0301" * 15, end="")')
 two=$(python3 -c 'import unicodedata; print(unicodedata.normalize("NFC", "Z" + "\u0301" * 2), end="")')
 undrawn=$'\ue000'
+makasar=$'\U00011ee0\U00011ee1\U00011ee2'
 dialog=$nickname_box
 
 play --profile veteran <<SCRIPT
@@ -18,9 +19,9 @@ $to_nickname_box
 tap $dialog/Name
 type "Z$marks"
 expect text.$dialog/Name/Text == ""
-# Letters that no installed font draws, which would stand as boxes on every screen that shows the name: Ethiopic, a
+# Letters that no installed font draws, which would stand as boxes on every screen that shows the name: Makasar, a
 # private-use letter, and emoji alone or in sequences, whose pictures come in colours alone.
-type "ብርሃን"
+type "$makasar"
 type "$undrawn"
 type "👍🏽"
 type "👨‍👩‍👧"

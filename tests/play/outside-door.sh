@@ -100,6 +100,7 @@ grep -q "text-readers.txt:1: says nothing of what src/game/Listed.cpp reads" fou
 # A stored tree whose items are refused once it has been read counts them as one document's refusals.
 rm -f sample/src/game/Listed.cpp
 printf '# The readers.\n' >sample/tools/scripts/text-readers.txt
+printf 'src/game/Stored.cpp: the stored lamps\nsrc/game/Counted.cpp: the stored lamps\n' >sample/tools/scripts/tree-readers.txt
 cat >sample/src/game/Stored.cpp <<'CPP'
 for (const JSONNode& item : UserPrefs::GetJson("lamps").Childs())
     if (!item["w"]) Outside::Refuse("A stored lamp", Outside::RefusedError("no watts"));
@@ -116,3 +117,28 @@ fi
 grep -q "^src/game/Stored.cpp:1: checks the items of a stored tree outside Outside::RecordChecks" found.txt &&
     [[ $(wc -l <found.txt) -eq 1 ]] ||
     { echo "The stored tree's checks are not named alone:" >&2 && cat found.txt >&2 && exit 1; }
+
+# A field from outside read other than by its record's key table (a tree read key by key, a stored one, a tree's value
+# read by hand) is named where no list names the reader of the tree; a listed reader passes, as does a record read
+# through the door.
+rm -f sample/src/game/Stored.cpp sample/src/game/Counted.cpp
+cat >sample/src/game/Tree.cpp <<'CPP'
+const JSONNode loot = Json::ReadOutside<Enterprise::JSONNode>(text, "The loot");
+const int bars = loot["bars"].AsAmount("The bars");
+const double weight = loot["items"][0]["w"] . AsFraction(Outside::AmountBounds, "The weight");
+const JSONNode reply = Json::ReadOutsideTree(text, "The reply", {});
+const JSONNode stored = Enterprise::UserPrefs::GetJson("lamps");
+auto lamp = Json::ReadOutside<Lamp>(text, "The lamp");
+void Read(const JSONNode& loot); // AsAmount("bars") in a comment
+CPP
+cp sample/src/game/Tree.cpp sample/src/game/ListedTree.cpp
+printf 'src/game/ListedTree.cpp: the lamps'"'"' loot, read by hand\n' >sample/tools/scripts/tree-readers.txt
+if python3 "$root/tools/scripts/check_outside.py" sample 2>found.txt; then
+    echo "The check lets a field from outside be read around the records' keys." >&2
+    exit 1
+fi
+for line in 1 2 3 4 5; do
+    grep -q "^src/game/Tree.cpp:$line: reads a field from outside" found.txt ||
+        { echo "Missed line $line of the tree's reader:" >&2 && cat found.txt >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) -eq 5 ]] || { echo "Found more than the tree's reader:" >&2 && cat found.txt >&2 && exit 1; }

@@ -22,9 +22,10 @@ names=("प्रिया शर्मा" "মৌমিতা দত্ত" "�
 # And two in Arabic script whose letters the game's face for Arabic lacks, which the rankings show joined, as read
 # from the screenshot: an Urdu name and one with the rarer letters of Arabic.
 joined_names=("عائشہ صدیقہ" "بػب ڑے")
-# A price in each, in its own figures where it has them.
+# A price in each, in its own figures where it has them; and in the currencies whose signs or letters none of the
+# game's faces and interface fonts has: the Georgian lari, the Armenian dram and the Ethiopian birr.
 prices=("सिर्फ़ ₹९९" "৳৯৯.০০" "₹੯੯" "₹૯૯" "₹୯୯" "₹௯௯" "₹౯౯" "₹೯೯" "₹൯൯" "රු. 990.00" "ငွေ ၁,၀၀၀ ကျပ်" "៛៤,០០០"
-    "฿๙๙ บาท" "₭໙,໐໐໐")
+    "฿๙๙ บาท" "₭໙,໐໐໐" "₾ 2.99" "֏ 490" "ብር 99.00")
 
 # The first launch asks for the rankings, which tells the server the player's id.
 to_rankings='until state == HomeState
@@ -63,6 +64,19 @@ expect texts.unfit == none
 shot rankings-below.png
 SCRIPT
 
+# A price that no installed font draws (Makasar) sells nothing, and the shop says why, in every language: not that the
+# store cannot be reached.
+undrawn_price() {
+    "$BRISKLANE_BIN/playtest" --data "save-undrawn-$1" --language "$1" "${options[@]}" --set "price=$2" - <<SCRIPT
+$arrive
+$greeted
+$reach
+expect texts.shown has "$3"
+expect texts.shown lacks "$4"
+expect texts.unfit == none
+shot undrawn-$1.png
+SCRIPT
+}
 # Each price in the shop's first pack, four launches side by side, each into price-N.log, which a failure shows.
 price_configurations
 price_place shop-pack
@@ -91,6 +105,20 @@ play_lane() {
 pids=() status=0
 for lane in 0 1 2 3; do
     play_lane $lane &
+    pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+
+# Then the price that no font draws, in four of the languages, side by side, each into undrawn-LANGUAGE.log.
+texts=$(dirname "$0")/../../content/Localizations
+text_of() { sed -n "s/^$1: \"\\?\([^\"]*\)\"\\?\$/\\1/p" "$texts/$2/Shop.texts"; }
+pids=()
+for language in en de ru ja; do
+    {
+        undrawn_price "$language" $'\U00011ee0 2.99' "$(text_of iap.prices_undrawn "$language")" \
+            "$(text_of iap.unavailable "$language")" >"undrawn-$language.log" 2>&1 ||
+            { cat "undrawn-$language.log" && echo "Failed in $language" && false; }
+    } &
     pids+=($!)
 done
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done

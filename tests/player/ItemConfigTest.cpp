@@ -200,7 +200,7 @@ TEST_F(ItemConfigTest, RetriesPassOverAFileThatFailedForGoodAndForgetOneThatTheC
     // As if another download of it had got through: the next retry finds it in the cache.
     const std::string fake = Server().BaseUrl() + "/files/fake.json";
     Engine::Files::WriteText(Cache.GetFilePath(Loot),
-                             fmt::format(R"({{"u":"{}","t":{:?},"h":"x"}})", fake, Table("fake")));
+                             fmt::format(R"({{"u":"{}","d":{:?},"h":"x"}})", fake, Table("fake")));
     Manager.OnAppResume();
     EXPECT_EQ(Applied.back(), "fake");
 

@@ -199,6 +199,21 @@ protected:
         return races;
     }
 
+    using Door = std::function<std::optional<std::string>(const std::string&)>;
+    /// Each door by its name, the box's first.
+    std::vector<std::pair<const char*, Door>> Doors() {
+        return {
+            {"typed", [](const std::string& name) { return Typed(name); }},
+            {"saved", [this](const std::string& name) { return Saved(name); }},
+            {"written", [](const std::string& name) { return Written(name); }},
+            {"restored", [this](const std::string& name) { return Restored(name); }},
+            {"ranked", [this](const std::string& name) { return Ranked(name); }},
+            {"arena", [this](const std::string& name) { return ArenaSaved(name); }},
+            // The races live from the first upload on, and must see no relaunch.
+            {"upload", [this](const std::string& name) { return Uploaded(name); }},
+        };
+    }
+
     static std::string Sent(const Tools::LocalBackend::ReceivedRequest& upload) {
         return JSON::Parse(upload.Body)["n"].Value();
     }
@@ -219,17 +234,6 @@ private:
 // A name that turns itself around, hides letters, or shows nothing comes in through no door as it was written: what
 // a door keeps of it reads as it shows, and one that shows nothing is kept nowhere.
 TEST_F(NameDoorsTest, EveryDoorHoldsAHostileNameToTheOneRule) {
-    using Door = std::function<std::optional<std::string>(const std::string&)>;
-    const std::pair<const char*, Door> doors[] = {
-        {"typed", [&](const std::string& name) { return Typed(name); }},
-        {"saved", [&](const std::string& name) { return Saved(name); }},
-        {"written", [&](const std::string& name) { return Written(name); }},
-        {"restored", [&](const std::string& name) { return Restored(name); }},
-        {"ranked", [&](const std::string& name) { return Ranked(name); }},
-        {"arena", [&](const std::string& name) { return ArenaSaved(name); }},
-        // The races live from the first upload on, and must see no relaunch.
-        {"upload", [&](const std::string& name) { return Uploaded(name); }},
-    };
     const struct {
         const char* Kind;
         std::string Written;
@@ -245,13 +249,16 @@ TEST_F(NameDoorsTest, EveryDoorHoldsAHostileNameToTheOneRule) {
         {"a letter under 15 marks", "Z" + Marks(15), true},
         {"only private-use letters", "\uE000\uE001", false},
         {"only unassigned letters", "\u0378\U0002FFFE", false},
-        {"only letters of a script that no font has", "\u1265\u122D\u1203\u1295", false},
         {"a private-use letter", "Ace\U000F0000", true},
         {"a banned word", "Bo Shit", true, "Bo ***"},
         {"a banned word with a joiner in it", "Bo Sh\u200Dit", true, "Bo ***"},
         {"a banned word with a non-joiner in it", "Bo Sh\u200Cit", true, "Bo ***"},
+        {"a banned word in full-width letters", "Bo \uFF33\uFF48\uFF49\uFF54", true, "Bo ***"},
+        {"a banned word with a Cyrillic letter in it", "Bo Sh\u0456t", true, "Bo ***"},
+        {"a banned word with a mark on a letter", "Bo Sh\u00EDt", true, "Bo ***"},
+        {"a banned word with a mark of its own on a letter", "Bo Shi\u0301t", true, "Bo ***"},
     };
-    for (const auto& [door, read] : doors) {
+    for (const auto& [door, read] : Doors()) {
         for (const auto& [kind, written, shows, reads] : kinds) {
             SCOPED_TRACE(fmt::format("{} through the door {}", kind, door));
             const std::optional<std::string> kept = read(written);
@@ -263,6 +270,40 @@ TEST_F(NameDoorsTest, EveryDoorHoldsAHostileNameToTheOneRule) {
             EXPECT_TRUE(again && again->Letters() == *kept) << "kept as " << *kept << ", which the rule changes";
         }
     }
+}
+
+// A name that the game wrote comes back through every door as it was written: one as long as its readers count it,
+// past 18 units of its text, and one of a script that no font of this device has, which the box alone refuses, as it
+// would stand as boxes there, and every screen draws as a nameless player's.
+TEST_F(NameDoorsTest, ANameThatTheGameWroteIsKeptWholeAtEveryDoor) {
+    const struct {
+        const char* Kind;
+        std::string Written;
+        bool Typed;
+    } names[] = {
+        {"Devanagari of 21 units",
+         "\u0915\u093F\u0930\u0923 \u0936\u0930\u094D\u092E\u093E \u0915\u093F\u0930\u0923 "
+         "\u0936\u0930\u094D\u092E\u093E",
+         true},
+        {"Thai of 21 units",
+         "\u0E13\u0E31\u0E10\u0E27\u0E38\u0E12\u0E34 "
+         "\u0E28\u0E23\u0E35\u0E2A\u0E38\u0E27\u0E23\u0E23\u0E13\u0E27\u0E07\u0E28\u0E4C",
+         true},
+        {"a script that no font here has", "\U00011EE0\U00011EE1\U00011EE2\U00011EF3", false},
+        {"a name beside such a script", "Ace \U00011EE0\U00011EE1", false},
+    };
+    for (const auto& [door, read] : Doors()) {
+        for (const auto& [kind, written, typed] : names) {
+            SCOPED_TRACE(fmt::format("{} through the door {}", kind, door));
+            const std::optional<std::string> kept = read(written);
+            if (std::string_view(door) == "typed" && !typed)
+                EXPECT_EQ(kept, std::nullopt) << "the box takes a letter that it draws as a box";
+            else
+                EXPECT_EQ(kept, written);
+        }
+    }
+    EXPECT_FALSE(Nickname::Read(names[2].Written)->Shows());
+    EXPECT_EQ(Nickname::Read(names[3].Written)->Text().Written(), "Ace");
 }
 
 } // namespace

@@ -279,7 +279,7 @@ TEST_F(GameWallTest, ATileDrawsItsOffersNameAsALineShowsIt) {
         {"\u202Eevil Bob", "evil Bob"},
         {"Ace\u200B\u2060 \n\n Games", "Ace Games"},
         {"Ace \uE000 Games\U0010FFFD", "Ace Games"},
-        {"\u1265\u122D \u1375", Brisklane::GameWallCell::DefaultName},
+        {"\U00011EE0\U00011EE1 \U00011EE2", Brisklane::GameWallCell::DefaultName},
         {"\uE000\u200B", Brisklane::GameWallCell::DefaultName},
     };
     std::string offers;

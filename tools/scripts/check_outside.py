@@ -9,6 +9,11 @@ parser called anywhere else takes what a server, a damaged file or the phone giv
 silently, on one bad value. Only src/foundation/json/, where the door and the parsers live, may call them, and no
 other JSON library may be used at all.
 
+A field of a document from outside is read by its record's key table, where the forms hold it to its rule and to what
+its user needs: a tree read key by key (`ReadOutside<JSONNode>`, `ReadOutsideTree`, a stored one through `GetJson`)
+and its values read by hand (`JSONNode::AsAmount`, `AsFraction`, `AsInt` and their kin) stand only in the files that
+tree-readers.txt lists, each with the tree that it reads.
+
 Text that is no JSON document (a number in a preference, a setting, a line of content) is turned into numbers by hand
 only in the files that text-readers.txt lists, each with what its text is and how its values are held: a new reader
 joins that list, where a review sees it, or uses the door. A file that checks the items of a stored tree
@@ -43,6 +48,7 @@ if arguments[:1] == ["--objects"]:
 root = pathlib.Path(arguments[0] if arguments else pathlib.Path(__file__).resolve().parents[2])
 door = pathlib.Path("src/foundation/json")
 listing = root / "tools/scripts/text-readers.txt"
+tree_listing = root / "tools/scripts/tree-readers.txt"
 use = ("a document from outside is read through Json::ReadOutside, one of the game's own files through "
        "Json::ReadContent (foundation/json/OutsideForms.h)")
 
@@ -86,6 +92,17 @@ numbers = [
     (r"\bNode\s*::\s*Parse\b|\byaml_parser_\w+", "the content's YAML reader"),
 ]
 
+# Each way of reading a field of a document from outside other than by its record's key table: a tree read key by key,
+# and its values read by hand. Allowed only in the files of tree-readers.txt. The objects name every reader of a tree.
+trees = [
+    (r"\bReadOutside\s*<\s*(?:[\w:]*::)?JSONNode\s*>", "a tree read key by key (Json::ReadOutside<JSONNode>)"),
+    (r"\bReadOutsideTree\s*\(", "a tree read key by key (Json::ReadOutsideTree)"),
+    (r"\bUserPrefs\s*::\s*GetJson\s*\(", "a stored tree read key by key (UserPrefs::GetJson)"),
+    (r"\.\s*(?:AsAmount|AsFraction)\s*\(", "a tree's value read by hand (JSONNode::AsAmount, AsFraction)"),
+]
+tree_use = ("a field of a document from outside is read by its record's key table (Json::ReadOutside<Record>, "
+            "foundation/json/OutsideForms.h), or in a reader of a tree that tree-readers.txt names")
+
 less_zero = re.compile(r"-\s*'0'")
 # A wide character is loaded as a whole word, which the built code cannot tell from a number: its digit is read by its
 # literal, in the text alone.
@@ -110,8 +127,8 @@ def uncommented(match):
     return match.group(0) if match.group(0).startswith(("R", '"')) else blank(match)
 
 
-def listed():
-    """The files that text-readers.txt allows to read text by hand, each with its line there."""
+def listed(listing=listing):
+    """The files that a list (text-readers.txt, tree-readers.txt) allows to read by hand, each with its line there."""
     allowed = {}
     if not listing.exists():
         return allowed
@@ -140,6 +157,14 @@ PARSER_CALLS = [
     (r"rapidjson::", "RapidJSON"),
     (r"(?:nlohmann|simdjson|jsoncons|picojson|sajson|glz|boost::json|boost::property_tree)::|cJSON_|json_tokener_|"
      r"json_object_|yyjson_|QJson", "another JSON library"),
+]
+# Each reader of a tree read key by key, and of its values by hand, allowed only in the files of tree-readers.txt.
+TREE_CALLS = [
+    (r"Korvalen::Json::ReadOutside<Korvalen::Enterprise::JSONNode>$", "a tree read key by key (Json::ReadOutside<JSONNode>)"),
+    (r"Korvalen::Json::ReadOutsideTree$", "a tree read key by key (Json::ReadOutsideTree)"),
+    (r"Korvalen::Enterprise::UserPrefs::GetJson$", "a stored tree read key by key (UserPrefs::GetJson)"),
+    (r"Korvalen::Enterprise::JSONNode::(?:AsAmount|AsFraction|AsInt|AsLong|AsFloat|AsDouble|AsBool|AsDateTime)$",
+     "a tree's value read by hand (JSONNode::AsAmount, AsInt and their kin)"),
 ]
 NUMBER_CALLS = [
     (r"(?:std::(?:__cxx11::)?|__gnu_cxx::__)sto(?:i|l|ll|ul|ull|f|d|ld|a)(?:<|$)", "std::sto*"),
@@ -182,13 +207,15 @@ INLINED_CALLS = {r"sto(?:i|l|ll|ul|ull|f|d|ld)": "std::{}", r"__stoa<.*>": "__gn
 EXTRACTORS = re.compile(r"^std::basic_istream<.*>::_M_extract<")
 CALLS = [(re.compile(expression), name, "parser") for expression, name in PARSER_CALLS]
 CALLS += [(re.compile(expression), name, "number") for expression, name in NUMBER_CALLS]
+CALLS += [(re.compile(expression), name, "tree") for expression, name in TREE_CALLS]
 
 
 # What each name that the lists above take holds somewhere, which passes over most of a build's names without taking
 # them apart: a new name above needs its word here.
 ANYWHERE = re.compile(r"Parse|Deserialize|rapidjson|nlohmann|simdjson|jsoncons|picojson|sajson|glz|boost|cJSON|json_"
                       r"|yyjson|QJson|sto[ifdlua]|ato[ifql]|scanf|from_chars|str|wcs|stream|num_get|yaml|unum|icu"
-                      r"|getdate|time_get|chrono|money|udat|Format|SDL_|inet_|a64l|bitset")
+                      r"|getdate|time_get|chrono|money|udat|Format|SDL_|inet_|a64l|bitset|JSONNode|ReadOutside"
+                      r"|GetJson")
 
 
 def called(symbol):
@@ -223,6 +250,11 @@ def read_text(relative, original):
     # A character less '0' is a digit read by hand; its literal stands in the code, where character literals stay.
     byHand += [(match.start(), "a number read digit by digit", True) for match in less_zero.finditer(code)]
     byHand += [(match.start(), "a number read digit by digit", False) for match in wide_less_zero.finditer(code)]
+    # A tree read key by key, or its values read by hand, which only the readers of tree-readers.txt may do.
+    byTree = [(match.start(), name) for expression, name in trees for match in re.finditer(expression, text)]
+    if byTree and str(relative) not in trees_allowed and not objects:
+        for start, name in sorted(byTree):
+            found.setdefault(text.count("\n", 0, start) + 1, f"reads a field from outside through {name}: {tree_use}")
     quote, bracket = (each.search(code) for each in scanner)
     if quote and bracket:
         byHand.append((min(quote.start(), bracket.start()), "a scan for JSON's quotes and brackets", False))
@@ -236,7 +268,7 @@ def read_text(relative, original):
         found.setdefault(text.count("\n", 0, stored.start()) + 1,
                          "checks the items of a stored tree outside Outside::RecordChecks, which counts what they refuse "
                          "as one document's refusals (foundation/util/OutsideValues.h)")
-    return sorted(found.items()), bool(byHand), doorways
+    return sorted(found.items()), bool(byHand), doorways, bool(byTree)
 
 
 def place_order(place):
@@ -416,13 +448,18 @@ def digits_by_hand():
 def read_objects():
     """What the built objects call around the door, by the file and line where each call is written; the files that
     read text by hand; and how many calls the door's own folder makes to a parser."""
-    found, readers, doorways = {}, set(), 0
+    found, readers, doorways, treeReaders = {}, set(), 0, set()
     jobs = int(os.environ.get("BRISKLANE_TEST_JOBS", 0)) or None
     for call in built_calls.calls(objects, root, ("src/", "tools/"), lambda symbol: called(symbol) is not None, jobs,
                                   INLINED_CALLS, inlined_headers=EXTRACTORS.match):
         name, kind = called(call.symbol)
         inDoor = built_calls.allowed(call.written, [f"{door.as_posix()}/"])
-        if kind == "parser":
+        if kind == "tree":
+            treeReaders.add(call.written)
+            if inDoor or call.written in trees_allowed:
+                continue
+            problem = f"reads a field from outside through {name}: {tree_use}"
+        elif kind == "parser":
             doorways += inDoor
             problem = f"reads text through {name}: {use}"
         else:
@@ -440,32 +477,36 @@ def read_objects():
         place = f"{written}:{line}"
         built = f" (built into {source})" if written != source else ""
         found.setdefault(place, f"{place}: {by_hand('a number read digit by digit')}{built}")
-    return found, readers, doorways
+    return found, readers, doorways, treeReaders
 
 
 problems = []
 allowed = listed()
-readers, doors, findings = set(), 0, {}
-results = KeptResults(root, "check_outside-objects" if objects else "check_outside", [listing])
+trees_allowed = listed(tree_listing)
+readers, doors, findings, treeReaders = set(), 0, {}, set()
+results = KeptResults(root, "check_outside-objects" if objects else "check_outside", [listing, tree_listing])
 for path in sorted(set(sources())):
     relative = path.relative_to(root)
     if door in relative.parents:
         continue
-    found, byHand, doorways = results.of(relative.as_posix(), path.read_text(errors="ignore"),
-                                         lambda text: read_text(relative, text))
+    found, byHand, doorways, byTree = results.of(relative.as_posix(), path.read_text(errors="ignore"),
+                                                 lambda text: read_text(relative, text))
     doors += doorways
     if byHand:
         readers.add(str(relative))
+    if byTree and not objects:
+        treeReaders.add(str(relative))
     for line, problem in found:
         findings[f"{relative}:{line}"] = f"{relative}:{line}: {problem}"
 results.save()
 if objects:
     try:
-        built, calling, doorways = read_objects()
+        built, calling, doorways, treeCalling = read_objects()
     except FileNotFoundError as error:
         sys.exit(str(error))
     findings.update(built)
     readers |= calling
+    treeReaders |= treeCalling
     if doorways == 0 and not built_calls.partial():
         problems.append(f"no object under {objects} calls a parser from {door}: the check looks in the wrong place")
 problems += [problem for _, problem in sorted(findings.items(), key=lambda item: place_order(item[0]))]
@@ -473,9 +514,17 @@ problems += [problem for _, problem in sorted(findings.items(), key=lambda item:
 for path, number in sorted(allowed.items()):
     if path not in readers:
         problems.append(f"{listing.relative_to(root)}:{number}: {path} reads no text by hand any more")
+# Only the objects name every reader of a tree's values (`AsInt` is any type's name to the text), and a build that
+# leaves a listed reader out (the development build's own readers in a release build) cannot tell.
+if objects and not built_calls.partial():
+    for path, number in sorted(trees_allowed.items()):
+        if path not in treeReaders and (root / path).exists():
+            problems.append(f"{tree_listing.relative_to(root)}:{number}: {path} reads no field from outside by hand "
+                            f"any more")
 if doors < 10:
     problems.append(f"only {doors} readings through the door were found in {root / 'src'}")
 if problems:
     sys.exit("\n".join(problems))
 print(f"Every reading of text in {root} goes through the door ({doors} of them) or a listed reader "
-      f"({len(allowed)} of them).")
+      f"({len(allowed)} of them), and every field from outside through a record's keys or a listed reader of a tree "
+      f"({len(trees_allowed)} of them).")

@@ -9,6 +9,11 @@
 #include "foundation/util/StringUtils.h"
 
 #include <fmt/format.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <memory>
@@ -38,65 +43,147 @@ std::shared_ptr<const std::string> BannedWords() {
     return words;
 }
 
-std::size_t UnitsOf(char32_t character) {
-    return character > 0xFFFF ? 2 : 1;
+/// Whether `character` is drawn with the one before it, as one character that a reader counts: a mark, a joiner or a
+/// variation, a tone or a tail of an emoji (`Extend`, `SpacingMark`, `ZWJ`), or whatever a joiner or a virama joins to
+/// the one before (as "\u092E" in "\u0930\u094D\u092E\u093E"). Myanmar's asat ends its syllable instead.
+bool GoesWithTheOneBefore(char32_t before, char32_t character) {
+    const auto code = static_cast<UChar32>(character);
+    const auto part = static_cast<UGraphemeClusterBreak>(u_getIntPropertyValue(code, UCHAR_GRAPHEME_CLUSTER_BREAK));
+    if (part == U_GCB_EXTEND || part == U_GCB_SPACING_MARK || part == U_GCB_ZWJ) return true;
+    constexpr char32_t Asat = 0x103A, Joiner = 0x200D;
+    if (before == Joiner) return true;
+    return before != Asat && u_getCombiningClass(static_cast<UChar32>(before)) == 9 && u_isalpha(code);
 }
 
-std::size_t UnitsOf(std::u32string_view characters) {
-    std::size_t units = 0;
-    for (const char32_t character : characters) units += UnitsOf(character);
-    return units;
+/// Where each of the characters of `letters` that a reader counts ends, in bytes: a letter with its marks, the
+/// consonants that a virama joins, an emoji of several, so that a name is measured and cut as it is read, and never
+/// inside what its script draws as one.
+std::vector<std::size_t> CharacterEnds(std::string_view letters) {
+    std::vector<std::size_t> ends;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(letters.data());
+    const auto size = static_cast<int32_t>(letters.size());
+    char32_t before = 0;
+    for (int32_t at = 0; at < size;) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, at, size, character);
+        const auto letter = static_cast<char32_t>(character < 0 ? 0xFFFD : character);
+        if (!ends.empty() && GoesWithTheOneBefore(before, letter))
+            ends.back() = static_cast<std::size_t>(at);
+        else
+            ends.push_back(static_cast<std::size_t>(at));
+        before = letter;
+    }
+    return ends;
+}
+
+/// Whether a letter of it is one: a name of marks, blanks and joiners alone is no name. A letter that no font of
+/// this device draws counts, for a device that has one.
+bool HoldsALetter(std::string_view letters) {
+    return std::ranges::any_of(Engine::ToUtf32(letters), [](char32_t character) {
+        return Engine::IsVisibleLetter(character) ||
+               (Engine::IsLetterOfAScript(character) && (U_GET_GC_MASK(character) & U_GC_M_MASK) == 0);
+    });
 }
 
 /// The letters of `word` as they show: without the characters that draw nothing, the joiners that a name keeps
 /// between two letters among them, so that a word is judged as a reader sees it, not as it is written.
-std::string Shown(std::string_view word) {
+std::u32string Shown(std::string_view word) {
     std::u32string shown;
     for (const char32_t character : Engine::ToUtf32(word))
-        if (!Engine::IsInvisibleCharacter(character)) shown += character;
-    return Engine::ToUtf8(shown);
+        if (!Engine::IsInvisibleCharacter(character) && !Engine::IsUndrawnLetter(character)) shown += character;
+    return shown;
+}
+
+/// Tells which letters look alike. Its checks are safe to call from any thread once it is open.
+const USpoofChecker& LookAlikes() {
+    static const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> opened(uspoof_open(&status), &uspoof_close);
+        if (U_FAILURE(status)) throw Engine::Error("The look-alike letters cannot be told: {}", u_errorName(status));
+        return opened;
+    }();
+    return *checker;
+}
+
+/// What a reader takes `word` for, in one spelling for all that read alike: its compatibility forms (full-width and
+/// styled letters) folded to their plain letters in one case, each letter of another script that looks like a plain
+/// one as that one ("і" as "i"), and no mark on any ("í" as "i"). Two words that a reader cannot tell apart
+/// read the same here. A plain letter stays as it is: "m" is no "rn" however alike a font draws them, and "Pompom"
+/// no banned word.
+icu::UnicodeString AsReadersSee(std::u32string_view word) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString written =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(word.data()), static_cast<int32_t>(word.size()));
+    const icu::UnicodeString folded = icu::Normalizer2::getNFKCCasefoldInstance(status)->normalize(written, status);
+    icu::UnicodeString alike;
+    for (int32_t at = 0; at < folded.length(); at = folded.moveIndex32(at, 1)) {
+        const UChar32 character = folded.char32At(at);
+        if (character < 0x80) {
+            alike.append(character);
+            continue;
+        }
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(&LookAlikes(), 0, icu::UnicodeString(character), skeleton, &status);
+        alike.append(skeleton);
+    }
+    if (U_FAILURE(status)) throw Engine::Error("A word cannot be read as it shows: {}", u_errorName(status));
+    // The skeleton is decomposed, so each mark stands apart from its letter.
+    icu::UnicodeString bare;
+    for (int32_t at = 0; at < alike.length(); at = alike.moveIndex32(at, 1)) {
+        const UChar32 character = alike.char32At(at);
+        if ((U_GET_GC_MASK(character) & U_GC_M_MASK) == 0) bare.append(character);
+    }
+    return bare;
 }
 
 } // namespace
 
 std::optional<Nickname> Nickname::Read(std::string_view written, Length length) {
-    std::string letters = Engine::OutsideText(std::string(written)).WithoutInvisibles().Trimmed().Written();
+    // A letter that no font of this device draws stays: the name was drawn where it was typed, and is drawn here
+    // without it (`Text`).
+    using Fontless = Engine::OutsideText::FontlessLetters;
+    std::string letters =
+        Engine::OutsideText(std::string(written)).WithoutInvisibles(Fontless::Kept).Trimmed().Written();
     // The words are looked for in what shows, so that a hidden letter inside one does not let it through.
     letters = ApplyProfanityFilter(letters, *BannedWords());
     // Composing a name that stacks no marks would change how it is written, and it was never too tall.
     if (Engine::StacksMarks(letters)) letters = Engine::WithMarksBounded(letters);
-    const std::u32string characters = Engine::ToUtf32(letters);
-    if (length == Length::Bounded && UnitsOf(characters) > MaxNicknameLength) {
-        std::u32string kept;
-        std::size_t units = 0;
-        for (const char32_t character : characters) {
-            units += UnitsOf(character);
-            if (units > MaxNicknameLength) break;
-            kept += character;
-        }
-        letters = Engine::OutsideText(Engine::ToUtf8(kept)).Trimmed().Written();
+    if (length == Length::Bounded) {
+        if (const std::vector<std::size_t> ends = CharacterEnds(letters); ends.size() > MaxNicknameLength)
+            letters = Engine::OutsideText(letters.substr(0, ends[MaxNicknameLength - 1])).Trimmed().Written();
     }
-    Nickname name(std::move(letters));
-    if (!name._text.ShowsAnything()) return std::nullopt;
-    return name;
+    if (!HoldsALetter(letters)) return std::nullopt;
+    return Nickname(std::move(letters));
+}
+
+Engine::OutsideText Nickname::Text() const {
+    return _text.HasUndrawnLetter() ? _text.AsLine() : _text;
+}
+
+bool Nickname::Shows() const {
+    return Text().ShowsAnything();
 }
 
 std::optional<NicknameRefusal> Nickname::RefusalOfTyped(std::string_view typed) {
     if (Engine::StacksMarks(typed)) return NicknameRefusal::TooManyMarks;
-    if (UnitsOf(Engine::ToUtf32(typed)) > MaxNicknameLength) return NicknameRefusal::TooLong;
-    // `Read` would drop it, and the player would not see why.
+    if (CharacterEnds(typed).size() > MaxNicknameLength) return NicknameRefusal::TooLong;
+    // It would stand as a box wherever the name is shown, and the player would not see why.
     if (Engine::OutsideText(std::string(typed)).HasUndrawnLetter()) return NicknameRefusal::LetterNotDrawn;
     return std::nullopt;
 }
 
 std::string Nickname::ApplyProfanityFilter(std::string_view text, std::string_view bannedWords, bool filterSubstrings) {
-    const auto entries = StringUtils::Split(bannedWords, "\n");
+    std::vector<icu::UnicodeString> entries;
+    for (const auto& line : StringUtils::Split(bannedWords, "\n")) {
+        // An entry is read as a reader would read it in a name, so that it is found in every spelling that looks alike.
+        if (const std::string_view entry = Engine::Trim(line); !entry.empty())
+            entries.push_back(AsReadersSee(Engine::ToUtf32(entry)));
+    }
     std::vector<std::string> words;
     for (const auto& word : StringUtils::Split(text, " ")) {
-        const std::string lowered = Engine::ToLower(Shown(word));
-        const bool isHidden = std::ranges::any_of(entries, [&](const auto& line) {
-            const std::string_view entry = Engine::Trim(line);
-            return !entry.empty() && (filterSubstrings ? lowered.find(entry) != std::string::npos : lowered == entry);
+        const icu::UnicodeString read = AsReadersSee(Shown(word));
+        const bool isHidden = std::ranges::any_of(entries, [&](const icu::UnicodeString& entry) {
+            return !entry.isEmpty() && (filterSubstrings ? read.indexOf(entry) >= 0 : read == entry);
         });
         words.emplace_back(isHidden ? "***" : word);
     }

@@ -157,8 +157,13 @@ EventWindow MetEvent::HoldByMoments(const Record& met, std::string_view id, int6
     const EventTime start = EventTime::FromUnixMilliseconds(kept.Start);
     const EventTime end = EventTime::FromUnixMilliseconds(kept.End);
     if (met.Id == id && met.Start == startMilliseconds) {
+        // An end that the schedule has moved since moves the kept one as far; no zone moves it.
+        const TimeSpan rescheduled = window.End == EventTime()
+                                         ? TimeSpan()
+                                         : TimeSpan::FromMilliseconds(static_cast<double>(
+                                               EventWindow::LocalClockMilliseconds(window.End) - kept.ScheduledEnd));
         window.Start = start;
-        window.End = end;
+        window.End = Shifted(end, rescheduled);
         return window;
     }
     // The entries after it run on from where it ends, as far from its kept end as the schedule puts them from its

@@ -7,6 +7,7 @@
 #include "data/events/CascadeOfferData.h"
 #include "data/events/EventWindow.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "events/FarMeeting.h"
 #include "events/cascade/CascadeOfferBqEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/states/DynamicStateSlide.h"
@@ -154,7 +155,18 @@ void CascadeOfferManager::ApplyCascadeOfferData(Brisklane::CascadeOfferConfig& o
     offer.RewardBackgroundColor = data.RewardBackgroundColor;
 }
 
+namespace {
+
+/// The player's place on the road: the offer met, its start, the deal claimed and the videos toward the next.
+constexpr std::string_view Place[] = {CascadeOfferManager::HashKey, CascadeOfferManager::StartTimeKey,
+                                      CascadeOfferManager::LastClaimedIndexKey, CascadeOfferManager::VideosWatchedKey,
+                                      CascadeOfferManager::ShouldSendStartEventKey};
+
+} // namespace
+
 void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer) {
+    FarMeeting meeting(*Preferences, "CascadeOffer");
+    meeting.UndoIfPutRight(Place);
     if (offer.Hash == Preferences->GetInt(HashKey, -1)) {
         // Stored as a UTC instant by older builds; the offer's dates are compared with the local clock.
         offer.SetPersonalStart(EventTime::FromSaved(Preferences->GetDateTime(StartTimeKey, DateTime())));
@@ -162,6 +174,7 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
         offer.LastClaimedIndex = Enterprise::SavedDataDamage::ReadClaimedPosition(*Preferences, LastClaimedIndexKey, -1,
                                                                                   std::ssize(offer.Deals) - 1);
     } else {
+        meeting.BeforeNewEntry(Place, std::nullopt);
         SetShouldSendStartEvent(true);
         offer.SetPersonalStart(EventTime::Now());
         offer.LastClaimedIndex = -1;
@@ -176,6 +189,7 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
 
 void CascadeOfferManager::ClearConfiguration() {
     BaseLiveOpsEventManager::ClearConfiguration();
+    FarMeeting(*Preferences, "CascadeOffer").BeforeNewEntry(Place, std::nullopt);
     for (const char* key : {HashKey, StartTimeKey, VideosWatchedKey, ShouldSendStartEventKey})
         if (Preferences->HasKey(key)) Preferences->Remove(key);
     Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, LastClaimedIndexKey);

@@ -11,6 +11,7 @@
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/time/SavedClock.h"
 #include "engine/scene/SceneObject.h"
+#include "events/FarMeeting.h"
 #include "events/digging/DiggingEventBqEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/cache/CachedMesh.h"
@@ -263,19 +264,28 @@ void DiggingEventManager::TryStartCurrentEventConfiguration() {
     if (!_config || EventTime::Now() < _config->StartWindowTime()) return;
     const int64_t start = EventWindow::LocalClockMilliseconds(_config->ScheduledStart());
     const Entries* entries = CachedEntries();
+    // A far clock put right since it met another entry gives the line back as it was before.
+    FarMeeting meeting(*Preferences, MetEvent::TokenLine);
+    meeting.UndoIfPutRight(FarMeeting::TokenLineKeys());
+    // The event's own keys say whether this entry was started here before; read before the start writes them.
+    const bool startedBefore = WindowStartHash(_config->ScheduledStart()) == Preferences->GetInt(HashIdKey, -1) &&
+                               Preferences->GetStringOrNull(EventIdKey).value_or("") == _config->Id;
+    if (!startedBefore)
+        meeting.BeforeNewEntry(FarMeeting::TokenLineKeys(),
+                               CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId));
+    const std::optional<int> givenBack = meeting.TakeGivenBack();
     const auto entry = entries ? std::ranges::find(*entries, std::pair(_config->Id, start), EntryIdAndStart)
                                : Entries::const_iterator();
     Met().Meet(_config->Id, start, {.Start = _config->StartWindowTime(), .End = _config->EndWindowTime()},
                entries && entry != entries->end() ? entry->EndTime : 0, EntryKind,
                entries ? KeptEntry(*entries, EntryIdAndStart, _config->Id, start) : std::string());
     TrySetConfigCreatives(*_config);
-    // The event's own keys say whether this entry was started here before; read before the start writes them.
-    const bool startedBefore = WindowStartHash(_config->ScheduledStart()) == Preferences->GetInt(HashIdKey, -1) &&
-                               Preferences->GetStringOrNull(EventIdKey).value_or("") == _config->Id;
     TryStartEvent(*_config);
     CalculateEventEndTime(*_config);
     _heldOffset = MetEvent::OffsetNow();
     StartEvent(*_config, startedBefore);
+    if (givenBack && startedBefore)
+        FarMeeting::GiveBack(*CurrencyManager, BrskCurrencyManager::TokenCurrencyId, *givenBack);
 }
 
 void DiggingEventManager::TrySetConfigCreatives(Brisklane::DiggingEventConfig& config) {

@@ -7,10 +7,12 @@
 #include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Parse.h"
+#include "events/FarMeeting.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
@@ -111,11 +113,49 @@ void FloorIsLavaManager::TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventC
     OnStoreIapsChange();
 }
 
+namespace {
+
+/// What a new entry sets afresh: the player's place in the event, every key but the bought pass.
+constexpr std::string_view PlaceKeys[] = {
+    "FloorIsLavaManager.Hash",
+    "FloorIsLavaManager.StartTime",
+    "FloorIsLavaManager.Intro",
+    "FloorIsLavaManager.ShouldSendStartEvent",
+    "FloorIsLavaManager.ShouldShowNewEventPopup",
+    "FloorIsLavaManager.NextNewEventPopupShowTime",
+    "FloorIsLavaManager.LastUnlockedMilestoneIndex",
+    "FloorIsLavaManager.LastCachedTokensAmount",
+    "FloorIsLavaManager.CharacterSkinsClaimedDuringEvent",
+    "FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes",
+    "FloorIsLavaManager.ClaimedMilestonePassRewardIndexes",
+    "FloorIsLavaManager.UnclaimedRewardsIds",
+    "FloorIsLavaManager.UnclaimedRewardAmounts",
+    "FloorIsLavaManager.UnclaimedCharacterSkinIds",
+    "FloorIsLavaManager.UnclaimedRewardsTheme",
+    "FloorIsLavaManager.UnclaimedMilestoneFreeRewardIndexes",
+    "FloorIsLavaManager.UnclaimedMilestonePassRewardIndexes",
+    "FloorIsLavaManager.RemainingFreeCharacterAttempts",
+    "FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime",
+    "FloorIsLavaManager.NextFreeCharacterAttemptsResetTime",
+    "FloorIsLavaManager.FreeCharacterAttemptsDay",
+    "FloorIsLavaManager.TotalRuns",
+    "FloorIsLavaManager.TotalFinishedRuns",
+};
+
+} // namespace
+
 void FloorIsLavaManager::StartFloorIsLavaEvent() {
-    if (Need().Hash == Preferences->GetInt(Keys::Hash, -1))
+    FarMeeting meeting(*Preferences, "FloorIsLavaManager");
+    meeting.UndoIfPutRight(PlaceKeys);
+    const std::optional<int> givenBack = meeting.TakeGivenBack();
+    if (Need().Hash == Preferences->GetInt(Keys::Hash, -1)) {
         LoadPreferences();
-    else
+        // The entry that a far clock, now put right, took the place of runs again with the tokens it had.
+        if (givenBack) FarMeeting::GiveBack(*CurrencyManager, CurrencyTable::FloorIsLavaTokenCurrencyId, *givenBack);
+    } else {
+        meeting.BeforeNewEntry(PlaceKeys, GetCurrentTokensAmount());
         ResetPreferences();
+    }
     SetEndTime();
 }
 
@@ -144,23 +184,29 @@ void FloorIsLavaManager::ResetPreferences() {
     for (const std::string* key :
          {&Keys::LastUnlockedMilestoneIndex, &Keys::UnclaimedRewardsTheme, &Keys::UnclaimedRewardsIds,
           &Keys::UnclaimedRewardAmounts, &Keys::UnclaimedCharacterSkinIds, &Keys::UnclaimedFree, &Keys::UnclaimedPass,
-          &Keys::CharacterSkinsClaimedDuringEvent, &Keys::ClaimedFree, &Keys::ClaimedPass})
+          &Keys::CharacterSkinsClaimedDuringEvent})
         Preferences->CheckAndRemove(*key);
+    for (const std::string* key : {&Keys::ClaimedFree, &Keys::ClaimedPass})
+        Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, *key);
     Preferences->Save();
 }
 
 EventTime FloorIsLavaManager::SavedStart(const Brisklane::FloorIsLavaConfig& event) {
+    const bool kept = Preferences->HasKey(Keys::StartTime);
+    // Either zone's stamp: an older build kept the local clock's reading, a newer one the moment.
     const EventTime saved = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
-    // The player met the event inside its window and no later than now; a zone moved since may read either a day off.
+    // The player met the event inside its window and no later than now; a zone moved since may read a local stamp a
+    // day off either way.
     const TimeSpan zones = TimeSpan::FromHours(26);
     const std::optional<EventTime> latest = EventTime::Now().After(zones);
     const std::optional<EventTime> earliest = saved.After(zones);
-    if (earliest && *earliest >= event.StartWindowTime() && (!latest || saved <= *latest)) return saved;
+    if (kept && earliest && *earliest >= event.StartWindowTime() && (!latest || saved <= *latest)) return saved;
     // A damaged stamp must not end the event under the player: their days run again from now, within the window.
-    Enterprise::SavedDataDamage::Report(Keys::StartTime,
-                                        fmt::format("{} is no start of the running event", saved.Time().ToString("o")));
+    Enterprise::SavedDataDamage::Report(
+        Keys::StartTime, kept ? fmt::format("{} is no start of the running event", saved.Time().ToString("o"))
+                              : std::string("the running event's start is gone"));
     const EventTime now = EventTime::Now();
-    Preferences->Set(Keys::StartTime, now);
+    Preferences->Set(Keys::StartTime, now.Moment());
     Preferences->Save();
     return now;
 }
@@ -173,11 +219,23 @@ void FloorIsLavaManager::LoadPreferences() {
     const int last = Preferences->GetInt(Keys::LastUnlockedMilestoneIndex, -1);
     _lastUnlockedMilestone.reset();
     // The claimed rewards are restored even before the progression screen has stored a rung: otherwise a relaunch
-    // would find them unclaimed again and pay them a second time. An entry that is not a number is ignored: a damaged
-    // preference must not keep the event from loading.
+    // would find them unclaimed again and pay them a second time. They are kept twice; with neither copy whole, every
+    // rung reads as claimed. An entry that is not a number is ignored: a damaged preference must not keep the event
+    // from loading.
     auto indices = [&](const std::string& key) {
         std::vector<int> result;
-        for (const auto& text : GetList(key))
+        const auto claimed =
+            Enterprise::SavedDataDamage::ReadPaidList(*Preferences, key, Enterprise::Outside::MostEntriesOfAList);
+        if (!claimed) {
+            // Told once: the list is whole again, every rung in it.
+            std::vector<std::string> every;
+            for (const auto& milestone : event.FloorIsLavaMilestones) {
+                result.push_back(milestone->MilestoneIndex);
+                every.push_back(std::to_string(milestone->MilestoneIndex));
+            }
+            Enterprise::SavedDataDamage::WritePaidList(*Preferences, key, every);
+        }
+        for (const auto& text : claimed.value_or(std::vector<std::string>()))
             if (const auto index = Engine::TryParseInt(text)) result.push_back(*index);
         return result;
     };

@@ -8,6 +8,7 @@
 #include "data/events/EventWindow.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/core/time/Calendar.h"
+#include "events/FarMeeting.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
@@ -38,9 +39,18 @@ RewardType ParseRewardType(std::string_view type, std::string_view value) {
 
 } // namespace
 
+namespace {
+
+/// The player's calendar: its days taken, and the day last opened.
+constexpr std::string_view PlaceKeys[] = {SevenDaysSignInManager::EventStateKey, SevenDaysSignInManager::OpenedDayKey,
+                                          SevenDaysSignInManager::LastEnterTimeKey};
+
+} // namespace
+
 void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
     Tag = SevenDaysSignInManagerTag;
     _initTime = Engine::Clock::Now();
+    FarMeeting(*Preferences, "SevenDaysSignIn").UndoIfPutRight(PlaceKeys);
     const std::string openedDay = Preferences->GetString(OpenedDayKey);
     _openedDay = openedDay.empty()
                      ? Engine::CountedDay::Of(Preferences->GetDateTime(LastEnterTimeKey, DateTime::MinValue()))
@@ -187,6 +197,7 @@ void SevenDaysSignInManager::RefreshEventState() {
     if (now < _config->EndTime) {
         AdoptProgressOfLostStart(now);
         if (!_eventState || _eventState->EventId != _config->Id || _eventState->StartTime != _config->StartTime) {
+            FarMeeting(*Preferences, "SevenDaysSignIn").BeforeNewEntry(PlaceKeys, std::nullopt);
             CleanEventState();
             _eventState.emplace(_config->Id, _config->StartTime);
         }

@@ -14,6 +14,7 @@
 #include "engine/core/time/SavedClock.h"
 #include "engine/scene/SceneObject.h"
 #include "events/BaseLiveOpsEventManager.h"
+#include "events/FarMeeting.h"
 #include "events/digging/DiggingEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JSONNode.h"
@@ -225,6 +226,14 @@ void TokenEventManager::StateExit(BaseGameState* nextState, const Payload&) {
 void TokenEventManager::TryStartCurrentEventConfiguration() {
     if (!_configuration || EventTime::Now() < _configuration->StartWindowTime) return;
     const int64_t start = EventWindow::LocalClockMilliseconds(_configuration->ScheduledStart);
+    // A far clock put right since it met another entry gives the line back as it was before.
+    FarMeeting meeting(*Preferences, MetEvent::TokenLine);
+    meeting.UndoIfPutRight(FarMeeting::TokenLineKeys());
+    // The event's own keys say whether this entry was started here before; read before the start writes them.
+    const bool startedBefore = WindowStartHash(_configuration->ScheduledStart) == Preferences->GetInt(HashIdKey, -1) &&
+                               Preferences->GetStringOrNull(TokenEventIdKey).value_or("") == _configuration->Id;
+    if (!startedBefore) meeting.BeforeNewEntry(FarMeeting::TokenLineKeys(), TokenBalance());
+    const std::optional<int> givenBack = meeting.TakeGivenBack();
     const auto entry =
         std::ranges::find(_cachedTokenLiveOpsEvents, std::pair(_configuration->Id, start), EntryIdAndStart);
     Met().Meet(_configuration->Id, start,
@@ -232,13 +241,12 @@ void TokenEventManager::TryStartCurrentEventConfiguration() {
                entry != _cachedTokenLiveOpsEvents.end() ? entry->EndTime : 0, EntryKind,
                KeptEntry(_cachedTokenLiveOpsEvents, EntryIdAndStart, _configuration->Id, start));
     if (_configuration->IsProgressionEvent) StartProgression();
-    // The event's own keys say whether this entry was started here before; read before the start writes them.
-    const bool startedBefore = WindowStartHash(_configuration->ScheduledStart) == Preferences->GetInt(HashIdKey, -1) &&
-                               Preferences->GetStringOrNull(TokenEventIdKey).value_or("") == _configuration->Id;
     CheckEventStart();
     CalculateEventEndTime();
     _heldOffset = MetEvent::OffsetNow();
     CheckEventChange(startedBefore);
+    if (givenBack && startedBefore)
+        FarMeeting::GiveBack(*CurrencyManager, BrskCurrencyManager::TokenCurrencyId, *givenBack);
     TrySetConfigCreatives(*_configuration);
 }
 

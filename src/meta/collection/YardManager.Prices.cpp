@@ -33,13 +33,14 @@ std::optional<std::string> AddStep(const Config::YardStepEntry& entry, YardUpgra
     if (!BrskCurrencyManager::IsValidCurrency(entry.Currency))
         return fmt::format("the currency {:?} is unknown", Outside::Shown(entry.Currency));
     if (entry.Track < 1 || entry.Track > CustomizationStateData::NumElements)
-        return fmt::format("its track {} is none of a yard's {}", entry.Track, CustomizationStateData::NumElements);
+        return fmt::format("Invalid Track id: {} (a yard has {})", entry.Track, CustomizationStateData::NumElements);
     const int track = entry.Track - 1;
     const bool known = tables.ContainsId(entry.YardId);
-    if (!known && track > 0) return fmt::format("its track {} comes before the yard's first", entry.Track);
+    if (!known && track > 0) return fmt::format("Invalid Track id: {} comes before the yard's first", entry.Track);
     if (!known) tables.SetUpgradeTracksById(entry.YardId, {});
     auto& tracks = tables.GetUpgradeTracksById(entry.YardId);
-    if (track > std::ssize(tracks)) return fmt::format("its track {} comes before track {}", entry.Track, track);
+    if (track > std::ssize(tracks))
+        return fmt::format("Invalid Track id: {} comes before track {}", entry.Track, track);
     if (track == std::ssize(tracks)) tracks.emplace_back();
 
     tracks[track].Currency = BrskCurrencyManager::CurrencyById(entry.Currency).CurrencyType;
@@ -65,10 +66,12 @@ BigQueryEventBuilder TutorialEvent(std::string_view eventId, TutorialState state
 
 } // namespace
 
-void YardManager::ParseYardConfig(const std::vector<Config::YardStepEntry>& entries, YardUpgradeConfig& tables,
-                                  const std::vector<const Customization*>& yardCustomizations) {
+void YardManager::ParseYardConfigJSON(const Config::ItemTable<Config::YardStepEntry>& entries,
+                                      YardUpgradeConfig& tables,
+                                      const std::vector<const Customization*>& yardCustomizations) {
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (const auto refused = AddStep(entries[index], tables))
+        if (!entries[index]) continue;
+        if (const auto refused = AddStep(*entries[index], tables))
             Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", *refused));
     }
 
@@ -85,8 +88,8 @@ void YardManager::ParseYardConfig(const std::vector<Config::YardStepEntry>& entr
 void YardManager::UpdateItemConfig(const ItemConfig& config) {
     const auto tables = std::make_shared<YardUpgradeConfig>();
     try {
-        ParseYardConfig(Config::YardStepEntry::Read(config.Text, "The item table \"QV_YARD_ADDONS\""), *tables,
-                        AllYardCustomizations());
+        ParseYardConfigJSON(Config::YardStepEntry::Read(config.Text, "The item table \"QV_YARD_ADDONS\""), *tables,
+                            AllYardCustomizations());
     } catch (const Engine::Error& refused) {
         UpdateItemConfigToDefault(config.Type);
         ItemConfigEventManager->AddRefusedEvent(config, refused);

@@ -37,9 +37,10 @@ std::size_t KindsOf(const VaultRewardConfig& table, bool diamond) {
 void ParseVaultLoots(const std::string& text, std::string_view what, VaultRewardConfig& table) {
     // The draw adds the weights up in an int, so a table whose weights pass the cap together is no table.
     std::int64_t weights = 0;
-    const std::vector<Config::VaultLootEntry> entries = Config::VaultLootEntry::Read(text, what);
+    const Config::ItemTable<Config::VaultLootEntry> entries = Config::VaultLootEntry::Read(text, what);
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        const Config::VaultLootEntry& entry = entries[index];
+        if (!entries[index]) continue;
+        const Config::VaultLootEntry& entry = *entries[index];
         if (!BrskCurrencyManager::IsValidCurrency(entry.Currency)) {
             RefuseEntry(index, Outside::RefusedError("the currency {:?} is unknown", Outside::Shown(entry.Currency)));
             continue;
@@ -54,6 +55,7 @@ void ParseVaultLoots(const std::string& text, std::string_view what, VaultReward
 /// Refuses a table that cannot fill its vault: every item of a vault is of a kind of its own, and a diamond vault
 /// holds a diamond beside them.
 void CheckFills(const VaultRewardConfig& table, int items, bool diamond) {
+    if (table.VaultItems.empty()) throw Engine::FormatError("No vault rewards defined");
     const bool hasDiamond = std::ranges::count(table.VaultItems, CurrencyType::Diamond, &VaultItem::CurrencyType) > 0;
     if (diamond && !hasDiamond) throw Outside::RefusedError("the diamond vault's table holds no diamond");
     const std::size_t needed = static_cast<std::size_t>(std::max(0, diamond ? items - 1 : items));

@@ -29,13 +29,6 @@ ObstacleArenaRewardConfiguration FromBackend(const Config::ObstacleArenaRewardBa
     return {.Type = type, .Value = value, .Amount = entry.Amount.value_or(1), .Weight = entry.Weight};
 }
 
-std::vector<ObstacleArenaRewardConfiguration>
-FromBackend(const Json::List<Config::ObstacleArenaRewardBackendConfig>& entries) {
-    std::vector<ObstacleArenaRewardConfiguration> rewards;
-    for (const auto& entry : entries.value()) rewards.push_back(FromBackend(entry));
-    return rewards;
-}
-
 bool IsGrantableFinalReward(RewardType type) {
     switch (type) {
     case RewardType::Currency:
@@ -76,27 +69,93 @@ void ObstacleArenaManager::TryParseAndApplyConfiguration(const BaseGameState* st
 std::shared_ptr<ObstacleArenaConfiguration> ObstacleArenaManager::ParseBackendConfiguration(
     const std::shared_ptr<Config::ObstacleArenaBackendConfig>& section) const {
     if (!section) return nullptr;
+    const std::string where = R"(The obstacle arena's section ("ckv"."oABC"))";
     try {
         const int hash = Engine::StableHash(Json::Serialize(*section));
         if (!section->Enabled) return GetDefaultConfiguration(false, hash);
-        std::vector<ObstacleArenaStageRewardsConfiguration> stages;
-        for (const auto& entry : section->StageRewards.value()) {
-            const ObstacleArenaStage stage = ParseBackendStage(entry.Stage);
-            if (stage == ObstacleArenaStage::Reward) continue;
-            stages.push_back({.Stage = stage,
-                              .GivenRewardsAmount = entry.GivenRewardsAmount,
-                              .Rewards = FromBackend(entry.Rewards)});
+        const Brisklane::GlobalObstacleArenaConfig& global = *GlobalObstacleArenaConfig;
+        // Each stage, reward or final reward that the arena cannot give is passed over alone, reported: a stage that
+        // is then not sent keeps the game's own, as the final rewards and their fallback do.
+        std::vector<ObstacleArenaStageRewardsConfiguration> stages =
+            BackendStages(Json::OrEmpty(section->StageRewards), where);
+        for (const ObstacleArenaStageRewardsConfiguration& own : global.DefaultStageRewards) {
+            if (std::ranges::any_of(stages, [&](const auto& sent) { return sent.Stage == own.Stage; })) continue;
+            if (section->StageRewards)
+                Outside::Refuse(where, Outside::RefusedError("Stage {} is not sent as one that can be played: the "
+                                                             "arena's own is played",
+                                                             StageName(own.Stage)));
+            stages.push_back(own);
         }
-        const auto finals =
-            section->FinalRewards ? FromBackend(section->FinalRewards) : GlobalObstacleArenaConfig->FinalRewards;
-        const auto fallback = section->FinalRewardFallbackReward ? FromBackend(*section->FinalRewardFallbackReward)
-                                                                 : GlobalObstacleArenaConfig->FinalRewardFallbackReward;
+        auto finals = section->FinalRewards
+                          ? UsableRewards(*section->FinalRewards, where + R"(' final reward "fRS")", RewardUse::Final)
+                          : global.FinalRewards;
+        if (finals.empty()) {
+            if (section->FinalRewards) Outside::Refuse(where, Outside::RefusedError("No final reward can be given"));
+            finals = global.FinalRewards;
+        }
+        std::optional<ObstacleArenaRewardConfiguration> fallback = global.FinalRewardFallbackReward;
+        if (section->FinalRewardFallbackReward) {
+            const auto sent = UsableRewards({*section->FinalRewardFallbackReward}, where + R"('s fallback "fRF")",
+                                            RewardUse::Fallback);
+            if (!sent.empty()) fallback = sent.front();
+        }
         return ParseConfiguration(true, hash, stages, finals, fallback, section->RequiredNumberOfRuns);
     } catch (const std::exception& refused) {
-        // An unusable section leaves the arena off, on its defaults.
-        Outside::Refuse(R"(The obstacle arena's section ("ckv"."oABC"))", refused);
+        // A section that is still unusable leaves the arena off, on its defaults.
+        Outside::Refuse(where, refused);
         return nullptr;
     }
+}
+
+std::vector<ObstacleArenaStageRewardsConfiguration>
+ObstacleArenaManager::BackendStages(const std::vector<Config::ObstacleArenaStageRewardsBackendConfig>& sent,
+                                    const std::string& where) const {
+    std::vector<ObstacleArenaStageRewardsConfiguration> stages;
+    for (std::size_t index = 0; index < sent.size(); ++index) {
+        const Config::ObstacleArenaStageRewardsBackendConfig& entry = sent[index];
+        const std::string stageWhere = fmt::format(R"({}' stage "sRs"[{}])", where, index);
+        try {
+            const ObstacleArenaStage stage = ParseBackendStage(entry.Stage);
+            if (stage == ObstacleArenaStage::Reward) continue;
+            if (std::ranges::any_of(stages, [&](const auto& kept) { return kept.Stage == stage; }))
+                throw Outside::RefusedError("Stage {} is sent more than once", StageName(stage));
+            auto rewards = UsableRewards(Json::OrEmpty(entry.Rewards), stageWhere + "'s reward", RewardUse::Stage);
+            if (entry.GivenRewardsAmount < 1) throw Outside::RefusedError("Stage {} gives no reward", StageName(stage));
+            if (std::ssize(rewards) < entry.GivenRewardsAmount)
+                throw Outside::RefusedError("Stage {} gives {} rewards, of {} that can be given", StageName(stage),
+                                            entry.GivenRewardsAmount, rewards.size());
+            stages.push_back({.Stage = stage, .GivenRewardsAmount = entry.GivenRewardsAmount, .Rewards = rewards});
+        } catch (const std::exception& refused) {
+            Outside::Refuse(stageWhere, refused);
+        }
+    }
+    return stages;
+}
+
+std::vector<ObstacleArenaRewardConfiguration>
+ObstacleArenaManager::UsableRewards(const std::vector<Config::ObstacleArenaRewardBackendConfig>& entries,
+                                    const std::string& where, RewardUse use) const {
+    std::vector<ObstacleArenaRewardConfiguration> usable;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        try {
+            const ObstacleArenaRewardConfiguration entry = FromBackend(entries[index]);
+            const auto reward = ParseReward(entry);
+            if (use == RewardUse::Stage && !IsStageReward(*reward))
+                throw Outside::RefusedError("A stage cannot give {}", Engine::EnumName(reward->Type));
+            if (use == RewardUse::Stage && reward->Weight <= 0)
+                throw Outside::RefusedError("The reward {} is never drawn, at a weight of {}", entry.Value,
+                                            reward->Weight);
+            if (use == RewardUse::Final && reward->Type != RewardType::Character &&
+                reward->Type != RewardType::Transport)
+                throw Outside::RefusedError("A final reward cannot be {}", Engine::EnumName(reward->Type));
+            if (use == RewardUse::Fallback && !IsGrantableFinalReward(reward->Type))
+                throw Outside::RefusedError("The fallback cannot be {}", Engine::EnumName(reward->Type));
+            usable.push_back(entry);
+        } catch (const std::exception& refused) {
+            Outside::Refuse(fmt::format("{} [{}]", where, index), refused);
+        }
+    }
+    return usable;
 }
 
 std::shared_ptr<ObstacleArenaConfiguration> ObstacleArenaManager::GetDefaultConfiguration(bool enabled,

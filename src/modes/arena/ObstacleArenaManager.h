@@ -25,6 +25,7 @@ namespace Config {
 struct GameBackendConfiguration;
 struct ObstacleArenaBackendConfig;
 struct ObstacleArenaRewardBackendConfig;
+struct ObstacleArenaStageRewardsBackendConfig;
 } // namespace Config
 
 class BaseGameState;
@@ -180,6 +181,16 @@ public:
     void TryParseAndApplyConfiguration(const BaseGameState* state);
     std::shared_ptr<ObstacleArenaConfiguration>
     ParseBackendConfiguration(const std::shared_ptr<Config::ObstacleArenaBackendConfig>& section) const;
+    /// What a reward of the document is for, which decides the kinds that it may be.
+    enum class RewardUse { Stage, Final, Fallback };
+    /// The stages of the document that the arena can play, each other passed over and reported under `where`.
+    std::vector<ObstacleArenaStageRewardsConfiguration>
+    BackendStages(const std::vector<Config::ObstacleArenaStageRewardsBackendConfig>& entries,
+                  const std::string& where) const;
+    /// The rewards of the document that can be given as `use` says, each other passed over and reported.
+    std::vector<ObstacleArenaRewardConfiguration>
+    UsableRewards(const std::vector<Config::ObstacleArenaRewardBackendConfig>& entries, const std::string& where,
+                  RewardUse use) const;
     std::shared_ptr<ObstacleArenaConfiguration> GetDefaultConfiguration(bool enabled, int hash) const;
     std::shared_ptr<ObstacleArenaConfiguration>
     ParseConfiguration(bool enabled, int hash, const std::vector<ObstacleArenaStageRewardsConfiguration>& stages,

@@ -76,6 +76,8 @@ void ShopState::DisplayShopList(bool playIntroAnimation) {
     list.PlayIntroAnimation = playIntroAnimation;
 
     UiController()->IapsAvailable = iapsAvailable;
+    UiController()->NoIapsTextKey =
+        isOnline ? StoreIapPackManager->NothingSoldTextKey() : StoreIapPackManager::UnreachableTextKey;
     UiController()->ShowNoAdsMessage = BuildStoreConfigs::Config().RemoveAdsMessageVisible && AdPlugin->AdsEnabled();
     UiController()->ShowIapList(list);
 }

@@ -15,7 +15,7 @@ DESCRIBE(StoreTextCellController, BrskCellController) {
 
 DESCRIBE(StoreSeparatorCellController, StoreTextCellController) {}
 DESCRIBE(StoreNoAdsCellController, BrskCellController) {}
-DESCRIBE(StoreNoIAPsCellController, BrskCellController) {}
+DESCRIBE(StoreNoIAPsCellController, StoreTextCellController) {}
 
 DESCRIBE(StoreTimerCellController, BrskCellController) {
     REQUIRED(TimerText);

@@ -21,9 +21,10 @@ public:
 
 class StoreSeparatorCellController : public StoreTextCellController {};
 
-// The templates of these two hold their messages.
+// Its template holds its message.
 class StoreNoAdsCellController : public BrskCellController {};
-class StoreNoIAPsCellController : public BrskCellController {};
+/// Why no product is sold: the store cannot be reached, or no price that it wrote can be drawn.
+class StoreNoIAPsCellController : public StoreTextCellController {};
 
 /// A countdown.
 class StoreTimerCellController : public BrskCellController {

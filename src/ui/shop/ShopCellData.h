@@ -55,7 +55,8 @@ struct StoreTextCellData : BrskCellData {
 /// A section's title.
 struct StoreSeparatorCellData : StoreTextCellData {};
 struct StoreNoAdsCellData : BrskCellData {};
-struct StoreNoIAPsCellData : BrskCellData {};
+/// Why no product is sold: its text names the reason.
+struct StoreNoIAPsCellData : StoreTextCellData {};
 
 struct StoreTimerCellData : BrskCellData {
     DateTime ExpirationTime;

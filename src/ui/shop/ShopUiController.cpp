@@ -228,7 +228,9 @@ void ShopUiController::AddSeparator(std::string localizationKey) {
 void ShopUiController::AddConsumables(const ShopListData& data) {
     if (!IapsAvailable) {
         AddSeparator(DynamitesLocalizationKey);
-        ScrollViewStoreController->Add(std::make_shared<StoreNoIAPsCellData>());
+        const auto cell = std::make_shared<StoreNoIAPsCellData>();
+        cell->LocalizationKey = NoIapsTextKey;
+        ScrollViewStoreController->Add(cell);
         return;
     }
     if (data.ShowTickets)

@@ -110,6 +110,8 @@ public:
 
     // Set by the shop's state.
     bool IapsAvailable = false;
+    /// The text that says why, where no product is sold.
+    std::string NoIapsTextKey;
     bool ShowNoAdsMessage = false;
     /// Cleared while a vault is opened, so that the balances do not give its contents away.
     bool CanUpdateCurrencyLabels = true;

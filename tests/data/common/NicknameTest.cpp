@@ -11,10 +11,14 @@
 namespace Korvalen::Brisklane {
 namespace {
 
+std::string Repeated(std::string_view text, std::size_t count) {
+    std::string repeated;
+    for (std::size_t i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
 std::string Marks(int count) {
-    std::string marks;
-    for (int i = 0; i < count; ++i) marks += "\u0301";
-    return marks;
+    return Repeated("\u0301", count);
 }
 
 // However a name comes in, typed, saved, restored or from a server's row, it is read by this one rule.
@@ -34,7 +38,9 @@ TEST(NicknameTest, ANameKeepsWhatShowsAndOneOfWhichNothingShowsIsNone) {
         {"\u0301Ace", "Ace"},
         {"Z" + Marks(15), "\u0179\u0301"}, // composed, and one mark more
         {std::string(10'000, 'Z'), longest},
-        {std::string(MaxNicknameLength - 1, 'Z') + "\U0001F600", longest.substr(1)}, // no half of a character
+        {std::string(MaxNicknameLength, 'Z') + "\U0001F600", longest}, // no half of a character
+        {std::string(MaxNicknameLength - 1, 'Z') + "\U0001F44D\U0001F3FD",
+         std::string(MaxNicknameLength - 1, 'Z') + "\U0001F44D\U0001F3FD"},
         {"Ab\ncd\x07\t\u0085e", "Abcde"},
         {std::string(40, ' ') + "Bob", "Bob"},
         {"\u0301\u0302", std::nullopt},
@@ -47,13 +53,39 @@ TEST(NicknameTest, ANameKeepsWhatShowsAndOneOfWhichNothingShowsIsNone) {
         {"Bob\uE000", "Bob"},
         {"\U000F0000 Ace \u0378", "Ace"},
         {"\uE000\uE001", std::nullopt},
-        {"\u1265\u122D\u1203\u1295", std::nullopt},
         {"\u1019\u1031\u102C\u1004\u103A", "\u1019\u1031\u102C\u1004\u103A"}, // drawn by a font of the system
+        // A letter of a script that no font here has is drawn where the name was typed, and stays in it.
+        {"\U00011EE0\U00011EE1\U00011EF3", "\U00011EE0\U00011EE1\U00011EF3"},
+        {"Bo \U00011EE0", "Bo \U00011EE0"},
+        // A name is as long as the characters that its readers count, each of them kept whole.
+        {"\u0915\u093F\u0930\u0923 \u0936\u0930\u094D\u092E\u093E \u0915\u093F\u0930\u0923 "
+         "\u0936\u0930\u094D\u092E\u093E",
+         "\u0915\u093F\u0930\u0923 \u0936\u0930\u094D\u092E\u093E \u0915\u093F\u0930\u0923 "
+         "\u0936\u0930\u094D\u092E\u093E"},
+        {"\u0E13\u0E31\u0E10\u0E27\u0E38\u0E12\u0E34 "
+         "\u0E28\u0E23\u0E35\u0E2A\u0E38\u0E27\u0E23\u0E23\u0E13\u0E27\u0E07\u0E28\u0E4C",
+         "\u0E13\u0E31\u0E10\u0E27\u0E38\u0E12\u0E34 "
+         "\u0E28\u0E23\u0E35\u0E2A\u0E38\u0E27\u0E23\u0E23\u0E13\u0E27\u0E07\u0E28\u0E4C"},
+        {Repeated("\u0936\u0930\u094D\u092E\u093E", 10), Repeated("\u0936\u0930\u094D\u092E\u093E", 9)},
+        {Repeated("\u0DC1\u0DCA\u200D\u0DBB\u0DD3", 19), Repeated("\u0DC1\u0DCA\u200D\u0DBB\u0DD3", 18)},
         // The nickname box's words are no name's, however they come in.
         {"Bo Shit", "Bo ***"},
         {"Bo sh\u200Bit\uE000", "Bo ***"},
         {"BASTARDS rule", "*** rule"},
         {"Shitake", "***"},
+        // Nor in letters that read as theirs: full-width, styled, marked, of another script, or any mix of them.
+        {"Bo \uFF33\uFF48\uFF49\uFF54", "Bo ***"},
+        {"Bo \U0001D412\U0001D421\U0001D422\U0001D42D", "Bo ***"},
+        {"Bo Sh\u0456t", "Bo ***"},
+        {"\u0455\u04BB\u0456t", "***"},
+        {"Bo Sh\u00EDt", "Bo ***"},
+        {"Bo \u1E62h\u012B\u0165", "Bo ***"},
+        {"Bo \uFF33h\u0456\u0301t", "Bo ***"},
+        {"P\u00D6RN star", "*** star"},
+        // What only resembles a word is kept as it was written.
+        {"Sh\u00EFne \uFF33\uFF57\uFF49\uFF46\uFF54", "Sh\u00EFne \uFF33\uFF57\uFF49\uFF46\uFF54"},
+        {"\u0421\u0430\u0448\u0430", "\u0421\u0430\u0448\u0430"},
+        {"Pompom Tom", "Pompom Tom"}, // a font may draw "m" as "rn"
     };
     for (const auto& [written, read] : cases) {
         SCOPED_TRACE(written.substr(0, 40));
@@ -73,7 +105,7 @@ TEST(NicknameTest, NoCharacterThatDrawsNothingHidesABannedWord) {
         if (!isSurrogate && Engine::IsInvisibleCharacter(character)) undrawn.push_back(character);
     }
     // Letters that no font draws, which draw nothing but a box.
-    for (const char32_t letter : {0xE000u, 0xF8FFu, 0xF0000u, 0x0378u, 0x2FFFEu, 0x1265u}) undrawn.push_back(letter);
+    for (const char32_t letter : {0xE000u, 0xF8FFu, 0xF0000u, 0x0378u, 0x2FFFEu, 0x11EE0u}) undrawn.push_back(letter);
     ASSERT_GT(undrawn.size(), 4000u) << "the characters that draw nothing are not all found";
     int lettingThrough = 0;
     for (const char32_t character : undrawn) {
@@ -106,7 +138,9 @@ TEST(NicknameTest, TheBoxRefusesWhatWouldBeCutOrUnstackedAsItIsTyped) {
         {"Z" + Marks(15), NicknameRefusal::TooManyMarks},
         {std::string(MaxNicknameLength + 1, 'Z'), NicknameRefusal::TooLong},
         {"Bo\uE000", NicknameRefusal::LetterNotDrawn},
-        {"\u1265", NicknameRefusal::LetterNotDrawn},
+        {"\U00011EE0", NicknameRefusal::LetterNotDrawn},
+        {Repeated("\u0936\u0930\u094D\u092E\u093E", MaxNicknameLength / 2), std::nullopt},
+        {Repeated("\u0936\u0930\u094D\u092E\u093E", MaxNicknameLength / 2) + "\u0915", NicknameRefusal::TooLong},
         {"\u0378", NicknameRefusal::LetterNotDrawn},
         {"\u1019\u1031\u102C", std::nullopt},
         {"Bo Shit", std::nullopt}, // taken, and shown hidden

@@ -7,6 +7,7 @@
 #include "engine/core/Cast.h"
 #include "engine/core/time/TimeZone.h"
 #include "support/BackendTest.h"
+#include "support/ZoneMoves.h"
 
 #include <unicode/basictz.h>
 #include <unicode/strenum.h>
@@ -89,19 +90,7 @@ TEST_F(MetEventTest, TheEventMetKeepsItsMomentsAndTheNextRunsOnFromItsEndAfterAM
     const Line line = LineOf(DateTime(2031, 1, 27).Ticks() / TimeSpan::TicksPerDay -
                                  DateTime::UnixEpoch().Ticks() / TimeSpan::TicksPerDay,
                              {7, 7, 14, 7});
-    const struct {
-        const char* Name;
-        const char* From;
-        const char* To;
-    } moves[] = {
-        {"an hour east", "Europe/London", "Europe/Berlin"},
-        {"an hour west", "Europe/Berlin", "Europe/London"},
-        {"8 hours east", "Asia/Kathmandu", "Pacific/Chatham"},
-        {"8 hours west", "Pacific/Chatham", "Asia/Kathmandu"},
-        {"25 hours east", "Pacific/Pago_Pago", "Pacific/Kiritimati"},
-        {"25 hours west", "Pacific/Kiritimati", "Pacific/Pago_Pago"},
-    };
-    for (const auto& move : moves) {
+    for (const ZoneMove& move : ZoneMoves()) {
         for (size_t entry = 0; entry + 1 < line.Starts.size(); ++entry) {
             for (const auto& [when, hours] : {std::pair{"midway", 36}, std::pair{"on the last evening", -4}}) {
                 const std::string where = fmt::format("{}, entry {} met {}", move.Name, entry, when);
@@ -159,6 +148,24 @@ TEST_F(MetEventTest, ARecordWithoutItsMomentsOrWithDamagedOnesIsHeldAsTheZonesRe
         MeetRunning(Met, line);
         EXPECT_NE(preferences.GetStringOrNull("MetEvent.test.Window").value_or(""), damaged);
         Clock::SetZone(std::string_view("Pacific/Pago_Pago"));
+    }
+}
+
+TEST_F(MetEventTest, AnEndThatTheScheduleMovesMovesTheKeptEndAsFarInAnyZone) {
+    Line line = LineOf(DateTime(2031, 2, 10).Ticks() / TimeSpan::TicksPerDay -
+                           DateTime::UnixEpoch().Ticks() / TimeSpan::TicksPerDay,
+                       {7, 7});
+    Clock::SetZone(std::string_view("Europe/Berlin"));
+    Clock::Set(DateTime(2031, 2, 12, 12, 0, 0, DateTimeKind::Utc));
+    MeetRunning(Met, line);
+    const DateTime end = Held(Met, line, 0).End.Moment();
+    const DateTime nextStart = Held(Met, line, 1).Start.Moment();
+    // The server gives the event met a day more, and the next one starts a day later.
+    line.Starts[1] += MillisecondsPerDay;
+    for (const char* zone : {"Europe/Berlin", "Pacific/Kiritimati", "Pacific/Pago_Pago"}) {
+        Clock::SetZone(std::string_view(zone));
+        EXPECT_EQ(Held(Met, line, 0).End.Moment(), end + TimeSpan::FromDays(1)) << zone;
+        EXPECT_EQ(Held(Met, line, 1).Start.Moment(), nextStart + TimeSpan::FromDays(1)) << zone;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Font.h"
+#include "engine/canvas/text/InstalledFonts.h"
 #include "engine/canvas/text/Typeface.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/core/text/OutsideText.h"
@@ -406,12 +407,14 @@ TEST_F(CanvasText, TheDefaultFontCoversEveryLanguage) {
     }
 }
 
-// What none of the game's faces has (a store's price in Myanmar, Khmer or Sinhala) is drawn with an installed font
-// that has it; only what no installed font has stands as a box, and that is the letter that counts as showing nothing.
+// What none of the game's faces has (a store's price in Myanmar, Khmer, Sinhala or Ethiopic, the lari's and the dram's
+// signs) is drawn with an installed font that has it; only what no installed font has stands as a box, and that is the
+// letter that counts as showing nothing.
 TEST_F(CanvasText, ALetterThatNoFaceHasIsDrawnByAnInstalledFontThatHasIt) {
     const std::pair<char32_t, bool> cases[] = {
-        {U'\u1041', true},      {U'\u1000', true},      {U'\u17DB', true},  {U'\u17E4', true},      {U'\u0DBB', true},
-        {U'\u0DD4', true},      {U'\u1265', false},     {U'\u20BE', false}, {U'\uE000', false},     {U'\uF8FF', false},
+        {U'\u1041', true},      {U'\u1000', true},      {U'\u17DB', true},  {U'\u17E4', true},
+        {U'\u0DBB', true},      {U'\u0DD4', true},      {U'\u1265', true},  {U'\u20BE', true},
+        {U'\u058F', true},      {U'\U00011EE0', false}, {U'\uE000', false}, {U'\uF8FF', false},
         {U'\U000F0000', false}, {U'\U0010FFFD', false}, {U'\u0378', false}, {U'\U0002FFFE', false},
     };
     for (const auto& [character, drawn] : cases) {
@@ -419,6 +422,22 @@ TEST_F(CanvasText, ALetterThatNoFaceHasIsDrawnByAnInstalledFontThatHasIt) {
         EXPECT_EQ(Font::Default().Covers(character), drawn);
         EXPECT_EQ(IsUndrawnLetter(character), !drawn);
     }
+}
+
+// A script that an interface cut draws (Myanmar, Sinhala, Devanagari, Urdu's yeh barree) is drawn by it, which sits on
+// a line as the game's faces do, and not by a taller cut for reading that the same fonts bring; what only a reading
+// cut has (the lari's sign, Ethiopic) is drawn by that.
+TEST(InstalledFonts, AnInterfaceCutDrawsWhatItHasBeforeAReadingCut) {
+    const auto fileOf = [](char32_t character) {
+        const std::optional<InstalledFonts::FaceFile> face = InstalledFonts::Drawing(character);
+        return face ? face->File : std::string("none");
+    };
+    for (const char32_t character : {U'\u1041', U'\u0D9A', U'\u0915', U'\u06D2'}) {
+        const std::string file = fileOf(character);
+        EXPECT_TRUE(file.find("UI-") != std::string::npos) << std::hex << static_cast<int>(character) << ": " << file;
+    }
+    for (const char32_t character : {U'\u20BE', U'\u1265'}) EXPECT_NE(fileOf(character), "none");
+    EXPECT_EQ(fileOf(U'\U00011EE0'), "none");
 }
 
 /// A glyph that a label draws, and the corners of its ink, as its mesh holds them.

@@ -278,8 +278,8 @@ TEST_F(LootTest, ABrokenTableGivesWayToTheDefault) {
     EXPECT_THAT(Reports, ElementsAre(HasSubstr("The entry [1] was refused")));
 }
 
-// The tables come from the download's cache as trees: an amount that is not one refuses its table, and the game's own
-// takes its place, told of.
+// A table whose one entry holds an amount that is none (a number written as a text among them) has nothing left to
+// serve: it is refused, and the game's own takes its place, told of.
 TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid) {
     Cards.UpdateItemConfigToDefault("QV_LUCKYCARDS_LOOT");
     const size_t shippedCards = Cards.FillerRewardsList.size();
@@ -671,8 +671,8 @@ TEST_F(LootTest, TheWheelsPrizesFollowTheirWeightsOnEverySlice) {
     check(shipped);
 }
 
-// A yard's multiplier comes from the download as a tree: outside what a multiplier may be, it is refused alone and told
-// of, and the wheel's slices keep their own amounts.
+// A yard's multiplier outside what a multiplier may be, or written as a text, is refused alone and told of, and the
+// wheel's slices keep their own amounts.
 TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmounts) {
     Wheel.UpdateItemConfig(Table("QV_VIDEO_LOOT", R"([{"id": "bar-gold", "a": 100, "p": 1}])"));
     const std::string yard = Yards.GetHighestUnlockedYardId();

@@ -241,8 +241,10 @@ TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNot
         {"\u1041,\u1040\u1040\u1040 \u1000\u103B\u1015\u103A", "\u1041,\u1040\u1040\u1040 \u1000\u103B\u1015\u103A"},
         {"\u17DB\u17E4\u17E0\u17E0\u17E0", "\u17DB\u17E4\u17E0\u17E0\u17E0"},
         {"\u0DBB\u0DD4. 300.00", "\u0DBB\u0DD4. 300.00"},
-        {"\u1265\u122D \u1375\u136D", std::nullopt},
-        {"\u20BE 2.99", std::nullopt},
+        {"\u1265\u122D \u1375\u136D", "\u1265\u122D \u1375\u136D"},
+        {"\u20BE 2.99", "\u20BE 2.99"},
+        {"\u058F 490", "\u058F 490"},
+        {"\U00011EE0 2.99", std::nullopt},
         {"\uE000 0.99", std::nullopt},
         {"0.99 \U0010FFFD", std::nullopt},
         {"\u0378 1", std::nullopt},
@@ -263,6 +265,36 @@ TEST_F(PurchasingTest, AStoresPriceIsKeptAsLettersAndOneThatShowsNothingSellsNot
     }
     EXPECT_THAT(Reports, Contains(HasSubstr("Its price shows nothing, and it is not sold")));
     EXPECT_THAT(Reports, Contains(HasSubstr("Its price holds a letter that no font draws, and it is not sold")));
+    EXPECT_STREQ(prices.NothingSoldTextKey(), StoreIapPackManager::UnreachableTextKey) << "one product is sold";
+}
+
+// Where the store lists its products and none can be sold, since no font here draws a letter of any price, a screen
+// says so, and not that the store cannot be reached; where it lists none, or one is sold, it does not.
+TEST_F(PurchasingTest, AStoreWhosePricesNoFontDrawsIsToldApartFromOneThatCannotBeReached) {
+    StoreIapPackManager prices;
+    prices.MainExecutor = Engine::SceneObject::Create("Main")->AddComponent<MainExecutor>().Get();
+    prices.Setup();
+    const auto load = [&](std::vector<std::string> written) {
+        JSONArray products;
+        for (size_t i = 0; i < written.size(); ++i) {
+            JSONClass product;
+            product["id"] = fmt::format("pack{}", i);
+            product["formattedPrice"] = written[i];
+            products.Add(product);
+        }
+        prices.Load(products.ToString());
+        // One product is read a frame.
+        int frames = 0;
+        EXPECT_TRUE(RunUntil([&] { return ++frames > std::ssize(written) + 3; }));
+        return std::string(prices.NothingSoldTextKey());
+    };
+    EXPECT_EQ(load({"\U00011EE0 2.99", "\U00011EE1 4.99"}), StoreIapPackManager::PricesUndrawnTextKey);
+    EXPECT_FALSE(prices.Ready());
+    EXPECT_EQ(load({"\U00011EE0 2.99", "\u200B"}), StoreIapPackManager::PricesUndrawnTextKey);
+    EXPECT_EQ(load({}), StoreIapPackManager::UnreachableTextKey);
+    EXPECT_EQ(load({"\u200B"}), StoreIapPackManager::UnreachableTextKey);
+    EXPECT_EQ(load({"\U00011EE0 2.99", "\u20BE 2.99"}), StoreIapPackManager::UnreachableTextKey);
+    EXPECT_TRUE(prices.Ready());
 }
 
 // The Chinese stores write a price as a bare amount, and every screen reads a store's price here: in those stores it

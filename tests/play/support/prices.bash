@@ -6,10 +6,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/ways.bash"
 
 # The hostile prices, as a store may write them: markup, a price far too long for any button, a price on four lines,
 # one in Myanmar, which none of the game's faces writes and a font of the system draws, then one that shows nothing and
-# one in Ethiopic, which no installed font draws.
+# one in Makasar, which no installed font draws.
 price_nines="US\$$(printf '9%.0s' {1..300})"
 price_cases=('<color=#ff0000><size=300>FREE</size></color>' "$price_nines" $'0,99 €\n\n\nFREE' $'\u1041,\u1040\u1040\u1040 \u1000\u103b\u1015\u103a'
-    $'\u200b' $'\u1265\u122d \u1375\u136d')
+    $'\u200b' $'\U00011ee0\U00011ee1 \U00011ee2')
 # What the label draws of each of those that are sold, as letters.
 price_drawn=('<color=' 'US$9999' '0,99 €' $'\u1041,\u1040\u1040\u1040')
 

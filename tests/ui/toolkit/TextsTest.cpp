@@ -345,6 +345,23 @@ TEST_F(Texts, ANameCutToFitEndsWhereItIsReadToItsEnd) {
     EXPECT_EQ(arabic, LocalizationHelper::FixArabic(label.Content())) << "read right to left and joined";
 }
 
+// A name kept with letters that no font here draws is shown without them, and one of which nothing is left as a
+// player without a name, as a row of the rankings shows one that the rule left none of.
+TEST_F(Texts, ANameThatNoFontHereDrawsIsShownAsANamelessPlayers) {
+    LoadLanguage("en");
+    Show("/Name: {rect: center 300x60, Text: {Size: 40, MinSize: 30, Wrap: false}}");
+    Engine::Text& label = Part<Engine::Text>("Name");
+    const auto shown = [&](std::string_view written) {
+        ShowNameCutToFit(label, Nickname::Read(written));
+        return label.ShownText();
+    };
+    const std::string nameless = shown("\u3164");
+    EXPECT_EQ(nameless, "(no name)");
+    EXPECT_EQ(shown("\U00011EE0\U00011EE1"), nameless);
+    EXPECT_EQ(shown("Ace \U00011EE0 Bo"), "Ace Bo");
+    EXPECT_EQ(shown("Ace"), "Ace");
+}
+
 // A name in a script whose letters its font shapes together is cut between its clusters, wherever the label ends: no
 // vowel sign is left on no consonant, nor a virama bare before the ellipsis.
 TEST_F(Texts, ANameInAShapedScriptIsCutBetweenItsClusters) {

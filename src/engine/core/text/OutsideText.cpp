@@ -38,6 +38,14 @@ bool IsUndrawnLetter(char32_t character) {
     return !IsInvisibleCharacter(character) && !IsBlank(character) && !InstalledFonts::Draw(character);
 }
 
+bool IsLetterOfAScript(char32_t character) {
+    const auto code = static_cast<UChar32>(character);
+    const int8_t category = u_charType(code);
+    return category != U_UNASSIGNED && category != U_PRIVATE_USE_CHAR && category != U_SURROGATE &&
+           !u_hasBinaryProperty(code, UCHAR_NONCHARACTER_CODE_POINT) && !IsInvisibleCharacter(character) &&
+           !IsBlank(character);
+}
+
 bool IsVisibleLetter(char32_t character) {
     return !IsInvisibleCharacter(character) && !IsBlank(character) && !IsMark(character) && !IsUndrawnLetter(character);
 }
@@ -69,25 +77,31 @@ OutsideText OutsideText::OnOneLine() const {
     return changed ? OutsideText(ToUtf8(characters)) : *this;
 }
 
-OutsideText OutsideText::WithoutInvisibles() const {
+OutsideText OutsideText::WithoutInvisibles(FontlessLetters fontless) const {
     const std::u32string characters = ToUtf32(_written);
+    const auto isKeptFontless = [&](char32_t character) {
+        return fontless == FontlessLetters::Kept && IsUndrawnLetter(character) && IsLetterOfAScript(character);
+    };
+    const auto isLetter = [&](char32_t character) {
+        return IsVisibleLetter(character) || (isKeptFontless(character) && !IsMark(character));
+    };
     std::u32string kept;
     // Whether the last character kept is a letter, or a mark on one, that a mark may stand on.
     bool onLetter = false;
     for (size_t at = 0; at < characters.size(); ++at) {
         const char32_t character = characters[at];
         if (IsJoiner(character)) {
-            if (onLetter && at + 1 < characters.size() && IsVisibleLetter(characters[at + 1])) kept += character;
+            if (onLetter && at + 1 < characters.size() && isLetter(characters[at + 1])) kept += character;
             continue;
         }
-        if (IsUndrawnLetter(character)) {
+        if (IsUndrawnLetter(character) && !isKeptFontless(character)) {
             // Its marks would stand on the letter before it.
             if (!IsMark(character)) onLetter = false;
             continue;
         }
         if (IsInvisibleCharacter(character) || (IsMark(character) && !onLetter)) continue;
         kept += character;
-        onLetter = IsVisibleLetter(character) || IsMark(character);
+        onLetter = isLetter(character) || IsMark(character);
     }
     return kept == characters ? *this : OutsideText(ToUtf8(kept));
 }

@@ -24,10 +24,17 @@ public:
     bool HasUndrawnLetter() const;
     /// The text as one line shows it: each line break, tab or other control a space.
     OutsideText OnOneLine() const;
+    /// What becomes of a letter that no font of this device draws, but one of another may (`IsLetterOfAScript`).
+    enum class FontlessLetters {
+        /// Left out with what draws nothing: drawn, it would stand as a box.
+        Dropped,
+        /// Kept, for a text that is stored or sent on (a player's name), and drawn without them.
+        Kept,
+    };
     /// The text without what draws nothing and can only mislead: every `IsInvisibleCharacter` but a joiner between
-    /// two letters that it joins, every `IsUndrawnLetter` (a box tells nothing of what was written), and the marks
-    /// that stand on no letter (which would draw on whatever lies before).
-    OutsideText WithoutInvisibles() const;
+    /// two letters that it joins, every `IsUndrawnLetter` (a box tells nothing of what was written) but, where
+    /// `Kept`, a letter of a script, and the marks that stand on no letter (which would draw on whatever lies before).
+    OutsideText WithoutInvisibles(FontlessLetters fontless = FontlessLetters::Dropped) const;
     /// Without the blanks around it.
     OutsideText Trimmed() const;
     /// The text as one line of a label shows a name or a title from outside: `OnOneLine`, `WithoutInvisibles`, each
@@ -47,6 +54,9 @@ bool IsVisibleLetter(char32_t character);
 /// A letter or mark that no installed font has (a private-use or unassigned one, or one of a script that the device
 /// has no font for): drawn, it would stand as a box, which shows nothing of what was written. Any thread.
 bool IsUndrawnLetter(char32_t character);
+/// A letter, mark or sign of one of the scripts that a device may have a font for, whether this one has or not: no
+/// private-use, unassigned or noncharacter code point, no control and no blank.
+bool IsLetterOfAScript(char32_t character);
 /// A control, a line or paragraph break, a character that only steers text (the direction, a joint, a break) or one
 /// that fonts are told to pass over: none of them draws, and a text of them reads differently from what it shows.
 bool IsInvisibleCharacter(char32_t character);

@@ -18,6 +18,7 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/ShopManager.h"
 #include "meta/shop/VaultManager.h"
+#include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -73,7 +74,8 @@ void CharacterSelectionState::OnAction(GameAction action, const Payload& data) {
     case GameAction::BuyDinoBundleIap: return BuyMiniStorePack(MiniStoresManager->DinoBundlePack);
     case GameAction::IapUnavailable:
         if (RequireNetwork())
-            DialogStateManager->OpenDialog(DialogStateManager->ToastDialogState, L10n::GetText("iap.unavailable"));
+            DialogStateManager->OpenDialog(DialogStateManager->ToastDialogState,
+                                           L10n::GetText(StoreIapPackManager->NothingSoldTextKey()));
         return;
     case GameAction::WatchVideo: {
         const RentVideo video{*this, *SharedEventsManager, CenterId()};

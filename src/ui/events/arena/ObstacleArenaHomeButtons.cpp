@@ -93,7 +93,7 @@ void ObstacleArenaYardMiddlePanelUiController::SetNickname(const std::optional<N
                                                            bool canEditNickname) {
     ChangeNameButton->SetInteractable(canEditNickname);
     if (ChangeNameEditIcon) ChangeNameEditIcon->SetActive(canEditNickname);
-    if (nickname) {
+    if (nickname && nickname->Shows()) {
         ChangeNameButtonLabelLocalizer->SetEnabled(false);
         ChangeNameButtonLabelText->SetPlainContent(nickname->Text());
     } else if (canEditNickname) {

@@ -329,12 +329,19 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
         RewardText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
         RewardText->SetMaxSize(CurrencyRewardMaxTextSize);
         break;
+    // A free vault, spin or cards had in this event shows its check mark, as a claimed free currency does.
     case RewardType::DiamondVault:
-        CellButton->RegisterClick(GameAction::BuyPremiumVault, _dealData);
+        if (cellDealData.CheckmarkActive)
+            ShowCheckmark();
+        else
+            CellButton->RegisterClick(GameAction::BuyPremiumVault, _dealData);
         SetTitle(deal.Title, "vault.premium_vault");
         break;
     case RewardType::PremiumRoulette:
-        CellButton->RegisterClick(GameAction::BuyPremiumRoulette, _dealData);
+        if (cellDealData.CheckmarkActive)
+            ShowCheckmark();
+        else
+            CellButton->RegisterClick(GameAction::BuyPremiumRoulette, _dealData);
         SetTitle(deal.Title, "tokenevent.win_character");
         break;
     case RewardType::Character:
@@ -345,7 +352,10 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
             CellButton->RegisterClick(GameAction::UnlockCharacter, _dealData);
         break;
     case RewardType::LuckyCards:
-        CellButton->RegisterClick(GameAction::BuyLuckyCards, _dealData);
+        if (cellDealData.CheckmarkActive)
+            ShowCheckmark();
+        else
+            CellButton->RegisterClick(GameAction::BuyLuckyCards, _dealData);
         SetTitle(deal.Title, "tokenevent.lucky_cards");
         break;
     default: CellButton->SetInteractable(false); break;

@@ -117,7 +117,7 @@ void SetContentCutToFit(Engine::Text& label, const Engine::OutsideText& outsideT
 }
 
 void ShowNameCutToFit(Engine::Text& label, const std::optional<Nickname>& name) {
-    if (name)
+    if (name && name->Shows())
         SetContentCutToFit(label, name->Text());
     else
         label.SetContent(L10n::GetText(NamelessKey));

@@ -40,10 +40,26 @@ TEST(OutsideTextTest, WhatDrawsNothingIsTakenOutAndWhatJoinsLettersIsKept) {
         // A letter that no font draws would stand as a box, and a mark on it on the letter before.
         {"Bob\uE000\u0301", "Bob"},
         {"\U000F0000Ace\U0010FFFD", "Ace"},
-        {"Ace\u0378\u1265", "Ace"}, // unassigned, and Ethiopic, which no font of the game's machines has
+        {"Ace\u0378\U00011EE0", "Ace"}, // unassigned, and Makasar, which no font of the game's machines has
     };
     for (const auto& [written, kept] : cases)
         EXPECT_EQ(OutsideText(std::string(written)).WithoutInvisibles().Written(), kept) << written;
+
+    // A text to keep, such as a name, keeps the letters of a script that some device draws, and their marks.
+    const std::pair<std::string_view, std::string_view> keeping[] = {
+        {"Ace\u0378\U00011EE0\U00011EF3\uE000", "Ace\U00011EE0\U00011EF3"},
+        {"\U00011EE0\u200D\U00011EE1\u200B", "\U00011EE0\u200D\U00011EE1"},
+        {"\U00011EF3\U00011EE0", "\U00011EE0"},
+        {"\U0001F600\u200D\U0001F467", "\U0001F600\u200D\U0001F467"},
+    };
+    for (const auto& [written, kept] : keeping) {
+        const OutsideText text(std::string{written});
+        EXPECT_EQ(text.WithoutInvisibles(OutsideText::FontlessLetters::Kept).Written(), kept) << written;
+    }
+    for (const char32_t letter : {U'\U00011EE0', U'\U0001F467', U'Z', U'\u0301'})
+        EXPECT_TRUE(IsLetterOfAScript(letter));
+    for (const char32_t other : {U'\uE000', U'\u0378', U'\uFFFF', U' ', U'\u200B', U'\n'})
+        EXPECT_FALSE(IsLetterOfAScript(other)) << static_cast<std::uint32_t>(other);
 }
 
 TEST(OutsideTextTest, ATextShowsSomethingOnlyWithALetterThatDraws) {
@@ -64,9 +80,11 @@ TEST(OutsideTextTest, ATextShowsSomethingOnlyWithALetterThatDraws) {
         {"\uE000\uE001", false},
         {"\U000F0000\U0010FFFD", false},
         {"\u0378\U0002FFFE", false},
-        {"\u1265\u122D \u1375", false},
-        {"\u20BE", false},
-        // Scripts that none of the game's faces has, which a font of the system draws.
+        {"\U00011EE0\U00011EE1", false},
+        // Scripts and signs that none of the game's faces has, which a font of the system draws.
+        {"\u1265\u122D \u1375", true},
+        {"\u20BE", true},
+        {"\u058F", true},
         {"\u1041,\u1040\u1040\u1040", true},
         {"\u17DB\u17E4", true},
         {"\u0DBB\u0DD4", true},
@@ -75,7 +93,7 @@ TEST(OutsideTextTest, ATextShowsSomethingOnlyWithALetterThatDraws) {
         EXPECT_EQ(OutsideText(std::string(written)).ShowsAnything(), shows) << written;
 
     // Beside letters that show, such a letter still stands as a box, which a price cannot hold.
-    for (const std::string_view written : {"\u20BE 2.99", "\uE000 Zed", "9\u0378", "\u1265\u122D \u1375"})
+    for (const std::string_view written : {"\U00011EE0 2.99", "\uE000 Zed", "9\u0378", "\U00011EE0\U00011EE1"})
         EXPECT_TRUE(OutsideText(std::string(written)).HasUndrawnLetter()) << written;
     for (const std::string_view written : {"\u1041 Zed \u0301\u200B", "     ", "\u73A9\U0001F600", ""})
         EXPECT_FALSE(OutsideText(std::string(written)).HasUndrawnLetter()) << written;
@@ -86,7 +104,7 @@ TEST(OutsideTextTest, ALineThatWasRefusedIsShownAsItWasWrittenItsControlsByTheir
     EXPECT_EQ(WithInvisiblesShown("language=\u202Een\u202C"), "language=<U+202E>en<U+202C>");
     EXPECT_EQ(WithInvisiblesShown("a\tb\u200B"), "a<U+0009>b<U+200B>");
     EXPECT_EQ(WithInvisiblesShown("Zed <b>"), "Zed <b>");
-    EXPECT_EQ(WithInvisiblesShown("zone=\uE000\u1265 \u1041"), "zone=<U+E000><U+1265> \u1041");
+    EXPECT_EQ(WithInvisiblesShown("zone=\uE000\U00011EE0 \u1041"), "zone=<U+E000><U+11EE0> \u1041");
     EXPECT_EQ(OutsideText("0,99 €\n\n\nFREE").OnOneLine().Written(), "0,99 €   FREE");
     EXPECT_EQ(OutsideText(" \u2800Bob\u3000 ").Trimmed().Written(), "Bob");
 }
@@ -96,7 +114,7 @@ TEST(OutsideTextTest, ALineShowsATextOnOneLineWithoutWhatDrawsNothing) {
         {"\u202Eevil Bob", "evil Bob"},
         {" Lane\n\n\tRunners\u200B ", "Lane Runners"},
         {"Ace \uE000 Games", "Ace Games"},
-        {"\u1265\u122D", ""},
+        {"\U00011EE0\U00011EE1", ""},
     };
     for (const auto& [written, line] : cases) EXPECT_EQ(OutsideText(std::string(written)).AsLine().Written(), line);
 }

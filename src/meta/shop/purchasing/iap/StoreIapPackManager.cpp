@@ -27,6 +27,12 @@ std::shared_ptr<StoreIapPack> SoldPackOf(const JSONNode& product) {
     }
 }
 
+/// Whether the product was refused for a letter of its price that no font of this device draws, which would stand as
+/// a box.
+bool IsPriceUndrawn(const JSONNode& product) {
+    return Engine::OutsideText(product["formattedPrice"].Value()).HasUndrawnLetter();
+}
+
 } // namespace
 
 void StoreIapPackManager::Setup() {
@@ -37,16 +43,25 @@ void StoreIapPackManager::Load(std::string productsJson) {
     std::optional<std::vector<JSONNode>> products;
     size_t next = 0;
     Packs packs;
+    bool pricesUndrawn = false;
     Need(_routineExecutor).Post([=, this]() mutable {
         if (!products) {
             products = ProductsOf(productsJson);
-        } else if (auto pack = SoldPackOf(products->at(next++))) {
-            packs.try_emplace(pack->Id, pack);
+        } else {
+            const JSONNode& product = products->at(next++);
+            if (auto pack = SoldPackOf(product))
+                packs.try_emplace(pack->Id, pack);
+            else
+                pricesUndrawn = pricesUndrawn || IsPriceUndrawn(product);
         }
         if (next < products->size()) return true;
-        Publish(std::move(packs));
+        Publish(std::move(packs), pricesUndrawn);
         return false;
     });
+}
+
+const char* StoreIapPackManager::NothingSoldTextKey() const {
+    return _packs.empty() && _pricesUndrawn ? PricesUndrawnTextKey : UnreachableTextKey;
 }
 
 std::shared_ptr<StoreIapPack> StoreIapPackManager::GetPack(std::string_view id) const {
@@ -55,9 +70,10 @@ std::shared_ptr<StoreIapPack> StoreIapPackManager::GetPack(std::string_view id) 
     return found == _packs.end() ? nullptr : found->second;
 }
 
-void StoreIapPackManager::Publish(Packs packs) {
+void StoreIapPackManager::Publish(Packs packs, bool pricesUndrawn) {
     const bool wasReady = Ready();
     _packs = std::move(packs);
+    _pricesUndrawn = pricesUndrawn;
     if (wasReady || Ready()) OnStoreIapsChange.Raise();
 }
 
