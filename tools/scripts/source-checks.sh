@@ -5,7 +5,7 @@ source_checks=(check_layers.py check_enums.py check_text.py check_countdowns.py 
     check_ends.py
     check_bounds.py check_clock.py check_casts.py check_statuses.py check_languages.py check_zones.py
     check_schedule_dates.py check_dice.py check_figures.py check_signed.py check_names.py check_timers_swept.py
-    check_stored_keys.py)
+    check_stored_keys.py check_one_place.py)
 
 # run_source_checks: runs every check, even after one has failed, side by side (as many at once as the tests may run),
 # and shows what each said in the list's order; each that fails is added to failed_steps, and so is this list when a
@@ -31,7 +31,8 @@ run_source_checks() {
 }
 
 # The checks that read what the built objects call, which no alias, pasted name, macro or pointer hides from them.
-object_checks=(check_outside.py check_bounds.py check_clock.py check_casts.py check_dice.py check_ends.py check_signed.py)
+object_checks=(check_outside.py check_bounds.py check_clock.py check_casts.py check_dice.py check_ends.py
+    check_signed.py check_one_place.py)
 
 # run_object_checks BUILD: runs each on the objects of BUILD built since they last passed there, side by side, and
 # adds each that fails to failed_steps as "NAME --objects". An object that is not rebuilt is not read again, and a check

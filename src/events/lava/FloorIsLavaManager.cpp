@@ -192,17 +192,23 @@ void FloorIsLavaManager::ResetPreferences() {
 }
 
 EventTime FloorIsLavaManager::SavedStart(const Brisklane::FloorIsLavaConfig& event) {
-    // The player met the event inside its window and no later than now. A damaged stamp must not end the event under
-    // them: their days run again from now, within the window.
-    const DateTime now = EventTime::Now().Moment();
-    const std::optional<DateTime> start = Enterprise::SavedDataDamage::ReadStamp(*Preferences, Keys::StartTime, now,
-                                                                                 event.StartWindowTime().Moment(), now);
-    if (start) return EventTime::FromSaved(*start);
-    // The entry is the one that the player started, and its start is gone.
-    Enterprise::SavedDataDamage::Report(Keys::StartTime, "the running event's start is gone");
-    Preferences->Set(Keys::StartTime, now);
+    const bool kept = Preferences->HasKey(Keys::StartTime);
+    // Either zone's stamp: an older build kept the local clock's reading, a newer one the moment.
+    const EventTime saved = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
+    // The player met the event inside its window and no later than now; a zone moved since may read a local stamp a
+    // day off either way.
+    const TimeSpan zones = TimeSpan::FromHours(26);
+    const std::optional<EventTime> latest = EventTime::Now().After(zones);
+    const std::optional<EventTime> earliest = saved.After(zones);
+    if (kept && earliest && *earliest >= event.StartWindowTime() && (!latest || saved <= *latest)) return saved;
+    // A damaged stamp must not end the event under the player: their days run again from now, within the window.
+    Enterprise::SavedDataDamage::Report(
+        Keys::StartTime, kept ? fmt::format("{} is no start of the running event", saved.Time().ToString("o"))
+                              : std::string("the running event's start is gone"));
+    const EventTime now = EventTime::Now();
+    Preferences->Set(Keys::StartTime, now.Moment());
     Preferences->Save();
-    return EventTime::FromSaved(now);
+    return now;
 }
 
 void FloorIsLavaManager::LoadPreferences() {
