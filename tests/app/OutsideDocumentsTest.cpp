@@ -127,42 +127,44 @@ std::string StorePromotion(std::string_view text) {
 std::string VaultLoot(std::string_view text) {
     std::vector<std::string> read;
     for (const auto& item : Brisklane::Config::VaultLootEntry::Read(text))
-        read.push_back(fmt::format("{} {} by {}", item.Amount, item.Currency, item.Weight));
+        if (item) read.push_back(fmt::format("{} {} by {}", item->Amount, item->Currency, item->Weight));
     return fmt::format("{}", fmt::join(read, ", "));
 }
 
 std::string WheelSlices(std::string_view text) {
     std::vector<std::string> read;
     for (const auto& slice : Brisklane::Config::WheelSliceEntry::Read(text))
-        read.push_back(fmt::format("{} {} by {}", slice.Amount, slice.Currency, slice.Weight));
+        if (slice) read.push_back(fmt::format("{} {} by {}", slice->Amount, slice->Currency, slice->Weight));
     return fmt::format("{}", fmt::join(read, ", "));
 }
 
 std::string YardMultipliers(std::string_view text) {
     std::vector<std::string> read;
     for (const auto& entry : Brisklane::Config::YardMultiplierEntry::Read(text))
-        read.push_back(fmt::format("{} {} x{}", entry.YardId, entry.Currency, entry.Multiplier));
+        if (entry) read.push_back(fmt::format("{} {} x{}", entry->YardId, entry->Currency, entry->Multiplier));
     return fmt::format("{}", fmt::join(read, ", "));
 }
 
 std::string LuckyCards(std::string_view text) {
     std::vector<std::string> read;
     for (const auto& card : Brisklane::Config::LuckyCardEntry::Read(text))
-        read.push_back(fmt::format("{} by {}", card.Prizes.empty() ? "none" : card.Prizes[0].Value, card.Weight));
+        if (card)
+            read.push_back(
+                fmt::format("{} by {}", card->Prizes.empty() ? "none" : card->Prizes[0].Value, card->Weight));
     return fmt::format("{}", fmt::join(read, ", "));
 }
 
 std::string YardSteps(std::string_view text) {
     std::vector<std::string> read;
     for (const auto& step : Brisklane::Config::YardStepEntry::Read(text))
-        read.push_back(fmt::format("{}/{} {} {}", step.YardId, step.Track, step.Price, step.Currency));
+        if (step) read.push_back(fmt::format("{}/{} {} {}", step->YardId, step->Track, step->Price, step->Currency));
     return fmt::format("{}", fmt::join(read, ", "));
 }
 
 std::string PowerLevels(std::string_view text) {
     std::vector<std::string> read;
     for (const auto& level : Brisklane::Config::PowerLevelEntry::Read(text))
-        read.push_back(fmt::format("{} {} {}", level.CharacterId, level.Power, level.Price));
+        if (level) read.push_back(fmt::format("{} {} {}", level->CharacterId, level->Power, level->Price));
     return fmt::format("{}", fmt::join(read, ", "));
 }
 

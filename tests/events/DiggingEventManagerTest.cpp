@@ -215,6 +215,41 @@ TEST_F(DiggingEventManagerTest, AChestIsPaidWithWhatItsTilesStillHeldByTheActTha
     EXPECT_TRUE(Manager->Levels()[0]->IsCompleted);
 }
 
+TEST_F(DiggingEventManagerTest, ADugTileIsPaidOnceByTheActThatCollectsItAndNotOnceItsLevelIsFinished) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    const auto balance = [&](const std::string& currency) {
+        return Player.Currencies.CurrencyState()->GetBalance(currency);
+    };
+    std::vector<std::shared_ptr<Tile>> rewards;
+    for (const auto& tile : Level().Tiles)
+        if (tile->IsGivenType(Tile::TileType::Reward) && tile->Reward) rewards.push_back(tile);
+    ASSERT_GE(rewards.size(), 2u) << "the first level hides at least two rewards";
+    Tile& tile = *rewards[0];
+    const std::string currency = tile.Reward->CurrencyId;
+    const int amount = tile.Reward->Amount;
+    ASSERT_GT(amount, 0);
+
+    const int before = balance(currency);
+    EXPECT_FALSE(Manager->CollectTileReward(tile)) << "a tile still standing holds its reward";
+    EXPECT_EQ(balance(currency), before);
+    tile.DestroyBlock();
+    EXPECT_TRUE(Manager->CollectTileReward(tile));
+    EXPECT_EQ(balance(currency) - before, amount) << "the tile pays what it holds, once";
+    EXPECT_TRUE(tile.IsRewardCollected);
+    EXPECT_FALSE(Manager->CollectTileReward(tile)) << "a second tap on the dug tile";
+    EXPECT_EQ(balance(currency) - before, amount);
+
+    // Once every tile is out, the chest pays what the rest still held: a tile's own collect then pays nothing more.
+    DigOut();
+    Tile& other = *rewards[1];
+    ASSERT_FALSE(other.IsRewardCollected);
+    ASSERT_TRUE(Manager->IsLevelFinished());
+    const int held = balance(other.Reward->CurrencyId);
+    EXPECT_FALSE(Manager->CollectTileReward(other));
+    EXPECT_EQ(balance(other.Reward->CurrencyId), held);
+}
+
 TEST_F(DiggingEventManagerTest, ANewWindowResetsTheTokensTheLevelAndTheFinish) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry(start, start + TimeSpan::FromDays(14)));

@@ -5,6 +5,7 @@
 #include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
 #include "devmenu/debug/controllers/FloorIsLavaDebugController.h"
+#include "engine/core/time/SavedClock.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
@@ -398,6 +399,41 @@ TEST_F(FloorIsLavaManagerTest, ABoughtPassDamagedInTheSaveIsStillBought) {
     }
 }
 
+// The rungs claimed are kept twice: either copy damaged alone, in any shape or gone, a claimed rung is not paid again;
+// with neither whole, every rung reads as claimed.
+TEST_F(FloorIsLavaManagerTest, AClaimedRungDamagedInTheSaveIsNotPaidAgain) {
+    Schedule(Entry());
+    SetTokens(35);
+    Lava().UpdateRewardsState(false);
+    ASSERT_TRUE(Lava().ClaimMilestoneReward(*Lava().FirstMilestone(), *Lava().FirstMilestone()->FirstReward));
+    const std::string key = "FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes";
+    const std::string copy = "StoredKeys.Copy." + key;
+    const std::optional<std::string> shapes[] = {"7", "[]", "{}", R"(["unknown-id"])", std::nullopt};
+    for (const std::string& damaged : {key, copy}) {
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
+            if (shape)
+                Preferences().Set(damaged, *shape);
+            else
+                Preferences().Remove(damaged);
+            RelaunchManager(Entry());
+            ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+            EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed);
+            EXPECT_NE(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.at(1)->FirstReward->RewardState,
+                      State::Claimed);
+        }
+    }
+    Preferences().Set(key, std::string("7"));
+    Preferences().Set(copy, std::string("{}"));
+    RelaunchManager(Entry());
+    for (const auto& milestone : Lava().FloorIsLavaConfig()->FloorIsLavaMilestones)
+        if (milestone->FirstReward) EXPECT_EQ(milestone->FirstReward->RewardState, State::Claimed);
+    const size_t told = Reports.size();
+    RelaunchManager(Entry());
+    EXPECT_EQ(Reports.size(), told) << "told once: the list is whole again";
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.back()->FirstReward->RewardState, State::Claimed);
+}
+
 TEST_F(FloorIsLavaManagerTest, WhatWasPaidStaysWithTheEventThroughLaunchesWithoutIt) {
     // A server's partial answer leaves the event out for a launch or two; the same entry then comes back.
     const std::string schedule = Entry();
@@ -481,6 +517,14 @@ TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAnd
         EXPECT_EQ(reports.size(), before + 1) << name << ": the damage is told";
     }
 
+    // A start that an older build kept as the local clock's reading is the player's own.
+    Preferences().Set(key, DateTime(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc).ToLocalTime());
+    const size_t told = reports.size();
+    RelaunchManager();
+    EXPECT_TRUE(Lava().Enabled());
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->EndTime, end);
+    EXPECT_EQ(reports.size(), told);
+
     // A start of its own that the player's days have run past still ends them: it is no damage.
     Clock::Set(WindowStart + TimeSpan::FromDays(8));
     Preferences().Set(key, WindowStart + TimeSpan::FromHours(1));
@@ -488,6 +532,41 @@ TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAnd
     RelaunchManager();
     EXPECT_FALSE(Lava().Enabled());
     EXPECT_EQ(reports.size(), before);
+}
+
+TEST_F(FloorIsLavaManagerTest, AFarClockPutRightGivesBackTheEntryItTookThePlaceOfWithItsTokensAndClaims) {
+    Schedule(Entry());
+    SetTokens(35);
+    Lava().UpdateRewardsState(false);
+    Lava().ClaimMilestoneReward(*Lava().FirstMilestone(), *Lava().FirstMilestone()->FirstReward);
+    const DateTime end = Lava().FloorIsLavaConfig()->EndTime;
+    // The process ends, and the next launch is handed what the save kept of the clock.
+    const auto relaunch = [&](const std::string& schedule) {
+        const DateTime latest = Clock::Latest();
+        const auto jump = Engine::SavedClock::LastFarJump();
+        const auto back = Engine::SavedClock::LastReturn();
+        Clock::ForgetLatest();
+        Engine::SavedClock::Restore(latest, jump, back);
+        RelaunchManager(schedule);
+    };
+
+    Clock::UtcNow();
+    Clock::Shift(TimeSpan::FromDays(420));
+    const DateTime far = WindowStart + TimeSpan::FromDays(420);
+    relaunch(
+        Entry({{"sT", std::to_string(Millis(far))}, {"eT", std::to_string(Millis(far + TimeSpan::FromDays(21)))}}));
+    ASSERT_TRUE(Lava().Enabled());
+    EXPECT_EQ(Tokens(), 0) << "the far clock meets an entry of its own";
+    EXPECT_NE(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed);
+
+    Clock::Shift(-TimeSpan::FromDays(420));
+    relaunch(Entry());
+    ASSERT_TRUE(Lava().Enabled());
+    EXPECT_EQ(Tokens(), 35);
+    EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed);
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->EndTime, end);
+    relaunch(Entry());
+    EXPECT_EQ(Tokens(), 35) << "given back once";
 }
 
 TEST_F(FloorIsLavaManagerTest, SavedCountersOutsideTheirRangeAreSetBackAndReported) {

@@ -8,11 +8,15 @@
 #include "events/token/TokenEventCharacters.h"
 #include "events/token/TokenEventScreens.h"
 #include "foundation/localization/L10n.h"
+#include "meta/EventSources.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/RentManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
@@ -428,6 +432,53 @@ TEST_F(TokenEventManagerTest, ARungIsPaidByTheActThatTakesItsTokensAndMovesTheLa
     TokenEventManager relaunched;
     Wire(relaunched);
     EXPECT_EQ(relaunched.CurrentRungIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
+}
+
+TEST_F(TokenEventManagerTest, AVaultRungShownBeforeItIsPaidPaysWhatItShowedOnceAndMovesTheLadderOn) {
+    struct Missions : MetaMissions {
+        void OpenedVault() override { ++Opened; }
+        int Opened = 0;
+    } missions;
+    ItemConfigEventManager configEvents;
+    PurchaseHelper purchases;
+    purchases.CurrencyManager = &Player.Currencies;
+    Defaults.Init();
+    Vaults.DefaultGridConfig = &Defaults;
+    Vaults.ItemConfigEventManager = &configEvents;
+    Vaults.TutorialManager = &Tutorials;
+    Vaults.PersistenceManager = &Persistence();
+    Vaults.PurchaseHelper = &purchases;
+    Vaults.MissionManager = &missions;
+    Vaults.SharedEventsManager = &Player.Analytics;
+    Tutorials.VaultManager = &Vaults;
+    for (const char* table : {"QV_VAULT_LOOT", "QV_FREE_VAULT_LOOT", "QV_DIAMOND_VAULT_LOOT"})
+        Vaults.UpdateItemConfigToDefault(table);
+    VaultInfoDialogManager previews;
+    previews.VaultManager = &Vaults;
+    previews.Init();
+    Manager.VaultInfoDialogManager = &previews;
+
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    GiveTokens(45);
+    const auto balance = [&](CurrencyType currency) {
+        return Player.Currencies.CurrencyState()->GetBalance(BrskCurrencyManager::GetCurrencyId(currency));
+    };
+    const int price = Manager.CurrentRung()->PriceAmount;
+    const int diamonds = balance(CurrencyType::Diamond);
+    const int dynamite = balance(CurrencyType::Dynamite);
+    const Reward vault("", 1, RewardType::FreeVault);
+    const std::vector<VaultItem> shown{{CurrencyType::Diamond, 7}, {CurrencyType::Dynamite, 3}};
+
+    ASSERT_TRUE(Manager.ClaimFixedVaultRung(*Manager.Allows("rung"), vault, shown));
+    EXPECT_EQ(balance(CurrencyType::Diamond) - diamonds, 7) << "what the preview showed is paid, once";
+    EXPECT_EQ(balance(CurrencyType::Dynamite) - dynamite, 3);
+    EXPECT_EQ(Tokens(), 45 - price) << "the rung's price is taken with the event's leave";
+    EXPECT_EQ(Manager.CurrentRungIndex(), 1);
+    EXPECT_EQ(missions.Opened, 1) << "the vault counts as opened once";
+    TokenEventManager relaunched;
+    Wire(relaunched);
+    EXPECT_EQ(relaunched.CurrentRungIndex(), 1) << "the ladder keeps its place";
 }
 
 TEST_F(TokenEventManagerTest, ADealOfTheRowsIsPaidByTheActThatTakesItsPriceOrNotAtAll) {

@@ -4,7 +4,7 @@ root=$(dirname "$0")/../..
 rm -rf sample
 mkdir -p sample/tools/scripts sample/src sample/tests sample/cmake sample/bin sample/build/dev/bin
 cp "$root/test" sample/
-cp "$root/tools/scripts/test-names.sh" sample/tools/scripts/
+cp "$root/tools/scripts/test-names.sh" "$root/tools/scripts/tests_reach.py" sample/tools/scripts/
 printf '// BRISKLANE_DEVELOPMENT\n' >sample/src/Developer.cpp
 printf 'packages.txt\n' >sample/packages.txt
 

@@ -105,8 +105,8 @@ while IFS='|' read -r source expected; do
     chosen=$(python3 "$choose" "$source" "$PWD/sample" <<<"$tests")
     [[ ${chosen%%$'\t'*} == "$expected" ]] || { echo "$source chooses \"$chosen\", not \"$expected\"" >&2 && exit 1; }
 done <<'CASES'
-engine/io/Files|(^|/)(engine/io)
-engine|(^|/)(engine)
+engine/io/Files|^(unit/engine/io)$
+engine|^(unit/engine/io)$
 screens/shop/ShopState.Vault|^(play/shop-opens|play/another-shop)$
 screens/shop/Shelf|^(play/shop-opens|play/another-shop)$
 screens/Quiet|^(play/shop-opens|play/another-shop)$
@@ -122,3 +122,47 @@ if python3 "$choose" --every "$PWD/sample" <<<"$tests" 2>found.txt; then
 fi
 [[ $(cut -d: -f1 found.txt | tr '\n' ' ') == "docs/lonely.txt src/lonely/Orphan.cpp docs src/lonely " ]] ||
     { echo "The sweep names more or less than the files that choose nothing:" >&2 && cat found.txt >&2 && exit 1; }
+
+# A source runs the unit tests whose objects reach it, itself or through a helper of the game's, whatever their folders
+# are named after, and not a folder that only ends as its path does. The map is the one that the build keeps.
+rm -rf reaching
+mkdir -p reaching/src/{events/token,events/helper,shop} reaching/build
+touch reaching/src/events/token/Claim.cpp reaching/src/events/helper/Helper.cpp reaching/src/shop/{Row,Board}.cpp
+cat >reaching/build/reach.json <<'EOF'
+{"a.o": {"time": 0, "target": "game", "source": "src/events/token/Claim.cpp", "defines": ["claim"], "uses": []},
+ "b.o": {"time": 0, "target": "game", "source": "src/shop/Row.cpp", "defines": ["row"], "uses": ["claim"]},
+ "c.o": {"time": 0, "target": "game", "source": "src/shop/Board.cpp", "defines": ["board"], "uses": []},
+ "d.o": {"time": 0, "target": "game", "source": "src/events/helper/Helper.cpp", "defines": ["help"], "uses": ["board"]},
+ "e.o": {"time": 0, "target": "unit_tests", "source": "tests/events/ClaimTest.cpp", "defines": [], "uses": ["claim"]},
+ "f.o": {"time": 0, "target": "unit_tests", "source": "tests/meta/shop/RowTest.cpp", "defines": [], "uses": ["row"]},
+ "g.o": {"time": 0, "target": "unit_tests", "source": "tests/ui/events/token/ScreenTest.cpp", "defines": [],
+         "uses": ["nothing"]},
+ "h.o": {"time": 0, "target": "unit_tests", "source": "tests/support/Fixture.cpp", "defines": [], "uses": ["help"]},
+ "i.o": {"time": 0, "target": "unit_tests", "source": "tests/runner/HelpTest.cpp", "defines": [], "uses": ["help"]}}
+EOF
+tests='{"tests": [{"name": "unit/events"}, {"name": "unit/meta/shop"}, {"name": "unit/ui/events/token"},
+    {"name": "unit/runner"}]}'
+while IFS='|' read -r source expected; do
+    chosen=$(BRISKLANE_REACH_BUILD=reaching/build python3 "$choose" "$source" "$PWD/reaching" <<<"$tests")
+    [[ ${chosen%%$'\t'*} == "$expected" ]] || { echo "$source chooses \"$chosen\", not \"$expected\"" >&2 && exit 1; }
+done <<'CASES'
+events/token/Claim|^(unit/events)$
+shop/Row|^(unit/meta/shop)$
+shop/Board|^(unit/runner)$
+shop|^(unit/meta/shop)$
+CASES
+# Without a map, as before a checkout's first build, a source of a folder that no test is named after chooses nothing.
+if BRISKLANE_REACH_BUILD=reaching/none python3 "$choose" shop/Row "$PWD/reaching" <<<"$tests" >/dev/null 2>&1; then
+    echo "shop/Row chooses a test that only the map of the build could give" >&2 && exit 1
+fi
+
+# On the game's own objects, the sources that pay a rung's claim and a dug tile choose the tests that claim and dig.
+build=${BRISKLANE_BIN:+$BRISKLANE_BIN/..}
+if [[ -n $build && -d $build/CMakeFiles/unit_tests.dir ]]; then
+    python3 "$root/tools/scripts/tests_reach.py" "$build"
+    for source in events/token/TokenEventManager.Progression events/digging/DiggingEventManager.Board; do
+        chosen=$(BRISKLANE_REACH_BUILD=$build python3 "$choose" "$source" <tests.json)
+        [[ ${chosen%%$'\t'*} =~ [(|]unit/events[|)] ]] ||
+            { echo "$source chooses \"$chosen\", without unit/events" >&2 && exit 1; }
+    done
+fi

@@ -4,19 +4,6 @@
 source "$(dirname "$0")/support/shop.bash"
 play() { "$BRISKLANE_BIN/playtest" --profile veteran "$@" -; }
 
-wheel='until state == HomeState
-seconds 3
-tap 440 630
-until paused == true
-seconds 4
-tap Accept
-until state == RouletteState
-seconds 2
-tap Ok
-seconds 7
-print wheel
-until dialog == RewardDialogState'
-
 for seed in 1 2 3 4 5 6; do
     output=$(play --seed $seed <<<"$(balances)"$'\n'"$wheel"$'\n'"$(balances)")
     paid "$output" wheel 1

@@ -23,14 +23,20 @@ template <class T>
 using Factor = Json::Detail::FractionForm<T, Json::Detail::FractionRule::Interval, &Enterprise::Outside::FactorBounds>;
 
 template <class Entry>
-std::vector<Entry> ReadTable(std::string_view text, std::string_view what) {
+ItemTable<Entry> ReadTable(std::string_view text, std::string_view what) {
     const Json::Value document = Json::ReadOutside<Json::Value>(text, what);
-    if (!document.IsObject()) return Json::ReadOutside<std::vector<Entry>>(text, what);
-    // A table of one entry may be written as the entry alone, as the tables have long been written.
-    const Json::OutsideDocument outside(what);
-    Entry entry{};
-    if (Json::Detail::KeepUnlessRefused(entry, [&] { return Json::Form<Entry>::Read(document); })) return {entry};
-    return {};
+    try {
+        const Json::OutsideDocument outside(what);
+        if (document.IsArray()) return Json::RefusingInPlace<ItemTable<Entry>>::Read(document);
+        if (!document.IsObject()) throw Engine::FormatError("expected a list of entries");
+        // A table of one entry may be written as the entry alone, as the tables have long been written.
+        std::optional<Entry> entry;
+        Json::Detail::KeepUnlessRefused(entry, [&] { return std::optional(Json::Form<Entry>::Read(document)); });
+        return {entry};
+    } catch (const Engine::FormatError& refused) {
+        Enterprise::Outside::Refuse(what, refused);
+        throw;
+    }
 }
 
 } // namespace
@@ -41,7 +47,7 @@ JSON_KEYS(VaultLootEntry) {
     keys.AddAs<AtLeastOne>("p", &VaultLootEntry::Weight);
 }
 
-std::vector<VaultLootEntry> VaultLootEntry::Read(std::string_view text, std::string_view what) {
+ItemTable<VaultLootEntry> VaultLootEntry::Read(std::string_view text, std::string_view what) {
     return ReadTable<VaultLootEntry>(text, what);
 }
 
@@ -53,9 +59,11 @@ JSON_KEYS(WheelSliceEntry) {
     keys.AddAs<Json::IfAbsent<0>::Amount>("tA", &WheelSliceEntry::Tokens);
     keys.Add("r", &WheelSliceEntry::Role);
     keys.Add("y", &WheelSliceEntry::YardId);
+    // A weight so near 0 that its float holds none is never drawn, as one of 0 is.
+    keys.Needs("a weight that can be drawn", [](const WheelSliceEntry& slice) { return slice.Weight > 0; });
 }
 
-std::vector<WheelSliceEntry> WheelSliceEntry::Read(std::string_view text, std::string_view what) {
+ItemTable<WheelSliceEntry> WheelSliceEntry::Read(std::string_view text, std::string_view what) {
     return ReadTable<WheelSliceEntry>(text, what);
 }
 
@@ -65,7 +73,7 @@ JSON_KEYS(YardMultiplierEntry) {
     keys.AddAs<Factor>("m", &YardMultiplierEntry::Multiplier);
 }
 
-std::vector<YardMultiplierEntry> YardMultiplierEntry::Read(std::string_view text, std::string_view what) {
+ItemTable<YardMultiplierEntry> YardMultiplierEntry::Read(std::string_view text, std::string_view what) {
     return ReadTable<YardMultiplierEntry>(text, what);
 }
 
@@ -79,9 +87,11 @@ JSON_KEYS(LuckyCardEntry) {
     keys.AddAs<Json::Amount>("w", &LuckyCardEntry::Weight);
     // A refused prize refuses its card, as a card turns up its first.
     keys.Add("pRs", &LuckyCardEntry::Prizes);
+    keys.Needs("a weight that can be drawn", [](const LuckyCardEntry& card) { return card.Weight > 0; });
+    keys.Needs("a prize to turn up", [](const LuckyCardEntry& card) { return !card.Prizes.empty(); });
 }
 
-std::vector<LuckyCardEntry> LuckyCardEntry::Read(std::string_view text, std::string_view what) {
+ItemTable<LuckyCardEntry> LuckyCardEntry::Read(std::string_view text, std::string_view what) {
     return ReadTable<LuckyCardEntry>(text, what);
 }
 
@@ -95,7 +105,7 @@ JSON_KEYS(YardStepEntry) {
     keys.AddAs<Json::Signed>("pr", &YardStepEntry::VideoPriority);
 }
 
-std::vector<YardStepEntry> YardStepEntry::Read(std::string_view text, std::string_view what) {
+ItemTable<YardStepEntry> YardStepEntry::Read(std::string_view text, std::string_view what) {
     return ReadTable<YardStepEntry>(text, what);
 }
 
@@ -106,7 +116,7 @@ JSON_KEYS(PowerLevelEntry) {
     keys.AddAs<Json::Amount>("a", &PowerLevelEntry::Price);
 }
 
-std::vector<PowerLevelEntry> PowerLevelEntry::Read(std::string_view text, std::string_view what) {
+ItemTable<PowerLevelEntry> PowerLevelEntry::Read(std::string_view text, std::string_view what) {
     return ReadTable<PowerLevelEntry>(text, what);
 }
 

@@ -2,7 +2,9 @@
 
 #include "foundation/json/JsonRecord.h"
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 /// The item tables that the backend hands out as files of their own (the vaults' loot, the wheels' slices and the
 /// yards' multipliers, the lucky cards, the yards' and the powers' prices). Each is a list of entries, read through the
@@ -11,6 +13,11 @@
 /// checked where the entries become the game's tables, entry by entry too.
 namespace Korvalen::Brisklane::Config {
 
+/// A table's entries in the document's order, each refused one left as none in its place, so that what its manager
+/// passes over is told of by the place that the document gave it.
+template <class Entry>
+using ItemTable = std::vector<std::optional<Entry>>;
+
 /// One item that a vault may hold: `Amount` of `Currency`, drawn by its whole `Weight` among the table's.
 struct VaultLootEntry {
     std::string Currency;
@@ -18,7 +25,7 @@ struct VaultLootEntry {
     int Weight = 0;
 
     JSON_RECORD(VaultLootEntry);
-    static std::vector<VaultLootEntry> Read(std::string_view text, std::string_view what = "A vault's loot table");
+    static ItemTable<VaultLootEntry> Read(std::string_view text, std::string_view what = "A vault's loot table");
 };
 
 /// One slice of a video wheel. The "jackpot" role is the wheel's jackpot; one that names a yard is a slice of that
@@ -33,7 +40,7 @@ struct WheelSliceEntry {
     Json::Text YardId;
 
     JSON_RECORD(WheelSliceEntry);
-    static std::vector<WheelSliceEntry> Read(std::string_view text, std::string_view what = "A wheel's slices");
+    static ItemTable<WheelSliceEntry> Read(std::string_view text, std::string_view what = "A wheel's slices");
 };
 
 /// What a yard's wheel multiplies the slices of one currency by.
@@ -43,8 +50,7 @@ struct YardMultiplierEntry {
     double Multiplier = 1;
 
     JSON_RECORD(YardMultiplierEntry);
-    static std::vector<YardMultiplierEntry> Read(std::string_view text,
-                                                 std::string_view what = "The yards' multipliers");
+    static ItemTable<YardMultiplierEntry> Read(std::string_view text, std::string_view what = "The yards' multipliers");
 };
 
 /// What a lucky card turns up: a "CURRENCY" by its id and amount, or a character to "UNLOCK".
@@ -62,7 +68,7 @@ struct LuckyCardEntry {
     std::vector<LuckyCardPrize> Prizes;
 
     JSON_RECORD(LuckyCardEntry);
-    static std::vector<LuckyCardEntry> Read(std::string_view text, std::string_view what = "The lucky cards");
+    static ItemTable<LuckyCardEntry> Read(std::string_view text, std::string_view what = "The lucky cards");
 };
 
 /// One step of a yard's element: the next level of track `Track` (from 1) of the yard `YardId`, in the table's order.
@@ -75,7 +81,7 @@ struct YardStepEntry {
     int VideoPriority = 0;
 
     JSON_RECORD(YardStepEntry);
-    static std::vector<YardStepEntry> Read(std::string_view text, std::string_view what = "The yards' prices");
+    static ItemTable<YardStepEntry> Read(std::string_view text, std::string_view what = "The yards' prices");
 };
 
 /// One level of a character's power, in the table's order; the levels priced 0 before the first paid one are the
@@ -86,7 +92,7 @@ struct PowerLevelEntry {
     int Price = 0;
 
     JSON_RECORD(PowerLevelEntry);
-    static std::vector<PowerLevelEntry> Read(std::string_view text, std::string_view what = "The powers' prices");
+    static ItemTable<PowerLevelEntry> Read(std::string_view text, std::string_view what = "The powers' prices");
 };
 
 } // namespace Korvalen::Brisklane::Config

@@ -106,20 +106,31 @@ const USpoofChecker& LookAlikes() {
 }
 
 /// What a reader takes `word` for, in one spelling for all that read alike: its compatibility forms (full-width and
-/// styled letters) folded to their plain letters in one case, the letters that look alike as one ("і" as "i"),
-/// and no mark on any ("í" as "i"). Two words that a reader cannot tell apart read the same here.
+/// styled letters) folded to their plain letters in one case, each letter of another script that looks like a plain
+/// one as that one ("і" as "i"), and no mark on any ("í" as "i"). Two words that a reader cannot tell apart
+/// read the same here. A plain letter stays as it is: "m" is no "rn" however alike a font draws them, and "Pompom"
+/// no banned word.
 icu::UnicodeString AsReadersSee(std::u32string_view word) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString written =
         icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(word.data()), static_cast<int32_t>(word.size()));
     const icu::UnicodeString folded = icu::Normalizer2::getNFKCCasefoldInstance(status)->normalize(written, status);
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(&LookAlikes(), 0, folded, skeleton, &status);
+    icu::UnicodeString alike;
+    for (int32_t at = 0; at < folded.length(); at = folded.moveIndex32(at, 1)) {
+        const UChar32 character = folded.char32At(at);
+        if (character < 0x80) {
+            alike.append(character);
+            continue;
+        }
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(&LookAlikes(), 0, icu::UnicodeString(character), skeleton, &status);
+        alike.append(skeleton);
+    }
     if (U_FAILURE(status)) throw Engine::Error("A word cannot be read as it shows: {}", u_errorName(status));
     // The skeleton is decomposed, so each mark stands apart from its letter.
     icu::UnicodeString bare;
-    for (int32_t at = 0; at < skeleton.length(); at = skeleton.moveIndex32(at, 1)) {
-        const UChar32 character = skeleton.char32At(at);
+    for (int32_t at = 0; at < alike.length(); at = alike.moveIndex32(at, 1)) {
+        const UChar32 character = alike.char32At(at);
         if ((U_GET_GC_MASK(character) & U_GC_M_MASK) == 0) bare.append(character);
     }
     return bare;

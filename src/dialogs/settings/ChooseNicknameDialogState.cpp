@@ -43,7 +43,9 @@ std::string_view ChooseNicknameDialogController::TextKeyOf(NicknameRefusal refus
 }
 
 void ChooseNicknameDialogController::SetData(const std::optional<Nickname>& name) {
-    Input->SetContent(name ? name->Letters() : "");
+    _startingName = name;
+    // A letter that no font here draws would stand as a box, which the box refuses and could not take out again.
+    Input->SetContent(name ? name->Text().Written() : "");
     PreviousText = Input->Content();
     Tell(std::nullopt);
     StartRoutine(Focus());
@@ -72,6 +74,9 @@ void ChooseNicknameDialogController::OnValueChange(const std::string& text) {
 
 void ChooseNicknameDialogController::NameSelected() {
     const std::string& typed = Input->Content();
+    // A name that the box shows without its letters that no font here draws stays whole where it is not changed.
+    if (_startingName && typed == _startingName->Text().Written() && typed != _startingName->Letters())
+        return void(StartRoutine(ConfirmLater(*_startingName)));
     // A box left empty takes the name that a player starts with; one that holds only what shows nothing says why.
     std::optional<Nickname> name = Nickname::Read(Engine::Trim(typed).empty() ? FallbackName : typed);
     if (!name) return Tell(NicknameRefusal::NoLetterShows);

@@ -27,6 +27,8 @@ public:
     /// Says why the box did not take what was typed, or the name.
     Ref<Localizer> Refusal;
 
+    /// The box starts with what draws of the name: a name kept with letters that no font here draws is shown without
+    /// them, and kept as it is unless the player changes what the box shows.
     void SetData(const std::optional<Nickname>& name);
     /// Confirms the typed name, as the name rule makes it (its banned words hidden), in the next frame; one of which
     /// nothing would show is refused, and the box says so.
@@ -42,6 +44,8 @@ private:
     void Tell(std::optional<NicknameRefusal> refusal);
 
     std::string PreviousText;
+    /// The name that the box started with.
+    std::optional<Nickname> _startingName;
 };
 
 /// Lets the player type the name that others see.

@@ -155,9 +155,16 @@ void CascadeOfferManager::ApplyCascadeOfferData(Brisklane::CascadeOfferConfig& o
     offer.RewardBackgroundColor = data.RewardBackgroundColor;
 }
 
+namespace {
+
+/// The player's place on the road: the offer met, its start, the deal claimed and the videos toward the next.
+constexpr std::string_view Place[] = {CascadeOfferManager::HashKey, CascadeOfferManager::StartTimeKey,
+                                      CascadeOfferManager::LastClaimedIndexKey, CascadeOfferManager::VideosWatchedKey,
+                                      CascadeOfferManager::ShouldSendStartEventKey};
+
+} // namespace
+
 void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer) {
-    static constexpr std::string_view Place[] = {HashKey, StartTimeKey, LastClaimedIndexKey, VideosWatchedKey,
-                                                 ShouldSendStartEventKey};
     FarMeeting meeting(*Preferences, "CascadeOffer");
     meeting.UndoIfPutRight(Place);
     if (offer.Hash == Preferences->GetInt(HashKey, -1)) {
@@ -182,6 +189,7 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
 
 void CascadeOfferManager::ClearConfiguration() {
     BaseLiveOpsEventManager::ClearConfiguration();
+    FarMeeting(*Preferences, "CascadeOffer").BeforeNewEntry(Place, std::nullopt);
     for (const char* key : {HashKey, StartTimeKey, VideosWatchedKey, ShouldSendStartEventKey})
         if (Preferences->HasKey(key)) Preferences->Remove(key);
     Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, LastClaimedIndexKey);

@@ -271,9 +271,8 @@ void FloorIsLavaManager::UpdateRewardStatesPreferences() {
                 pass.push_back(index);
         }
     }
-    SetList(ClaimedFreeKey, free);
-    SetList(ClaimedPassKey, pass);
-    Preferences->Save();
+    Enterprise::SavedDataDamage::WritePaidList(*Preferences, ClaimedFreeKey, free);
+    Enterprise::SavedDataDamage::WritePaidList(*Preferences, ClaimedPassKey, pass);
 }
 
 void FloorIsLavaManager::ClaimSnapshotRungs() {
@@ -281,10 +280,13 @@ void FloorIsLavaManager::ClaimSnapshotRungs() {
     // back, they are not paid a second time.
     for (const auto& [owed, claimedKey] :
          {std::pair{UnclaimedFreeKey, ClaimedFreeKey}, {UnclaimedPassKey, ClaimedPassKey}}) {
-        std::vector<std::string> claimed = GetList(claimedKey);
+        // A list of neither copy whole already reads as every rung claimed.
+        auto claimed = Enterprise::SavedDataDamage::ReadPaidList(*Preferences, claimedKey,
+                                                                 Enterprise::Outside::MostEntriesOfAList);
+        if (!claimed) continue;
         for (const auto& index : GetList(owed))
-            if (!Contains(claimed, index)) claimed.push_back(index);
-        SetList(claimedKey, claimed);
+            if (!Contains(*claimed, index)) claimed->push_back(index);
+        Enterprise::SavedDataDamage::WritePaidList(*Preferences, claimedKey, *claimed);
     }
 }
 

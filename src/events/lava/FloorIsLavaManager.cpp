@@ -12,6 +12,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
@@ -183,23 +184,31 @@ void FloorIsLavaManager::ResetPreferences() {
     for (const std::string* key :
          {&Keys::LastUnlockedMilestoneIndex, &Keys::UnclaimedRewardsTheme, &Keys::UnclaimedRewardsIds,
           &Keys::UnclaimedRewardAmounts, &Keys::UnclaimedCharacterSkinIds, &Keys::UnclaimedFree, &Keys::UnclaimedPass,
-          &Keys::CharacterSkinsClaimedDuringEvent, &Keys::ClaimedFree, &Keys::ClaimedPass})
+          &Keys::CharacterSkinsClaimedDuringEvent})
         Preferences->CheckAndRemove(*key);
+    for (const std::string* key : {&Keys::ClaimedFree, &Keys::ClaimedPass})
+        Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, *key);
     Preferences->Save();
 }
 
 EventTime FloorIsLavaManager::SavedStart(const Brisklane::FloorIsLavaConfig& event) {
-    // The player met the event inside its window and no later than now. A damaged stamp must not end the event under
-    // them: their days run again from now, within the window.
-    const DateTime now = EventTime::Now().Moment();
-    const std::optional<DateTime> start = Enterprise::SavedDataDamage::ReadStamp(*Preferences, Keys::StartTime, now,
-                                                                                 event.StartWindowTime().Moment(), now);
-    if (start) return EventTime::FromSaved(*start);
-    // The entry is the one that the player started, and its start is gone.
-    Enterprise::SavedDataDamage::Report(Keys::StartTime, "the running event's start is gone");
-    Preferences->Set(Keys::StartTime, now);
+    const bool kept = Preferences->HasKey(Keys::StartTime);
+    // Either zone's stamp: an older build kept the local clock's reading, a newer one the moment.
+    const EventTime saved = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
+    // The player met the event inside its window and no later than now; a zone moved since may read a local stamp a
+    // day off either way.
+    const TimeSpan zones = TimeSpan::FromHours(26);
+    const std::optional<EventTime> latest = EventTime::Now().After(zones);
+    const std::optional<EventTime> earliest = saved.After(zones);
+    if (kept && earliest && *earliest >= event.StartWindowTime() && (!latest || saved <= *latest)) return saved;
+    // A damaged stamp must not end the event under the player: their days run again from now, within the window.
+    Enterprise::SavedDataDamage::Report(
+        Keys::StartTime, kept ? fmt::format("{} is no start of the running event", saved.Time().ToString("o"))
+                              : std::string("the running event's start is gone"));
+    const EventTime now = EventTime::Now();
+    Preferences->Set(Keys::StartTime, now.Moment());
     Preferences->Save();
-    return EventTime::FromSaved(now);
+    return now;
 }
 
 void FloorIsLavaManager::LoadPreferences() {
@@ -210,11 +219,23 @@ void FloorIsLavaManager::LoadPreferences() {
     const int last = Preferences->GetInt(Keys::LastUnlockedMilestoneIndex, -1);
     _lastUnlockedMilestone.reset();
     // The claimed rewards are restored even before the progression screen has stored a rung: otherwise a relaunch
-    // would find them unclaimed again and pay them a second time. An entry that is not a number is ignored: a damaged
-    // preference must not keep the event from loading.
+    // would find them unclaimed again and pay them a second time. They are kept twice; with neither copy whole, every
+    // rung reads as claimed. An entry that is not a number is ignored: a damaged preference must not keep the event
+    // from loading.
     auto indices = [&](const std::string& key) {
         std::vector<int> result;
-        for (const auto& text : GetList(key))
+        const auto claimed =
+            Enterprise::SavedDataDamage::ReadPaidList(*Preferences, key, Enterprise::Outside::MostEntriesOfAList);
+        if (!claimed) {
+            // Told once: the list is whole again, every rung in it.
+            std::vector<std::string> every;
+            for (const auto& milestone : event.FloorIsLavaMilestones) {
+                result.push_back(milestone->MilestoneIndex);
+                every.push_back(std::to_string(milestone->MilestoneIndex));
+            }
+            Enterprise::SavedDataDamage::WritePaidList(*Preferences, key, every);
+        }
+        for (const auto& text : claimed.value_or(std::vector<std::string>()))
             if (const auto index = Engine::TryParseInt(text)) result.push_back(*index);
         return result;
     };

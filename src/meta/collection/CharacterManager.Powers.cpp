@@ -49,10 +49,12 @@ std::optional<std::string> RefusalOf(const Config::PowerLevelEntry& level, const
     return "it is priced 0 after a paid level";
 }
 
-std::shared_ptr<CharacterUpgradeConfig> ParseCharacterConfigJSON(const std::vector<Config::PowerLevelEntry>& levels) {
+std::shared_ptr<CharacterUpgradeConfig>
+ParseCharacterConfigJSON(const Config::ItemTable<Config::PowerLevelEntry>& levels) {
     const auto config = std::make_shared<CharacterUpgradeConfig>();
     for (std::size_t index = 0; index < levels.size(); ++index) {
-        const Config::PowerLevelEntry& level = levels[index];
+        if (!levels[index]) continue;
+        const Config::PowerLevelEntry& level = *levels[index];
         if (const auto refused = RefusalOf(level, *config)) {
             Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", *refused));
             continue;

@@ -66,10 +66,12 @@ BigQueryEventBuilder TutorialEvent(std::string_view eventId, TutorialState state
 
 } // namespace
 
-void YardManager::ParseYardConfigJSON(const std::vector<Config::YardStepEntry>& entries, YardUpgradeConfig& tables,
+void YardManager::ParseYardConfigJSON(const Config::ItemTable<Config::YardStepEntry>& entries,
+                                      YardUpgradeConfig& tables,
                                       const std::vector<const Customization*>& yardCustomizations) {
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (const auto refused = AddStep(entries[index], tables))
+        if (!entries[index]) continue;
+        if (const auto refused = AddStep(*entries[index], tables))
             Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", *refused));
     }
 

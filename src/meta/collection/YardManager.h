@@ -214,7 +214,8 @@ public:
     void UpdateItemConfigToDefault(const std::string& itemId) override;
     /// Throws for invalid data.
     /// A step that cannot be used is passed over and reported; a table that lacks a yard that the game builds throws.
-    static void ParseYardConfigJSON(const std::vector<Config::YardStepEntry>& entries, YardUpgradeConfig& tables,
+    static void ParseYardConfigJSON(const std::vector<std::optional<Config::YardStepEntry>>& entries,
+                                    YardUpgradeConfig& tables,
                                     const std::vector<const Customization*>& yardCustomizations);
     const std::vector<YardUpgradeTrack>& GetCurrentUpgradeConfig() const { return TracksOf(CurrentSelectedIndex); }
     /// The track's next step; none once it is complete.

@@ -37,9 +37,10 @@ std::size_t KindsOf(const VaultRewardConfig& table, bool diamond) {
 void ParseVaultLoots(const std::string& text, std::string_view what, VaultRewardConfig& table) {
     // The draw adds the weights up in an int, so a table whose weights pass the cap together is no table.
     std::int64_t weights = 0;
-    const std::vector<Config::VaultLootEntry> entries = Config::VaultLootEntry::Read(text, what);
+    const Config::ItemTable<Config::VaultLootEntry> entries = Config::VaultLootEntry::Read(text, what);
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        const Config::VaultLootEntry& entry = entries[index];
+        if (!entries[index]) continue;
+        const Config::VaultLootEntry& entry = *entries[index];
         if (!BrskCurrencyManager::IsValidCurrency(entry.Currency)) {
             RefuseEntry(index, Outside::RefusedError("the currency {:?} is unknown", Outside::Shown(entry.Currency)));
             continue;

@@ -85,6 +85,7 @@ TEST(NicknameTest, ANameKeepsWhatShowsAndOneOfWhichNothingShowsIsNone) {
         // What only resembles a word is kept as it was written.
         {"Sh\u00EFne \uFF33\uFF57\uFF49\uFF46\uFF54", "Sh\u00EFne \uFF33\uFF57\uFF49\uFF46\uFF54"},
         {"\u0421\u0430\u0448\u0430", "\u0421\u0430\u0448\u0430"},
+        {"Pompom Tom", "Pompom Tom"}, // a font may draw "m" as "rn"
     };
     for (const auto& [written, read] : cases) {
         SCOPED_TRACE(written.substr(0, 40));

@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/text/DrawingOrder.h"
 #include "engine/canvas/text/Font.h"
+#include "engine/canvas/text/InstalledFonts.h"
 #include "engine/canvas/text/Typeface.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/core/text/OutsideText.h"
@@ -421,6 +422,22 @@ TEST_F(CanvasText, ALetterThatNoFaceHasIsDrawnByAnInstalledFontThatHasIt) {
         EXPECT_EQ(Font::Default().Covers(character), drawn);
         EXPECT_EQ(IsUndrawnLetter(character), !drawn);
     }
+}
+
+// A script that an interface cut draws (Myanmar, Sinhala, Devanagari, Urdu's yeh barree) is drawn by it, which sits on
+// a line as the game's faces do, and not by a taller cut for reading that the same fonts bring; what only a reading
+// cut has (the lari's sign, Ethiopic) is drawn by that.
+TEST(InstalledFonts, AnInterfaceCutDrawsWhatItHasBeforeAReadingCut) {
+    const auto fileOf = [](char32_t character) {
+        const std::optional<InstalledFonts::FaceFile> face = InstalledFonts::Drawing(character);
+        return face ? face->File : std::string("none");
+    };
+    for (const char32_t character : {U'\u1041', U'\u0D9A', U'\u0915', U'\u06D2'}) {
+        const std::string file = fileOf(character);
+        EXPECT_TRUE(file.find("UI-") != std::string::npos) << std::hex << static_cast<int>(character) << ": " << file;
+    }
+    for (const char32_t character : {U'\u20BE', U'\u1265'}) EXPECT_NE(fileOf(character), "none");
+    EXPECT_EQ(fileOf(U'\U00011EE0'), "none");
 }
 
 /// A glyph that a label draws, and the corners of its ink, as its mesh holds them.

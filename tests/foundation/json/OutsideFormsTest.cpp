@@ -486,6 +486,30 @@ TEST_F(OutsideFormsTest, ARecordThatItsUserCannotServeWithIsRefusedWhereItStands
     EXPECT_EQ(ReadOutside<Trials>(R"({"today": {"d": 2, "t": [1, 2, 3], "p": 3}})", "The trials").Today->Day, 2);
 }
 
+TEST_F(OutsideFormsTest, AnElementRefusedInPlaceLeavesNoneWhereItWasAndTheOthersKeepTheirPlaces) {
+    struct Chain {
+        List<std::optional<Entry>> Links;
+        int Start = 0;
+        JSON_RECORD(Chain) {
+            keys.AddAs<RefusingInPlace>("l", &Chain::Links);
+            keys.AddAs<Json::Signed>("s", &Chain::Start);
+        }
+    };
+    const auto chain = ReadOutside<Chain>(R"({"l": [{"a": 1}, {"a": -1}, null, 7, {"a": 5}], "s": 4})", "The chain");
+    ASSERT_TRUE(chain.Links);
+    ASSERT_EQ(chain.Links->size(), 5u);
+    EXPECT_EQ(chain.Links->at(0)->Amount, 1);
+    EXPECT_FALSE(chain.Links->at(1) || chain.Links->at(2) || chain.Links->at(3));
+    EXPECT_EQ(chain.Links->at(4)->Amount, 5) << "the index that the chain names still finds its link";
+    EXPECT_EQ(chain.Start, 4);
+    EXPECT_THAT(Log.Messages,
+                ElementsAre(HasSubstr(R"(The entry "l"[1] was refused)"), HasSubstr(R"(The entry "l"[2] was refused)"),
+                            HasSubstr(R"(The entry "l"[3] was refused)")));
+    // Written, the holes are left out, so that what was read is written as it would have been sent without them.
+    EXPECT_EQ(Serialize(chain), Serialize(ReadOutside<Chain>(R"({"l": [{"a": 1}, {"a": 5}], "s": 4})", "The chain")));
+    EXPECT_FALSE(ReadOutside<Chain>(R"({"l": null})", "The chain").Links);
+}
+
 // Only a form that says what its numbers are reads a list of them: the other lists' forms, which read any number at
 // all, hold flags.
 struct Lists {

@@ -64,3 +64,17 @@ paid() {
     echo "$2: $prize $amount${4:+ times $4}"
     gained "$1" "$3" "$prize $((amount * ${4:-1}))"
 }
+
+# From home, the wheel that home offers, spun once: it prints the prize as `wheel` and waits for its dialog.
+wheel='until state == HomeState
+seconds 3
+tap 440 630
+until paused == true
+seconds 4
+tap Accept
+until state == RouletteState
+seconds 2
+tap Ok
+seconds 7
+print wheel
+until dialog == RewardDialogState'

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <string_view>
 
 namespace Korvalen::Engine::InstalledFonts {
 namespace {
@@ -41,6 +42,18 @@ const FcCharSet& AllLetters() {
     return *all;
 }
 
+/// Whether the font is a reading cut of the Noto set (neither an interface cut, "... UI", nor the CJK or emoji fonts):
+/// made for pages, it stands taller on a line than the game's faces and the interface cuts do, so that a label would
+/// shrink its whole text to hold one of its letters. Such a font draws only what no other font has (the lari's sign,
+/// Ethiopic, Tibetan).
+bool IsReadingCut(const FcPattern& font) {
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(&font, FC_FAMILY, 0, &family) != FcResultMatch) return false;
+    const std::string_view name(reinterpret_cast<const char*>(family));
+    return name.starts_with("Noto ") && !name.ends_with(" UI") && name.find("CJK") == std::string_view::npos &&
+           name.find("Emoji") == std::string_view::npos;
+}
+
 } // namespace
 
 bool Draw(char32_t character) {
@@ -59,6 +72,7 @@ std::optional<FaceFile> Drawing(char32_t character) {
     FcResult result{};
     const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
         FcFontSort(nullptr, wanted.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
+    std::optional<FaceFile> readingCut;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         const FcPattern& font = *fonts->fonts[i];
         FcChar8* file = nullptr;
@@ -67,9 +81,11 @@ std::optional<FaceFile> Drawing(char32_t character) {
             FcPatternGetString(&font, FC_FILE, 0, &file) != FcResultMatch)
             continue;
         FcPatternGetInteger(&font, FC_INDEX, 0, &index);
-        return FaceFile{reinterpret_cast<const char*>(file), index};
+        FaceFile found{reinterpret_cast<const char*>(file), index};
+        if (!IsReadingCut(font)) return found;
+        if (!readingCut) readingCut = std::move(found);
     }
-    return std::nullopt;
+    return readingCut;
 }
 
 } // namespace Korvalen::Engine::InstalledFonts

@@ -17,8 +17,8 @@ struct FaceFile {
 
 /// Whether any installed font draws the character: what none has stands as a box wherever it is drawn. Any thread.
 bool Draw(char32_t character);
-/// The installed font that fontconfig finds for the character, heavy where it has a heavy face; none where no font
-/// has it.
+/// The installed font that fontconfig finds for the character, heavy where it has a heavy face, and one of the
+/// interface cuts (or any other font) before a taller cut for reading; none where no font has it.
 std::optional<FaceFile> Drawing(char32_t character);
 
 } // namespace InstalledFonts

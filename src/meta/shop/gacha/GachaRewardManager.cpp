@@ -45,26 +45,18 @@ void GachaRewardManager::UpdateItemConfig(const ItemConfig& config) {
 
 void GachaRewardManager::UpdateItemConfigToDefault(const std::string&) {
     ParseGachaLootConfig(
-        Json::ReadContent<std::vector<Config::LuckyCardEntry>>(Need(DefaultGridConfig->LuckyCardsConfig)));
+        Json::ReadContent<Config::ItemTable<Config::LuckyCardEntry>>(Need(DefaultGridConfig->LuckyCardsConfig)));
 }
 
-void GachaRewardManager::ParseGachaLootConfig(const std::vector<Config::LuckyCardEntry>& entries) {
+void GachaRewardManager::ParseGachaLootConfig(const Config::ItemTable<Config::LuckyCardEntry>& entries) {
     GachaRewards fillers;
     GachaRewards skins;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        const Config::LuckyCardEntry& entry = entries[index];
+        if (!entries[index]) continue;
+        const Config::LuckyCardEntry& entry = *entries[index];
         const auto refuse = [&](std::string_view reason) {
             Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", reason));
         };
-        // A weight so near 0 that its float holds none is never drawn, as one of 0 is.
-        if (entry.Weight <= 0) {
-            refuse("it is never drawn");
-            continue;
-        }
-        if (entry.Prizes.empty()) {
-            refuse("it turns up no prize");
-            continue;
-        }
         const Config::LuckyCardPrize& prize = entry.Prizes.front();
         if (prize.Type == "CURRENCY" && BrskCurrencyManager::IsValidCurrency(prize.Value)) {
             fillers.push_back(CurrencyReward(entry.Weight, prize.Amount, prize.Value));

@@ -3,6 +3,8 @@
 #include "data/rewards/GachaConfig.h"
 #include "player/ConfigDispatcher.h"
 
+#include <optional>
+
 namespace Korvalen::Brisklane {
 
 namespace Config {
@@ -48,7 +50,7 @@ public:
     void UnlockCharacter(const std::string& characterId, const JSONNode& bqEventData);
 
 private:
-    void ParseGachaLootConfig(const std::vector<Config::LuckyCardEntry>& entries);
+    void ParseGachaLootConfig(const std::vector<std::optional<Config::LuckyCardEntry>>& entries);
 };
 
 } // namespace Korvalen::Brisklane

@@ -73,21 +73,17 @@ void VideoRewardManager::UpdateItemConfigToDefault(const std::string& itemId) {
         PremiumJackpotVideoReward = DefaultGridConfig->PremiumJackpotVideoReward;
     } else if (itemId == MultipliersId) {
         RewardMultipliersPerYard.clear();
-        AppendMultipliers(
-            Json::ReadContent<std::vector<Config::YardMultiplierEntry>>(Need(DefaultGridConfig->MultiplierLootConfig)));
+        AppendMultipliers(Json::ReadContent<Config::ItemTable<Config::YardMultiplierEntry>>(
+            Need(DefaultGridConfig->MultiplierLootConfig)));
     }
 }
 
-void VideoRewardManager::LoadLootTable(const std::vector<Config::WheelSliceEntry>& entries, bool premium) {
+void VideoRewardManager::LoadLootTable(const Config::ItemTable<Config::WheelSliceEntry>& entries, bool premium) {
     const auto table = std::make_shared<VideoRewardConfig>();
     auto jackpot = std::make_shared<VideoReward>();
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        const Config::WheelSliceEntry& entry = entries[index];
-        // A weight so near 0 that its float holds none is never drawn, as one of 0 is.
-        if (entry.Weight <= 0) {
-            Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("it is never drawn"));
-            continue;
-        }
+        if (!entries[index]) continue;
+        const Config::WheelSliceEntry& entry = *entries[index];
         const std::optional<CurrencyType> currency = KnownCurrency(entry.Currency, index);
         if (!currency) continue;
         auto reward = std::make_shared<VideoReward>(entry.Weight, entry.Amount, *currency, nullptr, entry.Tokens);
@@ -111,9 +107,10 @@ void VideoRewardManager::LoadLootTable(const std::vector<Config::WheelSliceEntry
     (premium ? PremiumJackpotVideoReward : JackpotVideoReward) = jackpot;
 }
 
-void VideoRewardManager::AppendMultipliers(const std::vector<Config::YardMultiplierEntry>& entries) {
+void VideoRewardManager::AppendMultipliers(const Config::ItemTable<Config::YardMultiplierEntry>& entries) {
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        const Config::YardMultiplierEntry& entry = entries[index];
+        if (!entries[index]) continue;
+        const Config::YardMultiplierEntry& entry = *entries[index];
         if (const auto currency = KnownCurrency(entry.Currency, index))
             RewardMultipliersPerYard[entry.YardId].push_back({*currency, static_cast<float>(entry.Multiplier)});
     }

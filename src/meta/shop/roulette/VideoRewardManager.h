@@ -4,6 +4,8 @@
 #include "foundation/json/JSONNode.h"
 #include "player/ConfigDispatcher.h"
 
+#include <optional>
+
 namespace Korvalen::Brisklane {
 namespace Config {
 struct WheelSliceEntry;
@@ -48,8 +50,8 @@ public:
 
 private:
     std::vector<std::string> ProgressionYardIds() const;
-    void LoadLootTable(const std::vector<Config::WheelSliceEntry>& entries, bool premium);
-    void AppendMultipliers(const std::vector<Config::YardMultiplierEntry>& entries);
+    void LoadLootTable(const std::vector<std::optional<Config::WheelSliceEntry>>& entries, bool premium);
+    void AppendMultipliers(const std::vector<std::optional<Config::YardMultiplierEntry>>& entries);
     std::shared_ptr<VideoReward> TakeForcedTokenReward(const VideoRewardList& table);
 
     std::shared_ptr<VideoRewardConfig> _currentVideoRewardConfig;

@@ -34,7 +34,7 @@ void LeaderboardMultiplayerCellController::UpdateCell(const LeaderboardCellDataB
     LeaderboardCellControllerBase::UpdateCell(data);
     const auto& row = Need(Engine::CastTo<LeaderboardMultiplayerCellData>(&data));
     FlagImage->SetCountryCode(row.CountryCode);
-    Highscore->SetContent(StringFormatHelper::FormatCurrencyAmountLong(row.Points));
+    Highscore->SetContent(StringFormatHelper::FormatPoints(row.Points));
     if (!row.IsLocalPlayer && row.IsBetweenTopPlayers) BackgroundImage->SetSprite(DarkBackground);
 }
 

@@ -133,7 +133,7 @@ void RankingsUiController::DisplayFixedRankingIfNeeded(const PlayerRanking& play
     FixedPlayerLeaderboardObject->SetActive(true);
     SetBottomPadding(FixedRowPadding);
     ShowNameCutToFit(*PlayerName, player.Name);
-    PlayerPoints->SetContent(StringFormatHelper::FormatCurrencyAmountLong(player.Points));
+    PlayerPoints->SetContent(StringFormatHelper::FormatPoints(player.Points));
     Flag->SetCountryCode(player.CountryCode);
     PlayerPercentage->SetContent(player.PercentageRank <= TopPercentageLimit
                                      ? L10n::GetText(LocalizationKeyTop, ShownTopPercentage(player.PercentageRank))

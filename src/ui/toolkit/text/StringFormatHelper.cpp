@@ -3,11 +3,15 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/ShortAmounts.h"
 
+#include <algorithm>
+
 namespace Korvalen::Brisklane {
 
 namespace {
 
 constexpr int64_t Million = 1'000'000;
+constexpr int64_t Billion = 1'000'000'000;
+constexpr int64_t MostShortened = 999'999'999'999'999;
 constexpr int64_t LongestInFull = 9999;
 
 /// Grouped in place rather than through the general formatter, so that a counter set again each frame stays off
@@ -37,6 +41,10 @@ std::string StringFormatHelper::FormatCurrencyAmountSemiShort(int amount) {
 
 std::string StringFormatHelper::FormatCurrencyAmountLong(int64_t amount) {
     return InFull(amount);
+}
+
+std::string StringFormatHelper::FormatPoints(int64_t points) {
+    return points < Billion ? InFull(points) : Engine::Culture::Current().Shortened(std::min(points, MostShortened));
 }
 
 std::string StringFormatHelper::FormatCurrencyAmountGained(int64_t amount) {

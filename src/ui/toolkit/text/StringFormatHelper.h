@@ -14,6 +14,10 @@ struct StringFormatHelper {
     static std::string FormatCurrencyAmountSemiShort(int amount);
     /// In full, grouped as the language groups it: "12,000", "12.000", but "1000" in Spanish.
     static std::string FormatCurrencyAmountLong(int64_t amount);
+    /// A ranking's points: in full, as runs earn them, and past a billion, which no run earns, in the language's
+    /// compact form, held to the trillions that every language's form has a word for, so that a row of a server's
+    /// wildest figure still reads.
+    static std::string FormatPoints(int64_t points);
     /// An amount won, written like the others: "+1,200"; one taken away keeps its minus, "-500".
     static std::string FormatCurrencyAmountGained(int64_t amount);
     /// How many of a thing, beside its picture, as the language writes it: "3x", "x3" in French, "×3" in Japanese.
