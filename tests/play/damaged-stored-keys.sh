@@ -6,6 +6,7 @@
 source "$(dirname "$0")/support/side-by-side.bash"
 keys() { python3 "$(dirname "$0")/support/stored-keys.py" "$@"; }
 export -f keys
+source "$(dirname "$0")/support/events-played.bash"
 
 # The moments of the bundled schedule that the sweep plays at: the first day, with the token event, and the first of
 # the digging event's.
@@ -51,26 +52,8 @@ SCRIPT
 # A veteran who has won three races in a row, taken the day's sign-in gift and the cascade's first, and broken a tile of
 # the digging event's level where it runs, at each moment: more of the saved counts hold something to damage.
 for moment in "${!moments[@]}"; do
-    "$BRISKLANE_BIN/playtest" --data "$moment-base" --set "time=${moments[$moment]}" --profile veteran - >/dev/null <<'SCRIPT'
-until state == HomeState
-seconds 3
-race-streak won 3
-tap SignIn
-seconds 2
-tap SignIn
-until dialog == RewardDialogState
-seconds 2
-tap Close
-until dialog == none
-tap Close
-until state == HomeState
-seconds 2
-expect sign-in.free == 1
-if state == DiggingEventState then tap Tile0-0/Dirt
-seconds 2
-if state == DiggingEventState then tap Close
-until state == HomeState
-seconds 1
+    "$BRISKLANE_BIN/playtest" --data "$moment-base" --set "time=${moments[$moment]}" --profile veteran - >/dev/null <<SCRIPT
+$events_played
 tap OpenCascadeOffer
 until state == CascadeOfferState
 seconds 1

@@ -1,9 +1,10 @@
 # A veteran (100,000 bars, 500 diamonds, 1,000 dynamite) meets a document and a backend that give amounts no field can
 # mean. The token event's custom deals of 2147483647 bars, -100 tokens, -500 bars and "gems" are not offered, and the
-# fair deal beside them sells as it shows; the cascade offer whose first deal is -999,999,999 gold is not offered at all;
-# weekly prizes of -500 diamonds, 2^31-1 dynamite, "gems" and of no currency at all (which is no dynamite) are left out
-# of what the race yard pays, and a prize of nothing but "gems" settles the week without a word; the game wall's gold
-# every -4 hours is not offered. The balances hold across relaunches but for what was paid rightly.
+# fair deal beside them sells as it shows; the cascade offer's first deal, of -999,999,999 gold, is passed over and
+# reported, and the offer goes on from the deal after it, offline too; weekly prizes of -500 diamonds, 2^31-1 dynamite,
+# "gems" and of no currency at all (which is no dynamite) are left out of what the race yard pays, and a prize of nothing
+# but "gems" settles the week without a word; the game wall's gold every -4 hours is not offered. The balances hold
+# across relaunches but for what was paid rightly.
 deal() { printf '{"n": "%s", "pC": "%s", "pA": %s, "r": {"t": "CURRENCY", "v": "%s", "a": %s}}' "$@"; }
 deals="$(deal max free 0 bar-gold 2147483647), $(deal below token -100 token 300), $(deal take free 0 bar-gold -500),"
 deals+=" $(deal gems free 0 gems 5), $(deal fair token 100 bar-gold 700)"
@@ -41,7 +42,9 @@ deal=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Conte
 play <<SCRIPT
 $home
 $(balances 100000 500 1000)
-expect button.OpenCascadeOffer == no
+expect button.OpenCascadeOffer == yes
+expect cascade-offer.next == video
+expect reports.-999999999 == 1
 grant token 500
 tap OpenTokenEvent
 until state == TokenEventState
@@ -108,6 +111,7 @@ $home
 tap OpenMultiplayerYard
 seconds 5
 expect dialog == none
-expect button.OpenCascadeOffer == no
+expect cascade-offer == reward-track
+expect cascade-offer.next == video
 $(balances 100700 500 1050)
 SCRIPT

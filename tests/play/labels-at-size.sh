@@ -1,6 +1,7 @@
 # The labels that a player once read as fine print read at no less than .7 of the size that their screen gives them, in
 # every language that a player may choose, and at the tallest phone's shape in the languages whose words run longest:
-# the game wall's name, once squeezed beside the three balances (Russian's and Vietnamese's at .48, English's at .56);
+# the game wall's name, once squeezed beside the three balances (Russian's and Vietnamese's at .48, English's at .56), now
+# on two lines there where one would not read;
 # the hub's ad badge when a hub turns ad labels on, once at .50 to .62 and dark on orange-red; the token event's
 # video button (Russian's "Watch" at .43); home's Go, in Russian at .57. Each screen's shot passes its checks too, which
 # hold every label to the floor of the screenshots.
@@ -8,7 +9,7 @@ source "$(dirname "$0")/support/languages.bash"
 source "$(dirname "$0")/support/side-by-side.bash"
 source_root=$(cd "$(dirname "$0")/../.." && pwd)
 least=0.7
-wall=DynamicTemplate/Canvas/Slide/Content/Screen/DP_GameWallState/Panel/Title/Label
+wall=DynamicTemplate/Canvas/Slide/Content/Header/Row/Title
 badge=HubMapState/Screen/Canvas/Content/Panel/Ad/Label
 watch=DP_TokenEvent/Layout/List/Content/Video/Panel/Watch/Face/Label
 go=Home/Home/Screen/Canvas/Content/Buttons/Bottom/Go/Button/Face/Run/Go

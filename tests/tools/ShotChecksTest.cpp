@@ -1,7 +1,9 @@
 #include "playtest/ShotChecks.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/text/OutsideText.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -152,7 +154,8 @@ TEST_F(ShotChecks, AWordAloneWithItsSignUnderALineOfSeveralFailsTheScreenshot) {
 
 // A label that has to shrink far below the size that its screen gives it to fit its box reads as fine print: the
 // screenshot fails it, naming the share at which its letters are drawn, whether its size is its own or the most that
-// its best fit may take. One that shrinks a little, or a label that draws at its size and wraps, passes.
+// its best fit may take. One that shrinks a little, or a label that draws at its size and wraps, passes, and so does
+// text from outside, which shrinks as far as it must.
 TEST_F(ShotChecks, ALabelShrunkFarBelowItsSizeFailsTheScreenshot) {
     struct Case {
         std::string Text;
@@ -167,13 +170,16 @@ TEST_F(ShotChecks, ALabelShrunkFarBelowItsSizeFailsTheScreenshot) {
     };
     for (const auto& [text, small] : cases) {
         Show("/Label: {rect: center 600x300, Text: {Text: Get more tokens, " + text + "}}");
-        const std::string failing = WithoutRoot(LookAtShot().Failing);
+        std::string failing = WithoutRoot(LookAtShot().Failing);
         if (small)
             EXPECT_TRUE(failing.starts_with("texts.unfit=Label: small 0.") && failing.ends_with("/0.70"))
                 << text << "\n"
                 << failing;
         else
             EXPECT_EQ(failing.find("small"), std::string::npos) << text << "\n" << failing;
+        Part<Text>("Label").SetPlainContent(OutsideText("Get more tokens"));
+        failing = WithoutRoot(LookAtShot().Failing);
+        EXPECT_EQ(failing.find("small"), std::string::npos) << "from outside: " << text << "\n" << failing;
     }
 }
 

@@ -34,9 +34,10 @@ constexpr float Slack = 2;
 /// In ems: below the last baseline, what is mostly room for descenders, which may hang out of the rectangle.
 constexpr float DescentSlack = 0.25f;
 
-/// The least share of the size that its screen gives a label at which its letters may be drawn: a label that has to
-/// shrink further to fit reads on a phone as fine print beside its neighbours, and wants a larger box, other words or
-/// another layout instead.
+/// The least share of the size that its screen gives a label at which its letters may be drawn: a label of the game's
+/// own words or figures that has to shrink further to fit reads on a phone as fine print beside its neighbours, and
+/// wants a larger box, other words or another layout instead. Text from outside, as a store's price or a player's
+/// name, which the game cannot write otherwise, shrinks as far as it must.
 constexpr float LeastShare = 0.7f;
 
 /// In pixels: how close the ink of two letters may come before the eye reads them as touching, or as one letter.
@@ -134,7 +135,7 @@ std::string Misfit(Text& text) {
     const Vector2 extents = text.Settings().Extents;
     std::string why;
     const float given = text.MaxSize() > 0 ? text.MaxSize() : text.FontSize();
-    if (text.BestFit() && given > 0 && layout.FontSizeUsed() < LeastShare * given - 0.01f) {
+    if (!text.IsPlain() && text.BestFit() && given > 0 && layout.FontSizeUsed() < LeastShare * given - 0.01f) {
         why += fmt::format(" small {:.2f}/{:.2f}", layout.FontSizeUsed() / given, LeastShare);
     }
     if (extents.x > 0 && layout.Size().x > extents.x + Slack) {

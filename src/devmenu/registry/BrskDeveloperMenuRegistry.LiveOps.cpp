@@ -122,7 +122,8 @@ BrskDeveloperMenuItems RouletteProgressionChoices() {
     return {
         Roulette.Choice(
             "liveops-roulette-config", "Configuration",
-            FromNames({"Character", "CharacterNoFallback", "FreeVault", "DiamondVault", "LuckyCards", "Min", "Max"}), 3,
+            // Two to a row, where the longest name reads whole.
+            FromNames({"Character", "CharacterNoFallback", "FreeVault", "DiamondVault", "LuckyCards", "Min", "Max"}), 2,
             0, &R::DebugConfigurationSlider, &R::SetDebugConfigurationSlider),
     };
 }

@@ -4,6 +4,9 @@
                                          key that the save holds in SHAPE, as far as its kind has that shape, and
                                          writes what it put in SAVE.put; with KEY, that key alone
     stored-keys.py shapes                the shapes, one a line
+    stored-keys.py pairs SAVE [KIND...]  each key that damage would change alone in each shape, "KEY SHAPE" a line; with
+                                         KINDs (Bought, PaidList, Stamp...), only the keys of the table's entries of
+                                         those kinds (tools/scripts/stored_keys.py --table)
     stored-keys.py record SAVE           the player record's balances and counts, one "FIELD VALUE" a line
     stored-keys.py set-back SAVE         the keys of SAVE.put that the game holds otherwise now, one a line
 """
@@ -144,18 +147,22 @@ def source_keys():
     return keys
 
 
-def damage(save, shape, only=None):
-    database = sqlite3.connect(f"{save}/stores.db")
-    held = dict(database.execute("SELECT key, value FROM entries WHERE store = ?", (STORE,)))
-    named = source_keys()
-    put = {}
+def changes(held, named, shape, only=None):
+    """What damage puts in each key in SHAPE: the keys whose kind has the shape, each to its damaged value."""
     for key in sorted(set(held) | set(named)):
         if NOT_SWEPT.match(key) or only and key != only or key in SAVED_BELOW_NOTHING and shape in BELOW_NOTHING:
             continue
         value = held.get(key)
         new = damaged(value, kind_of(value, named.get(key, set())), shape)
-        if new is None or new == value:
-            continue
+        if new is not None and new != value:
+            yield key, new
+
+
+def damage(save, shape, only=None):
+    database = sqlite3.connect(f"{save}/stores.db")
+    held = dict(database.execute("SELECT key, value FROM entries WHERE store = ?", (STORE,)))
+    put = {}
+    for key, new in changes(held, source_keys(), shape, only):
         put[key] = new
         database.execute("INSERT OR REPLACE INTO entries VALUES (?, ?, ?)", (STORE, key, new))
     database.commit()
@@ -191,11 +198,37 @@ def set_back(save):
             print(key)
 
 
+def of_kinds(kinds):
+    """Whether a key is of the table's entries of these kinds, each entry a whole key, a prefix or a suffix."""
+    listing = subprocess.run([sys.executable, str(ROOT / "tools/scripts/stored_keys.py"), "--table", str(ROOT)],
+                             capture_output=True, text=True, check=True).stdout
+    entries = [line.split() for line in listing.splitlines()]
+    entries = [(name, match) for name, kind, match in entries if kind in kinds]
+
+    def matches(key):
+        return any(key == name if match == "whole" else key.startswith(name) if match == "prefix" else
+                   key.endswith(name) for name, match in entries)
+    return matches
+
+
+def pairs(save, kinds):
+    database = sqlite3.connect(f"{save}/stores.db")
+    held = dict(database.execute("SELECT key, value FROM entries WHERE store = ?", (STORE,)))
+    named = source_keys()
+    chosen = of_kinds(kinds) if kinds else lambda key: True
+    for shape in SHAPES:
+        for key, _ in changes(held, named, shape):
+            if chosen(key):
+                print(key, shape)
+
+
 command = sys.argv[1]
 if command == "damage":
     damage(*sys.argv[2:5])
 elif command == "shapes":
     print("\n".join(SHAPES))
+elif command == "pairs":
+    pairs(sys.argv[2], set(sys.argv[3:]))
 elif command == "record":
     record(sys.argv[2])
 elif command == "set-back":

@@ -91,6 +91,8 @@ void ObstacleArenaYardMiddlePanelUiController::SetActive(bool active) {
 
 void ObstacleArenaYardMiddlePanelUiController::SetNickname(const std::optional<Nickname>& nickname,
                                                            bool canEditNickname) {
+    if (_shown && _shown->Nickname == nickname && _shown->CanEditNickname == canEditNickname) return;
+    _shown = Shown{nickname, canEditNickname};
     ChangeNameButton->SetInteractable(canEditNickname);
     if (ChangeNameEditIcon) ChangeNameEditIcon->SetActive(canEditNickname);
     if (nickname && nickname->Shows()) {

@@ -50,8 +50,16 @@ public:
 
     void Init();
     void SetActive(bool active);
+    /// Home sets it every frame: the label is worked out again only when the name or whether it can be changed does.
     void SetNickname(const std::optional<Nickname>& nickname, bool canEditNickname);
     void SetTicketData(int balance, int tournamentEntryCost, bool canStartTournament) {}
+
+private:
+    struct Shown {
+        std::optional<Brisklane::Nickname> Nickname;
+        bool CanEditNickname = false;
+    };
+    std::optional<Shown> _shown;
 };
 
 /// The player's name and tickets, over the arena's yard.

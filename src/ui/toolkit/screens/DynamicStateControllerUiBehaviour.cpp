@@ -11,8 +11,7 @@ DESCRIBE(DynamicStateControllerUiBehaviour, Enterprise::ActiveComponent) {
     DescribeFrameAssets(type);
     FIELD(NotchResizer);
     type.Check([](DynamicStateControllerUiBehaviour& screen) {
-        const std::string& title = screen.StateData->StateNameLocalizationKey;
-        if (!title.empty()) TextFiles::CheckKey(title);
+        TextFiles::CheckKey(screen.StateData->StateNameLocalizationKey);
     });
 }
 

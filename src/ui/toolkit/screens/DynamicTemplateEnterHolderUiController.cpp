@@ -13,6 +13,9 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr int DefaultHeaderHeight = 134;
+/// The least share of its size at which a title reads on one line beside the balances.
+constexpr float LeastTitleShare = 0.75f;
+constexpr float TwoLineSpacing = 0.85f;
 
 } // namespace
 
@@ -90,6 +93,7 @@ void DynamicTemplateEnterHolderUiController::OnDestroyed() {
 
 void DynamicTemplateEnterHolderUiController::OnFrame() {
     if (_data && _data->CurrencyState) CurrencyBar->UpdateCurrency(*_data->CurrencyState);
+    if (_data && !_data->CustomHeader) FitTitle();
 }
 
 void DynamicTemplateEnterHolderUiController::SetUiData() {
@@ -104,17 +108,22 @@ void DynamicTemplateEnterHolderUiController::SetUiData() {
 
     if (_data->CustomHeader) return;
     CurrencyBar->SwitchCurrencyMode(_data->CurrencyView);
-    // A screen that names itself in its own layout, where the balances leave its name too little room, leaves the
-    // header without a title.
-    const bool titled = !_data->StateNameLocalizationKey.empty();
-    StateNameText->Owner().SetActive(titled);
-    if (!titled) return;
     StateNameLocalizer->Localize(_data->StateNameLocalizationKey);
     StateNameText->SetMaxSize(static_cast<float>(_data->StateNameTextSize));
     // The title has the whole header to itself when there are no balances.
     const float titleEnd =
         _data->CurrencyView == CurrencyView::None ? 0 : -CurrencyBar->GetComponent<Engine::RectTransform>()->Width();
     StateNameText->RectTransform().SetOffsetMax({titleEnd, StateNameText->RectTransform().OffsetMax().y});
+}
+
+void DynamicTemplateEnterHolderUiController::FitTitle() {
+    // A title stays on one line, unless the balances leave it so little room that it would shrink there below what
+    // reads beside them: then it takes two. The room is known once the canvas has its size.
+    const float room = StateNameText->RectTransform().Width();
+    const bool twoLines = room > 0 && StateNameText->PreferredWidth() * LeastTitleShare > room;
+    StateNameText->SetWraps(twoLines);
+    // Two lines stand closer, so that a tall script's letters keep inside the header.
+    StateNameText->SetLineSpacing(twoLines ? TwoLineSpacing : 1);
 }
 
 void DynamicTemplateEnterHolderUiController::ResizeRuntimeCanvas() {

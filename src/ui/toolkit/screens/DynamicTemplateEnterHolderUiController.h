@@ -51,6 +51,7 @@ protected:
 
 private:
     void OnFrame() override;
+    void FitTitle();
     void SetUiData();
     void ResizeRuntimeCanvas();
     Engine::Task<> EnterNextFrame();
