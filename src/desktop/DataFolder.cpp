@@ -44,8 +44,13 @@ constexpr SideFile SideFiles[] = {
 
 using Way = DataFolderRefused::Way;
 
+/// The refusal's words, the folder set APART from the words around it.
+std::string Refusal(std::string_view folder, std::string_view why, std::string_view apart) {
+    return fmt::format("The data folder{0}{1}{0}cannot be used: {2}.", apart, folder, why);
+}
+
 [[noreturn]] void Refuse(const fs::path& folder, std::string_view why, Way way) {
-    throw DataFolderRefused(way, fmt::format("The data folder {} cannot be used: {}.", folder.string(), why));
+    throw DataFolderRefused(way, folder.string(), std::string(why));
 }
 
 /// Where a link leads, as a path that the player can find: one relative to the link's folder is made whole.
@@ -217,6 +222,13 @@ std::pair<int, int> Lock(const fs::path& folder) {
 }
 
 } // namespace
+
+DataFolderRefused::DataFolderRefused(Way way, std::string folder, std::string why)
+    : IoError(Refusal(folder, why, " ")), WayOut(way), Folder(std::move(folder)), Why(std::move(why)) {}
+
+std::string DataFolderRefused::OnLines() const {
+    return Refusal(Folder, Why, "\n");
+}
 
 void ClaimDataFolder() {
     // Not reset between tests: the locks belong to the process, like the descriptors that hold them.

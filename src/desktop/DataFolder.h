@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 
+#include <string>
+
 namespace Korvalen::Desktop {
 
 /// Why the data folder cannot be used, and what the player can do about it.
@@ -18,9 +20,16 @@ struct DataFolderRefused : Engine::IoError {
         CloseOther,
     };
 
-    DataFolderRefused(Way way, std::string_view message) : IoError(message), WayOut(way) {}
+    DataFolderRefused(Way way, std::string folder, std::string why);
+
+    /// The same words with the folder on a line of its own, for a notice as narrow as a phone: a long path then comes
+    /// apart at its slashes, and leaves neither the words before it nor those after it alone on a line.
+    std::string OnLines() const;
 
     Way WayOut;
+    std::string Folder;
+    /// What stands in the way, in the words that follow "cannot be used:".
+    std::string Why;
 };
 
 /// Makes sure that the data folder can hold a save, and that no other launch is using it: one writer per folder. What

@@ -142,7 +142,7 @@ void ShowRefusal(const DataFolderRefused& refusal) {
     NativeCard::Show({.Template = "RefusalCard",
                       .Title = "DEVICE_LAUNCH_REFUSED_TITLE",
                       .Body = WayOutText(refusal.WayOut),
-                      .Detail = OutsideText(refusal.what()),
+                      .Detail = OutsideText(refusal.OnLines()),
                       .Accept = "DEVICE_CLOSE",
                       .OnClosed = [](bool) { Application::Quit(EXIT_FAILURE); }});
 }

@@ -73,13 +73,16 @@ refused_in_window "stores.db-wal is a link" --data save
 [[ -L save/stores.db-wal && $(<elsewhere) == "a log" ]]
 
 # The window's notice, in each kind, as the playtest driver shows it: closing it ends the launch with status 1.
-# notice WORDS PICTURE LANGUAGE [WAY]: the refused launch's notice says WORDS, and the way out WAY, taken as PICTURE.
+# notice WORDS PICTURE LANGUAGE [WAY [LINE]]: the refused launch's notice says WORDS, and the way out WAY, taken as
+# PICTURE (at the size that `size` names, else the driver's own); LINE, a line of the script, holds more of it.
 notice() {
     local status=0
-    "$BRISKLANE_BIN/playtest" --data "${data:-save}" --show-refusal --language "$3" - >notice.out 2>&1 <<SCRIPT || status=$?
+    "$BRISKLANE_BIN/playtest" --data "${data:-save}" ${size:+--size "$size"} --show-refusal --language "$3" - \
+        >notice.out 2>&1 <<SCRIPT || status=$?
 until text.RefusalCard/Panel/Words/Detail has $1 within 5
 ${4:+expect text.RefusalCard/Panel/Words/Body has $4}
 expect letters.RefusalCard/Panel/Words/Detail >= 0.95
+${5:-}
 shot $2
 tap Accept
 seconds 1
@@ -135,6 +138,18 @@ deep=$PWD/a-folder-of-the-players-own/with-another-folder-inside-it/and-one-more
 rm -rf "$deep" && mkdir -p "$deep/stores.db"
 for language in en de ja ar; do
     data=$deep notice "stores.db is not a file" "refused-deep-$language.png" $language
+done
+# A long folder of short names, as a player's home and backups make, in every language and on a tall phone: the path
+# has lines of its own, so that neither "The data" nor "cannot be used" is left alone on a line beside a piece of it.
+source "$(dirname "$0")/support/languages.bash"
+long=$PWD/home/someone/.local/share/Brisklane/saves/player-one/backup/2027-01-02/before-update
+rm -rf home && mkdir -p "$long/stores.db"
+alone='expect lines.RefusalCard/Panel/Words/Detail has "The data folder / /"'
+for language in "${all_languages[@]}"; do
+    data=$long notice "stores.db is not a file" "refused-long-$language.png" "$language" "" "$alone"
+done
+for language in en ru; do
+    data=$long size=1080x2400 notice "stores.db is not a file" "refused-long-tall-$language.png" "$language" "" "$alone"
 done
 # A launch that plays from the folder meanwhile, fed its script line by line.
 rm -rf save lines && mkfifo lines

@@ -157,8 +157,7 @@ Session::Session(const Options& options)
         if (!options.ShowsRefusal) throw;
         // As the game's program does: standard error, and then the notice.
         WriteToStandardError(fmt::format("brisklane: {}\n", refusal.what()));
-        _refusal = refusal.what();
-        _refusalWay = refusal.WayOut;
+        _refusal.emplace(refusal);
     }
     // A script counts commits from its mark-commits, so that the start-up's do not shift them. The device's clock runs
     // on through a kill before a commit, as through the script's own kill.
@@ -178,7 +177,7 @@ Session::~Session() {
 
 void Session::Start() {
     if (_refusal)
-        Desktop::ShowRefusal(Desktop::DataFolderRefused(_refusalWay.value(), *_refusal));
+        Desktop::ShowRefusal(*_refusal);
     else
         Desktop::StartGame();
     ThrowIfBroken();

@@ -91,8 +91,7 @@ private:
     bool _drawsEveryFrame;
     bool _keepsData;
     /// Why the data folder was refused, where the script asked to see the notice that says so.
-    std::optional<std::string> _refusal;
-    std::optional<Desktop::DataFolderRefused::Way> _refusalWay;
+    std::optional<Desktop::DataFolderRefused> _refusal;
     bool _isInBackground = false;
     std::atomic<bool> _hasUncaughtError = false;
     bool _hasReported = false;
