@@ -8,12 +8,12 @@
 #include "data/events/EventWindow.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/core/time/Calendar.h"
-#include "events/FarMeeting.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/FarMeeting.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 

@@ -21,6 +21,7 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/FarMeeting.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -89,9 +90,33 @@ std::span<const std::string_view> ExtractionModeManager::OwnedCurrencies() const
     return Owned;
 }
 
+namespace {
+
+/// The player's place in the week: the event met, its start, the tracks' progress and whether it opened itself.
+constexpr std::string_view WeekKeys[] = {ExtractionModeManager::EventIdKey, ExtractionModeManager::EventStartTimeKey,
+                                         ExtractionModeManager::RewardStateKey, ExtractionModeManager::AutoOpenedKey};
+
+/// A far clock's meeting for each part's balance: the first also keeps the week's keys.
+FarMeeting MeetingOf(Enterprise::IPreferences& preferences, const char* part) {
+    return {preferences, fmt::format("ExtractionMode.{}", part)};
+}
+
+std::span<const std::string_view> KeysKeptWith(const char* part) {
+    return std::string_view(part) == CurrencyTable::ExtractionCharacterPartType0Id
+               ? std::span<const std::string_view>(WeekKeys)
+               : std::span<const std::string_view>();
+}
+
+constexpr const char* Parts[] = {CurrencyTable::ExtractionCharacterPartType0Id,
+                                 CurrencyTable::ExtractionCharacterPartType1Id};
+
+} // namespace
+
 void ExtractionModeManager::Init(TokenPickupsConfig* pickups) {
     Tag = "ExtractionModeManager";
     CurrencyManager->AddCurrencyOwner(*this, Life());
+    // A week that a far clock, now put right, took the place of comes back before it is read.
+    for (const char* part : Parts) MeetingOf(*Preferences, part).UndoIfPutRight(KeysKeptWith(part));
     try {
         LoadSavedState();
     } catch (const std::exception&) {
@@ -290,7 +315,19 @@ ExtractionModeManager::ParseReward(const Config::ExtractionModeBackendReward& en
 
 void ExtractionModeManager::TryResetEventState() {
     const int64_t start = _config->StartTime.Moment().ToUnixMilliseconds();
-    if (_currentStateEventId == _config->Id && _currentEventStartTime == start) return;
+    std::optional<int> givenBack[std::size(Parts)];
+    for (size_t part = 0; part < std::size(Parts); ++part)
+        givenBack[part] = MeetingOf(*Preferences, Parts[part]).TakeGivenBack();
+    if (_currentStateEventId == _config->Id && _currentEventStartTime == start) {
+        // The week that a far clock took the place of runs again with the parts it had.
+        for (size_t part = 0; part < std::size(Parts); ++part)
+            if (givenBack[part]) FarMeeting::GiveBack(*CurrencyManager, Parts[part], *givenBack[part]);
+        return;
+    }
+    const auto state = CurrencyManager->CurrencyState();
+    for (const char* part : Parts)
+        MeetingOf(*Preferences, part)
+            .BeforeNewEntry(KeysKeptWith(part), state && state->HasAccount(part) ? state->GetBalance(part) : 0);
     ResetCharacterPartCurrencies();
     _currentStateEventId = _config->Id;
     _currentEventStartTime = start;

@@ -1,6 +1,7 @@
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 
 #include "backend/persistence/UserPrefs.h"
+#include "engine/core/time/SavedClock.h"
 #include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
@@ -178,6 +179,87 @@ TEST_F(RouletteEventsTest, AWindowMetRunsToItsOwnEndWhereTheScheduleFurtherEastL
     auto* after = launch(windows(turn, 2));
     EXPECT_TRUE(after->IsActive());
     EXPECT_TRUE(after->IntroEnabled()) << "the next window is a new one";
+}
+
+TEST_F(RouletteEventsTest, WindowsMetByAFarClockPutRightGiveNeitherTheIntroNorTheFreeSpinTwice) {
+    WiredPlayer player{Persistence(), Timing()};
+    CharacterManager characters;
+    characters.CustomizationsManager = &player.Customizations;
+    characters.PersistenceManager = &Persistence();
+    const auto executor = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
+    const auto millis = [](DateTime date) { return date.WithKind(DateTimeKind::Utc).ToUnixMilliseconds(); };
+    // Both wheels open for a week from an hour before now, the premium one with a free spin.
+    const auto windows = [&] {
+        const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+        const DateTime end = start + TimeSpan::FromDays(7);
+        return fmt::format(
+            R"({{"ext": {{"dREs": [{{"sT": {0}, "eT": {1}}}], "rEs": [{{"sT": {0}, "eT": {1}, "fS": true, "cs": [{2}]}}]}}}})",
+            millis(start), millis(end),
+            R"({"id": "police_lumi", "p": 300, "iU": "https://content.brisklane.example/Roulette/police_lumi.svg"})");
+    };
+    // A launch: the process ends, the next is handed what the save kept of the clock, and the schedule.
+    std::unique_ptr<PremiumRouletteEventManager> premium;
+    std::unique_ptr<DoublerRouletteEventManager> doubler;
+    const auto launch = [&](const std::string& document) {
+        premium.reset();
+        doubler.reset();
+        Deliver("{}");
+        const DateTime latest = Clock::Latest();
+        const auto jump = Engine::SavedClock::LastFarJump();
+        const auto back = Engine::SavedClock::LastReturn();
+        Clock::ForgetLatest();
+        Engine::SavedClock::Restore(latest, jump, back);
+        premium = std::make_unique<PremiumRouletteEventManager>();
+        premium->CharacterManager = &characters;
+        premium->BackendConfigurationManager = &Configuration();
+        premium->ItemConfigEventManager = &ItemEvents;
+        premium->MainExecutor = executor.Get();
+        premium->Init();
+        doubler = std::make_unique<DoublerRouletteEventManager>();
+        doubler->BackendConfigurationManager = &Configuration();
+        doubler->ItemConfigEventManager = &ItemEvents;
+        doubler->PremiumRouletteEventManager = premium.get();
+        doubler->Init();
+        Deliver(document);
+    };
+    for (const int steps : {1, 60}) {
+        SCOPED_TRACE(steps);
+        UserPrefs::Preferences().Clear();
+        const std::string before = windows();
+        launch(before);
+        ASSERT_TRUE(premium->IsEnabled());
+        ASSERT_TRUE(premium->FreeSpin());
+        const EventTime premiumEnd = premium->EndTime;
+        const EventTime doublerEnd = doubler->EndTime;
+        // Both intros seen and the free spin taken.
+        premium->SetIntroEnabled(false);
+        premium->SetFreeSpin(false);
+        doubler->SetIntroEnabled(false);
+
+        // Each turn of the far clock meets new windows, and takes what they give.
+        for (int step = 0; step < steps; ++step) {
+            Clock::Shift(TimeSpan::FromDays(420.0 / steps));
+            Clock::UtcNow();
+            launch(windows());
+            EXPECT_TRUE(premium->FreeSpin()) << "a new window far ahead";
+            premium->SetIntroEnabled(false);
+            premium->SetFreeSpin(false);
+            doubler->SetIntroEnabled(false);
+            Clock::Advance(TimeSpan::FromMinutes(1));
+        }
+
+        Clock::Shift(-TimeSpan::FromDays(420));
+        launch(before);
+        EXPECT_TRUE(premium->IsEnabled());
+        EXPECT_EQ(premium->EndTime, premiumEnd) << "the window before the lead runs on";
+        EXPECT_EQ(doubler->EndTime, doublerEnd);
+        EXPECT_FALSE(premium->FreeSpin()) << "the free spin is not given again";
+        EXPECT_FALSE(premium->IntroEnabled());
+        EXPECT_FALSE(doubler->IntroEnabled());
+        // The next lead begins beyond the return's stamps.
+        Clock::Advance(TimeSpan::FromDays(500));
+        Clock::UtcNow();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/ExtractionPickupsConfig.h"
 #include "data/run/RunnerEntryData.h"
+#include "engine/core/time/SavedClock.h"
 #include "foundation/cache/CachedMesh.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/currency/CurrencyState.h"
@@ -208,6 +209,57 @@ TEST_F(ExtractionModeManagerTest, TheSameEventKeepsItsPartsAcrossLaunchesAndANew
     EXPECT_FALSE(Manager->GetRewardState(PartType::Type0).IsCharacterRewardCollected);
     EXPECT_FALSE(Manager->IsAutoOpened());
     EXPECT_EQ(static_cast<int>(Events("event-start").size()), starts + 1);
+}
+
+TEST_F(ExtractionModeManagerTest, AWeekMetByAFarClockPutRightGivesTheWeekBackWithItsParts) {
+    // The process ends, and the next launch is handed what the save kept of the clock.
+    const auto relaunch = [&] {
+        const DateTime latest = Clock::Latest();
+        const auto jump = Engine::SavedClock::LastFarJump();
+        const auto back = Engine::SavedClock::LastReturn();
+        Clock::ForgetLatest();
+        Engine::SavedClock::Restore(latest, jump, back);
+        Launch();
+    };
+    for (const int steps : {1, 60}) {
+        const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+        const DateTime end = Clock::Now() + TimeSpan::FromDays(6);
+        UserPrefs::Preferences().Clear();
+        Player.Currencies.TakeBackAtEnd(Part0, "reset", "reset");
+        Player.Currencies.TakeBackAtEnd(Part1, "reset", "reset");
+        relaunch();
+        Schedule(Entry({}, "extraction-heist", start, end));
+        Give(Part0, 7);
+        Give(Part1, 3);
+        Manager->UpdateRewardStateOnRewardCollected(0, Manager->GetNextReward(0, 0));
+        Manager->SetIsAutoOpened(true);
+        // Each turn of the far clock meets the week that runs there, and plays it.
+        for (int step = 0; step < steps; ++step) {
+            Clock::Shift(TimeSpan::FromDays(420.0 / steps));
+            Clock::UtcNow();
+            relaunch();
+            Schedule(Entry());
+            Give(Part0, 50);
+            Clock::Advance(TimeSpan::FromMinutes(1));
+        }
+        EXPECT_EQ(Balance(Part0), 50) << steps;
+        EXPECT_FALSE(Manager->GetRewardState(PartType::Type0).IsCharacterRewardCollected);
+
+        Clock::Shift(-TimeSpan::FromDays(420));
+        relaunch();
+        Schedule(Entry({}, "extraction-heist", start, end));
+        EXPECT_EQ(Balance(Part0), 7) << steps << " turns: what was earned before the lead stays";
+        EXPECT_EQ(Balance(Part1), 3);
+        EXPECT_TRUE(Manager->GetRewardState(PartType::Type0).IsCharacterRewardCollected);
+        EXPECT_TRUE(Manager->IsAutoOpened());
+        EXPECT_EQ(Manager->GetNextReward(0, 0)->Amount, 500) << "the track goes on where it was";
+        relaunch();
+        Schedule(Entry({}, "extraction-heist", start, end));
+        EXPECT_EQ(Balance(Part0), 7) << "given back once";
+        // The next lead begins beyond the return's stamps.
+        Clock::Advance(TimeSpan::FromDays(500));
+        Clock::UtcNow();
+    }
 }
 
 TEST_F(ExtractionModeManagerTest, EachTrackPaysItsCharacterOnceAndThenLoopsItsRewards) {

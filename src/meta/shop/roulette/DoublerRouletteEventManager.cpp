@@ -21,6 +21,7 @@ DoublerRouletteEventManager::DoublerRouletteEventManager()
     : RouletteEventManager({"doubler-roulette", "DoublerHashId", "DoublerRouletteIntro"}) {}
 
 void DoublerRouletteEventManager::Init() {
+    UndoIfPutRight();
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this,
                                                                         &DoublerRouletteEventManager::ParseEventData);
 }

@@ -34,9 +34,10 @@ constexpr size_t MaxPreviews = 3;
 } // namespace
 
 PremiumRouletteEventManager::PremiumRouletteEventManager()
-    : RouletteEventManager({"premium-roulette", "PREHashId", "PRETutorial"}) {}
+    : RouletteEventManager({"premium-roulette", "PREHashId", "PRETutorial", FreeSpinKey}) {}
 
 void PremiumRouletteEventManager::Init() {
+    UndoIfPutRight();
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this,
                                                                         &PremiumRouletteEventManager::ParseEventData);
 }

@@ -6,8 +6,11 @@
 #include "engine/core/math/Hash.h"
 #include "engine/core/time/Countdown.h"
 #include "meta/collection/YardManager.h"
+#include "player/FarMeeting.h"
 #include "player/ItemConfigEventManager.h"
 #include "services/ads/BrskVideoClipManager.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -37,6 +40,28 @@ void RouletteEventManager::DbgEndIn(TimeSpan span) {
     EndTime = EventTime::Now() + span;
 }
 
+namespace {
+
+/// The hash that a window is known by: its scheduled start's, which no change of zone moves.
+int WindowHashOf(const EventTime& scheduledStart) {
+    return Engine::StableHash(std::to_string(scheduledStart.Time().Ticks()));
+}
+
+} // namespace
+
+std::vector<std::string> RouletteEventManager::PlaceKeys() const {
+    const std::string met = fmt::format("MetEvent.{}", _keys.AnalyticsPlace);
+    std::vector<std::string> keys{met, met + ".Zone", met + ".Entry", met + ".Window", _keys.WindowHash, _keys.Intro};
+    if (_keys.Own) keys.emplace_back(_keys.Own);
+    return keys;
+}
+
+void RouletteEventManager::UndoIfPutRight() {
+    const std::vector<std::string> keys = PlaceKeys();
+    const std::vector<std::string_view> place(keys.begin(), keys.end());
+    FarMeeting(UserPrefs::Preferences(), _keys.AnalyticsPlace).UndoIfPutRight(place);
+}
+
 MetEvent RouletteEventManager::Met() const {
     return MetEvent(UserPrefs::Preferences(), _keys.AnalyticsPlace);
 }
@@ -58,13 +83,17 @@ bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTim
     StartTime = window.Start;
     EndTime = window.End;
     _scheduledStart = scheduled->Start;
+    if (WindowHashOf(_scheduledStart) != UserPrefs::GetInt(_keys.WindowHash, -1)) {
+        const std::vector<std::string> keys = PlaceKeys();
+        const std::vector<std::string_view> place(keys.begin(), keys.end());
+        FarMeeting(UserPrefs::Preferences(), _keys.AnalyticsPlace).BeforeNewEntry(place, std::nullopt);
+    }
     met.Meet({}, startingTime, window, endingTime, EntryKind, entry);
     return true;
 }
 
 bool RouletteEventManager::ArmIntroForNewWindow() {
-    // Known by its scheduled start, which no change of zone moves.
-    const int hash = Engine::StableHash(std::to_string(_scheduledStart.Time().Ticks()));
+    const int hash = WindowHashOf(_scheduledStart);
     if (hash == UserPrefs::GetInt(_keys.WindowHash, -1)) return false;
     SetIntroEnabled(true);
     UserPrefs::SetInt(_keys.WindowHash, hash);

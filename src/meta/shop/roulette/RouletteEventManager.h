@@ -4,7 +4,9 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -51,6 +53,8 @@ protected:
         const char* AnalyticsPlace;
         const char* WindowHash;
         const char* Intro;
+        /// A key of the window's own beside them, which a new window sets afresh, or none.
+        const char* Own = nullptr;
     };
 
     explicit RouletteEventManager(Keys keys) : _keys(keys) {}
@@ -62,11 +66,17 @@ protected:
     MetEvent Met() const;
     /// The kind of the entries that `Met` keeps.
     static constexpr std::string_view EntryKind = "roulette-window";
+    /// Called at launch, before the schedule is read: a window that a device's clock far ahead met, now put right,
+    /// gives back the window, the intro and the own key that it took the place of (`FarMeeting`).
+    void UndoIfPutRight();
     /// Arms the intro when the window has not been seen before, and tells whether that was so.
     bool ArmIntroForNewWindow();
     void ReportFault(const std::string& reason) const;
 
 private:
+    /// The keys of the player's place in the window: the window met, its hash, the intro and the own key.
+    std::vector<std::string> PlaceKeys() const;
+
     Keys _keys;
     /// The start of the window taken, as the schedule gives it.
     EventTime _scheduledStart;

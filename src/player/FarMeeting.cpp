@@ -1,4 +1,4 @@
-#include "events/FarMeeting.h"
+#include "player/FarMeeting.h"
 
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/StoredKeys.h"

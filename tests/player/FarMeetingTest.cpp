@@ -1,4 +1,4 @@
-#include "events/FarMeeting.h"
+#include "player/FarMeeting.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "engine/core/time/SavedClock.h"
