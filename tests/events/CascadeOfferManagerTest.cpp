@@ -13,6 +13,7 @@
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace Korvalen::Brisklane {
@@ -340,6 +341,44 @@ TEST_F(CascadeOfferManagerTest, ADamagedClaimedPositionPaysNoDealAgain) {
     UserPrefs::Preferences().Remove(copy);
     Launch();
     EXPECT_EQ(Claimed(), 3) << "a save of an earlier version, with no copy yet";
+}
+
+// The player's start damaged alone, in any shape, is told and read as meeting the offer now: it stays at home with
+// the deal taken, and its days never end before they would have.
+TEST_F(CascadeOfferManagerTest, ADamagedStartKeepsTheRunningOfferAndIsTold) {
+    ScheduleOne();
+    Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
+    const DateTime end = Need(Manager->CascadeOfferConfig()).EndTime;
+    Clock::Advance(TimeSpan::FromDays(2));
+    const std::string key = CascadeOfferManager::StartTimeKey;
+    auto& preferences = UserPrefs::Preferences();
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"far behind", [&] { preferences.Set(key, DateTime(2001, 1, 1, 0, 0, 0, DateTimeKind::Utc)); }},
+        {"far ahead", [&] { preferences.Set(key, DateTime(2090, 1, 1, 0, 0, 0, DateTimeKind::Utc)); }},
+        {"-5", [&] { preferences.Set(key, "-5"); }},
+        {"no date", [&] { preferences.Set(key, "plenty"); }},
+        {"a wrong kind", [&] { preferences.Set(key, true); }},
+        {"gone", [&] { preferences.Remove(key); }},
+    };
+    // What the player is told of: the start set back, once each launch it is damaged.
+    const auto setBack = [&] {
+        return std::ranges::count_if(Reports, [](const std::string& report) {
+            return report.starts_with("The saved CascadeOfferStartTime could not be used and was set back");
+        });
+    };
+    for (const auto& [name, damage] : damages) {
+        damage();
+        const auto before = setBack();
+        Launch();
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << name;
+        EXPECT_TRUE(Manager->Enabled()) << name << ": the offer stays at home";
+        EXPECT_GE(Manager->CascadeOfferConfig()->EndTime, end) << name;
+        EXPECT_EQ(Claimed(), 0) << name;
+        EXPECT_EQ(setBack(), before + 1) << name << ": the damage is told";
+    }
+    const auto before = setBack();
+    Launch();
+    EXPECT_EQ(setBack(), before) << "the start put right is the player's own";
 }
 
 TEST_F(CascadeOfferManagerTest, ARelaunchKeepsThePositionAndTheStartEastAndWestOfUtc) {

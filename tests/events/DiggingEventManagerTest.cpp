@@ -17,6 +17,7 @@
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
+#include <functional>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -442,6 +443,54 @@ TEST_F(DiggingEventManagerTest, AKeyThatTheTokenEventsShareDamagedAloneKeepsTheB
     EXPECT_EQ(Tokens(), 0);
     Manager->SetCurrentTilesDataFromSavePrefs();
     EXPECT_FALSE(Level().Tiles[0]->IsBroken());
+}
+
+// The player's own start damaged alone, in any shape, is told and read as meeting the event now: the board stays open
+// with its dug tiles, and the player's days never end before they would have.
+TEST_F(DiggingEventManagerTest, ADamagedStartKeepsTheRunningEventOpenAndIsTold) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string schedule = Entry(start, start + TimeSpan::FromDays(20), 7);
+    Schedule(schedule);
+    ASSERT_TRUE(Enabled());
+    Player.Currencies.GotFreeCurrencyWithoutAnalytics("token", 40);
+    for (int tile = 0; tile < 4; ++tile) Level().Tiles[tile]->DestroyBlock();
+    Manager->SaveUserState();
+    const DateTime end = Manager->DiggingEventConfig()->EndTime;
+    Clock::Advance(TimeSpan::FromDays(3));
+
+    const std::string key = DiggingEventManager::UserStartDateKey;
+    auto& preferences = UserPrefs::Preferences();
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"far behind", [&] { preferences.Set(key, int64_t{978'307'200'000}); }},
+        {"far ahead", [&] { preferences.Set(key, int64_t{3'786'912'000'000}); }},
+        {"-5", [&] { preferences.Set(key, "-5"); }},
+        {"no date", [&] { preferences.Set(key, "plenty"); }},
+        {"a wrong kind", [&] { preferences.Set(key, true); }},
+        {"gone", [&] { preferences.Remove(key); }},
+    };
+    // What the player is told of: the start set back, once each launch it is damaged.
+    const auto setBack = [&] {
+        return std::ranges::count_if(Reports, [](const std::string& report) {
+            return report.starts_with("The saved DiggingEventUserStartDate could not be used and was set back");
+        });
+    };
+    for (const auto& [name, damage] : damages) {
+        damage();
+        const auto before = setBack();
+        Launch();
+        Schedule(schedule);
+        ASSERT_TRUE(Enabled()) << name << ": the event is not held";
+        EXPECT_GE(Manager->DiggingEventConfig()->EndTime, end) << name;
+        Manager->SetCurrentTilesDataFromSavePrefs();
+        EXPECT_EQ(std::ranges::count_if(Level().Tiles, [](const auto& tile) { return tile->IsBroken(); }), 4) << name;
+        EXPECT_EQ(Tokens(), 40) << name;
+        EXPECT_EQ(setBack(), before + 1) << name << ": the damage is told";
+    }
+    const auto before = setBack();
+    Launch();
+    Schedule(schedule);
+    EXPECT_TRUE(Enabled());
+    EXPECT_EQ(setBack(), before) << "the start put right is the player's own";
 }
 
 TEST_F(DiggingEventManagerTest, ARelaunchStandsOnTheSavedLevelBeforeTheBoardIsOpened) {

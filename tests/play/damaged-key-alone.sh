@@ -160,10 +160,9 @@ look() {
     fi
     return $bad
 }
-# Faults that this sweep found and that are not mended yet: a damaged start of the cascade offer takes the running
-# offer off home, and one of the digging event holds the running event. Each case of them is still looked at, and one
-# that holds fails the sweep until its key leaves this list.
-open_faults=" CascadeOfferStartTime DiggingEventUserStartDate "
+# Faults that this sweep found and that are not mended yet, as " key key ": each case of them is still looked at, and
+# one that holds fails the sweep until its key leaves this list.
+open_faults=" "
 for pair in "${pairs[@]}"; do
     read -r key shape <<<"$pair"
     if [[ $open_faults != *" $key "* ]]; then

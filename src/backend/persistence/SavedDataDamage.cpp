@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
 #include "engine/core/text/Parse.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/OutsideForms.h"
@@ -218,6 +219,18 @@ std::optional<DateTime> ReadStamp(IPreferences& preferences, const std::string& 
     preferences.Set(key, ifDamaged);
     preferences.Save();
     return ifDamaged;
+}
+
+bool IsPlayersStart(std::string_view key, std::optional<DateTime> start, DateTime windowStart, DateTime now,
+                    TimeSpan slack) {
+    if (start) {
+        const std::optional<DateTime> earliest = Engine::Calendar::Add(*start, slack);
+        const std::optional<DateTime> latest = Engine::Calendar::Add(now, slack);
+        if (earliest && *earliest >= windowStart && (!latest || *start <= *latest)) return true;
+    }
+    Report(key, start ? fmt::format("{} is no start of the running event", start->ToString("o"))
+                      : std::string("the running event's start is no date, or is gone"));
+    return false;
 }
 
 void RemoveWithCopy(IPreferences& preferences, const std::string& key) {

@@ -75,6 +75,14 @@ void RemoveWithCopy(IPreferences& preferences, const std::string& key);
 std::optional<DateTime> ReadStamp(IPreferences& preferences, const std::string& key, DateTime ifDamaged,
                                   DateTime earliest, DateTime latest);
 
+/// Whether `start`, the player's start of a running event as read from the stamp under `key` (none where it reads as
+/// no date or is gone), can be theirs: no earlier than the event's window opens at `windowStart` and no later than
+/// `now`, each give or take `slack`, as a zone moved since may read a local stamp a day off. One that cannot is
+/// reported, and the caller reads the player as meeting the event at `now` and saves that in its place: a damaged
+/// stamp never ends an event that runs, nor starts it past its window's end. All three are moments.
+bool IsPlayersStart(std::string_view key, std::optional<DateTime> start, DateTime windowStart, DateTime now,
+                    TimeSpan slack);
+
 /// Refuses a stored list of `count` entries where its kind holds at most `most` (reported): the caller reads it as
 /// damaged whole, never paying or showing the entries past its bound.
 bool IsLongerThanItsKind(std::string_view key, std::size_t count, std::size_t most);

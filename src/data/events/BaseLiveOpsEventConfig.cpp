@@ -1,5 +1,6 @@
 #include "data/events/BaseLiveOpsEventConfig.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/text/Format.h"
 
@@ -29,6 +30,13 @@ void BaseLiveOpsEventConfig::SetWindow(const EventWindow& held, const EventWindo
 void BaseLiveOpsEventConfig::SetPersonalStart(EventTime start) {
     StartTime = start;
     EndTime = EventWindow::PersonalEnd(start, Duration, _endWindowTime);
+}
+
+bool BaseLiveOpsEventConfig::IsPlayersStart(std::string_view key, std::optional<EventTime> saved) const {
+    // A zone moved since the stamp was made may read a local one a day off either way.
+    return Enterprise::SavedDataDamage::IsPlayersStart(key, saved ? std::optional(saved->Moment()) : std::nullopt,
+                                                       _startWindowTime.Moment(), EventTime::Now().Moment(),
+                                                       TimeSpan::FromHours(26));
 }
 
 void BaseLiveOpsEventConfig::Dispose() {

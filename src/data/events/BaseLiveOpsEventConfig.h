@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Korvalen::Brisklane {
 
@@ -30,6 +31,10 @@ public:
     /// Starts the personal window at `start`, to end after `Duration`, or with the window where that is sooner or
     /// `Duration` is none.
     void SetPersonalStart(EventTime start);
+    /// Whether `saved`, the player's start as read back from the stamp under `key` (none where it reads as no date or
+    /// is gone), can be theirs, met inside the window and no later than now. One that cannot is reported and told, and
+    /// the caller starts the player's days at now in its place, so that a damaged stamp never ends the running event.
+    bool IsPlayersStart(std::string_view key, std::optional<EventTime> saved) const;
     std::optional<TimeSpan> Duration;
     std::optional<Color> EventButtonGlowColor;
     AssetReference Icon;

@@ -192,20 +192,11 @@ void FloorIsLavaManager::ResetPreferences() {
 }
 
 EventTime FloorIsLavaManager::SavedStart(const Brisklane::FloorIsLavaConfig& event) {
-    const bool kept = Preferences->HasKey(Keys::StartTime);
     // Either zone's stamp: an older build kept the local clock's reading, a newer one the moment.
-    const EventTime saved = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
-    // The player met the event inside its window and no later than now; a zone moved since may read a local stamp a
-    // day off either way.
-    const TimeSpan zones = TimeSpan::FromHours(26);
-    const std::optional<EventTime> latest = EventTime::Now().After(zones);
-    const std::optional<EventTime> earliest = saved.After(zones);
-    if (kept && earliest && *earliest >= event.StartWindowTime() && (!latest || saved <= *latest)) return saved;
-    // A damaged stamp must not end the event under the player: their days run again from now, within the window.
-    Enterprise::SavedDataDamage::Report(
-        Keys::StartTime, kept ? fmt::format("{} is no start of the running event", saved.Time().ToString("o"))
-                              : std::string("the running event's start is gone"));
+    std::optional<EventTime> saved;
+    if (Preferences->HasKey(Keys::StartTime)) saved = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
     const EventTime now = EventTime::Now();
+    if (event.IsPlayersStart(Keys::StartTime, saved)) return *saved;
     Preferences->Set(Keys::StartTime, now.Moment());
     Preferences->Save();
     return now;
