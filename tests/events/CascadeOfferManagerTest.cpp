@@ -8,6 +8,7 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/DamagedStamps.h"
 #include "support/HostileDates.h"
 #include "support/HostileForms.h"
 #include "support/WiredPlayer.h"
@@ -352,22 +353,10 @@ TEST_F(CascadeOfferManagerTest, ADamagedStartKeepsTheRunningOfferAndIsTold) {
     Clock::Advance(TimeSpan::FromDays(2));
     const std::string key = CascadeOfferManager::StartTimeKey;
     auto& preferences = UserPrefs::Preferences();
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"far behind", [&] { preferences.Set(key, DateTime(2001, 1, 1, 0, 0, 0, DateTimeKind::Utc)); }},
-        {"far ahead", [&] { preferences.Set(key, DateTime(2090, 1, 1, 0, 0, 0, DateTimeKind::Utc)); }},
-        {"-5", [&] { preferences.Set(key, "-5"); }},
-        {"no date", [&] { preferences.Set(key, "plenty"); }},
-        {"a wrong kind", [&] { preferences.Set(key, true); }},
-        {"gone", [&] { preferences.Remove(key); }},
-    };
     // What the player is told of: the start set back, once each launch it is damaged.
-    const auto setBack = [&] {
-        return std::ranges::count_if(Reports, [](const std::string& report) {
-            return report.starts_with("The saved CascadeOfferStartTime could not be used and was set back");
-        });
-    };
-    for (const auto& [name, damage] : damages) {
-        damage();
+    const auto setBack = [&] { return SetBacksOf(Reports, key); };
+    for (const auto& [name, damage] : DamagedStamps()) {
+        damage(preferences, key, false);
         const auto before = setBack();
         Launch();
         ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << name;

@@ -12,6 +12,7 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/DamagedStamps.h"
 #include "support/HostileDates.h"
 #include "support/ReportLog.h"
 #include "support/WiredPlayer.h"
@@ -460,22 +461,10 @@ TEST_F(DiggingEventManagerTest, ADamagedStartKeepsTheRunningEventOpenAndIsTold) 
 
     const std::string key = DiggingEventManager::UserStartDateKey;
     auto& preferences = UserPrefs::Preferences();
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"far behind", [&] { preferences.Set(key, int64_t{978'307'200'000}); }},
-        {"far ahead", [&] { preferences.Set(key, int64_t{3'786'912'000'000}); }},
-        {"-5", [&] { preferences.Set(key, "-5"); }},
-        {"no date", [&] { preferences.Set(key, "plenty"); }},
-        {"a wrong kind", [&] { preferences.Set(key, true); }},
-        {"gone", [&] { preferences.Remove(key); }},
-    };
     // What the player is told of: the start set back, once each launch it is damaged.
-    const auto setBack = [&] {
-        return std::ranges::count_if(Reports, [](const std::string& report) {
-            return report.starts_with("The saved DiggingEventUserStartDate could not be used and was set back");
-        });
-    };
-    for (const auto& [name, damage] : damages) {
-        damage();
+    const auto setBack = [&] { return SetBacksOf(Reports, key); };
+    for (const auto& [name, damage] : DamagedStamps()) {
+        damage(preferences, key, true);
         const auto before = setBack();
         Launch();
         Schedule(schedule);
