@@ -40,9 +40,9 @@ std::string EventInstance(const TokenEventConfig& configuration) {
 } // namespace
 
 void TokenEventManager::StartProgression() {
-    _cachedProgressionEventStartDate = Preferences->GetLong(CachedStartDateKey, 0);
     const int64_t start = _configuration->ScheduledStart.Time().ToUnixMilliseconds();
-    if (_cachedProgressionEventStartDate != start) {
+    _cachedProgressionEventStartDate = start;
+    if (!Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, CachedStartDateKey, start)) {
         Preferences->Set(CurrentRungKey, 0);
         Preferences->Set(LastRungReportedReadyKey, -1);
         for (const char* key :
@@ -51,7 +51,6 @@ void TokenEventManager::StartProgression() {
         Preferences->Set(CachedStartDateKey, start);
         Preferences->Set(MaterialSetKey, 0);
         Preferences->Save();
-        _cachedProgressionEventStartDate = start;
         _tutorialDone.reset();
         _showGoButtonTutorialHand.reset();
     }

@@ -2,6 +2,7 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/WebImageHelper.h"
@@ -269,17 +270,30 @@ void TokenEventManager::CalculateEventEndTime() {
         event.EndTime = EventWindow::PersonalEnd(*event.StartTime, event.Duration, event.EndWindowTime);
         return;
     }
-    const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
-    const int64_t earliest = EventWindow::LocalClockMilliseconds(EventTime());
-    const int64_t latest = EventWindow::LocalClockMilliseconds(EventTime::FromLocal(DateTime::MaxValue()));
-    // Saved as the local clock showed it where the event was met, as the window is read; a start stamped on a clock
-    // that stood far ahead and was put right comes back with it.
-    const EventTime whereMet =
-        earliest < stored && stored < latest
-            ? EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::OnLocalClock(stored)))
-            : EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
-    // The player's days run from the moment that they began, whatever zone the device has moved to since.
-    event.StartTime = Met().Here(whereMet);
+    std::optional<EventTime> start;
+    if (Preferences->HasKey(UserStartDateKey)) {
+        const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
+        const int64_t earliest = EventWindow::LocalClockMilliseconds(EventTime());
+        const int64_t latest = EventWindow::LocalClockMilliseconds(EventTime::FromLocal(DateTime::MaxValue()));
+        // Saved as the local clock showed it where the event was met, as the window is read; a start stamped on a
+        // clock that stood far ahead and was put right comes back with it.
+        const EventTime whereMet =
+            earliest < stored && stored < latest
+                ? EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::OnLocalClock(stored)))
+                : EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
+        // The player's days run from the moment that they began, whatever zone the device has moved to since.
+        start = Met().Here(whereMet);
+    }
+    const EventTime now = EventTime::Now();
+    // A damaged start must not end the running event: the player's days run again from now, within the window.
+    if (!Enterprise::SavedDataDamage::IsPlayersStart(
+            UserStartDateKey, start ? std::optional(start->Moment()) : std::nullopt, event.StartWindowTime.Moment(),
+            now.Moment(), TimeSpan::FromHours(26))) {
+        start = now;
+        Preferences->Set(UserStartDateKey, EventWindow::LocalClockMilliseconds(now));
+        Preferences->Save();
+    }
+    event.StartTime = start;
     event.EndTime = EventWindow::PersonalEnd(*event.StartTime, event.Duration, event.EndWindowTime);
 }
 
