@@ -7,15 +7,20 @@
 #include "data/events/DiggingEventData.h"
 #include "engine/core/text/Parse.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/scene/SceneObject.h"
 #include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/token/TokenEventManager.h"
+#include "foundation/json/JSONNode.h"
 #include "foundation/localization/L10n.h"
+#include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "modes/race/RaceRankingsManager.h"
+#include "modes/race/WeeklyRacingManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/CurrencyState.h"
@@ -120,7 +125,8 @@ std::vector<Shape> ShapesOf(const std::optional<std::string>& held) {
 /// it was unless the player is told that it was set back.
 using Seen = std::map<std::string, int64_t>;
 
-/// A veteran's save: floor is lava with its pass bought and a rung claimed, the cascade's first deal taken, and either
+/// A veteran's save: last week's race paid, floor is lava with its pass bought and a rung claimed, the cascade's first
+/// deal taken, and either
 /// the digging event with tiles broken or the token event with a rung climbed, all running. Each key of the table of
 /// stored keys is damaged alone in each wrong shape, the game is launched on it, and what it shows is held to the
 /// rule of the key's kind against the undamaged save.
@@ -134,6 +140,9 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
         SetUpEventPlayer(Player, Characters, Transports, Tutorials, Persistence());
         Tutorials.SetTutorialDone(TutorialManager::Stage::DiggingEventTutorial);
+        Backend.BackendConfigurationManager = &Configuration();
+        Rankings.BackendHelper = &Backend;
+        Rankings.PersistenceManager = &Persistence();
     }
 
     std::string Document(Days days) const {
@@ -154,13 +163,19 @@ protected:
             fmt::format(R"({{"t": "pirate-treasures", "sT": {}, "eT": {}, "dID": 14}})", Millis(start), Millis(end));
         const std::string token =
             fmt::format(R"({{"t": "carnival", "sT": {}, "eT": {}, "dID": 14}})", Millis(start), Millis(end));
-        return fmt::format(R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}]{}}}}}, "ext": {{"tLOEs": [{}]}}}})",
-                           lava, cascade, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
-                           days == Days::Token ? token : "");
+        const std::string race = fmt::format(
+            R"({{"id": "w2", "sD": {}, "eD": {}, "rGs": [{{"t": 0, "tCP": 5, "pRs": [{{"v": "dynamite", "a": 9}}]}}]}})",
+            Millis(start), Millis(end));
+        return fmt::format(
+            R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}]{}}}}}, "ext": {{"tLOEs": [{}], "rC": {{"rRC": 30,
+                "cT": {}, "nT": null}}}}}})",
+            lava, cascade, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
+            days == Days::Token ? token : "", race);
     }
 
     /// A new launch of the events on the stored preferences, with the day's configuration delivered.
     void Launch(Days days) {
+        Weekly.reset();
         Lava.reset();
         Cascade.reset();
         Digging.reset();
@@ -210,6 +225,15 @@ protected:
             Token->VaultManager = &Vaults;
             Token->Init(nullptr);
         }
+        Weekly.emplace();
+        Weekly->BackendConfigurationManager = &Configuration();
+        Weekly->RaceRankingsManager = &Rankings;
+        Weekly->BackendHelper = &Backend;
+        Weekly->TutorialManager = &Tutorials;
+        Weekly->PersistenceManager = &Persistence();
+        Weekly->CurrencyManager = &Player.Currencies;
+        Rankings.WeeklyRacingManager = &*Weekly;
+        Weekly->Init();
         Deliver(Document(days));
         if (Digging) RunUntil([&] { return Digging->Enabled(); });
     }
@@ -244,12 +268,25 @@ protected:
             ASSERT_TRUE(Token->Enabled());
             ASSERT_NE(Token->ClaimRung(*Token->Allows("rung")), nullptr);
         }
+        ReplyWithLastWeeksPrize();
+        ASSERT_TRUE(Weekly->IsTournamentPaid("w1"));
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
     }
 
+    /// The server's reply that names last week's race and its prize, which the veteran was paid.
+    void ReplyWithLastWeeksPrize() {
+        Weekly->SetRewardState(WeeklyRacingRewardState::FetchReward);
+        Weekly->SetRewardToClaim(
+            JSON::Parse(R"([{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]}])"));
+        Weekly->GiveReward();
+    }
+
+    /// What the launch shows, and what the acts that pay then pay: the server's reply for last week's race again.
     Seen Look() {
         Seen seen;
+        seen["claimed:weekly race paid"] = Weekly->IsTournamentPaid("w1");
+        ReplyWithLastWeeksPrize();
         seen["runs:lava"] = Lava->Enabled();
         if (const auto config = Lava->FloorIsLavaConfig()) {
             seen["ends:lava"] = config->EndTime.Moment().Ticks();
@@ -406,6 +443,9 @@ protected:
     DoublerRouletteEventManager Doubler;
     VaultManager Vaults;
     BrskBackendHelper Backend;
+    Ref<Enterprise::MainExecutor> Main = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
+    RaceRankingsManager Rankings;
+    std::optional<WeeklyRacingManager> Weekly;
     std::optional<FloorIsLavaManager> Lava;
     std::optional<CascadeOfferManager> Cascade;
     std::optional<DiggingEventManager> Digging;
