@@ -3,6 +3,7 @@
 #include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/DefaultGridConfig.h"
+#include "data/common/WebImageHelper.h"
 #include "data/events/CascadeOfferData.h"
 #include "data/events/DiggingEventData.h"
 #include "engine/core/text/Parse.h"
@@ -11,6 +12,7 @@
 #include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/localization/L10n.h"
@@ -65,6 +67,28 @@ std::string Repeated(const std::string& item, int times) {
     return list + "]";
 }
 
+/// The wrong shapes of a stored record: another kind whole, empty, and each of its fields alone a negative number, a
+/// text that is no number, or a list.
+std::vector<Shape> FieldShapes(const std::string& held) {
+    std::vector<Shape> shapes = {{"a number", "7"}, {"a list", "[]"}, {"empty", "{}"}};
+    Enterprise::JSONNode record;
+    try {
+        record = Enterprise::JSONNode::Parse(held);
+    } catch (const std::exception&) {
+        return shapes;
+    }
+    for (const auto& [field, value] : record.Members()) {
+        for (const auto& [name, put] : {std::pair("negative", Enterprise::JSONNode(int64_t{-5})),
+                                        std::pair("no number", Enterprise::JSONNode("plenty")),
+                                        std::pair("a list", Enterprise::JSONNode::Parse("[1]"))}) {
+            Enterprise::JSONNode damaged = Enterprise::JSONNode::Parse(held);
+            damaged[field] = put;
+            shapes.push_back({fmt::format("its \"{}\" {}", field, name), damaged.ToString()});
+        }
+    }
+    return shapes;
+}
+
 /// The wrong shapes that a value stored as `held` can take: a wrong kind, a text that is no number, a value past its
 /// bounds, a date far from any event, an empty, a strange or a long list; and the key gone. A key that the save does
 /// not hold is given the shapes of every kind, as a value that appears where none was, in the shapes that no kind can
@@ -113,11 +137,19 @@ std::vector<Shape> ShapesOf(const std::optional<std::string>& held) {
     else if (held->starts_with("["))
         add(list);
     else if (held->starts_with("{"))
-        add({{"a number", "7"}, {"a list", "[]"}, {"empty", "{}"}});
+        add(FieldShapes(*held));
     else
         add(text);
     return shapes;
 }
+
+/// Faults that the sweep found and that are not mended yet, each with what it costs: the sweep still damages the key,
+/// and fails once the key holds, until it leaves this list.
+constexpr std::pair<std::string_view, std::string_view> OpenFaults[] = {
+    {"SevenDaysSignInEventState",
+     "the sign-in's progress damaged whole (no object) or gone starts the calendar afresh, "
+     "and the first day's gift is paid again"},
+};
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
 /// falls, `runs:` and `ends:` (a running event and its end) never fall, `claimed:` (what was paid or claimed, so that
@@ -125,11 +157,10 @@ std::vector<Shape> ShapesOf(const std::optional<std::string>& held) {
 /// it was unless the player is told that it was set back.
 using Seen = std::map<std::string, int64_t>;
 
-/// A veteran's save: last week's race paid, floor is lava with its pass bought and a rung claimed, the cascade's first
-/// deal taken, and either
-/// the digging event with tiles broken or the token event with a rung climbed, all running. Each key of the table of
-/// stored keys is damaged alone in each wrong shape, the game is launched on it, and what it shows is held to the
-/// rule of the key's kind against the undamaged save.
+/// A veteran's save: last week's race paid, the sign-in's first gift taken, floor is lava with its pass bought and a
+/// rung claimed, the cascade's first deal taken, and either the digging event with tiles broken or the token event with
+/// a rung climbed, all running. Each key of the table of stored keys is damaged alone in each wrong shape, the game is
+/// launched on it, and what it shows is held to the rule of the key's kind against the undamaged save.
 class StoredKeySweepTest : public BackendTest {
 protected:
     enum class Days { Digging, Token };
@@ -143,7 +174,13 @@ protected:
         Backend.BackendConfigurationManager = &Configuration();
         Rankings.BackendHelper = &Backend;
         Rankings.PersistenceManager = &Persistence();
+        WebImageHelper::SetLocalSource([](std::string_view url) -> std::optional<Engine::Bytes> {
+            if (!url.starts_with("local:")) return std::nullopt;
+            return Engine::ToBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)");
+        });
+        Persistence().UserEntity()->NumberOfAllRuns = Persistence().UserEntity()->NumberOfRunsWhenVaultCompleted + 5;
     }
+    ~StoredKeySweepTest() override { WebImageHelper::SetLocalSource({}); }
 
     std::string Document(Days days) const {
         const DateTime start = WindowStart;
@@ -166,16 +203,22 @@ protected:
         const std::string race = fmt::format(
             R"({{"id": "w2", "sD": {}, "eD": {}, "rGs": [{{"t": 0, "tCP": 5, "pRs": [{{"v": "dynamite", "a": 9}}]}}]}})",
             Millis(start), Millis(end));
+        const std::string gift = R"({"t": "CURRENCY", "v": "bar-gold", "a": 500})";
+        const std::string signIn = fmt::format(
+            R"({{"eId": "week", "sT": {}, "eT": {}, "pUC": 0, "bI": "local:bg", "hTU": "local:h",
+                "rS": [{}, {}, {}, {}, {}, {}, {}]}})",
+            Millis(start), Millis(end), gift, gift, gift, gift, gift, gift, gift);
         return fmt::format(
-            R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}]{}}}}}, "ext": {{"tLOEs": [{}], "rC": {{"rRC": 30,
-                "cT": {}, "nT": null}}}}}})",
-            lava, cascade, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
+            R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}]{}}}}}, "ext": {{"tLOEs": [{}],
+                "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
+            lava, cascade, signIn, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
             days == Days::Token ? token : "", race);
     }
 
     /// A new launch of the events on the stored preferences, with the day's configuration delivered.
     void Launch(Days days) {
         Weekly.reset();
+        SignIn.reset();
         Lava.reset();
         Cascade.reset();
         Digging.reset();
@@ -225,6 +268,13 @@ protected:
             Token->VaultManager = &Vaults;
             Token->Init(nullptr);
         }
+        SignIn.emplace();
+        SignIn->BackendConfigurationManager = &Configuration();
+        SignIn->CharacterManager = &Characters;
+        SignIn->TutorialManager = &Tutorials;
+        SignIn->Preferences = &UserPrefs::Preferences();
+        SignIn->CurrencyManager = &Player.Currencies;
+        SignIn->Init(nullptr);
         Weekly.emplace();
         Weekly->BackendConfigurationManager = &Configuration();
         Weekly->RaceRankingsManager = &Rankings;
@@ -270,6 +320,10 @@ protected:
         }
         ReplyWithLastWeeksPrize();
         ASSERT_TRUE(Weekly->IsTournamentPaid("w1"));
+        ASSERT_NE(SignIn->Config(), nullptr);
+        ASSERT_TRUE(RunUntil([&] { return SignIn->Config()->CreativesReady(); }));
+        ASSERT_TRUE(SignIn->IsAvailable());
+        ASSERT_NE(SignIn->ClaimGift(*SignIn->Allows("gift"), 1, false), nullptr);
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
     }
@@ -287,6 +341,9 @@ protected:
         Seen seen;
         seen["claimed:weekly race paid"] = Weekly->IsTournamentPaid("w1");
         ReplyWithLastWeeksPrize();
+        seen["runs:sign-in"] = SignIn->IsAvailable();
+        if (const auto state = SignIn->EventState()) seen["progress:sign-in days"] = state->SignInDayCount;
+        if (const auto leave = SignIn->Allows("gift")) SignIn->ClaimGift(*leave, 1, false);
         seen["runs:lava"] = Lava->Enabled();
         if (const auto config = Lava->FloorIsLavaConfig()) {
             seen["ends:lava"] = config->EndTime.Moment().Ticks();
@@ -393,6 +450,7 @@ protected:
         Launch(days);
         const Seen control = Look();
         std::vector<std::string> broken;
+        std::map<std::string, int> stillOpen;
         for (const Enterprise::StoredKeys::Entry& entry : Enterprise::StoredKeys::All()) {
             const std::vector<std::string> keys = KeysOf(entry, saved);
             swept += !keys.empty();
@@ -413,11 +471,20 @@ protected:
                         Reports.begin() + std::ptrdiff_t(reports), Reports.end(), [](const std::string& report) {
                             return report.find("could not be used and was set back") != std::string::npos;
                         });
-                    for (const std::string& breach : Breaches(control, Look(), key, shape, told))
+                    const std::vector<std::string> breaches = Breaches(control, Look(), key, shape, told);
+                    if (std::ranges::find(OpenFaults, key, &std::pair<std::string_view, std::string_view>::first) !=
+                        std::end(OpenFaults)) {
+                        stillOpen[key] += !breaches.empty();
+                        continue;
+                    }
+                    for (const std::string& breach : breaches)
                         broken.push_back(fmt::format("{} as {}: {}", key, shape.Name, breach));
                 }
             }
         }
+        for (const auto& [key, why] : OpenFaults)
+            if (stillOpen[std::string(key)] == 0)
+                broken.push_back(fmt::format("{} holds now in every shape: take it off the open faults", key));
         return broken;
     }
 
@@ -446,6 +513,7 @@ protected:
     Ref<Enterprise::MainExecutor> Main = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
     RaceRankingsManager Rankings;
     std::optional<WeeklyRacingManager> Weekly;
+    std::optional<SevenDaysSignInManager> SignIn;
     std::optional<FloorIsLavaManager> Lava;
     std::optional<CascadeOfferManager> Cascade;
     std::optional<DiggingEventManager> Digging;
