@@ -6,6 +6,8 @@
 #include "data/common/WebImageHelper.h"
 #include "data/events/CascadeOfferData.h"
 #include "data/events/DiggingEventData.h"
+#include "data/run/ExtractionCharacterPartType.h"
+#include "data/run/ExtractionPickupsConfig.h"
 #include "engine/core/text/Parse.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +23,7 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/ItemConfigEventManager.h"
@@ -59,7 +62,8 @@ struct Shape {
 /// The keys whose value says which entry of an event the progress beside them belongs to. Another value of their form
 /// is another entry, which starts afresh; only a shape that no entry's mark takes must keep the player's place.
 constexpr std::string_view EntryMarks[] = {"FloorIsLavaManager.Hash", "CascadeOfferHash",
-                                           "ProgressionTokenEventCachedProgressionEventStartDate"};
+                                           "ProgressionTokenEventCachedProgressionEventStartDate",
+                                           "ExtractionMode.EventStartTime"};
 
 std::string Repeated(const std::string& item, int times) {
     std::string list = "[";
@@ -149,6 +153,8 @@ constexpr std::pair<std::string_view, std::string_view> OpenFaults[] = {
     {"SevenDaysSignInEventState",
      "the sign-in's progress damaged whole (no object) or gone starts the calendar afresh, "
      "and the first day's gift is paid again"},
+    {"ExtractionMode.RewardState", "the extraction's tracks damaged whole or gone take both tracks' parts and the "
+                                   "characters paid, to be paid again"},
 };
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
@@ -157,10 +163,11 @@ constexpr std::pair<std::string_view, std::string_view> OpenFaults[] = {
 /// it was unless the player is told that it was set back.
 using Seen = std::map<std::string, int64_t>;
 
-/// A veteran's save: last week's race paid, the sign-in's first gift taken, floor is lava with its pass bought and a
-/// rung claimed, the cascade's first deal taken, and either the digging event with tiles broken or the token event with
-/// a rung climbed, all running. Each key of the table of stored keys is damaged alone in each wrong shape, the game is
-/// launched on it, and what it shows is held to the rule of the key's kind against the undamaged save.
+/// A veteran's save: last week's race paid, the sign-in's first gift taken, the extraction's first character paid,
+/// floor is lava with its pass bought and a rung claimed, the cascade's first deal taken, and either the digging event
+/// with tiles broken or the token event with a rung climbed, all running. Each key of the table of stored keys is
+/// damaged alone in each wrong shape, the game is launched on it, and what it shows is held to the rule of the key's
+/// kind against the undamaged save.
 class StoredKeySweepTest : public BackendTest {
 protected:
     enum class Days { Digging, Token };
@@ -208,10 +215,16 @@ protected:
             R"({{"eId": "week", "sT": {}, "eT": {}, "pUC": 0, "bI": "local:bg", "hTU": "local:h",
                 "rS": [{}, {}, {}, {}, {}, {}, {}]}})",
             Millis(start), Millis(end), gift, gift, gift, gift, gift, gift, gift);
+        const std::string extraction = fmt::format(
+            R"({{"eid": "extraction-heist", "sT": {}, "eT": {}, "tC": "police_orrin", "pO": [0, 1], "r": [
+                [{{"t": "ADDON", "v": "police_bodo", "p": 10}}, {{"t": "CURRENCY", "v": "bar-gold", "amt": 500, "p": 5}}],
+                [{{"t": "ADDON", "v": "police_lumi", "p": 12}}, {{"t": "CURRENCY", "v": "dynamite", "amt": 5, "p": 4}}]],
+                "gP": {{"m": "hybrid", "lG": [{{"sid": 1, "bn": 4, "rn": 2}}, {{"sid": 3, "bn": 6, "rn": -1}}]}}}})",
+            Millis(start), Millis(end));
         return fmt::format(
-            R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}]{}}}}}, "ext": {{"tLOEs": [{}],
-                "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
-            lava, cascade, signIn, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
+            R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
+                "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
+            lava, cascade, signIn, extraction, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
             days == Days::Token ? token : "", race);
     }
 
@@ -219,6 +232,7 @@ protected:
     void Launch(Days days) {
         Weekly.reset();
         SignIn.reset();
+        Extraction.reset();
         Lava.reset();
         Cascade.reset();
         Digging.reset();
@@ -268,6 +282,15 @@ protected:
             Token->VaultManager = &Vaults;
             Token->Init(nullptr);
         }
+        Extraction.emplace();
+        Extraction->BackendConfigurationManager = &Configuration();
+        Extraction->CharacterManager = &Characters;
+        Extraction->CurrencyManager = &Player.Currencies;
+        Extraction->PersistenceManager = &Persistence();
+        Extraction->Preferences = &UserPrefs::Preferences();
+        Extraction->DefaultGridConfig = &Defaults;
+        Extraction->ExtractionPickupsConfig = &Pickups;
+        Extraction->Init(nullptr);
         SignIn.emplace();
         SignIn->BackendConfigurationManager = &Configuration();
         SignIn->CharacterManager = &Characters;
@@ -318,6 +341,10 @@ protected:
             ASSERT_TRUE(Token->Enabled());
             ASSERT_NE(Token->ClaimRung(*Token->Allows("rung")), nullptr);
         }
+        ASSERT_TRUE(Extraction->Enabled());
+        SetBalance(Part0, 12);
+        SetBalance(Part1, 3);
+        Extraction->UpdateRewardStateOnRewardCollected(0, Extraction->GetNextReward(0, 0));
         ReplyWithLastWeeksPrize();
         ASSERT_TRUE(Weekly->IsTournamentPaid("w1"));
         ASSERT_NE(SignIn->Config(), nullptr);
@@ -341,6 +368,12 @@ protected:
         Seen seen;
         seen["claimed:weekly race paid"] = Weekly->IsTournamentPaid("w1");
         ReplyWithLastWeeksPrize();
+        seen["runs:extraction"] = Extraction->Enabled();
+        if (Extraction->ExtractionModeConfig()) {
+            const auto& track = Extraction->GetRewardState(ExtractionCharacterPartType::Type0);
+            seen["claimed:extraction character"] = track.IsCharacterRewardCollected;
+            seen["claimed:extraction rewards"] = track.LoopingRewardCount;
+        }
         seen["runs:sign-in"] = SignIn->IsAvailable();
         if (const auto state = SignIn->EventState()) seen["progress:sign-in days"] = state->SignInDayCount;
         if (const auto leave = SignIn->Allows("gift")) SignIn->ClaimGift(*leave, 1, false);
@@ -382,6 +415,7 @@ protected:
         for (const char* currency : Currencies) seen[fmt::format("balance:{}", currency)] = Balance(currency);
         seen["progress:floor-is-lava-token"] = Balance("floor-is-lava-token");
         seen["progress:token"] = Balance("token");
+        for (const char* part : {Part0, Part1}) seen[fmt::format("progress:{}", part)] = Balance(part);
         return seen;
     }
 
@@ -461,6 +495,8 @@ protected:
                     Restore(saved);
                     for (const char* currency : Currencies)
                         SetBalance(currency, int(control.at(fmt::format("balance:{}", currency))));
+                    for (const char* part : {Part0, Part1})
+                        SetBalance(part, int(control.at(fmt::format("progress:{}", part))));
                     if (shape.Text)
                         UserPrefs::Preferences().Set(key, *shape.Text);
                     else
@@ -493,6 +529,8 @@ protected:
                                   &Enterprise::StoredKeys::Entry::Match);
     }
 
+    static constexpr const char* Part0 = "extraction-character-part-0";
+    static constexpr const char* Part1 = "extraction-character-part-1";
     static constexpr const char* Currencies[] = {"bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token"};
     const DateTime WindowStart = DateTime(2031, 5, 4, 12, 0, 0, DateTimeKind::Utc);
     DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
@@ -514,6 +552,8 @@ protected:
     RaceRankingsManager Rankings;
     std::optional<WeeklyRacingManager> Weekly;
     std::optional<SevenDaysSignInManager> SignIn;
+    ExtractionPickupsConfig Pickups;
+    std::optional<ExtractionModeManager> Extraction;
     std::optional<FloorIsLavaManager> Lava;
     std::optional<CascadeOfferManager> Cascade;
     std::optional<DiggingEventManager> Digging;

@@ -318,6 +318,21 @@ void ExtractionModeManager::TryResetEventState() {
     std::optional<int> givenBack[std::size(Parts)];
     for (size_t part = 0; part < std::size(Parts); ++part)
         givenBack[part] = MeetingOf(*Preferences, Parts[part]).TakeGivenBack();
+    // The week is the start that it was met at: a start that is no number is read as the running week's, and an id
+    // damaged beside the running week's start keeps that week, so that damage to either takes no part nor pays a
+    // reward again.
+    if (_currentEventStartTime != start &&
+        Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, EventStartTimeKey, start))
+        _currentEventStartTime = start;
+    if (_currentEventStartTime == start && _currentStateEventId != _config->Id) {
+        Enterprise::SavedDataDamage::Report(EventIdKey,
+                                            fmt::format("\"{}\" names no entry of the running week's start, "
+                                                        "and reads as the running one's",
+                                                        _currentStateEventId));
+        _currentStateEventId = _config->Id;
+        Preferences->Set(EventIdKey, _currentStateEventId);
+        Preferences->Save();
+    }
     if (_currentStateEventId == _config->Id && _currentEventStartTime == start) {
         // The week that a far clock took the place of runs again with the parts it had.
         for (size_t part = 0; part < std::size(Parts); ++part)
