@@ -48,6 +48,7 @@ EOS
         { echo "$row changed \"$(changes "$output")\", not \"$expected\"" && failed=1; }
 done <<ROWS
 pack|money.jsonc|shop $list/Packs/Pack0/Regular/Buy|delivered:0>1 currency.dynamite:1000>1020
+starter|starter.jsonc|shop down $list/Offer/Buy|delivered:0>1 currency.dynamite:1000>1100
 vault|money.jsonc|shop down $list/Offer/Buy|delivered:0>1 currency.bar-gold:100000>101000 currency.diamond:500>515 currency.dynamite:1000>1010
 diamond-vault|money.jsonc|shop down down down down Shop/Canvas/Content/Store/List/Content/Vaults/Diamond/Buy|delivered:0>1 currency.bar-gold:100000>101000 currency.diamond:500>515 currency.dynamite:1000>1010
 mega-sale|money.jsonc|shop down $list/MegaSale/Buy|delivered:0>1 currency.diamond:500>550 owns.yards:3>11 owns.characters:1>22 ads:yes>no
