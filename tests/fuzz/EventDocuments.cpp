@@ -74,7 +74,7 @@ BRISKLANE_FUZZ(data, size) {
     }
     Fuzz::Refusing([&] {
         if (const auto state = Brisklane::SevenDaysSignInEventState::FromJson(text))
-            Brisklane::SevenDaysSignInEventState::FromJson(state->ToJsonClass().ToString());
+            Brisklane::SevenDaysSignInEventState::FromJson(state->ToText());
     });
     Fuzz::Refusing([&] {
         for (const Enterprise::JSONNode& node : Enterprise::JSONNode::Parse(text).Childs())

@@ -7,8 +7,8 @@ namespace Korvalen::Json::InText {
 namespace Detail {
 
 std::int64_t WholeNumber(const Value& value, std::int64_t least, std::int64_t most) {
-    if (!value.IsString()) return value.AsInteger(least, most);
-    // The tree form wrote the digits of a number as a text; nothing else but those digits reads as one.
+    // The tree form wrote the digits of a number as a text, and only those digits read as one: a number written as a
+    // number is no value that it wrote.
     const std::string& text = value.AsString();
     if (text.empty() || text.size() > 20 || text.find_first_not_of("-0123456789") != std::string::npos)
         throw Enterprise::Outside::RefusedError("expected a whole number in a text, not {:?}",
@@ -47,7 +47,6 @@ Engine::DateTime Date<Engine::DateTime>::Read(const Value& value) {
 }
 
 bool Flag<bool>::Read(const Value& value) {
-    if (!value.IsString()) return value.AsBool();
     const std::string& text = value.AsString();
     if (text == "true") return true;
     if (text == "false") return false;

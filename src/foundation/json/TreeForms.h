@@ -3,15 +3,17 @@
 #include "engine/core/time/DateTime.h"
 #include "foundation/json/OutsideForms.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 
 /// Forms for the records that the game stored in its older tree form (`JSONNode`), which writes every scalar as a text:
 /// `{"lRC":"3","startTime":"5249..."}`. A record that moves onto a key table keeps that form on the disk, so that what
 /// an earlier version stored reads back and what this one stores reads in an earlier one:
 ///
-///     keys.AddAs<Json::InText::Amount>("lRC", &Progress::LoopingRewards); // "3", and 3 as a number too
+///     keys.AddAs<Json::InText::Amount>("lRC", &Progress::LoopingRewards); // "3", never 3 as a number
 ///     keys.AddAs<Json::InText::Date>("startTime", &Purchase::StartTime);  // the date's packed form, as a text
 ///
 /// A value that its field cannot take (another kind, a text that is no number, a number past its rule, null) is
@@ -19,7 +21,7 @@
 namespace Korvalen::Json::InText {
 
 namespace Detail {
-/// The whole number that `value` writes, as a text of digits or as a number, from `least` to `most`.
+/// The whole number that `value` writes as a text of digits, from `least` to `most`.
 std::int64_t WholeNumber(const Value& value, std::int64_t least, std::int64_t most);
 /// The text that a number, a flag or a text of `value` writes, as the tree form keeps every scalar.
 void WriteText(Writer& writer, std::int64_t number);
@@ -92,9 +94,50 @@ struct RecordOrNone : FieldByField<T> {
     std::string Text;
 };
 
+/// A stored record read field by field, as `Json::FieldByField` reads one, where each field refused is kept with its
+/// reason in place of being reported: its reader tells each by what the field holds (`SavedDataDamage`), once. Null,
+/// or a value that is no record, reads as no record.
+template <KeyedRecord T>
+struct Fields {
+    std::shared_ptr<T> Record;
+    /// The keys of the record that the text held, the ones refused included.
+    std::vector<std::string> Keys;
+    /// Why each refused field was refused, by its key.
+    std::map<std::string, std::string, std::less<>> Refused;
+
+    bool Holds(std::string_view key) const { return std::ranges::find(Keys, key) != Keys.end(); }
+    /// Whether the key holds a value that was read.
+    bool Gives(std::string_view key) const { return Holds(key) && !Refused.contains(key); }
+};
+
 } // namespace Korvalen::Json::InText
 
 namespace Korvalen::Json {
+
+template <KeyedRecord T>
+struct Form<InText::Fields<T>> {
+    static void Write(Writer& writer, const InText::Fields<T>& value) {
+        Form<std::shared_ptr<T>>::Write(writer, value.Record);
+    }
+    static InText::Fields<T> Read(const Value& value) {
+        InText::Fields<T> read;
+        if (!value.IsObject()) return read;
+        const KeyTable<T>& keys = KeyTable<T>::Instance();
+        read.Record = std::make_shared<T>();
+        for (const Value& member : value.Members()) {
+            const ElementOnPath step(member.Name());
+            if (member.IsRepeated()) continue;
+            try {
+                const Detail::InEntry entry;
+                if (keys.ReadMember(member, read.Record.get())) read.Keys.push_back(member.Name());
+            } catch (const Engine::FormatError& refused) {
+                read.Refused.emplace(member.Name(), refused.what());
+                read.Keys.push_back(member.Name());
+            }
+        }
+        return read;
+    }
+};
 
 namespace InText::Detail {
 /// Reports the element being read as no record.
