@@ -37,8 +37,8 @@ void Date<Engine::DateTime>::Write(Writer& writer, Engine::DateTime value) {
 }
 
 Engine::DateTime Date<Engine::DateTime>::Read(const Value& value) {
-    const std::int64_t packed =
-        Detail::WholeNumber(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+    // The packed form of a local date is below 0, and none is kept: a local date is kept as its moment in UTC.
+    const std::int64_t packed = Detail::WholeNumber(value, 0, std::numeric_limits<std::int64_t>::max());
     try {
         return Engine::DateTime::FromBinary(packed);
     } catch (const Engine::ArgumentError&) {
@@ -87,3 +87,23 @@ std::string TextOf(const Value& value) {
 }
 
 } // namespace Korvalen::Json::InText
+
+namespace Korvalen::Json {
+
+void Form<InText::DateOrNone>::Write(Writer& writer, const InText::DateOrNone& value) {
+    if (value.Date)
+        InText::Date<Engine::DateTime>::Write(writer, *value.Date);
+    else
+        writer.Null();
+}
+
+InText::DateOrNone Form<InText::DateOrNone>::Read(const Value& value) {
+    try {
+        return {InText::Date<Engine::DateTime>::Read(value)};
+    } catch (const Engine::FormatError& refused) {
+        Enterprise::Outside::Refuse(fmt::format("The date {}", ReadingPath()), refused);
+        return {};
+    }
+}
+
+} // namespace Korvalen::Json

@@ -52,7 +52,8 @@ struct Signed {
     }
 };
 
-/// A date, kept in its packed form (`DateTime::ToBinary`) as a text; a local one is kept as its moment in UTC.
+/// A date, kept in its packed form (`DateTime::ToBinary`) as a text; a local one is kept as its moment in UTC, so that
+/// the packed form of a local date (below 0) is refused.
 template <class T>
 struct Date;
 
@@ -70,6 +71,12 @@ template <>
 struct Flag<bool> {
     static void Write(Writer& writer, bool value) { writer.String(value ? "true" : "false"); }
     static bool Read(const Value& value);
+};
+
+/// A date kept on its own in its packed form, as the value of a map such as an index of files: one that cannot be read
+/// is none, reported, for its reader to say what none means.
+struct DateOrNone {
+    std::optional<Engine::DateTime> Date;
 };
 
 /// A text kept whole, however long (the offer of a purchase under way): a text as it stands, or an object or a list
@@ -113,6 +120,12 @@ struct Fields {
 } // namespace Korvalen::Json::InText
 
 namespace Korvalen::Json {
+
+template <>
+struct Form<InText::DateOrNone> {
+    static void Write(Writer& writer, const InText::DateOrNone& value);
+    static InText::DateOrNone Read(const Value& value);
+};
 
 template <KeyedRecord T>
 struct Form<InText::Fields<T>> {
