@@ -340,6 +340,9 @@ protected:
         } else {
             ASSERT_TRUE(Token->Enabled());
             ASSERT_NE(Token->ClaimRung(*Token->Allows("rung")), nullptr);
+            const auto deal = FreeDeal();
+            ASSERT_NE(deal, nullptr);
+            ASSERT_TRUE(Token->ClaimFreeDeal(*Token->Allows("deal"), *deal));
         }
         ASSERT_TRUE(Extraction->Enabled());
         SetBalance(Part0, 12);
@@ -353,6 +356,12 @@ protected:
         ASSERT_NE(SignIn->ClaimGift(*SignIn->Allows("gift"), 1, false), nullptr);
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
+    }
+
+    std::shared_ptr<TokenDeal> FreeDeal() const {
+        for (const auto& deal : Token->Configuration()->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{}))
+            if (deal->Type == TokenDealType::Free) return deal;
+        return nullptr;
     }
 
     /// The server's reply that names last week's race and its prize, which the veteran was paid.
@@ -411,6 +420,10 @@ protected:
             seen["runs:token"] = Token->Enabled();
             if (const auto config = Token->Configuration()) seen["ends:token"] = config->EndTime.Moment().Ticks();
             seen["progress:token rung"] = Token->CurrentRungIndex();
+            if (const auto deal = Token->Configuration() ? FreeDeal() : nullptr) {
+                seen["claimed:token free deal"] = Token->FreeDealClaimed(*deal);
+                if (const auto leave = Token->Allows("deal")) Token->ClaimFreeDeal(*leave, *deal);
+            }
         }
         for (const char* currency : Currencies) seen[fmt::format("balance:{}", currency)] = Balance(currency);
         seen["progress:floor-is-lava-token"] = Balance("floor-is-lava-token");

@@ -131,7 +131,7 @@ mapfile -t -O "${#pairs[@]}" pairs < <(keys pairs base Progress |
 # then pay: of those that their save holds too, a launch here takes the first shape alone, for what the screens show.
 held_by_units='^(FloorIsLavaManager\.|CascadeOffer|DiggingEvent|TokenEvent|ProgressionTokenEvent|WR|SevenDays)'
 not_in_their_save='^(DiggingEventFinished|DiggingEventTutorialFreeDigs|FloorIsLavaManager\.CharacterSkinsClaimedDuringEvent|'
-not_in_their_save+='FloorIsLavaManager\.NextFreeCharacterAttemptsResetTime|SevenDaysStateOpenedDay|TokenEventFreeDealsClaimed)$'
+not_in_their_save+='FloorIsLavaManager\.NextFreeCharacterAttemptsResetTime|SevenDaysStateOpenedDay)$'
 declare -A launched
 kept=()
 for pair in "${pairs[@]}"; do

@@ -2,8 +2,10 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/timing/AppSession.h"
+#include "engine/core/text/Parse.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/ActLedger.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/VaultManager.h"
@@ -235,8 +237,24 @@ void TokenEventManager::SendRewardReadyEvent() {
 }
 
 std::optional<std::vector<std::string>> TokenEventManager::FreeDealsClaimed() {
-    if (!_configuration || Preferences->GetStringOrNull(FreeDealsEventKey) != EventInstance(*_configuration))
-        return std::vector<std::string>();
+    if (!_configuration) return std::vector<std::string>();
+    const std::string running = EventInstance(*_configuration);
+    const std::optional<std::string> event = Preferences->GetStringOrNull(FreeDealsEventKey);
+    if (event != running) {
+        // Another event's claims are none of this one's; with no claims kept, nothing was claimed.
+        const std::size_t at = event ? event->rfind('@') : std::string::npos;
+        if (at != std::string::npos && at > 0 && Engine::TryParseLong(std::string_view(*event).substr(at + 1)))
+            return std::vector<std::string>();
+        if (!Preferences->HasKey(FreeDealsClaimedKey)) return std::vector<std::string>();
+        // Claims kept beside an event that is none: they read as the running event's, so that none is paid again.
+        Enterprise::SavedDataDamage::Report(
+            FreeDealsEventKey,
+            event ? fmt::format("{:?} names no event, and reads as the running one", Enterprise::Outside::Shown(*event))
+                  : std::string("it is gone beside the free deals claimed, and reads "
+                                "as the running event"));
+        Preferences->Set(FreeDealsEventKey, running);
+        Preferences->Save();
+    }
     return Enterprise::SavedDataDamage::ReadPaidList(*Preferences, FreeDealsClaimedKey, MostFreeDealsClaimed);
 }
 
