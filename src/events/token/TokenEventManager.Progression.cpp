@@ -2,7 +2,6 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/timing/AppSession.h"
-#include "engine/core/text/Parse.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/ActLedger.h"
 #include "foundation/util/OutsideValues.h"
@@ -16,6 +15,8 @@
 #include "player/currency/CurrencyState.h"
 #include "services/DeepLinkManager.h"
 #include "services/analytics/SharedEventsManager.h"
+
+#include <algorithm>
 
 namespace Korvalen::Brisklane {
 
@@ -243,7 +244,9 @@ std::optional<std::vector<std::string>> TokenEventManager::FreeDealsClaimed() {
     if (event != running) {
         // Another event's claims are none of this one's; with no claims kept, nothing was claimed.
         const std::size_t at = event ? event->rfind('@') : std::string::npos;
-        if (at != std::string::npos && at > 0 && Engine::TryParseLong(std::string_view(*event).substr(at + 1)))
+        const auto start = at == std::string::npos ? std::string_view() : std::string_view(*event).substr(at + 1);
+        if (at > 0 && !start.empty() &&
+            std::ranges::all_of(start, [](char letter) { return letter == '-' || (letter >= '0' && letter <= '9'); }))
             return std::vector<std::string>();
         if (!Preferences->HasKey(FreeDealsClaimedKey)) return std::vector<std::string>();
         // Claims kept beside an event that is none: they read as the running event's, so that none is paid again.
