@@ -459,6 +459,11 @@ protected:
         return breaches;
     }
 
+    /// Whether a report tells the player of a saved value set back.
+    static bool SetsBack(const std::string& report) {
+        return report.find("could not be used and was set back") != std::string::npos;
+    }
+
     /// The preferences as they stand, key by key.
     static Engine::KeyValueStore::Entries Stored() {
         return Engine::KeyValueStore(Enterprise::MigrationPreferencesConfig::Load().PreferencesNamespace).All();
@@ -494,8 +499,12 @@ protected:
         PlayTheDays(days);
         if (HasFatalFailure()) return {"the veteran's days could not be played"};
         const Engine::KeyValueStore::Entries saved = Stored();
+        const size_t before = Reports.size();
         Launch(days);
         const Seen control = Look();
+        // The undamaged save sets nothing back, so that a word of a set-back in a damaged launch is that damage's.
+        if (std::any_of(Reports.begin() + std::ptrdiff_t(before), Reports.end(), SetsBack))
+            return {"the undamaged save was set back"};
         std::vector<std::string> broken;
         std::map<std::string, int> stillOpen;
         for (const Enterprise::StoredKeys::Entry& entry : Enterprise::StoredKeys::All()) {
@@ -516,10 +525,7 @@ protected:
                         UserPrefs::Preferences().Remove(key);
                     const size_t reports = Reports.size();
                     Launch(days);
-                    const bool told = std::any_of(
-                        Reports.begin() + std::ptrdiff_t(reports), Reports.end(), [](const std::string& report) {
-                            return report.find("could not be used and was set back") != std::string::npos;
-                        });
+                    const bool told = std::any_of(Reports.begin() + std::ptrdiff_t(reports), Reports.end(), SetsBack);
                     const std::vector<std::string> breaches = Breaches(control, Look(), key, shape, told);
                     if (std::ranges::find(OpenFaults, key, &std::pair<std::string_view, std::string_view>::first) !=
                         std::end(OpenFaults)) {
