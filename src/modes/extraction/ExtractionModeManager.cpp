@@ -336,6 +336,8 @@ void ExtractionModeManager::TryResetEventState() {
         // The week that a far clock took the place of runs again with the parts it had.
         for (size_t part = 0; part < std::size(Parts); ++part)
             if (givenBack[part]) FarMeeting::GiveBack(*CurrencyManager, Parts[part], *givenBack[part]);
+        // A track set back as it was read is kept as it now stands, so that the next launch does not tell it again.
+        if (Preferences->GetString(RewardStateKey, "") != StoredTracks()) SaveData();
         return;
     }
     const auto state = CurrencyManager->CurrencyState();
@@ -507,12 +509,16 @@ void ExtractionModeManager::SetSuccessCount(int value) {
     WriteInt(_successCount, SuccessCountKey, value);
 }
 
+std::string ExtractionModeManager::StoredTracks() const {
+    std::vector<StoredExtractionReward> states;
+    for (const auto& [type, state] : _rewardStates) states.push_back(state.ToStored());
+    return Json::Serialize(states);
+}
+
 void ExtractionModeManager::SaveData() {
     Preferences->Set(EventIdKey, _currentStateEventId);
     Preferences->Set(EventStartTimeKey, _currentEventStartTime);
-    std::vector<StoredExtractionReward> states;
-    for (const auto& [type, state] : _rewardStates) states.push_back(state.ToStored());
-    Preferences->Set(RewardStateKey, Json::Serialize(states));
+    Preferences->Set(RewardStateKey, StoredTracks());
     Preferences->Save();
 }
 

@@ -337,6 +337,10 @@ TEST_F(ExtractionModeManagerTest, EachFieldOfATracksProgressDamagedAloneCostsIts
         if (!kept)
             EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr("could not be used and was set back")))
                 << "what was set back is told";
+        log.Messages.clear();
+        Launch();
+        EXPECT_THAT(log.Messages, testing::Not(testing::Contains(testing::HasSubstr("was set back"))))
+            << "told once: the next launch finds the track as it was set back";
         UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, sound);
     }
 }
