@@ -183,12 +183,13 @@ protected:
         Token.reset();
         // A launch starts with no document: the one that the last launch was handed is gone with it.
         Deliver("{}");
-        // The process ends, and what the save kept of the clock is all that the next launch hands it.
+        // The process ends, and what the save kept of the clock is all that the next launch hands it: nothing before
+        // the game has read the time.
         const DateTime latest = Clock::Latest();
         const auto jump = Engine::SavedClock::LastFarJump();
         const auto back = Engine::SavedClock::LastReturn();
         Clock::ForgetLatest();
-        Engine::SavedClock::Restore(latest, jump, back);
+        if (latest.Ticks() != 0) Engine::SavedClock::Restore(latest, jump, back);
         Token.emplace();
         Token->BackendConfigurationManager = &Configuration();
         Token->CharacterManager = &Characters;
@@ -282,6 +283,7 @@ protected:
         else
             Launch();
         const Seen relaunched = Look();
+        if (relaunched.Event == Met.Event) EXPECT_EQ(relaunched.End, Met.End) << "the end shown once, in " << to;
         Clock::Shift(turnedBack);
         if (!after) return {relaunched, {}};
         Clock::Advance(*after - Clock::UtcNow());
