@@ -554,15 +554,20 @@ TEST_F(BundledScheduleTest, EveryListOnTheDevicesClockIsSwept) {
     EXPECT_GE(Slots().size(), 3u);
 }
 
-/// The bundled schedule with both wheels, which it leaves off, turning week by week on the device's clock: the
-/// premium one with a free spin.
+/// The bundled schedule with both wheels, which it leaves off, turning week by week on the device's clock, this
+/// week's and the next listed as the token events list theirs: the premium one with a free spin.
 std::string WithWheels(DateTime utc) {
     const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
     std::string text = Json::WithoutComments(bundled ? bundled->Text : "");
+    const auto premium = [](const char* start, const char* end) {
+        return fmt::format(
+            R"({{"sT": "{}@clock", "eT": "{}@clock", "fS": true, "cs": [{{"id": "police_lumi", "p": 300, )"
+            R"("iU": "https://content.brisklane.example/Roulette/police_lumi.svg"}}]}})",
+            start, end);
+    };
     const std::string wheels =
-        R"("dREs": [{"sT": "week@clock", "eT": "week+7d@clock"}], "rEs": [{"sT": "week@clock", "eT": "week+7d@clock",)"
-        R"( "fS": true, "cs": [{"id": "police_lumi", "p": 300,)"
-        R"( "iU": "https://content.brisklane.example/Roulette/police_lumi.svg"}]}], )";
+        R"("dREs": [{"sT": "week@clock", "eT": "week+7d@clock"}, {"sT": "week+7d@clock", "eT": "week+14d@clock"}], )" +
+        fmt::format(R"("rEs": [{}, {}], )", premium("week", "week+7d"), premium("week+7d", "week+14d"));
     const size_t ext = text.find('{', text.find(R"("ext")"));
     if (ext != std::string::npos) text.insert(ext + 1, wheels);
     return Desktop::ExpandRelativeDates(text, utc);
@@ -653,6 +658,8 @@ struct Shown {
     std::map<std::string, std::string> Things;
     /// The end that each shows.
     std::map<std::string, DateTime> Ends;
+    /// The calendar's days counted.
+    int CalendarDays = 0;
     /// Every balance, as it changed since the player's first launch.
     std::map<std::string, int> Balances;
     bool operator==(const Shown&) const = default;
@@ -661,11 +668,13 @@ struct Shown {
 void PrintTo(const Shown& shown, std::ostream* out) {
     for (const auto& [thing, seen] : shown.Things) *out << "\n  " << thing << ": " << seen;
     for (const auto& [currency, balance] : shown.Balances) *out << "\n  " << currency << " " << balance;
+    *out << "\n  the calendar's days: " << shown.CalendarDays;
 }
 
-class FarLeadsAtEachSwitchTest : public BackendTest, public testing::WithParamInterface<FarLead> {
+/// A player who meets every timed thing of the bundled schedule at once, launch after launch, and plays them.
+class TimedThingsTest : public BackendTest {
 protected:
-    FarLeadsAtEachSwitchTest() {
+    TimedThingsTest() {
         const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
         EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
         SetUpEventPlayer(Player, Characters, Transports, Tutorials, Persistence());
@@ -676,7 +685,7 @@ protected:
             return Engine::ToBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)");
         });
     }
-    ~FarLeadsAtEachSwitchTest() override {
+    ~TimedThingsTest() override {
         Managers.reset();
         WebImageHelper::SetLocalSource({});
     }
@@ -818,8 +827,8 @@ protected:
         if (at.SignIn.IsAvailable() && at.SignIn.EventState()) {
             const auto& state = *at.SignIn.EventState();
             put("the calendar", at.SignIn.Config()->EndTime,
-                fmt::format(", {}, day {}, taken {}", at.SignIn.Config()->Id, state.SignInDayCount,
-                            fmt::join(state.FreeRewardCollectedDays, " ")));
+                fmt::format(", {}, taken {}", at.SignIn.Config()->Id, fmt::join(state.FreeRewardCollectedDays, " ")));
+            shown.CalendarDays = state.SignInDayCount;
         }
         if (at.Doubler.IsBetweenEventTime())
             put("the doubler wheel", at.Doubler.EndTime, fmt::format(", intro {}", at.Doubler.IntroEnabled()));
@@ -925,6 +934,37 @@ protected:
         return shown;
     }
 
+    /// A new player meets what runs at `meet` on the clock of `from` and plays it, then moves to `to` and launches
+    /// there five minutes later, a day later and eight days later: what home shows at each launch. The end that a
+    /// thing shows stays until it comes.
+    std::vector<Shown> Travel(const std::string& from, const std::string& to, DateTime meet) {
+        UserPrefs::Preferences().Clear();
+        Persistence().UserEntity()->LastActiveTokenId.reset();
+        for (const auto& [currency, balance] : Balances())
+            if (CurrencyTable::IsEventCurrency(currency)) Player.Currencies.TakeBackAtEnd(currency, "reset", "reset");
+        Clock::SetZone(std::string_view(from));
+        Clock::Set(meet);
+        Start = Balances();
+        Launch();
+        PlayAll();
+        std::map<std::string, DateTime> ends = Look().Ends;
+        Clock::SetZone(std::string_view(to));
+        std::vector<Shown> seen;
+        for (const TimeSpan later : {TimeSpan::FromMinutes(5), TimeSpan::FromDays(1), TimeSpan::FromDays(8)}) {
+            Clock::Advance(meet + later - Clock::UtcNow());
+            Launch();
+            seen.push_back(Look());
+            for (const auto& [thing, end] : seen.back().Ends) {
+                const auto shown = ends.find(thing);
+                if (shown != ends.end() && Clock::UtcNow() < shown->second)
+                    EXPECT_EQ(end, shown->second) << thing << " in " << to << ", " << later.TotalHours() << " h on";
+                else
+                    ends[thing] = end;
+            }
+        }
+        return seen;
+    }
+
     DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
     GlobalDiggingEventConfig& DiggingGlobal =
         Engine::Assets::Require<GlobalDiggingEventConfig>("Data/GlobalDiggingEventConfig");
@@ -947,6 +987,8 @@ protected:
     DateTime PutRightAt;
     std::unique_ptr<Launched> Managers;
 };
+
+class FarLeadsAtEachSwitchTest : public TimedThingsTest, public testing::WithParamInterface<FarLead> {};
 
 TEST_P(FarLeadsAtEachSwitchTest, AFarLeadPutRightLeavesWhatHomeShowsAndEveryBalanceAsTheControls) {
     const FarLead& lead = GetParam();
@@ -979,6 +1021,59 @@ INSTANTIATE_TEST_SUITE_P(AtEachSwitch, FarLeadsAtEachSwitchTest, testing::Values
                              return fmt::format("day_{}_{}_{}", lead.Day,
                                                 lead.FromSwitch < TimeSpan() ? "an_hour_before" : "an_hour_after",
                                                 lead.Steps == 1 ? "in_one_jump" : "in_steps");
+                         });
+
+/// A move at a switch: the player meets what runs on the last evening before it, or midway through the days after
+/// it, on the clock of the move's start.
+struct SwitchMove {
+    int Day = 0;
+    bool IsLastEvening = false;
+    ZoneMove Move;
+};
+
+void PrintTo(const SwitchMove& move, std::ostream* out) {
+    *out << "day " << move.Day << (move.IsLastEvening ? ", the evening before, " : ", midway after, ")
+         << move.Move.Name;
+}
+
+class MovesAtEachSwitchTest : public TimedThingsTest, public testing::WithParamInterface<SwitchMove> {};
+
+// Each timed thing met before the move keeps the end that it showed, in any zone that the device moves to, and the
+// next runs on from there as the control's does: the same things, ends, places and balances at every launch, to the
+// end of the next entry.
+TEST_P(MovesAtEachSwitchTest, EveryTimedThingMetKeepsItsEndAndTheNextRunsAsTheControls) {
+    const SwitchMove& move = GetParam();
+    Clock::SetZone(std::string_view(move.Move.From));
+    const DateTime day = CycleStart(DateTime(2031, 1, 29)) + TimeSpan::FromDays(move.Day);
+    const DateTime local = move.IsLastEvening ? day - TimeSpan::FromHours(4) : day + TimeSpan::FromHours(3.5 * 24);
+    const DateTime meet = local.WithKind(DateTimeKind::Local).ToUniversalTime();
+    const std::vector<Shown> control = Travel(move.Move.From, move.Move.From, meet);
+    const std::vector<Shown> travelled = Travel(move.Move.From, move.Move.To, meet);
+    ASSERT_EQ(travelled.size(), control.size());
+    for (size_t look = 0; look < control.size(); ++look) {
+        // The calendar counts its days as every daily ration does: a date counted in the east is not counted again
+        // in the west, where it comes later.
+        Shown counted = travelled[look];
+        EXPECT_LE(counted.CalendarDays, control[look].CalendarDays) << "launch " << look;
+        counted.CalendarDays = control[look].CalendarDays;
+        EXPECT_EQ(counted, control[look]) << "launch " << look;
+    }
+}
+
+std::vector<SwitchMove> SwitchMoves() {
+    std::vector<SwitchMove> moves;
+    for (const int day : SwitchDays())
+        for (const bool isLastEvening : {true, false})
+            for (const ZoneMove& move : ZoneMoves()) moves.push_back({day, isLastEvening, move});
+    return moves;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSwitch, MovesAtEachSwitchTest, testing::ValuesIn(SwitchMoves()),
+                         [](const testing::TestParamInfo<SwitchMove>& info) {
+                             const SwitchMove& move = info.param;
+                             return fmt::format("day_{}_{}_{}", move.Day,
+                                                move.IsLastEvening ? "the_evening_before" : "midway_after",
+                                                move.Move.Name);
                          });
 
 TEST_F(BundledScheduleTest, EveryTimedThingsSwitchIsSwept) {
