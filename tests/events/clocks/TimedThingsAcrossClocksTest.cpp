@@ -315,7 +315,13 @@ protected:
             const auto& event = *at.Token.Configuration();
             put("token events", event.EndTime, fmt::format(", {}, rung {}", event.Id, at.Token.CurrentRungIndex()));
         }
-        if (at.Lava.Enabled()) put("floor is lava", at.Lava.FloorIsLavaConfig()->EndTime, "");
+        if (at.Lava.Enabled()) {
+            std::vector<int> ladder;
+            for (const auto& rung : at.Lava.FloorIsLavaConfig()->FloorIsLavaMilestones)
+                ladder.push_back(static_cast<int>(rung->FirstReward->RewardState));
+            put("floor is lava", at.Lava.FloorIsLavaConfig()->EndTime,
+                fmt::format(", rungs {}", fmt::join(ladder, " ")));
+        }
         if (at.Cascade.Enabled()) {
             const auto& offer = *at.Cascade.CascadeOfferConfig();
             put("the cascade", offer.EndTime, fmt::format(", deal {}", offer.LastClaimedIndex));
@@ -340,8 +346,8 @@ protected:
     }
 
     /// What a player does with every timed thing that runs: earns tokens and a rung or seven tiles, floor is lava's
-    /// tokens and extraction's parts, takes the cascade's next deal and the calendar's gift of the day, and looks at
-    /// both wheels' intros and spins the premium one's free spin.
+    /// tokens and its first rung's prize, extraction's parts, takes the cascade's next deal and the calendar's gift of
+    /// the day, and looks at both wheels' intros and spins the premium one's free spin.
     void PlayAll() {
         Launched& at = *Managers;
         if (at.Digging.Enabled()) {
@@ -353,7 +359,11 @@ protected:
             Player.Currencies.GotFreeCurrencyWithoutAnalytics("token", 37);
             at.Token.SetCurrentRungIndex(1);
         }
-        if (at.Lava.Enabled()) Player.Currencies.GotFreeCurrencyWithoutAnalytics("floor-is-lava-token", 50);
+        if (at.Lava.Enabled()) {
+            Player.Currencies.GotFreeCurrencyWithoutAnalytics("floor-is-lava-token", 50);
+            at.Lava.UpdateRewardsState(false);
+            if (const auto rung = at.Lava.FirstMilestone()) at.Lava.ClaimMilestoneReward(*rung, *rung->FirstReward);
+        }
         if (at.Extraction.Enabled())
             Player.Currencies.GotFreeCurrencyWithoutAnalytics("extraction-character-part-0", 7);
         TakeGiftAndDeal();
