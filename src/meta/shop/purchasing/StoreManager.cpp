@@ -1,6 +1,7 @@
 #include "meta/shop/purchasing/StoreManager.h"
 
 #include "data/shop/IapPacks.h"
+#include "foundation/util/ActLedger.h"
 #include "meta/shop/purchasing/PurchasingManager.h"
 
 namespace Korvalen::Enterprise {
@@ -29,6 +30,7 @@ const std::vector<StoreLoadingIapPack>& StoreManager::StoreLoadingIapPacks() {
 void StoreManager::StartBuying(const StoreIapPack& pack, std::string screenId, const std::optional<std::string>& typeId,
                                const JSONNode& configuration) {
     _started = StartedPurchase{pack.Id, std::move(screenId)};
+    ActLedger::Write("ask", pack.Id);
     AskStoreToBuy(pack, typeId, configuration);
 }
 
