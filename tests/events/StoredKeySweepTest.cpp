@@ -57,13 +57,21 @@ struct Shape {
     /// Whether it is a value of the form that the key holds (a whole number of a whole number's key, a date of a
     /// date's, none at all), which the game cannot tell from one that it wrote.
     bool OfItsForm = false;
+    /// The field of a stored record that it damages alone, or none for the whole value.
+    std::string Field;
 };
 
-/// The keys whose value says which entry of an event the progress beside them belongs to. Another value of their form
-/// is another entry, which starts afresh; only a shape that no entry's mark takes must keep the player's place.
-constexpr std::string_view EntryMarks[] = {"FloorIsLavaManager.Hash", "CascadeOfferHash",
-                                           "ProgressionTokenEventCachedProgressionEventStartDate",
-                                           "ExtractionMode.EventStartTime"};
+/// The keys, and the fields of stored records, whose value says which entry of an event the progress beside them
+/// belongs to. Another value of their form is another entry, which starts afresh; only a shape that no entry's mark
+/// takes must keep the player's place.
+constexpr std::pair<std::string_view, std::string_view> EntryMarks[] = {
+    {"FloorIsLavaManager.Hash", ""},
+    {"CascadeOfferHash", ""},
+    {"ProgressionTokenEventCachedProgressionEventStartDate", ""},
+    {"ExtractionMode.EventStartTime", ""},
+    {"SevenDaysSignInEventState", "id"},
+    {"SevenDaysSignInEventState", "sT"},
+};
 
 std::string Repeated(const std::string& item, int times) {
     std::string list = "[";
@@ -72,7 +80,8 @@ std::string Repeated(const std::string& item, int times) {
 }
 
 /// The wrong shapes of a stored record: another kind whole, empty, and each of its fields alone a negative number, a
-/// text that is no number, or a list.
+/// text that is no number, or a list. A record keeps its scalars as texts, as earlier versions wrote them, so that
+/// either scalar is of a field's form.
 std::vector<Shape> FieldShapes(const std::string& held) {
     std::vector<Shape> shapes = {{"a number", "7"}, {"a list", "[]"}, {"empty", "{}"}};
     Enterprise::JSONNode record;
@@ -87,7 +96,7 @@ std::vector<Shape> FieldShapes(const std::string& held) {
                                         std::pair("a list", Enterprise::JSONNode::Parse("[1]"))}) {
             Enterprise::JSONNode damaged = Enterprise::JSONNode::Parse(held);
             damaged[field] = put;
-            shapes.push_back({fmt::format("its \"{}\" {}", field, name), damaged.ToString()});
+            shapes.push_back({fmt::format("its \"{}\" {}", field, name), damaged.ToString(), !put.IsArray(), field});
         }
     }
     return shapes;
@@ -147,14 +156,21 @@ std::vector<Shape> ShapesOf(const std::optional<std::string>& held) {
     return shapes;
 }
 
-/// Faults that the sweep found and that are not mended yet, each with what it costs: the sweep still damages the key,
-/// and fails once the key holds, until it leaves this list.
-constexpr std::pair<std::string_view, std::string_view> OpenFaults[] = {
+/// Faults that the sweep found and that are not mended yet, each a key with the shapes that still break a rule and what
+/// that costs: the sweep still damages the key in them, and fails once one holds, until it leaves this list.
+struct OpenFault {
+    std::string_view Key;
+    std::vector<std::string_view> Shapes;
+    std::string_view Costs;
+};
+const OpenFault OpenFaults[] = {
     {"SevenDaysSignInEventState",
-     "the sign-in's progress damaged whole (no object) or gone starts the calendar afresh, "
-     "and the first day's gift is paid again"},
-    {"ExtractionMode.RewardState", "the extraction's tracks damaged whole or gone take both tracks' parts and the "
-                                   "characters paid, to be paid again"},
+     {"gone"},
+     "the sign-in's progress gone starts the calendar afresh, and the first "
+     "day's gift is paid again"},
+    {"ExtractionMode.RewardState",
+     {"gone", "a number", "an object", "empty", "unknown ids", "300 ids"},
+     "the extraction's tracks damaged whole or gone start the week afresh: the parts and the rewards paid go"},
 };
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
@@ -437,8 +453,11 @@ protected:
     static std::vector<std::string> Breaches(const Seen& control, const Seen& seen, const std::string& key,
                                              const Shape& shape, bool told) {
         // Progress gone with its key reads as never earned, and an entry's mark of its form as another entry's: the
-        // game cannot tell either from what it wrote, and neither may lose what was bought or pay anything.
-        const bool anotherEntry = shape.OfItsForm && std::ranges::find(EntryMarks, key) != std::end(EntryMarks);
+        // game cannot tell either from what it wrote. Neither may lose what was bought; the first may pay nothing, and
+        // the other entry pays what it offers afresh.
+        const bool anotherEntry =
+            shape.OfItsForm &&
+            std::ranges::count(EntryMarks, std::pair<std::string_view, std::string_view>(key, shape.Field)) > 0;
         const bool canTell = !shape.OfItsForm || shape.Text;
         std::vector<std::string> breaches;
         for (const auto& [name, was] : control) {
@@ -449,8 +468,8 @@ protected:
             };
             const std::string_view sort = std::string_view(name).substr(0, name.find(':'));
             if (sort == "bought" && is < was) breach("lost");
-            if (sort == "balance" && is > was) breach("paid by the damage");
             if (anotherEntry) continue;
+            if (sort == "balance" && is > was) breach("paid by the damage");
             if (sort == "claimed" && is < was) breach("lost, to be paid again");
             if (sort == "runs" && is < was) breach("the running event ended");
             if (sort == "ends" && is < was && control.at("runs:" + name.substr(5))) breach("the event ends sooner");
@@ -506,7 +525,6 @@ protected:
         if (std::any_of(Reports.begin() + std::ptrdiff_t(before), Reports.end(), SetsBack))
             return {"the undamaged save was set back"};
         std::vector<std::string> broken;
-        std::map<std::string, int> stillOpen;
         for (const Enterprise::StoredKeys::Entry& entry : Enterprise::StoredKeys::All()) {
             const std::vector<std::string> keys = KeysOf(entry, saved);
             swept += !keys.empty();
@@ -527,9 +545,13 @@ protected:
                     Launch(days);
                     const bool told = std::any_of(Reports.begin() + std::ptrdiff_t(reports), Reports.end(), SetsBack);
                     const std::vector<std::string> breaches = Breaches(control, Look(), key, shape, told);
-                    if (std::ranges::find(OpenFaults, key, &std::pair<std::string_view, std::string_view>::first) !=
-                        std::end(OpenFaults)) {
-                        stillOpen[key] += !breaches.empty();
+                    const auto open = std::ranges::find_if(OpenFaults, [&](const OpenFault& fault) {
+                        return fault.Key == key && std::ranges::count(fault.Shapes, shape.Name) > 0;
+                    });
+                    if (open != std::end(OpenFaults)) {
+                        if (breaches.empty())
+                            broken.push_back(
+                                fmt::format("{} as {} holds now: take it off the open faults", key, shape.Name));
                         continue;
                     }
                     for (const std::string& breach : breaches)
@@ -537,9 +559,6 @@ protected:
                 }
             }
         }
-        for (const auto& [key, why] : OpenFaults)
-            if (stillOpen[std::string(key)] == 0)
-                broken.push_back(fmt::format("{} holds now in every shape: take it off the open faults", key));
         return broken;
     }
 
