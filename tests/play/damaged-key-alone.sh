@@ -126,12 +126,14 @@ mapfile -t pairs < <(keys pairs base Bought DoneOnce PaidList Stamp)
 # waiting to be made to them, the vaults owed.
 mapfile -t -O "${#pairs[@]}" pairs < <(keys pairs base Progress |
     grep -E '^(UserState\.CurrencyState|Adjuster\.PendingAdjustments|CouponManager\.Pending[A-Za-z]*) ')
-# The unit cases on the stores (tests/events/StoredKeySweepTest.cpp) damage every key of floor is lava, the cascade
-# offer, the digging and token events, the sign-in and the weekly race in every shape on those managers, with what they
-# then pay: of those that their save holds too, a launch here takes the first shape alone, for what the screens show.
+# The unit cases on the stores (tests/events/saved/StoredKeySweepTest.cpp) damage every key of floor is lava, the
+# cascade offer, the digging and token events, the sign-in and the weekly race in every shape on those managers, with
+# what they then pay: of those that their save holds too, a launch here takes the first shape alone, for what the
+# screens show.
 held_by_units='^(FloorIsLavaManager\.|CascadeOffer|DiggingEvent|TokenEvent|ProgressionTokenEvent|WR|SevenDays)'
-not_in_their_save='^(DiggingEventFinished|DiggingEventTutorialFreeDigs|FloorIsLavaManager\.CharacterSkinsClaimedDuringEvent|'
-not_in_their_save+='FloorIsLavaManager\.NextFreeCharacterAttemptsResetTime|SevenDaysStateOpenedDay)$'
+not_in_their_save='^(DiggingEventFinished|DiggingEventTutorialFreeDigs|'
+not_in_their_save+='FloorIsLavaManager\.(CharacterSkinsClaimedDuringEvent|NextFreeCharacterAttemptsResetTime)|'
+not_in_their_save+='SevenDaysStateOpenedDay)$'
 declare -A launched
 kept=()
 for pair in "${pairs[@]}"; do
@@ -168,7 +170,8 @@ look() {
     # the whole record, where a grep for each field made this loop the longest part of the sweep.
     line=$(awk -v what="$what" 'NR == FNR { if (!($1 in was)) was[$1] = $2; next }
         $1 == "lST" || $3 == "items" || !($1 in was) { next }
-        $2 + 0 > was[$1] + 0 { print what ": " $1 " is " $2 " where it was " was[$1] }' cases/control.record "$save.record")
+        $2 + 0 > was[$1] + 0 { print what ": " $1 " is " $2 " where it was " was[$1] }' \
+        cases/control.record "$save.record")
     [[ -z $line ]] || { echo "$line" && bad=1; }
     # No vault is owed that the undamaged save does not owe.
     for owed in vaults.diamond vaults.owed; do
