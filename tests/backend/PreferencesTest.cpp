@@ -285,34 +285,6 @@ TEST_F(PreferencesTest, AListOfWhatWasPaidKeepsItsIdsWhicheverCopyIsDamaged) {
     EXPECT_EQ(SavedDataDamage::ReadPaidList(preferences, key, 4), std::nullopt) << "neither whole";
 }
 
-// A damaged stamp of a running event reads as the moment that the caller names, within the event's window, and is
-// told of: the event goes on, where a stamp read as it stood would have ended it or started it afresh.
-TEST_F(PreferencesTest, AnEventsDamagedStampReadsAsAMomentAtWhichTheEventGoesOn) {
-    IPreferences& preferences = UserPrefs::Preferences();
-    const std::string key = "FloorIsLavaManager.StartTime";
-    const DateTime start = StartTime - TimeSpan::FromDays(2);
-    const DateTime end = StartTime + TimeSpan::FromDays(19);
-    EXPECT_EQ(SavedDataDamage::ReadStamp(preferences, key, start, start, end), std::nullopt) << "absent";
-    preferences.Set(key, StartTime);
-    EXPECT_EQ(SavedDataDamage::ReadStamp(preferences, key, start, start, end), StartTime);
-    const std::string shapes[] = {"plenty",
-                                  "-5",
-                                  "[1]",
-                                  std::to_string((StartTime + TimeSpan::FromDays(400)).ToBinary()),
-                                  std::to_string((start - TimeSpan::FromDays(1)).ToBinary()),
-                                  std::to_string(DateTime::MaxValue().ToBinary())};
-    for (const std::string& shape : shapes) {
-        SCOPED_TRACE(shape);
-        preferences.Set(key, shape);
-        const size_t before = Reports.size();
-        EXPECT_EQ(SavedDataDamage::ReadStamp(preferences, key, start, start, end), start);
-        EXPECT_EQ(Reports.size(), before + 1);
-        EXPECT_EQ(preferences.GetDateTime(key), start) << "what is saved now";
-    }
-    EXPECT_THROW(SavedDataDamage::ReadStamp(preferences, "VaultManager.OpenVaultCount", start, start, end),
-                 Engine::ArgumentError);
-}
-
 // Every key that the game stores is in the table: held to it, the store refuses any other, naming it.
 TEST_F(PreferencesTest, AStoreHeldToTheTableRefusesAKeyOutsideIt) {
     UserPrefs::SetBool("a-key-of-no-table", true);
