@@ -48,11 +48,12 @@ EventTime BaseLiveOpsEventConfig::ReadPlayersStart(Enterprise::IPreferences& pre
         // Unix milliseconds of the calendar, or else a date packed with its kind, whose numbers lie far beyond them.
         constexpr int64_t earliest = -62'135'596'800'000;
         constexpr int64_t latest = 253'402'300'799'999;
-        // Stored as the moment it was and read back on the local clock, which the event's times are compared with, so
-        // that a launch in another zone or a restart keeps the player's days; a start stamped on a clock that stood
-        // far ahead and was put right comes back with it.
+        // Stored as the moment it was, and read back as that moment, which no zone or change of the clocks moves, so
+        // that a launch in another zone, in an hour that the clocks show twice or after they changed keeps the
+        // player's days; a start stamped on a clock that stood far ahead and was put right comes back with it.
         if (earliest < *number && *number < latest)
-            saved = EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::FromUnixMilliseconds(*number)));
+            saved =
+                EventTime::FromUtc(Engine::SavedClock::BroughtBack(EventTime::FromUnixMilliseconds(*number).Moment()));
         else
             saved = EventTime::FromSaved(preferences.GetDateTime(key));
     }

@@ -3,6 +3,7 @@
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/timing/AppSession.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/util/ActLedger.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/VaultManager.h"
@@ -62,6 +63,7 @@ void TokenEventManager::StartProgression() {
 }
 
 std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
+    const Enterprise::ActLedger::Place place("TokenEventManager::ClaimRung");
     const auto rung = CurrentRung();
     if (!rung) return nullptr;
     const int price = rung->PriceAmount;
@@ -88,6 +90,7 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
 
 bool TokenEventManager::ClaimFixedVaultRung(const Leave& leave, const Reward& reward,
                                             const std::vector<VaultItem>& items) {
+    const Enterprise::ActLedger::Place place("TokenEventManager::ClaimFixedVaultRung");
     const auto rung = CurrentRung();
     if (!rung) return false;
     const int price = rung->PriceAmount;
