@@ -22,6 +22,7 @@
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
+#include "support/DamagedCopies.h"
 #include "support/EventPlayer.h"
 #include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
@@ -381,22 +382,18 @@ TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhileOneCopyOfTheClaim
     const std::string key = "TokenEventFreeDealsClaimed";
     const std::string copy = "StoredKeys.Copy." + key;
     const std::string whole = UserPrefs::GetString(key);
-    const std::optional<std::string> shapes[] = {"7", "plenty", "[]", "{}", R"(["other"])", std::nullopt};
-    for (const std::string& damaged : {key, copy}) {
-        for (const auto& shape : shapes) {
-            SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
-            if (shape)
-                UserPrefs::SetString(damaged, *shape);
-            else
-                UserPrefs::Remove(damaged);
+    DamageEachCopyAlone(
+        UserPrefs::Preferences(), key, DamagedListShapes,
+        [&](const std::string& damaged, const auto&) {
             EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
             EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
             EXPECT_EQ(Tokens(), paid);
             EXPECT_THAT(UserPrefs::GetString(damaged), HasSubstr(deal->DealName)) << "made whole";
+        },
+        [&] {
             UserPrefs::SetString(key, whole);
             UserPrefs::SetString(copy, whole);
-        }
-    }
+        });
     UserPrefs::SetString(key, "7");
     UserPrefs::SetString(copy, "{}");
     auto other = std::make_shared<TokenDeal>(*deal);
