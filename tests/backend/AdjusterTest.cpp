@@ -18,7 +18,8 @@ Adjustment Named(const std::string& id) {
 }
 
 // The adjustments applied are kept twice: either copy damaged alone, in any shape or gone, one that the backend offers
-// again is refused and its packs are not paid again; both damaged, none is taken, and the backend keeps offering it.
+// again is refused and its packs are not paid again. Both damaged, the list is made whole as none and told, once: the
+// backend offers only the adjustments that no save confirmed, and a new one is taken.
 TEST_F(AdjusterTest, AnAdjustmentAppliedIsNotPaidAgainWhileOneCopyOfTheIdsIsWhole) {
     ASSERT_TRUE(Adjuster(UserPrefs::Preferences()).ApplyAdjustment(Named("a1")));
     const std::string key = Adjuster::AdjustmentIdsPrefKey;
@@ -40,9 +41,16 @@ TEST_F(AdjusterTest, AnAdjustmentAppliedIsNotPaidAgainWhileOneCopyOfTheIdsIsWhol
         });
     UserPrefs::SetString(key, "7");
     UserPrefs::SetString(copy, "{}");
+    Reports.clear();
     Adjuster relaunched(UserPrefs::Preferences());
-    EXPECT_FALSE(relaunched.ApplyAdjustment(Named("a3"))) << "both damaged";
-    EXPECT_TRUE(relaunched.PendingAdjustments.empty());
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("made whole as none")));
+    EXPECT_EQ(UserPrefs::GetString(key), UserPrefs::GetString(copy)) << "whole again";
+    EXPECT_TRUE(relaunched.ApplyAdjustment(Named("a3")));
+    EXPECT_EQ(relaunched.PendingAdjustments.size(), 1u);
+    Reports.clear();
+    Adjuster again(UserPrefs::Preferences());
+    EXPECT_TRUE(Reports.empty()) << "told once";
+    EXPECT_FALSE(again.ApplyAdjustment(Named("a3")));
 }
 
 } // namespace

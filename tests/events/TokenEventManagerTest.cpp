@@ -371,7 +371,8 @@ TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItCla
 }
 
 // The free deals claimed are kept twice: either copy damaged alone, in any shape or gone, a claimed deal stays claimed
-// and pays nothing again, and the claims are made whole; both damaged, every free deal of the event reads as claimed.
+// and pays nothing again, and the claims are made whole; both damaged, they are whole again with every free deal of the
+// event in them, told once.
 TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhileOneCopyOfTheClaimsIsWhole) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
@@ -396,11 +397,14 @@ TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhileOneCopyOfTheClaim
         });
     UserPrefs::SetString(key, "7");
     UserPrefs::SetString(copy, "{}");
-    auto other = std::make_shared<TokenDeal>(*deal);
-    other->DealName = "never-claimed";
-    EXPECT_TRUE(Manager.FreeDealClaimed(*other)) << "both damaged";
-    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *other));
+    EXPECT_TRUE(Manager.FreeDealClaimed(*deal)) << "both damaged";
+    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
     EXPECT_EQ(Tokens(), paid);
+    EXPECT_THAT(UserPrefs::GetString(key), HasSubstr(deal->DealName));
+    EXPECT_EQ(UserPrefs::GetString(copy), UserPrefs::GetString(key)) << "whole again";
+    const size_t told = Reports.size();
+    EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
+    EXPECT_EQ(Reports.size(), told) << "told once";
 }
 
 TEST_F(TokenEventManagerTest, WhatTheSharedScreensSellForTokensIsRefusedOnceTheEventIsOver) {

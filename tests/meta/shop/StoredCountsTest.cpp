@@ -69,15 +69,23 @@ TEST_F(StoredCountsTest, ACouponRedeemedHereIsNotGrantedAgainWhileOneCopyOfWhatW
         });
     }
 
-    // Both copies of the codes damaged: any code may have been redeemed here.
+    // Both copies of the codes damaged: any code may have been redeemed here, and none is redeemed on this device
+    // again; the list is whole again, told once.
     Put(CouponManager::RedeemedCodesPrefKey, "plenty");
     Put(CopyOf(CouponManager::RedeemedCodesPrefKey), "{}");
     EXPECT_EQ(Redeem("WELCOME"), "refused");
-    // Both copies of the count damaged: the count reads as the cap, and nothing more is redeemed.
+    EXPECT_EQ(Count(), Enterprise::Outside::Cap);
+    EXPECT_EQ(Redeem("OTHER"), "cancelled");
+    EXPECT_EQ(UserPrefs::GetString(CopyOf(CouponManager::RedeemedCodesPrefKey)),
+              UserPrefs::GetString(CouponManager::RedeemedCodesPrefKey));
+    // Both copies of the count damaged: it reads as the cap, and nothing more is redeemed.
     Put(CouponManager::RedeemedCouponCountPrefKey, "-5");
     Put(CopyOf(CouponManager::RedeemedCouponCountPrefKey), "plenty");
     EXPECT_EQ(Count(), Enterprise::Outside::Cap);
+    const size_t told = Reports.size();
+    EXPECT_EQ(Count(), Enterprise::Outside::Cap);
     EXPECT_EQ(Redeem("OTHER"), "cancelled");
+    EXPECT_EQ(Reports.size(), told) << "told once";
 }
 
 } // namespace
