@@ -369,6 +369,43 @@ TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItCla
     EXPECT_EQ(Tokens(), fresh->Reward->Amount) << "the new event's tokens start from nothing";
 }
 
+// The free deals claimed are kept twice: either copy damaged alone, in any shape or gone, a claimed deal stays claimed
+// and pays nothing again, and the claims are made whole; both damaged, every free deal of the event reads as claimed.
+TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhileOneCopyOfTheClaimsIsWhole) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    const auto deal = FreeDeal(Manager);
+    ASSERT_NE(deal, nullptr);
+    ASSERT_TRUE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
+    const int paid = Tokens();
+    const std::string key = "TokenEventFreeDealsClaimed";
+    const std::string copy = "StoredKeys.Copy." + key;
+    const std::string whole = UserPrefs::GetString(key);
+    const std::optional<std::string> shapes[] = {"7", "plenty", "[]", "{}", R"(["other"])", std::nullopt};
+    for (const std::string& damaged : {key, copy}) {
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
+            if (shape)
+                UserPrefs::SetString(damaged, *shape);
+            else
+                UserPrefs::Remove(damaged);
+            EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
+            EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
+            EXPECT_EQ(Tokens(), paid);
+            EXPECT_THAT(UserPrefs::GetString(damaged), HasSubstr(deal->DealName)) << "made whole";
+            UserPrefs::SetString(key, whole);
+            UserPrefs::SetString(copy, whole);
+        }
+    }
+    UserPrefs::SetString(key, "7");
+    UserPrefs::SetString(copy, "{}");
+    auto other = std::make_shared<TokenDeal>(*deal);
+    other->DealName = "never-claimed";
+    EXPECT_TRUE(Manager.FreeDealClaimed(*other)) << "both damaged";
+    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *other));
+    EXPECT_EQ(Tokens(), paid);
+}
+
 TEST_F(TokenEventManagerTest, WhatTheSharedScreensSellForTokensIsRefusedOnceTheEventIsOver) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
@@ -672,6 +709,18 @@ TEST_F(TokenEventManagerTest, TheReadyReportOfARungIsSentOnce) {
     GiveTokens(30);
     for (int visit = 0; visit < 3; ++visit) Manager.ReportRungReady();
     EXPECT_EQ(Events("reward-ready").size(), 1);
+
+    // The rung reported is kept twice: a relaunch with either copy damaged alone does not report it again.
+    const std::string key = "ProgressionTokenEventLastRewardClaimedMilestoneIndex";
+    for (const std::string& damaged : {key, "StoredKeys.Copy." + key}) {
+        SCOPED_TRACE(damaged);
+        UserPrefs::SetString(damaged, "many");
+        TokenEventManager relaunched;
+        Wire(relaunched);
+        Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+        relaunched.ReportRungReady();
+        EXPECT_EQ(Events("reward-ready").size(), 1);
+    }
 }
 
 TEST_F(TokenEventManagerTest, CustomDealsArePricedByTheirCurrencyFreeOrVideo) {
