@@ -2,6 +2,9 @@
 
 #include "engine/core/Error.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Korvalen::Json::InText {
 
 namespace Detail {
@@ -51,6 +54,16 @@ bool Flag<bool>::Read(const Value& value) {
     if (text == "true") return true;
     if (text == "false") return false;
     throw Enterprise::Outside::RefusedError("expected true or false, not {:?}", Enterprise::Outside::Shown(text));
+}
+
+bool FlagOrText<bool>::Read(const Value& value) {
+    if (!value.IsString()) return value.AsBool();
+    std::string text = value.AsString();
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    if (text == "true") return true;
+    if (text == "false") return false;
+    throw Enterprise::Outside::RefusedError("expected true or false, not {:?}",
+                                            Enterprise::Outside::Shown(value.AsString()));
 }
 
 std::string Document<std::string>::Read(const Value& value) {

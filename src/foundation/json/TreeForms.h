@@ -52,6 +52,30 @@ struct Signed {
     }
 };
 
+/// A whole number of T's range that an older version kept either as a number or as a text of digits, as the older
+/// saves of other builds did: a balance of the oldest save, held to its bounds where the record is mended.
+template <class T>
+struct NumberOrText {
+    static_assert(std::signed_integral<T>, "a number or a text is a signed whole number");
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Writer& writer, T value) { writer.Integer(value); }
+    static T Read(const Value& value) {
+        constexpr std::int64_t Least = std::numeric_limits<T>::min(), Most = std::numeric_limits<T>::max();
+        return static_cast<T>(value.IsString() ? Detail::WholeNumber(value, Least, Most)
+                                               : value.AsInteger(Least, Most));
+    }
+};
+
+/// A flag that an older version kept either as true or false, or as the text of either in any case ("True").
+template <class T>
+struct FlagOrText;
+
+template <>
+struct FlagOrText<bool> {
+    static void Write(Writer& writer, bool value) { writer.Bool(value); }
+    static bool Read(const Value& value);
+};
+
 /// A date, kept in its packed form (`DateTime::ToBinary`) as a text; a local one is kept as its moment in UTC, so that
 /// the packed form of a local date (below 0) is refused.
 template <class T>
