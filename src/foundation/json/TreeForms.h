@@ -67,6 +67,19 @@ struct NumberOrText {
     }
 };
 
+/// Lists of whole numbers by their places (the levels of each entry of a catalogue, by its position), each number kept
+/// as a number or as a text: an inner list that is no list reads as an empty one and keeps its place, and a number that
+/// cannot be read as 0, each reported. One that is no list of lists at all is refused whole.
+template <class T>
+struct PlacedNumbers;
+
+template <>
+struct PlacedNumbers<std::vector<std::vector<int>>> {
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Writer& writer, const std::vector<std::vector<int>>& lists);
+    static std::vector<std::vector<int>> Read(const Value& value);
+};
+
 /// A flag that an older version kept either as true or false, or as the text of either in any case ("True").
 template <class T>
 struct FlagOrText;

@@ -82,9 +82,15 @@ LegacyUserStateMigrationData LegacyUserLocalStateReader::LoadMigrationData() {
     if (progress.NumberOfFinishedRuns == UnknownRunCount) progress.NumberOfFinishedRuns = progress.NumberOfAllRuns;
 
     LegacyUserDataManager->LegacyUserDataLibrary->Load();
-    data.CustomizationGroups =
-        CustomizationsManager->LoadCustomizationGroups(UserPrefs::GetJson(LocalStateKey(CustomizationsKey)));
+    const std::string key = LocalStateKey(CustomizationsKey);
+    data.CustomizationGroups = CustomizationsManager->LoadCustomizationGroups(UserPrefs::GetString(key), key);
     return data;
+}
+
+JSON_KEYS(OlderCustomizationGroup) {
+    keys.AddAs<Json::Refusing>("u", &OlderCustomizationGroup::Unlocked);
+    keys.AddAs<Json::Refusing>("nU", &OlderCustomizationGroup::NewlyUnlocked);
+    keys.AddAs<Json::InText::PlacedNumbers>("uLs", &OlderCustomizationGroup::UpgradeLevels);
 }
 
 JSON_KEYS(OlderCurrencyAccount) {
