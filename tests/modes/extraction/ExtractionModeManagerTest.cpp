@@ -349,6 +349,10 @@ TEST_F(ExtractionModeManagerTest, EachFieldOfATracksProgressDamagedAloneCostsIts
         if (!kept)
             EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr("could not be used and was set back")))
                 << "what was set back is told";
+        log.Messages.clear();
+        Launch();
+        EXPECT_THAT(log.Messages, testing::Not(testing::Contains(testing::HasSubstr("was set back"))))
+            << "and told once: what was set back is kept in its place";
         UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, sound);
     }
 }
