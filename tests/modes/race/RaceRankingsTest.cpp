@@ -9,6 +9,7 @@
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
 #include "foundation/util/io/CryptoUtils.h"
+#include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
 #include "platform/analytics/TrackingManager.h"
@@ -67,6 +68,11 @@ protected:
         return config;
     }
 
+    /// The claims of a rankings reply that lists `claims` under its key.
+    static std::optional<WeeklyRacingClaimsSent> Sent(const std::string& claims) {
+        return RankingsReply::Read(fmt::format(R"({{"rRs": {}}})", claims)).Claims;
+    }
+
     void Configure(const std::string& current, const std::string& next, int cooldown = 30) {
         Deliver(fmt::format(R"({{"ext": {{"rC": {{"rRC": {}, "cT": {}, "nT": {}}}}}}})", cooldown, current, next));
     }
@@ -90,12 +96,12 @@ protected:
 
 TEST_F(RaceRankingsTest, AReplyIsSortedIntoItsListsAndABrokenEntryIsLeftOut) {
     Backend.Udid = "me";
-    const JSONNode reply = JSON::Parse(R"({"rM": {
+    const std::string reply = R"({"rM": {
         "ALL_TIME": {"gP": 12.5, "g": [{"id": "a", "n": "Ana", "ps": 90, "cc": "PT", "p": 1},
                                        {"id": "me", "n": "Zed", "ps": 40, "cc": "GB", "p": 2},
                                        {"id": "x", "n": "Broken", "cc": "GB"}],
                      "cP": 50, "c": [{"id": "me", "n": "Zed", "ps": 40, "cc": "GB", "p": 1}]},
-        "WEEKLY": {"gP": 3, "g": [{"id": "b", "n": "Ben", "ps": 7, "cc": "DE", "p": 4}]}}})");
+        "WEEKLY": {"gP": 3, "g": [{"id": "b", "n": "Ben", "ps": 7, "cc": "DE", "p": 4}]}}})";
     Rankings.OnGetFinish(reply);
 
     const auto global = Rankings.GetRankings(PlayerRankingType::Global);
@@ -115,13 +121,10 @@ TEST_F(RaceRankingsTest, APlaceOrPointsThatAreNoCountLeaveTheirEntryOutAndAShare
     ReportLog log;
     for (const char* points : {R"("12abc")", "-5", "1e3", "12.5", R"("")", "9223372036854775808", "true"}) {
         log.Messages.clear();
-        const JSONNode reply =
-            Json::ReadOutside<JSONNode>(fmt::format(R"({{"rM": {{"ALL_TIME": {{"gP": 1e300, "cP": -4, "g": [
+        Rankings.OnGetFinish(fmt::format(R"({{"rM": {{"ALL_TIME": {{"gP": 1e300, "cP": -4, "g": [
                 {{"id": "a", "n": "Ana", "ps": 90, "p": 1}}, {{"id": "x", "n": "X", "ps": {}, "p": 2}},
                 {{"id": "b", "n": "Ben", "ps": 7, "p": 3}}]}}, "WEEKLY": {{"gP": "Infinity"}}}}}})",
-                                                    points),
-                                        "The rankings");
-        Rankings.OnGetFinish(reply);
+                                         points));
         const auto global = Rankings.GetRankings(PlayerRankingType::Global);
         ASSERT_EQ(global.size(), 2u) << points;
         EXPECT_EQ(global[1].Name, "Ben") << points;
@@ -129,9 +132,7 @@ TEST_F(RaceRankingsTest, APlaceOrPointsThatAreNoCountLeaveTheirEntryOutAndAShare
         EXPECT_EQ(Rankings.LocalPercentage, 0) << points;
         EXPECT_EQ(Rankings.WeeklyPercentage, 0) << points;
         // The row left out is told of with the ranking that listed it, as each share refused is.
-        EXPECT_THAT(log.Messages,
-                    testing::Contains(testing::HasSubstr(R"(A row of the rankings at "rM"."ALL_TIME"."g")")))
-            << points;
+        EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr(R"("rM"."ALL_TIME"."g"[1])"))) << points;
     }
 }
 
@@ -140,15 +141,13 @@ TEST_F(RaceRankingsTest, ABrokenRowIsToldOfByItsStartHoweverLongItsTexts) {
     Enterprise::TrackingManager tracking;
     Enterprise::BqLogger::SetTrackingManager(&tracking);
     const std::string name(600 << 10, 'n');
-    const JSONNode reply = Json::ReadOutside<JSONNode>(
-        fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{{"id": "a", "n": "Ana", "ps": 90, "p": 1}},
+    const std::string reply = fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{{"id": "a", "n": "Ana", "ps": 90, "p": 1}},
             {{"id": "x", "n": "{0}", "ps": "{0}", "p": 2}}]}}}}}})",
-                    name),
-        "The rankings");
+                                          name);
     Reports.clear();
     Rankings.OnGetFinish(reply);
     EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Global).size(), 1u);
-    ASSERT_THAT(Reports, testing::Contains(testing::HasSubstr("A row of the rankings")));
+    ASSERT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("rM"."ALL_TIME"."g"[1])")));
     for (const std::string& report : Reports) EXPECT_LT(report.size(), 2200u);
     const auto errors = Events("error");
     ASSERT_EQ(errors.size(), 1u);
@@ -159,7 +158,7 @@ TEST_F(RaceRankingsTest, ABrokenRowIsToldOfByItsStartHoweverLongItsTexts) {
 TEST_F(RaceRankingsTest, TheCooldownHoldsOnlyWhileNothingChanged) {
     Configure(Tournament("w1", -1, 100), "null", 30);
     EXPECT_FALSE(Rankings.IsOnCooldown()) << "nothing is kept yet";
-    Rankings.OnGetFinish(JSON::Parse(R"({"rM": {"WEEKLY": {"g": [{"id": "a", "n": "A", "ps": 1, "p": 1}]}}})"));
+    Rankings.OnGetFinish(R"({"rM": {"WEEKLY": {"g": [{"id": "a", "n": "A", "ps": 1, "p": 1}]}}})");
     Rankings.LastRankingsRefresh = Engine::Clock::Monotonic();
     EXPECT_TRUE(Rankings.IsOnCooldown());
 
@@ -282,9 +281,9 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
     ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::Idle; }));
     EXPECT_EQ(Persistence().UserEntity()->WeeklyRacePoints, 0);
     log.Messages.clear();
-    Weekly.SetRewardToClaim(JSON::Parse(R"([{"t": 2}])"));
+    Weekly.SetRewardToClaim(Sent(R"([{"t": 2}])"));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle) << "a claim that cannot be read waits";
-    EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr("The weekly race's reward claim was refused")));
+    EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr(R"(The entry "rRs"[0] was refused)")));
 
     Server().AddWeeklyReward("w1", R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 3}]})");
     Weekly.EndCurrentTournament();
@@ -294,7 +293,7 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
     EXPECT_EQ(claim->TierPercentage, 10);
     EXPECT_EQ(claim->Rewards.at(0)->Amount, 3);
 
-    Weekly.SetRewardToClaim(JSON::Parse(R"([{"t": 2}])"));
+    Weekly.SetRewardToClaim(Sent(R"([{"t": 2}])"));
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
 }
 
@@ -311,12 +310,15 @@ TEST_F(RaceRankingsTest, AClaimsPrizeOfAnotherFormWithoutAnAmountOrOfNothingPays
     const auto claim = Weekly.RewardToClaim();
     ASSERT_EQ(claim->Rewards.size(), 1u);
     EXPECT_EQ(claim->Rewards[0]->Amount, 500);
-    EXPECT_EQ(Reports.size(), std::size(refused) + 1);
+    EXPECT_EQ(Reports.size(), std::size(refused) + 1) << testing::PrintToString(Reports);
 
-    // The claim as the game saved it, with its amounts in quotes as the tree writes them, still pays.
-    const WeeklyRacingRewardClaim saved(Json::ReadOutside<JSONNode>(claim->ToJson().ToString(), "The saved claim"));
-    ASSERT_EQ(saved.Rewards.size(), 1u);
-    EXPECT_EQ(saved.Rewards[0]->Amount, 500);
+    // The claim as the game saved it still pays, and so does one that an older game saved with its amounts in quotes.
+    for (const std::string& stored : {claim->Write(), std::string(R"({"tId": "w1", "t": "1", "tP": "10",
+             "pRs": [{"v": "diamond", "a": "500"}]})")}) {
+        const auto saved = WeeklyRacingRewardClaim::ReadKept(stored, "The saved claim");
+        ASSERT_EQ(Need(saved).Rewards.size(), 1u) << stored;
+        EXPECT_EQ(saved->Rewards[0]->Amount, 500) << stored;
+    }
 }
 
 TEST_F(RaceRankingsTest, AClaimsPrizesAreReadNoFurtherThanAClaimCanPayBesideTheRowsOfTheRanking) {
@@ -452,18 +454,18 @@ TEST_F(RaceRankingsTest, ASavedTournamentWithDatesOffTheCalendarIsOverUntilTheNe
 TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
     UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, R"(["w0", "w1"])");
     const std::string paid = R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]})";
-    Weekly.SetRewardToClaim(JSON::Parse(paid));
+    Weekly.SetRewardToClaim(Sent(paid));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
     EXPECT_FALSE(Weekly.RewardToClaim());
 
     // Fetching a finished week's reward, a reply that names only what was paid is a reply without a reward.
     Configure(Tournament("w2", -1, 100), "null");
     Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-    Weekly.SetRewardToClaim(JSON::Parse("[" + paid + "]"));
+    Weekly.SetRewardToClaim(Sent("[" + paid + "]"));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
     EXPECT_FALSE(Weekly.RewardToClaim());
 
-    Weekly.SetRewardToClaim(JSON::Parse("[" + paid + R"(, {"tId": "w2", "t": 0, "pRs": [{"v": "diamond", "a": 5}]}])"));
+    Weekly.SetRewardToClaim(Sent("[" + paid + R"(, {"tId": "w2", "t": 0, "pRs": [{"v": "diamond", "a": 5}]}])"));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward);
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w2");
 }
@@ -478,7 +480,7 @@ TEST_F(RaceRankingsTest, ADamagedListOfTheTournamentsPaidPaysNoRewardAgain) {
     const std::string reply = R"([{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]}])";
     const auto replied = [&] {
         Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-        Weekly.SetRewardToClaim(JSON::Parse(reply));
+        Weekly.SetRewardToClaim(Sent(reply));
         Weekly.GiveReward();
     };
     replied();
@@ -519,17 +521,17 @@ TEST_F(RaceRankingsTest, AClaimWhoseTournamentIdIsPastTheBoundIsRefusedAndStores
         SCOPED_TRACE(id.size());
         Reports.clear();
         Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-        Weekly.SetRewardToClaim(JSON::Parse(
-            fmt::format(R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{{"v": "diamond", "a": 50}}]}}])", id)));
+        Weekly.SetRewardToClaim(
+            Sent(fmt::format(R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{{"v": "diamond", "a": 50}}]}}])", id)));
         EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << "the claim waits for a sound one";
         EXPECT_FALSE(Weekly.RewardToClaim());
         ASSERT_EQ(Reports.size(), 1u);
-        EXPECT_THAT(Reports[0], testing::HasSubstr("The weekly race's reward claim was refused"));
+        EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The entry "rRs"[0] was refused)"));
         EXPECT_LT(Reports[0].size(), 400u) << "the report holds the id whole";
         EXPECT_LT(UserPrefs::GetString(WeeklyRacingManager::RewardToClaimKey).size(), 1000u);
     }
-    Weekly.SetRewardToClaim(JSON::Parse(
-        fmt::format(R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{{"v": "diamond", "a": 50}}]}}])", longest)));
+    Weekly.SetRewardToClaim(
+        Sent(fmt::format(R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{{"v": "diamond", "a": 50}}]}}])", longest)));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward) << "an id at the bound is one";
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, longest);
 
@@ -556,26 +558,25 @@ TEST_F(RaceRankingsTest, AClaimsShareOfThePlayersOutsideAHundredIsNoneAndTheClai
     Configure(Tournament("w2", -1, 100), "null");
     const std::pair<const char*, int> cases[] = {
         {"1", 1},    {"100", 100}, {"0", 0},      {"-5", 0},   {"101", 0},  {"2147483648", 0},
-        {"12.5", 0}, {"1e300", 0}, {R"("x")", 0}, {"null", 0}, {"[10]", 0}, {R"("10")", 10},
+        {"12.5", 0}, {"1e300", 0}, {R"("x")", 0}, {"null", 0}, {"[10]", 0}, {R"("10")", 0},
     };
     for (const auto& [share, kept] : cases) {
         Reports.clear();
         Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-        Weekly.SetRewardToClaim(Json::ReadOutside<JSONNode>(
-            fmt::format(R"([{{"tId": "w1", "t": 1, "tCP": {}, "pRs": [{{"v": "diamond", "a": 50}}]}}])", share),
-            "The claims"));
+        Weekly.SetRewardToClaim(
+            Sent(fmt::format(R"([{{"tId": "w1", "t": 1, "tCP": {}, "pRs": [{{"v": "diamond", "a": 50}}]}}])", share)));
         ASSERT_TRUE(Weekly.RewardToClaim()) << share;
         EXPECT_EQ(Weekly.RewardToClaim()->TierPercentage, kept) << share;
         EXPECT_EQ(Weekly.RewardToClaim()->Rewards.size(), 1u) << share;
         if (kept == 0 && std::string_view(share) != "null")
-            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players"))) << share;
-        EXPECT_EQ(WeeklyRacingRewardClaim(JSON::Parse(Weekly.RewardToClaim()->ToJson().ToString())).TierPercentage,
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("rRs"[0]."tCP")"))) << share;
+        EXPECT_EQ(Need(WeeklyRacingRewardClaim::ReadKept(Weekly.RewardToClaim()->Write(), "A claim")).TierPercentage,
                   kept)
             << share;
     }
     Reports.clear();
-    EXPECT_EQ(WeeklyRacingRewardClaim(JSON::Parse(R"({"tId": "w1", "tP": "-5"})")).TierPercentage, 0);
-    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players of the stored reward claim")));
+    EXPECT_EQ(Need(WeeklyRacingRewardClaim::ReadKept(R"({"tId": "w1", "tP": "-5"})", "A claim")).TierPercentage, 0);
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players -5 is outside 1 to 100")));
 
     // So is a tier's of the configuration, whose prize stands.
     for (const auto& [share, kept] : {std::pair{"30", 30}, {"0", 0}, {"-5", 0}, {"101", 0}}) {
