@@ -1,6 +1,7 @@
 #include "modes/race/RankingsReply.h"
 
 #include "foundation/json/OutsideForms.h"
+#include "foundation/json/OutsideReplies.h"
 #include "foundation/util/OutsideValues.h"
 #include "modes/rest/ApiClient.h"
 
@@ -104,7 +105,7 @@ JSON_KEYS(RankingsReply) {
 }
 
 RankingsReply RankingsReply::Read(std::string_view text) {
-    return Json::ReadOutside<RankingsReply>(text, "The rankings' reply");
+    return Json::ReadOutsideReply<RankingsReply>(text, "The rankings' reply", RankingsClient::ReplyBounds());
 }
 
 } // namespace Korvalen::Brisklane

@@ -133,12 +133,16 @@ std::string ApiClient::SendRequestAndWaitForResponse(const std::string& url, con
 
 // A ranking's rows are under "g" (the world's) and "c" (the country's); a claim's prizes under "pRs", or "rs" in the
 // older form of a claim. Nothing else of the reply is bounded but by the door's own bound.
-RankingsClient::RankingsClient()
-    : ApiClient("Korvalen.Brisklane.RankingsClient", {.ByKey = {{"g", MostRowsOfARanking},
-                                                                {"c", MostRowsOfARanking},
-                                                                {ClaimsKey, MostClaimsOfAReply},
-                                                                {"pRs", MostPrizesOfAClaim},
-                                                                {"rs", MostPrizesOfAClaim}}}) {}
+RankingsClient::RankingsClient() : ApiClient("Korvalen.Brisklane.RankingsClient", ReplyBounds()) {}
+
+const Enterprise::Outside::ListBounds& RankingsClient::ReplyBounds() {
+    static const Enterprise::Outside::ListBounds bounds{.ByKey = {{"g", MostRowsOfARanking},
+                                                                  {"c", MostRowsOfARanking},
+                                                                  {ClaimsKey, MostClaimsOfAReply},
+                                                                  {"pRs", MostPrizesOfAClaim},
+                                                                  {"rs", MostPrizesOfAClaim}}};
+    return bounds;
+}
 
 void RankingsClient::GetRankings(const Enterprise::TaskFeedback<std::string>& feedback) {
     Get(RestPath, SignatureSetting, feedback);

@@ -86,6 +86,9 @@ public:
 
     RankingsClient();
 
+    /// The lists of its replies that are read, each to its bound, by the keys that hold them.
+    static const Enterprise::Outside::ListBounds& ReplyBounds();
+
     void GetRankings(const Enterprise::TaskFeedback<std::string>& feedback);
     void ClaimTournamentReward(const std::vector<std::string>& tournamentIds,
                                const Enterprise::TaskFeedback<std::string>& feedback);
