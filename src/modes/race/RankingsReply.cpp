@@ -59,13 +59,14 @@ struct Rows {
 };
 
 /// The claims of a reply, or a single one, which counts as a list of one; no more are read than the game can tell
-/// from those it paid.
+/// from those it paid. Anything else in their place is a claim that was refused: the week waits for one that it can
+/// pay, rather than passing for a reply that names none.
 template <class T>
 struct ClaimsOfAReply {
     static void Write(Json::Writer& writer, const T& claims) { Json::Form<T>::Write(writer, claims); }
     static T Read(const Json::Value& value) {
         if (value.IsNull()) return std::nullopt;
-        if (!value.IsObject()) {
+        if (value.IsArray()) {
             const Json::Detail::ListBound bound(RankingsClient::MostClaimsOfAReply);
             return Json::RefusingInPlace<typename T::value_type>::Read(value);
         }
@@ -105,7 +106,14 @@ JSON_KEYS(RankingsReply) {
 }
 
 RankingsReply RankingsReply::Read(std::string_view text) {
-    return Json::ReadOutsideReply<RankingsReply>(text, "The rankings' reply", RankingsClient::ReplyBounds());
+    constexpr std::string_view What = "The rankings' reply";
+    auto reply = Json::ReadOutsideReply<std::optional<RankingsReply>>(text, What, RankingsClient::ReplyBounds());
+    if (!reply) {
+        const Engine::FormatError none("The reply is null");
+        Outside::Refuse(What, none);
+        throw none;
+    }
+    return std::move(*reply);
 }
 
 } // namespace Korvalen::Brisklane

@@ -249,15 +249,17 @@ void WeeklyRacingManager::SetRewardToClaim(const std::optional<WeeklyRacingClaim
     if (!waitsForReward || !paid) return;
     // A stale or replayed reply may name a tournament that was paid and confirmed: it is owed nothing more. A claim
     // that was refused (told of as it was read) is passed over for the next.
-    bool refused = false;
+    bool refused = false, read = false;
     for (const std::optional<WeeklyRacingRewardClaimSent>& claim : claims.value_or(WeeklyRacingClaimsSent())) {
         refused = refused || !claim;
+        read = read || claim;
         if (!claim || std::ranges::find(*paid, claim->TournamentId) != paid->end()) continue;
         SetRewardToClaim(claim->Claim());
         return SetRewardState(WeeklyRacingRewardState::GiveReward);
     }
-    // Claims that could none of them be read are left for the backend to send again, sound: the week waits for them.
-    if (refused || state != WeeklyRacingRewardState::FetchReward) return;
+    // Claims of which none could be read are left for the backend to send again, sound: the week waits for them. One
+    // that it can read and has paid tells that the backend knows the week settled.
+    if ((refused && !read) || state != WeeklyRacingRewardState::FetchReward) return;
     SetRewardState(WeeklyRacingRewardState::Idle);
     StartNextTournament();
 }

@@ -155,6 +155,92 @@ TEST_F(RaceRankingsTest, ABrokenRowIsToldOfByItsStartHoweverLongItsTexts) {
     Enterprise::BqLogger::SetTrackingManager(nullptr);
 }
 
+// Each list of the rankings in each shape that a server may send, and each number at its edges: the rows that can be
+// shown are, each player once, in the server's order, and each one passed over is told of with its place.
+TEST_F(RaceRankingsTest, EachRankingInEachShapeListsTheRowsThatCanServeAndTellsOfTheRest) {
+    struct Case {
+        const char* Name;
+        std::string Rows;
+        std::vector<std::string> Kept;
+        std::size_t Reports;
+    };
+    const auto row = [](const char* id, std::string_view points, std::string_view place) {
+        return fmt::format(R"({{"id": "{}", "n": "{}", "cc": "GB", "ps": {}, "p": {}}})", id, id, points, place);
+    };
+    const std::string a = row("a", "90", "1"), b = row("b", "50", "2");
+    const Case cases[] = {
+        {"emptied", "[]", {}, 0},
+        {"cut to one", "[" + a + "]", {"a 90 at 1"}, 0},
+        {"missing an entry", "[" + a + ", " + row("c", "10", "3") + "]", {"a 90 at 1", "c 10 at 3"}, 0},
+        {"holding a player twice", "[" + a + ", " + a + ", " + b + "]", {"a 90 at 1", "b 50 at 2"}, 1},
+        {"holding a null", "[" + a + ", null, " + b + "]", {"a 90 at 1", "b 50 at 2"}, 1},
+        {"holding what no row is", "[" + a + R"(, "a", 7, [], {"rank": 2}, )" + b + "]", {"a 90 at 1", "b 50 at 2"}, 4},
+        {"a row without a name", "[" + a + R"(, {"id": "x", "ps": 5, "p": 2}])", {"a 90 at 1"}, 1},
+        {"null", "null", {}, 0},
+        {"no list", R"("rows")", {}, 1},
+        {"points at none", "[" + row("a", "0", "1") + "]", {"a 0 at 1"}, 0},
+        {"points at the most", "[" + row("a", "9223372036854775807", "1") + "]", {"a 9223372036854775807 at 1"}, 0},
+        {"points below none", "[" + row("a", "-1", "1") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"points past the most", "[" + row("a", "9223372036854775808", "1") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"points with a fraction", "[" + row("a", "1.5", "1") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"points in quotes", "[" + row("a", R"("90")", "1") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"a place of 0", "[" + row("a", "90", "0") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"a place at the most", "[" + row("a", "90", "9223372036854775807") + "]", {"a 90 at 9223372036854775807"}, 0},
+        {"a place below none", "[" + row("a", "90", "-1") + ", " + b + "]", {"b 50 at 2"}, 1},
+    };
+    for (const Case& test : cases) {
+        Reports.clear();
+        Rankings.OnGetFinish(fmt::format(R"({{"rM": {{"ALL_TIME": {{"gP": 12, "g": {}}}}}}})", test.Rows));
+        std::vector<std::string> kept;
+        for (const PlayerRanking& ranking : Rankings.GetRankings(PlayerRankingType::Global))
+            kept.push_back(fmt::format("{} {} at {}", ranking.Name->Letters(), ranking.Points, ranking.Rank));
+        EXPECT_EQ(kept, test.Kept) << test.Name;
+        EXPECT_EQ(Reports.size(), test.Reports) << test.Name << ": " << testing::PrintToString(Reports);
+        EXPECT_EQ(Rankings.GlobalPercentage, 12) << test.Name << ": the share beside the list stands";
+    }
+
+    // The player's share at its edges; one outside 0 to 100, or of another form, shows none and is told of.
+    const std::pair<const char*, double> shares[] = {{"0", 0},    {"100", 100}, {"0.1", 0.1}, {"100.5", 0},
+                                                     {"-0.0", 0}, {"-1", 0},    {"1e309", 0}, {R"("12")", 0},
+                                                     {"null", 0}, {"[12]", 0}};
+    for (const auto& [share, kept] : shares) {
+        Reports.clear();
+        Rankings.OnGetFinish(fmt::format(R"({{"rM": {{"WEEKLY": {{"gP": {}, "g": [{}]}}}}}})", share, a));
+        EXPECT_EQ(Rankings.WeeklyPercentage, kept) << share;
+        EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Weekly).size(), 1u) << share;
+        const bool told = kept == 0 && std::string_view(share) != "0" && std::string_view(share) != "null";
+        EXPECT_EQ(Reports.size(), told ? 1u : 0u) << share << ": " << testing::PrintToString(Reports);
+    }
+}
+
+// A reply that is no rankings document is no answer: the rankings kept stay, the screen is told that none came, and
+// a finished week that waits for its reward goes on waiting, where a reply of another shape once settled the week as
+// one that named no reward, and its prize was never paid.
+TEST_F(RaceRankingsTest, AReplyThatIsNoRankingsDocumentKeepsWhatWasThereAndSettlesNoWeek) {
+    Configure(Tournament("w2", -1, 100), "null");
+    Rankings.OnGetFinish(
+        fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{}]}}}}}})", R"({"id": "a", "n": "Ana", "ps": 90, "p": 1})"));
+    ASSERT_EQ(Rankings.GetRankings(PlayerRankingType::Global).size(), 1u);
+    for (const char* reply : {"[]", R"(["rRs"])", R"("rankings")", "12", "null"}) {
+        Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+        Completions.clear();
+        Reports.clear();
+        Rankings.OnGetFinish(reply);
+        ASSERT_EQ(Completions.size(), 1u) << reply;
+        EXPECT_FALSE(Completions[0]) << reply << ": no rankings came";
+        EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Global).size(), 1u) << reply;
+        EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << reply;
+        EXPECT_EQ(Reports.size(), 1u) << reply;
+    }
+    // A rankings document whose lists and claims are of no form that they take lists nobody, and the week waits.
+    Reports.clear();
+    Rankings.OnGetFinish(R"({"rM": 7, "rRs": "w1"})");
+    ASSERT_TRUE(Completions.back());
+    EXPECT_TRUE(Completions.back()->empty());
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward);
+    EXPECT_EQ(Reports.size(), 2u);
+}
+
 TEST_F(RaceRankingsTest, TheCooldownHoldsOnlyWhileNothingChanged) {
     Configure(Tournament("w1", -1, 100), "null", 30);
     EXPECT_FALSE(Rankings.IsOnCooldown()) << "nothing is kept yet";
@@ -318,6 +404,77 @@ TEST_F(RaceRankingsTest, AClaimsPrizeOfAnotherFormWithoutAnAmountOrOfNothingPays
         const auto saved = WeeklyRacingRewardClaim::ReadKept(stored, "The saved claim");
         ASSERT_EQ(Need(saved).Rewards.size(), 1u) << stored;
         EXPECT_EQ(saved->Rewards[0]->Amount, 500) << stored;
+    }
+}
+
+// The claims of a reply in each shape that a server may send, as a finished week that waits for its reward meets
+// them: the first claim that can be paid is taken, past any that cannot, and once paid it is never paid again; claims
+// that none can be paid leave the week waiting for a sound one, and only a reply that names none settles it without.
+TEST_F(RaceRankingsTest, EachListOfClaimsInEachShapePaysTheFirstThatCanBePaidOnceAndNoneWithoutItsRace) {
+    WiredPlayer player(Persistence(), Timing());
+    Weekly.CurrencyManager = &player.Currencies;
+    const auto diamonds = [&] { return player.Currencies.CurrencyState()->GetBalance("diamond"); };
+    Configure(Tournament("w2", -1, 100), "null");
+    const auto claim = [](const char* id, std::string_view prizes) {
+        return fmt::format(R"({{"tId": "{}", "t": 1, "tCP": 10, "pRs": {}}})", id, prizes);
+    };
+    const std::string w1 = claim("w1", R"([{"v": "diamond", "a": 50}])");
+    struct Case {
+        const char* Name;
+        std::string Claims;
+        /// The state that the reply leaves the week in, and the diamonds that it pays.
+        WeeklyRacingRewardState State;
+        int Paid;
+        std::size_t Reports;
+    };
+    using State = WeeklyRacingRewardState;
+    const std::string capped = fmt::format(R"([{{"v": "diamond", "a": {}}}])", Enterprise::Outside::Cap);
+    const Case cases[] = {
+        {"emptied", "[]", State::Idle, 0, 0},
+        {"null", "null", State::Idle, 0, 0},
+        {"cut to one", "[" + w1 + "]", State::Idle, 50, 0},
+        {"as a claim alone", w1, State::Idle, 50, 0},
+        {"twice", "[" + w1 + ", " + w1 + "]", State::Idle, 50, 0},
+        {"behind one without its race", R"([{"t": 1, "pRs": [{"v": "diamond", "a": 900}]}, )" + w1 + "]", State::Idle,
+         50, 1},
+        {"behind a null", "[null, " + w1 + "]", State::Idle, 50, 1},
+        {"behind what no claim is", R"([7, "w3", [], )" + w1 + "]", State::Idle, 50, 3},
+        {"none but one without its race", R"([{"pRs": [{"v": "diamond", "a": 900}]}])", State::FetchReward, 0, 1},
+        {"none but a null", "[null]", State::FetchReward, 0, 1},
+        {"no list", R"("w1")", State::FetchReward, 0, 1},
+        {"a claim of no prize", "[" + claim("w1", "[]") + "]", State::Idle, 0, 0},
+        {"prizes null", "[" + claim("w1", "null") + "]", State::Idle, 0, 0},
+        {"a prize twice", "[" + claim("w1", R"([{"v": "diamond", "a": 5}, {"v": "diamond", "a": 5}])") + "]",
+         State::Idle, 10, 0},
+        {"a prize null", "[" + claim("w1", R"([null, {"v": "diamond", "a": 5}])") + "]", State::Idle, 5, 1},
+        {"a prize the game lacks", "[" + claim("w1", R"([{"v": "gems", "a": 5}, {"v": "diamond", "a": 5}])") + "]",
+         State::Idle, 5, 1},
+        {"a prize of 1", "[" + claim("w1", R"([{"v": "diamond", "a": 1}])") + "]", State::Idle, 1, 0},
+        {"a prize at the cap", "[" + claim("w1", capped) + "]", State::Idle, Enterprise::Outside::Cap, 0},
+        {"a prize past the cap",
+         "[" + claim("w1", fmt::format(R"([{{"v": "diamond", "a": {}}}])", Enterprise::Outside::Cap + 1)) + "]",
+         State::Idle, 0, 1},
+        {"a prize of 0", "[" + claim("w1", R"([{"v": "diamond", "a": 0}])") + "]", State::Idle, 0, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        UserPrefs::Remove(WeeklyRacingManager::PaidTournamentsKey);
+        UserPrefs::Remove("StoredKeys.Copy." + std::string(WeeklyRacingManager::PaidTournamentsKey));
+        const int before = diamonds();
+        Weekly.SetRewardToClaim(std::shared_ptr<WeeklyRacingRewardClaim>());
+        Weekly.SetRewardState(State::FetchReward);
+        Reports.clear();
+        // The reply, and the same reply again, as a server that has not yet taken the confirmation sends it.
+        for (int reply = 0; reply < 2; ++reply) {
+            if (Weekly.RewardState() != State::FetchReward) Weekly.SetRewardState(State::FetchReward);
+            Weekly.SetRewardToClaim(Sent(test.Claims));
+            Weekly.GiveReward();
+            Weekly.OnPostFinish("{}");
+        }
+        EXPECT_EQ(Weekly.RewardState(), test.State);
+        // A balance stops at the cap.
+        EXPECT_EQ(diamonds() - before, std::min(before + test.Paid, Enterprise::Outside::Cap) - before);
+        EXPECT_EQ(Reports.size(), 2 * test.Reports) << testing::PrintToString(Reports);
     }
 }
 
