@@ -1,7 +1,7 @@
 # The digging event as a veteran meets it from home on the cycle's day 14: the board's first level, dug on its free
 # tokens over two visits, the gold that the tiles hide, and the chest that finding the level's artifact opens, which
-# also pays what the tiles left undug hid. It all reaches the balance once; home, the background, a relaunch and the
-# board opened again pay nothing more.
+# also pays what the tiles left undug hid. It all reaches the balance once, each prize paid where the board pays it;
+# home, the background, a relaunch and the board opened again pay nothing more.
 source "$(dirname "$0")/support/paid.bash"
 watched+=(currency.token)
 board='tap OpenDiggingEvent
@@ -14,6 +14,7 @@ $greeted
 $(print_watched)
 $board
 expect digging-event.level == 1
+ledger open
 $(for row in 0 1 2 3; do for column in 0 1 2 3; do echo "print text.Grid/Tile$row-$column/Prize/Amount"; done; done)
 tap Grid/Tile0-0/Dirt
 tap Grid/Tile0-1/Dirt
@@ -29,6 +30,9 @@ seconds 1
 print text.RewardDialogState/Panel/Amounts/Single/Amount
 until digging-event.level == 2 within 40
 until digging-event.busy == no within 40
+print ledger.credit
+expect ledger.debit == none
+expect ledger.leave == none
 $(print_watched)
 tap Close
 $back_home
@@ -40,6 +44,14 @@ for amount in $(grep '^text.Grid/Tile.*/Prize/Amount=' digging.out | cut -d= -f2
 chest=$(printed digging.out text.RewardDialogState/Panel/Amounts/Single/Amount)
 paid digging.out currency.bar-gold $((hidden + ${chest//[+,]/}))
 only_paid digging.out currency.bar-gold
+# Each prize was paid at its own place: a tile's where it is collected, the chest's and the undug tiles' where the chest
+# is claimed; nothing was paid elsewhere.
+credits=$(printed digging.out ledger.credit | sed 's/ | /\n/g')
+if ! grep -q ' at DiggingEventManager::CollectTileReward$' <<<"$credits" ||
+    ! grep -q ' at DiggingEventManager::ClaimChest$' <<<"$credits" ||
+    grep -q -v -e ' at DiggingEventManager::CollectTileReward$' -e ' at DiggingEventManager::ClaimChest$' <<<"$credits"; then
+    echo "The board paid past its places: $credits" >&2 && exit 1
+fi
 kept digging.out <<SCRIPT
 $board
 expect digging-event.level == 2

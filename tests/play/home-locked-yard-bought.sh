@@ -1,5 +1,6 @@
-# Home's locked yard sold for money: its tap asks the store once, and once paid the yard is the player's across
-# restarts, with the balances as they were and one purchase noted as delivered; declined, it takes and gives nothing.
+# Home's locked yard sold for money: its tap asks the store once, at the purchase's one place, and once paid the yard is
+# the player's across restarts, with the balances as they were and one purchase noted as delivered; declined, it takes
+# and gives nothing.
 source "$(dirname "$0")/support/shop.bash"
 
 # Without the yards' list home shows the next yard itself, locked, with the button that sells it for money.
@@ -20,9 +21,11 @@ $ledger
 tap Right
 seconds 4
 expect shown.$locked/Body/Offers/UnlockForMoney == yes
+ledger open
 tap $locked/Body/Offers/UnlockForMoney
 seconds 1
 expect button.Accept == yes
+expect ledger.ask == "com.korvalen.brisklane.unlock_lumi at PurchaseHelper::ProcessPurchase"
 tap $1
 seconds 2
 expect button.Accept == no

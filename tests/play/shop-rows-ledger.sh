@@ -1,5 +1,5 @@
-# Each shop row that sells for money keeps its ledger: bought once, it notes one purchase delivered, gives what the row
-# sells and marks what it unlocks, and changes nothing else.
+# Each shop row that sells for money keeps its ledger: its tap asks the store once, at the purchase's one place; bought
+# once, it notes one purchase delivered, gives what the row sells and marks what it unlocks, and changes nothing else.
 source "$(dirname "$0")/support/shop.bash"
 source "$(dirname "$0")/support/prices.bash"
 price_configurations
@@ -36,18 +36,24 @@ while IFS='|' read -r row configuration steps expected; do
 until state == HomeState
 seconds 2
 $(ledger)
+ledger open
 $(way $steps)
 expect button.Accept == yes
+print ledger.ask
 tap Accept
 seconds 3
 expect button.Accept == no
 $(ledger)
 EOS
     ) || { echo "$row: the purchase did not play through" && failed=1 && continue; }
+    asked=$(grep "^ledger.ask=" <<<"$output" | cut -d= -f2-)
+    [[ $asked =~ ^[a-z0-9_.]+\ at\ PurchaseHelper::ProcessPurchase$ ]] ||
+        { echo "$row asked the store \"$asked\", not once at PurchaseHelper::ProcessPurchase" && failed=1; }
     [[ $(changes "$output") == "$expected" ]] ||
         { echo "$row changed \"$(changes "$output")\", not \"$expected\"" && failed=1; }
 done <<ROWS
 pack|money.jsonc|shop $list/Packs/Pack0/Regular/Buy|delivered:0>1 currency.dynamite:1000>1020
+starter|starter.jsonc|shop down $list/Offer/Buy|delivered:0>1 currency.dynamite:1000>1100
 vault|money.jsonc|shop down $list/Offer/Buy|delivered:0>1 currency.bar-gold:100000>101000 currency.diamond:500>515 currency.dynamite:1000>1010
 diamond-vault|money.jsonc|shop down down down down Shop/Canvas/Content/Store/List/Content/Vaults/Diamond/Buy|delivered:0>1 currency.bar-gold:100000>101000 currency.diamond:500>515 currency.dynamite:1000>1010
 mega-sale|money.jsonc|shop down $list/MegaSale/Buy|delivered:0>1 currency.diamond:500>550 owns.yards:3>11 owns.characters:1>22 ads:yes>no

@@ -54,6 +54,8 @@ $claim
 expect token-event.milestone == 1
 expect currency.token == 0
 # Short of tokens: a video's wheel pays some, and back on the screen the gift box acts before the grow button comes.
+# The wheel moves no rung and takes no tokens: the rung's claim alone does, at its place, with one leave and one credit.
+ledger open
 tap WatchVideoFromProgressArea
 until dialog == RewardWatchVideoDialogState
 tap Accept
@@ -70,11 +72,20 @@ until state == TokenEventState within 5
 seconds 2.2
 shot $id-gift.png
 expect currency.token >= 20
+expect ledger.mark.TokenEventProgressionCurrentMilestone == none
+expect ledger.leave == none
+ledger open
 tap ProgressStage
 until dialog == RewardDialogState within 10
 tap RewardDialogState/Dimmer
 until dialog == none
 until token-event.milestone == 2 within 5
+expect ledger.mark.TokenEventProgressionCurrentMilestone == TokenEventManager::ClaimRung
+expect ledger.leave has " at TokenEventManager::ClaimRung"
+expect ledger.leave lacks " | "
+expect ledger.credit has " at TokenEventManager::ClaimRung"
+expect ledger.credit lacks " | "
+expect ledger.debit == none
 tap Close
 until state == HomeState
 # The extraction event's screen opens by itself on the way home, once a week; the player closes it.

@@ -38,8 +38,13 @@ expect currency.dynamite == 60
 tap Right
 until state == YardUnlockState
 shot worlds.png
+ledger open
 tap yard_lumi/ForDynamite
 until currency.dynamite == 0
+# The unlock takes its price at its one place, and gives no currency.
+expect ledger.debit == "dynamite -60 at YardManager::TryUnlockYardWithDynamites"
+expect ledger.credit == none
+expect ledger.leave == none
 until state == HomeState
 until dialog == YardUnlockedDialogState
 seconds 1

@@ -3,6 +3,7 @@
 #include "engine/core/text/Format.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/ActLedger.h"
 #include "foundation/util/OutsideValues.h"
 #include "platform/native/AndroidPluginManager.h"
 #include "platform/native/AppPlugin.h"
@@ -43,6 +44,7 @@ Preferences::Preferences(std::string name) : _name(std::move(name)) {
 }
 
 bool Preferences::CheckAndRemove(const std::string& key) {
+    ActLedger::Write("mark", key);
     Native().Call("remove", {_name, key});
     return _storedValues.erase(key) > 0;
 }
@@ -109,6 +111,7 @@ void Preferences::Set(const std::string& key, double value) {
 
 void Preferences::Set(const std::string& key, const std::string& value) {
     _storedValues[key] = value;
+    ActLedger::Write("mark", key);
     Native().Call("set", {_name, key, value});
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Error.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/ActLedger.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -106,6 +107,7 @@ void DiggingEventManager::MarkLevelFinished() {
 }
 
 std::shared_ptr<DiggingEventRewardData> DiggingEventManager::ClaimChest() {
+    const Enterprise::ActLedger::Place place("DiggingEventManager::ClaimChest");
     const auto level = GetCurrentLevelData();
     if (!level) return nullptr;
     const Engine::KeyValueStore::Step step;
@@ -129,6 +131,7 @@ std::shared_ptr<DiggingEventRewardData> DiggingEventManager::ClaimChest() {
 }
 
 bool DiggingEventManager::CollectTileReward(Tile& tile) {
+    const Enterprise::ActLedger::Place place("DiggingEventManager::CollectTileReward");
     if (!tile.IsGivenType(Tile::TileType::Reward) || !tile.IsBroken() || tile.IsRewardCollected || !tile.Reward)
         return false;
     // What the tiles of a finished level hold is paid with its chest, and only then, also after a relaunch that

@@ -4,6 +4,7 @@
 #include "character/model/CharacterInstance.h"
 #include "config/GameBackendConfiguration.h"
 #include "foundation/localization/L10n.h"
+#include "foundation/util/ActLedger.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
@@ -175,6 +176,7 @@ void YardManager::UnlockYardsFromList(const std::vector<std::string>& yardIds) {
 }
 
 bool YardManager::TryUnlockYardWithDynamites(int yardIndex) {
+    const Enterprise::ActLedger::Place place("YardManager::TryUnlockYardWithDynamites");
     const int price = GetYardDefaultDynamiteUnlockPrice(yardIndex);
     if (CurrencyManager->GetCurrencyAmountDifference(BrskCurrencyManager::DynamiteCurrencyId, price) > 0) return false;
 

@@ -4,6 +4,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
 #include "flow/popups/BrskMasterPopupManager.h"
+#include "foundation/util/ActLedger.h"
 #include "meta/MetaLavaPass.h"
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
@@ -150,6 +151,7 @@ int PurchaseHelper::GetConsumableAmount(const PurchasePack& pack) {
 }
 
 bool PurchaseHelper::ProcessPurchase(const Pack& pack, const std::string& screenId) {
+    const Enterprise::ActLedger::Place place("PurchaseHelper::ProcessPurchase");
     // An event's product is asked of its event here, where every purchase starts, whichever screen sold it.
     if (IapPacks::Instance().IsLavaPass(Need(pack).Id()) && !FloorIsLavaManager->LavaPassOnSale()) return false;
     SharedEventsManager->AddEvent("iap-click", "iap", {}, Need(pack).Id(), {}, {}, screenId, {}, true);

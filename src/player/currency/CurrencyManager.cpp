@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/text/Format.h"
+#include "foundation/util/ActLedger.h"
 #include "foundation/util/OutsideValues.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/analytics/IGcTemplate.h"
@@ -141,6 +142,8 @@ int CurrencyManager::CreditBalance(CurrencyAccount& account, int amount, Way way
     if (amount != 0) {
         account.Credit(amount);
         _areChanges = true;
+        const char* kind = amount > 0 ? "credit" : _paidWith ? "leave" : "debit";
+        Enterprise::ActLedger::Write(kind, account.Id + (amount > 0 ? " +" : " ") + std::to_string(amount));
     }
     if (writeChanges) WriteChanges();
     return amount;

@@ -1,5 +1,6 @@
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 
+#include "data/common/CurrencyTable.h"
 #include "data/rewards/RewardData.h"
 #include "data/shop/IapPacks.h"
 #include "engine/core/Cast.h"
@@ -74,25 +75,43 @@ bool BrskPurchasingManager::DeliverCurrencyPurchase(const IapPack& pack, const G
         return true;
     }
 
-    const std::string& currencyId = Need(pack.CurrencyId);
-    const bool isVault = currencyId == BrskCurrencyManager::DiamondVaultCurrencyId;
-    const int amount = isVault ? 1 : GetCurrencyAmount(gridPack, 0, currencyId);
-    if (amount <= 0) return false;
+    const RewardList contents = ContentsOf(pack, gridPack);
+    if (contents.empty()) return false;
 
     MarkDelivered(transactionId);
-    if (isVault) {
-        VaultManager->AdjustPremiumVaultCount(amount);
-    } else {
-        CurrencyManager->PurchasedCurrency(currencyId, amount, pack.Id, true, true);
+    bool hasVault = false;
+    for (const auto& reward : contents) {
+        if (reward->CurrencyId == BrskCurrencyManager::DiamondVaultCurrencyId) {
+            hasVault = true;
+            VaultManager->AdjustPremiumVaultCount(reward->Amount);
+        } else {
+            CurrencyManager->PurchasedCurrency(reward->CurrencyId, reward->Amount, pack.Id, true, true);
+        }
     }
     SaveAndConfirm(pack, transactionId);
 
-    if (isVault && IsShowing(GameStateManager->ShopState)) ShopScreen->OpenVaultStateAfterDiamondVaultPurchase();
+    if (hasVault && IsShowing(GameStateManager->ShopState)) ShopScreen->OpenVaultStateAfterDiamondVaultPurchase();
     OnPurchaseReward.Raise(&pack);
-    if (showPopup && &pack != Need(IapPacks::Instance().DiamondVault).IapPack()) {
-        EnqueueRewardPopup(pack, {std::make_shared<Reward>(currencyId, amount)});
-    }
+    if (showPopup && &pack != Need(IapPacks::Instance().DiamondVault).IapPack()) EnqueueRewardPopup(pack, contents);
     return true;
+}
+
+RewardList BrskPurchasingManager::ContentsOf(const IapPack& pack, const GridIapPack& gridPack) {
+    const std::string& currencyId = Need(pack.CurrencyId);
+    if (currencyId == BrskCurrencyManager::DiamondVaultCurrencyId) return {std::make_shared<Reward>(currencyId, 1)};
+    if (CurrencyTable::IsValidCurrency(currencyId)) {
+        const int amount = GetCurrencyAmount(gridPack, 0, currencyId);
+        if (amount <= 0) return {};
+        return {std::make_shared<Reward>(currencyId, amount)};
+    }
+    // A starter pack or a special offer is named by its kind, not by a currency: it holds every currency that the
+    // configuration lists in it. What the game has no account for, or a timed event owns, is not the store's to give.
+    RewardList contents;
+    for (const auto& [name, item] : Json::OrEmpty(gridPack.ItemMap)) {
+        if (item.Amount <= 0 || !CurrencyTable::IsValidCurrency(name) || CurrencyTable::IsEventCurrency(name)) continue;
+        contents.push_back(std::make_shared<Reward>(name, item.Amount));
+    }
+    return contents;
 }
 
 bool BrskPurchasingManager::WasDelivered(const std::string& transactionId) const {

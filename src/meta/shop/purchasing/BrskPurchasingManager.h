@@ -77,6 +77,9 @@ public:
     /// Queues the dialogs that show what a bundle, or the infinite save-me, brought.
     void ShowRewardPopups(const std::string& iapId);
 
+    /// What a currency pack gives: its currency's amount, or for an offer (a starter pack, a special offer) every
+    /// currency that the configuration lists in it; empty where it gives nothing.
+    static RewardList ContentsOf(const IapPack& pack, const GridIapPack& gridPack);
     static int GetCurrencyAmount(const GridIapPack& gridPack, int defaultAmount, std::string_view currencyId);
     static std::optional<int> GetCurrencyAmount(const GridIapPack& gridPack, std::string_view currencyId);
     /// The yard that the pack unlocks or builds, or -1.

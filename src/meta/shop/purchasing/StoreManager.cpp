@@ -1,6 +1,7 @@
 #include "meta/shop/purchasing/StoreManager.h"
 
 #include "data/shop/IapPacks.h"
+#include "foundation/util/ActLedger.h"
 #include "meta/shop/purchasing/PurchasingManager.h"
 
 namespace Korvalen::Enterprise {
@@ -29,13 +30,13 @@ const std::vector<StoreLoadingIapPack>& StoreManager::StoreLoadingIapPacks() {
 void StoreManager::StartBuying(const StoreIapPack& pack, std::string screenId, const std::optional<std::string>& typeId,
                                const JSONNode& configuration) {
     _started = StartedPurchase{pack.Id, std::move(screenId)};
+    ActLedger::Write("ask", pack.Id);
     AskStoreToBuy(pack, typeId, configuration);
 }
 
-void StoreManager::OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,
+void StoreManager::OnBuyComplete(const std::string& iapId, const std::string& transactionId,
                                  const std::string& currencyId, const std::string& payload) {
     PurchasingManager->RewardPurchase(iapId, {.TransactionId = transactionId,
-                                              .Price = price,
                                               .CurrencyId = currencyId,
                                               .Payload = payload,
                                               .PlayerIsBuying = _started.has_value()});
@@ -54,6 +55,12 @@ void StoreManager::OnBuyCancel(const std::string& iapId) {
 }
 
 void StoreManager::OnBuyError(const std::string& iapId) {
+    EndStartedPurchase(PurchaseStep::Failed, iapId, OnBuyErrorAction);
+}
+
+void StoreManager::OnBuyRefused() {
+    if (!_started) return;
+    const std::string iapId = _started->IapId;
     EndStartedPurchase(PurchaseStep::Failed, iapId, OnBuyErrorAction);
 }
 
