@@ -85,7 +85,10 @@ JSON_KEYS(RankingRowSent) {
     keys.Add("cc", &RankingRowSent::CountryCode);
     keys.AddAs<Standing>("ps", &RankingRowSent::Points);
     keys.AddAs<Standing>("p", &RankingRowSent::Place);
-    keys.Needs("a place from 1", [](const RankingRowSent& row) { return row.Place >= 1; });
+    // A ranking of more players than a billion is none that a server keeps, and its screen has room for no longer
+    // place.
+    keys.Needs("a place from 1 to a billion",
+               [](const RankingRowSent& row) { return row.Place >= 1 && row.Place <= Outside::Cap; });
 }
 
 JSON_KEYS(RankingsOfAPeriod) {

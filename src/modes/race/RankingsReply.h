@@ -13,7 +13,7 @@
 namespace Korvalen::Brisklane {
 
 /// One row of a ranking as the rankings endpoint sends it: a player named (empty or null for one who chose no name), at
-/// a place from 1, with points.
+/// a place from 1 to a billion (`Outside::Cap`), with points.
 struct RankingRowSent {
     Json::Text Id;
     Json::Text Name;

@@ -185,7 +185,12 @@ TEST_F(RaceRankingsTest, EachRankingInEachShapeListsTheRowsThatCanServeAndTellsO
         {"points with a fraction", "[" + row("a", "1.5", "1") + ", " + b + "]", {"b 50 at 2"}, 1},
         {"points in quotes", "[" + row("a", R"("90")", "1") + ", " + b + "]", {"b 50 at 2"}, 1},
         {"a place of 0", "[" + row("a", "90", "0") + ", " + b + "]", {"b 50 at 2"}, 1},
-        {"a place at the most", "[" + row("a", "90", "9223372036854775807") + "]", {"a 90 at 9223372036854775807"}, 0},
+        {"a place at the most", "[" + row("a", "90", "1000000000") + "]", {"a 90 at 1000000000"}, 0},
+        {"a place past the most", "[" + row("a", "90", "1000000001") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"a place at the most of a number",
+         "[" + row("a", "90", "9223372036854775807") + ", " + b + "]",
+         {"b 50 at 2"},
+         1},
         {"a place below none", "[" + row("a", "90", "-1") + ", " + b + "]", {"b 50 at 2"}, 1},
     };
     for (const Case& test : cases) {
@@ -193,7 +198,8 @@ TEST_F(RaceRankingsTest, EachRankingInEachShapeListsTheRowsThatCanServeAndTellsO
         Rankings.OnGetFinish(fmt::format(R"({{"rM": {{"ALL_TIME": {{"gP": 12, "g": {}}}}}}})", test.Rows));
         std::vector<std::string> kept;
         for (const PlayerRanking& ranking : Rankings.GetRankings(PlayerRankingType::Global))
-            kept.push_back(fmt::format("{} {} at {}", ranking.Name->Letters(), ranking.Points, ranking.Rank));
+            kept.push_back(fmt::format("{} {} at {}", ranking.Name ? ranking.Name->Letters() : "(no name)",
+                                       ranking.Points, ranking.Rank));
         EXPECT_EQ(kept, test.Kept) << test.Name;
         EXPECT_EQ(Reports.size(), test.Reports) << test.Name << ": " << testing::PrintToString(Reports);
         EXPECT_EQ(Rankings.GlobalPercentage, 12) << test.Name << ": the share beside the list stands";
