@@ -2,28 +2,56 @@
 
 #include "engine/core/time/Calendar.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/json/TreeForms.h"
 #include "foundation/util/OutsideValues.h"
 #include "modes/rest/ApiClient.h"
 #include "player/currency/PlayerBalances.h"
+
+#include <limits>
 
 namespace Korvalen::Brisklane {
 
 namespace {
 
-/// A scalar as the tree that older games kept these records in wrote it: in quotes, a number among them. In what the
-/// game kept, a number written as a text is read as the number that it holds; from outside it stays a text, which a
-/// number's form refuses.
-Json::Value Unquoted(const Json::Value& value) {
-    if (!value.IsString() || !Json::Detail::ReadingKept()) return value;
-    return Json::ReadKept<Json::Value>(value.AsString(), "A number that an older game kept in quotes");
+/// The whole number that `value` writes, from `least` to `most`. The tree that older games kept these records in wrote
+/// every scalar in quotes, a number among them: in what the game kept, a number written as a text is read as the number
+/// that it holds (`Json::InText`); from outside it stays a text, which a number's form refuses.
+std::int64_t WholeNumber(const Json::Value& value, std::int64_t least, std::int64_t most) {
+    if (value.IsString() && Json::Detail::ReadingKept()) return Json::InText::Detail::WholeNumber(value, least, most);
+    return value.AsInteger(least, most);
 }
 
-/// A signed whole number that neither pays nor counts: a tier, known by its number.
+constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+
+/// A tier, known by its number, which neither pays nor counts: the dialogs look a tier up by it and analytics are told
+/// it. One of another form is read as 0, reported, while its tier or claim stands, as it pays what it pays all the
+/// same.
 template <class T>
-struct KeptSigned {
+struct TierNumber {
     static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Json::Writer& writer, T value) { Json::Form<T>::Write(writer, value); }
-    static T Read(const Json::Value& value) { return Json::Form<T>::Read(Unquoted(value)); }
+    static T Read(const Json::Value& value) {
+        T tier = 0;
+        Json::Detail::KeepUnlessRefused(tier, [&] {
+            return static_cast<T>(WholeNumber(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        });
+        return tier;
+    }
+    static T Absent() { return 0; }
+};
+
+/// The tournament that a claim pays for, by its id: a claim without one is no claim of any race, and is refused. A
+/// claim that an older game kept with an id past an id's bound is paid once all the same, and never remembered.
+template <class T>
+struct ClaimsRace {
+    static constexpr bool IsRequired = true;
+    static void Write(Json::Writer& writer, const T& value) { Json::Form<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) {
+        const std::string& id = value.AsString();
+        if (id.empty()) throw Outside::RefusedError("The claim names no tournament");
+        return id;
+    }
 };
 
 /// What a prize pays: at least 1, since a prize of 0 would show "0" for a place that the race ranks, and within the
@@ -34,7 +62,9 @@ struct PrizeAmount {
     static constexpr bool SaysWhatItsNumbersAre = true;
     static void Write(Json::Writer& writer, T value) { Json::Form<T>::Write(writer, value); }
     static T Read(const Json::Value& value) {
-        return static_cast<T>(Outside::Paid(Json::Detail::AmountOf(Unquoted(value), "an amount"), "The prize"));
+        const bool quoted = value.IsString() && Json::Detail::ReadingKept();
+        return static_cast<T>(Outside::Paid(
+            quoted ? WholeNumber(value, 0, Outside::Cap) : Json::Detail::AmountOf(value, "an amount"), "The prize"));
     }
 };
 
@@ -62,7 +92,7 @@ struct PercentOfPlayers {
         T share = 0;
         if (value.IsNull()) return share;
         Json::Detail::KeepUnlessRefused(share, [&] {
-            const std::int64_t percent = Json::Form<std::int64_t>::Read(Unquoted(value));
+            const std::int64_t percent = WholeNumber(value, Least, Most);
             if (percent < 1 || percent > 100)
                 throw Outside::RefusedError("The share of players {} is outside 1 to 100", percent);
             return static_cast<T>(percent);
@@ -77,7 +107,7 @@ template <class T>
 struct UnixMoment {
     static void Write(Json::Writer& writer, const DateTime& value) { writer.Integer(value.ToUnixMilliseconds()); }
     static DateTime Read(const Json::Value& value) {
-        const std::int64_t milliseconds = Json::Form<std::int64_t>::Read(Unquoted(value));
+        const std::int64_t milliseconds = WholeNumber(value, Least, Most);
         const auto date = Engine::Calendar::FromUnixMilliseconds(milliseconds);
         if (!date) throw Outside::RefusedError("{} is no date", milliseconds);
         return *date;
@@ -181,8 +211,8 @@ struct KeptClaim {
 };
 
 JSON_KEYS(KeptClaim) {
-    keys.Add("tId", &KeptClaim::TournamentId);
-    keys.AddAs<KeptSigned>("t", &KeptClaim::Tier);
+    keys.AddAs<ClaimsRace>("tId", &KeptClaim::TournamentId);
+    keys.AddAs<TierNumber>("t", &KeptClaim::Tier);
     keys.AddAs<PercentOfPlayers>("tP", &KeptClaim::TierPercentage);
     keys.AddAs<Prizes<ClaimPrize>::Form>("pRs", &KeptClaim::Rewards);
     keys.AddAs<Prizes<TierPrize>::Form>("rs", &KeptClaim::OlderRewards);
@@ -199,7 +229,7 @@ int ShareOfPlayers(std::int64_t percent, std::string_view source) {
 }
 
 JSON_KEYS(WeeklyRacingRewardTier) {
-    keys.AddAs<KeptSigned>("t", &WeeklyRacingRewardTier::Tier);
+    keys.AddAs<TierNumber>("t", &WeeklyRacingRewardTier::Tier);
     keys.AddAs<PercentOfPlayers>("tCP", &WeeklyRacingRewardTier::TierPercentage);
     keys.AddAs<Prizes<TierPrize>::Form>("rs", &WeeklyRacingRewardTier::Rewards);
 }
@@ -230,7 +260,7 @@ std::string WeeklyRacingConfig::Write() const {
 
 JSON_KEYS(WeeklyRacingRewardClaim) {
     keys.Add("tId", &WeeklyRacingRewardClaim::TournamentId);
-    keys.AddAs<KeptSigned>("t", &WeeklyRacingRewardClaim::Tier);
+    keys.AddAs<TierNumber>("t", &WeeklyRacingRewardClaim::Tier);
     keys.AddAs<PercentOfPlayers>("tP", &WeeklyRacingRewardClaim::TierPercentage);
     keys.AddAs<Prizes<ClaimPrize>::Form>("pRs", &WeeklyRacingRewardClaim::Rewards);
 }
@@ -243,7 +273,8 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingRewardClaim::ReadKept(std::
     } catch (const Engine::FormatError&) {
         return nullptr; // told of by the door
     }
-    if (!read) return nullptr;
+    // A claim that names no tournament was told of as it was read: it pays no race.
+    if (!read || read->TournamentId.empty()) return nullptr;
     auto claim = std::make_shared<WeeklyRacingRewardClaim>();
     claim->TournamentId = std::move(read->TournamentId);
     claim->Tier = read->Tier;
@@ -260,7 +291,7 @@ std::string WeeklyRacingRewardClaim::Write() const {
 // The id is kept among those paid, and compared with every later reply's: a claim of one of no sense is refused.
 JSON_KEYS(WeeklyRacingRewardClaimSent) {
     keys.AddAs<Json::Id>("tId", &WeeklyRacingRewardClaimSent::TournamentId);
-    keys.AddAs<Json::Signed>("t", &WeeklyRacingRewardClaimSent::Tier);
+    keys.AddAs<TierNumber>("t", &WeeklyRacingRewardClaimSent::Tier);
     keys.AddAs<PercentOfPlayers>("tCP", &WeeklyRacingRewardClaimSent::TierPercentage);
     keys.AddAs<Prizes<ClaimPrize>::Form>("pRs", &WeeklyRacingRewardClaimSent::Rewards);
     keys.AddAs<Prizes<TierPrize>::Form>("rs", &WeeklyRacingRewardClaimSent::OlderRewards);

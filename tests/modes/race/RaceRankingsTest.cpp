@@ -614,6 +614,101 @@ TEST_F(RaceRankingsTest, ASavedTournamentWithDatesOffTheCalendarIsOverUntilTheNe
     EXPECT_GT(Weekly.ActiveWeeklyRacingConfig()->EndDate, Engine::Clock::UtcNow()) << "the document's own dates";
 }
 
+// The week's copy of its tournament and its claim as the game kept them, in each shape that a damaged store or an older
+// game leaves: what the race yard's dialogs show and pay keeps every tier and prize that can serve, each one passed
+// over is told of, and a copy that is no record at all is none.
+TEST_F(RaceRankingsTest, EachStoredCopyOfTheWeekInEachShapeKeepsWhatCanServe) {
+    const auto tiers = [](const std::string& text) {
+        const auto config = WeeklyRacingConfig::ReadKept(text, "The stored tournament");
+        if (!config) return std::string("none");
+        std::vector<std::string> read;
+        for (const WeeklyRacingRewardTier& tier : config->RewardTiers) {
+            std::vector<std::string> prizes;
+            for (const auto& prize : tier.Rewards)
+                prizes.push_back(fmt::format("{} {}", prize->Amount, prize->CurrencyId));
+            read.push_back(fmt::format("{} at {}%: {}", tier.Tier, tier.TierPercentage, fmt::join(prizes, ", ")));
+        }
+        return fmt::format("{}", fmt::join(read, " | "));
+    };
+    const std::string tier = R"({"t": 0, "tCP": 5, "rs": [{"c": "diamond", "a": 3}]})";
+    const auto tournament = [](std::string_view groups) {
+        return fmt::format(R"({{"id": "w1", "sD": 0, "eD": 1900000000000, "rGs": {}}})", groups);
+    };
+    const std::tuple<const char*, std::string, const char*, std::size_t> cases[] = {
+        {"tiers emptied", tournament("[]"), "", 0},
+        {"tiers cut to one", tournament("[" + tier + "]"), "0 at 5%: 3 diamond", 0},
+        {"tiers null", tournament("null"), "", 0},
+        {"a tier twice", tournament("[" + tier + ", " + tier + "]"), "0 at 5%: 3 diamond | 0 at 5%: 3 diamond", 0},
+        {"a tier null", tournament("[null, " + tier + "]"), "0 at 5%: 3 diamond", 1},
+        {"a tier that is none", tournament(R"(["x", 4, )" + tier + "]"), "0 at 5%: 3 diamond", 2},
+        {"prizes emptied", tournament(R"([{"t": 1, "tCP": 5, "rs": []}])"), "1 at 5%: ", 0},
+        {"a prize null", tournament(R"([{"t": 1, "tCP": 5, "rs": [null, {"c": "diamond", "a": 3}]}])"),
+         "1 at 5%: 3 diamond", 1},
+        {"a prize the game lacks", tournament(R"([{"t": 1, "tCP": 5, "rs": [{"c": "gems", "a": 3}]}])"),
+         "1 at 5%: ", 1},
+        {"a prize at the cap", tournament(R"([{"t": 1, "tCP": 5, "rs": [{"c": "diamond", "a": 1000000000}]}])"),
+         "1 at 5%: 1000000000 diamond", 0},
+        {"a prize past the cap", tournament(R"([{"t": 1, "tCP": 5, "rs": [{"c": "diamond", "a": 1000000001}]}])"),
+         "1 at 5%: ", 1},
+        {"a tier of no number", tournament(R"([{"t": "first", "tCP": 5, "rs": []}])"), "0 at 5%: ", 1},
+        {"a share past 100", tournament(R"([{"t": 1, "tCP": 101, "rs": []}])"), "1 at 0%: ", 1},
+        {"as an older game kept it",
+         R"({"id": "w1", "sD": "0", "eD": "1900000000000", "rGs": [{"t": "1", "tCP": "5",)"
+         R"( "rs": [{"c": "diamond", "a": "3"}]}]})",
+         "1 at 5%: 3 diamond", 0},
+        {"no record", "[]", "none", 1},
+        {"a number", "7", "none", 1},
+        {"null", "null", "none", 0},
+    };
+    for (const auto& [name, text, kept, reports] : cases) {
+        Reports.clear();
+        EXPECT_EQ(tiers(text), kept) << name;
+        EXPECT_EQ(Reports.size(), reports) << name << ": " << testing::PrintToString(Reports);
+    }
+
+    const auto claim = [](const std::string& text) {
+        const auto read = WeeklyRacingRewardClaim::ReadKept(text, "The stored claim");
+        if (!read) return std::string("none");
+        std::vector<std::string> prizes;
+        for (const auto& prize : read->Rewards)
+            prizes.push_back(fmt::format("{} {}", prize->Amount, prize->CurrencyId));
+        return fmt::format("{} tier {}: {}", read->TournamentId, read->Tier, fmt::join(prizes, ", "));
+    };
+    const std::tuple<const char*, std::string, const char*, std::size_t> claims[] = {
+        {"without its race", R"({"t": 1, "pRs": [{"v": "diamond", "a": 50}]})", "none", 1},
+        {"of a race of no name", R"({"tId": "", "t": 1, "pRs": [{"v": "diamond", "a": 50}]})", "none", 1},
+        {"prizes emptied", R"({"tId": "w1", "t": 1, "pRs": []})", "w1 tier 1: ", 0},
+        {"a prize twice", R"({"tId": "w1", "t": 1, "pRs": [{"v": "diamond", "a": 5}, {"v": "diamond", "a": 5}]})",
+         "w1 tier 1: 5 diamond, 5 diamond", 0},
+        {"a prize null", R"({"tId": "w1", "t": 1, "pRs": [null, {"v": "diamond", "a": 5}]})", "w1 tier 1: 5 diamond",
+         1},
+        {"a tier of no number", R"({"tId": "w1", "t": [1], "pRs": [{"v": "diamond", "a": 5}]})", "w1 tier 0: 5 diamond",
+         1},
+        {"an amount in quotes, as an older game kept it",
+         R"({"tId": "w1", "t": 1, "pRs": [{"v": "diamond", "a": "5"}]})", "w1 tier 1: 5 diamond", 0},
+        {"an amount in quotes that is none", R"({"tId": "w1", "t": 1, "pRs": [{"v": "diamond", "a": "5x"}]})",
+         "w1 tier 1: ", 1},
+        {"no record", R"(["w1"])", "none", 1},
+    };
+    for (const auto& [name, text, kept, reports] : claims) {
+        Reports.clear();
+        EXPECT_EQ(claim(text), kept) << name;
+        EXPECT_EQ(Reports.size(), reports) << name << ": " << testing::PrintToString(Reports);
+    }
+
+    // A stored claim without its race, due to be paid, pays nothing and lets the week move on.
+    WiredPlayer player(Persistence(), Timing());
+    UserPrefs::SetString(WeeklyRacingManager::RewardToClaimKey, R"({"t": 1, "pRs": [{"v": "diamond", "a": 50}]})");
+    UserPrefs::SetInt(WeeklyRacingManager::RewardStateKey, static_cast<int>(WeeklyRacingRewardState::GiveReward));
+    WeeklyRacingManager relaunched;
+    relaunched.CurrencyManager = &player.Currencies;
+    relaunched.PersistenceManager = &Persistence();
+    const int before = player.Currencies.CurrencyState()->GetBalance("diamond");
+    relaunched.GiveReward();
+    EXPECT_EQ(player.Currencies.CurrencyState()->GetBalance("diamond"), before);
+    EXPECT_EQ(relaunched.RewardState(), WeeklyRacingRewardState::Idle);
+}
+
 TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
     UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, R"(["w0", "w1"])");
     const std::string paid = R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]})";
