@@ -83,7 +83,8 @@ struct PrizeCurrency {
 };
 
 /// A share of the players in percent, which the dialogs show as the top so many: one outside 1 to 100 says nothing,
-/// and is read as none (0), reported, while its tier or claim stands. None sent, or null, is none.
+/// and is read as none (0), reported, while its tier or claim stands. None sent, or null, is none, and so is the 0 that
+/// the game keeps for none.
 template <class T>
 struct PercentOfPlayers {
     static constexpr bool SaysWhatItsNumbersAre = true;
@@ -93,6 +94,7 @@ struct PercentOfPlayers {
         if (value.IsNull()) return share;
         Json::Detail::KeepUnlessRefused(share, [&] {
             const std::int64_t percent = WholeNumber(value, Least, Most);
+            if (percent == 0 && Json::Detail::ReadingKept()) return T(0);
             if (percent < 1 || percent > 100)
                 throw Outside::RefusedError("The share of players {} is outside 1 to 100", percent);
             return static_cast<T>(percent);
