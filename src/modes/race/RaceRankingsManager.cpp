@@ -118,8 +118,8 @@ void RaceRankingsManager::GetPlayerRankingsByType(const std::vector<std::optiona
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (!rows[index]) {
             // Told of with its refusal as it was read; the analytics log keeps where it lay.
-            BqLogger::LogError(fmt::format("QV-13367 - Exception while parsing rank: {0}[{1}], exception: {2}",
-                                           ListOf(type), index, "the row was refused"));
+            BqLogger::LogError(fmt::format("QV-13367 - Exception while parsing rank: {0}, exception: {1}",
+                                           fmt::format("{}[{}]", ListOf(type), index), "the row was refused"));
             continue;
         }
         const RankingRowSent& row = *rows[index];

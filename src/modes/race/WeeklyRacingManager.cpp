@@ -246,23 +246,28 @@ void WeeklyRacingManager::SetRewardToClaim(const std::optional<WeeklyRacingClaim
     const bool waitsForReward = state == WeeklyRacingRewardState::Idle || state == WeeklyRacingRewardState::FetchReward;
     if (!waitsForReward) return;
     MakePaidTournamentsWhole();
-    // A stale or replayed reply may name a tournament that was paid and confirmed: it is owed nothing more. A claim
-    // that was refused (told of as it was read) is passed over for the next. While the list of those paid cannot be
-    // read even so, none is paid.
+    // While the list of those paid cannot be read even so, none is paid.
     const auto paid = PaidTournaments();
-    bool refused = false, read = false;
-    for (const std::optional<WeeklyRacingRewardClaimSent>& claim : claims.value_or(WeeklyRacingClaimsSent())) {
-        refused = refused || !claim;
-        read = read || claim;
-        if (!claim || !paid || std::ranges::find(*paid, claim->TournamentId) != paid->end()) continue;
-        SetRewardToClaim(claim->Claim());
+    if (auto claim = paid ? ParseRewardToClaim(claims.value_or(WeeklyRacingClaimsSent()), *paid) : nullptr) {
+        SetRewardToClaim(std::move(claim));
         return SetRewardState(WeeklyRacingRewardState::GiveReward);
     }
     // Claims of which none could be read are left for the backend to send again, sound: the week waits for them. One
     // that it can read and has paid tells that the backend knows the week settled.
-    if ((refused && !read) || state != WeeklyRacingRewardState::FetchReward) return;
+    const auto isRefused = [](const std::optional<WeeklyRacingRewardClaimSent>& claim) { return !claim; };
+    const bool noneRead = claims && !claims->empty() && std::ranges::all_of(*claims, isRefused);
+    if (noneRead || state != WeeklyRacingRewardState::FetchReward) return;
     SetRewardState(WeeklyRacingRewardState::Idle);
     StartNextTournament();
+}
+
+std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::ParseRewardToClaim(const WeeklyRacingClaimsSent& claims,
+                                                                                 const std::vector<std::string>& paid) {
+    // A stale or replayed reply may name a tournament that was paid and confirmed: it is owed nothing more. A claim
+    // that was refused (told of as it was read) is passed over for the next.
+    for (const std::optional<WeeklyRacingRewardClaimSent>& claim : claims)
+        if (claim && std::ranges::find(paid, claim->TournamentId) == paid.end()) return claim->Claim();
+    return nullptr;
 }
 
 void WeeklyRacingManager::GiveReward() {

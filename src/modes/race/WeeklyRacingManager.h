@@ -112,6 +112,10 @@ public:
     static WeeklyRacingRewardTier ParseWeeklyRacingRewardTier(const Config::RacingRewardGroup& group);
     static std::shared_ptr<Reward> ParseWeeklyRacingReward(const Config::RacingReward& reward);
     static std::shared_ptr<Reward> ParseWeeklyRacingRewardLegacy(const Config::LegacyRacingReward& reward);
+    /// The claim of a reply's to pay: the first of a tournament not among those `paid`, past any that was refused; none
+    /// where there is no such claim.
+    static std::shared_ptr<WeeklyRacingRewardClaim> ParseRewardToClaim(const WeeklyRacingClaimsSent& claims,
+                                                                       const std::vector<std::string>& paid);
 
     /// Reports points that a race earned towards the week's, with the week's balance after them.
     /// Adds points earned in the active race to the player's `total`, and notes that race as theirs.
