@@ -84,6 +84,9 @@ src/states/home/HomeState.Actions.cpp|play/home-locked-yard-bought
 src/ui/home/LockedYardUiController.cpp|play/home-locked-yard-bought
 src/states/shop/ShopState.cpp|play/shop-rows-ledger
 src/ui/shop/OfferCellControllers.cpp|play/shop-rows-ledger
+src/ui/shop/ConsumablePackCellController.cpp|play/shop-rows-ledger
+src/ui/shop/ShopUiController.Vault.cpp|play/shop-rows-ledger
+src/desktop/DataFolder.cpp|unit/desktop play/data-folder
 CASES
 
 # A screen's source runs a few playtests, and each of them opens it.
