@@ -159,6 +159,49 @@ TEST_F(DiggingEventManagerTest, ARelaunchKeepsTheTokensTheBoardAndThePlayersEndI
     EXPECT_EQ(Events("event-start").size(), 1);
 }
 
+// The player's three days run from the moment that they began: a relaunch in the hour that the clocks show twice
+// starts them there, and one after the zone has changed its clocks, there or in another zone, ends them 72 hours on,
+// where the first launch showed their end.
+TEST_F(DiggingEventManagerTest, ThePersonalStartIsTheMomentOfTheMeetingWhateverTheClocksShowSince) {
+    const auto utc = [](int month, int day, int hour, int minute) {
+        return DateTime(2027, month, day, hour, minute, 0, DateTimeKind::Utc);
+    };
+    const struct {
+        const char* Trip;
+        const char *Met, *Relaunched;
+        DateTime MetAt, RelaunchedAt;
+    } cases[] = {
+        // 02:30 of Sydney's second showing, once summer time has ended, relaunched ten minutes later.
+        {"repeated hour", "Australia/Sydney", "Australia/Sydney", utc(4, 3, 16, 30), utc(4, 3, 16, 40)},
+        // Ten in the morning of Berlin's summer time, relaunched in Tokyo after Berlin's clocks have gone back.
+        {"moved after the clocks went back", "Europe/Berlin", "Asia/Tokyo", utc(10, 29, 8, 0), utc(11, 1, 0, 0)},
+        {"stayed while the clocks went back", "Europe/Berlin", "Europe/Berlin", utc(10, 29, 8, 0), utc(11, 1, 0, 0)},
+    };
+    const auto shown = [&] {
+        const auto& config = *Manager->DiggingEventConfig();
+        return config.StartTime.Moment().ToString("o") + " to " + config.EndTime.Moment().ToString("o");
+    };
+    for (const auto& c : cases) {
+        UserPrefs::Clear();
+        Clock::SetZone(c.Met);
+        Clock::Set(c.MetAt);
+        const DateTime windowStart = Clock::Now().Date().AddDays(-1);
+        const std::string schedule = Entry(windowStart, windowStart + TimeSpan::FromDays(10), 3);
+        Launch();
+        Schedule(schedule);
+        ASSERT_TRUE(Enabled()) << c.Trip;
+        const std::string expected = c.MetAt.ToString("o") + " to " + (c.MetAt + TimeSpan::FromDays(3)).ToString("o");
+        EXPECT_EQ(shown(), expected) << c.Trip;
+
+        Clock::SetZone(c.Relaunched);
+        Clock::Set(c.RelaunchedAt);
+        Launch();
+        Schedule(schedule);
+        ASSERT_TRUE(Enabled()) << c.Trip;
+        EXPECT_EQ(shown(), expected) << c.Trip;
+    }
+}
+
 TEST_F(DiggingEventManagerTest, AnEventMetKeepsItsTokensAndBoardAcrossItsSwitchWhereverTheDeviceGoes) {
     // Two of its fortnights, on the device's clock; the second is met a few minutes in, fourteen hours ahead of UTC.
     const DateTime turn(2031, 5, 19, 0, 0, 0);

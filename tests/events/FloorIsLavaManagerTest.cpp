@@ -332,6 +332,40 @@ TEST_F(FloorIsLavaManagerTest, MomentsSavedAsUtcEndWhenTheyEndInAnotherZone) {
     }
 }
 
+// The free runs' cooldown ends at the moment that it was set to, wherever the device goes after it was set and
+// whatever its clocks show: neither a move east nor an end in the hour that the clocks show twice refills the runs
+// sooner, nor a move west later.
+TEST_F(FloorIsLavaManagerTest, TheFreeRunsCooldownEndsAtItsMomentInAnyZone) {
+    const struct {
+        const char *Trip, *Zone, *Then;
+        DateTime From;
+    } cases[] = {
+        {"east", "Etc/GMT-2", "Etc/GMT-9", DateTime(2031, 5, 5, 10, 0, 0, DateTimeKind::Utc)},
+        {"west", "Etc/GMT-2", "Etc/GMT+5", DateTime(2031, 5, 5, 10, 0, 0, DateTimeKind::Utc)},
+        // At half past one of Berlin's summer time, two hours before half past two of its second showing.
+        {"repeated hour", "Europe/Berlin", "Europe/Berlin", DateTime(2031, 10, 25, 23, 30, 0, DateTimeKind::Utc)},
+    };
+    for (const auto& c : cases) {
+        UserPrefs::Clear();
+        Clock::SetZone(c.Zone);
+        Clock::Set(c.From);
+        const std::string entry = Entry({{"sT", std::to_string(Millis(c.From - TimeSpan::FromDays(1)))},
+                                         {"eT", std::to_string(Millis(c.From + TimeSpan::FromDays(20)))}});
+        RelaunchManager(entry);
+        for (int run = 0; run < 3; ++run) Lava().OnRunWithFreeCharacter(*Lava().Allows("run"));
+        const DateTime cooldown = Lava().NextFreeCharacterAttemptsCooldownTime().Moment();
+        ASSERT_EQ(cooldown.ToString("o"), (c.From + TimeSpan::FromHours(2)).ToString("o")) << c.Trip;
+
+        Clock::SetZone(c.Then);
+        RelaunchManager(entry);
+        for (const auto& [at, refilled] : {std::pair{cooldown - TimeSpan::FromMinutes(1), 0}, std::pair{cooldown, 3}}) {
+            Clock::Set(at);
+            Lava().TrySetFreeCharacterAttempts();
+            EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), refilled) << c.Trip << " at " << at.ToString("o");
+        }
+    }
+}
+
 TEST_F(FloorIsLavaManagerTest, WhatIsLeftAtTheEndIsPaidOnceAcrossRelaunches) {
     const std::string schedule = Entry();
     for (const bool eventStaysListed : {true, false}) {

@@ -6,6 +6,7 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/DamagedFields.h"
 #include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
@@ -399,6 +400,57 @@ TEST_F(SevenDaysSignInManagerTest, AGiftMaskThatCannotSayWhatWasTakenCountsEvery
             EXPECT_EQ(Balance("bar-gold"), gold) << key << " " << damaged;
             EXPECT_EQ(Reports.size(), before + 1) << key << " " << damaged;
         }
+    }
+}
+
+// Each field of the stored progress damaged alone, in each shape, costs that field alone and is told: a gift taken is
+// never paid again, whatever was damaged, and the calendar goes on.
+TEST_F(SevenDaysSignInManagerTest, EachFieldOfTheProgressDamagedAloneCostsItselfAndNeverPaysAGiftAgain) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(7)));
+    AwaitPictures();
+    ASSERT_EQ(DayCount(), 1);
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr);
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, true), nullptr);
+    const SevenDaysSignInEventState& taken = *Manager->EventState();
+    const auto quoted = [](const auto& value) { return fmt::format("\"{}\"", value); };
+    const JsonFields sample = {{"id", quoted(taken.EventId)},
+                               {"sT", quoted(taken.StartTime.Moment().ToUnixMilliseconds())},
+                               {"lSD", quoted(taken.SignedInDay.ToText())},
+                               {"dC", quoted(taken.SignInDayCount)},
+                               {"fR", quoted(taken.GetFreeRewardCollectedDaysInByte())},
+                               {"aR", quoted(taken.GetAdRewardCollectedDaysInByte())},
+                               {"lST", quoted(0)}};
+    const std::string sound = taken.ToText();
+    UserPrefs::Preferences().Set("SevenDaysSignInEventState", JsonObject(sample));
+    Launch();
+    ASSERT_EQ(Manager->EventState()->ToText(), sound) << "the sample is the progress as it was stored";
+    for (const DamagedField& field : EachFieldDamaged<KeptSignInState>(sample)) {
+        SCOPED_TRACE(testing::PrintToString(field));
+        UserPrefs::Preferences().Set("SevenDaysSignInEventState", field.Text);
+        const size_t before = Reports.size();
+        ASSERT_NO_THROW(Launch());
+        ASSERT_GE(DayCount(), 1) << "the calendar goes on";
+        // A progress is the calendar's of its id and start: one damaged into another id or another date that reads
+        // as one is another calendar's, which ended, and this one begins afresh.
+        const bool digits =
+            field.Damage->Json && std::regex_match(*field.Damage->Json, std::regex(R"("?-?\d{1,19}"?)"));
+        if ((field.Key == "id" && field.Damage->Json && field.Damage->Json->starts_with("\"") &&
+             *field.Damage->Json != "\"\"") ||
+            (field.Key == "sT" && digits)) {
+            EXPECT_EQ(Manager->EventState()->SignInDayCount, 1) << "another calendar's progress";
+            UserPrefs::Preferences().Set("SevenDaysSignInEventState", sound);
+            continue;
+        }
+        const int gold = Balance("bar-gold");
+        const int dynamite = Balance("dynamite");
+        EXPECT_EQ(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr) << "a gift taken is not paid again";
+        EXPECT_EQ(Manager->ClaimGift(*Manager->Allows("gift"), 1, true), nullptr) << "a gift taken is not paid again";
+        EXPECT_EQ(Balance("bar-gold"), gold);
+        EXPECT_EQ(Balance("dynamite"), dynamite);
+        if (Manager->EventState()->ToText() != sound)
+            EXPECT_GT(Reports.size(), before) << "what changed is told: " << Manager->EventState()->ToText();
+        UserPrefs::Preferences().Set("SevenDaysSignInEventState", sound);
     }
 }
 

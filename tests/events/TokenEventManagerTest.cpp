@@ -246,21 +246,74 @@ TEST_F(TokenEventManagerTest, APlayerGetsTheirOwnDaysButNeverPastTheWindow) {
     EXPECT_EQ(Manager.Configuration()->EndTime, windowEnd.WithKind(DateTimeKind::Utc));
 }
 
-TEST_F(TokenEventManagerTest, TheStoredPersonalStartSurvivesARelaunchInEitherStoredForm) {
+TEST_F(TokenEventManagerTest, TheStoredPersonalStartSurvivesARelaunchInEachStoredForm) {
+    Clock::SetZone(TimeSpan::FromHours(2));
     const DateTime windowStart = Clock::Now() - TimeSpan::FromDays(1);
     const std::string schedule = Entry("neon-rush", windowStart, windowStart + TimeSpan::FromDays(10), 3);
     Schedule(schedule);
     const DateTime firstSeen = *Manager.Configuration()->StartTime;
     const DateTime expectedEnd = firstSeen + TimeSpan::FromDays(3);
-
-    for (const bool asDate : {false, true}) {
-        if (asDate) UserPrefs::Preferences().Set("TokenEventUserStartDate", firstSeen);
+    const struct {
+        const char* Form;
+        std::function<void()> Store;
+    } forms[] = {
+        {"as the moment", [] {}},
+        // The released game kept the local clock's reading, as milliseconds of its calendar.
+        {"as the local clock's milliseconds",
+         [&] { UserPrefs::Preferences().Set("TokenEventUserStartDate", Millis(firstSeen)); }},
+        {"as a local date", [&] { UserPrefs::Preferences().Set("TokenEventUserStartDate", firstSeen); }},
+    };
+    for (const auto& form : forms) {
+        form.Store();
         TokenEventManager relaunched;
         Wire(relaunched);
         ASSERT_NE(relaunched.Configuration(), nullptr);
         EXPECT_EQ(relaunched.Configuration()->EndTime.Time().Ticks() / TimeSpan::TicksPerSecond,
                   expectedEnd.Ticks() / TimeSpan::TicksPerSecond)
-            << (asDate ? "stored as a date" : "stored as milliseconds");
+            << form.Form;
+        EXPECT_TRUE(relaunched.Enabled()) << form.Form;
+    }
+}
+
+// The player's three days run from the moment that they began, kept as that moment: a relaunch in the hour that the
+// clocks show twice starts them there, and one after the zone has changed its clocks, there or in another zone, ends
+// them 72 hours on, where the first launch showed their end.
+TEST_F(TokenEventManagerTest, ThePersonalStartIsTheMomentOfTheMeetingWhateverTheClocksShowSince) {
+    const auto utc = [](int month, int day, int hour, int minute) {
+        return DateTime(2027, month, day, hour, minute, 0, DateTimeKind::Utc);
+    };
+    const struct {
+        const char* Trip;
+        const char *Met, *Relaunched;
+        DateTime MetAt, RelaunchedAt;
+    } cases[] = {
+        // 02:30 of Sydney's second showing, once summer time has ended, relaunched ten minutes later.
+        {"repeated hour", "Australia/Sydney", "Australia/Sydney", utc(4, 3, 16, 30), utc(4, 3, 16, 40)},
+        // Ten in the morning of Berlin's summer time, relaunched in Tokyo after Berlin's clocks have gone back.
+        {"moved after the clocks went back", "Europe/Berlin", "Asia/Tokyo", utc(10, 29, 8, 0), utc(11, 1, 0, 0)},
+        {"control", "Europe/Berlin", "Europe/Berlin", utc(10, 29, 8, 0), utc(10, 29, 9, 0)},
+    };
+    for (const auto& c : cases) {
+        UserPrefs::Clear();
+        Clock::SetZone(c.Met);
+        Clock::Set(c.MetAt);
+        const DateTime windowStart = Clock::Now().Date().AddDays(-1);
+        TokenEventManager met;
+        Wire(met);
+        Schedule(Entry("neon-rush", windowStart, windowStart + TimeSpan::FromDays(10), 3));
+        ASSERT_TRUE(met.Enabled()) << c.Trip;
+        EXPECT_EQ(met.Configuration()->EndTime.Moment().ToString("o"), (c.MetAt + TimeSpan::FromDays(3)).ToString("o"))
+            << c.Trip;
+
+        Clock::SetZone(c.Relaunched);
+        Clock::Set(c.RelaunchedAt);
+        TokenEventManager relaunched;
+        Wire(relaunched);
+        ASSERT_TRUE(relaunched.Enabled()) << c.Trip;
+        EXPECT_EQ(relaunched.Configuration()->StartTime->Moment().ToString("o"), c.MetAt.ToString("o")) << c.Trip;
+        EXPECT_EQ(relaunched.Configuration()->EndTime.Moment().ToString("o"),
+                  (c.MetAt + TimeSpan::FromDays(3)).ToString("o"))
+            << c.Trip;
     }
 }
 
@@ -314,6 +367,43 @@ TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItCla
     EXPECT_FALSE(relaunched.FreeDealClaimed(*fresh)) << "the next event offers the deal again";
     EXPECT_TRUE(relaunched.ClaimFreeDeal(*relaunched.Allows("deal"), *fresh));
     EXPECT_EQ(Tokens(), fresh->Reward->Amount) << "the new event's tokens start from nothing";
+}
+
+// The free deals claimed are kept twice: either copy damaged alone, in any shape or gone, a claimed deal stays claimed
+// and pays nothing again, and the claims are made whole; both damaged, every free deal of the event reads as claimed.
+TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhileOneCopyOfTheClaimsIsWhole) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    const auto deal = FreeDeal(Manager);
+    ASSERT_NE(deal, nullptr);
+    ASSERT_TRUE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
+    const int paid = Tokens();
+    const std::string key = "TokenEventFreeDealsClaimed";
+    const std::string copy = "StoredKeys.Copy." + key;
+    const std::string whole = UserPrefs::GetString(key);
+    const std::optional<std::string> shapes[] = {"7", "plenty", "[]", "{}", R"(["other"])", std::nullopt};
+    for (const std::string& damaged : {key, copy}) {
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
+            if (shape)
+                UserPrefs::SetString(damaged, *shape);
+            else
+                UserPrefs::Remove(damaged);
+            EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
+            EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
+            EXPECT_EQ(Tokens(), paid);
+            EXPECT_THAT(UserPrefs::GetString(damaged), HasSubstr(deal->DealName)) << "made whole";
+            UserPrefs::SetString(key, whole);
+            UserPrefs::SetString(copy, whole);
+        }
+    }
+    UserPrefs::SetString(key, "7");
+    UserPrefs::SetString(copy, "{}");
+    auto other = std::make_shared<TokenDeal>(*deal);
+    other->DealName = "never-claimed";
+    EXPECT_TRUE(Manager.FreeDealClaimed(*other)) << "both damaged";
+    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *other));
+    EXPECT_EQ(Tokens(), paid);
 }
 
 TEST_F(TokenEventManagerTest, WhatTheSharedScreensSellForTokensIsRefusedOnceTheEventIsOver) {
@@ -619,6 +709,18 @@ TEST_F(TokenEventManagerTest, TheReadyReportOfARungIsSentOnce) {
     GiveTokens(30);
     for (int visit = 0; visit < 3; ++visit) Manager.ReportRungReady();
     EXPECT_EQ(Events("reward-ready").size(), 1);
+
+    // The rung reported is kept twice: a relaunch with either copy damaged alone does not report it again.
+    const std::string key = "ProgressionTokenEventLastRewardClaimedMilestoneIndex";
+    for (const std::string& damaged : {key, "StoredKeys.Copy." + key}) {
+        SCOPED_TRACE(damaged);
+        UserPrefs::SetString(damaged, "many");
+        TokenEventManager relaunched;
+        Wire(relaunched);
+        Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+        relaunched.ReportRungReady();
+        EXPECT_EQ(Events("reward-ready").size(), 1);
+    }
 }
 
 TEST_F(TokenEventManagerTest, CustomDealsArePricedByTheirCurrencyFreeOrVideo) {

@@ -74,11 +74,12 @@ BRISKLANE_FUZZ(data, size) {
     }
     Fuzz::Refusing([&] {
         if (const auto state = Brisklane::SevenDaysSignInEventState::FromJson(text))
-            Brisklane::SevenDaysSignInEventState::FromJson(state->ToJsonClass().ToString());
+            Brisklane::SevenDaysSignInEventState::FromJson(state->ToText());
     });
     Fuzz::Refusing([&] {
-        for (const Enterprise::JSONNode& node : Enterprise::JSONNode::Parse(text).Childs())
-            Brisklane::ExtractionModeRewardState::FromJson(node);
+        for (const auto& track :
+             Json::ReadKept<std::vector<Json::InText::Fields<Brisklane::StoredExtractionReward>>>(text, "A track"))
+            Brisklane::ExtractionModeRewardState::FromStored(track, "A track");
     });
     return 0;
 }

@@ -42,3 +42,36 @@ done
 sed -i 's/^};/    {"Listed.Flag", Progress},\n};/' sample/src/backend/persistence/StoredKeys.cpp
 python3 "$root/tools/scripts/check_stored_keys.py" sample 2>found.txt && exit 1
 grep -q '"Listed.Flag" has 2 entries' found.txt || { cat found.txt >&2 && exit 1; }
+
+# A thing bought and a list of what was paid keep a second copy: a key of those kinds that a call reads or writes past
+# its kind's own readers and writers is named, on each such line, and one that only they touch passes.
+rm -rf sample
+mkdir -p sample/src/backend/persistence sample/src/meta
+cat >sample/src/backend/persistence/StoredKeys.cpp <<'CPP'
+constexpr Entry Table[] = {
+    {"Listed.Paid", PaidList},
+    {"Listed.Bought", Bought},
+    {"Listed.Count", PaidList},
+    {"Listed.Whole", PaidList},
+};
+CPP
+cat >sample/src/meta/Copies.cpp <<'CPP'
+constexpr const char* CountKey = "Listed.Count";
+void Touch(IPreferences& preferences) {
+    StoredJson::TryLoad(preferences, "Listed.Paid", codes); // way
+    preferences.GetBool("Listed.Bought"); // way
+    Preferences->Set(CountKey, 1); // way
+    Preferences->Remove(CountKey); // way
+    SavedDataDamage::ReadPaidList(preferences, "Listed.Whole", 10);
+    SavedDataDamage::WritePaidList(preferences, "Listed.Whole", ids);
+    SavedDataDamage::ReadClaimedPosition(*Preferences, CountKey, -1, 4);
+    SavedDataDamage::ReadBought(preferences, "Listed.Bought");
+    SavedDataDamage::RemoveWithCopy(preferences, "Listed.Whole");
+}
+CPP
+python3 "$root/tools/scripts/check_stored_keys.py" sample 2>found.txt && { echo "A copy read alone passes." >&2 && exit 1; }
+for way in 'Listed.Paid" is of the kind PaidList.* TryLoad' 'Listed.Bought" is of the kind Bought.* GetBool' \
+    'Listed.Count" is of the kind PaidList.* Remove' 'Listed.Count" is of the kind PaidList.* Set'; do
+    grep -q "^src/meta/Copies.cpp: \"$way" found.txt || { cat found.txt >&2 && echo "Not found: $way" >&2 && exit 1; }
+done
+[[ $(wc -l <found.txt) == 4 ]] || { cat found.txt >&2 && echo "The check names what the helpers read." >&2 && exit 1; }

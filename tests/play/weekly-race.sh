@@ -197,3 +197,43 @@ expect currency.dynamite == 1050
 expect dialog == none
 SCRIPT
 done
+
+# Both copies of the list of the weeks paid damaged: the list is made whole from what the backend names as not yet
+# claimed, and the player is told. A week that the backend hands out now is paid, once, where every reply once waited
+# for good; the weeks paid and confirmed before it are named no more.
+python3 - <<'PYTHON'
+import sqlite3
+database = sqlite3.connect("save/stores.db")
+for key, value in (("WRPaidTournamentsKey", "7"), ("StoredKeys.Copy.WRPaidTournamentsKey", "{}")):
+    database.execute("INSERT OR REPLACE INTO entries VALUES ('com.korvalen.brisklane.preferences', ?, ?)", (key, value))
+database.commit()
+PYTHON
+post weekly-reward '{"tId": "week-9", "t": 1, "tCP": 5, "pRs": [{"v": "dynamite", "a": 20}]}'
+play --data save <<SCRIPT
+$yard
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000
+tap Close
+until state == HomeState within 5
+until dialog == WeeklyRacingRewardDialogState within 60
+tap Confirm
+until weekly.state == 0 within 3000
+until dialog == PartlyDamagedSaveDialogState within 60
+seconds 1
+shot weekly-paid-list-damaged.png
+tap Confirm
+until dialog == none within 3
+expect currency.dynamite == 1070
+SCRIPT
+play --data save <<SCRIPT
+$yard
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000
+tap Close
+until state == HomeState within 5
+seconds 3
+expect currency.dynamite == 1070
+expect dialog == none
+SCRIPT

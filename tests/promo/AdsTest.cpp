@@ -89,7 +89,6 @@ TEST_F(AdsTest, ALoadedVideoShowsOnceAndReportsItsOutcome) {
     EXPECT_THROW(videos.ShowVideoClip(), Engine::InvalidOperationError);
     EXPECT_EQ(Plugin.VideosShown, 1);
 
-    EXPECT_THROW(Plugin.OnRewardedAdClosed.Raise(R"({"result": "maybe", "reward": true})"), Engine::InvalidCastError);
     Plugin.OnRewardedAdClosed.Raise(R"({"result": "SUCCESS", "reward": true, "adProvider": "house"})");
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].Result, VideoAdResult::Success);
@@ -98,14 +97,67 @@ TEST_F(AdsTest, ALoadedVideoShowsOnceAndReportsItsOutcome) {
 
     // The provider's name goes with the video's analytics events: past an id's bound it is left out, told of, and the
     // video still pays.
+    for (const size_t bytes : {257, 600 << 10}) {
+        Plugin.OnRewardedAdLoaded.Raise();
+        videos.ShowVideoClip();
+        Plugin.OnRewardedAdClosed.Raise(
+            fmt::format(R"({{"result": "SUCCESS", "reward": true, "adProvider": "{}"}})", std::string(bytes, 'h')));
+        EXPECT_TRUE(outcomes.back().Rewarded);
+        EXPECT_EQ(outcomes.back().Provider.size(), 0u);
+    }
+    EXPECT_EQ(outcomes.size(), 3u);
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The rewarded video's provider \"hhh")));
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"(The value "adProvider" was refused)")));
+}
+
+// The video's end damaged field by field: one that says nothing the game knows of how the video ended is reported,
+// and ends it as an error that pays nothing; a field of another form is reported and does not pay; and an end that
+// answers no video that was shown, such as a second end of one, is reported and reaches nobody.
+TEST_F(AdsTest, ADamagedVideoEndPaysNothingAndAnEndOfNoVideoReachesNobody) {
+    VideoAdManager videos(Configuration(), *Engine::SceneObject::Create("Executor")->AddComponent<MainExecutor>(),
+                          Plugin);
+    std::vector<VideoAdData> outcomes;
+    videos.VideoClipCompletionCallback = [&](const VideoAdData& outcome) { outcomes.push_back(outcome); };
+    const struct {
+        const char* End;
+        VideoAdResult Result;
+        const char* Reported;
+    } cases[] = {
+        {R"({"reward": true})", VideoAdResult::Error, "lacks a result that the game knows"},
+        {R"({"result": null, "reward": true})", VideoAdResult::Error, "lacks a result that the game knows"},
+        {R"({"result": 1, "reward": true})", VideoAdResult::Error, "lacks a result that the game knows"},
+        {R"({"result": "maybe", "reward": true})", VideoAdResult::Error, "lacks a result that the game knows"},
+        {R"({"result": "success", "reward": "true"})", VideoAdResult::Success, R"("reward" was refused)"},
+        {R"({"result": "success", "reward": null})", VideoAdResult::Success, R"("reward" was refused)"},
+        {R"({"result": "success", "reward": 1})", VideoAdResult::Success, R"("reward" was refused)"},
+        {"null", VideoAdResult::Error, "The rewarded video's end was refused: it is null"},
+        {"[true]", VideoAdResult::Error, "The rewarded video's end was refused"},
+        {"watched-half", VideoAdResult::Error, "The rewarded video's end was refused"},
+    };
+    for (const auto& [end, result, reported] : cases) {
+        Reports.clear();
+        outcomes.clear();
+        Plugin.OnRewardedAdLoaded.Raise();
+        videos.ShowVideoClip();
+        Plugin.OnRewardedAdClosed.Raise(end);
+        ASSERT_EQ(outcomes.size(), 1u) << end;
+        EXPECT_EQ(outcomes[0].Result, result) << end;
+        EXPECT_FALSE(outcomes[0].Rewarded) << end;
+        EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(reported))) << end;
+    }
+
+    outcomes.clear();
+    Reports.clear();
+    const char* watched = R"({"result": "success", "reward": true})";
+    Plugin.OnRewardedAdClosed.Raise(watched);
     Plugin.OnRewardedAdLoaded.Raise();
     videos.ShowVideoClip();
-    Plugin.OnRewardedAdClosed.Raise(
-        fmt::format(R"({{"result": "SUCCESS", "reward": true, "adProvider": "{}"}})", std::string(600 << 10, 'h')));
-    ASSERT_EQ(outcomes.size(), 2u);
-    EXPECT_TRUE(outcomes[1].Rewarded);
-    EXPECT_EQ(outcomes[1].Provider.size(), 0u);
-    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The rewarded video's provider \"hhh")));
+    Plugin.OnRewardedAdClosed.Raise(watched);
+    Plugin.OnRewardedAdClosed.Raise(watched);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].Rewarded);
+    EXPECT_THAT(Reports,
+                ElementsAre(testing::HasSubstr("no video was shown"), testing::HasSubstr("no video was shown")));
 }
 
 TEST_F(AdsTest, AnAutocompletedVideoRewardsWithoutPlaying) {

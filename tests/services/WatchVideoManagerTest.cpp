@@ -1,6 +1,8 @@
 #include "services/ads/WatchVideoManager.h"
+#include "backend/persistence/UserPrefs.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/DateTime.h"
+#include "engine/core/time/SavedClock.h"
 #include "player/record/LocalRepositories.h"
 #include "support/BackendTest.h"
 
@@ -123,6 +125,41 @@ TEST_F(WatchVideoManagerTest, AWatchWhoseIdComesRoundAgainIsStoredUnderAFreshOne
     const auto watched = VideoWatchRepository().GetWatchedVideos();
     ASSERT_EQ(watched.size(), 2u);
     EXPECT_NE(watched[0].Id, watched[1].Id);
+}
+
+// The device's clock set 420 days ahead, where the day's cap is reached, and put right at the next launch: today's
+// videos count as they did before the lead, those watched before it still count, and the far day's go with its clock.
+TEST_F(WatchVideoManagerTest, AFarClockPutRightGivesBackTodaysCountAndKeepsTheVideosWatchedBeforeIt) {
+    Configure(R"({"cRC": {"dC": 3, "c": 0}})");
+    // The process ends, and the next launch is handed what the save kept of the clock.
+    const auto relaunch = [] {
+        const DateTime latest = Engine::Clock::Latest();
+        const auto jump = Engine::SavedClock::LastFarJump();
+        const auto back = Engine::SavedClock::LastReturn();
+        Engine::Clock::ForgetLatest();
+        Engine::SavedClock::Restore(latest, jump, back);
+    };
+    // Watches until the cap stops it, and tells how many.
+    const auto watchAll = [&] {
+        int watched = 0;
+        for (; watched < 5 && Videos.CanContinueRunByWatchingVideo(); ++watched) Watch(WatchVideoType::ContinueRun, 1);
+        return watched;
+    };
+    for (const int before : {0, 2}) {
+        Engine::Clock::Set(DateTime(2031, 5, 5, 9, 0, 0, DateTimeKind::Utc));
+        UserPrefs::Clear();
+        for (int video = 0; video < before; ++video) Watch(WatchVideoType::ContinueRun, 1);
+
+        Engine::Clock::UtcNow();
+        Engine::Clock::Shift(TimeSpan::FromDays(420));
+        relaunch();
+        EXPECT_EQ(watchAll(), 3) << "the far day is a day of its own";
+
+        Engine::Clock::Shift(-TimeSpan::FromDays(420));
+        relaunch();
+        EXPECT_EQ(VideoWatchRepository().GetVideosWatchedToday().size(), static_cast<size_t>(before));
+        EXPECT_EQ(watchAll(), 3 - before) << before << " watched before the lead";
+    }
 }
 
 } // namespace

@@ -32,8 +32,8 @@ std::vector<std::pair<std::string, std::string>> PricesWithUnits() {
     const Enterprise::StoreIapPackManager* store = main ? main->StoreIapPackManager.Get() : nullptr;
     if (!store) return {};
     for (const auto& [id, pack] : store->AllPacks()) {
-        if (!pack || !pack->RawData) continue;
-        const std::string written = OutsideText(pack->RawData["formattedPrice"].Value()).AsLine().Written();
+        if (!pack || !pack->WrittenPrice) continue;
+        const std::string written = pack->WrittenPrice->AsLine().Written();
         const std::string shown = pack->FormattedPrice.Text().Written();
         if (!written.empty() && shown != written) found.emplace(written, shown);
     }

@@ -36,7 +36,7 @@ KEPT = {
     '"TokenEventProgressionCurrentMilestone"': ("src/events/token/", "tests/events/TokenEvent"),
     "token-event.milestone": ("tests/play/token-event",),
     "Panel/Milestone": ("content/UI/Dialogs/RewardDialog.yaml", "tests/play/token-event"),
-    '"ProgressionTokenEventLastRewardClaimedMilestoneIndex"': ("src/events/token/",),
+    '"ProgressionTokenEventLastRewardClaimedMilestoneIndex"': ("src/events/token/", "tests/events/TokenEvent"),
     '"ProgressionTokenEventMaxMilestoneReached"': ("src/events/token/",),
     '"wrong-milestone-data"': ("src/events/token/",),
     '"milestone"': ("tools/playtest/EventValues",),

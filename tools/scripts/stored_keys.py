@@ -37,7 +37,7 @@ KINDS = {
     "GetJson": "json", "SetJson": "json", "TryLoad": "json", "Store": "json",
     "GetDateTime": "date", "SetDateTime": "date", "GetTimespan": "long",
     "GetCollectionAsList": "list", "GetCollectionOrNull": "list", "SetCollection": "list",
-    "Set": None, "SetAndSave": None,
+    "Set": None, "SetAndSave": None, "Remove": None, "CheckAndRemove": None,
 }
 # A call of one of them on the preferences: the store's name, or the helpers that take it first.
 CALL = re.compile(
@@ -77,10 +77,20 @@ def named(key, entries):
     return False
 
 
-def found_keys(strict=False):
+def kind_of(key, entries):
+    """The kind of the entry of the table that names `key`, or none."""
+    for entry, kind, match in entries:
+        if key == entry or len(key) > len(entry) and (
+                match == "prefix" and key.startswith(entry) or match == "suffix" and key.endswith(entry)):
+            return kind
+    return None
+
+
+def found_keys(strict=False, calls_of=None):
     """Each key that the sources name in a call of the preferences, with the kinds that it is read and written as.
     Strict, only a key spelt in the call or named once beside it, and the first argument of a call on the store
-    itself: what a check can hold to the table without guessing."""
+    itself: what a check can hold to the table without guessing. Given `calls_of`, a dict, it gathers under each key
+    the (file, getter or setter) of each call that names it."""
     files = list(sources())
     by_file, everywhere = {}, {}
     for path, text in files:
@@ -115,6 +125,8 @@ def found_keys(strict=False):
             kind = KINDS[call.group("name")]
             for value in values:
                 if value and re.fullmatch(r"[\w.:\-]+", value):
+                    if calls_of is not None:
+                        calls_of.setdefault(value, set()).add((path.relative_to(root).as_posix(), call.group("name")))
                     kinds = found.setdefault(value, set())
                     if kind:
                         kinds.add(kind)

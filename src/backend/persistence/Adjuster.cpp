@@ -1,7 +1,9 @@
 #include "backend/persistence/Adjuster.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/StoredJson.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
 #include "platform/analytics/FrameworkBqEvents.h"
 
@@ -28,8 +30,8 @@ JSON_KEYS(Adjustment) {
 
 Adjuster::Adjuster(IPreferences& preferences)
     : PendingAdjustments(GetPreferenceAsList<BackendRewardPack>(preferences, PendingAdjustmentIdsPrefKey)),
-      _preferences(preferences),
-      _appliedAdjustments(GetPreferenceAsList<std::string>(preferences, AdjustmentIdsPrefKey)) {}
+      _preferences(preferences), _appliedAdjustments(SavedDataDamage::ReadPaidList(preferences, AdjustmentIdsPrefKey,
+                                                                                   Outside::MostEntriesOfAList)) {}
 
 bool Adjuster::ApplyAdjustment(const Adjustment& adjustment) {
     const std::string& id = Json::OrEmpty(adjustment.Id);
@@ -43,12 +45,17 @@ bool Adjuster::ApplyAdjustment(const Adjustment& adjustment) {
 }
 
 bool Adjuster::WasIdParsedBefore(const std::string& id) const {
-    return std::ranges::count(_appliedAdjustments, id) > 0;
+    // While neither copy of the ids applied can be read, any adjustment may have been paid: none is taken, and the
+    // backend keeps offering it.
+    return !_appliedAdjustments || std::ranges::count(*_appliedAdjustments, id) > 0;
 }
 
 void Adjuster::SaveId(const std::string& id) {
-    _appliedAdjustments.push_back(id);
-    StoredJson::Store(_preferences, AdjustmentIdsPrefKey, _appliedAdjustments);
+    _appliedAdjustments->push_back(id);
+    // The newest are kept: an adjustment far older than the bound is long confirmed, and never offered again.
+    if (_appliedAdjustments->size() > Outside::MostEntriesOfAList)
+        _appliedAdjustments->erase(_appliedAdjustments->begin());
+    SavedDataDamage::WritePaidList(_preferences, AdjustmentIdsPrefKey, *_appliedAdjustments);
 }
 
 void Adjuster::SavePendingAdjustments() {

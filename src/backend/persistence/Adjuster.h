@@ -3,6 +3,7 @@
 #include "backend/config/BackendRewardPack.h"
 
 #include <functional>
+#include <optional>
 
 namespace Korvalen::Enterprise {
 
@@ -37,7 +38,8 @@ private:
     void SaveId(const std::string& id);
 
     IPreferences& _preferences;
-    std::vector<std::string> _appliedAdjustments;
+    /// None while neither copy of the saved ids can be read.
+    std::optional<std::vector<std::string>> _appliedAdjustments;
 };
 
 } // namespace Korvalen::Enterprise

@@ -55,3 +55,11 @@ std::optional<EventTime> EventTime::After(TimeSpan span) const {
 }
 
 } // namespace Korvalen::Brisklane
+
+namespace Korvalen::Engine::Countdown {
+
+TimeSpan Until(const Brisklane::EventTime& end) {
+    return Until(end.Moment());
+}
+
+} // namespace Korvalen::Engine::Countdown

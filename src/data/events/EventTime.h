@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/time/Countdown.h"
 #include "engine/core/time/DateTime.h"
 
 #include <cstdint>
@@ -68,3 +69,12 @@ private:
 };
 
 } // namespace Korvalen::Brisklane
+
+namespace Korvalen::Engine::Countdown {
+
+/// The time left until an event's time, on the game's clock: until the moment that it stands for, which its reading
+/// on the local clock cannot name in an hour that the clocks show twice. Chosen over the `DateTime` form wherever an
+/// event's time is counted down.
+TimeSpan Until(const Brisklane::EventTime& end);
+
+} // namespace Korvalen::Engine::Countdown

@@ -4,8 +4,7 @@
 #include "data/common/CachedSprite.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/DateTime.h"
-#include "foundation/json/JSONNode.h"
-#include "foundation/json/OutsideForms.h"
+#include "foundation/json/TreeForms.h"
 #include "foundation/util/OutsideValues.h"
 
 #include <algorithm>
@@ -15,9 +14,6 @@
 namespace Korvalen::Brisklane {
 
 namespace {
-
-using Enterprise::JSONClass;
-using Enterprise::JSONNode;
 
 bool IsReady(const std::shared_ptr<CachedSprite>& sprite) {
     return sprite && sprite->Ready();
@@ -36,26 +32,43 @@ void ReportSetBack(bool& damaged, std::string_view field, std::string_view why) 
     damaged = true;
 }
 
-/// The days whose gift the mask under `key` says were taken. A mask that is no whole number within the byte that it is
-/// kept in can no longer say which were taken: every day is taken as claimed, so that no gift is paid twice, and it is
-/// told of.
-int CollectedDays(const JSONNode& json, const char* key, bool& damaged) {
+using ReadFields = Json::InText::Fields<KeptSignInState>;
+
+/// Why the field under `key` could not be used, for its report.
+std::string WhyNot(const ReadFields& fields, std::string_view key, std::string_view what) {
+    const auto refused = fields.Refused.find(key);
+    if (refused != fields.Refused.end()) return fmt::format("{}: {}", what, refused->second);
+    return fmt::format("{}: it is gone", what);
+}
+
+/// The days whose gift the mask under `key` says were taken. A mask that is gone, or no whole number within the byte
+/// that it is kept in, can no longer say which were taken: every day is taken as claimed, so that no gift is paid
+/// twice, and it is told of.
+int CollectedDays(const ReadFields& fields, int mask, const char* key, bool& damaged) {
     constexpr int AllDays = 0xFF;
-    if (!json.HasKey(key)) return 0;
-    const std::string_view text = json[key].Value();
-    if (text.empty()) return 0;
-    try {
-        const int mask = Enterprise::Outside::AmountOfText(text, "The mask");
-        if (mask <= AllDays) return mask;
-    } catch (const Enterprise::Outside::RefusedError&) {
-    }
-    ReportSetBack(
-        damaged, key,
-        fmt::format("{:?} is no mask of the days; every gift counts as taken", Enterprise::Outside::Shown(text)));
+    if (fields.Gives(key) && mask <= AllDays) return mask;
+    ReportSetBack(damaged, key,
+                  fields.Gives(key) ? fmt::format("{} is no mask of the days; every gift counts as taken", mask)
+                                    : WhyNot(fields, key, "no mask of the days; every gift counts as taken"));
     return AllDays;
 }
 
 } // namespace
+
+JSON_KEYS(StoredSignInState) {
+    using State = SevenDaysSignInEventState;
+    keys.Add(State::KeyEventId, &StoredSignInState::EventId);
+    keys.AddAs<Json::InText::Signed>(State::KeyStartTime, &StoredSignInState::StartMillis);
+    keys.Add(State::KeySignedInDay, &StoredSignInState::SignedInDay);
+    keys.AddAs<Json::InText::Amount>(State::KeySignInDayCount, &StoredSignInState::DayCount);
+    keys.AddAs<Json::InText::Amount>(State::KeyFreeRewardCollectedDays, &StoredSignInState::FreeMask);
+    keys.AddAs<Json::InText::Amount>(State::KeyAdRewardCollectedDays, &StoredSignInState::AdMask);
+}
+
+JSON_KEYS(KeptSignInState) {
+    keys.Inherit<StoredSignInState>();
+    keys.AddAs<Json::InText::Signed>(SevenDaysSignInEventState::KeyLastSignInTime, &KeptSignInState::LastSignInMillis);
+}
 
 bool SevenDaysSignInConfig::CreativesReady() const {
     if (!IsReady(HeaderCreative) || !IsReady(BackgroundImage)) return false;
@@ -77,56 +90,72 @@ SevenDaysSignInEventState::SevenDaysSignInEventState(std::string eventId, EventT
 std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std::string_view text) {
     if (text.empty()) return std::nullopt;
     bool damaged = false;
-    JSONNode json;
+    ReadFields fields;
     try {
-        json = Json::ReadOutside<JSONNode>(text, "The sign-in's stored state");
-    } catch (const std::exception&) {
+        fields = Json::ReadKept<ReadFields>(text, "The sign-in's stored state");
+    } catch (const Engine::FormatError&) {
     }
-    if (!json || !json.IsObject()) {
+    if (!fields.Record) {
         ReportSetBack(damaged, KeyStartTime, "the stored progress is no record");
         return std::nullopt;
     }
     // A stored state that holds none of its keys would start the calendar afresh in silence.
-    if (!std::ranges::any_of(std::array{KeyEventId, KeyStartTime, KeyLastSignInTime, KeySignedInDay, KeySignInDayCount,
-                                        KeyFreeRewardCollectedDays, KeyAdRewardCollectedDays},
-                             [&](const char* key) { return json.HasKey(key); })) {
+    if (fields.Keys.empty()) {
         ReportSetBack(damaged, KeyStartTime, "the stored progress holds none of its keys");
         return std::nullopt;
     }
+    const KeptSignInState& stored = *fields.Record;
+    // The id names the event that the progress belongs to: without it the progress is no running calendar's.
+    if (!fields.Gives(KeyEventId) || stored.EventId.empty()) ReportSetBack(damaged, KeyEventId, "it names no event");
     // The start tells which run of the event the progress belongs to; a damaged progress is the running one's of its
     // id, so that the gifts taken stay taken.
-    const auto start = Engine::Calendar::FromUnixMilliseconds(json[KeyStartTime].AsLong());
-    if (!start) ReportSetBack(damaged, KeyStartTime, fmt::format("{} is no date", json[KeyStartTime].Value()));
-    SevenDaysSignInEventState state(json[KeyEventId].Value(), start ? EventTime::FromUtc(*start) : EventTime());
-    const auto day = json.HasKey(KeySignedInDay) ? Engine::CountedDay::FromText(json[KeySignedInDay].Value())
-                                                 : DayOfOlderForm(json[KeyLastSignInTime].AsLong());
-    if (!day) {
-        const char* key = json.HasKey(KeySignedInDay) ? KeySignedInDay : KeyLastSignInTime;
-        ReportSetBack(damaged, key, fmt::format("{} is no day", json[key].Value()));
-    }
+    const auto start =
+        fields.Gives(KeyStartTime) ? Engine::Calendar::FromUnixMilliseconds(stored.StartMillis) : std::nullopt;
+    if (!start)
+        ReportSetBack(damaged, KeyStartTime,
+                      fields.Gives(KeyStartTime) ? fmt::format("{} is no date", stored.StartMillis)
+                                                 : WhyNot(fields, KeyStartTime, "no date"));
+    SevenDaysSignInEventState state(stored.EventId, start ? EventTime::FromUtc(*start) : EventTime());
+    // The day signed in, or in the older form the moment of it; one set back counts today again.
+    const bool isOlderForm = !fields.Holds(KeySignedInDay) && fields.Holds(KeyLastSignInTime);
+    const char* dayKey = isOlderForm ? KeyLastSignInTime : KeySignedInDay;
+    std::optional<Engine::CountedDay> day;
+    if (fields.Gives(dayKey))
+        day = isOlderForm ? DayOfOlderForm(stored.LastSignInMillis) : Engine::CountedDay::FromText(stored.SignedInDay);
+    if (!day)
+        ReportSetBack(damaged, dayKey,
+                      fields.Gives(dayKey) && !isOlderForm
+                          ? fmt::format("{:?} is no day", Enterprise::Outside::Shown(stored.SignedInDay))
+                          : WhyNot(fields, dayKey, "no day"));
+    // A count of days signed in with no day kept for the last of them counts today again: told as a day lost is.
+    if (day && !day->IsCounted() && fields.Gives(KeySignInDayCount) && stored.DayCount > 0)
+        ReportSetBack(damaged, dayKey, fmt::format("no day is kept for its {} days signed in", stored.DayCount));
     state.SignedInDay = day.value_or(Engine::CountedDay());
-    state.SignInDayCount = json[KeySignInDayCount].AsInt();
-    if (state.SignInDayCount < 0 || state.SignInDayCount > 7) {
+    state.SignInDayCount = stored.DayCount;
+    if (!fields.Gives(KeySignInDayCount) || state.SignInDayCount > 7) {
         // As a new event's, so that the day of the next refresh counts as the first.
-        ReportSetBack(damaged, KeySignInDayCount, fmt::format("{} days lie outside 0 to 7", state.SignInDayCount));
+        ReportSetBack(damaged, KeySignInDayCount,
+                      fields.Gives(KeySignInDayCount)
+                          ? fmt::format("{} days lie outside 0 to 7", state.SignInDayCount)
+                          : WhyNot(fields, KeySignInDayCount, "no count of days from 0 to 7"));
         state.SignInDayCount = 0;
         state.SignedInDay = {};
     }
-    state.FreeRewardCollectedDays = ByteToBitArray(CollectedDays(json, KeyFreeRewardCollectedDays, damaged));
-    state.AdRewardCollectedDays = ByteToBitArray(CollectedDays(json, KeyAdRewardCollectedDays, damaged));
+    state.FreeRewardCollectedDays =
+        ByteToBitArray(CollectedDays(fields, stored.FreeMask, KeyFreeRewardCollectedDays, damaged));
+    state.AdRewardCollectedDays =
+        ByteToBitArray(CollectedDays(fields, stored.AdMask, KeyAdRewardCollectedDays, damaged));
     state.Damaged = damaged;
     return state;
 }
 
-Enterprise::JSONNode SevenDaysSignInEventState::ToJsonClass() const {
-    JSONClass json;
-    json[KeyEventId] = EventId;
-    json[KeyStartTime] = std::to_string(StartTime.Moment().ToUnixMilliseconds());
-    json[KeySignedInDay] = SignedInDay.ToText();
-    json[KeySignInDayCount] = std::to_string(SignInDayCount);
-    json[KeyFreeRewardCollectedDays] = std::to_string(GetFreeRewardCollectedDaysInByte());
-    json[KeyAdRewardCollectedDays] = std::to_string(GetAdRewardCollectedDaysInByte());
-    return json;
+std::string SevenDaysSignInEventState::ToText() const {
+    return Json::Serialize(StoredSignInState{.EventId = EventId,
+                                             .StartMillis = StartTime.Moment().ToUnixMilliseconds(),
+                                             .SignedInDay = SignedInDay.ToText(),
+                                             .DayCount = SignInDayCount,
+                                             .FreeMask = GetFreeRewardCollectedDaysInByte(),
+                                             .AdMask = GetAdRewardCollectedDaysInByte()});
 }
 
 bool SevenDaysSignInEventState::CountToday() {

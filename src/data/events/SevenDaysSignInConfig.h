@@ -3,14 +3,11 @@
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/time/CountedDay.h"
+#include "foundation/json/JsonRecord.h"
 
 #include <array>
 #include <memory>
 #include <string>
-
-namespace Korvalen::Enterprise {
-class JSONNode;
-}
 
 namespace Korvalen::Brisklane {
 
@@ -56,9 +53,11 @@ public:
     bool Damaged = false;
 
     SevenDaysSignInEventState(std::string eventId, EventTime startTime);
-    /// None for a missing, empty or unreadable text; an unreadable one is reported.
+    /// None for a missing, empty or unreadable text; an unreadable one is reported. Each field is read alone: one
+    /// damaged costs itself, by what it holds (a mask of the gifts taken counts every gift as taken), told of.
     static std::optional<SevenDaysSignInEventState> FromJson(std::string_view text);
-    Enterprise::JSONNode ToJsonClass() const;
+    /// The stored text, every scalar a text as the older tree form wrote it, which earlier versions read.
+    std::string ToText() const;
 
     /// Counts today as one more day signed in, if it is a new day and one of the seven is left, and tells whether it
     /// did.
@@ -68,6 +67,25 @@ public:
 
     static std::array<bool, 8> ByteToBitArray(int value);
     static int BitArrayToByte(const std::array<bool, 8>& bits);
+};
+
+/// The progress as it is stored, every scalar a text as the older tree form wrote it.
+struct StoredSignInState {
+    std::string EventId;
+    int64_t StartMillis = 0;
+    std::string SignedInDay;
+    int DayCount = 0;
+    int FreeMask = 0;
+    int AdMask = 0;
+
+    JSON_RECORD(StoredSignInState);
+};
+
+/// The same as an older version may have stored it, with the moment of the last sign-in in place of its day.
+struct KeptSignInState : StoredSignInState {
+    int64_t LastSignInMillis = 0;
+
+    JSON_RECORD(KeptSignInState);
 };
 
 } // namespace Korvalen::Brisklane

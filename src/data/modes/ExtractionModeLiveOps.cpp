@@ -1,10 +1,11 @@
 #include "data/modes/ExtractionModeLiveOps.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "data/common/CachedSprite.h"
 #include "data/run/ExtractionCharacterPartType.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Enum.h"
 #include "foundation/cache/CachedMesh.h"
-#include "foundation/json/JSONNode.h"
 #include "foundation/util/OutsideValues.h"
 
 namespace Korvalen::Brisklane {
@@ -81,21 +82,43 @@ void ExtractionModeLiveOpsConfig::DisposeCreatives() {
     }
 }
 
-Enterprise::JSONNode ExtractionModeRewardState::ToJson() const {
-    Enterprise::JSONClass node;
-    node["cT"] = Engine::EnumName(CurrencyType);
-    node["cRC"] = IsCharacterRewardCollected ? "True" : "False";
-    node["lRC"] = std::to_string(LoopingRewardCount);
-    return node;
+JSON_KEYS(StoredExtractionReward) {
+    keys.AddAs<Json::Id>("cT", &StoredExtractionReward::Type);
+    keys.Add("cRC", &StoredExtractionReward::CharacterCollected);
+    // A count of rewards collected: one past the cap would wrap as the next ones are counted on from it.
+    keys.AddAs<Json::InText::Amount>("lRC", &StoredExtractionReward::LoopingCount);
 }
 
-ExtractionModeRewardState ExtractionModeRewardState::FromJson(const Enterprise::JSONNode& node) {
-    const auto type = Engine::ParseEnum<ExtractionCharacterPartType>(node["cT"].Value());
-    if (!type) throw Engine::FormatError("No character part type '{}'", node["cT"].Value());
-    return {.CurrencyType = *type,
-            .IsCharacterRewardCollected = node["cRC"].Value() == "True",
-            // A count of rewards collected: one past the cap would wrap as the next ones are counted on from it.
-            .LoopingRewardCount = Enterprise::Outside::Amount(node["lRC"].AsLong(), "The looping rewards collected")};
+StoredExtractionReward ExtractionModeRewardState::ToStored() const {
+    return {.Type = std::string(Engine::EnumName(CurrencyType)),
+            .CharacterCollected = IsCharacterRewardCollected ? "True" : "False",
+            .LoopingCount = LoopingRewardCount};
+}
+
+std::optional<ExtractionModeRewardState>
+ExtractionModeRewardState::FromStored(const Json::InText::Fields<StoredExtractionReward>& stored,
+                                      std::string_view what) {
+    using Enterprise::SavedDataDamage::Report;
+    const auto type =
+        stored.Gives("cT") ? Engine::ParseEnum<ExtractionCharacterPartType>(stored.Record->Type) : std::nullopt;
+    if (!type) {
+        Report(what, stored.Record ? fmt::format("a track's part type {:?} is none of the game's",
+                                                 Enterprise::Outside::Shown(stored.Record->Type))
+                                   : "a track is no record");
+        return std::nullopt;
+    }
+    ExtractionModeRewardState state{.CurrencyType = *type};
+    const std::string part = Engine::EnumName(*type);
+    // The character of a track is paid once: a flag that cannot say whether it was reads as paid.
+    const std::string& collected = stored.Record->CharacterCollected;
+    state.IsCharacterRewardCollected = collected != "False";
+    if (!stored.Gives("cRC") || (collected != "True" && collected != "False"))
+        Report(fmt::format("{} \"cRC\" of {}", what, part), "it says no more whether the character was paid: paid");
+    if (stored.Gives("lRC"))
+        state.LoopingRewardCount = stored.Record->LoopingCount;
+    else
+        Report(fmt::format("{} \"lRC\" of {}", what, part), "it is no count of looping rewards: none");
+    return state;
 }
 
 } // namespace Korvalen::Brisklane

@@ -2,6 +2,7 @@
 
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "data/rewards/Reward.h"
+#include "foundation/json/TreeForms.h"
 
 #include <map>
 #include <memory>
@@ -10,7 +11,6 @@
 
 namespace Korvalen::Enterprise {
 class CachedMesh;
-class JSONNode;
 } // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
@@ -81,14 +81,27 @@ protected:
 };
 
 /// The player's progress along one part type's track.
+/// A track's progress as it is stored, every scalar a text: {"cT": "Type0", "cRC": "True", "lRC": "3"}.
+struct StoredExtractionReward {
+    std::string Type;
+    /// "True" or "False".
+    std::string CharacterCollected;
+    int LoopingCount = 0;
+
+    JSON_RECORD(StoredExtractionReward);
+};
+
 struct ExtractionModeRewardState {
     ExtractionCharacterPartType CurrencyType{};
     bool IsCharacterRewardCollected = false;
     int LoopingRewardCount = 0;
 
-    /// {"cT": "Type0", "cRC": "True", "lRC": "3"}. Throws on a type that is no part type.
-    Enterprise::JSONNode ToJson() const;
-    static ExtractionModeRewardState FromJson(const Enterprise::JSONNode& node);
+    StoredExtractionReward ToStored() const;
+    /// The progress that a stored track gives, each field read alone (`what` names the stored list in a report):
+    /// none for one that names no part type, a character's flag that cannot be read as collected, and a count of
+    /// looping rewards that cannot be read as none collected, each told of as a set-back.
+    static std::optional<ExtractionModeRewardState>
+    FromStored(const Json::InText::Fields<StoredExtractionReward>& stored, std::string_view what);
 };
 
 } // namespace Korvalen::Brisklane

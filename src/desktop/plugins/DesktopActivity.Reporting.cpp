@@ -8,9 +8,9 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/SetAside.h"
-#include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/json/OutsideForms.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
 
 #include <cstdlib>
 #include <deque>
@@ -61,11 +61,18 @@ void AppendAnalytics(std::string_view line) {
     }
 }
 
+/// Each event that reads is counted by its group and id, and kept; one that does not is reported and left out, and the
+/// others go on.
 void AddEvents(Arguments envelopes) {
     for (const NativeValue& value : envelopes) {
         const auto bytes = value.As<Engine::Bytes>();
-        const JSONNode event = Json::ReadOutside<JSONNode>(Engine::AsText(bytes), "An analytics event");
-        ++Engine::Static<Reports>().EventCounts[event["gid"].Value() + "." + event["eid"].Value()];
+        Enterprise::BigQueryEventData event;
+        try {
+            event = Json::ReadOutside<Enterprise::BigQueryEventData>(Engine::AsText(bytes), "An analytics event");
+        } catch (const Engine::FormatError&) {
+            continue;
+        }
+        ++Engine::Static<Reports>().EventCounts[Json::OrEmpty(event.GroupId) + "." + Json::OrEmpty(event.EventId)];
         AppendAnalytics(Engine::AsText(bytes));
     }
 }

@@ -10,6 +10,7 @@
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
+#include "hubmap/core/HubMapConfiguration.h"
 
 #include <filesystem>
 
@@ -107,11 +108,11 @@ void ShowHubPromotion() {
     const auto text = HubPromotionText();
     if (!text) return;
     try {
-        const auto offer = Json::ReadOutside<JSONNode>(*text, "The hub promotion's file");
-        const std::string page = offer["embeddedAdConfig"]["actionUrl"].Value();
+        const auto offer = Enterprise::EmbeddedPromotionConfiguration::Read(*text);
+        const std::string page = offer && offer->AdConfig ? Json::OrEmpty(offer->AdConfig->ActionUrl) : "";
         if (!page.empty()) Engine::Application::OpenUrl(page);
-    } catch (const Engine::Error&) {
-        // A file that does not read opens nothing.
+    } catch (const Engine::FormatError&) {
+        // Reported: a file that does not read opens nothing.
     }
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/shop/purchasing/PurchasePack.h"
+#include "meta/shop/purchasing/StoreRecords.h"
 
 namespace Korvalen::Desktop {
 namespace {
@@ -122,14 +123,24 @@ void SendOneField(const char* method, std::string_view key, std::string_view val
     NativeMessages::Send(method, message.ToString());
 }
 
+/// The products that the game asks about: one that does not read (a `null`, one without an id) is reported and left
+/// out, and the store answers for the others.
+std::vector<Enterprise::StoreLoadingIapPack> ProductsAskedFor(const std::string& productsJson) {
+    try {
+        return Json::ReadOutside<std::vector<Enterprise::StoreLoadingIapPack>>(productsJson, "The store's products");
+    } catch (const Engine::FormatError&) {
+        return {};
+    }
+}
+
 /// An app store that charges nothing. A purchase is delivered at every launch until the game has confirmed it.
 class Store {
 public:
     void LoadProducts(const std::string& productsJson) {
         JSONArray priced;
-        for (const JSONNode& product : Json::ReadOutside<JSONNode>(productsJson, "The store's products").Childs()) {
-            const std::string id = product["id"].Value();
-            _removesAds[id] = product["rA"].AsBool();
+        for (const Enterprise::StoreLoadingIapPack& product : ProductsAskedFor(productsJson)) {
+            const std::string& id = product.Id;
+            _removesAds[id] = product.RemoveAds;
             JSONClass entry;
             entry["id"] = id;
             entry["formattedPrice"] = FormattedPriceOf(id);

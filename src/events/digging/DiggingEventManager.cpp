@@ -348,16 +348,17 @@ void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
 void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& config) {
     EventTime start = config.StartTime;
     if (start == EventTime()) {
-        // Stored as the moment it was; read back on the local clock, which the event's times are compared with, so
-        // that a launch in another zone or a restart keeps the player's days; a start stamped on a clock that stood
-        // far ahead and was put right comes back with it.
+        // Stored as the moment it was, and read back as that moment, which no zone or change of the clocks moves, so
+        // that a launch in another zone, in an hour that the clocks show twice or after they changed keeps the
+        // player's days; a start stamped on a clock that stood far ahead and was put right comes back with it.
         std::optional<EventTime> saved;
         if (Preferences->HasKey(UserStartDateKey)) {
             const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
             constexpr int64_t earliest = -62'135'596'800'000;
             constexpr int64_t latest = 253'402'300'799'999;
             if (earliest < stored && stored < latest)
-                saved = EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::FromUnixMilliseconds(stored)));
+                saved = EventTime::FromUtc(
+                    Engine::SavedClock::BroughtBack(EventTime::FromUnixMilliseconds(stored).Moment()));
             else
                 saved = EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
         }

@@ -159,7 +159,12 @@ EventTime FloorIsLavaManager::NextFreeCharacterAttemptsCooldownTime() const {
 }
 
 void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime(EventTime time) {
-    Preferences->Set(CooldownKey, time);
+    // Kept as the moment that it is: the local clock's reading would stand for the first of an hour shown twice. None
+    // stays none.
+    if (time == EventTime())
+        Preferences->Set(CooldownKey, DateTime());
+    else
+        Preferences->Set(CooldownKey, time.Moment());
     Preferences->Save();
 }
 

@@ -60,7 +60,7 @@ void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
     // kept with it from now on, so that the next launch, in whichever zone, finds them as they were counted.
     if (_openedDay.IsCounted()) Preferences->Set(OpenedDayKey, _openedDay.ToText());
     Preferences->Remove(LastEnterTimeKey);
-    if (_eventState) Preferences->Set(EventStateKey, _eventState->ToJsonClass().ToString());
+    if (_eventState) Preferences->Set(EventStateKey, _eventState->ToText());
     Preferences->Save();
     BaseLiveOpsEventManager::Init(pickups);
 }
@@ -211,14 +211,21 @@ void SevenDaysSignInManager::RefreshEventState() {
 }
 
 void SevenDaysSignInManager::AdoptProgressOfLostStart(EventTime now) {
-    if (!_eventState || _eventState->EventId != _config->Id || _eventState->StartTime == _config->StartTime) return;
+    if (!_eventState) return;
+    const bool sameId = _eventState->EventId == _config->Id;
+    const bool sameStart = _eventState->StartTime == _config->StartTime;
+    if (sameId == sameStart) return;
     // No progress is made before its calendar starts: a start ahead of now is a damaged one, and so is any start of a
     // progress damaged otherwise. Either way the progress is the running calendar's, whose id it names, and keeps the
     // gifts taken.
-    if (!_eventState->Damaged && !(now < _eventState->StartTime)) return;
+    const bool lostStart = sameId && (_eventState->Damaged || now < _eventState->StartTime);
+    // So is one whose id was damaged (told as it was read), which names no calendar.
+    const bool lostId = !sameId && _eventState->Damaged && _eventState->EventId.empty();
+    if (!lostStart && !lostId) return;
     if (!_eventState->Damaged)
         Enterprise::SavedDataDamage::Report(
             fmt::format("sign-in progress's \"{}\"", SevenDaysSignInEventState::KeyStartTime), "it lies ahead of now");
+    _eventState->EventId = _config->Id;
     _eventState->StartTime = _config->StartTime;
     _eventState->Damaged = false;
     SaveEvenStateToDisk();
@@ -262,7 +269,7 @@ void SevenDaysSignInManager::UpdateLastStateEnterTime() {
 
 void SevenDaysSignInManager::SaveEvenStateToDisk() {
     if (_eventState)
-        Preferences->Set(EventStateKey, _eventState->ToJsonClass().ToString());
+        Preferences->Set(EventStateKey, _eventState->ToText());
     else
         Preferences->Remove(EventStateKey);
     Preferences->Save();

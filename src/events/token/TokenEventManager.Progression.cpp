@@ -45,7 +45,7 @@ void TokenEventManager::StartProgression() {
     const int64_t start = _configuration->ScheduledStart.Time().ToUnixMilliseconds();
     if (_cachedProgressionEventStartDate != start) {
         Preferences->Set(CurrentRungKey, 0);
-        Preferences->Set(LastRungReportedReadyKey, -1);
+        Enterprise::SavedDataDamage::WriteClaimedPosition(*Preferences, LastRungReportedReadyKey, -1);
         for (const char* key :
              {TutorialDoneKey, TutorialRewardReadyKey, MaxRungKey, FlowersColoredKey, GoButtonHandKey})
             Preferences->Set(key, false);
@@ -57,7 +57,7 @@ void TokenEventManager::StartProgression() {
         _showGoButtonTutorialHand.reset();
     }
     SetCurrentRungIndex(SavedRungIndex(CurrentRungKey, 0, 0));
-    _lastRungReportedReady = SavedRungIndex(LastRungReportedReadyKey, 0, -1);
+    _lastRungReportedReady = LastRungReportedReady();
     _tutorialDone = Preferences->GetBool(TutorialDoneKey, false);
     _tutorialRewardReadyEventSent = Preferences->GetBool(TutorialRewardReadyKey, false);
 }
@@ -114,6 +114,12 @@ int TokenEventManager::SavedRungIndex(const char* key, int fallback, int least) 
     // A rung that the ladder lacks would skip the rungs between or point before the first.
     const int64_t last = _configuration ? std::ssize(_configuration->Rungs) - 1 : 0;
     return Enterprise::SavedDataDamage::ReadInt(*Preferences, key, fallback, least, std::max<int64_t>(last, 0));
+}
+
+int TokenEventManager::LastRungReportedReady() {
+    if (!_configuration || !_configuration->IsProgressionEvent) return 0;
+    const int last = std::max(static_cast<int>(std::ssize(_configuration->Rungs)) - 1, 0);
+    return Enterprise::SavedDataDamage::ReadClaimedPosition(*Preferences, LastRungReportedReadyKey, -1, last);
 }
 
 void TokenEventManager::SetCurrentRungIndex(int index) {
@@ -226,32 +232,29 @@ void TokenEventManager::SendRewardReadyEvent() {
         .SetCustomData(EventIdData())
         .Add();
     _lastRungReportedReady = CurrentRungIndex();
-    Preferences->Set(LastRungReportedReadyKey, _lastRungReportedReady);
-    Preferences->Save();
+    Enterprise::SavedDataDamage::WriteClaimedPosition(*Preferences, LastRungReportedReadyKey, _lastRungReportedReady);
+}
+
+std::optional<std::vector<std::string>> TokenEventManager::FreeDealsClaimed() {
+    if (!_configuration || Preferences->GetStringOrNull(FreeDealsEventKey) != EventInstance(*_configuration))
+        return std::vector<std::string>();
+    return Enterprise::SavedDataDamage::ReadPaidList(*Preferences, FreeDealsClaimedKey, MostFreeDealsClaimed);
 }
 
 bool TokenEventManager::FreeDealClaimed(const TokenDeal& deal) {
-    if (!_configuration || Preferences->GetStringOrNull(FreeDealsEventKey) != EventInstance(*_configuration))
-        return false;
-    const std::string claimed = Preferences->GetStringOrNull(FreeDealsClaimedKey).value_or("");
-    for (size_t start = 0; start < claimed.size();) {
-        const size_t end = std::min(claimed.find('\n', start), claimed.size());
-        if (std::string_view(claimed).substr(start, end - start) == deal.DealName) return true;
-        start = end + 1;
-    }
-    return false;
+    if (!_configuration) return false;
+    const auto claimed = FreeDealsClaimed();
+    // While neither copy of this event's claims can be read, every free deal reads as claimed.
+    return !claimed || std::ranges::count(*claimed, deal.DealName) > 0;
 }
 
 bool TokenEventManager::TakeFreeDealClaim(const TokenDeal& deal) {
     if (!_configuration || !deal.Reward || FreeDealClaimed(deal)) return false;
-    const std::string instance = EventInstance(*_configuration);
-    std::string claimed;
-    if (Preferences->GetStringOrNull(FreeDealsEventKey) == instance)
-        claimed = Preferences->GetStringOrNull(FreeDealsClaimedKey).value_or("");
+    std::vector<std::string> claimed = FreeDealsClaimed().value_or(std::vector<std::string>());
+    claimed.push_back(deal.DealName);
     // The claim is saved before the reward is paid: a kill in between may lose one free gift, never pay it twice.
-    Preferences->Set(FreeDealsEventKey, instance);
-    Preferences->Set(FreeDealsClaimedKey, claimed + deal.DealName + "\n");
-    Preferences->Save();
+    Preferences->Set(FreeDealsEventKey, EventInstance(*_configuration));
+    Enterprise::SavedDataDamage::WritePaidList(*Preferences, FreeDealsClaimedKey, claimed);
     return true;
 }
 

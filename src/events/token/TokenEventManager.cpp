@@ -258,7 +258,9 @@ void TokenEventManager::CheckEventStart() {
     SetSendStartEvent(true);
     const EventTime now = EventTime::Now();
     _configuration->StartTime = now;
-    Preferences->Set(UserStartDateKey, EventWindow::LocalClockMilliseconds(now));
+    // Kept as the moment that it is: a reading of the local clock would stand for another in the hour that the clocks
+    // show twice, or once the zone has changed its clocks.
+    Preferences->Set(UserStartDateKey, now.Moment());
     Preferences->Set(HashIdKey, hash);
     Preferences->Save();
 }
@@ -272,14 +274,19 @@ void TokenEventManager::CalculateEventEndTime() {
     const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
     const int64_t earliest = EventWindow::LocalClockMilliseconds(EventTime());
     const int64_t latest = EventWindow::LocalClockMilliseconds(EventTime::FromLocal(DateTime::MaxValue()));
-    // Saved as the local clock showed it where the event was met, as the window is read; a start stamped on a clock
-    // that stood far ahead and was put right comes back with it.
-    const EventTime whereMet =
-        earliest < stored && stored < latest
-            ? EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::OnLocalClock(stored)))
-            : EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
-    // The player's days run from the moment that they began, whatever zone the device has moved to since.
-    event.StartTime = Met().Here(whereMet);
+    if (earliest < stored && stored < latest) {
+        // As the released game kept it: the local clock's reading where the event was met, in milliseconds, whose
+        // moment stands as far from the reading of now as the device has moved since; a start stamped on a clock that
+        // stood far ahead and was put right comes back with it.
+        const EventTime whereMet =
+            EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::OnLocalClock(stored)));
+        event.StartTime = Met().Here(whereMet);
+    } else {
+        // A moment, which no zone moves, brought back with a far clock as every stored date is; or a date of an older
+        // build, a reading of the local clock unless it was saved as UTC.
+        const EventTime saved = EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
+        event.StartTime = saved.IsMoment() ? saved : Met().Here(saved);
+    }
     event.EndTime = EventWindow::PersonalEnd(*event.StartTime, event.Duration, event.EndWindowTime);
 }
 

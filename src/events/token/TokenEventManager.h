@@ -9,6 +9,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace Korvalen::Engine {
 class Image;
@@ -237,6 +238,10 @@ private:
     // TokenEventManager.Progression.cpp
     /// The rung saved under `key`, from `least` to the ladder's last; `fallback` for one that the ladder lacks.
     int SavedRungIndex(const char* key, int fallback, int least);
+    /// The rung last reported ready to claim: the last one where neither copy can be read, so none is reported twice.
+    int LastRungReportedReady();
+    /// The names of the free deals claimed in the running event; none while neither copy can be read.
+    std::optional<std::vector<std::string>> FreeDealsClaimed();
     void StartProgression();
     void SendRewardReadyEvent();
     std::string EventIdData() const;
@@ -265,6 +270,8 @@ private:
     int _lastUniqueRungIndex = 0;
     /// The rung last reported ready to claim.
     int _lastRungReportedReady = -1;
+    /// The free deals that an event holds are far fewer.
+    static constexpr std::size_t MostFreeDealsClaimed = 64;
     bool _tutorialRewardReadyEventSent = false;
     int64_t _cachedProgressionEventStartDate = 0;
 };

@@ -4,15 +4,28 @@
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
 #include "engine/io/Files.h"
+#include "foundation/json/TreeForms.h"
 #include "foundation/util/io/FileUtils.h"
 
 namespace Korvalen::Enterprise {
 
+namespace {
+constexpr const char* IndexKey = "FilePersistentCacheIndex";
+}
+
 void FilePersistentCacheIndex::Init() {
     auto& items = Engine::Static<FilePersistentCacheIndex>()._items;
     items.clear();
-    for (const JSONNode& entry : UserPrefs::GetJson("FilePersistentCacheIndex").Childs())
-        items[entry.Key()] = entry.AsDateTime();
+    const std::optional<std::string> text = UserPrefs::GetStringOrNull(IndexKey);
+    if (!text || text->empty()) return;
+    try {
+        // A date that cannot be read is long past: its file is fetched again, as a cache's file may be.
+        for (const auto& [path, expiry] : Json::ReadKept<std::map<std::string, Json::InText::DateOrNone>>(
+                 *text, fmt::format("The stored \"{}\"", IndexKey)))
+            items[path] = expiry.Date.value_or(DateTime::MinValue());
+    } catch (const Engine::FormatError&) {
+        // An index that is no map lists no file: the files stay until an index lists them.
+    }
 }
 
 const FilePersistentCacheIndex& FilePersistentCacheIndex::Instance() {

@@ -5,7 +5,6 @@
 #include "backend/net/ThreadedHttpRequest.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
-#include "backend/persistence/StoredJson.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
@@ -44,7 +43,9 @@ Engine::Task<Coupon> CouponRedeemWorker::Redeem(std::string code) const {
 
 CouponManager::CouponManager(BackendConfigurationManager& configurationManager, IPreferences& preferences,
                              const BackendSettings& backendSettings)
-    : RedeemedCouponCount(SavedDataDamage::ReadInt(preferences, RedeemedCouponCountPrefKey, 0, 0, Outside::Cap)),
+    // A count that neither copy holds whole reads as the cap, so that no coupon is redeemed past the limit.
+    : RedeemedCouponCount(
+          SavedDataDamage::ReadClaimedPosition(preferences, RedeemedCouponCountPrefKey, 0, Outside::Cap)),
       _preferences(preferences), _couponRedeemWorker(backendSettings) {
     configurationManager.RegisterAndTriggerConfigurationChanged(this, &CouponManager::OnConfiguration);
 }
@@ -82,21 +83,22 @@ Engine::Task<> CouponManager::PostRedeemCoupon(std::string code, std::function<b
     }
     if (!onFinish(coupon)) co_return;
     RememberRedeemed(code);
-    _preferences.Set(RedeemedCouponCountPrefKey, ++RedeemedCouponCount);
-    _preferences.Save();
+    SavedDataDamage::WriteClaimedPosition(_preferences, RedeemedCouponCountPrefKey, ++RedeemedCouponCount);
 }
 
 bool CouponManager::WasRedeemedHere(const std::string& code) const {
-    std::vector<std::string> codes;
-    StoredJson::TryLoad(_preferences, RedeemedCodesPrefKey, codes);
-    return std::ranges::count(codes, code) > 0;
+    const auto codes = SavedDataDamage::ReadPaidList(_preferences, RedeemedCodesPrefKey, Outside::MostEntriesOfAList);
+    // While neither copy of the codes can be read, any code may have been redeemed here: none is granted again.
+    return !codes || std::ranges::count(*codes, code) > 0;
 }
 
 void CouponManager::RememberRedeemed(const std::string& code) {
-    std::vector<std::string> codes;
-    StoredJson::TryLoad(_preferences, RedeemedCodesPrefKey, codes);
+    std::vector<std::string> codes =
+        SavedDataDamage::ReadPaidList(_preferences, RedeemedCodesPrefKey, Outside::MostEntriesOfAList)
+            .value_or(std::vector<std::string>());
     codes.push_back(code);
-    StoredJson::Store(_preferences, RedeemedCodesPrefKey, codes);
+    if (codes.size() > Outside::MostEntriesOfAList) codes.erase(codes.begin());
+    SavedDataDamage::WritePaidList(_preferences, RedeemedCodesPrefKey, codes);
 }
 
 } // namespace Korvalen::Enterprise

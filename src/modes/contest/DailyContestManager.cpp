@@ -1,12 +1,14 @@
 #include "modes/contest/DailyContestManager.h"
 
 #include "backend/persistence/SavedDataDamage.h"
+#include "backend/persistence/UserPrefs.h"
 #include "config/records/RaceRecords.h"
 #include "engine/core/Enum.h"
 #include "engine/core/math/Random.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/YardManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/FarMeeting.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
@@ -46,6 +48,17 @@ std::optional<std::vector<std::shared_ptr<Reward>>> PrizesOf(const std::vector<S
         return std::nullopt;
     }
     return prizes;
+}
+
+/// The contest's place: the one offer kept, ready, in play or played, with the contest day that it counts.
+std::span<const std::string_view> Place() {
+    static const std::string key = DailyContestOfferRepository().CollectionSaveKey();
+    static const std::string_view place[] = {key};
+    return place;
+}
+
+FarMeeting Meeting() {
+    return FarMeeting(UserPrefs::Preferences(), "DailyContest");
 }
 
 void UpdatePriceAndRewards(DailyContestOfferData& offer, const Config::DifficultyConfiguration& settings) {
@@ -121,6 +134,8 @@ DailyContestManager::DailyContestManager(DailyContestConfiguration* defaults)
 
 void DailyContestManager::Init() {
     DebugPanel.Init(*this);
+    // A far clock put right since it dealt or played an offer gives back the offer of today, and the day played.
+    Meeting().UndoIfPutRight(Place());
     ConfigurationManager.OnConfigurationChanged = [this] { OnConfigurationChanged(); };
     if (BackendConfigurationManager) {
         ConfigurationManager.BackendConfigurationManager = BackendConfigurationManager;
@@ -229,6 +244,8 @@ std::shared_ptr<DailyContestOffer> DailyContestManager::GetLastOffer() const {
 }
 
 void DailyContestManager::SaveOffer(const std::shared_ptr<DailyContestOffer>& offer) {
+    // Each new offer, and each one played, takes the place of the last: a far clock keeps the one that it took first.
+    Meeting().BeforeNewEntry(Place(), std::nullopt);
     OfferRepository.SetLastOffer(offer ? std::optional(MapToEntity(*offer)) : std::nullopt);
 }
 

@@ -15,7 +15,6 @@
 #include "engine/scene/SceneObject.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/cache/CachedMesh.h"
-#include "foundation/json/JSONNode.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
@@ -120,7 +119,7 @@ void ExtractionModeManager::Init(TokenPickupsConfig* pickups) {
     try {
         LoadSavedState();
     } catch (const std::exception&) {
-        // A repeated or unknown part type: the progress is unusable, and starting afresh is all that can be done.
+        // No list at all: the progress is unusable, and starting afresh is all that can be done.
         ClearSavedData();
     }
     if (GameStateManager) GameStateManager->OnStateExit.Add(this, &ExtractionModeManager::OnStateExit);
@@ -496,9 +495,9 @@ void ExtractionModeManager::SetSuccessCount(int value) {
 void ExtractionModeManager::SaveData() {
     Preferences->Set(EventIdKey, _currentStateEventId);
     Preferences->Set(EventStartTimeKey, _currentEventStartTime);
-    Enterprise::JSONArray states;
-    for (const auto& [type, state] : _rewardStates) states.Add(state.ToJson());
-    Preferences->Set(RewardStateKey, states.ToString());
+    std::vector<StoredExtractionReward> states;
+    for (const auto& [type, state] : _rewardStates) states.push_back(state.ToStored());
+    Preferences->Set(RewardStateKey, Json::Serialize(states));
     Preferences->Save();
 }
 
@@ -508,19 +507,22 @@ void ExtractionModeManager::LoadSavedState() {
     _rewardStates.clear();
     const std::string stored = Preferences->GetString(RewardStateKey, "");
     if (stored.empty()) return;
-    constexpr std::string_view What = "Extraction's stored rewards";
-    const Enterprise::JSONNode states = Json::ReadOutside<Enterprise::JSONNode>(stored, What);
+    // Each track is read alone: one damaged costs its own progress, told, and the other keeps its own.
+    std::vector<Json::InText::Fields<StoredExtractionReward>> tracks;
     try {
-        for (const Enterprise::JSONNode& node : states.Childs()) {
-            const ExtractionModeRewardState state = ExtractionModeRewardState::FromJson(node);
-            if (!_rewardStates.emplace(state.CurrencyType, state).second)
-                throw Engine::FormatError("The character part type {} is stored twice",
-                                          Engine::EnumName(state.CurrencyType));
-        }
+        tracks = Json::ReadKept<std::vector<Json::InText::Fields<StoredExtractionReward>>>(
+            stored, "Extraction's stored rewards");
     } catch (const Engine::FormatError& refused) {
-        // The door has told of a text that is no JSON; what it read but the game cannot use is told of here.
-        Outside::Refuse(What, refused);
+        Enterprise::SavedDataDamage::Report(RewardStateKey, refused.what());
         throw;
+    }
+    for (const auto& track : tracks) {
+        const std::optional<ExtractionModeRewardState> state =
+            ExtractionModeRewardState::FromStored(track, RewardStateKey);
+        if (state && !_rewardStates.emplace(state->CurrencyType, *state).second)
+            Enterprise::SavedDataDamage::Report(RewardStateKey,
+                                                fmt::format("the part type {} is stored twice: the first is kept",
+                                                            Engine::EnumName(state->CurrencyType)));
     }
 }
 

@@ -241,8 +241,8 @@ void WeeklyRacingManager::FetchReward() {
 void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
     const WeeklyRacingRewardState state = RewardState();
     const bool waitsForReward = state == WeeklyRacingRewardState::Idle || state == WeeklyRacingRewardState::FetchReward;
-    // While the list of the tournaments paid cannot be read, no reply is taken: the claim waits until it is whole.
-    if (!waitsForReward || !PaidTournaments()) return;
+    if (!waitsForReward) return;
+    MakePaidTournamentsWhole();
     // A stale or replayed reply may name a tournament that was paid and confirmed: it is owed nothing more.
     const JSONNode unpaid = UnpaidClaims(rewardsClaimJson);
     if (!unpaid || unpaid.Count() == 0) {
@@ -279,6 +279,7 @@ void WeeklyRacingManager::GiveReward() {
     if (RewardState() != WeeklyRacingRewardState::GiveReward) return;
     const auto claim = RewardToClaim();
     if (!claim) return SetRewardState(WeeklyRacingRewardState::Idle);
+    MakePaidTournamentsWhole();
     {
         // Each reward saves the balance as it is paid: the payment, the tournament's id among those paid and the
         // claim's next state reach the save together, so that a kill between them neither pays twice nor loses it.
@@ -311,6 +312,21 @@ std::optional<std::vector<std::string>> WeeklyRacingManager::PaidTournaments() c
     // No claim with an id past the bound is paid: one that an older game stored is let go.
     if (ids) std::erase_if(*ids, [](const std::string& id) { return id.size() > Outside::MostBytesOfAnId; });
     return ids;
+}
+
+void WeeklyRacingManager::MakePaidTournamentsWhole() {
+    if (PaidTournaments()) return;
+    // The backend's replies name only the tournaments whose rewards it has not been told were claimed, and a claim is
+    // told only once its reward is paid and remembered: of what a reply names, only the stored claim can have been
+    // paid, and it was unless it still waits to be paid, as its payment moves the claim on in the same commit.
+    std::vector<std::string> paid;
+    const auto claim = RewardToClaim();
+    if (claim && RewardState() != WeeklyRacingRewardState::GiveReward) paid.push_back(claim->TournamentId);
+    Enterprise::SavedDataDamage::WritePaidList(UserPrefs::Preferences(), PaidTournamentsKey, paid);
+    Enterprise::SavedDataDamage::Report(
+        PaidTournamentsKey, fmt::format("neither copy could be read, and it is made whole from the stored claim ({}): "
+                                        "the backend's replies name only the rewards not yet claimed",
+                                        paid.empty() ? std::string("none") : paid.front()));
 }
 
 void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {

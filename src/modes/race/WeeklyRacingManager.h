@@ -134,6 +134,8 @@ private:
     void PostClaim(const std::string& tournamentId);
     /// None while the stored list cannot be used: then no claim is paid.
     std::optional<std::vector<std::string>> PaidTournaments() const;
+    /// Where neither copy of the list can be used, makes it whole from what is known of what was paid (reported).
+    void MakePaidTournamentsWhole();
     void RememberPaid(const std::string& tournamentId);
     /// The claims of a reply less those of tournaments paid already.
     JSONNode UnpaidClaims(const JSONNode& claims) const;

@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/time/CountedDay.h"
 #include "engine/core/time/SavedClock.h"
+#include "player/FarMeeting.h"
 
 namespace Korvalen::Brisklane {
 
@@ -18,8 +19,22 @@ DateTime OlderFormStartOfToday() {
     return Engine::Clock::Today().ToUniversalTime();
 }
 
+/// The day of the videos and the videos of that day: a far clock's new day takes their place.
+std::span<const std::string_view> VideoPlace() {
+    static const std::string videos = VideoWatchRepository().CollectionSaveKey();
+    static const std::string_view place[] = {VideoDayKey, videos};
+    return place;
+}
+
+FarMeeting VideoMeeting() {
+    return FarMeeting(Enterprise::UserPrefs::Preferences(), "VideoWatch");
+}
+
 /// None for a history kept before it had a day of its own.
 std::optional<Engine::CountedDay> KeptVideoDay() {
+    // Every reading of today's videos comes here first: a far clock put right since it counted a day of its own gives
+    // back the day that it took the place of, with its videos.
+    VideoMeeting().UndoIfPutRight(VideoPlace());
     const auto kept = Enterprise::UserPrefs::GetStringOrNull(VideoDayKey);
     if (!kept) return std::nullopt;
     // A day that does not read stays counted, so that a damaged save opens no cap.
@@ -152,6 +167,8 @@ std::optional<VideoWatchEntity> VideoWatchRepository::GetLastVideoWatch(std::opt
 
 void VideoWatchRepository::CountToday() {
     std::optional<Engine::CountedDay> day = KeptVideoDay();
+    // A new day, or an older history set to rights, takes the place of the videos kept.
+    if (!day || day->IsOver()) VideoMeeting().BeforeNewEntry(VideoPlace(), std::nullopt);
     if (!day) {
         const std::optional<VideoWatchEntity> latest = GetLastVideoWatch();
         for (const VideoWatchEntity& video : GetWatchedVideos(std::nullopt, std::nullopt, OlderFormStartOfToday()))

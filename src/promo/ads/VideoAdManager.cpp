@@ -2,8 +2,6 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "engine/core/Static.h"
-#include "engine/core/text/Unicode.h"
-#include "foundation/json/JSONNode.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "foundation/threading/MainExecutor.h"
@@ -14,18 +12,6 @@
 #include <utility>
 
 namespace Korvalen::Enterprise {
-
-namespace {
-
-VideoAdResult ParseResult(const std::string& text) {
-    const std::string result = Engine::ToLower(text);
-    if (result == "success") return VideoAdResult::Success;
-    if (result == "timeout") return VideoAdResult::Timeout;
-    if (result == "error") return VideoAdResult::Error;
-    throw Engine::InvalidCastError("No RewardedAdResult found that can be mappable to {}", result);
-}
-
-} // namespace
 
 VideoAdManager::VideoAdManager(Enterprise::BackendConfigurationManager& configurationManager,
                                Enterprise::MainExecutor& mainExecutor, IVideoAdPlugin& videoAdPlugin)
@@ -54,6 +40,8 @@ bool& VideoAdManager::AutocompleteVideo() {
 
 void VideoAdManager::ShowVideoClip() {
     if (!VideoReady()) throw Engine::InvalidOperationError("Video clip is not available");
+    // Counted before it is shown, as a platform may answer at once.
+    ++_unansweredVideos;
     if (AutocompleteVideo()) {
         // As the plugin would answer, on a later frame, so that callers see the same order of events.
         MainExecutor->Post([this] { OnRewardedAdClosed(R"({"result":"success","reward":true})"); });
@@ -66,17 +54,32 @@ void VideoAdManager::ShowVideoClip() {
 }
 
 void VideoAdManager::OnRewardedAdClosed(const std::string& json) {
+    // An end answers a video that the game showed: one more, or one that comes with no video playing, would hand the
+    // dialog that is open an answer of a video that it never asked for.
+    if (_unansweredVideos == 0) {
+        return Outside::Refuse("The rewarded video's end", Outside::RefusedError("no video was shown"));
+    }
+    --_unansweredVideos;
     if (!VideoClipCompletionCallback) return;
-    const JSONNode message = Json::ReadOutside<JSONNode>(json, "The rewarded video's end");
+    std::optional<Ads::VideoAdClosedData> end;
+    try {
+        end = Json::ReadOutside<std::optional<Ads::VideoAdClosedData>>(json, "The rewarded video's end");
+        if (!end) Outside::Refuse("The rewarded video's end", Outside::RefusedError("it is null"));
+    } catch (const Engine::FormatError&) {
+    }
+    // Refused, and reported: the platform said that the video closed, and not that it pays. It ends as an error, and
+    // pays nothing.
+    if (!end) return VideoClipCompletionCallback({VideoAdResult::Error, false, {}});
     // The provider's name goes with every analytics event of the video, which the game writes down: one past what an
     // id holds is left out and told of, and the video pays as it would.
-    std::string provider = message["adProvider"].Value();
+    std::string provider = Json::OrEmpty(end->AdProvider);
     if (provider.size() > Outside::MostBytesOfAnId) {
         Outside::Refuse(fmt::format("The rewarded video's provider {:?}", Outside::Shown(provider)),
                         Outside::RefusedError("it holds {} bytes", provider.size()));
         provider.clear();
     }
-    VideoClipCompletionCallback({ParseResult(message["result"].Value()), message["reward"].AsBool(), provider});
+    VideoClipCompletionCallback(
+        {*Ads::VideoAdClosedData::ResultOf(Json::OrEmpty(end->Result)), end->Reward, std::move(provider)});
 }
 
 void VideoAdManager::ReportVideoClipOpportunityMissReason(const std::string& reason, const std::string& source) {

@@ -3,6 +3,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "foundation/Enterprise.h"
+#include "promo/ads/VideoAdRecords.h"
 
 #include <optional>
 
@@ -11,8 +12,6 @@ namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
 class IVideoAdPlugin;
 class MainExecutor;
-
-enum class VideoAdResult { Success, Timeout, Error };
 
 /// How a rewarded video ended.
 struct VideoAdData {
@@ -55,6 +54,8 @@ private:
 
     IVideoAdPlugin& _videoAdPlugin;
     bool _isVideoReady = false;
+    /// The videos shown whose end has not come.
+    std::size_t _unansweredVideos = 0;
 };
 
 } // namespace Korvalen::Enterprise

@@ -4,6 +4,7 @@
 #include "foundation/cache/MeshSerializer.h"
 #include "foundation/cache/WebMeshLoader.h"
 #include "local_backend/LocalBackend.h"
+#include "support/DamagedFields.h"
 #include "support/DesktopTest.h"
 
 namespace Korvalen {
@@ -122,6 +123,32 @@ TEST_F(CachesTest, TheSweepDeletesOnlyFilesWhoseDateHasPassed) {
     FilePersistentCacheIndex::Init();
     FilePersistentCache::DeleteExpiredFiles(root);
     EXPECT_THAT(FilePersistentCache::GetFiles(root), testing::UnorderedElementsAre(root / "fresh", root / "unlisted"));
+}
+
+// A date of the index damaged alone, in each shape, reads as long past: its file is fetched again, and the other files
+// keep their dates.
+TEST_F(CachesTest, ADamagedDateOfTheIndexCostsOnlyItsOwnFile) {
+    const auto root = FilePersistentCache::RootCachePath();
+    const auto packed = [](DateTime date) { return fmt::format("\"{}\"", date.ToBinary()); };
+    for (const FieldDamage& damage : FieldDamages()) {
+        SCOPED_TRACE(damage.Name);
+        for (const char* name : {"old", "fresh", "damaged"}) Engine::Files::WriteText(root / name, "x");
+        const std::string old = (root / "old").string(), fresh = (root / "fresh").string(),
+                          damaged = (root / "damaged").string();
+        JsonFields index = {{old, packed(Engine::Clock::UtcNow().AddSeconds(-1))},
+                            {fresh, packed(Engine::Clock::UtcNow().AddDays(1))}};
+        if (damage.Json) index.emplace_back(damaged, *damage.Json);
+        UserPrefs::SetString("FilePersistentCacheIndex", JsonObject(index));
+        FilePersistentCacheIndex::Init();
+        FilePersistentCache::DeleteExpiredFiles(root);
+        if (damage.Json)
+            EXPECT_THAT(FilePersistentCache::GetFiles(root), testing::UnorderedElementsAre(root / "fresh"));
+        else
+            EXPECT_THAT(FilePersistentCache::GetFiles(root),
+                        testing::UnorderedElementsAre(root / "fresh", root / "damaged"))
+                << "a file that the index does not list stays";
+        for (const auto& file : FilePersistentCache::GetFiles(root)) Engine::Files::Delete(file);
+    }
 }
 
 } // namespace

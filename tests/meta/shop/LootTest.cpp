@@ -23,6 +23,7 @@
 #include "services/gamecenter/AchievementManager.h"
 #include "support/BackendTest.h"
 #include "support/Collection.h"
+#include "support/DamagedFields.h"
 #include "support/HostileForms.h"
 
 #include "foundation/json/OutsideForms.h"
@@ -178,6 +179,37 @@ TEST_F(LootTest, AStoredPreviewPaysOnlyWhatAVaultCouldGive) {
         Reports, [](const std::string& report) { return report.find("FreeVaultItemsKey") != std::string::npos; });
     EXPECT_EQ(free, 1) << "told once, not item by item";
     EXPECT_EQ(UserPrefs::GetJson("MetalVaultItemsKey").Count(), 3) << "the fresh preview is what is saved";
+}
+
+// Each field of a stored item damaged alone, in each shape, costs that item alone, told: the vault's preview keeps the
+// items beside it, and holds only what a vault can pay.
+TEST_F(LootTest, EachFieldOfAStoredItemDamagedAloneCostsThatItemAlone) {
+    for (const char* id : {"QV_VAULT_LOOT", "QV_FREE_VAULT_LOOT", "QV_DIAMOND_VAULT_LOOT"})
+        Vaults.UpdateItemConfigToDefault(id);
+    const JsonFields sample = {{"t", R"("3")"}, {"a", R"("20")"}};
+    const std::string beside = R"({"t":"1","a":"5"},{"t":"0","a":"40"})";
+    for (const DamagedField& field : EachFieldDamaged<StoredVaultItem>(sample)) {
+        SCOPED_TRACE(testing::PrintToString(field));
+        UserPrefs::Preferences().Set("MetalVaultItemsKey", "[" + field.Text + "," + beside + "]");
+        Reports.clear();
+        VaultInfoDialogManager previews;
+        previews.VaultManager = &Vaults;
+        ASSERT_NO_THROW(previews.Init());
+        ASSERT_EQ(previews.MetalVaultItems.size(), 2u) << "the damaged item alone is left out";
+        EXPECT_EQ(previews.MetalVaultItems[0].CurrencyType, Diamond);
+        EXPECT_EQ(previews.MetalVaultItems[0].Amount, 5);
+        EXPECT_EQ(previews.MetalVaultItems[1].Amount, 40);
+        EXPECT_THAT(Reports, Contains(HasSubstr("An item of the stored \"MetalVaultItemsKey\"")));
+    }
+    UserPrefs::Preferences().Set("MetalVaultItemsKey", "[" + JsonObject(sample) + "," + beside + "]");
+    VaultInfoDialogManager previews;
+    previews.VaultManager = &Vaults;
+    previews.Init();
+    EXPECT_EQ(previews.MetalVaultItems.size(), 3u) << "the sample is a sound preview";
+    previews.GenerateMetalVaultItems();
+    EXPECT_THAT(UserPrefs::Preferences().GetString("MetalVaultItemsKey"),
+                MatchesRegex(R"(\[\{"t":"[0-9]+","a":"[0-9]+"\}(,\{"t":"[0-9]+","a":"[0-9]+"\}){2}\])"))
+        << "written as earlier versions read it";
 }
 
 // A table that cannot fill its vault (every item of a kind of its own, and the diamond vault's diamond beside them)

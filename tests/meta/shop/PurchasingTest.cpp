@@ -105,8 +105,8 @@ TEST_F(PurchasingTest, TheStoreHearsOfADeliveryOnlyOnceItIsOnTheDisk) {
 TEST_F(PurchasingTest, WhatCannotBeGivenStaysUnconfirmed) {
     const int before = Dynamite();
     EXPECT_FALSE(Reward("empty", 0));
-    EXPECT_FALSE(Purchasing.RewardPurchase("no.such.product", {.TransactionId = "unknown", .Price = 1}));
-    EXPECT_FALSE(Purchasing.RewardPurchase(Product, {.TransactionId = "unconfigured", .Price = 1}));
+    EXPECT_FALSE(Purchasing.RewardPurchase("no.such.product", {.TransactionId = "unknown"}));
+    EXPECT_FALSE(Purchasing.RewardPurchase(Product, {.TransactionId = "unconfigured"}));
     EXPECT_EQ(Dynamite(), before);
     EXPECT_THAT(Plugin.Confirmed, IsEmpty());
 }
@@ -130,7 +130,8 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
 }
 
 // The purchase that the player started is held by the store alone, with the screen that sold it, until an answer ends
-// it; the store's answer for another product, delivered again at a launch, neither ends nor reports it as its own.
+// it; the store's answer for a product that the game does not sell ends it as failed, and is never reported as its
+// completion.
 TEST_F(PurchasingTest, AStartedPurchaseIsTheStoresUntilAnAnswerEndsIt) {
     std::vector<std::string> steps;
     Store.OnStartedPurchaseStep.Add(
@@ -157,9 +158,8 @@ TEST_F(PurchasingTest, AStartedPurchaseIsTheStoresUntilAnAnswerEndsIt) {
     Store.StartBuying(pack, "save-me");
     Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "CANCELED"}})", Product));
     EXPECT_FALSE(Store.PurchaseUnderWay());
-    EXPECT_THAT(steps,
-                ElementsAre(fmt::format("0 {0} {0} shop", Product), fmt::format("1 no.such.product {} shop", Product),
-                            fmt::format("2 {0} {0} save-me", Product)));
+    EXPECT_THAT(steps, ElementsAre(fmt::format("0 {0} {0} shop", Product), fmt::format("2 {0} {0} shop", Product),
+                                   fmt::format("2 {0} {0} save-me", Product)));
 }
 
 // The store tells the delivery whether the player was buying when it answered, which only the store knows: what a
@@ -208,10 +208,9 @@ TEST_F(PurchasingTest, ACompletionWithAnIdPastItsBoundGivesNothingAndEndsThePurc
     complete(Product, std::string(257, 't'));
     complete(Product, std::string(600 << 10, 't'));
     complete(std::string(600 << 10, 'p'), "fine");
-    EXPECT_THAT(outcomes, ElementsAre("complete", "error " + std::string(Product), "error " + std::string(Product),
-                                      StartsWith("error ppp")));
-    EXPECT_LT(outcomes.back().size(), 100u);
-    EXPECT_THAT(Reports, Contains(HasSubstr("its transaction id holds 614400 bytes")));
+    const std::string error = "error " + std::string(Product);
+    EXPECT_THAT(outcomes, ElementsAre("complete", error, error, error));
+    EXPECT_THAT(Reports, Contains(HasSubstr("the id holds 614400 bytes")));
     for (const std::string& report : Reports) EXPECT_LT(report.size(), 400u);
 
     Launch();
@@ -333,6 +332,127 @@ TEST_F(PurchasingTest, InTheChineseStoresABareAmountIsShownWithTheYuansUnitInEve
         }
     }
     EXPECT_THAT(Reports, Not(Contains(HasSubstr("360_iap.price_suffix"))));
+}
+
+// Each completion that the store sends damaged, field by field, with a purchase under way: what lacks the product, its
+// token, or names a product that the game does not sell gives nothing, ends the purchase as failed and is reported; a
+// field that the delivery does without is reported and the purchase delivered; and a purchase is delivered once,
+// whether its completion comes twice or its token comes again with another product.
+TEST_F(PurchasingTest, EachDamagedCompletionIsDeliveredOnceOrRefusedAndReported) {
+    // The real delivery, without the dialog that shows what it brought.
+    struct Delivery : Enterprise::PurchasingManager {
+        explicit Delivery(BrskPurchasingManager& real) : Real(real) {}
+        const IapPack* FindIap(std::string_view iapId) const override { return Real.FindIap(iapId); }
+        bool DeliverPurchase(const RewardingPurchase& purchase) override {
+            GridIapPack contents{.Id = purchase.IapPack->Id};
+            const int amount = purchase.IapPack->Id == Product ? 20 : 50;
+            contents.ItemMap.emplace().try_emplace("dynamite", GridIapPackItem{"dynamite", amount});
+            return Real.DeliverCurrencyPurchase(*purchase.IapPack, contents, purchase.TransactionId, false);
+        }
+        BrskPurchasingManager& Real;
+    } delivery(Purchasing);
+    Store.PurchasingManager = &delivery;
+    std::vector<std::string> outcomes;
+    Store.OnBuyCompleteAction.Add(&Store, [&](const std::string&) { outcomes.push_back("complete"); });
+    Store.OnBuyErrorAction.Add(&Store, [&](const std::string&) { outcomes.push_back("error"); });
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const std::string product = fmt::format(R"("id": "{}")", Product);
+    const struct {
+        std::string Message;
+        int Dynamite;
+        const char* Reported;
+    } cases[] = {
+        {R"({"transactionId": "a", "price": 0.99})", 0, "lacks the product that it completes"},
+        {R"({"id": null, "transactionId": "b"})", 0, "lacks the product that it completes"},
+        {R"({"id": 5, "transactionId": "c"})", 0, "lacks the product that it completes"},
+        {R"({"id": "", "transactionId": "c"})", 0, "lacks the product that it completes"},
+        {"{" + product + "}", 0, "lacks its transaction's token"},
+        {"{" + product + R"(, "transactionId": null})", 0, "lacks its transaction's token"},
+        {"{" + product + R"(, "transactionId": 7})", 0, "lacks its transaction's token"},
+        {"{" + product + R"(, "transactionId": ""})", 0, "lacks its transaction's token"},
+        {R"({"id": "no.such.product", "transactionId": "d"})", 0, "the game sells no such product"},
+        {"null", 0, "The store's completed purchase was refused: it is null"},
+        {"[]", 0, "The store's completed purchase was refused"},
+        {"{" + product, 0, "The store's completed purchase was refused"},
+        {"{" + product + R"(, "transactionId": "e", "price": "0.99", "currencyId": 4})", 20,
+         R"("currencyId" was refused)"},
+        {"{" + product + R"(, "transactionId": "e"})", 0, nullptr},
+        {R"({"id": "com.korvalen.brisklane.dynamite_s", "transactionId": "e"})", 0, nullptr},
+        {"{" + product + R"(, "transactionId": "f", "transactionId": "g"})", 20, nullptr},
+        {"{" + product + R"(, "transactionId": "g"})", 20, nullptr},
+    };
+    for (const auto& [message, dynamite, reported] : cases) {
+        const int before = Dynamite();
+        Reports.clear();
+        outcomes.clear();
+        Store.StartBuying(pack, "shop");
+        Plugin.OnBuyComplete.Raise(message);
+        EXPECT_EQ(Dynamite(), before + dynamite) << message;
+        EXPECT_FALSE(Store.PurchaseUnderWay()) << message;
+        EXPECT_THAT(outcomes, ElementsAre(dynamite > 0 || !reported ? "complete" : "error")) << message;
+        if (reported) EXPECT_THAT(Reports, Contains(HasSubstr(reported))) << message;
+    }
+    EXPECT_THAT(Plugin.Confirmed, ElementsAre("e", "e", "e", "f", "g"));
+}
+
+// The store's other answers damaged: a failure that names no product still ends the purchase under way, as failed; a
+// pending answer that names none changes nothing; each is reported, and the game goes on.
+TEST_F(PurchasingTest, ADamagedFailureEndsThePurchaseAndADamagedPendingAnswerChangesNothing) {
+    std::vector<std::string> outcomes;
+    Store.OnBuyErrorAction.Add(&Store, [&](const std::string& iapId) { outcomes.push_back("error " + iapId); });
+    Store.OnBuyPendingAction.Add(&Store, [&](const std::string& iapId) { outcomes.push_back("pending " + iapId); });
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    for (const std::string failure : {"{}", "null", "[]", "{", R"({"x": null})", R"({"x": 5})"}) {
+        Reports.clear();
+        Store.StartBuying(pack, "shop");
+        Plugin.OnBuyFail.Raise(failure);
+        EXPECT_FALSE(Store.PurchaseUnderWay()) << failure;
+        EXPECT_FALSE(Reports.empty()) << failure;
+    }
+    EXPECT_THAT(outcomes, Each(fmt::format("error {}", Product)));
+    EXPECT_EQ(outcomes.size(), 6u);
+
+    outcomes.clear();
+    Store.StartBuying(pack, "shop");
+    for (const std::string pending : {"{}", "null", R"({"id": null})", R"({"id": 5})", R"({"id": ""})", "["}) {
+        Reports.clear();
+        Plugin.OnBuyPending.Raise(pending);
+        EXPECT_TRUE(Store.PurchaseUnderWay()) << pending;
+        EXPECT_FALSE(Reports.empty()) << pending;
+    }
+    EXPECT_THAT(outcomes, IsEmpty());
+}
+
+// The store's list of products damaged entry by entry: an entry that cannot be sold (a `null`, one without an id, or
+// with a price of another form, or that the list gave before) is passed over and reported, and the others keep the
+// prices that the store gave them; the store's figure beside a price, which the desktop's store writes as a text, is
+// no part of what is sold.
+TEST_F(PurchasingTest, AProductThatCannotBeSoldIsPassedOverAndTheOthersKeepTheirPrices) {
+    StoreIapPackManager prices;
+    prices.MainExecutor = Engine::SceneObject::Create("Main")->AddComponent<MainExecutor>().Get();
+    prices.Setup();
+    const auto load = [&](const std::string& products) {
+        Reports.clear();
+        prices.Load(products);
+        int frames = 0;
+        EXPECT_TRUE(RunUntil([&] { return ++frames > 12; }));
+        std::vector<std::string> sold;
+        for (const auto& [id, pack] : prices.AllPacks())
+            sold.push_back(fmt::format("{} {}", id, pack->FormattedPrice.Text().Written()));
+        return sold;
+    };
+    EXPECT_THAT(load(R"([null, {"formattedPrice": "$1"}, {"id": 5, "formattedPrice": "$2"},
+        {"id": "a", "formattedPrice": "$3"}, {"id": "b", "formattedPrice": 4}, {"id": "c", "formattedPrice": "$5",
+        "price": "5"}, {"id": "a", "formattedPrice": "$6"}, {"id": "d", "formattedPrice": null}, "e",
+        {"id": "f", "formattedPrice": "$7", "price": 7}])"),
+                ElementsAre("a $3", "c $5", "f $7"));
+    for (const char* refused : {"[0]", "[1]", "[2]", "[4]", "[8]", "\"a\"", "\"d\""})
+        EXPECT_THAT(Reports, Contains(HasSubstr(refused))) << refused;
+    EXPECT_THAT(load(R"([{"id": "g", "formattedPrice": "$8"}])"), ElementsAre("g $8"));
+    EXPECT_THAT(load("[]"), IsEmpty());
+    EXPECT_STREQ(prices.NothingSoldTextKey(), StoreIapPackManager::UnreachableTextKey);
+    EXPECT_THAT(load(R"({"id": "h", "formattedPrice": "$9"})"), IsEmpty());
+    EXPECT_THAT(Reports, Not(IsEmpty()));
 }
 
 } // namespace

@@ -89,23 +89,41 @@ TEST_F(RouletteProgressionTest, ASavedPassOrSectionOutsideTheBarIsSetBackAndWhat
     }
 }
 
-// A final reward saved outside the list is set back to before its first one, and reported, where the bar's screen
-// stopped at it.
-TEST_F(RouletteProgressionTest, ASavedFinalRewardOutsideTheListIsSetBackToItsFirst) {
+// The final reward reached is kept twice: either copy damaged alone, in any shape or gone, the bar shows the one after
+// it, reported where it is damaged; both damaged, the last, so that none before it is paid again, where a damaged one
+// once went back to the first.
+TEST_F(RouletteProgressionTest, ADamagedFinalRewardReachedPaysNoneBeforeItAgain) {
     Deliver(R"({"ckv": {"rPC": {"s": 2, "rs": [{"sI": 0, "t": "bar-gold", "v": "100"}]},
                 "rPCI": {"oTR": {"id": "list", "lTR": [{"sI": 0, "t": "bar-gold", "v": "50"},
-                                                      {"sI": 0, "t": "bar-gold", "v": "70"}]}}}})");
-    for (const char* saved : {"-5", "2", "many"}) {
-        UserPrefs::Preferences().Set("RouletteProgressionManager.LastFinalRewardPosition", std::string(saved));
-        Reports.clear();
+                                                      {"sI": 0, "t": "bar-gold", "v": "70"},
+                                                      {"sI": 0, "t": "bar-gold", "v": "90"}]}}}})");
+    const std::string key = "RouletteProgressionManager.LastFinalRewardPosition";
+    const std::string copy = "StoredKeys.Copy." + key;
+    const auto next = [&] {
         const auto section = Manager.GetNextFinalRewardSection();
-        ASSERT_NE(section, nullptr) << saved;
-        ASSERT_NE(section->Reward, nullptr) << saved;
-        EXPECT_EQ(section->Reward->Amount, 50) << saved;
-        EXPECT_EQ(Reports.size(), 1u) << saved;
+        return section && section->Reward ? section->Reward->Amount : 0;
+    };
+    EXPECT_EQ(next(), 50) << "none reached yet";
+    for (const std::string& damaged : {key, copy}) {
+        for (const std::optional<std::string>& saved : {std::optional<std::string>("-5"), {"3"}, {"many"}, {}}) {
+            SCOPED_TRACE(damaged + " = " + saved.value_or("(gone)"));
+            UserPrefs::Preferences().Set(key, 0);
+            UserPrefs::Preferences().Set(copy, 0);
+            if (saved)
+                UserPrefs::Preferences().Set(damaged, *saved);
+            else
+                UserPrefs::Preferences().Remove(damaged);
+            Reports.clear();
+            EXPECT_EQ(next(), 70);
+            EXPECT_EQ(Reports.size(), saved ? 1u : 0u);
+            EXPECT_EQ(UserPrefs::Preferences().GetInt(damaged, -1), 0) << "made whole from the other copy";
+        }
     }
-    UserPrefs::Preferences().Set("RouletteProgressionManager.LastFinalRewardPosition", 0);
-    EXPECT_EQ(Manager.GetNextFinalRewardSection()->Reward->Amount, 70);
+    UserPrefs::Preferences().Set(key, std::string("many"));
+    UserPrefs::Preferences().Set(copy, std::string("-5"));
+    Reports.clear();
+    EXPECT_EQ(next(), 90) << "both damaged";
+    EXPECT_EQ(Reports.size(), 2u);
 }
 
 TEST_F(RouletteProgressionTest, TheActThatFillsASectionPaysItsRewardAtOnceAndANewPassPaysMore) {

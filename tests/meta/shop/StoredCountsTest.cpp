@@ -1,5 +1,6 @@
 #include "backend/config/BackendSettings.h"
 #include "backend/persistence/UserPrefs.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/shop/CouponManager.h"
 #include "support/BackendTest.h"
 
@@ -8,26 +9,78 @@
 namespace Korvalen::Brisklane {
 namespace {
 
-using StoredCountsTest = BackendTest;
+using Enterprise::CouponManager;
+namespace UserPrefs = Enterprise::UserPrefs;
 
-// The coupons redeemed, damaged in the save: read back as none, saved so, and reported, where a negative or
-// impossible count stood.
-TEST_F(StoredCountsTest, ARedeemedCouponCountOutsideItsRangeIsSetBackAndReported) {
-    const std::string key = Enterprise::CouponManager::RedeemedCouponCountPrefKey;
-    const auto read = [&] {
-        const Enterprise::CouponManager coupons(Configuration(), Enterprise::UserPrefs::Preferences(),
-                                                Enterprise::BackendSettings::ForCoupons());
-        return coupons.RedeemedCouponCount;
-    };
-    for (const char* stored : {"-5", "2147483647", "plenty"}) {
-        Enterprise::UserPrefs::SetString(key, stored);
-        const size_t before = Reports.size();
-        EXPECT_EQ(read(), 0) << stored;
-        EXPECT_EQ(Reports.size(), before + 1) << stored;
-        EXPECT_EQ(Enterprise::UserPrefs::GetInt(key, -1), 0) << stored << ": what is saved now";
+/// Every shape in which a copy can be damaged, or gone.
+const std::optional<std::string> DamagedShapes[] = {"-5", "2147483647", "plenty", "{}", R"(["other"])", std::nullopt};
+
+std::string CopyOf(std::string_view key) {
+    return "StoredKeys.Copy." + std::string(key);
+}
+
+void Put(const std::string& key, const std::optional<std::string>& shape) {
+    if (shape)
+        UserPrefs::SetString(key, *shape);
+    else
+        UserPrefs::Remove(key);
+}
+
+class StoredCountsTest : public BackendTest {
+protected:
+    StoredCountsTest() {
+        Server().AddCoupon("WELCOME", R"([{"t": "CURRENCY", "v": "dynamite", "a": 10}])");
+        Deliver(R"({"ext": {"cUL": 5, "rCE": true}})");
     }
-    Enterprise::UserPrefs::SetInt(key, 4);
-    EXPECT_EQ(read(), 4);
+
+    /// Redeems `code` on a coupon manager that reads the save afresh: "granted", "refused" or "cancelled".
+    std::string Redeem(const std::string& code) {
+        CouponManager coupons(Configuration(), UserPrefs::Preferences(), Enterprise::BackendSettings::ForCoupons());
+        std::string answer = "none";
+        Await(coupons.PostRedeemCoupon(
+            code, [&](const Enterprise::Coupon&) { return (answer = "granted"), true; }, [&] { answer = "cancelled"; },
+            [&] { answer = "refused"; }, [&] { answer = "no connection"; }));
+        return answer;
+    }
+
+    int Count() {
+        const CouponManager coupons(Configuration(), UserPrefs::Preferences(),
+                                    Enterprise::BackendSettings::ForCoupons());
+        return coupons.RedeemedCouponCount;
+    }
+};
+
+// The coupons redeemed, their codes and their count, are kept twice: either copy damaged alone, in any shape or gone, a
+// code redeemed here is refused again and the count stands, reported; both copies damaged, no code is granted at all,
+// where a code damaged once was granted again and a count damaged read as none redeemed.
+TEST_F(StoredCountsTest, ACouponRedeemedHereIsNotGrantedAgainWhileOneCopyOfWhatWasRedeemedIsWhole) {
+    ASSERT_EQ(Redeem("WELCOME"), "granted");
+    ASSERT_EQ(Redeem("WELCOME"), "refused");
+    for (const char* key : {CouponManager::RedeemedCodesPrefKey, CouponManager::RedeemedCouponCountPrefKey}) {
+        for (const std::string& stored : {std::string(key), CopyOf(key)}) {
+            for (const auto& shape : DamagedShapes) {
+                SCOPED_TRACE(stored + " = " + shape.value_or("(gone)"));
+                Put(stored, shape);
+                const size_t before = Reports.size();
+                EXPECT_EQ(Count(), 1);
+                EXPECT_EQ(Redeem("WELCOME"), "refused");
+                EXPECT_EQ(Count(), 1) << "made whole from the other copy";
+                // A list of other codes is whole, and only short of what its copy holds.
+                const bool damaged = shape && !(key == CouponManager::RedeemedCodesPrefKey && *shape == R"(["other"])");
+                EXPECT_EQ(Reports.size() > before, damaged);
+            }
+        }
+    }
+
+    // Both copies of the codes damaged: any code may have been redeemed here.
+    Put(CouponManager::RedeemedCodesPrefKey, "plenty");
+    Put(CopyOf(CouponManager::RedeemedCodesPrefKey), "{}");
+    EXPECT_EQ(Redeem("WELCOME"), "refused");
+    // Both copies of the count damaged: the count reads as the cap, and nothing more is redeemed.
+    Put(CouponManager::RedeemedCouponCountPrefKey, "-5");
+    Put(CopyOf(CouponManager::RedeemedCouponCountPrefKey), "plenty");
+    EXPECT_EQ(Count(), Enterprise::Outside::Cap);
+    EXPECT_EQ(Redeem("OTHER"), "cancelled");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "modes/contest/DailyContestManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/DefaultGridConfig.h"
+#include "engine/core/Enum.h"
+#include "engine/core/time/SavedClock.h"
 #include "support/BackendTest.h"
 
 #include <fmt/format.h>
@@ -300,6 +302,53 @@ TEST_F(DailyContestManagerTest, ASurvivalRunWithoutAPrizeForEachOfItsFirstStages
         // The third checkpoint pays the first two prizes.
         EXPECT_EQ(survival->GetRewardsByNumberOfCheckpointPassed(3).size(), 2u) << prizes;
         EXPECT_FALSE(Reports.empty()) << prizes;
+    }
+}
+
+// The device's clock set 420 days ahead, where the player plays the far day's contest, and put right at the next
+// launch: the offer of today comes back as it stood, unplayed or played, and the far day's is gone with its clock.
+TEST_F(DailyContestManagerTest, AFarClockPutRightGivesBackTodaysOfferAndKeepsTheDayPlayedBeforeIt) {
+    // The process ends, and the next launch is handed what the save kept of the clock.
+    const auto relaunch = [&] {
+        const DateTime latest = Clock::Latest();
+        const auto jump = Engine::SavedClock::LastFarJump();
+        const auto back = Engine::SavedClock::LastReturn();
+        Clock::ForgetLatest();
+        Engine::SavedClock::Restore(latest, jump, back);
+        Launch();
+    };
+    const auto shown = [&] {
+        const DailyContestOffer& offer = *Manager->ReadyOffer();
+        return fmt::format("{}/{} opens {} open {} used {}", Engine::EnumName(offer.RunnerMode), offer.TrackIndex,
+                           offer.EnableAt.ToString(), offer.Enabled(), offer.Used());
+    };
+    const struct {
+        bool PlayedBefore;
+        std::string Shown;
+    } cases[] = {
+        {false, "Survival/0 opens 05/05/2031 10:00:00 open true used false"},
+        {true, "TimeTrial/1 opens 05/06/2031 10:00:00 open false used false"},
+    };
+    for (const auto& c : cases) {
+        UserPrefs::Clear();
+        SetLocal(5, 13, 0);
+        Launch();
+        if (c.PlayedBefore) PlayAndReturn();
+        const std::string before = shown();
+        EXPECT_EQ(before, c.Shown);
+
+        Clock::UtcNow();
+        Clock::Shift(TimeSpan::FromDays(420));
+        relaunch();
+        ASSERT_TRUE(Manager->ReadyOffer()->Enabled()) << "the far day's contest is open";
+        PlayAndReturn();
+        EXPECT_NE(shown(), before);
+
+        Clock::Shift(-TimeSpan::FromDays(420));
+        relaunch();
+        EXPECT_EQ(shown(), before) << c.PlayedBefore;
+        relaunch();
+        EXPECT_EQ(shown(), before) << "for good";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/DamagedFields.h"
 #include "support/HostileDates.h"
 #include "support/JsonFields.h"
 #include "support/ReportLog.h"
@@ -281,27 +282,62 @@ TEST_F(ExtractionModeManagerTest, EachTrackPaysItsCharacterOnceAndThenLoopsItsRe
     EXPECT_EQ(Manager->GetNextReward(1, 0)->CurrencyId, "dynamite") << "a character owned already is skipped";
 }
 
-TEST_F(ExtractionModeManagerTest, StoredProgressIsTypedAndCorruptProgressIsDiscardedAtStartAndReported) {
+TEST_F(ExtractionModeManagerTest, StoredProgressIsTypedAndProgressThatIsNoListIsDiscardedAtStartAndReported) {
     ReportLog log;
     Schedule(Entry());
     Manager->UpdateRewardStateOnRewardCollected(1, Manager->GetNextReward(1, 0));
-    const JSONNode stored = JSONNode::Parse(UserPrefs::Preferences().GetString(ExtractionModeManager::RewardStateKey));
-    ASSERT_EQ(stored.Count(), 2);
-    EXPECT_EQ(stored[0]["cT"].Value(), "Type0") << "Type0 first";
-    EXPECT_EQ(stored[1]["cRC"].Value(), "True");
-    EXPECT_EQ(stored[1]["lRC"].Value(), "0");
+    EXPECT_EQ(UserPrefs::Preferences().GetString(ExtractionModeManager::RewardStateKey),
+              R"([{"cT":"Type0","cRC":"False","lRC":"0"},{"cT":"Type1","cRC":"True","lRC":"0"}])")
+        << "Type0 first, every scalar a text as earlier versions read it";
 
-    for (const char* corrupt : {R"([{"cT": "Type0"}, {"cT": "Type0"}])", R"([{"cT": "Type7"}])", "[{",
-                                R"([{"cT": "Type1", "cRC": "True", "lRC": "-5"}])",
-                                R"([{"cT": "Type1", "cRC": "True", "lRC": "2147483647"}])"}) {
+    for (const char* corrupt : {"[{", R"({"cT": "Type1"})", "7"}) {
         UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, std::string(corrupt));
         log.Messages.clear();
         Launch();
-        EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr("Extraction's stored rewards was refused")))
+        EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr("Extraction's stored rewards was refused")))
             << corrupt;
+        EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr("could not be used and was set back")))
+            << corrupt << ": the player is told";
         EXPECT_FALSE(Manager->GetRewardState(PartType::Type1).IsCharacterRewardCollected) << corrupt;
-        EXPECT_EQ(JSONNode::Parse(UserPrefs::Preferences().GetString(ExtractionModeManager::RewardStateKey)).Count(), 2)
+        EXPECT_EQ(Json::ReadKept<std::vector<StoredExtractionReward>>(
+                      UserPrefs::Preferences().GetString(ExtractionModeManager::RewardStateKey), "The test's")
+                      .size(),
+                  2u)
             << "the event started afresh: " << corrupt;
+    }
+}
+
+// Each field of a track's stored progress damaged alone, in each shape, costs that track's field alone, told: the
+// character paid stays paid, the other track keeps all it had, and the parts are the player's still.
+TEST_F(ExtractionModeManagerTest, EachFieldOfATracksProgressDamagedAloneCostsItselfAndIsTold) {
+    ReportLog log;
+    Schedule(Entry());
+    Give(Part0, 7);
+    Manager->UpdateRewardStateOnRewardCollected(0, Manager->GetNextReward(0, 0));
+    Manager->UpdateRewardStateOnRewardCollected(0, Manager->GetNextReward(0, 0));
+    Manager->UpdateRewardStateOnRewardCollected(1, Manager->GetNextReward(1, 0));
+    const JsonFields sample = {{"cT", R"("Type0")"}, {"cRC", R"("True")"}, {"lRC", R"("1")"}};
+    const std::string other = R"({"cT":"Type1","cRC":"True","lRC":"0"})";
+    const std::string sound = "[" + JsonObject(sample) + "," + other + "]";
+    UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, sound);
+    Launch();
+    ASSERT_EQ(Manager->GetRewardState(PartType::Type0).LoopingRewardCount, 1) << "the sample is the progress kept";
+    const int parts = Balance(Part0);
+    for (const DamagedField& field : EachFieldDamaged<StoredExtractionReward>(sample)) {
+        SCOPED_TRACE(testing::PrintToString(field));
+        UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, "[" + field.Text + "," + other + "]");
+        log.Messages.clear();
+        ASSERT_NO_THROW(Launch());
+        EXPECT_TRUE(Manager->Enabled()) << "the event goes on";
+        EXPECT_EQ(Balance(Part0), parts) << "the parts are the player's";
+        EXPECT_TRUE(Manager->GetRewardState(PartType::Type1).IsCharacterRewardCollected) << "the other track's own";
+        const ExtractionModeRewardState& damaged = Manager->GetRewardState(PartType::Type0);
+        const bool kept = damaged.IsCharacterRewardCollected && damaged.LoopingRewardCount == 1;
+        if (field.Key != "cT") EXPECT_TRUE(damaged.IsCharacterRewardCollected) << "a character paid is not paid again";
+        if (!kept)
+            EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr("could not be used and was set back")))
+                << "what was set back is told";
+        UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, sound);
     }
 }
 

@@ -469,7 +469,9 @@ TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
 }
 
 // The list of the tournaments paid is kept twice: either copy damaged alone, in any shape or gone, a reply that names
-// a tournament paid already pays nothing again; both damaged, no reply is taken until the list is whole.
+// a tournament paid already pays nothing again. Both damaged, the list is made whole from the stored claim, the one
+// that a reply can name though it was paid, and told: a reply that names it pays nothing, and the rewards that the
+// backend names as not yet claimed come, where every reply once waited for good.
 TEST_F(RaceRankingsTest, ADamagedListOfTheTournamentsPaidPaysNoRewardAgain) {
     WiredPlayer player(Persistence(), Timing());
     Weekly.CurrencyManager = &player.Currencies;
@@ -502,11 +504,39 @@ TEST_F(RaceRankingsTest, ADamagedListOfTheTournamentsPaidPaysNoRewardAgain) {
         }
     }
 
-    UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, "7");
-    UserPrefs::SetString(copy, many + "]");
+    const auto bothDamaged = [&] {
+        UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, "7");
+        UserPrefs::SetString(copy, many + "]");
+        Reports.clear();
+    };
+    bothDamaged();
     replied();
-    EXPECT_EQ(diamonds(), paid) << "both damaged";
-    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << "the reply waits for a whole list";
+    EXPECT_EQ(diamonds(), paid) << "the stored claim, paid, is paid no more";
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle) << "the reply is taken";
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("made whole from the stored claim (w1)")));
+    EXPECT_EQ(UserPrefs::GetString(copy), UserPrefs::GetString(WeeklyRacingManager::PaidTournamentsKey));
+    EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
+
+    // A reward that the backend names as not yet claimed comes, once, with the list damaged before it.
+    const std::string next = R"([{"tId": "w3", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]}])";
+    for (int reply = 0; reply < 2; ++reply) {
+        if (reply == 0) bothDamaged();
+        Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+        Weekly.SetRewardToClaim(JSON::Parse(next));
+        Weekly.GiveReward();
+        EXPECT_EQ(diamonds(), paid + 50) << reply;
+    }
+    EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
+    EXPECT_TRUE(Weekly.IsTournamentPaid("w3"));
+
+    // Both damaged while a claim waits to be paid: it is not paid yet, as its payment moves it on, and it pays.
+    Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+    Weekly.SetRewardToClaim(JSON::Parse(R"([{"tId": "w4", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 7}]}])"));
+    ASSERT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward);
+    bothDamaged();
+    Weekly.GiveReward();
+    EXPECT_EQ(diamonds(), paid + 57);
+    EXPECT_TRUE(Weekly.IsTournamentPaid("w4"));
 }
 
 // The id of a claim is stored among those paid and compared with every later reply's: one of no sense is refused at

@@ -21,7 +21,9 @@
 namespace Korvalen {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct HighQuality : IPerformanceTrackerAppInfoProvider {
     std::string CurrentQuality() const override { return "high"; }
@@ -80,7 +82,7 @@ TEST_F(AnalyticsTest, EveryReportLogLineAndEventQuotesAMegabyteByItsStartAlone) 
         }
         void NotifyException(const std::exception& exception) override {
             ReportLog::NotifyException(exception);
-            Described = Enterprise::KvLog::Describe(exception);
+            if (Described.empty()) Described = Enterprise::KvLog::Describe(exception);
         }
         std::vector<std::string> Texts;
         std::string Described;
@@ -103,9 +105,13 @@ TEST_F(AnalyticsTest, EveryReportLogLineAndEventQuotesAMegabyteByItsStartAlone) 
         .Add();
     Engine::Log::RemoveListener(listener);
 
-    ASSERT_EQ(reports.Messages.size(), 1u);
+    // The desktop's stand-in reads the event through the door, which refuses each of its texts past what a record's
+    // text holds, each reported alone.
+    ASSERT_EQ(reports.Messages.size(), 7u);
     EXPECT_TRUE(reports.Messages[0].starts_with("The saved value é"));
-    EXPECT_TRUE(bounded(reports.Messages[0])) << reports.Messages[0].size();
+    for (const std::string& message : reports.Messages) EXPECT_TRUE(bounded(message)) << message.size();
+    EXPECT_THAT(std::vector(reports.Messages.begin() + 1, reports.Messages.end()),
+                Each(HasSubstr("expected a text of at most 2048 bytes")));
     EXPECT_TRUE(reports.Described.starts_with("FormatError: The saved value é")) << "a failure keeps its name";
     EXPECT_EQ(reports.Texts.size(), 4u);
     for (const std::string& text : reports.Texts) EXPECT_TRUE(bounded(text)) << text.size();

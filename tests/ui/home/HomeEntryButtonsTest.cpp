@@ -89,6 +89,37 @@ TEST_F(TokenEventButton, CountsDownToTheEndsReadingThroughEveryMoveOfTheClock) {
     }
 }
 
+// An end that is a moment, where the clocks go back: Berlin's show 02:00 to 03:00 twice on 31 October, and the end
+// at 01:30 UTC is 02:30 the second time round. Before the change and inside the hour shown twice alike, the button
+// counts the real time left to that moment, and stays shown until it comes.
+// Reaches: HomeEntryButtons
+TEST_F(TokenEventButton, CountsDownToAMomentInTheHourThatTheClocksShowTwice) {
+    LoadLanguage("en");
+    const auto utc = [](int hour, int minute) { return DateTime(2027, 10, 31, hour, minute, 0, DateTimeKind::Utc); };
+    const EventTime end = EventTime::FromUtc(utc(1, 30));
+    const struct {
+        const char* Name;
+        DateTime Now;
+    } cases[] = {
+        {"the evening before", utc(0, 0) - TimeSpan::FromHours(3)},
+        {"02:20 summer time, the first showing", utc(0, 20)},
+        {"02:50 summer time", utc(0, 50)},
+        {"02:10 winter time, inside the hour shown again", utc(1, 10)},
+        {"02:29 winter time", utc(1, 29)},
+    };
+    Engine::Clock::SetZone(std::string_view("Europe/Berlin"));
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Engine::Clock::Set(each.Now);
+        Button().SetVisibility(true);
+        Button().SetData(Picture("Icons/Currency/Token"), end, std::nullopt, false);
+        Frames();
+        EXPECT_TRUE(IsShown("Button"));
+        EXPECT_EQ(Countdown(), ClockTurn::Shown(utc(1, 30) - each.Now));
+    }
+    Engine::Clock::SetZone(TimeSpan());
+}
+
 } // namespace
 
 } // namespace Korvalen::Brisklane

@@ -35,11 +35,14 @@ protected:
 
     /// The store's answers, each for the product that it names, which need not be the one asked for last: the store
     /// delivers an unconfirmed purchase again at every launch.
-    virtual void OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,
+    virtual void OnBuyComplete(const std::string& iapId, const std::string& transactionId,
                                const std::string& currencyId, const std::string& payload) = 0;
     virtual void OnBuyPending(const std::string& iapId) = 0;
     virtual void OnBuyCancel(const std::string& iapId) = 0;
     virtual void OnBuyError(const std::string& iapId) = 0;
+    /// An answer that was refused, reported: it names no product that the game sells, or lacks what it must carry. It
+    /// ends the purchase under way as failed, if there is one, and gives nothing.
+    virtual void OnBuyRefused() = 0;
 
 private:
     void OnStoreDataLoad(const std::string& productsJson);

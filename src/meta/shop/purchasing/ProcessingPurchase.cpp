@@ -1,42 +1,48 @@
 #include "meta/shop/purchasing/ProcessingPurchase.h"
 
+#include "backend/persistence/SavedDataDamage.h"
+#include "foundation/json/TreeForms.h"
+
+#include <algorithm>
+
 namespace Korvalen::Enterprise {
 
-ProcessingPurchases ProcessingPurchaseParser::ToPurchases(const JSONNode& array) {
-    ProcessingPurchases purchases;
-    for (const JSONNode& element : SimpleJsonUtils::EnsureJsonArray(array).Childs()) {
-        if (const auto purchase = ToPurchase(element)) purchases[purchase->IapId] = *purchase;
+JSON_KEYS(ProcessingPurchase) {
+    keys.Add("procId", &ProcessingPurchase::ProcessingId);
+    keys.Add("typeId", &ProcessingPurchase::TypeId);
+    keys.AddAs<Json::Id>("iapId", &ProcessingPurchase::IapId);
+    keys.AddAs<Json::InText::Date>("startTime", &ProcessingPurchase::StartTime);
+    keys.AddAs<Json::InText::Date>("finTime", &ProcessingPurchase::FinishTime);
+    keys.AddAs<Json::InText::Document>("data", &ProcessingPurchase::Data);
+}
+
+ProcessingPurchases ProcessingPurchaseParser::ToPurchases(std::string_view text, std::string_view key) {
+    using Stored = std::vector<Json::InText::RecordOrNone<ProcessingPurchase>>;
+    Stored stored;
+    try {
+        stored = Json::ReadKept<Stored>(text, fmt::format("The stored \"{}\"", key));
+    } catch (const Engine::FormatError& refused) {
+        SavedDataDamage::Report(key, fmt::format("the purchases under way are no list: {}", refused.what()));
+        return {};
     }
+    ProcessingPurchases purchases;
+    std::size_t lost = 0;
+    for (const auto& entry : stored) {
+        // The product id is what a purchase is matched by; any other field damaged costs that field alone.
+        if (!entry.Record || entry.Record->IapId.empty()) {
+            ++lost;
+            continue;
+        }
+        purchases[entry.Record->IapId] = *entry.Record;
+    }
+    if (lost > 0) SavedDataDamage::Report(key, fmt::format("{} of its purchases under way name no product", lost));
     return purchases;
 }
 
-std::optional<ProcessingPurchase> ProcessingPurchaseParser::ToPurchase(const JSONNode& json) {
-    const JSONNode data = json["data"];
-    ProcessingPurchase purchase{.ProcessingId = json["procId"].Value(),
-                                .TypeId = json["typeId"].Value(),
-                                .IapId = json["iapId"].Value(),
-                                .StartTime = json["startTime"].AsDateTime(),
-                                .FinishTime = json["finTime"].AsDateTime(),
-                                .Data = data && data.Value().empty() ? data.ToString() : data.Value()};
-    if (purchase.ProcessingId.empty() || purchase.IapId.empty()) return std::nullopt;
-    return purchase;
-}
-
-JSONNode ProcessingPurchaseParser::ToJson(const ProcessingPurchases& purchases) {
-    JSONArray array;
-    for (const auto& [iapId, purchase] : purchases) array.Add(ToJson(purchase));
-    return array;
-}
-
-JSONNode ProcessingPurchaseParser::ToJson(const ProcessingPurchase& purchase) {
-    JSONClass json;
-    json["procId"] = purchase.ProcessingId;
-    json["typeId"] = purchase.TypeId;
-    json["iapId"] = purchase.IapId;
-    json["startTime"].SetAsDateTime(purchase.StartTime);
-    json["finTime"].SetAsDateTime(purchase.FinishTime);
-    json["data"] = purchase.Data;
-    return json;
+std::string ProcessingPurchaseParser::ToText(const ProcessingPurchases& purchases) {
+    std::vector<ProcessingPurchase> list;
+    for (const auto& [iapId, purchase] : purchases) list.push_back(purchase);
+    return Json::Serialize(list);
 }
 
 } // namespace Korvalen::Enterprise

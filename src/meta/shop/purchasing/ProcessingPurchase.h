@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/time/DateTime.h"
-#include "foundation/json/JSONNode.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/util/collections/OrderedMap.h"
+
+#include <string_view>
 
 namespace Korvalen::Enterprise {
 
@@ -18,18 +20,20 @@ struct ProcessingPurchase {
     std::string Data;
 
     void UpdateFinishTime() { FinishTime = Engine::Clock::UtcNow(); }
+
+    JSON_RECORD(ProcessingPurchase);
 };
 
 /// By product id.
 using ProcessingPurchases = OrderedMap<ProcessingPurchase>;
 
-/// The stored form of processing purchases.
+/// The stored form of processing purchases, a list of records as the older tree form wrote them.
 struct ProcessingPurchaseParser {
-    static ProcessingPurchases ToPurchases(const JSONNode& array);
-    /// None without a processing id or a product id.
-    static std::optional<ProcessingPurchase> ToPurchase(const JSONNode& json);
-    static JSONNode ToJson(const ProcessingPurchases& purchases);
-    static JSONNode ToJson(const ProcessingPurchase& purchase);
+    /// The purchases that `text` keeps, each read field by field: a damaged field leaves that field alone at its
+    /// default, and only a purchase whose product id cannot be read, which nothing could match again, is lost, told to
+    /// the player as a set-back of `key`.
+    static ProcessingPurchases ToPurchases(std::string_view text, std::string_view key);
+    static std::string ToText(const ProcessingPurchases& purchases);
 };
 
 } // namespace Korvalen::Enterprise

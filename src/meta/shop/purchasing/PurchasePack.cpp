@@ -13,8 +13,7 @@ namespace Korvalen::Enterprise {
 
 namespace {
 
-StorePrice PriceOf(const JSONNode& json) {
-    const Engine::OutsideText written(json["formattedPrice"].Value());
+StorePrice PriceOf(const Engine::OutsideText& written) {
     std::optional<StorePrice> price = StorePrice::Read(written);
     if (price) return std::move(*price);
     if (written.HasUndrawnLetter())
@@ -53,8 +52,9 @@ StorePrice StorePrice::InGameCurrency(int amount) {
     return StorePrice(Engine::OutsideText(std::to_string(amount)), false);
 }
 
-StoreIapPack::StoreIapPack(const JSONNode& json)
-    : RawData(json), Id(json["id"].Value()), FormattedPrice(PriceOf(json)) {}
+StoreIapPack::StoreIapPack(const StoreIapPackRecord& product)
+    : WrittenPrice(Engine::OutsideText(Json::OrEmpty(product.FormattedPrice))), Id(Json::OrEmpty(product.Id)),
+      FormattedPrice(PriceOf(*WrittenPrice)) {}
 
 StoreIapPack::StoreIapPack(std::string id, StorePrice formattedPrice)
     : Id(std::move(id)), FormattedPrice(std::move(formattedPrice)) {}

@@ -4,6 +4,7 @@
 #include "engine/core/Payload.h"
 #include "engine/core/text/OutsideText.h"
 #include "foundation/json/JSONNode.h"
+#include "meta/shop/purchasing/StoreRecords.h"
 
 #include <map>
 #include <memory>
@@ -55,11 +56,11 @@ private:
 struct StoreIapPack {
     /// Throws a `FormatError` where the price that the store wrote cannot be read (`StorePrice::Read`): such a product
     /// is not sold.
-    explicit StoreIapPack(const JSONNode& json);
+    explicit StoreIapPack(const StoreIapPackRecord& product);
     StoreIapPack(std::string id, StorePrice formattedPrice);
 
-    /// Null when the pack was built from values.
-    JSONNode RawData;
+    /// The price as the store wrote it; none when the pack was built from values.
+    std::optional<Engine::OutsideText> WrittenPrice;
     std::string Id;
     /// In the device's locale, as the store wrote it.
     StorePrice FormattedPrice;

@@ -13,8 +13,7 @@ struct RewardingPurchase {
     /// The catalogue's entry for the store's product, found by `PurchasingManager::RewardPurchase`.
     const Enterprise::IapPack* IapPack = nullptr;
     std::string TransactionId;
-    /// As the store reports it, in the money that `CurrencyId` names.
-    double Price = 0;
+    /// The money that the store charged in.
     std::string CurrencyId;
     std::string Payload;
     /// Whether the player was buying in the game when the store answered, as against a purchase that the store

@@ -1,8 +1,28 @@
 #include "meta/shop/purchasing/PurchasingWorker.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
+#include "foundation/json/TreeForms.h"
 
 namespace Korvalen::Enterprise {
+
+namespace {
+
+/// A special offer that an older version kept while its purchase was under way: the offer whole, by its product id.
+struct OlderSpecialOffer {
+    std::string IapId;
+
+    JSON_RECORD(OlderSpecialOffer) { keys.AddAs<Json::Id>("diapid", &OlderSpecialOffer::IapId); }
+};
+
+/// The text stored under `key`, or none where there is none to read.
+std::optional<std::string> StoredText(const char* key) {
+    std::optional<std::string> text = UserPrefs::GetStringOrNull(key);
+    if (text && text->empty()) return std::nullopt;
+    return text;
+}
+
+} // namespace
 
 void PurchasingWorker::ClearPrefs() {
     UserPrefs::Remove(OldProcessingSpecialOffers);
@@ -10,23 +30,44 @@ void PurchasingWorker::ClearPrefs() {
 }
 
 ProcessingPurchases PurchasingWorker::LoadOldProcessingSpecialOffers() const {
-    ProcessingPurchases purchases;
-    const JSONArray offers = SimpleJsonUtils::EnsureJsonArray(UserPrefs::GetJson(OldProcessingSpecialOffers));
-    for (const JSONNode& offer : offers.Childs()) {
-        const std::string iapId = offer["diapid"].Value();
-        if (iapId.empty()) continue;
-        purchases[iapId] = {
-            .ProcessingId = "specialOffer", .TypeId = "special-offer", .IapId = iapId, .Data = offer.ToString()};
+    const std::optional<std::string> text = StoredText(OldProcessingSpecialOffers);
+    if (!text) return {};
+    using Stored = std::vector<Json::InText::RecordOrNone<OlderSpecialOffer>>;
+    Stored offers;
+    try {
+        offers = Json::ReadKept<Stored>(*text, fmt::format("The stored \"{}\"", OldProcessingSpecialOffers));
+    } catch (const Engine::FormatError& refused) {
+        SavedDataDamage::Report(OldProcessingSpecialOffers,
+                                fmt::format("the offers under way are no list: {}", refused.what()));
+        return {};
     }
+    ProcessingPurchases purchases;
+    std::size_t lost = 0;
+    for (const auto& offer : offers) {
+        // An offer kept without its product id was never one that a store could end, as older versions read it.
+        if (offer.Record && offer.LeftOut.empty() && offer.Record->IapId.empty()) continue;
+        if (!offer.Record || offer.Record->IapId.empty()) {
+            ++lost;
+            continue;
+        }
+        const std::string& iapId = offer.Record->IapId;
+        purchases[iapId] = {
+            .ProcessingId = "specialOffer", .TypeId = "special-offer", .IapId = iapId, .Data = offer.Text};
+    }
+    if (lost > 0)
+        SavedDataDamage::Report(OldProcessingSpecialOffers,
+                                fmt::format("{} of its offers under way name no product", lost));
     return purchases;
 }
 
 ProcessingPurchases PurchasingWorker::LoadProcessingPurchases() const {
-    return ProcessingPurchaseParser::ToPurchases(UserPrefs::GetJson(ProcessingPurchasesPrefKey));
+    const std::optional<std::string> text = StoredText(ProcessingPurchasesPrefKey);
+    if (!text) return {};
+    return ProcessingPurchaseParser::ToPurchases(*text, ProcessingPurchasesPrefKey);
 }
 
 void PurchasingWorker::SaveProcessingPurchases(const ProcessingPurchases& purchases, bool writeToDisk) {
-    UserPrefs::SetJson(ProcessingPurchasesPrefKey, ProcessingPurchaseParser::ToJson(purchases));
+    UserPrefs::SetString(ProcessingPurchasesPrefKey, ProcessingPurchaseParser::ToText(purchases));
     if (writeToDisk) UserPrefs::Save();
 }
 

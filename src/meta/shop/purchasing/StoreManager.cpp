@@ -34,10 +34,9 @@ void StoreManager::StartBuying(const StoreIapPack& pack, std::string screenId, c
     AskStoreToBuy(pack, typeId, configuration);
 }
 
-void StoreManager::OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,
+void StoreManager::OnBuyComplete(const std::string& iapId, const std::string& transactionId,
                                  const std::string& currencyId, const std::string& payload) {
     PurchasingManager->RewardPurchase(iapId, {.TransactionId = transactionId,
-                                              .Price = price,
                                               .CurrencyId = currencyId,
                                               .Payload = payload,
                                               .PlayerIsBuying = _started.has_value()});
@@ -56,6 +55,12 @@ void StoreManager::OnBuyCancel(const std::string& iapId) {
 }
 
 void StoreManager::OnBuyError(const std::string& iapId) {
+    EndStartedPurchase(PurchaseStep::Failed, iapId, OnBuyErrorAction);
+}
+
+void StoreManager::OnBuyRefused() {
+    if (!_started) return;
+    const std::string iapId = _started->IapId;
     EndStartedPurchase(PurchaseStep::Failed, iapId, OnBuyErrorAction);
 }
 

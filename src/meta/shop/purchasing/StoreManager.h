@@ -44,11 +44,12 @@ public:
     const StartedPurchase* PurchaseUnderWay() const { return _started ? &*_started : nullptr; }
 
 protected:
-    void OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,
-                       const std::string& currencyId, const std::string& payload) override;
+    void OnBuyComplete(const std::string& iapId, const std::string& transactionId, const std::string& currencyId,
+                       const std::string& payload) override;
     void OnBuyPending(const std::string& iapId) override;
     void OnBuyCancel(const std::string& iapId) override;
     void OnBuyError(const std::string& iapId) override;
+    void OnBuyRefused() override;
 
 private:
     void EndStartedPurchase(PurchaseStep step, const std::string& iapId, Event<const std::string&>& outcome);

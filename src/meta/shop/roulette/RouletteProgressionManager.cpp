@@ -56,7 +56,8 @@ RouletteProgressionManager::Section RouletteProgressionManager::UnlockNextSectio
         Preferences->Set(PositionKey, LastUnlockedSectionPosition() + 1);
     }
     // The final reward moves on only when a spin completes the bar, so that the prize shown is the prize paid.
-    if (IsFull() && FinalRewardCount() > 0) Preferences->Set(FinalRewardPositionKey, FinalRewardIndex(false));
+    if (IsFull() && FinalRewardCount() > 0)
+        SavedDataDamage::WriteClaimedPosition(*Preferences, FinalRewardPositionKey, FinalRewardIndex(false));
     Preferences->Save();
 
     // The bar as this spin left it, read before the reward is paid: a character still shows as itself.
@@ -89,7 +90,9 @@ int RouletteProgressionManager::FinalRewardCount() const {
 }
 
 int RouletteProgressionManager::FinalRewardIndex(bool completedBar) const {
-    const int last = SavedDataDamage::ReadInt(*Preferences, FinalRewardPositionKey, -1, -1, FinalRewardCount() - 1);
+    // Where neither copy can be read the last final reward stands: none before it is paid again.
+    const int last =
+        SavedDataDamage::ReadClaimedPosition(*Preferences, FinalRewardPositionKey, -1, FinalRewardCount() - 1);
     if (completedBar) return std::clamp(last, 0, FinalRewardCount() - 1);
     return std::min(FinalRewardCount() - 1, last + 1);
 }
@@ -124,7 +127,7 @@ void RouletteProgressionManager::OnImprovementConfigChanged() {
     if (!_improvementConfig || !_improvementConfig->FinalRewardConfig) return;
     const std::string id = _improvementConfig->FinalRewardConfig->Id.value_or("");
     if (id == Preferences->GetString(FinalRewardListKey)) return;
-    Preferences->Remove(FinalRewardPositionKey);
+    SavedDataDamage::RemoveWithCopy(*Preferences, FinalRewardPositionKey);
     Preferences->Set(FinalRewardListKey, id);
     Preferences->Save();
 }

@@ -5,9 +5,9 @@
 #include "backend/persistence/UserPrefs.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Enum.h"
-#include "engine/core/text/Parse.h"
 #include "engine/core/time/Calendar.h"
 #include "flow/dialogs/DialogAction.h"
+#include "foundation/json/TreeForms.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -41,14 +41,9 @@ VaultType KindOf(VaultOpenType openType) {
 }
 
 void SaveCurrentVaultItems(const std::vector<VaultItem>& items, const char* key) {
-    JSONArray array;
-    for (const VaultItem& item : items) {
-        JSONClass entry;
-        entry["t"] = static_cast<int>(item.CurrencyType);
-        entry["a"] = item.Amount;
-        array.Add(entry);
-    }
-    UserPrefs::SetJson(key, array);
+    std::vector<StoredVaultItem> stored;
+    for (const VaultItem& item : items) stored.push_back({static_cast<int>(item.CurrencyType), item.Amount});
+    UserPrefs::SetString(key, Json::Serialize(stored));
 }
 
 /// Makes the vault manager roll and credit as another kind of vault for as long as it lives.
@@ -70,6 +65,11 @@ private:
 };
 
 } // namespace
+
+JSON_KEYS(StoredVaultItem) {
+    keys.AddAs<Json::InText::Signed>("t", &StoredVaultItem::Type);
+    keys.AddAs<Json::InText::Amount>("a", &StoredVaultItem::Amount);
+}
 
 void VaultInfoDialogManager::Init() {
     for (const VaultType type : {VaultType::Metal, VaultType::Wood, VaultType::Diamond}) LoadCurrentVaultItems(type);
@@ -110,17 +110,30 @@ std::size_t ItemsHeld(VaultManager& vaults, VaultType vaultType) {
     return static_cast<std::size_t>(std::max(vaults.ItemsInVault(), 0));
 }
 
+using StoredItems = std::vector<Json::InText::Fields<StoredVaultItem>>;
+
 /// A stored item of a preview, which the vault pays as it is: none, reported, for one that holds no currency of the
 /// game or no amount, as a damaged save may.
-std::optional<VaultItem> StoredItem(const JSONNode& entry, const char* key) {
-    const auto type = Engine::TryParseInt(entry["t"].Text().value_or(""));
-    const auto amount = Engine::TryParseInt(entry["a"].Text().value_or(""));
-    const bool isCurrency = type && *type >= static_cast<int>(CurrencyType::GoldBar) &&
-                            *type <= static_cast<int>(CurrencyType::ObstacleArenaTicket);
-    if (isCurrency && amount && Outside::IsAmount(*amount)) return VaultItem{static_cast<CurrencyType>(*type), *amount};
-    Outside::Refuse(fmt::format("An item of the stored \"{}\"", key),
-                    Outside::RefusedError("{} is no currency and amount", entry.ToString()));
+std::optional<VaultItem> ItemOf(const Json::InText::Fields<StoredVaultItem>& entry, const char* key) {
+    const bool isCurrency = entry.Gives("t") && entry.Record->Type >= static_cast<int>(CurrencyType::GoldBar) &&
+                            entry.Record->Type <= static_cast<int>(CurrencyType::ObstacleArenaTicket);
+    if (isCurrency && entry.Gives("a"))
+        return VaultItem{static_cast<CurrencyType>(entry.Record->Type), entry.Record->Amount};
+    std::string why = entry.Record ? "it holds no currency and amount" : "it is no record";
+    for (const auto& [field, reason] : entry.Refused) why += fmt::format("; \"{}\": {}", field, reason);
+    Outside::Refuse(fmt::format("An item of the stored \"{}\"", key), Outside::RefusedError("{}", why));
     return std::nullopt;
+}
+
+/// The stored preview under `key`: none where nothing is stored, or where it is no list (reported).
+StoredItems ReadStoredItems(const char* key) {
+    const std::optional<std::string> text = UserPrefs::GetStringOrNull(key);
+    if (!text || text->empty()) return {};
+    try {
+        return Json::ReadKept<StoredItems>(*text, fmt::format("The stored \"{}\"", key));
+    } catch (const Engine::FormatError&) {
+        return {};
+    }
 }
 
 } // namespace
@@ -130,12 +143,12 @@ void VaultInfoDialogManager::LoadCurrentVaultItems(VaultType vaultType) {
     preview.clear();
     // A preview damaged a thousand times over is told of as one stored document's refusals are.
     const Outside::RecordChecks checks(fmt::format("The stored \"{}\"", KeyOf(vaultType)));
-    const std::vector<JSONNode> entries = UserPrefs::GetJson(KeyOf(vaultType)).Childs();
+    const StoredItems entries = ReadStoredItems(KeyOf(vaultType));
     // The vault pays what its preview shows: one that holds more than a vault of its kind is damaged whole.
     if (!Enterprise::SavedDataDamage::IsLongerThanItsKind(KeyOf(vaultType), entries.size(),
                                                           ItemsHeld(*VaultManager, vaultType))) {
-        for (const JSONNode& entry : entries) {
-            if (const auto item = StoredItem(entry, KeyOf(vaultType))) preview.push_back(*item);
+        for (const auto& entry : entries) {
+            if (const auto item = ItemOf(entry, KeyOf(vaultType))) preview.push_back(*item);
         }
     }
     if (preview.empty()) Generate(vaultType);

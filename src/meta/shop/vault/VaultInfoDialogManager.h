@@ -2,12 +2,22 @@
 
 #include "data/shop/VaultConfig.h"
 #include "engine/core/Ref.h"
+#include "foundation/json/JsonRecord.h"
 
 namespace Korvalen::Brisklane {
 
 class BrskBackendHelper;
 class VaultManager;
 struct Reward;
+
+/// An item of a vault's preview as it is stored, every scalar a text: {"t": "3", "a": "20"}.
+struct StoredVaultItem {
+    /// The currency's number.
+    int Type = 0;
+    int Amount = 0;
+
+    JSON_RECORD(StoredVaultItem);
+};
 
 /// Rolls the next vault of each kind in advance and keeps it across launches, so that the player can be shown exactly
 /// what they will get.

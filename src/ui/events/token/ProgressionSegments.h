@@ -41,7 +41,7 @@ struct ProgressionTokenEventHeaderData : ProgressionTokenEventCellData {
 struct ProgressionTokenEventTimerData : ProgressionTokenEventCellData {
     Color TimerTextColor;
     Color TimerTextOutlineColor;
-    DateTime Time;
+    EventTime Time;
 };
 
 struct ProgressionTokenEventProgressBarData : ProgressionTokenEventCellData {
@@ -108,7 +108,7 @@ protected:
     void OnFrame() override { UpdateTimer(); }
 
 private:
-    DateTime _expirationTime;
+    EventTime _expirationTime;
     bool _eventExpired = false;
 };
 

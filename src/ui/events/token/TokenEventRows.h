@@ -71,7 +71,7 @@ protected:
     void OnFrame() override { UpdateTimer(); }
 
 private:
-    DateTime _expirationTime;
+    EventTime _expirationTime;
     bool _eventExpired = true;
 };
 

@@ -8,29 +8,32 @@ namespace Korvalen::Enterprise {
 
 namespace {
 
-std::vector<JSONNode> ProductsOf(const std::string& json) {
+using Products = std::vector<StoreIapPackRecord>;
+
+/// Each product of the list that its keys take: one that they refuse (a `null`, one without an id, a price of another
+/// form) is passed over and reported, and the rest are sold. A list that is no list sells nothing.
+Products ProductsOf(const std::string& json) {
     try {
-        return Json::ReadOutside<JSONNode>(json, "The store's products").Childs();
+        return Json::ReadOutside<Products>(json, "The store's products");
     } catch (const Engine::FormatError&) {
         return {};
     }
 }
 
 /// A buy button that shows no price would sell what the player cannot see the cost of: such a product is refused.
-std::shared_ptr<StoreIapPack> SoldPackOf(const JSONNode& product) {
+std::shared_ptr<StoreIapPack> SoldPackOf(const StoreIapPackRecord& product) {
     try {
-        auto pack = std::make_shared<StoreIapPack>(product);
-        return pack->Id.empty() ? nullptr : pack;
+        return std::make_shared<StoreIapPack>(product);
     } catch (const Engine::FormatError& error) {
-        Outside::Refuse(fmt::format("The store's product \"{}\"", product["id"].Value()), error);
+        Outside::Refuse(fmt::format("The store's product {:?}", Json::OrEmpty(product.Id)), error);
         return nullptr;
     }
 }
 
 /// Whether the product was refused for a letter of its price that no font of this device draws, which would stand as
 /// a box.
-bool IsPriceUndrawn(const JSONNode& product) {
-    return Engine::OutsideText(product["formattedPrice"].Value()).HasUndrawnLetter();
+bool IsPriceUndrawn(const StoreIapPackRecord& product) {
+    return Engine::OutsideText(Json::OrEmpty(product.FormattedPrice)).HasUndrawnLetter();
 }
 
 } // namespace
@@ -40,7 +43,7 @@ void StoreIapPackManager::Setup() {
 }
 
 void StoreIapPackManager::Load(std::string productsJson) {
-    std::optional<std::vector<JSONNode>> products;
+    std::optional<Products> products;
     size_t next = 0;
     Packs packs;
     bool pricesUndrawn = false;
@@ -48,11 +51,16 @@ void StoreIapPackManager::Load(std::string productsJson) {
         if (!products) {
             products = ProductsOf(productsJson);
         } else {
-            const JSONNode& product = products->at(next++);
-            if (auto pack = SoldPackOf(product))
+            const StoreIapPackRecord& product = products->at(next++);
+            if (packs.contains(Json::OrEmpty(product.Id))) {
+                // The first price that the store gave a product is the one that its buy buttons show.
+                Outside::Refuse(fmt::format("The store's product {:?}", *product.Id),
+                                Outside::RefusedError("the list gave it before"));
+            } else if (auto pack = SoldPackOf(product)) {
                 packs.try_emplace(pack->Id, pack);
-            else
+            } else {
                 pricesUndrawn = pricesUndrawn || IsPriceUndrawn(product);
+            }
         }
         if (next < products->size()) return true;
         Publish(std::move(packs), pricesUndrawn);
