@@ -249,7 +249,13 @@ void SevenDaysSignInManager::CleanEventState() {
 }
 
 void SevenDaysSignInManager::TryUpdateDayCount() {
-    if (_eventState->CountToday()) SaveEvenStateToDisk();
+    SevenDaysSignInEventState counted = *_eventState;
+    if (!counted.CountToday()) return;
+    // A day that a far clock counts moves the player on in the calendar as a new one would, and goes with it when
+    // the clock is put right.
+    FarMeeting(*Preferences, "SevenDaysSignIn").BeforeNewEntry(PlaceKeys, std::nullopt);
+    *_eventState = std::move(counted);
+    SaveEvenStateToDisk();
 }
 
 bool SevenDaysSignInManager::CanAutoOpen() {
