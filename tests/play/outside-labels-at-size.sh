@@ -1,9 +1,10 @@
 # The labels widened for text from outside read at their size with what the game writes in them itself, in every
 # language: the crossed-out price of a shop offer in the Chinese stores, where the game follows the store's bare
 # amount with the yuan's unit in the player's language ("648 юаней"), and the race lobby's tag over a player whose name
-# no font here draws, "(no name)" in the player's words. The longest text that reaches each shows on its line: a price
-# of 300 nines cut to fit, a name of 18 letters W (as many as the nickname box takes) whole. A game wall app's name
-# longer than its tile is cut at the floor of the screenshots, .7 of its letters, where it was drawn at .5.
+# no font here draws, "(no name)" in the player's words. The longest text that reaches each is cut to fit on its line:
+# a price of 300 nines, and a name of 18 letters W, as many as the nickname box takes, at no less than the floor of the
+# screenshots, .7 of its letters, where it was drawn at .41. So is a game wall app's name longer than its tile, which
+# was drawn at .35.
 source "$(dirname "$0")/support/languages.bash"
 source "$(dirname "$0")/support/prices.bash"
 source "$(dirname "$0")/support/races.bash"
@@ -119,13 +120,14 @@ for run in "${runs[@]}"; do
     (($(grep -c '^letters\.' "$log") == 2)) || { echo "In $language at $size a label was not read." && status=1; }
 done
 for size in 540x960 1080x2400; do
-    grep '^letters\.' "longest-$size-run.log" | grep -v "$previous\|$tag" | while IFS='=' read -r key value; do
-        awk -v value="$value" -v least="$least" 'BEGIN { exit !(value >= least) }' ||
-            echo "At $size the game wall's long app name draws its letters at $value of their size, below $least."
-    done | grep . && status=1
-    grep -q "^letters\.$tile=" "longest-$size-run.log" || { echo "At $size the app's name was not read." && status=1; }
+    for label in "$tile" "$tag"; do
+        value=$(sed -n "s|^letters\.$label=||p" "longest-$size-run.log")
+        awk -v value="$value" -v least="$least" 'BEGIN { exit !(value != "" && value >= least) }' && continue
+        echo "At $size the longest text of $label draws its letters at ${value:-no} share of their size, below $least."
+        status=1
+    done
     grep -q "^lines\.$previous=US\\\$9*…$" "longest-$size-run.log" || { echo "At $size the long price was not cut to fit." && status=1; }
-    grep -q "^lines\.$tag=$longest$" "longest-$size-run.log" || { echo "At $size the longest name was not shown whole." && status=1; }
+    grep -q "^lines\.$tag=W*…$" "longest-$size-run.log" || { echo "At $size the longest name was not cut to fit." && status=1; }
 done
 ((status == 0)) && echo "${#runs[@]} launches: the game's own words at $least of their size or more"
 exit $status
