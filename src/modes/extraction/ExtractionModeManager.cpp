@@ -336,8 +336,6 @@ void ExtractionModeManager::TryResetEventState() {
         // The week that a far clock took the place of runs again with the parts it had.
         for (size_t part = 0; part < std::size(Parts); ++part)
             if (givenBack[part]) FarMeeting::GiveBack(*CurrencyManager, Parts[part], *givenBack[part]);
-        // A track set back as it was read is kept as it now stands, so that the next launch does not tell it again.
-        if (Preferences->GetString(RewardStateKey, "") != StoredTracks()) SaveData();
         return;
     }
     const auto state = CurrencyManager->CurrencyState();
@@ -545,6 +543,8 @@ void ExtractionModeManager::LoadSavedState() {
                                                 fmt::format("the part type {} is stored twice: the first is kept",
                                                             Engine::EnumName(state->CurrencyType)));
     }
+    // What was set back is kept in its place, so that it is told once.
+    if (StoredTracks() != stored) SaveData();
 }
 
 void ExtractionModeManager::ClearSavedData() {

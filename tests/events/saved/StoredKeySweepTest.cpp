@@ -25,6 +25,7 @@
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/race/RaceRankingsManager.h"
+#include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
@@ -384,7 +385,8 @@ protected:
     void ReplyWithLastWeeksPrize() {
         Weekly->SetRewardState(WeeklyRacingRewardState::FetchReward);
         Weekly->SetRewardToClaim(
-            JSON::Parse(R"([{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]}])"));
+            RankingsReply::Read(R"({"rRs": [{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]}]})")
+                .Claims);
         Weekly->GiveReward();
     }
 
