@@ -22,8 +22,10 @@
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
+#include "support/DamagedCopies.h"
 #include "support/EventPlayer.h"
 #include "support/HostileDates.h"
+#include "support/MeetingTrips.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -279,21 +281,7 @@ TEST_F(TokenEventManagerTest, TheStoredPersonalStartSurvivesARelaunchInEachStore
 // clocks show twice starts them there, and one after the zone has changed its clocks, there or in another zone, ends
 // them 72 hours on, where the first launch showed their end.
 TEST_F(TokenEventManagerTest, ThePersonalStartIsTheMomentOfTheMeetingWhateverTheClocksShowSince) {
-    const auto utc = [](int month, int day, int hour, int minute) {
-        return DateTime(2027, month, day, hour, minute, 0, DateTimeKind::Utc);
-    };
-    const struct {
-        const char* Trip;
-        const char *Met, *Relaunched;
-        DateTime MetAt, RelaunchedAt;
-    } cases[] = {
-        // 02:30 of Sydney's second showing, once summer time has ended, relaunched ten minutes later.
-        {"repeated hour", "Australia/Sydney", "Australia/Sydney", utc(4, 3, 16, 30), utc(4, 3, 16, 40)},
-        // Ten in the morning of Berlin's summer time, relaunched in Tokyo after Berlin's clocks have gone back.
-        {"moved after the clocks went back", "Europe/Berlin", "Asia/Tokyo", utc(10, 29, 8, 0), utc(11, 1, 0, 0)},
-        {"control", "Europe/Berlin", "Europe/Berlin", utc(10, 29, 8, 0), utc(10, 29, 9, 0)},
-    };
-    for (const auto& c : cases) {
+    for (const MeetingTrip& c : MeetingTrips()) {
         UserPrefs::Clear();
         Clock::SetZone(c.Met);
         Clock::Set(c.MetAt);
@@ -301,19 +289,19 @@ TEST_F(TokenEventManagerTest, ThePersonalStartIsTheMomentOfTheMeetingWhateverThe
         TokenEventManager met;
         Wire(met);
         Schedule(Entry("neon-rush", windowStart, windowStart + TimeSpan::FromDays(10), 3));
-        ASSERT_TRUE(met.Enabled()) << c.Trip;
+        ASSERT_TRUE(met.Enabled()) << c.Name;
         EXPECT_EQ(met.Configuration()->EndTime.Moment().ToString("o"), (c.MetAt + TimeSpan::FromDays(3)).ToString("o"))
-            << c.Trip;
+            << c.Name;
 
         Clock::SetZone(c.Relaunched);
         Clock::Set(c.RelaunchedAt);
         TokenEventManager relaunched;
         Wire(relaunched);
-        ASSERT_TRUE(relaunched.Enabled()) << c.Trip;
-        EXPECT_EQ(relaunched.Configuration()->StartTime->Moment().ToString("o"), c.MetAt.ToString("o")) << c.Trip;
+        ASSERT_TRUE(relaunched.Enabled()) << c.Name;
+        EXPECT_EQ(relaunched.Configuration()->StartTime->Moment().ToString("o"), c.MetAt.ToString("o")) << c.Name;
         EXPECT_EQ(relaunched.Configuration()->EndTime.Moment().ToString("o"),
                   (c.MetAt + TimeSpan::FromDays(3)).ToString("o"))
-            << c.Trip;
+            << c.Name;
     }
 }
 
@@ -370,7 +358,8 @@ TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItCla
 }
 
 // The free deals claimed are kept twice: either copy damaged alone, in any shape or gone, a claimed deal stays claimed
-// and pays nothing again, and the claims are made whole; both damaged, every free deal of the event reads as claimed.
+// and pays nothing again, and the claims are made whole; both damaged, they are whole again with every free deal of the
+// event in them, told once.
 TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhileOneCopyOfTheClaimsIsWhole) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
@@ -381,29 +370,28 @@ TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhileOneCopyOfTheClaim
     const std::string key = "TokenEventFreeDealsClaimed";
     const std::string copy = "StoredKeys.Copy." + key;
     const std::string whole = UserPrefs::GetString(key);
-    const std::optional<std::string> shapes[] = {"7", "plenty", "[]", "{}", R"(["other"])", std::nullopt};
-    for (const std::string& damaged : {key, copy}) {
-        for (const auto& shape : shapes) {
-            SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
-            if (shape)
-                UserPrefs::SetString(damaged, *shape);
-            else
-                UserPrefs::Remove(damaged);
+    DamageEachCopyAlone(
+        UserPrefs::Preferences(), key, DamagedListShapes,
+        [&](const std::string& damaged, const auto&) {
             EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
             EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
             EXPECT_EQ(Tokens(), paid);
             EXPECT_THAT(UserPrefs::GetString(damaged), HasSubstr(deal->DealName)) << "made whole";
+        },
+        [&] {
             UserPrefs::SetString(key, whole);
             UserPrefs::SetString(copy, whole);
-        }
-    }
+        });
     UserPrefs::SetString(key, "7");
     UserPrefs::SetString(copy, "{}");
-    auto other = std::make_shared<TokenDeal>(*deal);
-    other->DealName = "never-claimed";
-    EXPECT_TRUE(Manager.FreeDealClaimed(*other)) << "both damaged";
-    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *other));
+    EXPECT_TRUE(Manager.FreeDealClaimed(*deal)) << "both damaged";
+    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
     EXPECT_EQ(Tokens(), paid);
+    EXPECT_THAT(UserPrefs::GetString(key), HasSubstr(deal->DealName));
+    EXPECT_EQ(UserPrefs::GetString(copy), UserPrefs::GetString(key)) << "whole again";
+    const size_t told = Reports.size();
+    EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
+    EXPECT_EQ(Reports.size(), told) << "told once";
 }
 
 TEST_F(TokenEventManagerTest, WhatTheSharedScreensSellForTokensIsRefusedOnceTheEventIsOver) {
