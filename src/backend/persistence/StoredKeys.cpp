@@ -80,6 +80,8 @@ constexpr Entry Table[] = {
     {"ExtractionMode.RewardState", Progress},
     {"ExtractionMode.RunCount", Progress},
     {"ExtractionMode.SuccessCount", Progress},
+    {"ExtractionMode.Track0Paid", PaidList},
+    {"ExtractionMode.Track1Paid", PaidList},
     {"FarMeeting.", Cache, Prefix},
     {"FilePersistentCacheIndex", Cache},
     {"FloorIsLavaManager.CharacterSkinsClaimedDuringEvent", PaidList},

@@ -119,7 +119,7 @@ void ExtractionModeManager::Init(TokenPickupsConfig* pickups) {
     try {
         LoadSavedState();
     } catch (const std::exception&) {
-        // No list at all: the progress is unusable, and starting afresh is all that can be done.
+        // A save that cannot be read at all: starting afresh is all that can be done.
         ClearSavedData();
     }
     if (GameStateManager) GameStateManager->OnStateExit.Add(this, &ExtractionModeManager::OnStateExit);
@@ -513,10 +513,24 @@ std::string ExtractionModeManager::StoredTracks() const {
     return Json::Serialize(states);
 }
 
+namespace {
+
+int PaidPosition(const ExtractionModeRewardState& state) {
+    return state.IsCharacterRewardCollected ? state.LoopingRewardCount + 1 : 0;
+}
+
+} // namespace
+
 void ExtractionModeManager::SaveData() {
     Preferences->Set(EventIdKey, _currentStateEventId);
     Preferences->Set(EventStartTimeKey, _currentEventStartTime);
     Preferences->Set(RewardStateKey, StoredTracks());
+    for (const PartType type : {PartType::Type0, PartType::Type1}) {
+        const auto track = _rewardStates.find(type);
+        Enterprise::SavedDataDamage::WriteClaimedPosition(*Preferences, TrackPaidKeys[static_cast<int>(type)],
+                                                          track == _rewardStates.end() ? 0
+                                                                                       : PaidPosition(track->second));
+    }
     Preferences->Save();
 }
 
@@ -525,15 +539,16 @@ void ExtractionModeManager::LoadSavedState() {
     _currentEventStartTime = Preferences->GetLong(EventStartTimeKey, 0);
     _rewardStates.clear();
     const std::string stored = Preferences->GetString(RewardStateKey, "");
-    if (stored.empty()) return;
-    // Each track is read alone: one damaged costs its own progress, told, and the other keeps its own.
+    // Each track is read alone: one damaged costs its own progress, told, and the other keeps its own. Tracks that
+    // cannot be read at all keep the week that they belong to, with its parts.
     std::vector<Json::InText::Fields<StoredExtractionReward>> tracks;
-    try {
-        tracks = Json::ReadKept<std::vector<Json::InText::Fields<StoredExtractionReward>>>(
-            stored, "Extraction's stored rewards");
-    } catch (const Engine::FormatError& refused) {
-        Enterprise::SavedDataDamage::Report(RewardStateKey, refused.what());
-        throw;
+    if (!stored.empty()) {
+        try {
+            tracks = Json::ReadKept<std::vector<Json::InText::Fields<StoredExtractionReward>>>(
+                stored, "Extraction's stored rewards");
+        } catch (const Engine::FormatError& refused) {
+            Enterprise::SavedDataDamage::Report(RewardStateKey, refused.what());
+        }
     }
     for (const auto& track : tracks) {
         const std::optional<ExtractionModeRewardState> state =
@@ -543,8 +558,23 @@ void ExtractionModeManager::LoadSavedState() {
                                                 fmt::format("the part type {} is stored twice: the first is kept",
                                                             Engine::EnumName(state->CurrencyType)));
     }
+    // A track that the stored tracks lost, or never gave, comes back from how far it was paid, kept apart, so that
+    // what was paid is neither paid again nor lost. A save from before that was kept holds none of it.
+    bool kept = true;
+    for (const PartType type : {PartType::Type0, PartType::Type1}) {
+        const char* key = TrackPaidKeys[static_cast<int>(type)];
+        const int paid =
+            Enterprise::SavedDataDamage::ReadClaimedPosition(*Preferences, key, 0, Enterprise::Outside::Cap);
+        const auto track = _rewardStates.find(type);
+        if (track == _rewardStates.end() && paid > 0)
+            _rewardStates[type] = {
+                .CurrencyType = type, .IsCharacterRewardCollected = true, .LoopingRewardCount = paid - 1};
+        else if (track != _rewardStates.end() && (paid != PaidPosition(track->second) || !Preferences->HasKey(key)))
+            kept = false;
+    }
+    if (stored.empty() && _rewardStates.empty()) return;
     // What was set back is kept in its place, so that it is told once.
-    if (StoredTracks() != stored) SaveData();
+    if (StoredTracks() != stored || !kept) SaveData();
 }
 
 void ExtractionModeManager::ClearSavedData() {
@@ -552,6 +582,7 @@ void ExtractionModeManager::ClearSavedData() {
     _currentEventStartTime = 0;
     _rewardStates.clear();
     for (const char* key : {EventIdKey, EventStartTimeKey, RewardStateKey}) Preferences->Remove(key);
+    for (const char* key : TrackPaidKeys) Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, key);
     Preferences->Save();
 }
 

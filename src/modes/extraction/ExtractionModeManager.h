@@ -43,6 +43,10 @@ public:
     static constexpr const char* AutoOpenedKey = "ExtractionMode.AutoOpened";
     static constexpr const char* RunCountKey = "ExtractionMode.RunCount";
     static constexpr const char* SuccessCountKey = "ExtractionMode.SuccessCount";
+    /// How far each track of the week was paid, by part type, kept apart from the tracks with a second copy, so that
+    /// the tracks lost neither pay a reward again nor lose what was paid: none, or one more than the looping rewards
+    /// paid once the first was.
+    static constexpr const char* TrackPaidKeys[] = {"ExtractionMode.Track0Paid", "ExtractionMode.Track1Paid"};
 
     Dep<Brisklane::ExtractionPickupsConfig> ExtractionPickupsConfig;
     Dep<Brisklane::CharacterManager> CharacterManager;

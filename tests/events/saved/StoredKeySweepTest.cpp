@@ -169,9 +169,6 @@ const OpenFault OpenFaults[] = {
      {"gone"},
      "the sign-in's progress gone starts the calendar afresh, and the first "
      "day's gift is paid again"},
-    {"ExtractionMode.RewardState",
-     {"gone", "a number", "an object", "empty", "unknown ids", "300 ids"},
-     "the extraction's tracks damaged whole or gone start the week afresh: the parts and the rewards paid go"},
 };
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never

@@ -1,4 +1,5 @@
 #include "modes/extraction/ExtractionModeManager.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/run/ExtractionCharacterPartType.h"
@@ -282,28 +283,56 @@ TEST_F(ExtractionModeManagerTest, EachTrackPaysItsCharacterOnceAndThenLoopsItsRe
     EXPECT_EQ(Manager->GetNextReward(1, 0)->CurrencyId, "dynamite") << "a character owned already is skipped";
 }
 
-TEST_F(ExtractionModeManagerTest, StoredProgressIsTypedAndProgressThatIsNoListIsDiscardedAtStartAndReported) {
-    ReportLog log;
+TEST_F(ExtractionModeManagerTest, StoredProgressIsTyped) {
     Schedule(Entry());
     Manager->UpdateRewardStateOnRewardCollected(1, Manager->GetNextReward(1, 0));
     EXPECT_EQ(UserPrefs::Preferences().GetString(ExtractionModeManager::RewardStateKey),
               R"([{"cT":"Type0","cRC":"False","lRC":"0"},{"cT":"Type1","cRC":"True","lRC":"0"}])")
         << "Type0 first, every scalar a text as earlier versions read it";
+}
 
-    for (const char* corrupt : {"[{", R"({"cT": "Type1"})", "7"}) {
-        UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, std::string(corrupt));
-        log.Messages.clear();
-        Launch();
-        EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr("Extraction's stored rewards was refused")))
-            << corrupt;
-        EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr("could not be used and was set back")))
-            << corrupt << ": the player is told";
-        EXPECT_FALSE(Manager->GetRewardState(PartType::Type1).IsCharacterRewardCollected) << corrupt;
-        EXPECT_EQ(Json::ReadKept<std::vector<StoredExtractionReward>>(
-                      UserPrefs::Preferences().GetString(ExtractionModeManager::RewardStateKey), "The test's")
-                      .size(),
-                  2u)
-            << "the event started afresh: " << corrupt;
+// The tracks lost whole, or gone, keep the week with its parts, and what each track paid comes back from how far it
+// was paid, kept apart: the character paid is not paid again, nor the looping rewards bought lost. A save from before
+// that was kept sets the tracks back, told, and keeps the week all the same.
+TEST_F(ExtractionModeManagerTest, TracksLostWholeKeepTheWeekItsPartsAndWhatWasPaid) {
+    ReportLog log;
+    Schedule(Entry());
+    Give(Part0, 9);
+    Give(Part1, 4);
+    Manager->UpdateRewardStateOnRewardCollected(1, Manager->GetNextReward(1, 0));
+    Manager->UpdateRewardStateOnRewardCollected(1, Manager->GetNextReward(1, 0));
+    for (const bool keptApart : {true, false}) {
+        for (const std::optional<std::string>& lost :
+             {std::optional<std::string>("[{"), std::optional<std::string>(R"({"cT": "Type1"})"),
+              std::optional<std::string>("7"), std::optional<std::string>("[]"),
+              std::optional<std::string>(R"(["unknown-id"])"), std::optional<std::string>()}) {
+            SCOPED_TRACE(fmt::format("{}, kept apart: {}", lost.value_or("gone"), keptApart));
+            if (!keptApart)
+                for (const char* key : ExtractionModeManager::TrackPaidKeys)
+                    Enterprise::SavedDataDamage::RemoveWithCopy(UserPrefs::Preferences(), key);
+            if (lost)
+                UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, *lost);
+            else
+                UserPrefs::Preferences().Remove(ExtractionModeManager::RewardStateKey);
+            log.Messages.clear();
+            Launch();
+            EXPECT_TRUE(Manager->Enabled()) << "the week goes on";
+            EXPECT_EQ(Balance(Part0), 9) << "with the parts collected";
+            EXPECT_EQ(Balance(Part1), 4);
+            const ExtractionModeRewardState& paid = Manager->GetRewardState(PartType::Type1);
+            EXPECT_EQ(paid.IsCharacterRewardCollected, keptApart) << "the character paid";
+            EXPECT_EQ(paid.LoopingRewardCount, keptApart ? 1 : 0) << "the looping rewards bought";
+            EXPECT_EQ(Manager->GetNextReward(1, 0)->CurrencyId, keptApart ? "diamond" : "police_lumi")
+                << "what the track offers next";
+            const bool told = std::ranges::any_of(log.Messages, [](const std::string& message) {
+                return message.find("could not be used and was set back") != std::string::npos;
+            });
+            if (!keptApart && lost.value_or("[]") != "[]") EXPECT_TRUE(told) << "what was set back is told";
+            // The tracks back as they were, kept apart again, for the next case.
+            if (!keptApart)
+                for (int reward = 0; reward < 2; ++reward)
+                    Manager->UpdateRewardStateOnRewardCollected(1, Manager->GetNextReward(1, 0));
+        }
     }
 }
 
