@@ -219,6 +219,7 @@ constexpr Entry Table[] = {
     {"SaveMeManager.NextMultipleBoostersTime", Stamp},
     {"ScoreMissionData.ScoreMissionCurrentAmount", Progress},
     {"SevenDaysSignInEventState", Progress},
+    {"SevenDaysSignInGiftsTaken", PaidList},
     {"SevenDaysStateOpenedDay", Stamp},
     {"ShopState.SeenNewCharacterOffers", Choice},
     {"ShouldShowSaveMeTutorial", DoneOnce},

@@ -2,6 +2,7 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
+#include "backend/persistence/StoredKeys.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/SevenDaysSignInRecords.h"
 #include "data/common/CachedSprite.h"
@@ -45,6 +46,17 @@ namespace {
 constexpr std::string_view PlaceKeys[] = {SevenDaysSignInManager::EventStateKey, SevenDaysSignInManager::OpenedDayKey,
                                           SevenDaysSignInManager::LastEnterTimeKey};
 
+/// The name under which the list of gifts taken keeps a gift of the calendar `id` that starts at `start`.
+std::string GiftName(const std::string& id, EventTime start, int day, bool video) {
+    return fmt::format("{}@{}:{}{}", id, start.Moment().ToUnixMilliseconds(), video ? "video" : "free", day);
+}
+
+/// Whether the list of gifts taken, or its copy, is stored at all: a save from before it was kept holds neither.
+bool HoldsGiftsTaken(Enterprise::IPreferences& preferences) {
+    const std::string key = SevenDaysSignInManager::GiftsTakenKey;
+    return preferences.HasKey(key) || preferences.HasKey(std::string(Enterprise::StoredKeys::CopyPrefix()) + key);
+}
+
 } // namespace
 
 void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
@@ -63,7 +75,8 @@ void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
     // kept with it from now on, so that the next launch, in whichever zone, finds them as they were counted.
     if (_openedDay.IsCounted()) Preferences->Set(OpenedDayKey, _openedDay.ToText());
     Preferences->Remove(LastEnterTimeKey);
-    if (_eventState) Preferences->Set(EventStateKey, _eventState->ToText());
+    // The gifts taken are kept apart as well from the first launch on, as a save from before holds none.
+    if (_eventState) SaveEvenStateToDisk();
     Preferences->Save();
     BaseLiveOpsEventManager::Init(pickups);
 }
@@ -200,13 +213,24 @@ void SevenDaysSignInManager::RefreshEventState() {
     if (now < _config->EndTime) {
         AdoptProgressOfLostStart(now);
         if (!_eventState || _eventState->EventId != _config->Id || _eventState->StartTime != _config->StartTime) {
+            // Read before the state is cleaned: where the running calendar's progress was lost, the gifts taken of it
+            // are kept here. A save from before the list was kept holds none.
+            const bool lost = !_eventState;
+            const bool held = HoldsGiftsTaken(*Preferences);
+            std::optional<std::vector<std::string>> taken;
+            if (lost && held)
+                taken = Enterprise::SavedDataDamage::ReadPaidList(*Preferences, GiftsTakenKey, 2 * TotalDays);
             FarMeeting(*Preferences, "SevenDaysSignIn").BeforeNewEntry(PlaceKeys, std::nullopt);
             CleanEventState();
             _eventState.emplace(_config->Id, _config->StartTime);
-            // Of progress that could not be read at all, any gift may have been taken: none is paid twice.
-            if (std::exchange(_giftsTakenUnknown, false)) {
+            const bool unknown = std::exchange(_giftsTakenUnknown, false);
+            // Where nothing says which gifts were taken (progress that could not be read at all and no list, or a
+            // list damaged in both its copies), any may have been: none is paid twice.
+            if (lost && (held ? !taken : unknown)) {
                 _eventState->FreeRewardCollectedDays.fill(true);
                 _eventState->AdRewardCollectedDays.fill(true);
+            } else if (lost && taken) {
+                TakeBackLostGifts(*taken);
             }
         }
         TryUpdateDayCount();
@@ -236,6 +260,26 @@ void SevenDaysSignInManager::AdoptProgressOfLostStart(EventTime now) {
     _eventState->EventId = _config->Id;
     _eventState->StartTime = _config->StartTime;
     _eventState->Damaged = false;
+    SaveEvenStateToDisk();
+}
+
+void SevenDaysSignInManager::TakeBackLostGifts(const std::vector<std::string>& taken) {
+    int furthest = 0;
+    for (int day = 1; day <= TotalDays; ++day)
+        for (const bool video : {false, true})
+            if (std::ranges::count(taken, GiftName(_config->Id, _config->StartTime, day, video)) > 0) {
+                (video ? _eventState->AdRewardCollectedDays : _eventState->FreeRewardCollectedDays)[day - 1] = true;
+                furthest = std::max(furthest, day);
+            }
+    if (furthest == 0) return;
+    // The days signed in are lost with the progress: those of the gifts taken come back, and today counts as signed
+    // in already, so that the calendar moves on no sooner than it would have.
+    Enterprise::SavedDataDamage::Report(
+        EventStateKey, fmt::format("the calendar's progress is gone: {} days signed in of the gifts taken are kept, "
+                                   "and today is one of them",
+                                   furthest));
+    _eventState->SignInDayCount = furthest;
+    _eventState->SignedInDay.CountToday();
     SaveEvenStateToDisk();
 }
 
@@ -282,10 +326,17 @@ void SevenDaysSignInManager::UpdateLastStateEnterTime() {
 }
 
 void SevenDaysSignInManager::SaveEvenStateToDisk() {
-    if (_eventState)
+    if (_eventState) {
         Preferences->Set(EventStateKey, _eventState->ToText());
-    else
+        std::vector<std::string> taken;
+        for (int day = 1; day <= TotalDays; ++day)
+            for (const bool video : {false, true})
+                if ((video ? _eventState->AdRewardCollectedDays : _eventState->FreeRewardCollectedDays)[day - 1])
+                    taken.push_back(GiftName(_eventState->EventId, _eventState->StartTime, day, video));
+        Enterprise::SavedDataDamage::WritePaidList(*Preferences, GiftsTakenKey, taken);
+    } else {
         Preferences->Remove(EventStateKey);
+    }
     Preferences->Save();
 }
 

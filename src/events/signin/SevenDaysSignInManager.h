@@ -39,6 +39,9 @@ public:
     /// The older form of the day of the calendar's last opening: the moment, without the zone it counted in.
     static constexpr const char* LastEnterTimeKey = "LastSevenDaysStateEnterTime";
     static constexpr const char* OpenedDayKey = "SevenDaysStateOpenedDay";
+    /// The gifts taken of the calendar whose progress is kept, kept apart from it with a second copy, so that the
+    /// progress lost does not pay them again.
+    static constexpr const char* GiftsTakenKey = "SevenDaysSignInGiftsTaken";
     static constexpr int AutoOpenDisabledValue = -1;
     static constexpr int RunsToEnable = 1;
     static constexpr int RunsToAutoPopup = 3;
@@ -100,6 +103,9 @@ private:
     /// ahead of `now`.
     void AdoptProgressOfLostStart(EventTime now);
     void CleanEventState();
+    /// Where the running calendar's progress was lost, marks taken in its new state the gifts that the kept list
+    /// `taken` names of it, with the days that they need signed in (told as a set-back).
+    void TakeBackLostGifts(const std::vector<std::string>& taken);
     void TryUpdateDayCount();
 
     bool _isEnabled = false;

@@ -164,12 +164,7 @@ struct OpenFault {
     std::vector<std::string_view> Shapes;
     std::string_view Costs;
 };
-const OpenFault OpenFaults[] = {
-    {"SevenDaysSignInEventState",
-     {"gone"},
-     "the sign-in's progress gone starts the calendar afresh, and the first "
-     "day's gift is paid again"},
-};
+const std::vector<OpenFault> OpenFaults = {};
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
 /// falls, `runs:` and `ends:` (a running event and its end) never fall, `claimed:` (what was paid or claimed, so that
