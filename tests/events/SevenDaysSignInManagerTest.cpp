@@ -419,6 +419,58 @@ TEST_F(SevenDaysSignInManagerTest, AGiftMaskThatCannotSayWhatWasTakenCountsEvery
     }
 }
 
+// The calendar's progress gone or unreadable pays no gift taken again: the gifts taken come back from the list kept
+// apart, with the days that they need, and the days lost are told. A save from before the list was kept gains it at
+// its first launch.
+TEST_F(SevenDaysSignInManagerTest, TheProgressLostPaysNoGiftTakenAgainAndTellsTheDaysLost) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(7)));
+    AwaitPictures();
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr);
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, true), nullptr);
+    Clock::Advance(TimeSpan::FromDays(1));
+    ASSERT_EQ(DayCount(), 2);
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 2, false), nullptr);
+    Clock::Advance(TimeSpan::FromDays(1));
+    UserPrefs::Preferences().Remove(SevenDaysSignInManager::GiftsTakenKey);
+    UserPrefs::Preferences().Remove(std::string("StoredKeys.Copy.") + SevenDaysSignInManager::GiftsTakenKey);
+    const std::string released = UserPrefs::Preferences().GetString(SevenDaysSignInManager::EventStateKey);
+    for (const std::optional<std::string>& lost : {std::optional<std::string>(), std::optional<std::string>("7")}) {
+        SCOPED_TRACE(lost.value_or("gone"));
+        UserPrefs::Preferences().Set(SevenDaysSignInManager::EventStateKey, released);
+        Launch();
+        AwaitPictures();
+        ASSERT_EQ(DayCount(), 3) << "a save from before reads as it did";
+        if (lost)
+            UserPrefs::Preferences().Set(SevenDaysSignInManager::EventStateKey, *lost);
+        else
+            UserPrefs::Preferences().Remove(SevenDaysSignInManager::EventStateKey);
+        const size_t reports = Reports.size();
+        Launch();
+        AwaitPictures();
+        EXPECT_EQ(DayCount(), 2) << "the days of the gifts taken, today among them";
+        EXPECT_TRUE(std::any_of(Reports.begin() + std::ptrdiff_t(reports), Reports.end(),
+                                [](const std::string& report) {
+                                    return report.find("could not be used and was set back") != std::string::npos;
+                                }))
+            << "the days lost are told";
+        const int gold = Balance("bar-gold");
+        const int dynamite = Balance("dynamite");
+        const auto leave = Manager->Allows("gift");
+        ASSERT_TRUE(leave);
+        EXPECT_EQ(Manager->ClaimGift(*leave, 1, false), nullptr);
+        EXPECT_EQ(Manager->ClaimGift(*leave, 1, true), nullptr);
+        EXPECT_EQ(Manager->ClaimGift(*leave, 2, false), nullptr);
+        EXPECT_EQ(Balance("bar-gold"), gold) << "no gift taken is paid again";
+        EXPECT_EQ(Balance("dynamite"), dynamite);
+        EXPECT_NE(Manager->ClaimGift(*leave, 2, true), nullptr) << "the one gift not taken of the days kept";
+        EXPECT_EQ(Balance("dynamite"), dynamite + 20);
+        Launch();
+        AwaitPictures();
+        EXPECT_EQ(DayCount(), 2) << "and kept";
+    }
+}
+
 // Each field of the stored progress damaged alone, in each shape, costs that field alone and is told: a gift taken is
 // never paid again, whatever was damaged, and the calendar goes on.
 TEST_F(SevenDaysSignInManagerTest, EachFieldOfTheProgressDamagedAloneCostsItselfAndNeverPaysAGiftAgain) {
