@@ -298,6 +298,8 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "CharacterConfig.uC",
     "RacingRewardGroup.t",
     "RacingRewardGroup.tCP",
+    // The order in which a yard's steps offer their videos, lowest first.
+    "YardStepEntry.pr",
     "PremiumRace.hOOS",
     "Game.fGAPI",
     "RouletteCharacter.p",
@@ -507,6 +509,8 @@ const std::set<std::string> TakesAnyFractionAboveNothing = {
     // Weights of a draw, and ratios and amounts of balances.
     "SaveMeBackendSingleBoosterFrequencyConfig.w",
     "ObstacleArenaRewardBackendConfig.w",
+    "WheelSliceEntry.p",
+    "LuckyCardEntry.w",
     "BuildingConfig.mBRG",
     "BuildingConfig.mBRGD",
     "BuildingConfig.mBD",
