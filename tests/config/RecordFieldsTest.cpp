@@ -33,6 +33,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -247,12 +248,20 @@ const WireSample OutsideSamples[] = {
     Defaults<PickupItemData>(),
     Defaults<ItemFetchData>(),
     Defaults<ItemFetchProgressData>(),
-    Defaults<CustomizationGroupData>(),
+    Sample<CustomizationGroupData>(R"({"u":["a"],"nU":["b"],"uLs":[[1,2]]})"),
     Defaults<UserPersonalizationData>(),
     Defaults<ClientPurchaseItemReward>(),
     Defaults<ClientIapData>(),
     Defaults<BrskUser>(),
 };
+
+} // namespace
+
+std::span<const WireSample> OutsideRecordSamples() {
+    return OutsideSamples;
+}
+
+namespace {
 
 // The number fields of the records read from outside that take a value below 0 or past the cap as they are read,
 // each for what it is. Any other number from outside is an amount, a price, a count, a length, a share, a

@@ -12,6 +12,7 @@
 #include "platform/native/SocialPushData.h"
 
 #include <source_location>
+#include <span>
 #include <string>
 
 /// A sample of every record of the game's configuration document, as its keys write it, for the tests that walk them.
@@ -218,5 +219,8 @@ inline const WireSample WireSamples[] = {
     Sample<YardStepEntry>(R"({"id":"a","w":2,"c":"c","p":4,"rVE":true,"pr":6})"),
     Sample<PowerLevelEntry>(R"({"c":"a","r":"b","a":3})"),
 };
+
+/// The records read from outside other than the configuration's, each from its defaults or a sample.
+std::span<const WireSample> OutsideRecordSamples();
 
 } // namespace Korvalen::Brisklane::Config
