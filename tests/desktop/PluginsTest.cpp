@@ -37,6 +37,7 @@ using Engine::Application;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class PluginsTest : public DesktopTest {
 protected:
@@ -294,6 +295,26 @@ TEST_F(PluginsTest, APurchaseCanBeCancelledFailOrStayPending) {
     OpenStore();
     EXPECT_THAT(TakeHeard(), ElementsAre("complete id=noads"));
     EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
+}
+
+// The desktop's store reads the products that the game asks for through the door: one that does not read (a `null`,
+// one without an id or with one of another form, one whose fields are of another form) is left out, and the store
+// lists and sells the others.
+TEST_F(PluginsTest, AProductAskedForThatDoesNotReadIsLeftOutAndTheOthersAreSold) {
+    std::string listed;
+    Context::StorePlugin()->OnStoreDataLoad.Add(nullptr, [&](const std::string& text) { listed = text; });
+    Listen(Context::StorePlugin()->OnBuyComplete, "complete");
+    Listen(Context::StorePlugin()->OnBuyFail, "fail");
+    Context::StartSendingMessages();
+    Context::StorePlugin()->StartLoadingStoreData(
+        R"([null, {"t":0}, {"id":5}, {"id":"gold","t":0,"rA":false}, {"id":"noads","t":1,"rA":"yes"}])");
+    Frames(2);
+    EXPECT_THAT(listed, HasSubstr(R"("gold")"));
+    for (const char* left : {"noads", R"("5")", R"("")"}) EXPECT_THAT(listed, Not(HasSubstr(left))) << left;
+    Buy("gold");
+    Context::StorePlugin()->StartBuying("noads", std::nullopt, std::nullopt);
+    Frames(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("complete id=gold", "fail noads=FAILURE"));
 }
 
 TEST_F(PluginsTest, ErasingTheSaveSparesPurchasesAndOtherFiles) {

@@ -14,6 +14,7 @@
 #include "support/BackendTest.h"
 #include "support/DamagedStamps.h"
 #include "support/HostileDates.h"
+#include "support/MeetingTrips.h"
 #include "support/ReportLog.h"
 #include "support/WiredPlayer.h"
 
@@ -163,25 +164,11 @@ TEST_F(DiggingEventManagerTest, ARelaunchKeepsTheTokensTheBoardAndThePlayersEndI
 // starts them there, and one after the zone has changed its clocks, there or in another zone, ends them 72 hours on,
 // where the first launch showed their end.
 TEST_F(DiggingEventManagerTest, ThePersonalStartIsTheMomentOfTheMeetingWhateverTheClocksShowSince) {
-    const auto utc = [](int month, int day, int hour, int minute) {
-        return DateTime(2027, month, day, hour, minute, 0, DateTimeKind::Utc);
-    };
-    const struct {
-        const char* Trip;
-        const char *Met, *Relaunched;
-        DateTime MetAt, RelaunchedAt;
-    } cases[] = {
-        // 02:30 of Sydney's second showing, once summer time has ended, relaunched ten minutes later.
-        {"repeated hour", "Australia/Sydney", "Australia/Sydney", utc(4, 3, 16, 30), utc(4, 3, 16, 40)},
-        // Ten in the morning of Berlin's summer time, relaunched in Tokyo after Berlin's clocks have gone back.
-        {"moved after the clocks went back", "Europe/Berlin", "Asia/Tokyo", utc(10, 29, 8, 0), utc(11, 1, 0, 0)},
-        {"stayed while the clocks went back", "Europe/Berlin", "Europe/Berlin", utc(10, 29, 8, 0), utc(11, 1, 0, 0)},
-    };
     const auto shown = [&] {
         const auto& config = *Manager->DiggingEventConfig();
         return config.StartTime.Moment().ToString("o") + " to " + config.EndTime.Moment().ToString("o");
     };
-    for (const auto& c : cases) {
+    for (const MeetingTrip& c : MeetingTrips()) {
         UserPrefs::Clear();
         Clock::SetZone(c.Met);
         Clock::Set(c.MetAt);
@@ -189,16 +176,16 @@ TEST_F(DiggingEventManagerTest, ThePersonalStartIsTheMomentOfTheMeetingWhateverT
         const std::string schedule = Entry(windowStart, windowStart + TimeSpan::FromDays(10), 3);
         Launch();
         Schedule(schedule);
-        ASSERT_TRUE(Enabled()) << c.Trip;
+        ASSERT_TRUE(Enabled()) << c.Name;
         const std::string expected = c.MetAt.ToString("o") + " to " + (c.MetAt + TimeSpan::FromDays(3)).ToString("o");
-        EXPECT_EQ(shown(), expected) << c.Trip;
+        EXPECT_EQ(shown(), expected) << c.Name;
 
         Clock::SetZone(c.Relaunched);
         Clock::Set(c.RelaunchedAt);
         Launch();
         Schedule(schedule);
-        ASSERT_TRUE(Enabled()) << c.Trip;
-        EXPECT_EQ(shown(), expected) << c.Trip;
+        ASSERT_TRUE(Enabled()) << c.Name;
+        EXPECT_EQ(shown(), expected) << c.Name;
     }
 }
 

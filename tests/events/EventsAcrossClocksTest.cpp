@@ -21,6 +21,7 @@
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
+#include "support/BundledSchedule.h"
 #include "support/EventPlayer.h"
 #include "support/WiredPlayer.h"
 #include "support/ZoneMoves.h"
@@ -32,54 +33,12 @@ namespace {
 
 using Engine::Clock;
 
-/// The bundled schedule as the game is handed it at the moment `utc`.
-std::string Bundled(DateTime utc) {
-    const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
-    return Desktop::ExpandRelativeDates(Json::WithoutComments(bundled ? bundled->Text : ""), utc);
-}
-
-/// What the schedule lists on the local clock: the token events' and the digging event's entries, which share the
-/// token currency and the line of the event met. A list of it that the sweep does not drive fails it.
-struct LocalClockList {
-    const char* Key;
-    std::vector<std::pair<int64_t, int64_t>> (*Windows)(const Config::GameBackendConfiguration&);
-};
-
-template <class Entry>
-std::vector<std::pair<int64_t, int64_t>> WindowsOf(const std::optional<std::vector<Entry>>& entries) {
-    std::vector<std::pair<int64_t, int64_t>> windows;
-    for (const Entry& entry : entries.value_or(std::vector<Entry>{}))
-        windows.emplace_back(entry.StartTime, entry.EndTime);
-    return windows;
-}
-
-const LocalClockList Lists[] = {
-    {"tLOEs",
-     [](const Config::GameBackendConfiguration& document) {
-         return document.Ext ? WindowsOf(document.Ext->TokenLiveOpsEvents) : std::vector<std::pair<int64_t, int64_t>>{};
-     }},
-    {"dEC",
-     [](const Config::GameBackendConfiguration& document) {
-         const auto& kv = document.ConfigKv;
-         return kv && kv->NewLiveOpsEvents ? WindowsOf(kv->NewLiveOpsEvents->DiggingEvent)
-                                           : std::vector<std::pair<int64_t, int64_t>>{};
-     }},
-};
-
 /// The days of the bundled 28-day cycle, from its first, on which an entry of a list runs.
 struct Slot {
     std::string Name;
     int FirstDay = 0;
     int EndDay = 0;
 };
-
-/// The first day of the cycle that the local calendar is on at `local`, counted from Monday 2027-01-04.
-DateTime CycleStart(DateTime local) {
-    const DateTime epoch(2027, 1, 4);
-    const int64_t days = (local.Date().WithKind(DateTimeKind::Unspecified) - epoch).Ticks() / TimeSpan::TicksPerDay;
-    const int64_t cycle = days >= 0 ? days / 28 : -((-days + 27) / 28);
-    return epoch + TimeSpan::FromDays(static_cast<double>(cycle * 28));
-}
 
 /// Every slot of a cycle on the local clock, from the bundled schedule itself.
 std::vector<Slot> Slots() {
@@ -165,12 +124,13 @@ protected:
         Token.reset();
         // A launch starts with no document: the one that the last launch was handed is gone with it.
         Deliver("{}");
-        // The process ends, and what the save kept of the clock is all that the next launch hands it.
+        // The process ends, and what the save kept of the clock is all that the next launch hands it: nothing before
+        // the game has read the time.
         const DateTime latest = Clock::Latest();
         const auto jump = Engine::SavedClock::LastFarJump();
         const auto back = Engine::SavedClock::LastReturn();
         Clock::ForgetLatest();
-        Engine::SavedClock::Restore(latest, jump, back);
+        if (latest.Ticks() != 0) Engine::SavedClock::Restore(latest, jump, back);
         Token.emplace();
         Token->BackendConfigurationManager = &Configuration();
         Token->CharacterManager = &Characters;
@@ -264,6 +224,7 @@ protected:
         else
             Launch();
         const Seen relaunched = Look();
+        if (relaunched.Event == Met.Event) EXPECT_EQ(relaunched.End, Met.End) << "the end shown once, in " << to;
         Clock::Shift(turnedBack);
         if (!after) return {relaunched, {}};
         Clock::Advance(*after - Clock::UtcNow());

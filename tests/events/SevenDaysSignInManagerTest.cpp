@@ -301,6 +301,22 @@ TEST_F(SevenDaysSignInManagerTest, TheNextCalendarFollowsOnceOneEnds) {
     EXPECT_EQ(heard, (std::vector<std::string>{"none", "second"}));
 }
 
+// The cooldown after start-up is the real time since it: a launch at 02:40 of Berlin's summer time opens the calendar
+// half an hour later, at 02:11 of the hour that the clocks show twice.
+TEST_F(SevenDaysSignInManagerTest, TheCooldownAfterStartUpEndsInTheHourThatTheClocksShowTwice) {
+    Clock::SetZone("Europe/Berlin");
+    Clock::Set(DateTime(2031, 10, 26, 0, 40, 0, DateTimeKind::Utc));
+    Launch();
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(14), Gifts, 30));
+    AwaitPictures();
+    ASSERT_TRUE(Manager->IsAvailable());
+    EXPECT_FALSE(Manager->CanAutoOpen()) << "within the cooldown after start-up";
+    Clock::Advance(TimeSpan::FromMinutes(31));
+    EXPECT_EQ(Clock::Now().ToString("HH:mm"), "02:11");
+    EXPECT_TRUE(Manager->CanAutoOpen());
+}
+
 TEST_F(SevenDaysSignInManagerTest, TheCalendarOpensByItselfOnceADayAfterItsCooldownAndNeverWhenTurnedOff) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
     Schedule(Entry("week", start, start + TimeSpan::FromDays(14), Gifts, 30));

@@ -24,6 +24,7 @@
 #include "support/BackendTest.h"
 #include "support/EventPlayer.h"
 #include "support/HostileDates.h"
+#include "support/MeetingTrips.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -279,21 +280,7 @@ TEST_F(TokenEventManagerTest, TheStoredPersonalStartSurvivesARelaunchInEachStore
 // clocks show twice starts them there, and one after the zone has changed its clocks, there or in another zone, ends
 // them 72 hours on, where the first launch showed their end.
 TEST_F(TokenEventManagerTest, ThePersonalStartIsTheMomentOfTheMeetingWhateverTheClocksShowSince) {
-    const auto utc = [](int month, int day, int hour, int minute) {
-        return DateTime(2027, month, day, hour, minute, 0, DateTimeKind::Utc);
-    };
-    const struct {
-        const char* Trip;
-        const char *Met, *Relaunched;
-        DateTime MetAt, RelaunchedAt;
-    } cases[] = {
-        // 02:30 of Sydney's second showing, once summer time has ended, relaunched ten minutes later.
-        {"repeated hour", "Australia/Sydney", "Australia/Sydney", utc(4, 3, 16, 30), utc(4, 3, 16, 40)},
-        // Ten in the morning of Berlin's summer time, relaunched in Tokyo after Berlin's clocks have gone back.
-        {"moved after the clocks went back", "Europe/Berlin", "Asia/Tokyo", utc(10, 29, 8, 0), utc(11, 1, 0, 0)},
-        {"control", "Europe/Berlin", "Europe/Berlin", utc(10, 29, 8, 0), utc(10, 29, 9, 0)},
-    };
-    for (const auto& c : cases) {
+    for (const MeetingTrip& c : MeetingTrips()) {
         UserPrefs::Clear();
         Clock::SetZone(c.Met);
         Clock::Set(c.MetAt);
@@ -301,19 +288,19 @@ TEST_F(TokenEventManagerTest, ThePersonalStartIsTheMomentOfTheMeetingWhateverThe
         TokenEventManager met;
         Wire(met);
         Schedule(Entry("neon-rush", windowStart, windowStart + TimeSpan::FromDays(10), 3));
-        ASSERT_TRUE(met.Enabled()) << c.Trip;
+        ASSERT_TRUE(met.Enabled()) << c.Name;
         EXPECT_EQ(met.Configuration()->EndTime.Moment().ToString("o"), (c.MetAt + TimeSpan::FromDays(3)).ToString("o"))
-            << c.Trip;
+            << c.Name;
 
         Clock::SetZone(c.Relaunched);
         Clock::Set(c.RelaunchedAt);
         TokenEventManager relaunched;
         Wire(relaunched);
-        ASSERT_TRUE(relaunched.Enabled()) << c.Trip;
-        EXPECT_EQ(relaunched.Configuration()->StartTime->Moment().ToString("o"), c.MetAt.ToString("o")) << c.Trip;
+        ASSERT_TRUE(relaunched.Enabled()) << c.Name;
+        EXPECT_EQ(relaunched.Configuration()->StartTime->Moment().ToString("o"), c.MetAt.ToString("o")) << c.Name;
         EXPECT_EQ(relaunched.Configuration()->EndTime.Moment().ToString("o"),
                   (c.MetAt + TimeSpan::FromDays(3)).ToString("o"))
-            << c.Trip;
+            << c.Name;
     }
 }
 

@@ -272,17 +272,7 @@ contest() {
     play --profile veteran <<SCRIPT
 until state == HomeState within 20
 seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap DailyContest
-until state == SurvivalSelectionState within 10
-seconds 2
-tap Buy
-until state == RunnerState within 30
-invulnerable
-autoplay 120 until race.finished == yes
-until state == SurvivalGameOverState within 15
-seconds 3
+$contest_played
 $1
 tap Collect
 until state == HomeState within 10

@@ -49,7 +49,8 @@ constexpr std::string_view PlaceKeys[] = {SevenDaysSignInManager::EventStateKey,
 
 void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
     Tag = SevenDaysSignInManagerTag;
-    _initTime = Engine::Clock::Now();
+    // A moment: the cooldown after start-up is real time, which an hour that the clocks show twice does not stretch.
+    _initTime = Engine::Clock::UtcNow();
     FarMeeting(*Preferences, "SevenDaysSignIn").UndoIfPutRight(PlaceKeys);
     const std::string openedDay = Preferences->GetString(OpenedDayKey);
     _openedDay = openedDay.empty()
@@ -249,13 +250,19 @@ void SevenDaysSignInManager::CleanEventState() {
 }
 
 void SevenDaysSignInManager::TryUpdateDayCount() {
-    if (_eventState->CountToday()) SaveEvenStateToDisk();
+    SevenDaysSignInEventState counted = *_eventState;
+    if (!counted.CountToday()) return;
+    // A day that a far clock counts moves the player on in the calendar as a new one would, and goes with it when
+    // the clock is put right.
+    FarMeeting(*Preferences, "SevenDaysSignIn").BeforeNewEntry(PlaceKeys, std::nullopt);
+    *_eventState = std::move(counted);
+    SaveEvenStateToDisk();
 }
 
 bool SevenDaysSignInManager::CanAutoOpen() {
     if (!_config || !_isEnabled || _config->IsAutoOpenDisabled) return false;
     if (TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() < RunsToAutoPopup) return false;
-    const DateTime now = Engine::Clock::Now();
+    const DateTime now = Engine::Clock::UtcNow();
     return _config->Active() && _config->CreativesReady() && _openedDay.IsOver() &&
            now > Engine::Calendar::Add(_initTime, _config->AutoOpenCooldown).value_or(DateTime::MaxValue());
 }

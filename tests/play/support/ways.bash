@@ -50,6 +50,19 @@ until dialog != SaveMeDialogState within 10
 if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
 until state == FloorIsLavaProgressionState within 30
 seconds 3'
+# The day's contest from home, played as a survival run to its end: the result's screen stands, and its Collect takes the
+# player home.
+contest_played='tap OpenMultiplayerYard
+seconds 3
+tap DailyContest
+until state == SurvivalSelectionState within 10
+seconds 2
+tap Buy
+until state == RunnerState within 30
+invulnerable
+autoplay 120 until race.finished == yes
+until state == SurvivalGameOverState within 15
+seconds 3'
 way() {
     case $1 in
         run) printf '%s\n' "$(t PlayGame)" "seconds 2" "autoplay 20" "seconds 3" "$(t Content/Close)" ;;

@@ -92,7 +92,7 @@ TEST_F(TokenEventButton, CountsDownToTheEndsReadingThroughEveryMoveOfTheClock) {
 // An end that is a moment, where the clocks go back: Berlin's show 02:00 to 03:00 twice on 31 October, and the end
 // at 01:30 UTC is 02:30 the second time round. Before the change and inside the hour shown twice alike, the button
 // counts the real time left to that moment, and stays shown until it comes.
-// Reaches: HomeEntryButtons
+// Reaches: HomeEntryButtons EventTime
 TEST_F(TokenEventButton, CountsDownToAMomentInTheHourThatTheClocksShowTwice) {
     LoadLanguage("en");
     const auto utc = [](int hour, int minute) { return DateTime(2027, 10, 31, hour, minute, 0, DateTimeKind::Utc); };
