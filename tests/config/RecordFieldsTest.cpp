@@ -241,6 +241,7 @@ const WireSample OutsideSamples[] = {
     Sample<E::StoreLoadingIapPack>(R"({"id":"a","t":0,"rA":false})"),
     Sample<E::StoreIapPackRecord>(R"({"id":"a","formattedPrice":"$1"})"),
     Sample<E::StoreManagerBuyCompleteData>(R"({"id":"a","transactionId":"t"})"),
+    Sample<E::StoreBuyPendingData>(R"({"id":"a"})"),
     Defaults<ObstacleArenaSelectedReward>(),
     Defaults<ObstacleArenaStageRewardSelection>(),
     Defaults<ObstacleArenaTournamentRewardSession>(),
