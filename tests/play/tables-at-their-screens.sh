@@ -2,7 +2,8 @@
 # written as a text, a price of 0, a currency, a power, a yard or a character that the game lacks): each of those is
 # passed over and told of, and the screens that read the tables show the server's prices, one more than the game's own
 # at every step, and take that price at a tap. A yard costs "51 | 61 | 81 | 2" where the game's table says
-# "50 | 60 | 80 | 1", and a helmet's next level 11 helmets where the game's says 10.
+# "50 | 60 | 80 | 1", and a helmet's next level 11 helmets where the game's says 10. The lucky cards served with one
+# card that the game can turn among three that it cannot turn it on every face, and pay it.
 source "$(dirname "$0")/support/shop.bash"
 rm -rf save files server.log
 mkdir files
@@ -43,6 +44,10 @@ printf '[null, {"id": "yard_orrin", "w": 1, "c": "bar-gold", "p": "5"}, {"id": "
 printf '[null, {"c": "orrin", "r": "helmet", "a": "5"}, {"c": "orrin", "r": "ruby", "a": 5},
 {"c": "nobody", "r": "magnet", "a": 5},
 %s]\n' "$powers" >files/powers.json
+# The lucky cards: of four, one that the game can turn, 777 gold bars.
+echo '[null, {"w": 5, "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": "800"}]},
+      {"w": 5, "pRs": [{"t": "CURRENCY", "v": "ruby", "a": 5}]}, {"w": 5, "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 777}]}]' \
+    >files/cards.json
 grep -q '{"id": "yard_orrin", "w": 1, "c": "bar-gold", "p": 31}' files/yards.json
 grep -q '{"c": "orrin", "r": "helmet", "a": 11}' files/powers.json
 "$BRISKLANE_BIN/local_backend" --port 0 --static files >server.log &
@@ -51,10 +56,15 @@ trap 'kill $backend' EXIT
 until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
 # usage: served TYPE FILE: the configuration's entry for the table TYPE served from FILE, with its hash.
 served() { printf '{"t": "%s", "u": "%s/static/%s", "sha": "%s"}' "$1" "$server" "$2" "$(sha256sum "files/$2" | cut -d' ' -f1)"; }
-tables="\"cIsCs\": [$(served QV_YARD_ADDONS yards.json), $(served QV_CHARACTER_UPGRADES powers.json)],"
-sed -e 's|^    "gE": {|&\n      "uILH": true,|' -e "0,/^{/s|^{|{\n  ${tables//$'\n'/ }|" \
+tables="\"cIsCs\": [$(served QV_YARD_ADDONS yards.json), $(served QV_CHARACTER_UPGRADES powers.json),
+    $(served QV_LUCKYCARDS_LOOT cards.json)],"
+# The token event sells its lucky cards alone, for 100 tokens.
+cards='{"n": "Cards", "pA": 100, "pC": "token", "r": {"t": "ADDON", "v": "lucky-cards"}}'
+sed -e "0,/^{/s|^{|{\n  ${tables//$'\n'/ }|" \
+    -e "s|{\"t\": \"neon-rush\", \"sT\": \"cycle@clock\", \"eT\": \"cycle+7d@clock\", \"dID\": 7,|& \"tEOC\": {\"dV\": \"CUSTOM\", \"d\": [$cards]},|" \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >tables.jsonc
 grep -q '"QV_YARD_ADDONS"' tables.jsonc
+grep -q '"n": "Cards"' tables.jsonc
 launch=(--set "server=$server" --set configuration=tables.jsonc)
 
 output=$(play --profile veteran "${launch[@]}" <<<$'until state == HomeState\nseconds 5' 2>&1)
@@ -67,7 +77,7 @@ for refused in 'The entry [0] was refused: expected an entry, not null' \
     'The entry [3] was refused: the character "nobody" is unknown'; do
     grep -qF "$refused" <<<"$output" || { echo "$output" && echo "not told: $refused" && exit 1; }
 done
-grep -q 'item table "QV_YARD_ADDONS" was refused\|item table "QV_CHARACTER_UPGRADES" was refused' <<<"$output" &&
+grep -q 'item table "QV_[A-Z_]*" was refused' <<<"$output" &&
     { echo "$output" && echo "a table was refused whole" && exit 1; }
 
 row=Rows/Helmet/Upgrade
@@ -102,3 +112,30 @@ tap $row
 until currency.helmet != 500 within 5
 expect currency.helmet == 489
 SCRIPT
+
+# The lucky cards bought for the token event's tokens turn the one card that the game can use, and pay it.
+output=$(play "${launch[@]}" <<SCRIPT
+until state == HomeState
+seconds 3
+grant token 5000
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 3
+shot cards-deal.png
+$(balances)
+tap DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left/Buy
+until state == GachaState
+seconds 5
+shot cards.png
+tap Gacha/Canvas/Content/Table/Card2
+until card != none within 2
+print card
+until dialog == RewardDialogState
+tap Close
+until state == TokenEventState within 10
+seconds 1
+$(balances)
+SCRIPT
+)
+grep -qx 'card=GoldBar 777' <<<"$output" || { echo "$output" && exit 1; }
+paid "$output" card 1
