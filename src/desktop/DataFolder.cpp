@@ -1,5 +1,6 @@
 #include "desktop/DataFolder.h"
 
+#include "engine/canvas/text/TextLayout.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -47,6 +48,41 @@ using Way = DataFolderRefused::Way;
 /// The refusal's words, the folder set APART from the words around it.
 std::string Refusal(std::string_view folder, std::string_view why, std::string_view apart) {
     return fmt::format("The data folder{0}{1}{0}cannot be used: {2}.", apart, folder, why);
+}
+
+/// The folder as the notice's lines show it. Its lines break it only at its slashes, so a name longer than a line
+/// would shrink every letter of the reason to fit: such a name may also break after a "_" or a ".", and in a run
+/// that has neither, between its clusters every few of them, never inside one. What it breaks at draws nothing.
+std::string Breakable(std::string_view folder) {
+    constexpr size_t LongestWhole = 24;
+    constexpr size_t Run = 12;
+    constexpr std::string_view Chance = "\u200B";
+    const std::vector<size_t> starts = Engine::ClusterStarts(folder);
+    std::string shown;
+    size_t name = 0;
+    for (size_t at = 0; at + 1 < starts.size(); at = name) {
+        // One name of the path, up to its slash.
+        name = at;
+        while (name + 1 < starts.size() && folder.substr(starts[name], starts[name + 1] - starts[name]) != "/") ++name;
+        const bool isLong = name - at > LongestWhole;
+        size_t run = 0;
+        for (size_t each = at; each < name; ++each) {
+            const std::string_view cluster = folder.substr(starts[each], starts[each + 1] - starts[each]);
+            shown += cluster;
+            const bool breaks = cluster == "_" || cluster == "." || ++run == Run;
+            if (isLong && breaks && each + 1 < name) {
+                shown += Chance;
+                run = 0;
+            } else if (cluster == "-" || cluster == " ") {
+                run = 0;
+            }
+        }
+        if (name + 1 < starts.size()) {
+            shown += '/';
+            ++name;
+        }
+    }
+    return shown;
 }
 
 [[noreturn]] void Refuse(const fs::path& folder, std::string_view why, Way way) {
@@ -227,7 +263,7 @@ DataFolderRefused::DataFolderRefused(Way way, std::string folder, std::string wh
     : IoError(Refusal(folder, why, " ")), WayOut(way), Folder(std::move(folder)), Why(std::move(why)) {}
 
 std::string DataFolderRefused::OnLines() const {
-    return Refusal(Folder, Why, "\n");
+    return Refusal(Breakable(Folder), Why, "\n");
 }
 
 void ClaimDataFolder() {

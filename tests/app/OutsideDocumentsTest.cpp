@@ -5,6 +5,7 @@
 #include "config/records/ServiceRecords.h"
 #include "foundation/json/OutsideForms.h"
 #include "hubmap/core/HubMapConfiguration.h"
+#include "modes/race/RankingsReply.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "player/record/BrskUser.h"
 #include "support/EngineTest.h"
@@ -168,6 +169,26 @@ std::string PowerLevels(std::string_view text) {
     return fmt::format("{}", fmt::join(read, ", "));
 }
 
+std::string RankingRows(std::string_view text) {
+    const auto reply = Brisklane::RankingsReply::Read(text);
+    std::vector<std::string> read;
+    if (reply.Rankings && reply.Rankings->AllTime)
+        for (const auto& row : reply.Rankings->AllTime->Global)
+            if (row) read.push_back(fmt::format("{} {} at {}", Json::OrEmpty(row->Name), row->Points, row->Place));
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
+std::string RewardClaims(std::string_view text) {
+    std::vector<std::string> read;
+    for (const auto& sent : Brisklane::RankingsReply::Read(text).Claims.value_or(Brisklane::WeeklyRacingClaimsSent()))
+        if (sent) {
+            const auto claim = sent->Claim();
+            for (const auto& prize : claim->Rewards)
+                read.push_back(fmt::format("{}: {} {}", claim->TournamentId, prize->Amount, prize->CurrencyId));
+        }
+    return fmt::format("{}", fmt::join(read, ", "));
+}
+
 // Each row's text is read by `Read` as the game reads it; `@` stands for the hostile value.
 const Document Documents[] = {
     {"the hub's plot", HubText("plotId"), FieldForm::Whole64, R"(The entry "hubConfig"[1] was refused: "plotId": )",
@@ -223,6 +244,18 @@ const Document Documents[] = {
      R"([1]."p")"},
     {"a power's level", R"([{"c": "orrin", "r": "magnet", "a": 10}, {"c": @, "r": "magnet", "a": 20}])", FieldForm::Id,
      R"(The entry [1] was refused: "c": )", PowerLevels, "orrin magnet 10", R"("orrin")", R"([1]."c")"},
+    {"a ranking's points",
+     R"({"rM": {"ALL_TIME": {"g": [{"id": "a", "n": "Ana", "ps": 9, "p": 1}, {"id": "b", "n": "Ben", "ps": @, "p": 2}]}}})",
+     FieldForm::Whole64, R"(The entry "rM"."ALL_TIME"."g"[1] was refused: "ps": )", RankingRows, "Ana 9 at 1", "7",
+     R"("rM"."ALL_TIME"."g"[1]."ps")"},
+    {"a weekly race's prize",
+     R"({"rRs": [{"tId": "w1", "t": 1, "pRs": [{"v": "diamond", "a": 3}, {"v": "dynamite", "a": @}]}]})",
+     FieldForm::Amount, R"(The entry "rRs"[0]."pRs"[1] was refused: "a": )", RewardClaims, "w1: 3 diamond", "5",
+     R"("rRs"[0]."pRs"[1]."a")"},
+    {"a weekly race's claim",
+     R"({"rRs": [{"tId": @, "pRs": [{"v": "diamond", "a": 3}]}, {"tId": "w2", "pRs": [{"v": "dynamite", "a": 4}]}]})",
+     FieldForm::Id, R"(The entry "rRs"[0] was refused: "tId": )", RewardClaims, "w2: 4 dynamite", R"("w1")",
+     R"("rRs"[0]."tId")"},
     {"the store's promotion", R"({"event-id": @})", FieldForm::Text, R"(The value "event-id" was refused: )",
      StorePromotion, "event ", R"("lavaescape")", R"("event-id")"},
 };

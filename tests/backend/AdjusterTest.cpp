@@ -1,7 +1,9 @@
 #include "backend/persistence/Adjuster.h"
 
+#include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "support/BackendTest.h"
+#include "support/DamagedCopies.h"
 
 #include <gmock/gmock.h>
 
@@ -16,35 +18,39 @@ Adjustment Named(const std::string& id) {
 }
 
 // The adjustments applied are kept twice: either copy damaged alone, in any shape or gone, one that the backend offers
-// again is refused and its packs are not paid again; both damaged, none is taken, and the backend keeps offering it.
+// again is refused and its packs are not paid again. Both damaged, the list is made whole as none and told, once: the
+// backend offers only the adjustments that no save confirmed, and a new one is taken.
 TEST_F(AdjusterTest, AnAdjustmentAppliedIsNotPaidAgainWhileOneCopyOfTheIdsIsWhole) {
     ASSERT_TRUE(Adjuster(UserPrefs::Preferences()).ApplyAdjustment(Named("a1")));
     const std::string key = Adjuster::AdjustmentIdsPrefKey;
-    const std::string copy = "StoredKeys.Copy." + key;
+    const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
     const std::string whole = UserPrefs::GetString(key);
-    const std::optional<std::string> shapes[] = {"7", "plenty", "[]", "{}", R"(["other"])", std::nullopt};
-    for (const std::string& damaged : {key, copy}) {
-        for (const auto& shape : shapes) {
-            SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
-            if (shape)
-                UserPrefs::SetString(damaged, *shape);
-            else
-                UserPrefs::Remove(damaged);
+    DamageEachCopyAlone(
+        UserPrefs::Preferences(), key, DamagedListShapes,
+        [&](const std::string& damaged, const auto&) {
             Adjuster relaunched(UserPrefs::Preferences());
             EXPECT_FALSE(relaunched.ApplyAdjustment(Named("a1")));
             EXPECT_TRUE(relaunched.PendingAdjustments.empty()) << "nothing to pay again";
             EXPECT_THAT(UserPrefs::GetString(damaged), testing::HasSubstr(R"("a1")"))
                 << "made whole from the other copy";
             EXPECT_TRUE(relaunched.ApplyAdjustment(Named("a2"))) << "a new one is paid";
+        },
+        [&] {
             UserPrefs::SetString(key, whole);
             UserPrefs::SetString(copy, whole);
-        }
-    }
+        });
     UserPrefs::SetString(key, "7");
     UserPrefs::SetString(copy, "{}");
+    Reports.clear();
     Adjuster relaunched(UserPrefs::Preferences());
-    EXPECT_FALSE(relaunched.ApplyAdjustment(Named("a3"))) << "both damaged";
-    EXPECT_TRUE(relaunched.PendingAdjustments.empty());
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("made whole as none")));
+    EXPECT_EQ(UserPrefs::GetString(key), UserPrefs::GetString(copy)) << "whole again";
+    EXPECT_TRUE(relaunched.ApplyAdjustment(Named("a3")));
+    EXPECT_EQ(relaunched.PendingAdjustments.size(), 1u);
+    Reports.clear();
+    Adjuster again(UserPrefs::Preferences());
+    EXPECT_TRUE(Reports.empty()) << "told once";
+    EXPECT_FALSE(again.ApplyAdjustment(Named("a3")));
 }
 
 } // namespace

@@ -218,99 +218,131 @@ TEST_F(PreferencesTest, ADamagedFlagOfAThingDoneOnceReadsAsDoneAndIsReported) {
     }
 }
 
-// A thing bought with money is kept twice: either copy damaged or gone, it reads as bought, and both are whole again.
-TEST_F(PreferencesTest, ABoughtThingReadsAsBoughtWhicheverCopyIsDamaged) {
-    IPreferences& preferences = UserPrefs::Preferences();
-    const std::string key = "isSaveMeInfinitePurchased";
-    const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
-    EXPECT_FALSE(SavedDataDamage::ReadBought(preferences, key)) << "never bought";
-    EXPECT_FALSE(preferences.HasKey(key));
-    SavedDataDamage::WriteBought(preferences, key);
-    for (const std::string& damaged : {key, copy}) {
-        const std::optional<std::string> shapes[] = {"7", "plenty", "False", std::nullopt};
-        for (const auto& shape : shapes) {
-            SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
-            if (shape)
-                preferences.Set(damaged, *shape);
-            else
-                preferences.Remove(damaged);
-            const size_t before = Reports.size();
-            EXPECT_TRUE(SavedDataDamage::ReadBought(preferences, key));
-            EXPECT_EQ(Reports.size(), before + (shape == "7" || shape == "plenty" ? 1 : 0));
-            EXPECT_EQ(preferences.GetString(key), "True");
-            EXPECT_EQ(preferences.GetString(copy), "True");
-        }
+/// Each key of the table of that kind, one joined to an id where its entry names a part: a key that the table gains
+/// of a kind that keeps a second copy is swept by the cases below unasked.
+std::vector<std::string> KeysOf(StoredKeys::Kind kind) {
+    std::vector<std::string> keys;
+    for (const StoredKeys::Entry& entry : StoredKeys::All()) {
+        if (entry.Kind != kind) continue;
+        const std::string part(entry.Key);
+        keys.push_back(entry.Match == StoredKeys::Match::Whole    ? part
+                       : entry.Match == StoredKeys::Match::Prefix ? part + "some-id"
+                                                                  : "some-id" + part);
     }
-    preferences.Set(key, std::string("plenty"));
-    preferences.Remove(copy);
-    EXPECT_TRUE(SavedDataDamage::ReadBought(preferences, key))
-        << "damaged with no copy, as an earlier version saved it";
-    EXPECT_THROW(SavedDataDamage::ReadBought(preferences, "was-shop-entered"), Engine::ArgumentError)
+    return keys;
+}
+
+// A thing bought with money is kept twice: either copy damaged or gone, it reads as bought, and both are whole again;
+// for every key of its kind.
+TEST_F(PreferencesTest, ABoughtThingReadsAsBoughtWhicheverCopyIsDamaged) {
+    ASSERT_THAT(KeysOf(StoredKeys::Kind::Bought), Contains("isSaveMeInfinitePurchased"));
+    for (const std::string& key : KeysOf(StoredKeys::Kind::Bought)) {
+        SCOPED_TRACE(key);
+        IPreferences& preferences = UserPrefs::Preferences();
+        const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+        EXPECT_FALSE(SavedDataDamage::ReadBought(preferences, key)) << "never bought";
+        EXPECT_FALSE(preferences.HasKey(key));
+        SavedDataDamage::WriteBought(preferences, key);
+        for (const std::string& damaged : {key, copy}) {
+            const std::optional<std::string> shapes[] = {"7", "plenty", "False", std::nullopt};
+            for (const auto& shape : shapes) {
+                SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
+                if (shape)
+                    preferences.Set(damaged, *shape);
+                else
+                    preferences.Remove(damaged);
+                const size_t before = Reports.size();
+                EXPECT_TRUE(SavedDataDamage::ReadBought(preferences, key));
+                EXPECT_EQ(Reports.size(), before + (shape == "7" || shape == "plenty" ? 1 : 0));
+                EXPECT_EQ(preferences.GetString(key), "True");
+                EXPECT_EQ(preferences.GetString(copy), "True");
+            }
+        }
+        preferences.Set(key, std::string("plenty"));
+        preferences.Remove(copy);
+        EXPECT_TRUE(SavedDataDamage::ReadBought(preferences, key))
+            << "damaged with no copy, as an earlier version saved it";
+    }
+    EXPECT_THROW(SavedDataDamage::ReadBought(UserPrefs::Preferences(), "was-shop-entered"), Engine::ArgumentError)
         << "a key of another kind";
 }
 
 // A list of what was paid, kept twice: a copy damaged, too long or gone takes the other's ids; with neither whole,
-// nothing reads as unpaid.
+// nothing reads as unpaid. For every key of its kind, whether it holds a list or a position.
 TEST_F(PreferencesTest, AListOfWhatWasPaidKeepsItsIdsWhicheverCopyIsDamaged) {
-    IPreferences& preferences = UserPrefs::Preferences();
-    const std::string key = "WRPaidTournamentsKey";
-    const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
-    EXPECT_THAT(SavedDataDamage::ReadPaidList(preferences, key, 4), Optional(IsEmpty())) << "nothing paid yet";
-    SavedDataDamage::WritePaidList(preferences, key, {"w1", "w2"});
-    const std::string five = R"(["a", "b", "c", "d", "e"])";
-    const struct {
-        const char* Shape;
-        std::optional<std::string> Stored;
-        bool Told;
-    } shapes[] = {{"no list", "7", true},         {"empty", "[]", false},   {"a record", "{}", true},
-                  {"unknown", R"(["x"])", false}, {"too long", five, true}, {"a list of lists", "[[1]]", true},
-                  {"gone", std::nullopt, false}};
-    for (const std::string& damaged : {key, copy}) {
-        for (const auto& shape : shapes) {
-            SCOPED_TRACE(damaged + ": " + shape.Shape);
-            if (shape.Stored)
-                preferences.Set(damaged, *shape.Stored);
-            else
-                preferences.Remove(damaged);
-            const size_t before = Reports.size();
-            const auto paid = SavedDataDamage::ReadPaidList(preferences, key, 4);
-            ASSERT_TRUE(paid);
-            EXPECT_THAT(*paid, IsSupersetOf({"w1", "w2"}));
-            EXPECT_EQ(Reports.size(), before + (shape.Told ? 1 : 0));
-            EXPECT_EQ(preferences.GetString(key), preferences.GetString(copy)) << "both whole again";
+    ASSERT_THAT(KeysOf(StoredKeys::Kind::PaidList), IsSupersetOf({"WRPaidTournamentsKey", "Adjuster.AdjustedIds"}));
+    for (const std::string& key : KeysOf(StoredKeys::Kind::PaidList)) {
+        SCOPED_TRACE(key);
+        UserPrefs::Preferences().Clear();
+        IPreferences& preferences = UserPrefs::Preferences();
+        const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+        EXPECT_THAT(SavedDataDamage::ReadPaidList(preferences, key, 4), Optional(IsEmpty())) << "nothing paid yet";
+        SavedDataDamage::WritePaidList(preferences, key, {"w1", "w2"});
+        const std::string five = R"(["a", "b", "c", "d", "e"])";
+        const struct {
+            const char* Shape;
+            std::optional<std::string> Stored;
+            bool Told;
+        } shapes[] = {{"no list", "7", true},         {"empty", "[]", false},   {"a record", "{}", true},
+                      {"unknown", R"(["x"])", false}, {"too long", five, true}, {"a list of lists", "[[1]]", true},
+                      {"gone", std::nullopt, false}};
+        for (const std::string& damaged : {key, copy}) {
+            for (const auto& shape : shapes) {
+                SCOPED_TRACE(damaged + ": " + shape.Shape);
+                if (shape.Stored)
+                    preferences.Set(damaged, *shape.Stored);
+                else
+                    preferences.Remove(damaged);
+                const size_t before = Reports.size();
+                const auto paid = SavedDataDamage::ReadPaidList(preferences, key, 4);
+                ASSERT_TRUE(paid);
+                EXPECT_THAT(*paid, IsSupersetOf({"w1", "w2"}));
+                EXPECT_EQ(Reports.size(), before + (shape.Told ? 1 : 0));
+                EXPECT_EQ(preferences.GetString(key), preferences.GetString(copy)) << "both whole again";
+            }
         }
+        preferences.Set(key, std::string("7"));
+        preferences.Set(copy, five);
+        EXPECT_EQ(SavedDataDamage::ReadPaidList(preferences, key, 4), std::nullopt) << "neither whole";
+        SavedDataDamage::RemoveWithCopy(preferences, key);
+        EXPECT_FALSE(preferences.HasKey(key));
+        EXPECT_FALSE(preferences.HasKey(copy)) << "the copy goes with it";
     }
-    preferences.Set(key, std::string("7"));
-    preferences.Set(copy, five);
-    EXPECT_EQ(SavedDataDamage::ReadPaidList(preferences, key, 4), std::nullopt) << "neither whole";
 }
 
-// A damaged stamp of a running event reads as the moment that the caller names, within the event's window, and is
-// told of: the event goes on, where a stamp read as it stood would have ended it or started it afresh.
-TEST_F(PreferencesTest, AnEventsDamagedStampReadsAsAMomentAtWhichTheEventGoesOn) {
-    IPreferences& preferences = UserPrefs::Preferences();
-    const std::string key = "FloorIsLavaManager.StartTime";
-    const DateTime start = StartTime - TimeSpan::FromDays(2);
-    const DateTime end = StartTime + TimeSpan::FromDays(19);
-    EXPECT_EQ(SavedDataDamage::ReadStamp(preferences, key, start, start, end), std::nullopt) << "absent";
-    preferences.Set(key, StartTime);
-    EXPECT_EQ(SavedDataDamage::ReadStamp(preferences, key, start, start, end), StartTime);
-    const std::string shapes[] = {"plenty",
-                                  "-5",
-                                  "[1]",
-                                  std::to_string((StartTime + TimeSpan::FromDays(400)).ToBinary()),
-                                  std::to_string((start - TimeSpan::FromDays(1)).ToBinary()),
-                                  std::to_string(DateTime::MaxValue().ToBinary())};
-    for (const std::string& shape : shapes) {
-        SCOPED_TRACE(shape);
-        preferences.Set(key, shape);
-        const size_t before = Reports.size();
-        EXPECT_EQ(SavedDataDamage::ReadStamp(preferences, key, start, start, end), start);
-        EXPECT_EQ(Reports.size(), before + 1);
-        EXPECT_EQ(preferences.GetDateTime(key), start) << "what is saved now";
+// A position of what was claimed, kept twice: a copy damaged, outside its steps or gone takes the other's, and the
+// furthest of the two stands; with neither whole, the last step, so that none is paid twice. For every key of its kind.
+TEST_F(PreferencesTest, APositionOfWhatWasClaimedKeepsTheFurthestWhicheverCopyIsDamaged) {
+    for (const std::string& key : KeysOf(StoredKeys::Kind::PaidList)) {
+        SCOPED_TRACE(key);
+        UserPrefs::Preferences().Clear();
+        IPreferences& preferences = UserPrefs::Preferences();
+        const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+        EXPECT_EQ(SavedDataDamage::ReadClaimedPosition(preferences, key, -1, 5), -1) << "nothing claimed yet";
+        EXPECT_FALSE(preferences.HasKey(key));
+        SavedDataDamage::WriteClaimedPosition(preferences, key, 2);
+        const struct {
+            std::optional<std::string> Stored;
+            bool Told;
+        } shapes[] = {{"plenty", true}, {"-2", true}, {"6", true}, {"[1]", true}, {"0", false}, {std::nullopt, false}};
+        for (const std::string& damaged : {key, copy}) {
+            for (const auto& shape : shapes) {
+                SCOPED_TRACE(damaged + " = " + shape.Stored.value_or("(gone)"));
+                if (shape.Stored)
+                    preferences.Set(damaged, *shape.Stored);
+                else
+                    preferences.Remove(damaged);
+                const size_t before = Reports.size();
+                EXPECT_EQ(SavedDataDamage::ReadClaimedPosition(preferences, key, -1, 5), 2);
+                EXPECT_EQ(Reports.size(), before + (shape.Told ? 1 : 0));
+                EXPECT_EQ(preferences.GetInt(damaged, -9), 2) << "both whole again";
+            }
+        }
+        preferences.Set(key, std::string("plenty"));
+        preferences.Set(copy, std::string("6"));
+        EXPECT_EQ(SavedDataDamage::ReadClaimedPosition(preferences, key, -1, 5), 5) << "neither whole";
+        EXPECT_EQ(preferences.GetInt(copy, -9), 5);
     }
-    EXPECT_THROW(SavedDataDamage::ReadStamp(preferences, "VaultManager.OpenVaultCount", start, start, end),
-                 Engine::ArgumentError);
 }
 
 // Every key that the game stores is in the table: held to it, the store refuses any other, naming it.

@@ -17,6 +17,8 @@
 #include "hubmap/core/HubMapConfiguration.h"
 #include "meta/shop/purchasing/StoreRecords.h"
 #include "modes/missions/ProgressData.h"
+#include "modes/race/RankingsReply.h"
+#include "modes/race/WeeklyRacingConfig.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "platform/native/plugins/DevicePlugins.h"
 #include "player/record/BrskUser.h"
@@ -254,6 +256,14 @@ const WireSample OutsideSamples[] = {
     Defaults<ClientPurchaseItemReward>(),
     Defaults<ClientIapData>(),
     Defaults<BrskUser>(),
+    Sample<RankingRowSent>(R"({"id":"a","n":"Ana","cc":"GB","ps":9,"p":1})"),
+    Defaults<RankingsOfAPeriod>(),
+    Defaults<RankingsOfThePeriods>(),
+    Defaults<RankingsReply>(),
+    Sample<WeeklyRacingRewardClaimSent>(R"({"tId":"w1","t":1,"tCP":5,"pRs":[{"v":"diamond","a":3}],"rs":null})"),
+    Sample<WeeklyRacingRewardTier>(R"({"t":1,"tCP":5,"rs":[{"c":"diamond","a":3}]})"),
+    Sample<WeeklyRacingConfig>(R"({"id":"w1","sD":0,"eD":1900000000000,"rGs":[]})"),
+    Sample<WeeklyRacingRewardClaim>(R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}]})"),
 };
 
 } // namespace
@@ -310,6 +320,11 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "RacingRewardGroup.tCP",
     // The order in which a yard's steps offer their videos, lowest first.
     "YardStepEntry.pr",
+    // A ranking's points, shown however many digits they take, and a weekly race's tier, looked up.
+    "RankingRowSent.ps",
+    "WeeklyRacingRewardClaimSent.t",
+    "WeeklyRacingRewardTier.t",
+    "WeeklyRacingRewardClaim.t",
     "PremiumRace.hOOS",
     "Game.fGAPI",
     "RouletteCharacter.p",
@@ -502,6 +517,9 @@ const std::set<std::string> TakesAnyFractionAboveNothing = {
     "Game.sWF",
     "TokenEventOverrideConfiguration.sP",
     "VaultConfiguration.tLT",
+    // The player's place in a ranking as a share of its players, in percent, shown to a tenth at least.
+    "RankingsOfAPeriod.gP",
+    "RankingsOfAPeriod.cP",
     "SpecialWorldFrequencyConfig.medievalworld",
     "SpecialWorldFrequencyConfig.wildwestworld",
     "SpecialWorldFrequencyConfig.candyworld",

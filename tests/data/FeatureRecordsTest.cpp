@@ -158,16 +158,24 @@ TEST_F(FeatureRecordsTest, MissionsAreDrawnWithoutRepeats) {
 }
 
 TEST_F(FeatureRecordsTest, WeeklyRacingReadsBothFormsAndWritesTheNewer) {
-    const WeeklyRacingRewardClaim claim(JSONNode::Parse(R"({"tId":"w1","t":2,"tP":25,"rs":{"c":"dynamite","a":5}})"));
-    EXPECT_EQ(claim.ToJson().ToString(),
-              JSONNode::Parse(R"({"tId":"w1","t":2,"tP":25,"pRs":[{"v":"dynamite","a":5}]})").ToString());
+    // As an older game kept it: its prizes in the older form, every number in quotes.
+    const auto claim =
+        WeeklyRacingRewardClaim::ReadKept(R"({"tId":"w1","t":"2","tP":"25","rs":{"c":"dynamite","a":"5"}})", "A claim");
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->Write(), R"({"tId":"w1","t":2,"tP":25,"pRs":[{"v":"dynamite","a":5}]})");
+    EXPECT_FALSE(claim->RefusedPrizes);
     // A prize that names no currency is no prize of any: none is paid in its place.
-    EXPECT_TRUE(WeeklyRacingRewardClaim(JSONNode::Parse(R"({"tId":"w1","t":2,"tP":25,"rs":{"a":5}})")).Rewards.empty());
+    const auto noCurrency = WeeklyRacingRewardClaim::ReadKept(R"({"tId":"w1","t":2,"tP":25,"rs":{"a":5}})", "A claim");
+    EXPECT_TRUE(noCurrency->Rewards.empty());
+    EXPECT_TRUE(noCurrency->RefusedPrizes);
 
-    const JSONNode stored = JSONNode::Parse(
-        R"({"id":"w1","sD":0,"eD":1900000000123,"rGs":[{"t":0,"tCP":1,"rs":[{"c":"bar-gold","a":500}]}]})");
-    EXPECT_EQ(WeeklyRacingConfig(stored).ToJson().ToString(), stored.ToString());
-    EXPECT_TRUE(WeeklyRacingConfig(JSONNode::Parse(R"({"id":"w2"})")).RewardTiers.empty());
+    const std::string stored =
+        R"({"id":"w1","sD":0,"eD":1900000000123,"rGs":[{"t":0,"tCP":1,"rs":[{"c":"bar-gold","a":500}]}]})";
+    EXPECT_EQ(WeeklyRacingConfig::ReadKept(stored, "A tournament")->Write(), stored);
+    const std::string quoted =
+        R"({"id":"w1","sD":"0","eD":"1900000000123","rGs":[{"t":"0","tCP":"1","rs":[{"c":"bar-gold","a":"500"}]}]})";
+    EXPECT_EQ(WeeklyRacingConfig::ReadKept(quoted, "A tournament")->Write(), stored);
+    EXPECT_TRUE(WeeklyRacingConfig::ReadKept(R"({"id":"w2"})", "A tournament")->RewardTiers.empty());
 }
 
 TEST_F(FeatureRecordsTest, ATournamentsRewardsKeepTheirStoredForm) {

@@ -358,12 +358,14 @@ TEST_F(CascadeOfferManagerTest, ADamagedStartKeepsTheRunningOfferAndIsTold) {
     for (const auto& [name, damage] : DamagedStamps()) {
         damage(preferences, key, false);
         const auto before = setBack();
+        const auto named = ReportsNaming(Reports, key);
         Launch();
         ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << name;
         EXPECT_TRUE(Manager->Enabled()) << name << ": the offer stays at home";
         EXPECT_GE(Manager->CascadeOfferConfig()->EndTime, end) << name;
         EXPECT_EQ(Claimed(), 0) << name;
         EXPECT_EQ(setBack(), before + 1) << name << ": the damage is told";
+        EXPECT_EQ(ReportsNaming(Reports, key), named + 1) << name << ": and reported once";
     }
     const auto before = setBack();
     Launch();

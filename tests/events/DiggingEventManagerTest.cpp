@@ -496,6 +496,7 @@ TEST_F(DiggingEventManagerTest, ADamagedStartKeepsTheRunningEventOpenAndIsTold) 
     for (const auto& [name, damage] : DamagedStamps()) {
         damage(preferences, key, true);
         const auto before = setBack();
+        const auto named = ReportsNaming(Reports, key);
         Launch();
         Schedule(schedule);
         ASSERT_TRUE(Enabled()) << name << ": the event is not held";
@@ -504,6 +505,7 @@ TEST_F(DiggingEventManagerTest, ADamagedStartKeepsTheRunningEventOpenAndIsTold) 
         EXPECT_EQ(std::ranges::count_if(Level().Tiles, [](const auto& tile) { return tile->IsBroken(); }), 4) << name;
         EXPECT_EQ(Tokens(), 40) << name;
         EXPECT_EQ(setBack(), before + 1) << name << ": the damage is told";
+        EXPECT_EQ(ReportsNaming(Reports, key), named + 1) << name << ": and reported once";
     }
     const auto before = setBack();
     Launch();

@@ -13,6 +13,7 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/DamagedStamps.h"
 #include "support/HostileDates.h"
 #include "support/JsonFields.h"
 #include "support/ReportLog.h"
@@ -542,6 +543,7 @@ TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAnd
     for (const auto& [name, damage] : damages) {
         damage();
         const size_t before = reports.size();
+        const size_t named = ReportsNaming(Reports, key);
         RelaunchManager();
         ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr) << name;
         EXPECT_TRUE(Lava().Enabled()) << name << ": the event runs on";
@@ -549,6 +551,7 @@ TEST_F(FloorIsLavaManagerTest, ADamagedStartKeepsTheRunningEventWithItsTokensAnd
         EXPECT_EQ(Tokens(), 35) << name;
         EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed) << name;
         EXPECT_EQ(reports.size(), before + 1) << name << ": the damage is told";
+        EXPECT_EQ(ReportsNaming(Reports, key), named + 1) << name << ": and reported once";
     }
 
     // A start that an older build kept as the local clock's reading is the player's own.

@@ -449,8 +449,7 @@ TEST_F(SevenDaysSignInManagerTest, EachFieldOfTheProgressDamagedAloneCostsItself
         ASSERT_GE(DayCount(), 1) << "the calendar goes on";
         // A progress is the calendar's of its id and start: one damaged into another id or another date that reads
         // as one is another calendar's, which ended, and this one begins afresh.
-        const bool digits =
-            field.Damage->Json && std::regex_match(*field.Damage->Json, std::regex(R"("?-?\d{1,19}"?)"));
+        const bool digits = field.Damage->Json && std::regex_match(*field.Damage->Json, std::regex(R"("-?\d{1,19}")"));
         if ((field.Key == "id" && field.Damage->Json && field.Damage->Json->starts_with("\"") &&
              *field.Damage->Json != "\"\"") ||
             (field.Key == "sT" && digits)) {

@@ -22,6 +22,7 @@
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
+#include "support/DamagedCopies.h"
 #include "support/EventPlayer.h"
 #include "support/HostileDates.h"
 #include "support/MeetingTrips.h"
@@ -357,7 +358,8 @@ TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItCla
 }
 
 // The free deals claimed are kept twice: either copy damaged alone, in any shape or gone, a claimed deal stays claimed
-// and pays nothing again, and the claims are made whole; both damaged, every free deal of the event reads as claimed.
+// and pays nothing again, and the claims are made whole; both damaged, they are whole again with every free deal of the
+// event in them, told once.
 TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhileOneCopyOfTheClaimsIsWhole) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
@@ -368,29 +370,28 @@ TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhileOneCopyOfTheClaim
     const std::string key = "TokenEventFreeDealsClaimed";
     const std::string copy = "StoredKeys.Copy." + key;
     const std::string whole = UserPrefs::GetString(key);
-    const std::optional<std::string> shapes[] = {"7", "plenty", "[]", "{}", R"(["other"])", std::nullopt};
-    for (const std::string& damaged : {key, copy}) {
-        for (const auto& shape : shapes) {
-            SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
-            if (shape)
-                UserPrefs::SetString(damaged, *shape);
-            else
-                UserPrefs::Remove(damaged);
+    DamageEachCopyAlone(
+        UserPrefs::Preferences(), key, DamagedListShapes,
+        [&](const std::string& damaged, const auto&) {
             EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
             EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
             EXPECT_EQ(Tokens(), paid);
             EXPECT_THAT(UserPrefs::GetString(damaged), HasSubstr(deal->DealName)) << "made whole";
+        },
+        [&] {
             UserPrefs::SetString(key, whole);
             UserPrefs::SetString(copy, whole);
-        }
-    }
+        });
     UserPrefs::SetString(key, "7");
     UserPrefs::SetString(copy, "{}");
-    auto other = std::make_shared<TokenDeal>(*deal);
-    other->DealName = "never-claimed";
-    EXPECT_TRUE(Manager.FreeDealClaimed(*other)) << "both damaged";
-    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *other));
+    EXPECT_TRUE(Manager.FreeDealClaimed(*deal)) << "both damaged";
+    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
     EXPECT_EQ(Tokens(), paid);
+    EXPECT_THAT(UserPrefs::GetString(key), HasSubstr(deal->DealName));
+    EXPECT_EQ(UserPrefs::GetString(copy), UserPrefs::GetString(key)) << "whole again";
+    const size_t told = Reports.size();
+    EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
+    EXPECT_EQ(Reports.size(), told) << "told once";
 }
 
 TEST_F(TokenEventManagerTest, WhatTheSharedScreensSellForTokensIsRefusedOnceTheEventIsOver) {

@@ -1,36 +1,25 @@
-// The rankings endpoint's reply, each of its three lists as the rankings read them, and the weekly race's prize claim
-// both as the reply carries it and as the player's preferences keep it until it is paid.
+// The rankings endpoint's reply, its three lists and its claims as the rankings read them, and the weekly race's prize
+// claim both as the reply carries it and as the player's preferences keep it until it is paid.
 #include "Fuzz.h"
-#include "foundation/json/JSONNode.h"
-#include "modes/race/RaceRankingsManager.h"
+#include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingConfig.h"
-#include "services/BrskBackendHelper.h"
 
 using namespace Korvalen;
-using Enterprise::JSONNode;
 
 BRISKLANE_FUZZ(data, size) {
-    static Brisklane::BrskBackendHelper backend;
-    static Brisklane::RaceRankingsManager rankings;
-    rankings.BackendHelper = &backend;
-    JSONNode reply;
-    try {
-        reply = JSONNode::Parse(Fuzz::Text(data, size));
-    } catch (const Engine::Error&) {
-        return 0;
-    }
-    const JSONNode lists = reply["rM"];
-    for (const char* period : {"ALL_TIME", "WEEKLY"})
-        for (const char* list : {"g", "c"})
-            rankings.GetPlayerRankingsByType(lists[period][list], Brisklane::PlayerRankingType::Global);
-    for (const JSONNode& claim : {reply, reply["rRs"], Enterprise::SimpleJsonUtils::EnsureJsonArray(reply["rRs"])[0]}) {
-        Fuzz::Refusing([&] {
-            const Brisklane::WeeklyRacingRewardClaim read(claim);
+    const std::string_view text = Fuzz::Text(data, size);
+    Fuzz::Refusing([&] {
+        const Brisklane::RankingsReply reply = Brisklane::RankingsReply::Read(text);
+        for (const auto& claim : reply.Claims.value_or(Brisklane::WeeklyRacingClaimsSent())) {
+            if (!claim) continue;
             // A kept claim reads back as the same claim.
-            const Brisklane::WeeklyRacingRewardClaim again(read.ToJson());
-            if (again.TournamentId != read.TournamentId || again.Rewards.size() != read.Rewards.size())
+            const auto read = claim->Claim();
+            const auto again = Brisklane::WeeklyRacingRewardClaim::ReadKept(read->Write(), "A kept claim");
+            if (!again || again->TournamentId != read->TournamentId || again->Rewards.size() != read->Rewards.size())
                 __builtin_trap();
-        });
-    }
+        }
+    });
+    Fuzz::Refusing([&] { Brisklane::WeeklyRacingRewardClaim::ReadKept(text, "A kept claim"); });
+    Fuzz::Refusing([&] { Brisklane::WeeklyRacingConfig::ReadKept(text, "A kept tournament"); });
     return 0;
 }

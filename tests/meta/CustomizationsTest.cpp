@@ -2,6 +2,7 @@
 #include "meta/collection/CharacterManager.h"
 #include "support/BackendTest.h"
 #include "support/Collection.h"
+#include "support/DamagedFields.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -69,13 +70,45 @@ TEST_F(CustomizationsTest, ARecordFromAnotherVersionIsAbsorbed) {
 }
 
 TEST_F(CustomizationsTest, TheOldFormIsReadAndWhatItLacksGetsItsDefaults) {
-    const auto json = JSONNode::Parse(R"({"cs": {"u": ["pip"], "uLs": [["2", "1"], "junk"]}})");
-    Collection->SetCustomizationGroups(Collection->LoadCustomizationGroups(json));
+    Collection->SetCustomizationGroups(
+        Collection->LoadCustomizationGroups(R"({"cs": {"u": ["pip"], "uLs": [["2", "1"], "junk"]}})", "LocalState.cS"));
 
     EXPECT_TRUE(Collection->IsCharacterUnlocked("pip"));
     EXPECT_EQ(Collection->GetCustomizationElementLevel(Character, 0, 0), 2);
     EXPECT_EQ(Collection->GetCustomizationElementLevel(Yard, 0, 0), 1);
     EXPECT_NO_THROW(Collection->SetCustomizationElementLevel(Character, Collection->GetCount(Character) - 1, 0, 1));
+}
+
+// Each field of an older version's group damaged alone, in each shape, costs that field alone, told: the group beside
+// it moves in whole, and what the damaged group still says was unlocked stays unlocked.
+TEST_F(CustomizationsTest, EachFieldOfAnOlderGroupDamagedAloneCostsItselfAndIsTold) {
+    const JsonFields sample = {{"u", R"(["pip", "lumi"])"}, {"nU", R"(["lumi"])"}, {"uLs", R"([["2", 3], ["1"]])"}};
+    const std::string beside = R"({"u": [], "uLs": [[4, 1]]})";
+    for (const DamagedField& field : EachFieldDamaged<OlderCustomizationGroup>(sample)) {
+        SCOPED_TRACE(testing::PrintToString(field));
+        const std::size_t before = Reports.size();
+        Load();
+        ASSERT_NO_THROW(Collection->SetCustomizationGroups(Collection->LoadCustomizationGroups(
+            fmt::format(R"({{"cs": {}, "ys": {}}})", field.Text, beside), "LocalState.cS")));
+        EXPECT_EQ(Collection->GetCustomizationElementLevel(Yard, 0, 0), 4) << "the group beside it moves in";
+        EXPECT_EQ(Collection->GetCustomizationElementLevel(Yard, 0, 1), 1);
+        const bool kept = Collection->IsCharacterUnlocked("pip") && Collection->IsCharacterUnlocked("lumi") &&
+                          Collection->GetCustomizationElementLevel(Character, 0, 0) == 2 &&
+                          Collection->GetCustomizationElementLevel(Character, 0, 1) == 3 &&
+                          Collection->GetCustomizationElementLevel(Character, 1, 0) == 1;
+        const bool told = std::any_of(Reports.begin() + before, Reports.end(), [](const std::string& report) {
+            return report.find("could not be used and was set back") != std::string::npos;
+        });
+        // A list gone, null, empty or of what no catalogue holds reads as a group with none, as older versions kept
+        // groups without some of their lists: each entry of the long one that is no list is reported in the log.
+        const std::string& damage = field.Damage->Json.value_or("");
+        const bool readsAsAnother = damage.empty() || damage == "null" || damage.starts_with('[');
+        if (field.Key != "nU" && !readsAsAnother) EXPECT_TRUE(kept || told) << "what was lost is told";
+        if (field.Key != "u") {
+            EXPECT_TRUE(Collection->IsCharacterUnlocked("pip")) << "a character bought stays bought";
+            EXPECT_TRUE(Collection->IsCharacterUnlocked("lumi"));
+        }
+    }
 }
 
 TEST_F(CustomizationsTest, ABundleGrantsForGoodACharacterThatIsOnlyRented) {

@@ -151,6 +151,15 @@ done
 for language in en ru; do
     data=$long size=1080x2400 notice "stores.db is not a file" "refused-long-tall-$language.png" "$language" "" "$alone"
 done
+# A folder whose own name is longer than a line, with "_" between its words or nothing at all: the name breaks on the
+# notice's lines, and the reason keeps the size of its letters.
+for name in Brisklane_saves_of_the_player_kept_here_before_the_update_of_2027_01_02 \
+    BrisklaneSavesOfThePlayerKeptHereBeforeTheUpdateOf20270102; do
+    rm -rf home && mkdir -p "home/$name/stores.db"
+    for language in en ru ar ja; do
+        data=$PWD/home/$name notice "stores.db is not a file" "refused-name-${name:0:10}-$language.png" "$language"
+    done
+done
 # A launch that plays from the folder meanwhile, fed its script line by line.
 rm -rf save lines && mkfifo lines
 "$BRISKLANE_BIN/playtest" --data save - <lines >first.log 2>&1 &

@@ -84,6 +84,13 @@ src/states/home/HomeState.Actions.cpp|play/home-locked-yard-bought
 src/ui/home/LockedYardUiController.cpp|play/home-locked-yard-bought
 src/states/shop/ShopState.cpp|play/shop-rows-ledger
 src/ui/shop/OfferCellControllers.cpp|play/shop-rows-ledger
+src/ui/shop/ConsumablePackCellController.cpp|play/shop-rows-ledger
+src/ui/shop/ShopUiController.Vault.cpp|play/shop-rows-ledger
+src/desktop/DataFolder.cpp|unit/desktop play/data-folder
+src/states/events/TokenEventState.Rungs.cpp|play/token-event-vault-claim
+src/events/token/TokenEventManager.Progression.cpp|unit/events play/token-event-vault-claim
+src/states/events/DiggingEventState.cpp|play/digging-paid-once
+src/states/shop/ShopState.Purchases.cpp|play/shop-rows-ledger
 CASES
 
 # A screen's source runs a few playtests, and each of them opens it.

@@ -20,6 +20,12 @@ yard='until state == HomeState
 seconds 2
 tap OpenMultiplayerYard
 seconds 3'
+# The rankings, fetched afresh, and back home: the reply names the rewards that the backend holds for the player.
+rankings='tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000
+tap Close
+until state == HomeState within 5'
 
 # The playtest clock starts at noon on the Monday of the first week, which ends six and a half days (9,360 minutes) later.
 for size in 540x960 1080x2400 1200x1500; do
@@ -117,11 +123,7 @@ after=$(claims)
 # Confirmed: the backend offers the reward no more, and later visits pay nothing either.
 play --data save <<SCRIPT
 $yard
-tap LeaderBoardMenu
-until state == RankingsState within 5
-until rankings.loading == no within 3000
-tap Close
-until state == HomeState within 5
+$rankings
 seconds 3
 expect currency.dynamite == 1050
 expect dialog == none
@@ -132,11 +134,7 @@ SCRIPT
 post weekly-reward "$reward"
 play --data save <<SCRIPT
 $yard
-tap LeaderBoardMenu
-until state == RankingsState within 5
-until rankings.loading == no within 3000
-tap Close
-until state == HomeState within 5
+$rankings
 seconds 3
 expect currency.dynamite == 1050
 expect weekly.state == 0
@@ -187,11 +185,7 @@ seconds 3
 if dialog == WeeklyRacingRewardDialogState then tap Confirm
 seconds 2
 expect currency.dynamite == 1050
-tap LeaderBoardMenu
-until state == RankingsState within 5
-until rankings.loading == no within 3000
-tap Close
-until state == HomeState within 5
+$rankings
 seconds 3
 expect currency.dynamite == 1050
 expect dialog == none
@@ -211,11 +205,7 @@ PYTHON
 post weekly-reward '{"tId": "week-9", "t": 1, "tCP": 5, "pRs": [{"v": "dynamite", "a": 20}]}'
 play --data save <<SCRIPT
 $yard
-tap LeaderBoardMenu
-until state == RankingsState within 5
-until rankings.loading == no within 3000
-tap Close
-until state == HomeState within 5
+$rankings
 until dialog == WeeklyRacingRewardDialogState within 60
 tap Confirm
 until weekly.state == 0 within 3000
@@ -228,11 +218,7 @@ expect currency.dynamite == 1070
 SCRIPT
 play --data save <<SCRIPT
 $yard
-tap LeaderBoardMenu
-until state == RankingsState within 5
-until rankings.loading == no within 3000
-tap Close
-until state == HomeState within 5
+$rankings
 seconds 3
 expect currency.dynamite == 1070
 expect dialog == none

@@ -146,8 +146,8 @@ protected:
     /// Another player's name in a row of the server's rankings.
     std::optional<std::string> Ranked(const std::string& name) {
         RaceRankingsManager& rankings = WireRankings();
-        rankings.OnGetFinish(JSON::Parse(R"({"rM": {"ALL_TIME": {"g": [{"id": "a", "n": )" + Quoted(name) +
-                                         R"(, "ps": 90, "cc": "PT", "p": 1}]}}})"));
+        rankings.OnGetFinish(R"({"rM": {"ALL_TIME": {"g": [{"id": "a", "n": )" + Quoted(name) +
+                             R"(, "ps": 90, "cc": "PT", "p": 1}]}}})");
         const auto rows = rankings.GetRankings(PlayerRankingType::Global);
         if (rows.size() != 1) {
             ADD_FAILURE() << "the row is left out";

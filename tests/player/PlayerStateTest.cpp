@@ -7,6 +7,7 @@
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/PlayerBalances.h"
 #include "support/BackendTest.h"
+#include "support/DamagedFields.h"
 #include "support/WiredPlayer.h"
 
 #include <functional>
@@ -362,6 +363,55 @@ TEST_F(PlayerStateTest, AnOlderVersionsBalancesAndYardsAreHeldToTheBoundsAtTheLa
     EXPECT_THAT(yardLevels(), ElementsAre(5, 0, 2, 1));
     EXPECT_FALSE(Persistence().Damage());
 }
+
+/// A field of an older version's balances damaged alone: of the bar-gold account, or of the balances themselves.
+struct OlderBalanceDamage {
+    DamagedField Field;
+    bool InAccount;
+
+    friend std::ostream& operator<<(std::ostream& out, const OlderBalanceDamage& damage) {
+        return out << damage.Field << (damage.InAccount ? " of an account" : " of the balances");
+    }
+};
+
+const JsonFields OlderAccount = {{"id", R"("bar-gold")"}, {"balance", "250"}};
+const std::string OlderAccountBeside = R"({"id":"dynamite","balance":"75"})";
+const JsonFields OlderBalances = {{"accounts", "[" + JsonObject(OlderAccount) + "," + OlderAccountBeside + "]"},
+                                  {"youtubeRewarded", "false"}};
+
+std::vector<OlderBalanceDamage> OlderBalanceDamages() {
+    std::vector<OlderBalanceDamage> damages;
+    for (DamagedField& field : EachFieldDamaged<OlderCurrencyAccount>(OlderAccount)) damages.push_back({field, true});
+    for (DamagedField& field : EachFieldDamaged<OlderCurrencyState>(OlderBalances)) damages.push_back({field, false});
+    return damages;
+}
+
+class OlderBalancesTest : public PlayerStateTest, public testing::WithParamInterface<OlderBalanceDamage> {};
+
+// Each field of an older version's balances damaged alone, in each shape, costs that field alone, told: the balance
+// whose account was damaged is a new player's, and the one beside it is kept.
+TEST_P(OlderBalancesTest, AFieldDamagedAloneCostsItselfAndIsTold) {
+    const auto& [field, inAccount] = GetParam();
+    InstallOlderVersion();
+    ExtendedEnginePreferences().Set(
+        "UserState.CurrencyState",
+        inAccount ? JsonObject(OlderBalances, {{"accounts", "[" + field.Text + "," + OlderAccountBeside + "]"}})
+                  : field.Text);
+    ASSERT_NO_THROW(Launch());
+    const bool accountsLost = !inAccount && field.Key == "accounts";
+    if (!accountsLost) EXPECT_EQ(Balance("dynamite"), 75) << "the balance beside it is kept";
+    // A balance that an older version wrote as a number reads as one, and an id that reads as another names an
+    // account of a currency that this build does not keep, as older versions had.
+    const std::string& damage = field.Damage->Json.value_or("");
+    if (inAccount && field.Key == "balance" && damage == "7") {
+        EXPECT_EQ(Balance("bar-gold"), 7);
+    } else if (!(inAccount && field.Key == "id" && damage.size() > 2 && damage.starts_with('"'))) {
+        if (Balance("bar-gold") != 250 || Balance("dynamite") != 75)
+            EXPECT_TRUE(Enterprise::SavedDataDamage::Any()) << "a balance set back is told";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachField, OlderBalancesTest, testing::ValuesIn(OlderBalanceDamages()));
 
 TEST_F(PlayerStateTest, AnInterruptedMigrationIsRedone) {
     InstallOlderVersion();

@@ -1,3 +1,4 @@
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "backend/url/UrlManager.h"
 #include "data/shop/VaultConfig.h"
@@ -10,6 +11,7 @@
 #include "player/record/LocalRepositories.h"
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
+#include "support/DamagedFields.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -152,8 +154,96 @@ TEST_F(ProgressTest, ARepositoryKeepsItsRecordsInPlace) {
     EXPECT_THROW(yards.Add(*yards.GetById("farm")), EntityAlreadyExistsException);
     EXPECT_THROW(yards.Update(YardEntity()), EntityNotFoundException);
     EXPECT_EQ(UserPrefs::GetString("Repository.Yard"),
-              R"([ {"id":"farm", "numberOfAutomaticDownloads":"1", "isFakeDownloaded":"true"}, )"
-              R"({"id":"Farm", "numberOfAutomaticDownloads":"1", "isFakeDownloaded":"false"} ])");
+              R"([{"id":"farm","numberOfAutomaticDownloads":"1","isFakeDownloaded":"true"},)"
+              R"({"id":"Farm","numberOfAutomaticDownloads":"1","isFakeDownloaded":"false"}])");
+}
+
+/// Each field of a stored record of `Repository` damaged alone, in each shape, beside a sound record: the damage costs
+/// that field alone, told, and `check` says what the damaged record must still hold.
+template <class Repository, class Entity>
+void SweepEachField(const std::vector<std::string>& reports, const JsonFields& sample, const JsonFields& beside,
+                    auto check) {
+    Repository repository;
+    const std::string key = repository.CollectionSaveKey();
+    const auto told = [&](std::size_t from) {
+        return std::any_of(reports.begin() + from, reports.end(), [](const std::string& report) {
+            return report.find("could not be used and was set back") != std::string::npos;
+        });
+    };
+    UserPrefs::SetString(key, "[" + JsonObject(sample) + "," + JsonObject(beside) + "]");
+    const std::size_t first = reports.size();
+    const std::vector<Entity> sound = repository.GetAll();
+    ASSERT_EQ(sound.size(), 2u);
+    ASSERT_FALSE(told(first)) << "the samples are sound";
+    for (const DamagedField& field : EachFieldDamaged<Entity>(sample)) {
+        SCOPED_TRACE(testing::PrintToString(field));
+        const std::size_t before = reports.size();
+        UserPrefs::SetString(key, "[" + field.Text + "," + JsonObject(beside) + "]");
+        const std::vector<Entity> read = repository.GetAll();
+        ASSERT_EQ(read.size(), 2u) << "a record is never lost for one field";
+        EXPECT_EQ(Json::Serialize(read[1]), Json::Serialize(sound[1])) << "the record beside it is kept whole";
+        Entity expected = sound[0];
+        if (field.Key == "id") {
+            EXPECT_FALSE(read[0].Id.empty()) << "a record kept has an id";
+            expected.Id = read[0].Id;
+        }
+        const auto [got, others] = AllButField(read[0], expected, field.Key);
+        EXPECT_EQ(got, others) << "the damage costs that field alone";
+        // What reads as another value of its field is that value: an id as a record of that id, a use gone as none
+        // made, as an offer not used is kept, a text as the contest day that the contest judges, and a track's index
+        // as one that the contest sets back and tells of itself.
+        const std::string& damage = field.Damage->Json.value_or("");
+        const bool isText = damage.size() > 2 && damage.starts_with('"');
+        const bool readsAsAnother =
+            (field.Key == "id" && isText) || (field.Key == "playedDay") ||
+            (field.Key == "usedAt" && (damage.empty() || damage == "null" || damage == R"("")")) ||
+            (field.Key == "trackIndex" && damage == R"("-5")");
+        if (Json::Serialize(read[0]) != Json::Serialize(sound[0]) && !readsAsAnother)
+            EXPECT_TRUE(told(before)) << "what was set back is told";
+        check(field, read[0]);
+        const std::size_t afterRead = reports.size();
+        EXPECT_EQ(repository.GetAll().size(), 2u);
+        EXPECT_FALSE(told(afterRead)) << "what was set back is stored, and told once";
+    }
+}
+
+TEST_F(ProgressTest, EachFieldOfAStoredRecordDamagedAloneCostsItselfAndIsTold) {
+    const auto packed = [](DateTime date) { return fmt::format("\"{}\"", date.ToBinary()); };
+    SweepEachField<AssetBundleRepository, AssetBundleEntity>(
+        Reports, {{"id", R"("hub")"}, {"numberOfManualDownloads", R"("2")"}},
+        {{"id", R"("farm")"}, {"numberOfManualDownloads", R"("1")"}},
+        [](const DamagedField&, const AssetBundleEntity&) {});
+    SweepEachField<YardRepository, YardEntity>(
+        Reports, {{"id", R"("farm")"}, {"numberOfAutomaticDownloads", R"("2")"}, {"isFakeDownloaded", R"("true")"}},
+        {{"id", R"("hub")"}, {"numberOfAutomaticDownloads", R"("1")"}, {"isFakeDownloaded", R"("false")"}},
+        [](const DamagedField&, const YardEntity&) {});
+    SweepEachField<DailyContestOfferRepository, DailyContestOfferEntity>(
+        Reports,
+        {{"id", R"("offer")"},
+         {"trackIndex", R"("1")"},
+         {"enableAt", packed(StartTime.AddHours(-3))},
+         {"usedAt", packed(StartTime.AddHours(-2))},
+         {"playedDay", R"("2026-01-01")"},
+         {"dailyContestType", R"("1")"}},
+        {{"id", R"("older")"},
+         {"trackIndex", R"("0")"},
+         {"enableAt", packed(StartTime.AddHours(-30))},
+         {"usedAt", R"("")"},
+         {"playedDay", R"("")"},
+         {"dailyContestType", R"("0")"}},
+        [](const DamagedField& field, const DailyContestOfferEntity& offer) {
+            if (field.Key == "usedAt" && field.Damage->Json && *field.Damage->Json != "null" &&
+                *field.Damage->Json != R"("")")
+                EXPECT_TRUE(offer.UsedAt) << "a use that cannot be read was made: the contest is not given again";
+        });
+    VideoWatchRepository videos;
+    SweepEachField<VideoWatchRepository, VideoWatchEntity>(
+        Reports, {{"id", R"("a")"}, {"watchedAt", packed(StartTime.AddMinutes(-5))}, {"videoType", R"("2")"}},
+        {{"id", R"("b")"}, {"watchedAt", packed(StartTime.AddMinutes(-9))}, {"videoType", R"("0")"}},
+        [&](const DamagedField& field, const VideoWatchEntity&) {
+            if (field.Key == "watchedAt")
+                EXPECT_EQ(videos.GetVideosWatchedToday().size(), 2u) << "a video that cannot be placed counts today";
+        });
 }
 
 TEST_F(ProgressTest, AnUnusedOfferStaysUnused) {

@@ -47,4 +47,11 @@ inline std::size_t SetBacksOf(const std::vector<std::string>& reports, std::stri
         std::ranges::count_if(reports, [&](const std::string& report) { return report.starts_with(told); }));
 }
 
+/// How many of `reports` name the stored `key` at all: one damage is reported once, by its kind's rule, and not by a
+/// getter of the store before it.
+inline std::size_t ReportsNaming(const std::vector<std::string>& reports, std::string_view key) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        reports, [&](const std::string& report) { return report.find(key) != std::string::npos; }));
+}
+
 } // namespace Korvalen::Brisklane

@@ -225,6 +225,11 @@ void LocalBackend::AddWeeklyReward(std::string tournamentId, std::string claimJs
     _weeklyRewards[std::move(tournamentId)] = WeeklyReward{std::move(claimJson), {}};
 }
 
+void LocalBackend::SetRankingsReply(std::string replyJson) {
+    std::scoped_lock lock(_mutex);
+    _rankingsReply = std::move(replyJson);
+}
+
 int LocalBackend::GameRaceTracks() {
     Engine::ContentFiles files;
     const Engine::ContentFiles::Place place = files.Locate("Worlds/Race");
@@ -282,6 +287,11 @@ void LocalBackend::AddRaceRoutes() {
         const auto claim = TryRead<ClaimedTournament>(request.body);
         if (!claim || !claim->TournamentId) return Refuse(response, 400, "The body must be a reward claim with a tId");
         AddWeeklyReward(*claim->TournamentId, request.body);
+    });
+    _server->Post("/control/rankings-reply", [this](const Request& request, Response& response) {
+        if (!request.body.empty() && !TryRead<Json::Value>(request.body).value_or(Json::Value()).IsObject())
+            return Refuse(response, 400, "The body must be an object of the reply's members, or empty");
+        SetRankingsReply(request.body);
     });
     _server->Get(R"(/control/runs/(\d+))", [this](const Request& request, Response& response) {
         const std::string number = request.matches[1];
@@ -361,6 +371,15 @@ void LocalBackend::OnRankings(const Request& request, Response& response) {
     const std::string userId = request.get_param_value("uid");
     if (!IsSignedBy(userId, request.get_param_value("t"), request.get_param_value("s"), _options.RankingsSecret))
         return Refuse(response, 401, "Bad signature");
+    if (!_rankingsReply.empty()) {
+        // The members as they were posted, between the object's own braces.
+        const std::string_view members(_rankingsReply);
+        const std::size_t open = members.find('{'), close = members.rfind('}');
+        const std::string_view inside = members.substr(open + 1, close - open - 1);
+        return Reply(response,
+                     fmt::format(R"({{"responseCode":200{}{}}})",
+                                 inside.find_first_not_of(" \t\r\n") == std::string_view::npos ? "" : ",", inside));
+    }
 
     const std::vector<RankedPlayer> players = RankedPlayers();
     std::vector<RankedPlayer> local;

@@ -109,6 +109,10 @@ public:
     /// Hands the reward claim `claimJson` out with every rankings reply to each player until that player's claim names
     /// `tournamentId`; adding it again hands it out afresh.
     void AddWeeklyReward(std::string tournamentId, std::string claimJson);
+    /// Answers every rankings request with the members of `replyJson`, an object, as they stand (the rankings "rM",
+    /// the claims "rRs", or anything else), in place of the players ranked and the weekly rewards; an empty text ranks
+    /// them again. For a server that sends what no list of its own would hold.
+    void SetRankingsReply(std::string replyJson);
     std::vector<RaceRun> RaceRuns(int track) const;
     /// The runs of a track as the game's content: a list of bot runs, slowest first.
     std::string ExportRaceRuns(int track) const;
@@ -163,6 +167,7 @@ private:
     std::vector<ReceivedRequest> _requests;
     std::vector<RankedPlayer> _rankedPlayers;
     std::map<std::string, WeeklyReward> _weeklyRewards;
+    std::string _rankingsReply;
     std::vector<RaceRun> _raceRuns;
     /// The signatures of the uploads taken, by their times, for as long as those times are within the window.
     std::map<std::string, std::int64_t> _uploadSignatures;

@@ -20,6 +20,18 @@ std::vector<T> GetPreferenceAsList(IPreferences& preferences, const std::string&
     return list;
 }
 
+/// The ids of the adjustments applied. Where neither copy can be read, the list is made whole as none, and told: the
+/// backend offers an adjustment only until the save that follows its payment confirms it, so that one that it offers
+/// afterwards was not paid here.
+std::vector<std::string> AppliedIds(IPreferences& preferences) {
+    const std::string key = Adjuster::AdjustmentIdsPrefKey;
+    if (auto ids = SavedDataDamage::ReadPaidList(preferences, key, Outside::MostEntriesOfAList)) return *ids;
+    SavedDataDamage::WritePaidList(preferences, key, {});
+    SavedDataDamage::Report(key, "neither copy could be read, and it is made whole as none: the backend offers again "
+                                 "only the adjustments that no save confirmed");
+    return {};
+}
+
 } // namespace
 
 JSON_KEYS(Adjustment) {
@@ -30,8 +42,7 @@ JSON_KEYS(Adjustment) {
 
 Adjuster::Adjuster(IPreferences& preferences)
     : PendingAdjustments(GetPreferenceAsList<BackendRewardPack>(preferences, PendingAdjustmentIdsPrefKey)),
-      _preferences(preferences), _appliedAdjustments(SavedDataDamage::ReadPaidList(preferences, AdjustmentIdsPrefKey,
-                                                                                   Outside::MostEntriesOfAList)) {}
+      _preferences(preferences), _appliedAdjustments(AppliedIds(preferences)) {}
 
 bool Adjuster::ApplyAdjustment(const Adjustment& adjustment) {
     const std::string& id = Json::OrEmpty(adjustment.Id);
@@ -45,17 +56,15 @@ bool Adjuster::ApplyAdjustment(const Adjustment& adjustment) {
 }
 
 bool Adjuster::WasIdParsedBefore(const std::string& id) const {
-    // While neither copy of the ids applied can be read, any adjustment may have been paid: none is taken, and the
-    // backend keeps offering it.
-    return !_appliedAdjustments || std::ranges::count(*_appliedAdjustments, id) > 0;
+    return std::ranges::count(_appliedAdjustments, id) > 0;
 }
 
 void Adjuster::SaveId(const std::string& id) {
-    _appliedAdjustments->push_back(id);
+    _appliedAdjustments.push_back(id);
     // The newest are kept: an adjustment far older than the bound is long confirmed, and never offered again.
-    if (_appliedAdjustments->size() > Outside::MostEntriesOfAList)
-        _appliedAdjustments->erase(_appliedAdjustments->begin());
-    SavedDataDamage::WritePaidList(_preferences, AdjustmentIdsPrefKey, *_appliedAdjustments);
+    if (_appliedAdjustments.size() > Outside::MostEntriesOfAList)
+        _appliedAdjustments.erase(_appliedAdjustments.begin());
+    SavedDataDamage::WritePaidList(_preferences, AdjustmentIdsPrefKey, _appliedAdjustments);
 }
 
 void Adjuster::SavePendingAdjustments() {

@@ -3,7 +3,6 @@
 #include "backend/config/BackendRewardPack.h"
 
 #include <functional>
-#include <optional>
 
 namespace Korvalen::Enterprise {
 
@@ -38,8 +37,7 @@ private:
     void SaveId(const std::string& id);
 
     IPreferences& _preferences;
-    /// None while neither copy of the saved ids can be read.
-    std::optional<std::vector<std::string>> _appliedAdjustments;
+    std::vector<std::string> _appliedAdjustments;
 };
 
 } // namespace Korvalen::Enterprise

@@ -198,27 +198,11 @@ void WriteClaimedPosition(IPreferences& preferences, const std::string& key, int
     preferences.Save();
 }
 
-std::optional<DateTime> ReadStamp(IPreferences& preferences, const std::string& key, DateTime ifDamaged,
-                                  DateTime earliest, DateTime latest) {
+std::optional<int64_t> StampNumber(IPreferences& preferences, const std::string& key) {
     if (StoredKeys::KindOf(key) != StoredKeys::Kind::Stamp)
         throw Engine::ArgumentError("The stored key \"{}\" is no event's stamp", key);
     const std::optional<std::string> text = preferences.GetStringOrNull(key);
-    if (!text) return std::nullopt;
-    std::optional<DateTime> stamp;
-    if (const std::optional<int64_t> packed = Engine::TryParseLong(*text)) {
-        try {
-            DateTime::FromBinary(*packed);
-            stamp = preferences.GetDateTime(key, ifDamaged);
-        } catch (const Engine::ArgumentError&) {
-        }
-    }
-    if (stamp && *stamp >= earliest && *stamp <= latest) return stamp;
-    Report(key, stamp ? fmt::format("{} lies outside its event's window, {} to {}", stamp->ToString("o"),
-                                    earliest.ToString("o"), latest.ToString("o"))
-                      : fmt::format("\"{}\" is no date", *text));
-    preferences.Set(key, ifDamaged);
-    preferences.Save();
-    return ifDamaged;
+    return text ? Engine::TryParseLong(*text) : std::nullopt;
 }
 
 bool IsPlayersStart(std::string_view key, std::optional<DateTime> start, DateTime windowStart, DateTime now,

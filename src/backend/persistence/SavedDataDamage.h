@@ -68,12 +68,10 @@ void WriteClaimedPosition(IPreferences& preferences, const std::string& key, int
 /// Removes a value of the kinds above with its copy.
 void RemoveWithCopy(IPreferences& preferences, const std::string& key);
 
-/// An event's stamp under `key`, a key of that kind, kept in the zone of `ifDamaged`; an absent key gives none. One
-/// that reads as no date, or lies outside `earliest` to `latest` (the running event's own window), is reported, and
-/// `ifDamaged` is saved in its place and given: a moment at which the running event goes on, such as its window's
-/// start, so that a damaged stamp never ends an event that runs.
-std::optional<DateTime> ReadStamp(IPreferences& preferences, const std::string& key, DateTime ifDamaged,
-                                  DateTime earliest, DateTime latest);
+/// The number saved under `key`, a key of an event's stamp, as a date packed with its kind or Unix milliseconds: none
+/// where the key is gone or holds no whole number. Nothing is reported here: the stamp's own rule, asked next
+/// (`IsPlayersStart`), reports one that cannot be used, so that one damage is reported once.
+std::optional<int64_t> StampNumber(IPreferences& preferences, const std::string& key);
 
 /// Whether `start`, the player's start of a running event as read from the stamp under `key` (none where it reads as
 /// no date or is gone), can be theirs: no earlier than the event's window opens at `windowStart` and no later than

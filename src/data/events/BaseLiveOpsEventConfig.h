@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace Korvalen::Enterprise {
+class IPreferences;
+}
+
 namespace Korvalen::Brisklane {
 
 /// A running timed event. Every time of it is an `EventTime`, on the device's clock that `Clock::Now` reads.
@@ -35,6 +39,12 @@ public:
     /// is gone), can be theirs, met inside the window and no later than now. One that cannot is reported and told, and
     /// the caller starts the player's days at now in its place, so that a damaged stamp never ends the running event.
     bool IsPlayersStart(std::string_view key, std::optional<EventTime> saved) const;
+    /// How the player's start is kept under its key: a moment saved with its kind, or Unix milliseconds.
+    enum class StartStamp { Moment, UnixMilliseconds };
+    /// The player's start of this event as saved under `key`, in either form (an older build's may be the other), or
+    /// now where it cannot be theirs (`IsPlayersStart`), saved in its place in `form`. A damage is reported once: a
+    /// text that is no date at all is left to that check, and no getter of the store reports it first.
+    EventTime ReadPlayersStart(Enterprise::IPreferences& preferences, const std::string& key, StartStamp form) const;
     std::optional<TimeSpan> Duration;
     std::optional<Color> EventButtonGlowColor;
     AssetReference Icon;

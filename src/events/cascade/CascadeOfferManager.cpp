@@ -169,14 +169,8 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
     meeting.UndoIfPutRight(Place);
     if (offer.Hash == Preferences->GetInt(HashKey, -1)) {
         // Stored as a UTC instant by older builds; the offer's dates are compared with the local clock.
-        std::optional<EventTime> saved;
-        if (Preferences->HasKey(StartTimeKey)) saved = EventTime::FromSaved(Preferences->GetDateTime(StartTimeKey));
-        if (!offer.IsPlayersStart(StartTimeKey, saved)) {
-            saved = EventTime::Now();
-            Preferences->Set(StartTimeKey, saved->Moment());
-            Preferences->Save();
-        }
-        offer.SetPersonalStart(*saved);
+        offer.SetPersonalStart(
+            offer.ReadPlayersStart(*Preferences, StartTimeKey, Brisklane::CascadeOfferConfig::StartStamp::Moment));
         // -1 before the first claim; a deal that the road lacks points off it.
         offer.LastClaimedIndex = Enterprise::SavedDataDamage::ReadClaimedPosition(*Preferences, LastClaimedIndexKey, -1,
                                                                                   std::ssize(offer.Deals) - 1);

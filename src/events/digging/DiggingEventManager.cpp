@@ -9,7 +9,6 @@
 #include "data/events/MetEvent.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "engine/canvas/sprites/Sprite.h"
-#include "engine/core/time/SavedClock.h"
 #include "engine/scene/SceneObject.h"
 #include "events/digging/DiggingEventBqEvents.h"
 #include "flow/BrskGameStateManager.h"
@@ -347,30 +346,9 @@ void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
 
 void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& config) {
     EventTime start = config.StartTime;
-    if (start == EventTime()) {
-        // Stored as the moment it was, and read back as that moment, which no zone or change of the clocks moves, so
-        // that a launch in another zone, in an hour that the clocks show twice or after they changed keeps the
-        // player's days; a start stamped on a clock that stood far ahead and was put right comes back with it.
-        std::optional<EventTime> saved;
-        if (Preferences->HasKey(UserStartDateKey)) {
-            const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
-            constexpr int64_t earliest = -62'135'596'800'000;
-            constexpr int64_t latest = 253'402'300'799'999;
-            if (earliest < stored && stored < latest)
-                saved = EventTime::FromUtc(
-                    Engine::SavedClock::BroughtBack(EventTime::FromUnixMilliseconds(stored).Moment()));
-            else
-                saved = EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
-        }
-        if (config.IsPlayersStart(UserStartDateKey, saved)) {
-            start = *saved;
-        } else {
-            // A damaged start must not hold the board: the player's days run again from now, within the window.
-            start = EventTime::Now();
-            Preferences->Set(UserStartDateKey, start.Moment().ToUnixMilliseconds());
-            Preferences->Save();
-        }
-    }
+    if (start == EventTime())
+        start = config.ReadPlayersStart(*Preferences, UserStartDateKey,
+                                        Brisklane::DiggingEventConfig::StartStamp::UnixMilliseconds);
     config.SetPersonalStart(start);
 }
 

@@ -193,13 +193,7 @@ void FloorIsLavaManager::ResetPreferences() {
 
 EventTime FloorIsLavaManager::SavedStart(const Brisklane::FloorIsLavaConfig& event) {
     // Either zone's stamp: an older build kept the local clock's reading, a newer one the moment.
-    std::optional<EventTime> saved;
-    if (Preferences->HasKey(Keys::StartTime)) saved = EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime));
-    const EventTime now = EventTime::Now();
-    if (event.IsPlayersStart(Keys::StartTime, saved)) return *saved;
-    Preferences->Set(Keys::StartTime, now.Moment());
-    Preferences->Save();
-    return now;
+    return event.ReadPlayersStart(*Preferences, Keys::StartTime, Brisklane::FloorIsLavaConfig::StartStamp::Moment);
 }
 
 void FloorIsLavaManager::LoadPreferences() {

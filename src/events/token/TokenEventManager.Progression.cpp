@@ -235,22 +235,28 @@ void TokenEventManager::SendRewardReadyEvent() {
     Enterprise::SavedDataDamage::WriteClaimedPosition(*Preferences, LastRungReportedReadyKey, _lastRungReportedReady);
 }
 
-std::optional<std::vector<std::string>> TokenEventManager::FreeDealsClaimed() {
-    if (!_configuration || Preferences->GetStringOrNull(FreeDealsEventKey) != EventInstance(*_configuration))
-        return std::vector<std::string>();
-    return Enterprise::SavedDataDamage::ReadPaidList(*Preferences, FreeDealsClaimedKey, MostFreeDealsClaimed);
+std::vector<std::string> TokenEventManager::FreeDealsClaimed() {
+    if (!_configuration || Preferences->GetStringOrNull(FreeDealsEventKey) != EventInstance(*_configuration)) return {};
+    if (auto claimed =
+            Enterprise::SavedDataDamage::ReadPaidList(*Preferences, FreeDealsClaimedKey, MostFreeDealsClaimed))
+        return *claimed;
+    // Neither copy of this event's claims can be read: told once, the list is whole again with every free deal of the
+    // event in it, and the next event offers them afresh.
+    std::vector<std::string> every;
+    for (const auto& deal : _configuration->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>()))
+        if (deal->Type == TokenDealType::Free) every.push_back(deal->DealName);
+    if (every.size() > MostFreeDealsClaimed) every.resize(MostFreeDealsClaimed);
+    Enterprise::SavedDataDamage::WritePaidList(*Preferences, FreeDealsClaimedKey, every);
+    return every;
 }
 
 bool TokenEventManager::FreeDealClaimed(const TokenDeal& deal) {
-    if (!_configuration) return false;
-    const auto claimed = FreeDealsClaimed();
-    // While neither copy of this event's claims can be read, every free deal reads as claimed.
-    return !claimed || std::ranges::count(*claimed, deal.DealName) > 0;
+    return _configuration && std::ranges::count(FreeDealsClaimed(), deal.DealName) > 0;
 }
 
 bool TokenEventManager::TakeFreeDealClaim(const TokenDeal& deal) {
     if (!_configuration || !deal.Reward || FreeDealClaimed(deal)) return false;
-    std::vector<std::string> claimed = FreeDealsClaimed().value_or(std::vector<std::string>());
+    std::vector<std::string> claimed = FreeDealsClaimed();
     claimed.push_back(deal.DealName);
     // The claim is saved before the reward is paid: a kill in between may lose one free gift, never pay it twice.
     Preferences->Set(FreeDealsEventKey, EventInstance(*_configuration));

@@ -240,8 +240,8 @@ private:
     int SavedRungIndex(const char* key, int fallback, int least);
     /// The rung last reported ready to claim: the last one where neither copy can be read, so none is reported twice.
     int LastRungReportedReady();
-    /// The names of the free deals claimed in the running event; none while neither copy can be read.
-    std::optional<std::vector<std::string>> FreeDealsClaimed();
+    /// The names of the free deals claimed in the running event: every free deal of it where neither copy can be read.
+    std::vector<std::string> FreeDealsClaimed();
     void StartProgression();
     void SendRewardReadyEvent();
     std::string EventIdData() const;

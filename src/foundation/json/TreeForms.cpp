@@ -2,6 +2,9 @@
 
 #include "engine/core/Error.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Korvalen::Json::InText {
 
 namespace Detail {
@@ -51,6 +54,54 @@ bool Flag<bool>::Read(const Value& value) {
     if (text == "true") return true;
     if (text == "false") return false;
     throw Enterprise::Outside::RefusedError("expected true or false, not {:?}", Enterprise::Outside::Shown(text));
+}
+
+bool FlagOrText<bool>::Read(const Value& value) {
+    if (!value.IsString()) return value.AsBool();
+    std::string text = value.AsString();
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    if (text == "true") return true;
+    if (text == "false") return false;
+    throw Enterprise::Outside::RefusedError("expected true or false, not {:?}",
+                                            Enterprise::Outside::Shown(value.AsString()));
+}
+
+void PlacedNumbers<std::vector<std::vector<int>>>::Write(Writer& writer, const std::vector<std::vector<int>>& lists) {
+    writer.BeginArray();
+    for (const std::vector<int>& list : lists) {
+        writer.BeginArray();
+        for (const int number : list) writer.Integer(number);
+        writer.EndArray();
+    }
+    writer.EndArray();
+}
+
+std::vector<std::vector<int>> PlacedNumbers<std::vector<std::vector<int>>>::Read(const Value& value) {
+    std::vector<std::vector<int>> lists;
+    if (value.IsNull()) return lists;
+    const std::vector<Value>& elements = value.Elements();
+    const std::size_t count = Json::Detail::EntriesToRead(value);
+    for (std::size_t index = 0; index < count; ++index) {
+        const ElementOnPath step(index);
+        std::vector<int>& list = lists.emplace_back();
+        if (!elements[index].IsArray()) {
+            Enterprise::Outside::Refuse(fmt::format("The entry {}", ReadingPath()),
+                                        Enterprise::Outside::RefusedError("expected a list of numbers"));
+            continue;
+        }
+        const std::vector<Value>& numbers = elements[index].Elements();
+        const std::size_t numbersToRead = Json::Detail::EntriesToRead(elements[index]);
+        for (std::size_t at = 0; at < numbersToRead; ++at) {
+            const ElementOnPath inner(at);
+            try {
+                list.push_back(NumberOrText<int>::Read(numbers[at]));
+            } catch (const Engine::FormatError& refused) {
+                Enterprise::Outside::Refuse(fmt::format("The number {}", ReadingPath()), refused);
+                list.push_back(0);
+            }
+        }
+    }
+    return lists;
 }
 
 std::string Document<std::string>::Read(const Value& value) {

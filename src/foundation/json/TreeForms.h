@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/core/time/DateTime.h"
 #include "foundation/json/OutsideForms.h"
 
@@ -52,6 +53,58 @@ struct Signed {
     }
 };
 
+/// A whole number of T's range that an older version kept either as a number or as a text of digits, as the older
+/// saves of other builds did: a balance of the oldest save, held to its bounds where the record is mended.
+template <class T>
+struct NumberOrText {
+    static_assert(std::signed_integral<T>, "a number or a text is a signed whole number");
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Writer& writer, T value) { writer.Integer(value); }
+    static T Read(const Value& value) {
+        constexpr std::int64_t Least = std::numeric_limits<T>::min(), Most = std::numeric_limits<T>::max();
+        return static_cast<T>(value.IsString() ? Detail::WholeNumber(value, Least, Most)
+                                               : value.AsInteger(Least, Most));
+    }
+};
+
+/// Lists of whole numbers by their places (the levels of each entry of a catalogue, by its position), each number kept
+/// as a number or as a text: an inner list that is no list reads as an empty one and keeps its place, and a number that
+/// cannot be read as 0, each reported. One that is no list of lists at all is refused whole.
+template <class T>
+struct PlacedNumbers;
+
+template <>
+struct PlacedNumbers<std::vector<std::vector<int>>> {
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Writer& writer, const std::vector<std::vector<int>>& lists);
+    static std::vector<std::vector<int>> Read(const Value& value);
+};
+
+/// A flag that an older version kept either as true or false, or as the text of either in any case ("True").
+template <class T>
+struct FlagOrText;
+
+template <>
+struct FlagOrText<bool> {
+    static void Write(Writer& writer, bool value) { writer.Bool(value); }
+    static bool Read(const Value& value);
+};
+
+/// An enumerator, kept as its number in a text: a number that names none of its enumeration's is refused.
+template <class T>
+struct Enumerator {
+    static_assert(std::is_enum_v<T>, "an enumerator is of an enumeration");
+    static void Write(Writer& writer, T value) { Detail::WriteText(writer, static_cast<std::int64_t>(value)); }
+    static T Read(const Value& value) {
+        const T read = Signed<T>::Read(value);
+        const std::vector<T> values = Engine::EnumValues<T>();
+        if (std::ranges::find(values, read) == values.end())
+            throw Enterprise::Outside::RefusedError("expected one of the enumerators, not {}",
+                                                    static_cast<std::int64_t>(read));
+        return read;
+    }
+};
+
 /// A date, kept in its packed form (`DateTime::ToBinary`) as a text; a local one is kept as its moment in UTC, so that
 /// the packed form of a local date (below 0) is refused.
 template <class T>
@@ -61,6 +114,36 @@ template <>
 struct Date<Engine::DateTime> {
     static void Write(Writer& writer, Engine::DateTime value);
     static Engine::DateTime Read(const Value& value);
+};
+
+/// An optional date, kept as the packed form's text or, for none, as the empty text, which the tree form passed over
+/// as it read: none is written so that an earlier version reads it as none too.
+template <>
+struct Date<std::optional<Engine::DateTime>> {
+    static void Write(Writer& writer, const std::optional<Engine::DateTime>& value) {
+        value ? Date<Engine::DateTime>::Write(writer, *value) : writer.String("");
+    }
+    static std::optional<Engine::DateTime> Read(const Value& value) {
+        if (value.IsNull() || (value.IsString() && value.AsString().empty())) return std::nullopt;
+        return Date<Engine::DateTime>::Read(value);
+    }
+    static std::optional<Engine::DateTime> Absent() { return std::nullopt; }
+};
+
+/// An optional text, kept as the empty text for none, as `Date` keeps an optional date.
+template <class T>
+struct TextOrNone;
+
+template <>
+struct TextOrNone<std::optional<std::string>> {
+    static void Write(Writer& writer, const std::optional<std::string>& value) { writer.String(value.value_or("")); }
+    static std::optional<std::string> Read(const Value& value) {
+        if (value.IsNull()) return std::nullopt;
+        std::string text = Form<std::string>::Read(value);
+        if (text.empty()) return std::nullopt;
+        return text;
+    }
+    static std::optional<std::string> Absent() { return std::nullopt; }
 };
 
 /// A flag, kept as the text "true" or "false".

@@ -1,5 +1,6 @@
 #include "foundation/util/ActLedger.h"
 
+#include "engine/core/MainThread.h"
 #include "engine/core/Static.h"
 
 namespace Korvalen::Enterprise {
@@ -40,6 +41,8 @@ bool ActLedger::IsOpen() {
 }
 
 void ActLedger::Write(std::string_view kind, std::string what) {
+    // The acts run on the main thread; what a worker writes meanwhile is none of theirs.
+    if (!Engine::MainThread::IsCurrent()) return;
     State& ledger = Ledger();
     if (!ledger.IsOpen) return;
     ledger.Lines.push_back({std::string(kind), std::move(what), ledger.Places.empty() ? "none" : ledger.Places.back()});

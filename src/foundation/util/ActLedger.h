@@ -35,7 +35,7 @@ public:
     static void Open();
     static void Close();
     static bool IsOpen();
-    /// Writes a line while the ledger is open; does nothing otherwise.
+    /// Writes a line while the ledger is open; does nothing otherwise, nor off the main thread.
     static void Write(std::string_view kind, std::string what);
     static const std::vector<Line>& Lines();
 };

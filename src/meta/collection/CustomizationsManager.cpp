@@ -1,5 +1,6 @@
 #include "meta/collection/CustomizationsManager.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/collection/CharacterData.h"
 #include "data/collection/TransportData.h"
@@ -8,6 +9,7 @@
 #include "data/shop/IapBundlesList.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Static.h"
+#include "foundation/json/TreeForms.h"
 #include "player/record/BrskPersistenceManager.h"
 
 #include <algorithm>
@@ -19,9 +21,6 @@ using Entries = std::vector<const Customization*>;
 
 /// The groups' keys in the record, by type.
 constexpr std::array CustomizationTypeNames{"cs", "ys", "tCS"};
-constexpr const char* UnlockedString = "u";
-constexpr const char* NewlyUnlockedString = "nU";
-constexpr const char* UpgradeLevels = "uLs";
 
 /// Shared, because products are looked up without a manager.
 struct Catalogue {
@@ -77,16 +76,8 @@ CustomizationGroupData StoredFormOf(const CustomizationGroup& group) {
     return stored;
 }
 
-CustomizationGroupData ReadLegacyGroup(const JSONNode& json) {
-    CustomizationGroupData stored;
-    for (const JSONNode& id : json[UnlockedString].Childs()) stored.Unlocked->push_back(id.Value());
-    for (const JSONNode& id : json[NewlyUnlockedString].Childs()) stored.NewlyUnlocked->push_back(id.Value());
-    for (const JSONNode& entry : json[UpgradeLevels].Childs()) {
-        std::vector<int>& levels = stored.UpgradeLevels->emplace_back();
-        if (!entry.IsArray()) continue;
-        for (const JSONNode& level : entry.Childs()) levels.push_back(level.AsInt());
-    }
-    return stored;
+CustomizationGroupData StoredFormOf(const OlderCustomizationGroup& older) {
+    return {.Unlocked = older.Unlocked, .NewlyUnlocked = older.NewlyUnlocked, .UpgradeLevels = older.UpgradeLevels};
 }
 
 /// Keeps the levels of entries that this build does not have.
@@ -135,14 +126,36 @@ CustomizationsManager::Groups CustomizationsManager::CreateCustomizationGroupsFr
     return groups;
 }
 
-CustomizationsManager::Groups CustomizationsManager::LoadCustomizationGroups(const JSONNode& json) {
+CustomizationsManager::Groups CustomizationsManager::LoadCustomizationGroups(std::string_view text,
+                                                                             std::string_view key) {
+    using Enterprise::SavedDataDamage::Report;
+    using Stored = std::map<std::string, Json::InText::Fields<OlderCustomizationGroup>>;
+    Stored stored;
+    if (!text.empty()) {
+        try {
+            stored = Json::ReadKept<Stored>(text, fmt::format("The stored \"{}\"", key));
+        } catch (const Engine::FormatError& refused) {
+            Report(key,
+                   fmt::format("the customizations are no record: each group is a new player's: {}", refused.what()));
+        }
+    }
     Groups groups = GetCustomizationGroups();
     for (const auto& group : groups) {
-        if (json && json.HasKey(RecordKey(*group))) {
-            Fill(*group, ReadLegacyGroup(json[RecordKey(*group)]));
-        } else {
+        const auto found = stored.find(RecordKey(*group));
+        if (found == stored.end()) {
             FillWithDefaultCustomizationGroup(*group);
+            continue;
         }
+        const Json::InText::Fields<OlderCustomizationGroup>& fields = found->second;
+        if (!fields.Record) {
+            Report(fmt::format("{} \"{}\"", key, found->first), "the group is no record: it is a new player's");
+            FillWithDefaultCustomizationGroup(*group);
+            continue;
+        }
+        // What was unlocked cannot be read back from anywhere else: its loss is told.
+        for (const auto& [field, why] : fields.Refused)
+            Report(fmt::format("{} \"{}\" \"{}\"", key, found->first, field), why);
+        Fill(*group, StoredFormOf(*fields.Record));
     }
     return groups;
 }

@@ -47,7 +47,7 @@ public:
     /// New groups, in which nothing is selected or unlocked.
     Groups GetCustomizationGroups() const;
     Groups CreateCustomizationGroupsFromPersistenceManager() override;
-    Groups LoadCustomizationGroups(const JSONNode& json) override;
+    Groups LoadCustomizationGroups(std::string_view text, std::string_view key) override;
     void SetCustomizationGroups(const Groups& groups) override;
     CustomizationGroupDataMap CreateCustomizationGroupsForPersistenceManager() const override;
     void SaveCustomizationFieldsToPersistenceManager();

@@ -86,16 +86,27 @@ Engine::Task<> CouponManager::PostRedeemCoupon(std::string code, std::function<b
     SavedDataDamage::WriteClaimedPosition(_preferences, RedeemedCouponCountPrefKey, ++RedeemedCouponCount);
 }
 
-bool CouponManager::WasRedeemedHere(const std::string& code) const {
-    const auto codes = SavedDataDamage::ReadPaidList(_preferences, RedeemedCodesPrefKey, Outside::MostEntriesOfAList);
-    // While neither copy of the codes can be read, any code may have been redeemed here: none is granted again.
-    return !codes || std::ranges::count(*codes, code) > 0;
+std::vector<std::string> CouponManager::RedeemedCodes() {
+    if (auto codes = SavedDataDamage::ReadPaidList(_preferences, RedeemedCodesPrefKey, Outside::MostEntriesOfAList))
+        return *codes;
+    // Any code may have been redeemed here: the list is made whole as none, and no coupon is redeemed on this device
+    // again, so that none is granted twice.
+    RedeemedCouponCount = Outside::Cap;
+    SavedDataDamage::WriteClaimedPosition(_preferences, RedeemedCouponCountPrefKey, RedeemedCouponCount);
+    SavedDataDamage::WritePaidList(_preferences, RedeemedCodesPrefKey, {});
+    SavedDataDamage::Report(RedeemedCodesPrefKey,
+                            "neither copy could be read: it is made whole as none, and no more coupons are redeemed");
+    return {};
+}
+
+bool CouponManager::WasRedeemedHere(const std::string& code) {
+    const std::vector<std::string> codes = RedeemedCodes();
+    // Codes that could not be read close the redeeming on this device.
+    return !CanRedeemCoupons() || std::ranges::count(codes, code) > 0;
 }
 
 void CouponManager::RememberRedeemed(const std::string& code) {
-    std::vector<std::string> codes =
-        SavedDataDamage::ReadPaidList(_preferences, RedeemedCodesPrefKey, Outside::MostEntriesOfAList)
-            .value_or(std::vector<std::string>());
+    std::vector<std::string> codes = RedeemedCodes();
     codes.push_back(code);
     if (codes.size() > Outside::MostEntriesOfAList) codes.erase(codes.begin());
     SavedDataDamage::WritePaidList(_preferences, RedeemedCodesPrefKey, codes);

@@ -58,7 +58,9 @@ public:
 
 private:
     void OnConfiguration(const CommonBackendConfiguration& configuration);
-    bool WasRedeemedHere(const std::string& code) const;
+    /// The codes redeemed on this device, made whole where neither copy can be read (told).
+    std::vector<std::string> RedeemedCodes();
+    bool WasRedeemedHere(const std::string& code);
     void RememberRedeemed(const std::string& code);
 
     IPreferences& _preferences;

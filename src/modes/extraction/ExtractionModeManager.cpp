@@ -524,6 +524,10 @@ void ExtractionModeManager::LoadSavedState() {
                                                 fmt::format("the part type {} is stored twice: the first is kept",
                                                             Engine::EnumName(state->CurrencyType)));
     }
+    // What was set back is kept in its place, so that it is told once.
+    std::vector<StoredExtractionReward> mended;
+    for (const auto& [type, state] : _rewardStates) mended.push_back(state.ToStored());
+    if (Json::Serialize(mended) != stored) SaveData();
 }
 
 void ExtractionModeManager::ClearSavedData() {

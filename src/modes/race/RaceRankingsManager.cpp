@@ -1,10 +1,10 @@
 #include "modes/race/RaceRankingsManager.h"
 
-#include "engine/core/text/Parse.h"
 #include "foundation/game/BqLogger.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/util/OutsideValues.h"
 #include "modes/race/MultiplayerManager.h"
+#include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
 #include "platform/native/AppPlugin.h"
@@ -24,15 +24,6 @@ std::string_view ListOf(PlayerRankingType type) {
     case PlayerRankingType::Weekly: return R"("rM"."WEEKLY"."g")";
     }
     return "its lists";
-}
-
-/// A share of the players in percent, or 0, which shows none, for one that is not there or is no share.
-double Share(const JSONNode& value, std::string_view what) {
-    if (!value.Text()) return 0;
-    const double share = value.AsDouble();
-    if (share >= 0 && share <= 100) return share;
-    Enterprise::Outside::Refuse(what, Enterprise::Outside::RefusedError("{} is outside 0 to 100", share));
-    return 0;
 }
 
 } // namespace
@@ -64,7 +55,7 @@ void RaceRankingsManager::GetRankings(bool force) {
     ApiClient::BaseUrl() = server;
     _client->EncodedAccountId = GetEncodedAccountId();
     _client->GetRankings({Guarded(this, [this] { OnGetCancel(); }),
-                          Guarded(this, [this](const JSONNode& reply) { OnGetFinish(reply); }),
+                          Guarded(this, [this](const std::string& reply) { OnGetFinish(reply); }),
                           Guarded(this, [this](std::exception_ptr error) { OnGetError(error); })});
     LastRankingsRefresh = Engine::Clock::Monotonic();
     _isLoading = true;
@@ -77,9 +68,15 @@ std::vector<PlayerRanking> RaceRankingsManager::GetRankings(PlayerRankingType ty
     return result;
 }
 
-void RaceRankingsManager::OnGetFinish(const JSONNode& reply) {
+void RaceRankingsManager::OnGetFinish(std::string_view reply) {
     _isLoading = false;
-    GetPlayerRankings(reply);
+    std::optional<RankingsReply> read;
+    try {
+        read = RankingsReply::Read(reply);
+    } catch (const Engine::FormatError&) {
+        return Finish(nullptr); // told of by the door
+    }
+    GetPlayerRankings(*read);
     Finish(&_rankings);
 }
 
@@ -97,67 +94,61 @@ void RaceRankingsManager::Finish(const std::vector<PlayerRanking>* rankings) {
     OnComplete.Raise(rankings);
 }
 
-std::vector<PlayerRanking> RaceRankingsManager::GetPlayerRankings(const JSONNode& reply) {
+std::vector<PlayerRanking> RaceRankingsManager::GetPlayerRankings(const RankingsReply& reply) {
     _rankings.clear();
-    const JSONNode claims = reply[RankingsClient::ClaimsKey];
-    WeeklyRacingManager->SetRewardToClaim(claims ? JSONNode(SimpleJsonUtils::EnsureJsonArray(claims)) : JSONNode());
-    const JSONNode lists = reply["rM"];
-    if (!lists) return _rankings;
-
-    const JSONNode allTime = lists["ALL_TIME"];
-    const JSONNode weekly = lists["WEEKLY"];
-    GlobalPercentage = Share(allTime["gP"], "The rankings' all-time share");
-    GetPlayerRankingsByType(allTime["g"], PlayerRankingType::Global);
-    LocalPercentage = Share(allTime["cP"], "The rankings' share in the country");
-    GetPlayerRankingsByType(allTime["c"], PlayerRankingType::Local);
-    WeeklyPercentage = Share(weekly["gP"], "The rankings' weekly share");
-    GetPlayerRankingsByType(weekly["g"], PlayerRankingType::Weekly);
+    WeeklyRacingManager->SetRewardToClaim(reply.Claims);
+    GlobalPercentage = LocalPercentage = WeeklyPercentage = 0;
+    if (!reply.Rankings) return _rankings;
+    if (const auto& allTime = reply.Rankings->AllTime) {
+        GlobalPercentage = allTime->GlobalShare;
+        GetPlayerRankingsByType(allTime->Global, PlayerRankingType::Global);
+        LocalPercentage = allTime->LocalShare;
+        GetPlayerRankingsByType(allTime->Local, PlayerRankingType::Local);
+    }
+    if (const auto& weekly = reply.Rankings->Weekly) {
+        WeeklyPercentage = weekly->GlobalShare;
+        GetPlayerRankingsByType(weekly->Global, PlayerRankingType::Weekly);
+    }
     return _rankings;
 }
 
-void RaceRankingsManager::GetPlayerRankingsByType(const JSONNode& entries, PlayerRankingType type) {
-    if (!entries || !entries.IsArray()) return;
-    for (const JSONNode& entry : entries.Childs()) {
-        if (auto ranking = GetPlayerRanking(entry, type)) _rankings.push_back(std::move(*ranking));
+void RaceRankingsManager::GetPlayerRankingsByType(const std::vector<std::optional<RankingRowSent>>& rows,
+                                                  PlayerRankingType type) {
+    std::vector<std::string_view> listed;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (!rows[index]) {
+            // Told of with its refusal as it was read; the analytics log keeps where it lay.
+            BqLogger::LogError(fmt::format("QV-13367 - Exception while parsing rank: {0}, exception: {1}",
+                                           fmt::format("{}[{}]", ListOf(type), index), "the row was refused"));
+            continue;
+        }
+        const RankingRowSent& row = *rows[index];
+        // A player holds one place in a ranking: a second row of theirs would show them twice, and pin either.
+        if (row.Id && std::ranges::find(listed, *row.Id) != listed.end()) {
+            Enterprise::Outside::Refuse(fmt::format("A row of the rankings at {}", ListOf(type)),
+                                        Enterprise::Outside::RefusedError("the player {:?} is listed already",
+                                                                          Enterprise::Outside::Shown(*row.Id)));
+            continue;
+        }
+        if (row.Id) listed.push_back(*row.Id);
+        _rankings.push_back(GetPlayerRanking(row, type));
     }
 }
 
-std::optional<PlayerRanking> RaceRankingsManager::GetPlayerRanking(const JSONNode& entry,
-                                                                   PlayerRankingType type) const {
-    try {
-        if (!entry.IsObject()) throw Engine::FormatError("not an object");
-        // A place and its points are counts, shown however many digits they take: a text with more than the number,
-        // or one below 0, drops the entry.
-        const auto number = [&entry](const char* key) {
-            const auto text = entry[key].Text();
-            if (!text) throw Engine::FormatError("no \"{}\"", key);
-            const auto value = Engine::TryParseLong(*text);
-            if (!value || *value < 0)
-                throw Enterprise::Outside::RefusedError("\"{}\" is {:?}, no count", key,
-                                                        Enterprise::Outside::Shown(*text));
-            return *value;
-        };
-        // Until a configuration names the player's backend id, the server knows the player by the id that each
-        // request carries, as the settings screen shows it.
-        const std::string udid = BackendHelper->Udid.value_or("");
-        const std::string playerId = udid.empty() ? AppPlugin::Uid() : udid;
-        PlayerRanking ranking{.Name = Nickname::Read(entry["n"].Value(), Nickname::Length::AsSent),
-                              .CountryCode = entry["cc"].Value(),
-                              .Points = number("ps"),
-                              .Rank = number("p"),
-                              .RankingType = type,
-                              .IsLocalPlayer = entry["id"].Value() == playerId};
-        if (L10n::IsLanguage("zh") && !ranking.IsLocalPlayer)
-            ranking.Name = Nickname::Read(MultiplayerManager::GetRandomChineseName());
-        return ranking;
-    } catch (const std::exception& error) {
-        Enterprise::Outside::Refuse(fmt::format("A row of the rankings at {}", ListOf(type)), error);
-        // The analytics log keeps what it is given: a row of a server's reply is told of there by its start.
-        BqLogger::LogError(fmt::format("QV-13367 - Exception while parsing rank: {0}, exception: {1}",
-                                       Enterprise::Outside::Shown(entry.ToString()),
-                                       Enterprise::Outside::Shown(error.what())));
-        return std::nullopt;
-    }
+PlayerRanking RaceRankingsManager::GetPlayerRanking(const RankingRowSent& row, PlayerRankingType type) const {
+    // Until a configuration names the player's backend id, the server knows the player by the id that each request
+    // carries, as the settings screen shows it.
+    const std::string udid = BackendHelper->Udid.value_or("");
+    const std::string playerId = udid.empty() ? AppPlugin::Uid() : udid;
+    PlayerRanking ranking{.Name = Nickname::Read(row.Name.value_or(""), Nickname::Length::AsSent),
+                          .CountryCode = row.CountryCode.value_or(""),
+                          .Points = row.Points,
+                          .Rank = row.Place,
+                          .RankingType = type,
+                          .IsLocalPlayer = row.Id == playerId};
+    if (L10n::IsLanguage("zh") && !ranking.IsLocalPlayer)
+        ranking.Name = Nickname::Read(MultiplayerManager::GetRandomChineseName());
+    return ranking;
 }
 
 } // namespace Korvalen::Brisklane

@@ -4,9 +4,9 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "engine/core/time/DateTime.h"
-#include "foundation/json/JSONNode.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Korvalen::Brisklane {
@@ -15,6 +15,9 @@ class BrskBackendHelper;
 class BrskPersistenceManager;
 class RankingsClient;
 class WeeklyRacingManager;
+struct RankingsOfAPeriod;
+struct RankingsReply;
+struct RankingRowSent;
 
 /// Fetches the race rankings (all-time global and local, and weekly) and keeps the last that arrived. It asks at most
 /// once a cooldown unless forced, never without a network, and hands any weekly reward in the reply to weekly racing.
@@ -44,12 +47,16 @@ public:
     bool IsLoading() const { return _isLoading; }
     bool IsOnCooldown();
 
-    void OnGetFinish(const JSONNode& reply);
+    /// Takes the rankings of a reply's text, and hands its claims to weekly racing. A reply that is no rankings
+    /// document is a failed request: the kept rankings stay, and no claim is settled.
+    void OnGetFinish(std::string_view reply);
     void OnGetError(std::exception_ptr error);
     void OnGetCancel();
-    std::vector<PlayerRanking> GetPlayerRankings(const JSONNode& reply);
-    void GetPlayerRankingsByType(const JSONNode& entries, PlayerRankingType type);
-    std::optional<PlayerRanking> GetPlayerRanking(const JSONNode& entry, PlayerRankingType type) const;
+    std::vector<PlayerRanking> GetPlayerRankings(const RankingsReply& reply);
+    /// Keeps the rows of one ranking, each player once: a row that names a player listed already is passed over and
+    /// reported, as is one that was refused.
+    void GetPlayerRankingsByType(const std::vector<std::optional<RankingRowSent>>& rows, PlayerRankingType type);
+    PlayerRanking GetPlayerRanking(const RankingRowSent& row, PlayerRankingType type) const;
     /// No account is named in rankings requests.
     std::optional<std::string> GetEncodedAccountId() const { return std::nullopt; }
 

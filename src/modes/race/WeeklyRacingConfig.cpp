@@ -1,59 +1,226 @@
 #include "modes/race/WeeklyRacingConfig.h"
 
-#include "backend/persistence/SavedDataDamage.h"
 #include "engine/core/time/Calendar.h"
+#include "foundation/json/OutsideForms.h"
+#include "foundation/json/TreeForms.h"
 #include "foundation/util/OutsideValues.h"
+#include "modes/rest/ApiClient.h"
 #include "player/currency/PlayerBalances.h"
+
+#include <limits>
 
 namespace Korvalen::Brisklane {
 
 namespace {
 
-// Tiers and claims keep a reward's currency under different keys.
-constexpr const char* TierCurrencyKey = "c";
-constexpr const char* ClaimCurrencyKey = "v";
-
-/// A single value counts as a list of one, and a missing one as an empty list.
-std::vector<JSONNode> ElementsOf(const JSONNode& node) {
-    return SimpleJsonUtils::EnsureJsonArray(node).Childs();
+/// The whole number that `value` writes, from `least` to `most`. The tree that older games kept these records in wrote
+/// every scalar in quotes, a number among them: in what the game kept, a number written as a text is read as the number
+/// that it holds (`Json::InText`); from outside it stays a text, which a number's form refuses.
+std::int64_t WholeNumber(const Json::Value& value, std::int64_t least, std::int64_t most) {
+    if (value.IsString() && Json::Detail::ReadingKept()) return Json::InText::Detail::WholeNumber(value, least, most);
+    return value.AsInteger(least, most);
 }
 
-std::shared_ptr<Reward> ReadPrize(const JSONNode& entry, const char* currencyKey) {
-    // A prize that names no currency is no prize: paying it in some currency would only guess at the server's meaning.
-    const std::string currency = entry[currencyKey].Value();
-    if (currency.empty()) throw Outside::RefusedError("The currency is missing");
-    Outside::Known(PlayerBalances::HasAccount(currency), "The currency", currency);
-    return std::make_shared<Reward>(currency, Outside::Paid(entry["a"].AsAmount("The amount"), "The prize"));
-}
+constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
 
-RewardList ReadRewards(const JSONNode& list, const char* currencyKey) {
-    return ReadWeeklyRacingPrizes(list, currencyKey, "a saved weekly race");
-}
-
-JSONArray WriteRewards(const RewardList& rewards, const char* currencyKey) {
-    JSONArray list;
-    for (const auto& reward : rewards) {
-        JSONClass entry;
-        entry[currencyKey] = reward->CurrencyId;
-        entry["a"] = reward->Amount;
-        list.Add(entry);
+/// A tier, known by its number, which neither pays nor counts: the dialogs look a tier up by it and analytics are told
+/// it. One of another form is read as 0, reported, while its tier or claim stands, as it pays what it pays all the
+/// same.
+template <class T>
+struct TierNumber {
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Json::Writer& writer, T value) { Json::Form<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) {
+        T tier = 0;
+        Json::Detail::KeepUnlessRefused(tier, [&] {
+            return static_cast<T>(WholeNumber(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        });
+        return tier;
     }
-    return list;
+    static T Absent() { return 0; }
+};
+
+/// The tournament that a claim pays for, by its id: a claim without one is no claim of any race, and is refused. A
+/// claim that an older game kept with an id past an id's bound is paid once all the same, and never remembered.
+template <class T>
+struct ClaimsRace {
+    static constexpr bool IsRequired = true;
+    static void Write(Json::Writer& writer, const T& value) { Json::Form<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) {
+        const std::string& id = value.AsString();
+        if (id.empty()) throw Outside::RefusedError("The claim names no tournament");
+        return id;
+    }
+};
+
+/// What a prize pays: at least 1, since a prize of 0 would show "0" for a place that the race ranks, and within the
+/// cap. A prize without it is refused.
+template <class T>
+struct PrizeAmount {
+    static constexpr bool IsRequired = true;
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Json::Writer& writer, T value) { Json::Form<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) {
+        const bool quoted = value.IsString() && Json::Detail::ReadingKept();
+        return static_cast<T>(Outside::Paid(
+            quoted ? WholeNumber(value, 0, Outside::Cap) : Json::Detail::AmountOf(value, "an amount"), "The prize"));
+    }
+};
+
+/// A prize's currency, which the game must have: one that names none is no prize, and paying it in some currency
+/// would only guess at the server's meaning. A prize without it is refused.
+template <class T>
+struct PrizeCurrency {
+    static constexpr bool IsRequired = true;
+    static void Write(Json::Writer& writer, const T& value) { Json::Form<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) {
+        const std::string& currency = value.AsString();
+        if (currency.empty()) throw Outside::RefusedError("The currency is missing");
+        Outside::Known(PlayerBalances::HasAccount(currency), "The currency", currency);
+        return currency;
+    }
+};
+
+/// A share of the players in percent, which the dialogs show as the top so many: one outside 1 to 100 says nothing,
+/// and is read as none (0), reported, while its tier or claim stands. None sent, or null, is none, and so is the 0 that
+/// the game keeps for none.
+template <class T>
+struct PercentOfPlayers {
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Json::Writer& writer, T value) { Json::Form<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) {
+        T share = 0;
+        if (value.IsNull()) return share;
+        Json::Detail::KeepUnlessRefused(share, [&] {
+            const std::int64_t percent = WholeNumber(value, Least, Most);
+            if (percent == 0 && Json::Detail::ReadingKept()) return T(0);
+            if (percent < 1 || percent > 100)
+                throw Outside::RefusedError("The share of players {} is outside 1 to 100", percent);
+            return static_cast<T>(percent);
+        });
+        return share;
+    }
+    static T Absent() { return 0; }
+};
+
+/// A moment of UTC, kept as Unix milliseconds. One off the calendar is refused.
+template <class T>
+struct UnixMoment {
+    static void Write(Json::Writer& writer, const DateTime& value) { writer.Integer(value.ToUnixMilliseconds()); }
+    static DateTime Read(const Json::Value& value) {
+        const std::int64_t milliseconds = WholeNumber(value, Least, Most);
+        const auto date = Engine::Calendar::FromUnixMilliseconds(milliseconds);
+        if (!date) throw Outside::RefusedError("{} is no date", milliseconds);
+        return *date;
+    }
+};
+
+/// A prize of a tier, and of a claim in its older form.
+struct TierPrize {
+    std::string Currency;
+    int Amount = 0;
+
+    JSON_RECORD(TierPrize);
+};
+
+/// A prize of a claim.
+struct ClaimPrize {
+    std::string Currency;
+    int Amount = 0;
+
+    JSON_RECORD(ClaimPrize);
+};
+
+JSON_KEYS(TierPrize) {
+    keys.AddAs<PrizeCurrency>("c", &TierPrize::Currency);
+    keys.AddAs<PrizeAmount>("a", &TierPrize::Amount);
+}
+
+JSON_KEYS(ClaimPrize) {
+    keys.AddAs<PrizeCurrency>("v", &ClaimPrize::Currency);
+    keys.AddAs<PrizeAmount>("a", &ClaimPrize::Amount);
+}
+
+/// A list of prizes in the form of `Prize`, or a single one, which counts as a list of one. Each refused prize is
+/// reported and left as null in its place, for its record's reader to leave out once it knows what was refused; no
+/// more are read than a claim can pay.
+template <class Prize>
+struct Prizes {
+    template <class T>
+    struct Form;
+};
+
+template <class Prize>
+RewardList ReadPrizes(const Json::Value& value) {
+    RewardList rewards;
+    if (value.IsNull()) return rewards;
+    std::vector<std::optional<Prize>> read;
+    if (value.IsObject()) {
+        std::optional<Prize> one;
+        Json::Detail::KeepUnlessRefused(one, [&] { return std::optional(Json::Form<Prize>::Read(value)); });
+        read.push_back(std::move(one));
+    } else {
+        const Json::Detail::ListBound bound(RankingsClient::MostPrizesOfAClaim);
+        read = Json::RefusingInPlace<std::vector<std::optional<Prize>>>::Read(value);
+    }
+    for (const std::optional<Prize>& prize : read)
+        rewards.push_back(prize ? std::make_shared<Reward>(prize->Currency, prize->Amount) : nullptr);
+    return rewards;
+}
+
+template <class Prize>
+void WritePrizes(Json::Writer& writer, const RewardList& rewards) {
+    writer.BeginArray();
+    for (const auto& reward : rewards)
+        if (reward) Json::Form<Prize>::Write(writer, Prize{reward->CurrencyId, reward->Amount});
+    writer.EndArray();
+}
+
+template <class Prize>
+template <class T>
+struct Prizes<Prize>::Form {
+    static void Write(Json::Writer& writer, const T& rewards) {
+        if constexpr (std::same_as<T, RewardList>)
+            WritePrizes<Prize>(writer, rewards);
+        else if (rewards)
+            WritePrizes<Prize>(writer, *rewards);
+        else
+            writer.Null();
+    }
+    static T Read(const Json::Value& value) {
+        if constexpr (std::same_as<T, RewardList>)
+            return ReadPrizes<Prize>(value);
+        else
+            return value.IsNull() ? T() : T(ReadPrizes<Prize>(value));
+    }
+};
+
+/// Leaves out the prizes that reading refused; whether there were any.
+bool LeaveOutRefused(RewardList& rewards) {
+    return std::erase(rewards, nullptr) > 0;
+}
+
+/// A claim as the game kept it: older games kept its prizes in a claim's older form, under "rs".
+struct KeptClaim {
+    std::string TournamentId;
+    int Tier = 0;
+    int TierPercentage = 0;
+    std::optional<RewardList> Rewards;
+    std::optional<RewardList> OlderRewards;
+
+    JSON_RECORD(KeptClaim);
+};
+
+JSON_KEYS(KeptClaim) {
+    keys.AddAs<ClaimsRace>("tId", &KeptClaim::TournamentId);
+    keys.AddAs<TierNumber>("t", &KeptClaim::Tier);
+    keys.AddAs<PercentOfPlayers>("tP", &KeptClaim::TierPercentage);
+    keys.AddAs<Prizes<ClaimPrize>::Form>("pRs", &KeptClaim::Rewards);
+    keys.AddAs<Prizes<TierPrize>::Form>("rs", &KeptClaim::OlderRewards);
 }
 
 } // namespace
-
-RewardList ReadWeeklyRacingPrizes(const JSONNode& list, const char* currencyKey, std::string_view source) {
-    RewardList rewards;
-    for (const JSONNode& entry : ElementsOf(list)) {
-        try {
-            rewards.push_back(ReadPrize(entry, currencyKey));
-        } catch (const Outside::RefusedError& refused) {
-            Outside::Refuse(fmt::format("A prize of {}", source), refused);
-        }
-    }
-    return rewards;
-}
 
 int ShareOfPlayers(std::int64_t percent, std::string_view source) {
     // A share is shown as the top so many percent of the players: "top -5%" or "top 0%" says nothing.
@@ -63,70 +230,83 @@ int ShareOfPlayers(std::int64_t percent, std::string_view source) {
     return 0;
 }
 
-int ReadShareOfPlayers(const JSONNode& share, std::string_view source) {
-    if (!share.Text()) return 0;
-    return ShareOfPlayers(share.AsInt(), source);
+JSON_KEYS(WeeklyRacingRewardTier) {
+    keys.AddAs<TierNumber>("t", &WeeklyRacingRewardTier::Tier);
+    keys.AddAs<PercentOfPlayers>("tCP", &WeeklyRacingRewardTier::TierPercentage);
+    keys.AddAs<Prizes<TierPrize>::Form>("rs", &WeeklyRacingRewardTier::Rewards);
 }
 
-WeeklyRacingRewardTier::WeeklyRacingRewardTier(const JSONNode& json) {
-    if (!json) return;
-    Tier = json["t"].AsInt();
-    TierPercentage = json["tCP"].AsInt();
-    Rewards = ReadRewards(json["rs"], TierCurrencyKey);
+// Dates off the calendar are the defaults' again, as of a tournament over: the next document gives its own.
+JSON_KEYS(WeeklyRacingConfig) {
+    keys.Add("id", &WeeklyRacingConfig::Id);
+    keys.AddAs<UnixMoment>("sD", &WeeklyRacingConfig::StartDate);
+    keys.AddAs<UnixMoment>("eD", &WeeklyRacingConfig::EndDate);
+    keys.AddAs<Json::Refusing>("rGs", &WeeklyRacingConfig::RewardTiers);
 }
 
-JSONClass WeeklyRacingRewardTier::ToJson() const {
-    JSONClass json;
-    json["t"] = Tier;
-    json["tCP"] = TierPercentage;
-    json["rs"] = WriteRewards(Rewards, TierCurrencyKey);
-    return json;
-}
-
-WeeklyRacingConfig::WeeklyRacingConfig(const JSONNode& json) {
-    if (!json) return;
-    Id = json["id"].Value();
-    // Dates off the calendar are the defaults' again, as of a tournament over: the next document gives its own.
-    for (auto [key, date] : {std::pair{"sD", &StartDate}, std::pair{"eD", &EndDate}}) {
-        const auto read = Engine::Calendar::FromUnixMilliseconds(json[key].AsLong());
-        if (!read)
-            Enterprise::SavedDataDamage::Report(fmt::format("weekly race's \"{}\"", key),
-                                                fmt::format("{} is no date", json[key].Value()));
-        *date = read.value_or(DateTime());
+std::shared_ptr<WeeklyRacingConfig> WeeklyRacingConfig::ReadKept(std::string_view text, std::string_view what) {
+    std::optional<WeeklyRacingConfig> read;
+    try {
+        read = Json::ReadKept<std::optional<WeeklyRacingConfig>>(text, what);
+    } catch (const Engine::FormatError&) {
+        return nullptr; // told of by the door
     }
-    for (const JSONNode& tier : ElementsOf(json["rGs"])) RewardTiers.emplace_back(tier);
+    if (!read) return nullptr;
+    for (WeeklyRacingRewardTier& tier : read->RewardTiers) LeaveOutRefused(tier.Rewards);
+    return std::make_shared<WeeklyRacingConfig>(std::move(*read));
 }
 
-JSONClass WeeklyRacingConfig::ToJson() const {
-    JSONArray tiers;
-    for (const WeeklyRacingRewardTier& tier : RewardTiers) tiers.Add(tier.ToJson());
-
-    JSONClass json;
-    json["id"] = Id;
-    json["sD"] = StartDate.ToUnixMilliseconds();
-    json["eD"] = EndDate.ToUnixMilliseconds();
-    json["rGs"] = tiers;
-    return json;
+std::string WeeklyRacingConfig::Write() const {
+    return Json::Serialize(*this);
 }
 
-WeeklyRacingRewardClaim::WeeklyRacingRewardClaim(const JSONNode& json) {
-    if (!json) return;
-    TournamentId = json["tId"].Value();
-    Tier = json["t"].AsInt();
-    TierPercentage = ReadShareOfPlayers(json["tP"], "the stored reward claim");
-    const bool current = static_cast<bool>(json["pRs"]);
-    const JSONNode prizes = current ? json["pRs"] : json["rs"];
-    Rewards = ReadRewards(prizes, current ? ClaimCurrencyKey : TierCurrencyKey);
-    RefusedPrizes = std::ssize(Rewards) != std::ssize(ElementsOf(prizes));
+JSON_KEYS(WeeklyRacingRewardClaim) {
+    keys.Add("tId", &WeeklyRacingRewardClaim::TournamentId);
+    keys.AddAs<TierNumber>("t", &WeeklyRacingRewardClaim::Tier);
+    keys.AddAs<PercentOfPlayers>("tP", &WeeklyRacingRewardClaim::TierPercentage);
+    keys.AddAs<Prizes<ClaimPrize>::Form>("pRs", &WeeklyRacingRewardClaim::Rewards);
 }
 
-JSONClass WeeklyRacingRewardClaim::ToJson() const {
-    JSONClass json;
-    json["tId"] = TournamentId;
-    json["t"] = Tier;
-    json["tP"] = TierPercentage;
-    json["pRs"] = WriteRewards(Rewards, ClaimCurrencyKey);
-    return json;
+std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingRewardClaim::ReadKept(std::string_view text,
+                                                                           std::string_view what) {
+    std::optional<KeptClaim> read;
+    try {
+        read = Json::ReadKept<std::optional<KeptClaim>>(text, what);
+    } catch (const Engine::FormatError&) {
+        return nullptr; // told of by the door
+    }
+    // A claim that names no tournament was told of as it was read: it pays no race.
+    if (!read || read->TournamentId.empty()) return nullptr;
+    auto claim = std::make_shared<WeeklyRacingRewardClaim>();
+    claim->TournamentId = std::move(read->TournamentId);
+    claim->Tier = read->Tier;
+    claim->TierPercentage = read->TierPercentage;
+    claim->Rewards = read->Rewards ? std::move(*read->Rewards) : read->OlderRewards.value_or(RewardList());
+    claim->RefusedPrizes = LeaveOutRefused(claim->Rewards);
+    return claim;
+}
+
+std::string WeeklyRacingRewardClaim::Write() const {
+    return Json::Serialize(*this);
+}
+
+// The id is kept among those paid, and compared with every later reply's: a claim of one of no sense is refused.
+JSON_KEYS(WeeklyRacingRewardClaimSent) {
+    keys.AddAs<Json::Id>("tId", &WeeklyRacingRewardClaimSent::TournamentId);
+    keys.AddAs<TierNumber>("t", &WeeklyRacingRewardClaimSent::Tier);
+    keys.AddAs<PercentOfPlayers>("tCP", &WeeklyRacingRewardClaimSent::TierPercentage);
+    keys.AddAs<Prizes<ClaimPrize>::Form>("pRs", &WeeklyRacingRewardClaimSent::Rewards);
+    keys.AddAs<Prizes<TierPrize>::Form>("rs", &WeeklyRacingRewardClaimSent::OlderRewards);
+}
+
+std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingRewardClaimSent::Claim() const {
+    auto claim = std::make_shared<WeeklyRacingRewardClaim>();
+    claim->TournamentId = TournamentId;
+    claim->Tier = Tier;
+    claim->TierPercentage = TierPercentage;
+    claim->Rewards = Rewards ? *Rewards : OlderRewards.value_or(RewardList());
+    LeaveOutRefused(claim->Rewards);
+    return claim;
 }
 
 } // namespace Korvalen::Brisklane

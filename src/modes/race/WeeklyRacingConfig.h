@@ -3,65 +3,84 @@
 #include "data/rewards/Reward.h"
 #include "engine/core/Payload.h"
 #include "engine/core/time/DateTime.h"
-#include "foundation/json/JSONNode.h"
+#include "foundation/json/JsonRecord.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Korvalen::Brisklane {
 
 /// What the players in the top `TierPercentage` percent win.
 struct WeeklyRacingRewardTier {
-    WeeklyRacingRewardTier() = default;
-    explicit WeeklyRacingRewardTier(const JSONNode& json);
-
     int Tier = 0;
+    /// From 1 to 100, or 0 where none is known, which the dialogs show without a share.
     int TierPercentage = 0;
+    /// Each in a currency that the game has, of at least 1.
     RewardList Rewards;
 
-    JSONClass ToJson() const;
+    JSON_RECORD(WeeklyRacingRewardTier);
 };
 
-/// A weekly tournament. Its dates are UTC.
+/// A weekly tournament, as the game keeps a copy of the configuration's. Its dates are UTC.
 struct WeeklyRacingConfig {
-    WeeklyRacingConfig() = default;
-    explicit WeeklyRacingConfig(const JSONNode& json);
-
     std::string Id;
     DateTime StartDate;
     DateTime EndDate;
     std::vector<WeeklyRacingRewardTier> RewardTiers;
 
-    JSONClass ToJson() const;
+    JSON_RECORD(WeeklyRacingConfig);
+
+    /// The copy that the game stored, or none for one that cannot be read at all, which is reported. A date that is
+    /// not one is the default's, as of a tournament over, until the next document gives its own; a tier or a prize
+    /// that cannot serve is left out, reported.
+    static std::shared_ptr<WeeklyRacingConfig> ReadKept(std::string_view text, std::string_view what);
+    std::string Write() const;
 };
 
 /// The prize of a finished tournament, until the player claims it.
 struct WeeklyRacingRewardClaim : Engine::Record {
-    WeeklyRacingRewardClaim() = default;
-    explicit WeeklyRacingRewardClaim(const JSONNode& json);
-
+    /// Within `Outside::MostBytesOfAnId`: it is kept among those paid and compared with every later reply's.
     std::string TournamentId;
     int Tier = 0;
     /// The share of the players, in percent, that the tier holds: from 1 to 100, or 0 where none is known, which the
     /// reward shows without a share.
     int TierPercentage = 0;
+    /// Each in a currency that the game has, of at least 1.
     RewardList Rewards;
     /// Whether reading it refused a prize, which is then left out. Not saved.
     bool RefusedPrizes = false;
 
-    JSONClass ToJson() const;
+    JSON_RECORD(WeeklyRacingRewardClaim);
+
+    /// The claim that the game stored, or none for one that cannot be read at all, which is reported. A claim that an
+    /// older game wrote with its numbers in quotes still pays.
+    static std::shared_ptr<WeeklyRacingRewardClaim> ReadKept(std::string_view text, std::string_view what);
+    std::string Write() const;
 };
 
-/// Reads a list of prizes, or a single one, from a server's reply or a save, whose currency each entry keeps under
-/// `currencyKey` ("dynamite" when it names none). A prize of a currency that has no account, or whose amount is not
-/// one, is refused alone and reported as a prize of `source`.
-RewardList ReadWeeklyRacingPrizes(const JSONNode& list, const char* currencyKey, std::string_view source);
+/// A claim as a rankings reply sends it: the older form lists its prizes under "rs", with their currency under "c".
+struct WeeklyRacingRewardClaimSent {
+    std::string TournamentId;
+    int Tier = 0;
+    int TierPercentage = 0;
+    std::optional<RewardList> Rewards;
+    std::optional<RewardList> OlderRewards;
+
+    JSON_RECORD(WeeklyRacingRewardClaimSent);
+
+    /// The claim that it makes to be kept until it is paid.
+    std::shared_ptr<WeeklyRacingRewardClaim> Claim() const;
+};
+
+/// The claims of a rankings reply, each one that cannot be paid left as none in its place, reported.
+using WeeklyRacingClaimsSent = std::vector<std::optional<WeeklyRacingRewardClaimSent>>;
 
 /// A share of the players in percent that a tier or a claim names, from 1 to 100; 0 for one outside them, which is
 /// refused and reported as the share of `source`, and which the dialogs show without a share.
 int ShareOfPlayers(std::int64_t percent, std::string_view source);
-/// `ShareOfPlayers` of what a claim sent; 0 for none sent.
-int ReadShareOfPlayers(const JSONNode& share, std::string_view source);
 
 struct WeeklyRacingDialogData : Engine::Record {
     std::vector<WeeklyRacingRewardTier> WeeklyRacingRewardTiers;

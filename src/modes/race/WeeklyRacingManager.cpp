@@ -156,16 +156,18 @@ std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingRewardLegacy(const
 
 std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ActiveWeeklyRacingConfig() const {
     if (!_activeWeeklyRacingConfig) {
-        const Outside::RecordChecks checks(fmt::format("The stored \"{}\"", ActiveWeeklyRacingConfigKey));
-        const JSONNode json = UserPrefs::GetJson(ActiveWeeklyRacingConfigKey);
-        _activeWeeklyRacingConfig = json ? std::make_shared<WeeklyRacingConfig>(json) : nullptr;
+        const auto stored = UserPrefs::GetStringOrNull(ActiveWeeklyRacingConfigKey);
+        _activeWeeklyRacingConfig =
+            stored
+                ? WeeklyRacingConfig::ReadKept(*stored, fmt::format("The stored \"{}\"", ActiveWeeklyRacingConfigKey))
+                : nullptr;
     }
     return *_activeWeeklyRacingConfig;
 }
 
 void WeeklyRacingManager::SetActiveWeeklyRacingConfig(std::shared_ptr<WeeklyRacingConfig> config) {
     if (config)
-        UserPrefs::SetString(ActiveWeeklyRacingConfigKey, config->ToJson().ToString());
+        UserPrefs::SetString(ActiveWeeklyRacingConfigKey, config->Write());
     else
         UserPrefs::Remove(ActiveWeeklyRacingConfigKey);
     _activeWeeklyRacingConfig = std::move(config);
@@ -173,19 +175,20 @@ void WeeklyRacingManager::SetActiveWeeklyRacingConfig(std::shared_ptr<WeeklyRaci
 
 std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::RewardToClaim() const {
     if (!_rewardToClaim) {
-        const Outside::RecordChecks checks(fmt::format("The stored \"{}\"", RewardToClaimKey));
-        const JSONNode json = UserPrefs::GetJson(RewardToClaimKey);
-        _rewardToClaim = json ? std::make_shared<WeeklyRacingRewardClaim>(json) : nullptr;
+        const auto stored = UserPrefs::GetStringOrNull(RewardToClaimKey);
+        _rewardToClaim =
+            stored ? WeeklyRacingRewardClaim::ReadKept(*stored, fmt::format("The stored \"{}\"", RewardToClaimKey))
+                   : nullptr;
         // A prize refused on reading is reported once: the claim is saved again without it.
         if (*_rewardToClaim && (*_rewardToClaim)->RefusedPrizes)
-            UserPrefs::SetString(RewardToClaimKey, (*_rewardToClaim)->ToJson().ToString());
+            UserPrefs::SetString(RewardToClaimKey, (*_rewardToClaim)->Write());
     }
     return *_rewardToClaim;
 }
 
 void WeeklyRacingManager::SetRewardToClaim(std::shared_ptr<WeeklyRacingRewardClaim> claim) {
     if (claim)
-        UserPrefs::SetString(RewardToClaimKey, claim->ToJson().ToString());
+        UserPrefs::SetString(RewardToClaimKey, claim->Write());
     else
         UserPrefs::Remove(RewardToClaimKey);
     _rewardToClaim = std::move(claim);
@@ -234,45 +237,37 @@ void WeeklyRacingManager::FetchReward() {
     if (RewardState() != WeeklyRacingRewardState::FetchReward) return;
     // With no server at all nobody can ever name a reward, and waiting for one would keep the finished week for good:
     // it is settled as a reply without a reward settles it. A server that is named but out of reach is waited for.
-    if (BackendHelper->ServerBaseUrl().empty()) return SetRewardToClaim(JSONNode());
+    if (BackendHelper->ServerBaseUrl().empty()) return SetRewardToClaim(std::optional<WeeklyRacingClaimsSent>());
     RaceRankingsManager->GetRankings(true);
 }
 
-void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
+void WeeklyRacingManager::SetRewardToClaim(const std::optional<WeeklyRacingClaimsSent>& claims) {
     const WeeklyRacingRewardState state = RewardState();
     const bool waitsForReward = state == WeeklyRacingRewardState::Idle || state == WeeklyRacingRewardState::FetchReward;
     if (!waitsForReward) return;
     MakePaidTournamentsWhole();
-    // A stale or replayed reply may name a tournament that was paid and confirmed: it is owed nothing more.
-    const JSONNode unpaid = UnpaidClaims(rewardsClaimJson);
-    if (!unpaid || unpaid.Count() == 0) {
-        if (state == WeeklyRacingRewardState::FetchReward) {
-            SetRewardState(WeeklyRacingRewardState::Idle);
-            StartNextTournament();
-        }
-        return;
+    // While the list of those paid cannot be read even so, none is paid.
+    const auto paid = PaidTournaments();
+    if (auto claim = paid ? ParseRewardToClaim(claims.value_or(WeeklyRacingClaimsSent()), *paid) : nullptr) {
+        SetRewardToClaim(std::move(claim));
+        return SetRewardState(WeeklyRacingRewardState::GiveReward);
     }
-    try {
-        SetRewardToClaim(ParseRewardToClaim(unpaid));
-        SetRewardState(WeeklyRacingRewardState::GiveReward);
-    } catch (const std::exception& refused) {
-        // A claim that cannot be read is left for the backend to send again.
-        Outside::Refuse("The weekly race's reward claim", refused);
-    }
+    // Claims of which none could be read are left for the backend to send again, sound: the week waits for them. One
+    // that it can read and has paid tells that the backend knows the week settled.
+    const auto isRefused = [](const std::optional<WeeklyRacingRewardClaimSent>& claim) { return !claim; };
+    const bool noneRead = claims && !claims->empty() && std::ranges::all_of(*claims, isRefused);
+    if (noneRead || state != WeeklyRacingRewardState::FetchReward) return;
+    SetRewardState(WeeklyRacingRewardState::Idle);
+    StartNextTournament();
 }
 
-std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::ParseRewardToClaim(const JSONNode& claims) {
-    const JSONNode first = SimpleJsonUtils::EnsureJsonArray(claims)[0];
-    if (!first.IsObject() || !first["tId"].Text()) throw Engine::FormatError("A reward claim needs a \"tId\"");
-    auto claim = std::make_shared<WeeklyRacingRewardClaim>();
-    // The id is stored among those paid, and compared with every later reply's: one of no sense is refused here.
-    claim->TournamentId = Outside::Id(first["tId"].Value(), "The tournament's id");
-    claim->Tier = first["t"].AsInt();
-    claim->TierPercentage = ReadShareOfPlayers(first["tCP"], "the weekly race's reward claim");
-    const bool current = static_cast<bool>(first["pRs"]);
-    claim->Rewards =
-        ReadWeeklyRacingPrizes(current ? first["pRs"] : first["rs"], current ? "v" : "c", "the weekly race's rankings");
-    return claim;
+std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::ParseRewardToClaim(const WeeklyRacingClaimsSent& claims,
+                                                                                 const std::vector<std::string>& paid) {
+    // A stale or replayed reply may name a tournament that was paid and confirmed: it is owed nothing more. A claim
+    // that was refused (told of as it was read) is passed over for the next.
+    for (const std::optional<WeeklyRacingRewardClaimSent>& claim : claims)
+        if (claim && std::ranges::find(paid, claim->TournamentId) == paid.end()) return claim->Claim();
+    return nullptr;
 }
 
 void WeeklyRacingManager::GiveReward() {
@@ -338,18 +333,6 @@ void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {
     Enterprise::SavedDataDamage::WritePaidList(UserPrefs::Preferences(), PaidTournamentsKey, ids);
 }
 
-JSONNode WeeklyRacingManager::UnpaidClaims(const JSONNode& claims) const {
-    if (!claims) return claims;
-    const auto paid = PaidTournaments();
-    if (!paid) return JSONArray();
-    JSONArray unpaid;
-    for (const JSONNode& claim : SimpleJsonUtils::EnsureJsonArray(claims).Childs()) {
-        const auto id = claim.IsObject() ? claim["tId"].Text() : std::nullopt;
-        if (!id || std::ranges::find(*paid, *id) == paid->end()) unpaid.Add(claim);
-    }
-    return unpaid;
-}
-
 void WeeklyRacingManager::MarkRewardAsClaimedOnBackend() {
     if (RewardState() != WeeklyRacingRewardState::ClaimRewardOnBackend) return;
     const auto claim = RewardToClaim();
@@ -365,11 +348,11 @@ void WeeklyRacingManager::PostClaim(const std::string& tournamentId) {
     _client->EncodedAccountId = std::nullopt;
     _client->ClaimTournamentReward({tournamentId},
                                    {Guarded(this, [this] { OnPostCancel(); }),
-                                    Guarded(this, [this](const JSONNode& reply) { OnPostFinish(reply); }),
+                                    Guarded(this, [this](const std::string& reply) { OnPostFinish(reply); }),
                                     Guarded(this, [this](std::exception_ptr error) { OnPostError(error); })});
 }
 
-void WeeklyRacingManager::OnPostFinish(const JSONNode&) {
+void WeeklyRacingManager::OnPostFinish(const std::string&) {
     if (RewardState() != WeeklyRacingRewardState::ClaimRewardOnBackend) return;
     SetRewardState(WeeklyRacingRewardState::Idle);
     const auto claim = RewardToClaim();

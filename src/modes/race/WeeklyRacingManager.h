@@ -92,8 +92,9 @@ public:
 
     void EndCurrentTournament();
     void FetchReward();
-    /// The reward claims of a rankings reply, or none. A claim of a tournament paid already counts as none.
-    void SetRewardToClaim(const JSONNode& rewardsClaimJson);
+    /// The reward claims of a rankings reply, or none. The first claim of a tournament not paid already is taken; a
+    /// reply whose claims were all refused is waited past, for the backend to send a sound one.
+    void SetRewardToClaim(const std::optional<WeeklyRacingClaimsSent>& claims);
     /// Pays the pending claim, once, and confirms it to the backend.
     void GiveReward();
     /// Credits one of a tournament's rewards as free currency, with the tournament's id for analytics.
@@ -111,8 +112,10 @@ public:
     static WeeklyRacingRewardTier ParseWeeklyRacingRewardTier(const Config::RacingRewardGroup& group);
     static std::shared_ptr<Reward> ParseWeeklyRacingReward(const Config::RacingReward& reward);
     static std::shared_ptr<Reward> ParseWeeklyRacingRewardLegacy(const Config::LegacyRacingReward& reward);
-    /// The first claim of the list; throws for one that cannot be read.
-    static std::shared_ptr<WeeklyRacingRewardClaim> ParseRewardToClaim(const JSONNode& claims);
+    /// The claim of a reply's to pay: the first of a tournament not among those `paid`, past any that was refused; none
+    /// where there is no such claim.
+    static std::shared_ptr<WeeklyRacingRewardClaim> ParseRewardToClaim(const WeeklyRacingClaimsSent& claims,
+                                                                       const std::vector<std::string>& paid);
 
     /// Reports points that a race earned towards the week's, with the week's balance after them.
     /// Adds points earned in the active race to the player's `total`, and notes that race as theirs.
@@ -122,7 +125,7 @@ public:
     void AddTimerCloseEvent(const std::string& closeType);
     void AddRewardsPopUpEvent(int rewardTier);
 
-    void OnPostFinish(const JSONNode& reply);
+    void OnPostFinish(const std::string& reply);
     void OnPostError(std::exception_ptr error);
     void OnPostCancel() {}
 
@@ -137,8 +140,6 @@ private:
     /// Where neither copy of the list can be used, makes it whole from what is known of what was paid (reported).
     void MakePaidTournamentsWhole();
     void RememberPaid(const std::string& tournamentId);
-    /// The claims of a reply less those of tournaments paid already.
-    JSONNode UnpaidClaims(const JSONNode& claims) const;
 
     std::shared_ptr<Config::WeeklyRacingConfigs> _weeklyRacingConfigs;
     mutable std::optional<std::shared_ptr<WeeklyRacingConfig>> _activeWeeklyRacingConfig;

@@ -61,12 +61,12 @@ ApiClient::ApiClient(std::string executorName, Enterprise::Outside::ListBounds b
 ApiClient::~ApiClient() = default;
 
 void ApiClient::Get(const std::string& restPath, const std::string& signatureSetting,
-                    const Enterprise::TaskFeedback<JSONNode>& feedback) {
+                    const Enterprise::TaskFeedback<std::string>& feedback) {
     MakeRequest(restPath, std::nullopt, signatureSetting, feedback);
 }
 
 void ApiClient::Post(const std::string& restPath, const JSONNode& body, const std::string& signatureSetting,
-                     const Enterprise::TaskFeedback<JSONNode>& feedback) {
+                     const Enterprise::TaskFeedback<std::string>& feedback) {
     MakeRequest(restPath, body, signatureSetting, feedback);
 }
 
@@ -85,21 +85,22 @@ std::string ApiClient::GetSignature(const std::string& timestamp, const std::str
 }
 
 void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode> body,
-                            const std::string& signatureSetting, const Enterprise::TaskFeedback<JSONNode>& feedback) {
+                            const std::string& signatureSetting,
+                            const Enterprise::TaskFeedback<std::string>& feedback) {
     // The time is taken now, not when the worker comes round to it.
     const std::string url = GetUrl(restPath, signatureSetting);
     // What the reply's reader refuses as it checks the records is the reply's, capped as its parse's refusals are.
-    Enterprise::TaskFeedback<JSONNode> checked = feedback;
-    checked.OnFinish = [finish = feedback.OnFinish](JSONNode reply) {
+    Enterprise::TaskFeedback<std::string> checked = feedback;
+    checked.OnFinish = [finish = feedback.OnFinish](std::string reply) {
         const Enterprise::Outside::RecordChecks checks("A server's reply");
         if (finish) finish(std::move(reply));
     };
-    const Enterprise::ExecutorTaskFeedbackWrapper<JSONNode> callbacks(checked);
+    const Enterprise::ExecutorTaskFeedbackWrapper<std::string> callbacks(checked);
     const std::string userAgent = AppPlugin::UserAgentName();
     _executor->Post([url, body = std::move(body), callbacks, userAgent, bounds = _bounds] {
         callbacks.OnStart();
         // Whatever fails reaches the error callback: an exception left to escape would end the worker for good.
-        JSONNode reply;
+        std::string reply;
         try {
             reply = SendRequestAndWaitForResponse(url, body, userAgent, bounds);
         } catch (...) {
@@ -109,14 +110,14 @@ void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode>
     });
 }
 
-JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
-                                                  const std::string& userAgentName,
-                                                  const Enterprise::Outside::ListBounds& bounds) {
+std::string ApiClient::SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
+                                                     const std::string& userAgentName,
+                                                     const Enterprise::Outside::ListBounds& bounds) {
     Enterprise::ThreadedRestCall call(url, userAgentName, RequestTimeout, jsonBody.value_or(JSONNode()));
     call.ListBounds = bounds;
-    JSONNode reply = call.StartWaitCheckResponse();
+    const JSONNode reply = call.StartWaitCheckResponse();
     const std::optional<int> code = ResponseCode(reply);
-    if (!code) return reply;
+    if (!code) return call.ResponseString();
     switch (*code) {
     case 406: throw Enterprise::NotAcceptableRestCallException(false, "406 Not Acceptable", reply);
     case 409: throw Enterprise::NotAcceptableRestCallException(true, "409 Not Acceptable", reply);
@@ -124,7 +125,7 @@ JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const 
     default:
         // A refused request is no answer: a claim that the backend turned down must not count as confirmed.
         if (*code >= FirstErrorCode) throw Enterprise::RestCallException("{} Refused", *code);
-        return reply;
+        return call.ResponseString();
     }
 }
 
@@ -132,19 +133,23 @@ JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const 
 
 // A ranking's rows are under "g" (the world's) and "c" (the country's); a claim's prizes under "pRs", or "rs" in the
 // older form of a claim. Nothing else of the reply is bounded but by the door's own bound.
-RankingsClient::RankingsClient()
-    : ApiClient("Korvalen.Brisklane.RankingsClient", {.ByKey = {{"g", MostRowsOfARanking},
-                                                                {"c", MostRowsOfARanking},
-                                                                {ClaimsKey, MostClaimsOfAReply},
-                                                                {"pRs", MostPrizesOfAClaim},
-                                                                {"rs", MostPrizesOfAClaim}}}) {}
+RankingsClient::RankingsClient() : ApiClient("Korvalen.Brisklane.RankingsClient", ReplyBounds()) {}
 
-void RankingsClient::GetRankings(const Enterprise::TaskFeedback<JSONNode>& feedback) {
+const Enterprise::Outside::ListBounds& RankingsClient::ReplyBounds() {
+    static const Enterprise::Outside::ListBounds bounds{.ByKey = {{"g", MostRowsOfARanking},
+                                                                  {"c", MostRowsOfARanking},
+                                                                  {ClaimsKey, MostClaimsOfAReply},
+                                                                  {"pRs", MostPrizesOfAClaim},
+                                                                  {"rs", MostPrizesOfAClaim}}};
+    return bounds;
+}
+
+void RankingsClient::GetRankings(const Enterprise::TaskFeedback<std::string>& feedback) {
     Get(RestPath, SignatureSetting, feedback);
 }
 
 void RankingsClient::ClaimTournamentReward(const std::vector<std::string>& tournamentIds,
-                                           const Enterprise::TaskFeedback<JSONNode>& feedback) {
+                                           const Enterprise::TaskFeedback<std::string>& feedback) {
     Post(RestPath, GetBody(tournamentIds), SignatureSetting, feedback);
 }
 

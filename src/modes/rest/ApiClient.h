@@ -28,7 +28,8 @@ private:
 };
 
 /// A client of the backend's signed endpoints. Each instance has a worker thread of its own that runs its requests one
-/// after another; the callbacks come back on the thread that made the request, which must keep running its looper.
+/// after another; the callbacks come back on the thread that made the request, which must keep running its looper,
+/// with the reply's text for its handler to read through its record (`Json::ReadOutside`).
 class ApiClient {
 public:
     static constexpr TimeSpan RequestTimeout = TimeSpan::FromTicks(120 * TimeSpan::TicksPerSecond);
@@ -42,17 +43,18 @@ public:
 
     /// `signatureSetting` names the setting that holds the signing constant.
     void Get(const std::string& restPath, const std::string& signatureSetting,
-             const Enterprise::TaskFeedback<JSONNode>& feedback);
+             const Enterprise::TaskFeedback<std::string>& feedback);
     void Post(const std::string& restPath, const JSONNode& body, const std::string& signatureSetting,
-              const Enterprise::TaskFeedback<JSONNode>& feedback);
+              const Enterprise::TaskFeedback<std::string>& feedback);
 
     std::string GetUrl(const std::string& restPath, const std::string& signatureSetting) const;
     static std::string GetSignature(const std::string& timestamp, const std::string& signatureSetting);
-    /// On the worker: blocks until the answer is in, and throws for a failure or a refusal. No list or map of the
-    /// answer keeps more than its bound of `bounds`.
-    static JSONNode SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
-                                                  const std::string& userAgentName,
-                                                  const Enterprise::Outside::ListBounds& bounds);
+    /// On the worker: blocks until the answer is in, and gives its text; throws for a failure, for a text that is no
+    /// document, and for a refusal, which the reply's code tells, read with no list or map of it past its bound of
+    /// `bounds`.
+    static std::string SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
+                                                     const std::string& userAgentName,
+                                                     const Enterprise::Outside::ListBounds& bounds);
 
 protected:
     /// `bounds` bound every list and map of the endpoint's answers, as they are read: the most that its screens show
@@ -61,7 +63,7 @@ protected:
 
 private:
     void MakeRequest(const std::string& restPath, std::optional<JSONNode> body, const std::string& signatureSetting,
-                     const Enterprise::TaskFeedback<JSONNode>& feedback);
+                     const Enterprise::TaskFeedback<std::string>& feedback);
 
     std::unique_ptr<Enterprise::ThreadExecutor> _executor;
     Enterprise::Outside::ListBounds _bounds;
@@ -84,9 +86,12 @@ public:
 
     RankingsClient();
 
-    void GetRankings(const Enterprise::TaskFeedback<JSONNode>& feedback);
+    /// The lists of its replies that are read, each to its bound, by the keys that hold them.
+    static const Enterprise::Outside::ListBounds& ReplyBounds();
+
+    void GetRankings(const Enterprise::TaskFeedback<std::string>& feedback);
     void ClaimTournamentReward(const std::vector<std::string>& tournamentIds,
-                               const Enterprise::TaskFeedback<JSONNode>& feedback);
+                               const Enterprise::TaskFeedback<std::string>& feedback);
     static JSONNode GetBody(const std::vector<std::string>& tournamentIds);
 };
 

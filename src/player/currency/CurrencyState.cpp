@@ -2,7 +2,6 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/text/Format.h"
-#include "foundation/json/JSONNode.h"
 #include "foundation/util/OutsideValues.h"
 
 #include <limits>
@@ -10,20 +9,13 @@
 #include <fmt/ranges.h>
 
 namespace Korvalen::Brisklane {
-namespace {
-
-std::shared_ptr<CurrencyAccount> JsonToAccount(const JSONNode& json) {
-    return std::make_shared<CurrencyAccount>(json["id"].Value(), json["balance"].AsInt());
-}
-
-} // namespace
-
 void CurrencyAccount::Credit(int amount) {
-    Balance = Outside::Credit(Balance, amount);
+    Balance = Enterprise::Outside::Credit(Balance, amount);
 }
 
 void CurrencyAccount::Debit(int amount) {
-    Balance = Outside::Credit(Balance, amount == std::numeric_limits<int>::min() ? Outside::Cap : -amount);
+    Balance = Enterprise::Outside::Credit(Balance, amount == std::numeric_limits<int>::min() ? Enterprise::Outside::Cap
+                                                                                             : -amount);
 }
 
 std::string CurrencyAccount::ToString() const {
@@ -37,13 +29,6 @@ std::string CurrencyBalanceChangeEvent::ToString() const {
 CurrencyState::CurrencyState(const std::vector<std::shared_ptr<CurrencyAccount>>& accounts, bool youTubeRewarded)
     : YouTubeSubscribeRewarded(youTubeRewarded) {
     for (const auto& account : accounts) _idAccounts[account->Id] = account;
-}
-
-CurrencyState::CurrencyState(const JSONNode& json) : YouTubeSubscribeRewarded(json["youtubeRewarded"].AsBool()) {
-    for (const JSONNode& element : json["accounts"].AsArray().Childs()) {
-        const auto account = JsonToAccount(element);
-        _idAccounts[account->Id] = account;
-    }
 }
 
 const std::shared_ptr<CurrencyAccount>& CurrencyState::GetAccount(std::string_view id) const {

@@ -38,8 +38,6 @@ public:
 
     /// Shares the accounts. Of two with one id, the later counts.
     CurrencyState(const std::vector<std::shared_ptr<CurrencyAccount>>& accounts, bool youTubeRewarded);
-    /// Reads the form in which older versions stored it.
-    explicit CurrencyState(const Enterprise::JSONNode& json);
 
     bool HasAccount(std::string_view id) const { return _idAccounts.Find(id) != nullptr; }
     /// These throw for an id that has no account.

@@ -2,14 +2,8 @@
 
 namespace Korvalen::Brisklane {
 
-void BaseEntity::Deserialize(const JSONNode& json) {
-    Id = json["id"].Value();
-}
-
-JSONClass BaseEntity::Serialize() const {
-    JSONClass json;
-    json["id"] = Id;
-    return json;
+JSON_KEYS(BaseEntity) {
+    keys.AddAs<Json::Id>("id", &BaseEntity::Id);
 }
 
 } // namespace Korvalen::Brisklane

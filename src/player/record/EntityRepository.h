@@ -1,23 +1,32 @@
 #pragma once
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "engine/core/Error.h"
-#include "foundation/json/JSONNode.h"
+#include "engine/core/math/Random.h"
+#include "foundation/json/TreeForms.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Korvalen::Brisklane {
 
-/// A record of a collection that lives only on this device.
+/// A record of a collection that lives only on this device, stored in the older tree form, every scalar a text. A
+/// record adds its keys to the table after the base's, and may say what a field that could not be read stands at
+/// where its default would not do (`SetBack`, by the field's key), which keys it may be stored without (`MayLack`),
+/// and what each record read back settles (`Settle`).
 struct BaseEntity {
     std::string Id;
 
-    virtual ~BaseEntity() = default;
-    virtual void Deserialize(const Enterprise::JSONNode& json);
-    virtual Enterprise::JSONClass Serialize() const;
+    void SetBack(std::string_view) {}
+    void Settle() {}
+    /// Whether a record may be stored without the key, as one without a value that it may lack.
+    static bool MayLack(std::string_view) { return false; }
+
+    JSON_RECORD(BaseEntity);
 };
 
 struct EntityAlreadyExistsException : Engine::Error {
@@ -89,31 +98,69 @@ private:
     }
 };
 
-/// A collection kept in the preferences as one JSON array. Anything else under its key reads as empty.
+/// A collection kept in the preferences as one JSON array. Anything else under its key reads as empty, told as a
+/// set-back; each record is read field by field, and a field that cannot be read costs itself alone, told, and stands
+/// at what its record says (`SetBack`), a lost id at a new one. What was set back is stored in its place, so that it is
+/// told once.
 template <std::derived_from<BaseEntity> T>
 class BaseUserPrefsRepository : public BaseEntityRepository<T> {
 public:
     std::string CollectionSaveKey() const { return "Repository." + this->CollectionName(); }
 
     void Save(const std::vector<T>& entities) override {
-        Enterprise::JSONArray array;
-        for (const T& entity : entities) array.Add(entity.Serialize());
-        Enterprise::UserPrefs::SetJson(CollectionSaveKey(), array);
+        Store(entities);
         Enterprise::UserPrefs::Save();
     }
 
     std::vector<T> GetAll() const override {
-        std::vector<T> entities;
-        for (const Enterprise::JSONNode& element :
-             Enterprise::UserPrefs::GetJson(CollectionSaveKey()).AsArray().Childs()) {
-            if (element.IsObject()) entities.emplace_back().Deserialize(element);
+        using Enterprise::SavedDataDamage::Report;
+        const std::string key = CollectionSaveKey();
+        const std::optional<std::string> text = Enterprise::UserPrefs::GetStringOrNull(key);
+        if (!text || text->empty()) return {};
+        std::vector<Json::InText::Fields<T>> stored;
+        try {
+            stored = Json::ReadKept<std::vector<Json::InText::Fields<T>>>(*text, fmt::format("The stored \"{}\"", key));
+        } catch (const Engine::FormatError& refused) {
+            Report(key, fmt::format("it is no list of records: {}", refused.what()));
+            Store({});
+            return {};
         }
+        std::vector<T> entities;
+        bool setBack = false;
+        for (auto& entry : stored) {
+            setBack = setBack || !entry.Record || !entry.Refused.empty();
+            if (!entry.Record) {
+                Report(key, "one of its records is no record");
+                continue;
+            }
+            std::map<std::string, std::string, std::less<>> lost = entry.Refused;
+            for (const Json::KeyTableBase::Key& each : Json::KeyTable<T>::Instance().Keys())
+                if (!entry.Holds(each.Name) && !T::MayLack(each.Name)) lost.emplace(each.Name, "it is gone");
+            setBack = setBack || !lost.empty();
+            for (const auto& [field, why] : lost) {
+                // A record whose id is lost is kept under a new one, since what it counts still counts.
+                if (field == "id")
+                    entry.Record->Id = Engine::Random::Guid();
+                else
+                    entry.Record->SetBack(field);
+                Report(fmt::format("{}'s \"{}\" of {:?}", key, field, Enterprise::Outside::Shown(entry.Record->Id)),
+                       why);
+            }
+            entry.Record->Settle();
+            entities.push_back(std::move(*entry.Record));
+        }
+        if (setBack) Store(entities);
         return entities;
     }
 
     void DeleteAll() override {
         Enterprise::UserPrefs::Remove(CollectionSaveKey());
         Enterprise::UserPrefs::Save();
+    }
+
+private:
+    void Store(const std::vector<T>& entities) const {
+        Enterprise::UserPrefs::SetString(CollectionSaveKey(), Json::Serialize(entities));
     }
 };
 

@@ -82,14 +82,68 @@ LegacyUserStateMigrationData LegacyUserLocalStateReader::LoadMigrationData() {
     if (progress.NumberOfFinishedRuns == UnknownRunCount) progress.NumberOfFinishedRuns = progress.NumberOfAllRuns;
 
     LegacyUserDataManager->LegacyUserDataLibrary->Load();
-    data.CustomizationGroups =
-        CustomizationsManager->LoadCustomizationGroups(UserPrefs::GetJson(LocalStateKey(CustomizationsKey)));
+    const std::string key = LocalStateKey(CustomizationsKey);
+    data.CustomizationGroups = CustomizationsManager->LoadCustomizationGroups(UserPrefs::GetString(key), key);
     return data;
 }
 
+JSON_KEYS(OlderCustomizationGroup) {
+    keys.AddAs<Json::Refusing>("u", &OlderCustomizationGroup::Unlocked);
+    keys.AddAs<Json::Refusing>("nU", &OlderCustomizationGroup::NewlyUnlocked);
+    keys.AddAs<Json::InText::PlacedNumbers>("uLs", &OlderCustomizationGroup::UpgradeLevels);
+}
+
+JSON_KEYS(OlderCurrencyAccount) {
+    keys.AddAs<Json::Id>("id", &OlderCurrencyAccount::Id);
+    keys.AddAs<Json::InText::NumberOrText>("balance", &OlderCurrencyAccount::Balance);
+}
+
+JSON_KEYS(OlderCurrencyState) {
+    keys.Add("accounts", &OlderCurrencyState::Accounts);
+    keys.AddAs<Json::InText::FlagOrText>("youtubeRewarded", &OlderCurrencyState::YouTubeRewarded);
+}
+
 std::shared_ptr<CurrencyState> LegacyUserLocalStateReader::LoadCurrencyState() const {
-    const JSONNode stored = UserPrefs::GetJson(CurrencyStateKey);
-    return stored ? std::make_shared<CurrencyState>(stored) : nullptr;
+    using Enterprise::SavedDataDamage::Report;
+    const std::optional<std::string> text = UserPrefs::GetStringOrNull(CurrencyStateKey);
+    if (!text || text->empty()) return nullptr;
+    Json::InText::Fields<OlderCurrencyState> stored;
+    try {
+        stored = Json::ReadKept<Json::InText::Fields<OlderCurrencyState>>(*text, "The older version's balances");
+    } catch (const Engine::FormatError&) {
+    }
+    if (!stored.Record) {
+        Report(CurrencyStateKey, "the balances are no record: each is a new player's");
+        return nullptr;
+    }
+    if (!stored.Gives("accounts") || stored.Record->Accounts.empty())
+        Report(fmt::format("{} \"accounts\"", CurrencyStateKey),
+               fmt::format("{}: each balance is a new player's",
+                           stored.Refused.contains("accounts") ? stored.Refused.at("accounts") : "it keeps none"));
+    // The grant of the video subscription is paid once: a flag that cannot say whether it was reads as paid.
+    const bool rewarded = stored.Record->YouTubeRewarded || stored.Refused.contains("youtubeRewarded");
+    if (stored.Refused.contains("youtubeRewarded"))
+        Report(fmt::format("{} \"youtubeRewarded\"", CurrencyStateKey), "it no longer says whether it was paid: paid");
+    std::vector<std::shared_ptr<CurrencyAccount>> accounts;
+    for (const auto& account : stored.Record->Accounts) {
+        // A balance that the account does not hold is none, unless it is one of the balances that the game keeps.
+        const bool isKept = account.Record && std::ranges::any_of(BrskUser::BalanceFields(), [&](const auto& each) {
+                                return std::string_view(each.CurrencyId) == account.Record->Id;
+                            });
+        const bool lacksBalance = isKept && !account.Holds("balance");
+        if (account.Record && account.Gives("id") && !account.Refused.contains("balance") && !lacksBalance) {
+            accounts.push_back(std::make_shared<CurrencyAccount>(account.Record->Id, account.Record->Balance));
+            continue;
+        }
+        std::string why = account.Record ? "" : "it is no record";
+        for (const auto& [field, reason] : account.Refused) why += fmt::format("\"{}\": {}; ", field, reason);
+        if (account.Record && !account.Holds("id")) why += "it names no currency; ";
+        if (lacksBalance) why += "it holds no balance; ";
+        Report(fmt::format("{} account {:?}", CurrencyStateKey,
+                           Enterprise::Outside::Shown(account.Record ? account.Record->Id : std::string())),
+               why + "its balance is a new player's");
+    }
+    return std::make_shared<CurrencyState>(accounts, rewarded);
 }
 
 void LegacyUserDataManager::Init() {

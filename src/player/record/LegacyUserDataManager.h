@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Dep.h"
+#include "foundation/json/TreeForms.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "player/record/RecordCustomizations.h"
@@ -24,6 +25,22 @@ struct LegacyUserStateMigrationData {
     void CopyProgressInto(BrskUser& user) const;
 };
 
+/// An account of the balances that older versions kept.
+struct OlderCurrencyAccount {
+    std::string Id;
+    int Balance = 0;
+
+    JSON_RECORD(OlderCurrencyAccount);
+};
+
+/// The balances that older versions kept: {"youtubeRewarded": true, "accounts": [{"id": "bar-gold", "balance": 250}]}.
+struct OlderCurrencyState {
+    std::vector<Json::InText::Fields<OlderCurrencyAccount>> Accounts;
+    bool YouTubeRewarded = false;
+
+    JSON_RECORD(OlderCurrencyState);
+};
+
 /// Reads the preferences of older versions. It never changes them.
 class LegacyUserLocalStateReader {
 public:
@@ -36,7 +53,9 @@ public:
     /// Whether an older version left anything at all.
     bool HasLegacyData() const;
     LegacyUserStateMigrationData LoadMigrationData();
-    /// None when nothing readable is stored.
+    /// None when nothing readable is stored. Each field is read alone: an account whose id or balance was damaged is
+    /// left out, for the starting balance to take its place, and the grant of a flag that cannot be read counts as
+    /// paid, each told of as a set-back.
     std::shared_ptr<CurrencyState> LoadCurrencyState() const;
 };
 

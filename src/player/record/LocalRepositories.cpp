@@ -48,15 +48,9 @@ DateTime Instant(DateTime time) {
 
 } // namespace
 
-void AssetBundleEntity::Deserialize(const JSONNode& json) {
-    BaseEntity::Deserialize(json);
-    NumberOfManualDownloads = json["numberOfManualDownloads"].AsInt();
-}
-
-JSONClass AssetBundleEntity::Serialize() const {
-    JSONClass json = BaseEntity::Serialize();
-    json["numberOfManualDownloads"] = NumberOfManualDownloads;
-    return json;
+JSON_KEYS(AssetBundleEntity) {
+    keys.Inherit<BaseEntity>();
+    keys.AddAs<Json::InText::Amount>("numberOfManualDownloads", &AssetBundleEntity::NumberOfManualDownloads);
 }
 
 int AssetBundleRepository::IncreaseNumberOfManualDownloads(const std::string& assetBundleName) {
@@ -69,17 +63,10 @@ int AssetBundleRepository::GetNumberOfManualDownloads(const std::string& assetBu
     return bundle ? bundle->NumberOfManualDownloads : 0;
 }
 
-void YardEntity::Deserialize(const JSONNode& json) {
-    BaseEntity::Deserialize(json);
-    NumberOfAutomaticDownloads = json["numberOfAutomaticDownloads"].AsInt();
-    IsFakeDownloaded = json["isFakeDownloaded"].AsBool();
-}
-
-JSONClass YardEntity::Serialize() const {
-    JSONClass json = BaseEntity::Serialize();
-    json["numberOfAutomaticDownloads"] = NumberOfAutomaticDownloads;
-    json["isFakeDownloaded"] = IsFakeDownloaded;
-    return json;
+JSON_KEYS(YardEntity) {
+    keys.Inherit<BaseEntity>();
+    keys.AddAs<Json::InText::Amount>("numberOfAutomaticDownloads", &YardEntity::NumberOfAutomaticDownloads);
+    keys.AddAs<Json::InText::Flag>("isFakeDownloaded", &YardEntity::IsFakeDownloaded);
 }
 
 int YardRepository::IncreaseNumberOfAutomaticDownloads(const std::string& yardId) {
@@ -95,25 +82,22 @@ void YardRepository::MarkYardAsFakeDownloaded(const std::string& yardId) {
     Change(yardId, [](YardEntity& yard) { yard.IsFakeDownloaded = true; });
 }
 
-void DailyContestOfferEntity::Deserialize(const JSONNode& json) {
-    BaseEntity::Deserialize(json);
-    TrackIndex = json["trackIndex"].AsInt();
-    // Stamps that a clock set far ahead left in the future come back with the clock.
-    EnableAt = Engine::SavedClock::BroughtBack(json["enableAt"].AsDateTime());
-    UsedAt = json.HasKey("usedAt") ? std::optional(Engine::SavedClock::BroughtBack(json["usedAt"].AsDateTime()))
-                                   : std::nullopt;
-    PlayedDay = json.HasKey("playedDay") ? std::optional(json["playedDay"].Value()) : std::nullopt;
-    DailyContestType = static_cast<Brisklane::DailyContestType>(json["dailyContestType"].AsInt());
+JSON_KEYS(DailyContestOfferEntity) {
+    keys.Inherit<BaseEntity>();
+    keys.AddAs<Json::InText::Signed>("trackIndex", &DailyContestOfferEntity::TrackIndex);
+    keys.AddAs<Json::InText::Date>("enableAt", &DailyContestOfferEntity::EnableAt);
+    keys.AddAs<Json::InText::Date>("usedAt", &DailyContestOfferEntity::UsedAt);
+    keys.AddAs<Json::InText::TextOrNone>("playedDay", &DailyContestOfferEntity::PlayedDay);
+    keys.AddAs<Json::InText::Enumerator>("dailyContestType", &DailyContestOfferEntity::DailyContestType);
 }
 
-JSONClass DailyContestOfferEntity::Serialize() const {
-    JSONClass json = BaseEntity::Serialize();
-    json["trackIndex"] = TrackIndex;
-    json["enableAt"].SetAsDateTime(EnableAt);
-    if (UsedAt) json["usedAt"].SetAsDateTime(*UsedAt);
-    if (PlayedDay) json["playedDay"] = *PlayedDay;
-    json["dailyContestType"] = static_cast<int>(DailyContestType);
-    return json;
+void DailyContestOfferEntity::SetBack(std::string_view key) {
+    if (key == "usedAt") UsedAt = Engine::Clock::UtcNow();
+}
+
+void DailyContestOfferEntity::Settle() {
+    EnableAt = Engine::SavedClock::BroughtBack(EnableAt);
+    if (UsedAt) UsedAt = Engine::SavedClock::BroughtBack(*UsedAt);
 }
 
 std::optional<DailyContestOfferEntity> DailyContestOfferRepository::GetLastOffer() const {
@@ -127,17 +111,18 @@ void DailyContestOfferRepository::SetLastOffer(const std::optional<DailyContestO
     if (entity) Add(*entity);
 }
 
-void VideoWatchEntity::Deserialize(const JSONNode& json) {
-    BaseEntity::Deserialize(json);
-    WatchedAt = Engine::SavedClock::BroughtBack(json["watchedAt"].AsDateTime());
-    VideoType = static_cast<Brisklane::VideoType>(json["videoType"].AsInt());
+JSON_KEYS(VideoWatchEntity) {
+    keys.Inherit<BaseEntity>();
+    keys.AddAs<Json::InText::Date>("watchedAt", &VideoWatchEntity::WatchedAt);
+    keys.AddAs<Json::InText::Enumerator>("videoType", &VideoWatchEntity::VideoType);
 }
 
-JSONClass VideoWatchEntity::Serialize() const {
-    JSONClass json = BaseEntity::Serialize();
-    json["watchedAt"].SetAsDateTime(WatchedAt);
-    json["videoType"] = static_cast<int>(VideoType);
-    return json;
+void VideoWatchEntity::SetBack(std::string_view key) {
+    if (key == "watchedAt") WatchedAt = Engine::Clock::UtcNow();
+}
+
+void VideoWatchEntity::Settle() {
+    WatchedAt = Engine::SavedClock::BroughtBack(WatchedAt);
 }
 
 std::vector<VideoWatchEntity> VideoWatchRepository::GetWatchedVideos(std::optional<VideoType> videoType,

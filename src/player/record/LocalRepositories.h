@@ -9,8 +9,7 @@ namespace Korvalen::Brisklane {
 struct AssetBundleEntity : BaseEntity {
     int NumberOfManualDownloads = 0;
 
-    void Deserialize(const Enterprise::JSONNode& json) override;
-    Enterprise::JSONClass Serialize() const override;
+    JSON_RECORD(AssetBundleEntity);
 };
 
 /// How often the player has asked for each asset bundle.
@@ -27,8 +26,7 @@ struct YardEntity : BaseEntity {
     int NumberOfAutomaticDownloads = 0;
     bool IsFakeDownloaded = false; ///< Its load succeeded without there being anything to download.
 
-    void Deserialize(const Enterprise::JSONNode& json) override;
-    Enterprise::JSONClass Serialize() const override;
+    JSON_RECORD(YardEntity);
 };
 
 /// How the download of each yard has gone.
@@ -50,8 +48,14 @@ struct DailyContestOfferEntity : BaseEntity {
     std::optional<std::string> PlayedDay;
     Brisklane::DailyContestType DailyContestType{};
 
-    void Deserialize(const Enterprise::JSONNode& json) override;
-    Enterprise::JSONClass Serialize() const override;
+    /// A use that cannot be read counts as one made now, so that a damaged save gives no contest again.
+    void SetBack(std::string_view key);
+    /// An offer not yet used is stored without its use, and a save older than the day played without the day.
+    static bool MayLack(std::string_view key) { return key == "usedAt" || key == "playedDay"; }
+    /// Stamps that a clock set far ahead left in the future come back with the clock.
+    void Settle();
+
+    JSON_RECORD(DailyContestOfferEntity);
 };
 
 /// The latest daily contest on offer.
@@ -67,8 +71,11 @@ struct VideoWatchEntity : BaseEntity {
     DateTime WatchedAt;
     Brisklane::VideoType VideoType{};
 
-    void Deserialize(const Enterprise::JSONNode& json) override;
-    Enterprise::JSONClass Serialize() const override;
+    /// A video whose moment cannot be read counts as watched now, so that a damaged save opens no cap.
+    void SetBack(std::string_view key);
+    void Settle();
+
+    JSON_RECORD(VideoWatchEntity);
 };
 
 /// The rewarded videos watched lately. "Today" is the local day counted with the first video of the day, which a move

@@ -72,6 +72,9 @@ TEST_F(ProcessingPurchasesTest, ADamagedFieldOfAPurchaseUnderWayCostsThatFieldAl
         ASSERT_NE(beside, nullptr);
         EXPECT_EQ(Written(*beside), Written(Expected("pack.b")));
         const auto kept = std::ranges::find_if(read, [](const auto& each) { return each.first != "pack.b"; });
+        const std::size_t told = Reports.size();
+        EXPECT_EQ(PurchasingWorker().LoadProcessingPurchases().size(), read.size());
+        EXPECT_EQ(Reports.size(), told) << "what was set back is kept in its place, and told once";
         if (kept == read.end()) {
             EXPECT_EQ(field.Key, "iapId") << "only a purchase that names no product is lost";
             EXPECT_TRUE(SavedDataDamage::Any()) << "and the player is told";

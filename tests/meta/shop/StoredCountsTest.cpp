@@ -3,6 +3,7 @@
 #include "foundation/util/OutsideValues.h"
 #include "meta/shop/CouponManager.h"
 #include "support/BackendTest.h"
+#include "support/DamagedCopies.h"
 
 #include <gmock/gmock.h>
 
@@ -57,30 +58,34 @@ TEST_F(StoredCountsTest, ACouponRedeemedHereIsNotGrantedAgainWhileOneCopyOfWhatW
     ASSERT_EQ(Redeem("WELCOME"), "granted");
     ASSERT_EQ(Redeem("WELCOME"), "refused");
     for (const char* key : {CouponManager::RedeemedCodesPrefKey, CouponManager::RedeemedCouponCountPrefKey}) {
-        for (const std::string& stored : {std::string(key), CopyOf(key)}) {
-            for (const auto& shape : DamagedShapes) {
-                SCOPED_TRACE(stored + " = " + shape.value_or("(gone)"));
-                Put(stored, shape);
-                const size_t before = Reports.size();
-                EXPECT_EQ(Count(), 1);
-                EXPECT_EQ(Redeem("WELCOME"), "refused");
-                EXPECT_EQ(Count(), 1) << "made whole from the other copy";
-                // A list of other codes is whole, and only short of what its copy holds.
-                const bool damaged = shape && !(key == CouponManager::RedeemedCodesPrefKey && *shape == R"(["other"])");
-                EXPECT_EQ(Reports.size() > before, damaged);
-            }
-        }
+        DamageEachCopyAlone(UserPrefs::Preferences(), key, DamagedShapes, [&](const std::string&, const auto& shape) {
+            const size_t before = Reports.size();
+            EXPECT_EQ(Count(), 1);
+            EXPECT_EQ(Redeem("WELCOME"), "refused");
+            EXPECT_EQ(Count(), 1) << "made whole from the other copy";
+            // A list of other codes is whole, and only short of what its copy holds.
+            const bool damaged = shape && !(key == CouponManager::RedeemedCodesPrefKey && *shape == R"(["other"])");
+            EXPECT_EQ(Reports.size() > before, damaged);
+        });
     }
 
-    // Both copies of the codes damaged: any code may have been redeemed here.
+    // Both copies of the codes damaged: any code may have been redeemed here, and none is redeemed on this device
+    // again; the list is whole again, told once.
     Put(CouponManager::RedeemedCodesPrefKey, "plenty");
     Put(CopyOf(CouponManager::RedeemedCodesPrefKey), "{}");
     EXPECT_EQ(Redeem("WELCOME"), "refused");
-    // Both copies of the count damaged: the count reads as the cap, and nothing more is redeemed.
+    EXPECT_EQ(Count(), Enterprise::Outside::Cap);
+    EXPECT_EQ(Redeem("OTHER"), "cancelled");
+    EXPECT_EQ(UserPrefs::GetString(CopyOf(CouponManager::RedeemedCodesPrefKey)),
+              UserPrefs::GetString(CouponManager::RedeemedCodesPrefKey));
+    // Both copies of the count damaged: it reads as the cap, and nothing more is redeemed.
     Put(CouponManager::RedeemedCouponCountPrefKey, "-5");
     Put(CopyOf(CouponManager::RedeemedCouponCountPrefKey), "plenty");
     EXPECT_EQ(Count(), Enterprise::Outside::Cap);
+    const size_t told = Reports.size();
+    EXPECT_EQ(Count(), Enterprise::Outside::Cap);
     EXPECT_EQ(Redeem("OTHER"), "cancelled");
+    EXPECT_EQ(Reports.size(), told) << "told once";
 }
 
 } // namespace

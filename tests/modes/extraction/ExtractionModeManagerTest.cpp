@@ -307,6 +307,18 @@ TEST_F(ExtractionModeManagerTest, StoredProgressIsTypedAndProgressThatIsNoListIs
     }
 }
 
+TEST_F(ExtractionModeManagerTest, ATrackStoredTwiceKeepsItsFirstProgressAndIsTold) {
+    ReportLog log;
+    Schedule(Entry());
+    UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey,
+                                 std::string(R"([{"cT":"Type1","cRC":"True","lRC":"2"},)"
+                                             R"({"cT":"Type1","cRC":"False","lRC":"0"}])"));
+    Launch();
+    EXPECT_TRUE(Manager->GetRewardState(PartType::Type1).IsCharacterRewardCollected);
+    EXPECT_EQ(Manager->GetRewardState(PartType::Type1).LoopingRewardCount, 2);
+    EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr("stored twice: the first is kept")));
+}
+
 // Each field of a track's stored progress damaged alone, in each shape, costs that track's field alone, told: the
 // character paid stays paid, the other track keeps all it had, and the parts are the player's still.
 TEST_F(ExtractionModeManagerTest, EachFieldOfATracksProgressDamagedAloneCostsItselfAndIsTold) {
@@ -337,6 +349,10 @@ TEST_F(ExtractionModeManagerTest, EachFieldOfATracksProgressDamagedAloneCostsIts
         if (!kept)
             EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr("could not be used and was set back")))
                 << "what was set back is told";
+        log.Messages.clear();
+        Launch();
+        EXPECT_THAT(log.Messages, testing::Not(testing::Contains(testing::HasSubstr("was set back"))))
+            << "and told once: what was set back is kept in its place";
         UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, sound);
     }
 }

@@ -9,6 +9,7 @@
 #include "foundation/localization/LocalizationLoader.h"
 #include "foundation/threading/MainExecutor.h"
 #include "foundation/util/io/CryptoUtils.h"
+#include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
 #include "platform/analytics/TrackingManager.h"
@@ -67,6 +68,11 @@ protected:
         return config;
     }
 
+    /// The claims of a rankings reply that lists `claims` under its key.
+    static std::optional<WeeklyRacingClaimsSent> Sent(const std::string& claims) {
+        return RankingsReply::Read(fmt::format(R"({{"rRs": {}}})", claims)).Claims;
+    }
+
     void Configure(const std::string& current, const std::string& next, int cooldown = 30) {
         Deliver(fmt::format(R"({{"ext": {{"rC": {{"rRC": {}, "cT": {}, "nT": {}}}}}}})", cooldown, current, next));
     }
@@ -90,12 +96,12 @@ protected:
 
 TEST_F(RaceRankingsTest, AReplyIsSortedIntoItsListsAndABrokenEntryIsLeftOut) {
     Backend.Udid = "me";
-    const JSONNode reply = JSON::Parse(R"({"rM": {
+    const std::string reply = R"({"rM": {
         "ALL_TIME": {"gP": 12.5, "g": [{"id": "a", "n": "Ana", "ps": 90, "cc": "PT", "p": 1},
                                        {"id": "me", "n": "Zed", "ps": 40, "cc": "GB", "p": 2},
                                        {"id": "x", "n": "Broken", "cc": "GB"}],
                      "cP": 50, "c": [{"id": "me", "n": "Zed", "ps": 40, "cc": "GB", "p": 1}]},
-        "WEEKLY": {"gP": 3, "g": [{"id": "b", "n": "Ben", "ps": 7, "cc": "DE", "p": 4}]}}})");
+        "WEEKLY": {"gP": 3, "g": [{"id": "b", "n": "Ben", "ps": 7, "cc": "DE", "p": 4}]}}})";
     Rankings.OnGetFinish(reply);
 
     const auto global = Rankings.GetRankings(PlayerRankingType::Global);
@@ -115,13 +121,10 @@ TEST_F(RaceRankingsTest, APlaceOrPointsThatAreNoCountLeaveTheirEntryOutAndAShare
     ReportLog log;
     for (const char* points : {R"("12abc")", "-5", "1e3", "12.5", R"("")", "9223372036854775808", "true"}) {
         log.Messages.clear();
-        const JSONNode reply =
-            Json::ReadOutside<JSONNode>(fmt::format(R"({{"rM": {{"ALL_TIME": {{"gP": 1e300, "cP": -4, "g": [
+        Rankings.OnGetFinish(fmt::format(R"({{"rM": {{"ALL_TIME": {{"gP": 1e300, "cP": -4, "g": [
                 {{"id": "a", "n": "Ana", "ps": 90, "p": 1}}, {{"id": "x", "n": "X", "ps": {}, "p": 2}},
                 {{"id": "b", "n": "Ben", "ps": 7, "p": 3}}]}}, "WEEKLY": {{"gP": "Infinity"}}}}}})",
-                                                    points),
-                                        "The rankings");
-        Rankings.OnGetFinish(reply);
+                                         points));
         const auto global = Rankings.GetRankings(PlayerRankingType::Global);
         ASSERT_EQ(global.size(), 2u) << points;
         EXPECT_EQ(global[1].Name, "Ben") << points;
@@ -129,9 +132,7 @@ TEST_F(RaceRankingsTest, APlaceOrPointsThatAreNoCountLeaveTheirEntryOutAndAShare
         EXPECT_EQ(Rankings.LocalPercentage, 0) << points;
         EXPECT_EQ(Rankings.WeeklyPercentage, 0) << points;
         // The row left out is told of with the ranking that listed it, as each share refused is.
-        EXPECT_THAT(log.Messages,
-                    testing::Contains(testing::HasSubstr(R"(A row of the rankings at "rM"."ALL_TIME"."g")")))
-            << points;
+        EXPECT_THAT(log.Messages, testing::Contains(testing::HasSubstr(R"("rM"."ALL_TIME"."g"[1])"))) << points;
     }
 }
 
@@ -140,15 +141,13 @@ TEST_F(RaceRankingsTest, ABrokenRowIsToldOfByItsStartHoweverLongItsTexts) {
     Enterprise::TrackingManager tracking;
     Enterprise::BqLogger::SetTrackingManager(&tracking);
     const std::string name(600 << 10, 'n');
-    const JSONNode reply = Json::ReadOutside<JSONNode>(
-        fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{{"id": "a", "n": "Ana", "ps": 90, "p": 1}},
+    const std::string reply = fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{{"id": "a", "n": "Ana", "ps": 90, "p": 1}},
             {{"id": "x", "n": "{0}", "ps": "{0}", "p": 2}}]}}}}}})",
-                    name),
-        "The rankings");
+                                          name);
     Reports.clear();
     Rankings.OnGetFinish(reply);
     EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Global).size(), 1u);
-    ASSERT_THAT(Reports, testing::Contains(testing::HasSubstr("A row of the rankings")));
+    ASSERT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("rM"."ALL_TIME"."g"[1])")));
     for (const std::string& report : Reports) EXPECT_LT(report.size(), 2200u);
     const auto errors = Events("error");
     ASSERT_EQ(errors.size(), 1u);
@@ -156,10 +155,102 @@ TEST_F(RaceRankingsTest, ABrokenRowIsToldOfByItsStartHoweverLongItsTexts) {
     Enterprise::BqLogger::SetTrackingManager(nullptr);
 }
 
+// Each list of the rankings in each shape that a server may send, and each number at its edges: the rows that can be
+// shown are, each player once, in the server's order, and each one passed over is told of with its place.
+TEST_F(RaceRankingsTest, EachRankingInEachShapeListsTheRowsThatCanServeAndTellsOfTheRest) {
+    struct Case {
+        const char* Name;
+        std::string Rows;
+        std::vector<std::string> Kept;
+        std::size_t Reports;
+    };
+    const auto row = [](const char* id, std::string_view points, std::string_view place) {
+        return fmt::format(R"({{"id": "{}", "n": "{}", "cc": "GB", "ps": {}, "p": {}}})", id, id, points, place);
+    };
+    const std::string a = row("a", "90", "1"), b = row("b", "50", "2");
+    const Case cases[] = {
+        {"emptied", "[]", {}, 0},
+        {"cut to one", "[" + a + "]", {"a 90 at 1"}, 0},
+        {"missing an entry", "[" + a + ", " + row("c", "10", "3") + "]", {"a 90 at 1", "c 10 at 3"}, 0},
+        {"holding a player twice", "[" + a + ", " + a + ", " + b + "]", {"a 90 at 1", "b 50 at 2"}, 1},
+        {"holding a null", "[" + a + ", null, " + b + "]", {"a 90 at 1", "b 50 at 2"}, 1},
+        {"holding what no row is", "[" + a + R"(, "a", 7, [], {"rank": 2}, )" + b + "]", {"a 90 at 1", "b 50 at 2"}, 4},
+        {"a row without a name", "[" + a + R"(, {"id": "x", "ps": 5, "p": 2}])", {"a 90 at 1"}, 1},
+        {"null", "null", {}, 0},
+        {"no list", R"("rows")", {}, 1},
+        {"points at none", "[" + row("a", "0", "1") + "]", {"a 0 at 1"}, 0},
+        {"points at the most", "[" + row("a", "9223372036854775807", "1") + "]", {"a 9223372036854775807 at 1"}, 0},
+        {"points below none", "[" + row("a", "-1", "1") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"points past the most", "[" + row("a", "9223372036854775808", "1") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"points with a fraction", "[" + row("a", "1.5", "1") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"points in quotes", "[" + row("a", R"("90")", "1") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"a place of 0", "[" + row("a", "90", "0") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"a place at the most", "[" + row("a", "90", "1000000000") + "]", {"a 90 at 1000000000"}, 0},
+        {"a place past the most", "[" + row("a", "90", "1000000001") + ", " + b + "]", {"b 50 at 2"}, 1},
+        {"a place at the most of a number",
+         "[" + row("a", "90", "9223372036854775807") + ", " + b + "]",
+         {"b 50 at 2"},
+         1},
+        {"a place below none", "[" + row("a", "90", "-1") + ", " + b + "]", {"b 50 at 2"}, 1},
+    };
+    for (const Case& test : cases) {
+        Reports.clear();
+        Rankings.OnGetFinish(fmt::format(R"({{"rM": {{"ALL_TIME": {{"gP": 12, "g": {}}}}}}})", test.Rows));
+        std::vector<std::string> kept;
+        for (const PlayerRanking& ranking : Rankings.GetRankings(PlayerRankingType::Global))
+            kept.push_back(fmt::format("{} {} at {}", ranking.Name ? ranking.Name->Letters() : "(no name)",
+                                       ranking.Points, ranking.Rank));
+        EXPECT_EQ(kept, test.Kept) << test.Name;
+        EXPECT_EQ(Reports.size(), test.Reports) << test.Name << ": " << testing::PrintToString(Reports);
+        EXPECT_EQ(Rankings.GlobalPercentage, 12) << test.Name << ": the share beside the list stands";
+    }
+
+    // The player's share at its edges; one outside 0 to 100, or of another form, shows none and is told of.
+    const std::pair<const char*, double> shares[] = {{"0", 0},    {"100", 100}, {"0.1", 0.1}, {"100.5", 0},
+                                                     {"-0.0", 0}, {"-1", 0},    {"1e309", 0}, {R"("12")", 0},
+                                                     {"null", 0}, {"[12]", 0}};
+    for (const auto& [share, kept] : shares) {
+        Reports.clear();
+        Rankings.OnGetFinish(fmt::format(R"({{"rM": {{"WEEKLY": {{"gP": {}, "g": [{}]}}}}}})", share, a));
+        EXPECT_EQ(Rankings.WeeklyPercentage, kept) << share;
+        EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Weekly).size(), 1u) << share;
+        const bool told = kept == 0 && std::string_view(share) != "0" && std::string_view(share) != "null";
+        EXPECT_EQ(Reports.size(), told ? 1u : 0u) << share << ": " << testing::PrintToString(Reports);
+    }
+}
+
+// A reply that is no rankings document is no answer: the rankings kept stay, the screen is told that none came, and
+// a finished week that waits for its reward goes on waiting, where a reply of another shape once settled the week as
+// one that named no reward, and its prize was never paid.
+TEST_F(RaceRankingsTest, AReplyThatIsNoRankingsDocumentKeepsWhatWasThereAndSettlesNoWeek) {
+    Configure(Tournament("w2", -1, 100), "null");
+    Rankings.OnGetFinish(
+        fmt::format(R"({{"rM": {{"ALL_TIME": {{"g": [{}]}}}}}})", R"({"id": "a", "n": "Ana", "ps": 90, "p": 1})"));
+    ASSERT_EQ(Rankings.GetRankings(PlayerRankingType::Global).size(), 1u);
+    for (const char* reply : {"[]", R"(["rRs"])", R"("rankings")", "12", "null"}) {
+        Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+        Completions.clear();
+        Reports.clear();
+        Rankings.OnGetFinish(reply);
+        ASSERT_EQ(Completions.size(), 1u) << reply;
+        EXPECT_FALSE(Completions[0]) << reply << ": no rankings came";
+        EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Global).size(), 1u) << reply;
+        EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << reply;
+        EXPECT_EQ(Reports.size(), 1u) << reply;
+    }
+    // A rankings document whose lists and claims are of no form that they take lists nobody, and the week waits.
+    Reports.clear();
+    Rankings.OnGetFinish(R"({"rM": 7, "rRs": "w1"})");
+    ASSERT_TRUE(Completions.back());
+    EXPECT_TRUE(Completions.back()->empty());
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward);
+    EXPECT_EQ(Reports.size(), 2u);
+}
+
 TEST_F(RaceRankingsTest, TheCooldownHoldsOnlyWhileNothingChanged) {
     Configure(Tournament("w1", -1, 100), "null", 30);
     EXPECT_FALSE(Rankings.IsOnCooldown()) << "nothing is kept yet";
-    Rankings.OnGetFinish(JSON::Parse(R"({"rM": {"WEEKLY": {"g": [{"id": "a", "n": "A", "ps": 1, "p": 1}]}}})"));
+    Rankings.OnGetFinish(R"({"rM": {"WEEKLY": {"g": [{"id": "a", "n": "A", "ps": 1, "p": 1}]}}})");
     Rankings.LastRankingsRefresh = Engine::Clock::Monotonic();
     EXPECT_TRUE(Rankings.IsOnCooldown());
 
@@ -282,9 +373,9 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
     ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::Idle; }));
     EXPECT_EQ(Persistence().UserEntity()->WeeklyRacePoints, 0);
     log.Messages.clear();
-    Weekly.SetRewardToClaim(JSON::Parse(R"([{"t": 2}])"));
+    Weekly.SetRewardToClaim(Sent(R"([{"t": 2}])"));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle) << "a claim that cannot be read waits";
-    EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr("The weekly race's reward claim was refused")));
+    EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr(R"(The entry "rRs"[0] was refused)")));
 
     Server().AddWeeklyReward("w1", R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 3}]})");
     Weekly.EndCurrentTournament();
@@ -294,7 +385,7 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
     EXPECT_EQ(claim->TierPercentage, 10);
     EXPECT_EQ(claim->Rewards.at(0)->Amount, 3);
 
-    Weekly.SetRewardToClaim(JSON::Parse(R"([{"t": 2}])"));
+    Weekly.SetRewardToClaim(Sent(R"([{"t": 2}])"));
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
 }
 
@@ -311,12 +402,86 @@ TEST_F(RaceRankingsTest, AClaimsPrizeOfAnotherFormWithoutAnAmountOrOfNothingPays
     const auto claim = Weekly.RewardToClaim();
     ASSERT_EQ(claim->Rewards.size(), 1u);
     EXPECT_EQ(claim->Rewards[0]->Amount, 500);
-    EXPECT_EQ(Reports.size(), std::size(refused) + 1);
+    EXPECT_EQ(Reports.size(), std::size(refused) + 1) << testing::PrintToString(Reports);
 
-    // The claim as the game saved it, with its amounts in quotes as the tree writes them, still pays.
-    const WeeklyRacingRewardClaim saved(Json::ReadOutside<JSONNode>(claim->ToJson().ToString(), "The saved claim"));
-    ASSERT_EQ(saved.Rewards.size(), 1u);
-    EXPECT_EQ(saved.Rewards[0]->Amount, 500);
+    // The claim as the game saved it still pays, and so does one that an older game saved with its amounts in quotes.
+    for (const std::string& stored : {claim->Write(), std::string(R"({"tId": "w1", "t": "1", "tP": "10",
+             "pRs": [{"v": "diamond", "a": "500"}]})")}) {
+        const auto saved = WeeklyRacingRewardClaim::ReadKept(stored, "The saved claim");
+        ASSERT_EQ(Need(saved).Rewards.size(), 1u) << stored;
+        EXPECT_EQ(saved->Rewards[0]->Amount, 500) << stored;
+    }
+}
+
+// The claims of a reply in each shape that a server may send, as a finished week that waits for its reward meets
+// them: the first claim that can be paid is taken, past any that cannot, and once paid it is never paid again; claims
+// that none can be paid leave the week waiting for a sound one, and only a reply that names none settles it without.
+TEST_F(RaceRankingsTest, EachListOfClaimsInEachShapePaysTheFirstThatCanBePaidOnceAndNoneWithoutItsRace) {
+    WiredPlayer player(Persistence(), Timing());
+    Weekly.CurrencyManager = &player.Currencies;
+    const auto diamonds = [&] { return player.Currencies.CurrencyState()->GetBalance("diamond"); };
+    Configure(Tournament("w2", -1, 100), "null");
+    const auto claim = [](const char* id, std::string_view prizes) {
+        return fmt::format(R"({{"tId": "{}", "t": 1, "tCP": 10, "pRs": {}}})", id, prizes);
+    };
+    const std::string w1 = claim("w1", R"([{"v": "diamond", "a": 50}])");
+    struct Case {
+        const char* Name;
+        std::string Claims;
+        /// The state that the reply leaves the week in, and the diamonds that it pays.
+        WeeklyRacingRewardState State;
+        int Paid;
+        std::size_t Reports;
+    };
+    using State = WeeklyRacingRewardState;
+    const std::string capped = fmt::format(R"([{{"v": "diamond", "a": {}}}])", Enterprise::Outside::Cap);
+    const Case cases[] = {
+        {"emptied", "[]", State::Idle, 0, 0},
+        {"null", "null", State::Idle, 0, 0},
+        {"cut to one", "[" + w1 + "]", State::Idle, 50, 0},
+        {"as a claim alone", w1, State::Idle, 50, 0},
+        {"twice", "[" + w1 + ", " + w1 + "]", State::Idle, 50, 0},
+        {"behind one without its race", R"([{"t": 1, "pRs": [{"v": "diamond", "a": 900}]}, )" + w1 + "]", State::Idle,
+         50, 1},
+        {"behind a null", "[null, " + w1 + "]", State::Idle, 50, 1},
+        {"behind what no claim is", R"([7, "w3", [], )" + w1 + "]", State::Idle, 50, 3},
+        {"none but one without its race", R"([{"pRs": [{"v": "diamond", "a": 900}]}])", State::FetchReward, 0, 1},
+        {"none but a null", "[null]", State::FetchReward, 0, 1},
+        {"no list", R"("w1")", State::FetchReward, 0, 1},
+        {"a claim of no prize", "[" + claim("w1", "[]") + "]", State::Idle, 0, 0},
+        {"prizes null", "[" + claim("w1", "null") + "]", State::Idle, 0, 0},
+        {"a prize twice", "[" + claim("w1", R"([{"v": "diamond", "a": 5}, {"v": "diamond", "a": 5}])") + "]",
+         State::Idle, 10, 0},
+        {"a prize null", "[" + claim("w1", R"([null, {"v": "diamond", "a": 5}])") + "]", State::Idle, 5, 1},
+        {"a prize the game lacks", "[" + claim("w1", R"([{"v": "gems", "a": 5}, {"v": "diamond", "a": 5}])") + "]",
+         State::Idle, 5, 1},
+        {"a prize of 1", "[" + claim("w1", R"([{"v": "diamond", "a": 1}])") + "]", State::Idle, 1, 0},
+        {"a prize at the cap", "[" + claim("w1", capped) + "]", State::Idle, Enterprise::Outside::Cap, 0},
+        {"a prize past the cap",
+         "[" + claim("w1", fmt::format(R"([{{"v": "diamond", "a": {}}}])", Enterprise::Outside::Cap + 1)) + "]",
+         State::Idle, 0, 1},
+        {"a prize of 0", "[" + claim("w1", R"([{"v": "diamond", "a": 0}])") + "]", State::Idle, 0, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        UserPrefs::Remove(WeeklyRacingManager::PaidTournamentsKey);
+        UserPrefs::Remove("StoredKeys.Copy." + std::string(WeeklyRacingManager::PaidTournamentsKey));
+        const int before = diamonds();
+        Weekly.SetRewardToClaim(std::shared_ptr<WeeklyRacingRewardClaim>());
+        Weekly.SetRewardState(State::FetchReward);
+        Reports.clear();
+        // The reply, and the same reply again, as a server that has not yet taken the confirmation sends it.
+        for (int reply = 0; reply < 2; ++reply) {
+            if (Weekly.RewardState() != State::FetchReward) Weekly.SetRewardState(State::FetchReward);
+            Weekly.SetRewardToClaim(Sent(test.Claims));
+            Weekly.GiveReward();
+            Weekly.OnPostFinish("{}");
+        }
+        EXPECT_EQ(Weekly.RewardState(), test.State);
+        // A balance stops at the cap.
+        EXPECT_EQ(diamonds() - before, std::min(before + test.Paid, Enterprise::Outside::Cap) - before);
+        EXPECT_EQ(Reports.size(), 2 * test.Reports) << testing::PrintToString(Reports);
+    }
 }
 
 TEST_F(RaceRankingsTest, AClaimsPrizesAreReadNoFurtherThanAClaimCanPayBesideTheRowsOfTheRanking) {
@@ -449,21 +614,116 @@ TEST_F(RaceRankingsTest, ASavedTournamentWithDatesOffTheCalendarIsOverUntilTheNe
     EXPECT_GT(Weekly.ActiveWeeklyRacingConfig()->EndDate, Engine::Clock::UtcNow()) << "the document's own dates";
 }
 
+// The week's copy of its tournament and its claim as the game kept them, in each shape that a damaged store or an older
+// game leaves: what the race yard's dialogs show and pay keeps every tier and prize that can serve, each one passed
+// over is told of, and a copy that is no record at all is none.
+TEST_F(RaceRankingsTest, EachStoredCopyOfTheWeekInEachShapeKeepsWhatCanServe) {
+    const auto tiers = [](const std::string& text) {
+        const auto config = WeeklyRacingConfig::ReadKept(text, "The stored tournament");
+        if (!config) return std::string("none");
+        std::vector<std::string> read;
+        for (const WeeklyRacingRewardTier& tier : config->RewardTiers) {
+            std::vector<std::string> prizes;
+            for (const auto& prize : tier.Rewards)
+                prizes.push_back(fmt::format("{} {}", prize->Amount, prize->CurrencyId));
+            read.push_back(fmt::format("{} at {}%: {}", tier.Tier, tier.TierPercentage, fmt::join(prizes, ", ")));
+        }
+        return fmt::format("{}", fmt::join(read, " | "));
+    };
+    const std::string tier = R"({"t": 0, "tCP": 5, "rs": [{"c": "diamond", "a": 3}]})";
+    const auto tournament = [](std::string_view groups) {
+        return fmt::format(R"({{"id": "w1", "sD": 0, "eD": 1900000000000, "rGs": {}}})", groups);
+    };
+    const std::tuple<const char*, std::string, const char*, std::size_t> cases[] = {
+        {"tiers emptied", tournament("[]"), "", 0},
+        {"tiers cut to one", tournament("[" + tier + "]"), "0 at 5%: 3 diamond", 0},
+        {"tiers null", tournament("null"), "", 0},
+        {"a tier twice", tournament("[" + tier + ", " + tier + "]"), "0 at 5%: 3 diamond | 0 at 5%: 3 diamond", 0},
+        {"a tier null", tournament("[null, " + tier + "]"), "0 at 5%: 3 diamond", 1},
+        {"a tier that is none", tournament(R"(["x", 4, )" + tier + "]"), "0 at 5%: 3 diamond", 2},
+        {"prizes emptied", tournament(R"([{"t": 1, "tCP": 5, "rs": []}])"), "1 at 5%: ", 0},
+        {"a prize null", tournament(R"([{"t": 1, "tCP": 5, "rs": [null, {"c": "diamond", "a": 3}]}])"),
+         "1 at 5%: 3 diamond", 1},
+        {"a prize the game lacks", tournament(R"([{"t": 1, "tCP": 5, "rs": [{"c": "gems", "a": 3}]}])"),
+         "1 at 5%: ", 1},
+        {"a prize at the cap", tournament(R"([{"t": 1, "tCP": 5, "rs": [{"c": "diamond", "a": 1000000000}]}])"),
+         "1 at 5%: 1000000000 diamond", 0},
+        {"a prize past the cap", tournament(R"([{"t": 1, "tCP": 5, "rs": [{"c": "diamond", "a": 1000000001}]}])"),
+         "1 at 5%: ", 1},
+        {"a tier of no number", tournament(R"([{"t": "first", "tCP": 5, "rs": []}])"), "0 at 5%: ", 1},
+        {"a share past 100", tournament(R"([{"t": 1, "tCP": 101, "rs": []}])"), "1 at 0%: ", 1},
+        {"as an older game kept it",
+         R"({"id": "w1", "sD": "0", "eD": "1900000000000", "rGs": [{"t": "1", "tCP": "5",)"
+         R"( "rs": [{"c": "diamond", "a": "3"}]}]})",
+         "1 at 5%: 3 diamond", 0},
+        {"no record", "[]", "none", 1},
+        {"a number", "7", "none", 1},
+        {"null", "null", "none", 0},
+    };
+    for (const auto& [name, text, kept, reports] : cases) {
+        Reports.clear();
+        EXPECT_EQ(tiers(text), kept) << name;
+        EXPECT_EQ(Reports.size(), reports) << name << ": " << testing::PrintToString(Reports);
+    }
+
+    const auto claim = [](const std::string& text) {
+        const auto read = WeeklyRacingRewardClaim::ReadKept(text, "The stored claim");
+        if (!read) return std::string("none");
+        std::vector<std::string> prizes;
+        for (const auto& prize : read->Rewards)
+            prizes.push_back(fmt::format("{} {}", prize->Amount, prize->CurrencyId));
+        return fmt::format("{} tier {}: {}", read->TournamentId, read->Tier, fmt::join(prizes, ", "));
+    };
+    const std::tuple<const char*, std::string, const char*, std::size_t> claims[] = {
+        {"without its race", R"({"t": 1, "pRs": [{"v": "diamond", "a": 50}]})", "none", 1},
+        {"of a race of no name", R"({"tId": "", "t": 1, "pRs": [{"v": "diamond", "a": 50}]})", "none", 1},
+        {"prizes emptied", R"({"tId": "w1", "t": 1, "pRs": []})", "w1 tier 1: ", 0},
+        {"a prize twice", R"({"tId": "w1", "t": 1, "pRs": [{"v": "diamond", "a": 5}, {"v": "diamond", "a": 5}]})",
+         "w1 tier 1: 5 diamond, 5 diamond", 0},
+        {"a prize null", R"({"tId": "w1", "t": 1, "pRs": [null, {"v": "diamond", "a": 5}]})", "w1 tier 1: 5 diamond",
+         1},
+        {"a tier of no number", R"({"tId": "w1", "t": [1], "pRs": [{"v": "diamond", "a": 5}]})", "w1 tier 0: 5 diamond",
+         1},
+        {"an amount in quotes, as an older game kept it",
+         R"({"tId": "w1", "t": 1, "pRs": [{"v": "diamond", "a": "5"}]})", "w1 tier 1: 5 diamond", 0},
+        {"an amount in quotes that is none", R"({"tId": "w1", "t": 1, "pRs": [{"v": "diamond", "a": "5x"}]})",
+         "w1 tier 1: ", 1},
+        {"no record", R"(["w1"])", "none", 1},
+    };
+    for (const auto& [name, text, kept, reports] : claims) {
+        Reports.clear();
+        EXPECT_EQ(claim(text), kept) << name;
+        EXPECT_EQ(Reports.size(), reports) << name << ": " << testing::PrintToString(Reports);
+    }
+
+    // A stored claim without its race, due to be paid, pays nothing and lets the week move on.
+    WiredPlayer player(Persistence(), Timing());
+    UserPrefs::SetString(WeeklyRacingManager::RewardToClaimKey, R"({"t": 1, "pRs": [{"v": "diamond", "a": 50}]})");
+    UserPrefs::SetInt(WeeklyRacingManager::RewardStateKey, static_cast<int>(WeeklyRacingRewardState::GiveReward));
+    WeeklyRacingManager relaunched;
+    relaunched.CurrencyManager = &player.Currencies;
+    relaunched.PersistenceManager = &Persistence();
+    const int before = player.Currencies.CurrencyState()->GetBalance("diamond");
+    relaunched.GiveReward();
+    EXPECT_EQ(player.Currencies.CurrencyState()->GetBalance("diamond"), before);
+    EXPECT_EQ(relaunched.RewardState(), WeeklyRacingRewardState::Idle);
+}
+
 TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
     UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, R"(["w0", "w1"])");
     const std::string paid = R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]})";
-    Weekly.SetRewardToClaim(JSON::Parse(paid));
+    Weekly.SetRewardToClaim(Sent(paid));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
     EXPECT_FALSE(Weekly.RewardToClaim());
 
     // Fetching a finished week's reward, a reply that names only what was paid is a reply without a reward.
     Configure(Tournament("w2", -1, 100), "null");
     Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-    Weekly.SetRewardToClaim(JSON::Parse("[" + paid + "]"));
+    Weekly.SetRewardToClaim(Sent("[" + paid + "]"));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
     EXPECT_FALSE(Weekly.RewardToClaim());
 
-    Weekly.SetRewardToClaim(JSON::Parse("[" + paid + R"(, {"tId": "w2", "t": 0, "pRs": [{"v": "diamond", "a": 5}]}])"));
+    Weekly.SetRewardToClaim(Sent("[" + paid + R"(, {"tId": "w2", "t": 0, "pRs": [{"v": "diamond", "a": 5}]}])"));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward);
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w2");
 }
@@ -480,7 +740,7 @@ TEST_F(RaceRankingsTest, ADamagedListOfTheTournamentsPaidPaysNoRewardAgain) {
     const std::string reply = R"([{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]}])";
     const auto replied = [&] {
         Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-        Weekly.SetRewardToClaim(JSON::Parse(reply));
+        Weekly.SetRewardToClaim(Sent(reply));
         Weekly.GiveReward();
     };
     replied();
@@ -522,7 +782,7 @@ TEST_F(RaceRankingsTest, ADamagedListOfTheTournamentsPaidPaysNoRewardAgain) {
     for (int reply = 0; reply < 2; ++reply) {
         if (reply == 0) bothDamaged();
         Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-        Weekly.SetRewardToClaim(JSON::Parse(next));
+        Weekly.SetRewardToClaim(Sent(next));
         Weekly.GiveReward();
         EXPECT_EQ(diamonds(), paid + 50) << reply;
     }
@@ -531,7 +791,7 @@ TEST_F(RaceRankingsTest, ADamagedListOfTheTournamentsPaidPaysNoRewardAgain) {
 
     // Both damaged while a claim waits to be paid: it is not paid yet, as its payment moves it on, and it pays.
     Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-    Weekly.SetRewardToClaim(JSON::Parse(R"([{"tId": "w4", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 7}]}])"));
+    Weekly.SetRewardToClaim(Sent(R"([{"tId": "w4", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 7}]}])"));
     ASSERT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward);
     bothDamaged();
     Weekly.GiveReward();
@@ -549,17 +809,17 @@ TEST_F(RaceRankingsTest, AClaimWhoseTournamentIdIsPastTheBoundIsRefusedAndStores
         SCOPED_TRACE(id.size());
         Reports.clear();
         Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-        Weekly.SetRewardToClaim(JSON::Parse(
-            fmt::format(R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{{"v": "diamond", "a": 50}}]}}])", id)));
+        Weekly.SetRewardToClaim(
+            Sent(fmt::format(R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{{"v": "diamond", "a": 50}}]}}])", id)));
         EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << "the claim waits for a sound one";
         EXPECT_FALSE(Weekly.RewardToClaim());
         ASSERT_EQ(Reports.size(), 1u);
-        EXPECT_THAT(Reports[0], testing::HasSubstr("The weekly race's reward claim was refused"));
+        EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The entry "rRs"[0] was refused)"));
         EXPECT_LT(Reports[0].size(), 400u) << "the report holds the id whole";
         EXPECT_LT(UserPrefs::GetString(WeeklyRacingManager::RewardToClaimKey).size(), 1000u);
     }
-    Weekly.SetRewardToClaim(JSON::Parse(
-        fmt::format(R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{{"v": "diamond", "a": 50}}]}}])", longest)));
+    Weekly.SetRewardToClaim(
+        Sent(fmt::format(R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{{"v": "diamond", "a": 50}}]}}])", longest)));
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward) << "an id at the bound is one";
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, longest);
 
@@ -586,26 +846,25 @@ TEST_F(RaceRankingsTest, AClaimsShareOfThePlayersOutsideAHundredIsNoneAndTheClai
     Configure(Tournament("w2", -1, 100), "null");
     const std::pair<const char*, int> cases[] = {
         {"1", 1},    {"100", 100}, {"0", 0},      {"-5", 0},   {"101", 0},  {"2147483648", 0},
-        {"12.5", 0}, {"1e300", 0}, {R"("x")", 0}, {"null", 0}, {"[10]", 0}, {R"("10")", 10},
+        {"12.5", 0}, {"1e300", 0}, {R"("x")", 0}, {"null", 0}, {"[10]", 0}, {R"("10")", 0},
     };
     for (const auto& [share, kept] : cases) {
         Reports.clear();
         Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-        Weekly.SetRewardToClaim(Json::ReadOutside<JSONNode>(
-            fmt::format(R"([{{"tId": "w1", "t": 1, "tCP": {}, "pRs": [{{"v": "diamond", "a": 50}}]}}])", share),
-            "The claims"));
+        Weekly.SetRewardToClaim(
+            Sent(fmt::format(R"([{{"tId": "w1", "t": 1, "tCP": {}, "pRs": [{{"v": "diamond", "a": 50}}]}}])", share)));
         ASSERT_TRUE(Weekly.RewardToClaim()) << share;
         EXPECT_EQ(Weekly.RewardToClaim()->TierPercentage, kept) << share;
         EXPECT_EQ(Weekly.RewardToClaim()->Rewards.size(), 1u) << share;
         if (kept == 0 && std::string_view(share) != "null")
-            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players"))) << share;
-        EXPECT_EQ(WeeklyRacingRewardClaim(JSON::Parse(Weekly.RewardToClaim()->ToJson().ToString())).TierPercentage,
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(R"("rRs"[0]."tCP")"))) << share;
+        EXPECT_EQ(Need(WeeklyRacingRewardClaim::ReadKept(Weekly.RewardToClaim()->Write(), "A claim")).TierPercentage,
                   kept)
             << share;
     }
     Reports.clear();
-    EXPECT_EQ(WeeklyRacingRewardClaim(JSON::Parse(R"({"tId": "w1", "tP": "-5"})")).TierPercentage, 0);
-    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players of the stored reward claim")));
+    EXPECT_EQ(Need(WeeklyRacingRewardClaim::ReadKept(R"({"tId": "w1", "tP": "-5"})", "A claim")).TierPercentage, 0);
+    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("The share of players -5 is outside 1 to 100")));
 
     // So is a tier's of the configuration, whose prize stands.
     for (const auto& [share, kept] : {std::pair{"30", 30}, {"0", 0}, {"-5", 0}, {"101", 0}}) {

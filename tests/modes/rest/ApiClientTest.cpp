@@ -1,5 +1,7 @@
 #include "modes/rest/ApiClient.h"
 
+#include "modes/race/RankingsReply.h"
+
 #include "backend/net/RestCall.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/threading/MainExecutor.h"
@@ -14,7 +16,7 @@ namespace {
 class ApiClientTest : public BackendTest {
 protected:
     struct Outcome {
-        std::optional<JSONNode> Reply;
+        std::optional<std::string> Reply;
         std::exception_ptr Error;
         bool IsDone() const { return Reply || Error; }
     };
@@ -23,7 +25,7 @@ protected:
         ApiClient::BaseUrl() = Server().BaseUrl();
         auto outcome = std::make_shared<Outcome>();
         Client.Get(path, RankingsClient::SignatureSetting,
-                   {[] {}, [outcome](JSONNode reply) { outcome->Reply = reply; },
+                   {[] {}, [outcome](std::string reply) { outcome->Reply = std::move(reply); },
                     [outcome](std::exception_ptr error) { outcome->Error = error; }});
         EXPECT_TRUE(RunUntil([&] { return outcome->IsDone(); }));
         return *outcome;
@@ -88,7 +90,7 @@ TEST_F(ApiClientTest, AFailedRequestLeavesTheWorkerServingTheNext) {
     const Outcome refused = Get("/rest/none");
     EXPECT_TRUE(refused.Error);
     Server().PutFile("after.json", R"({"ok": "1"})");
-    EXPECT_EQ(Get("/files/after.json").Reply.value()["ok"].Value(), "1");
+    EXPECT_EQ(Get("/files/after.json").Reply.value(), R"({"ok": "1"})");
 }
 
 TEST_F(ApiClientTest, ARankingsReplyBoundsItsRowsByNameAndNeverItsOwnFields) {
@@ -99,7 +101,8 @@ TEST_F(ApiClientTest, ARankingsReplyBoundsItsRowsByNameAndNeverItsOwnFields) {
     };
     const auto rows = [](std::size_t count) {
         std::string text;
-        for (std::size_t i = 0; i < count; ++i) text += fmt::format(R"({}{{"n": "p{}"}})", i ? ", " : "", i);
+        for (std::size_t i = 0; i < count; ++i)
+            text += fmt::format(R"({}{{"n": "p{}", "ps": 1, "p": {}}})", i ? ", " : "", i, i + 1);
         return text;
     };
     constexpr std::size_t Most = RankingsClient::MostRowsOfARanking;
@@ -128,7 +131,8 @@ TEST_F(ApiClientTest, ARankingsReplyBoundsItsRowsByNameAndNeverItsOwnFields) {
         Server().PutFile(name, cases[i].Body);
         const Outcome outcome = Get("/files/" + name);
         ASSERT_TRUE(outcome.Reply) << cases[i].Name;
-        EXPECT_EQ((*outcome.Reply)["rM"]["ALL_TIME"]["g"].Count(), static_cast<int>(cases[i].Rows)) << cases[i].Name;
+        const RankingsReply reply = RankingsReply::Read(*outcome.Reply);
+        EXPECT_EQ(Need(Need(reply.Rankings).AllTime).Global.size(), cases[i].Rows) << cases[i].Name;
     }
 }
 

@@ -16,13 +16,14 @@ JSON_KEYS(ProcessingPurchase) {
     keys.AddAs<Json::InText::Document>("data", &ProcessingPurchase::Data);
 }
 
-ProcessingPurchases ProcessingPurchaseParser::ToPurchases(std::string_view text, std::string_view key) {
+ProcessingPurchases ProcessingPurchaseParser::ToPurchases(std::string_view text, std::string_view key, bool& setBack) {
     using Stored = std::vector<Json::InText::RecordOrNone<ProcessingPurchase>>;
     Stored stored;
     try {
         stored = Json::ReadKept<Stored>(text, fmt::format("The stored \"{}\"", key));
     } catch (const Engine::FormatError& refused) {
         SavedDataDamage::Report(key, fmt::format("the purchases under way are no list: {}", refused.what()));
+        setBack = true;
         return {};
     }
     ProcessingPurchases purchases;
@@ -36,6 +37,7 @@ ProcessingPurchases ProcessingPurchaseParser::ToPurchases(std::string_view text,
         purchases[entry.Record->IapId] = *entry.Record;
     }
     if (lost > 0) SavedDataDamage::Report(key, fmt::format("{} of its purchases under way name no product", lost));
+    setBack = lost > 0 || std::ranges::any_of(stored, [](const auto& entry) { return !entry.LeftOut.empty(); });
     return purchases;
 }
 

@@ -31,8 +31,8 @@ using ProcessingPurchases = OrderedMap<ProcessingPurchase>;
 struct ProcessingPurchaseParser {
     /// The purchases that `text` keeps, each read field by field: a damaged field leaves that field alone at its
     /// default, and only a purchase whose product id cannot be read, which nothing could match again, is lost, told to
-    /// the player as a set-back of `key`.
-    static ProcessingPurchases ToPurchases(std::string_view text, std::string_view key);
+    /// the player as a set-back of `key`. `setBack` says whether anything was left out or set back.
+    static ProcessingPurchases ToPurchases(std::string_view text, std::string_view key, bool& setBack);
     static std::string ToText(const ProcessingPurchases& purchases);
 };
 

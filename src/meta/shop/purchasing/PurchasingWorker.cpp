@@ -39,6 +39,7 @@ ProcessingPurchases PurchasingWorker::LoadOldProcessingSpecialOffers() const {
     } catch (const Engine::FormatError& refused) {
         SavedDataDamage::Report(OldProcessingSpecialOffers,
                                 fmt::format("the offers under way are no list: {}", refused.what()));
+        UserPrefs::Remove(OldProcessingSpecialOffers);
         return {};
     }
     ProcessingPurchases purchases;
@@ -54,16 +55,25 @@ ProcessingPurchases PurchasingWorker::LoadOldProcessingSpecialOffers() const {
         purchases[iapId] = {
             .ProcessingId = "specialOffer", .TypeId = "special-offer", .IapId = iapId, .Data = offer.Text};
     }
-    if (lost > 0)
+    if (lost > 0) {
         SavedDataDamage::Report(OldProcessingSpecialOffers,
                                 fmt::format("{} of its offers under way name no product", lost));
+        // What was set back is kept in its place, so that it is told once.
+        std::string kept;
+        for (const auto& [iapId, purchase] : purchases) kept += (kept.empty() ? "" : ",") + purchase.Data;
+        UserPrefs::SetString(OldProcessingSpecialOffers, "[" + kept + "]");
+    }
     return purchases;
 }
 
 ProcessingPurchases PurchasingWorker::LoadProcessingPurchases() const {
     const std::optional<std::string> text = StoredText(ProcessingPurchasesPrefKey);
     if (!text) return {};
-    return ProcessingPurchaseParser::ToPurchases(*text, ProcessingPurchasesPrefKey);
+    bool setBack = false;
+    ProcessingPurchases purchases = ProcessingPurchaseParser::ToPurchases(*text, ProcessingPurchasesPrefKey, setBack);
+    // What was set back is kept in its place, so that it is told once.
+    if (setBack) UserPrefs::SetString(ProcessingPurchasesPrefKey, ProcessingPurchaseParser::ToText(purchases));
+    return purchases;
 }
 
 void PurchasingWorker::SaveProcessingPurchases(const ProcessingPurchases& purchases, bool writeToDisk) {

@@ -26,7 +26,7 @@ DESCRIBE(LeaderboardMultiplayerCellController, LeaderboardCellControllerBase) {
 
 void LeaderboardCellControllerBase::UpdateCell(const LeaderboardCellDataBase& row) {
     ShowNameCutToFit(*UserName, row.DisplayName);
-    UserRank->SetContent(StringFormatHelper::FormatCurrencyAmountLong(row.Rank));
+    UserRank->SetContent(StringFormatHelper::FormatPlace(row.Rank));
     BackgroundImage->SetSprite(row.IsLocalPlayer ? PlayerBackground : DefaultBackground);
 }
 

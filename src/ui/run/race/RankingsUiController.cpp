@@ -9,6 +9,7 @@
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Korvalen::Brisklane {
 
@@ -66,7 +67,9 @@ void RankingsUiController::SetDataSource(const std::vector<PlayerRanking>& ranki
     bool contiguous = true;
     std::int64_t previousRank = 0;
     for (const PlayerRanking& ranking : rankings) {
-        contiguous = contiguous && ranking.Rank == previousRank + 1;
+        // A place at the most that a number holds has none after it.
+        contiguous =
+            contiguous && previousRank < std::numeric_limits<std::int64_t>::max() && ranking.Rank == previousRank + 1;
         auto row = std::make_shared<LeaderboardMultiplayerCellData>();
         row->DisplayName = ranking.Name;
         row->CountryCode = ranking.CountryCode;

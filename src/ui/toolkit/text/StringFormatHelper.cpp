@@ -47,6 +47,11 @@ std::string StringFormatHelper::FormatPoints(int64_t points) {
     return points < Billion ? InFull(points) : Engine::Culture::Current().Shortened(std::min(points, MostShortened));
 }
 
+std::string StringFormatHelper::FormatPlace(int64_t place) {
+    constexpr int64_t LongestPlaceInFull = 99'999;
+    return place <= LongestPlaceInFull ? InFull(place) : Engine::Culture::Current().Shortened(place);
+}
+
 std::string StringFormatHelper::FormatCurrencyAmountGained(int64_t amount) {
     return amount < 0 ? InFull(amount) : "+" + InFull(amount);
 }

@@ -18,6 +18,9 @@ struct StringFormatHelper {
     /// compact form, held to the trillions that every language's form has a word for, so that a row of a server's
     /// wildest figure still reads.
     static std::string FormatPoints(int64_t points);
+    /// A place in a ranking: in full below 100,000, and past that in the language's compact form ("150K"), for which
+    /// a ranking's column has room.
+    static std::string FormatPlace(int64_t place);
     /// An amount won, written like the others: "+1,200"; one taken away keeps its minus, "-500".
     static std::string FormatCurrencyAmountGained(int64_t amount);
     /// How many of a thing, beside its picture, as the language writes it: "3x", "x3" in French, "×3" in Japanese.
