@@ -4,6 +4,7 @@
 #include "backend/timing/AppSession.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/ActLedger.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/VaultManager.h"
@@ -14,6 +15,8 @@
 #include "player/currency/CurrencyState.h"
 #include "services/DeepLinkManager.h"
 #include "services/analytics/SharedEventsManager.h"
+
+#include <algorithm>
 
 namespace Korvalen::Brisklane {
 
@@ -41,9 +44,9 @@ std::string EventInstance(const TokenEventConfig& configuration) {
 } // namespace
 
 void TokenEventManager::StartProgression() {
-    _cachedProgressionEventStartDate = Preferences->GetLong(CachedStartDateKey, 0);
     const int64_t start = _configuration->ScheduledStart.Time().ToUnixMilliseconds();
-    if (_cachedProgressionEventStartDate != start) {
+    _cachedProgressionEventStartDate = start;
+    if (!Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, CachedStartDateKey, start)) {
         Preferences->Set(CurrentRungKey, 0);
         Enterprise::SavedDataDamage::WriteClaimedPosition(*Preferences, LastRungReportedReadyKey, -1);
         for (const char* key :
@@ -52,7 +55,6 @@ void TokenEventManager::StartProgression() {
         Preferences->Set(CachedStartDateKey, start);
         Preferences->Set(MaterialSetKey, 0);
         Preferences->Save();
-        _cachedProgressionEventStartDate = start;
         _tutorialDone.reset();
         _showGoButtonTutorialHand.reset();
     }
@@ -236,7 +238,25 @@ void TokenEventManager::SendRewardReadyEvent() {
 }
 
 std::vector<std::string> TokenEventManager::FreeDealsClaimed() {
-    if (!_configuration || Preferences->GetStringOrNull(FreeDealsEventKey) != EventInstance(*_configuration)) return {};
+    if (!_configuration) return {};
+    const std::string running = EventInstance(*_configuration);
+    const std::optional<std::string> event = Preferences->GetStringOrNull(FreeDealsEventKey);
+    if (event != running) {
+        // Another event's claims are none of this one's; with no claims kept, nothing was claimed.
+        const std::size_t at = event ? event->rfind('@') : std::string::npos;
+        const auto start = at == std::string::npos ? std::string_view() : std::string_view(*event).substr(at + 1);
+        if (at > 0 && !start.empty() &&
+            std::ranges::all_of(start, [](char letter) { return letter == '-' || (letter >= '0' && letter <= '9'); }))
+            return {};
+        if (!Preferences->HasKey(FreeDealsClaimedKey)) return {};
+        // Claims kept beside an event that is none: they read as the running event's, so that none is paid again.
+        Enterprise::SavedDataDamage::Report(
+            FreeDealsEventKey,
+            event ? fmt::format("{:?} names no event, and reads as the running one", Enterprise::Outside::Shown(*event))
+                  : std::string("it is gone beside the free deals claimed, and reads as the running event"));
+        Preferences->Set(FreeDealsEventKey, running);
+        Preferences->Save();
+    }
     if (auto claimed =
             Enterprise::SavedDataDamage::ReadPaidList(*Preferences, FreeDealsClaimedKey, MostFreeDealsClaimed))
         return *claimed;
