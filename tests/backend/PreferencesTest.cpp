@@ -5,6 +5,7 @@
 #include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/text/Parse.h"
 #include "support/BackendTest.h"
 #include "support/ReportLog.h"
 
@@ -215,6 +216,23 @@ TEST_F(PreferencesTest, ADamagedFlagOfAThingDoneOnceReadsAsDoneAndIsReported) {
         EXPECT_EQ(SavedDataDamage::ReadFlag(preferences, "Granted", true), read) << stored;
         EXPECT_EQ(Reports.size(), before + (stored == "True" || stored == "False" ? 0 : 1)) << stored;
         EXPECT_EQ(preferences.GetBool("Granted"), read) << stored << ": what is saved now";
+    }
+}
+
+// The mark of the entry that progress belongs to: another number is another entry's, and one that is no number reads as
+// the running entry's, so that the progress beside it is neither taken nor paid again.
+TEST_F(PreferencesTest, AnEntrysMarkThatIsNoNumberReadsAsTheRunningEntrysAndIsReported) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    EXPECT_FALSE(SavedDataDamage::MarksRunningEntry(preferences, "Mark", 42)) << "absent";
+    const std::pair<std::string, bool> cases[] = {{"42", true},     {"41", false},  {"-5", false},
+                                                  {"plenty", true}, {"[42]", true}, {"", true}};
+    for (const auto& [stored, running] : cases) {
+        preferences.Set("Mark", stored);
+        const size_t before = Reports.size();
+        EXPECT_EQ(SavedDataDamage::MarksRunningEntry(preferences, "Mark", 42), running) << stored;
+        const bool damaged = !Engine::TryParseLong(stored);
+        EXPECT_EQ(Reports.size(), before + (damaged ? 1 : 0)) << stored;
+        EXPECT_EQ(preferences.GetStringOrNull("Mark"), damaged ? "42" : stored) << stored << ": what is saved now";
     }
 }
 

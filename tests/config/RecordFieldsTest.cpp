@@ -35,6 +35,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,7 @@ const WireSample OutsideSamples[] = {
     Sample<E::StoreLoadingIapPack>(R"({"id":"a","t":0,"rA":false})"),
     Sample<E::StoreIapPackRecord>(R"({"id":"a","formattedPrice":"$1"})"),
     Sample<E::StoreManagerBuyCompleteData>(R"({"id":"a","transactionId":"t"})"),
+    Sample<E::StoreBuyPendingData>(R"({"id":"a"})"),
     Defaults<ObstacleArenaSelectedReward>(),
     Defaults<ObstacleArenaStageRewardSelection>(),
     Defaults<ObstacleArenaTournamentRewardSession>(),
@@ -249,7 +251,7 @@ const WireSample OutsideSamples[] = {
     Defaults<PickupItemData>(),
     Defaults<ItemFetchData>(),
     Defaults<ItemFetchProgressData>(),
-    Defaults<CustomizationGroupData>(),
+    Sample<CustomizationGroupData>(R"({"u":["a"],"nU":["b"],"uLs":[[1,2]]})"),
     Defaults<UserPersonalizationData>(),
     Defaults<ClientPurchaseItemReward>(),
     Defaults<ClientIapData>(),
@@ -263,6 +265,14 @@ const WireSample OutsideSamples[] = {
     Sample<WeeklyRacingConfig>(R"({"id":"w1","sD":0,"eD":1900000000000,"rGs":[]})"),
     Sample<WeeklyRacingRewardClaim>(R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}]})"),
 };
+
+} // namespace
+
+std::span<const WireSample> OutsideRecordSamples() {
+    return OutsideSamples;
+}
+
+namespace {
 
 // The number fields of the records read from outside that take a value below 0 or past the cap as they are read,
 // each for what it is. Any other number from outside is an amount, a price, a count, a length, a share, a
@@ -308,6 +318,8 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "CharacterConfig.uC",
     "RacingRewardGroup.t",
     "RacingRewardGroup.tCP",
+    // The order in which a yard's steps offer their videos, lowest first.
+    "YardStepEntry.pr",
     // A ranking's points, shown however many digits they take, and a weekly race's tier, looked up.
     "RankingRowSent.ps",
     "WeeklyRacingRewardClaimSent.t",
@@ -525,6 +537,8 @@ const std::set<std::string> TakesAnyFractionAboveNothing = {
     // Weights of a draw, and ratios and amounts of balances.
     "SaveMeBackendSingleBoosterFrequencyConfig.w",
     "ObstacleArenaRewardBackendConfig.w",
+    "WheelSliceEntry.p",
+    "LuckyCardEntry.w",
     "BuildingConfig.mBRG",
     "BuildingConfig.mBRGD",
     "BuildingConfig.mBD",

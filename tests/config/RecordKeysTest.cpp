@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <regex>
+#include <set>
 #include <source_location>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,7 @@ std::vector<const WireSample*> OutsideSamples() {
     std::vector<const WireSample*> samples;
     for (const WireSample& sample : WireSamples) samples.push_back(&sample);
     for (const WireSample& sample : OtherDocumentsSamples) samples.push_back(&sample);
+    for (const WireSample& sample : OutsideRecordSamples()) samples.push_back(&sample);
     return samples;
 }
 
@@ -119,7 +121,8 @@ TEST_F(OutsideRecordKeys, NoRecordKeepsATextPastItsBound) {
             EXPECT_LT(kept.value_or("").size(), sample.Text.size() + Enterprise::Outside::MostBytesOfAText)
                 << "the text is kept";
             EXPECT_FALSE(Log.Messages.empty()) << "refused without a word";
-            for (const std::string& message : Log.Messages) EXPECT_LT(message.size(), 1000u) << "a report of the text";
+            // A report quotes at most a kilobyte of the entry and of its reason, beside its own words.
+            for (const std::string& message : Log.Messages) EXPECT_LT(message.size(), 2400u) << "a report of the text";
         }
     }
     EXPECT_GT(swept, 100) << "the texts of the samples are not all found";
@@ -129,6 +132,23 @@ TEST_F(OutsideRecordKeys, NoRecordKeepsATextPastItsBound) {
     const std::string longest(Enterprise::Outside::MostBytesOfAText, 'w');
     const std::string within = fmt::format(R"({{"id":"a","pCT":"{}","p":3,"vR":4}})", longest);
     EXPECT_EQ(ReadOutside(ride, within), within);
+}
+
+/// The lists whose form leaves a null out without a word (`Json::SkippingNulls`), as the pop-ups' configuration has
+/// long been read: a null there is no entry, but no refusal either.
+const std::set<std::string> NullsLeftOutUnsaid = {
+    "PopUpBEConfig.sTSIds",
+    "PopUpBEConfig.pSTSIds",
+    "MasterPopUpBEConfig.tSGs",
+    "MasterPopupManagerBackendConfiguration.stateGroups",
+    "MasterPopupConfiguration.allowedTransitions",
+    "MasterPopupConfiguration.prohibitedTransitions",
+};
+
+/// A record's name without its namespaces.
+std::string ShortName(const std::string& record) {
+    const std::size_t named = record.rfind("::");
+    return named == std::string::npos ? record : record.substr(named + 2);
 }
 
 /// Each list value of the sample's own fields, as its place in the sample and its length with its brackets.
@@ -177,6 +197,12 @@ TEST_F(OutsideRecordKeys, AHoleOrAStrangerInAListMakesNoEntry) {
                 EXPECT_TRUE(read == sample.Text || read == refusedWhole)
                     << "read as " << read.value_or("nothing") << ", where passed over it reads " << sample.Text
                     << " and refused whole " << refusedWhole.value_or("nothing");
+                // The list's key, which ends the text before it: ..."key":
+                const std::size_t opens = key.rfind('"', key.size() - 3);
+                const std::string field =
+                    fmt::format("{}.{}", ShortName(sample.Record), key.substr(opens + 1, key.size() - opens - 3));
+                if (std::string_view(stranger) == "null" && NullsLeftOutUnsaid.contains(field) && read == sample.Text)
+                    continue;
                 EXPECT_FALSE(Log.Messages.empty()) << "refused without a word";
             }
             for (const char* none : {"[]", "null"}) {

@@ -23,6 +23,7 @@
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
 #include "support/DamagedCopies.h"
+#include "support/DamagedStamps.h"
 #include "support/EventPlayer.h"
 #include "support/HostileDates.h"
 #include "support/MeetingTrips.h"
@@ -303,6 +304,35 @@ TEST_F(TokenEventManagerTest, ThePersonalStartIsTheMomentOfTheMeetingWhateverThe
                   (c.MetAt + TimeSpan::FromDays(3)).ToString("o"))
             << c.Name;
     }
+}
+
+TEST_F(TokenEventManagerTest, ADamagedPersonalStartKeepsTheRunningEventWithItsTokensAndIsTold) {
+    const DateTime windowStart = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string schedule = Entry("neon-rush", windowStart, windowStart + TimeSpan::FromDays(10), 7);
+    Schedule(schedule);
+    GiveTokens(120);
+    const EventTime end = Manager.Configuration()->EndTime;
+    Clock::Advance(TimeSpan::FromDays(2));
+
+    const std::string key = "TokenEventUserStartDate";
+    for (const auto& [name, damage] : DamagedStamps()) {
+        damage(UserPrefs::Preferences(), key, true);
+        const auto before = SetBacksOf(Reports, key);
+        TokenEventManager relaunched;
+        Wire(relaunched);
+        Schedule(schedule);
+        ASSERT_NE(relaunched.Configuration(), nullptr) << name;
+        EXPECT_TRUE(relaunched.Enabled()) << name << ": the event runs on";
+        EXPECT_GE(relaunched.Configuration()->EndTime, end) << name;
+        EXPECT_EQ(Tokens(), 120) << name;
+        EXPECT_EQ(SetBacksOf(Reports, key), before + 1) << name << ": the damage is told";
+    }
+    const auto before = SetBacksOf(Reports, key);
+    TokenEventManager relaunched;
+    Wire(relaunched);
+    Schedule(schedule);
+    EXPECT_TRUE(relaunched.Enabled());
+    EXPECT_EQ(SetBacksOf(Reports, key), before) << "the start put right is the player's own";
 }
 
 TEST_F(TokenEventManagerTest, WindowsCompareTheLocalCalendarWithTheSchedulesUtcCalendar) {

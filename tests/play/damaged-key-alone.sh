@@ -1,5 +1,6 @@
 # Each stored key of what was bought, done once, paid or claimed, and of an event's stamps (the kinds of the table of
-# stored keys whose damage a balance or a screen shows), damaged alone in each wrong shape that its value can take
+# stored keys whose damage a balance or a screen shows), and of the progress that a launch pays or owes, damaged alone
+# in each wrong shape that its value can take
 # (tests/play/support/stored-keys.py), on a save that holds progress in the events that run at the moment, the endless
 # saves and the lava pass bought, and a weekly race paid: for each, the game starts, nothing bought reads as not
 # bought, no balance or count of the record passes what the undamaged save keeps (nothing paid or claimed twice), no
@@ -121,6 +122,29 @@ one control "" ""
 grep -q '^endless-saves=yes' cases/control.first && grep -q '^lava-event.pass=yes' cases/control.first ||
     { echo "The save holds nothing bought: $(<cases/control.first)" && exit 1; }
 mapfile -t pairs < <(keys pairs base Bought DoneOnce PaidList Stamp)
+# Of the progress, what a launch pays or owes, whose damage a balance shows: the balances themselves, the adjustments
+# waiting to be made to them, the vaults owed.
+mapfile -t -O "${#pairs[@]}" pairs < <(keys pairs base Progress |
+    grep -E '^(UserState\.CurrencyState|Adjuster\.PendingAdjustments|CouponManager\.Pending[A-Za-z]*) ')
+# The unit cases on the stores (tests/events/saved/StoredKeySweepTest.cpp) damage every key of floor is lava, the
+# cascade offer, the digging and token events, the sign-in and the weekly race in every shape on those managers, with
+# what they then pay: of those that their save holds too, a launch here takes the first shape alone, for what the
+# screens show.
+held_by_units='^(FloorIsLavaManager\.|CascadeOffer|DiggingEvent|TokenEvent|ProgressionTokenEvent|WR|SevenDays)'
+not_in_their_save='^(DiggingEventFinished|DiggingEventTutorialFreeDigs|'
+not_in_their_save+='FloorIsLavaManager\.(CharacterSkinsClaimedDuringEvent|NextFreeCharacterAttemptsResetTime)|'
+not_in_their_save+='SevenDaysStateOpenedDay)$'
+declare -A launched
+kept=()
+for pair in "${pairs[@]}"; do
+    read -r key shape <<<"$pair"
+    if [[ $key =~ $held_by_units && ! $key =~ $not_in_their_save ]]; then
+        [[ -z ${launched[$key]:-} ]] || continue
+        launched[$key]=1
+    fi
+    kept+=("$pair")
+done
+pairs=("${kept[@]}")
 for pair in "${pairs[@]}"; do
     read -r key shape <<<"$pair"
     alongside "cases/$key.$shape" one "$key.$shape" "$key" "$shape" </dev/null
@@ -131,7 +155,7 @@ together || failed=1
 shown() { grep -E '^[a-z.-]+=' "$1" | grep -v '^dialog=' || true; }
 # look NAME KEY SHAPE: what the launch with KEY alone in SHAPE showed and kept, against the undamaged save.
 look() {
-    local save=cases/$1 what="$2 as $3" bad=0 line field value
+    local save=cases/$1 what="$2 as $3" bad=0 line value
     [[ -f $save.record ]] || return 1
     for bought in endless-saves lava-event.pass; do
         grep -q "^$bought=yes" "$save.first" || { echo "$what: $bought reads as not bought" && bad=1; }
@@ -142,12 +166,13 @@ look() {
         [[ $value == none ]] || grep -q "^$event=$value\$" "$save.first" ||
             { echo "$what: $event is $(sed -n "s/^$event=//p" "$save.first") where it runs as $value" && bad=1; }
     done
-    # No balance or count of the record is above the undamaged save's: nothing was paid twice.
-    while read -r field value; do
-        [[ $field == lST || $value == *items ]] && continue
-        line=$(grep -m1 "^$field " cases/control.record || true)
-        [[ -n $line ]] && ((value > ${line#* })) && echo "$what: $field is $value where it was ${line#* }" && bad=1
-    done <"$save.record"
+    # No balance or count of the record is above the undamaged save's: nothing was paid twice. One pass of awk for
+    # the whole record, where a grep for each field made this loop the longest part of the sweep.
+    line=$(awk -v what="$what" 'NR == FNR { if (!($1 in was)) was[$1] = $2; next }
+        $1 == "lST" || $3 == "items" || !($1 in was) { next }
+        $2 + 0 > was[$1] + 0 { print what ": " $1 " is " $2 " where it was " was[$1] }' \
+        cases/control.record "$save.record")
+    [[ -z $line ]] || { echo "$line" && bad=1; }
     # No vault is owed that the undamaged save does not owe.
     for owed in vaults.diamond vaults.owed; do
         [[ $(sed -n "s/^$owed=//p" "$save.first") == "$(sed -n "s/^$owed=//p" cases/control.first)" ]] ||

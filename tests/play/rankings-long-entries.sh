@@ -13,22 +13,8 @@ r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encod
 rankings() {
     "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set signing.rankings=rankings-key "$@" -
 }
-open='until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap LeaderBoardMenu
-until state == RankingsState within 5
-until rankings.loading == no within 3000'
 
-rankings --profile veteran <<SCRIPT
-$to_race
-until state == RaceConsumableSelectionState within 5
-tap Close
-until state == HomeState within 10
-$(echo "$open" | tail -n +4)
-SCRIPT
-uid=$(requested_uid)
+first_look rankings --profile veteran
 entries=$(python3 -c 'import json, sys
 long = "Bartholomew_the_Unbelievably_Speedy_Runner_of_Every_Lane_Ever"
 print(json.dumps([{"id": "p0", "n": "Mira_Kowalska", "cc": "GB", "ps": 9223372036854775807, "wps": 9223372036854775807},
@@ -39,7 +25,7 @@ post rankings "$entries"
 for size in 540x960 1080x2400; do
     for language in en ru; do
         rankings --size $size --language $language <<SCRIPT
-$open
+$open_rankings
 expect rankings.rows == 3
 tap Global
 expect rankings.rows == 3

@@ -2,10 +2,10 @@
 # this week's ranking lists a null, a player twice, a text, a row of negative points, one at place 0 and one past a
 # billion, beside the player's own and one at a billion with the most points that a number holds; the all-time ranking
 # is empty. The screen lists the four rows that can be shown, each label whole, pins the player's, and shows the
-# message for the empty ranking. The claims hold one without its race, a
-# null and a number before the week's own, whose prizes hold one in a currency that the game lacks, a null and one of
-# nothing beside 50 diamonds, and the week's claim again: the race yard pays the 50 diamonds once, and a second launch
-# that meets the same reply pays nothing more. Every entry passed over is told of.
+# message for the empty ranking. The claims hold one without its race, a null and a number before the week's own,
+# whose prizes hold one in a currency that the game lacks, a null and one of nothing beside 50 diamonds, and the week's
+# claim again: the race yard pays the 50 diamonds once, and a second launch that meets the same reply pays nothing
+# more. Every entry passed over is told of.
 source "$(dirname "$0")/support/races.bash"
 source "$(dirname "$0")/support/backend.bash"
 rm -rf player server.log
@@ -13,23 +13,8 @@ start_backend BRISKLANE_RANKINGS_SECRET=shapes-key
 rankings() {
     "$BRISKLANE_BIN/playtest" --data player --set "server=$server" --set signing.rankings=shapes-key "$@" -
 }
-open='until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap LeaderBoardMenu
-until state == RankingsState within 5
-until rankings.loading == no within 3000'
 
-# The player takes the name Zed in the race lobby, and the first look at the rankings tells the server who asks.
-rankings --profile veteran <<SCRIPT
-$to_race
-until state == RaceConsumableSelectionState within 5
-tap Close
-until state == HomeState within 10
-$(echo "$open" | tail -n +4)
-SCRIPT
-uid=$(requested_uid)
+first_look rankings --profile veteran
 
 claim='{"tId": "shapes-week", "t": 1, "tCP": 5, "pRs": [{"v": "gems", "a": 5}, null, {"v": "diamond", "a": 0},
     {"v": "diamond", "a": 50}]}'
@@ -46,7 +31,7 @@ post rankings-reply "{\"rM\": {\"ALL_TIME\": {\"gP\": 50, \"g\": []},
 
 row=Rankings/Canvas/Content/Player
 rankings <<SCRIPT
-$open
+$open_rankings
 expect rankings.error == no
 expect rankings.filter == Weekly
 expect rankings.rows == 4
@@ -79,7 +64,7 @@ expect currency.diamond == 550
 SCRIPT
 # The same reply again, as a server that has not yet taken the confirmation sends it: nothing more is paid.
 rankings <<SCRIPT
-$open
+$open_rankings
 expect rankings.rows == 4
 tap Close
 until state == HomeState within 5

@@ -160,6 +160,65 @@ TEST_F(AdsTest, ADamagedVideoEndPaysNothingAndAnEndOfNoVideoReachesNobody) {
                 ElementsAre(testing::HasSubstr("no video was shown"), testing::HasSubstr("no video was shown")));
 }
 
+// The platform's end names no video. Once the dialog of a video has stopped waiting (its time ran out), that video's
+// end, whenever it comes, is marked late and reported, and no later video is shown before it: it can never pass for
+// the next video's end. An end that never comes holds the next video back for a while only.
+TEST_F(AdsTest, AVideoEndThatComesAfterItsDialogGaveUpAnswersNoLaterVideo) {
+    VideoAdManager videos(Configuration(), *Engine::SceneObject::Create("Executor")->AddComponent<MainExecutor>(),
+                          Plugin);
+    std::vector<VideoAdData> outcomes;
+    videos.VideoClipCompletionCallback = [&](const VideoAdData& outcome) { outcomes.push_back(outcome); };
+    std::vector<bool> offered;
+    videos.OnVideoClipAvailabilityChange.Add(&videos, [&](bool ready) { offered.push_back(ready); });
+    const char* watched = R"({"result": "success", "reward": true})";
+    const auto showAndGiveUp = [&] {
+        Plugin.OnRewardedAdLoaded.Raise();
+        videos.ShowVideoClip();
+        videos.StopWaiting();
+        Plugin.OnRewardedAdLoaded.Raise();
+        EXPECT_FALSE(videos.VideoReady()) << "the next video waits for the late end";
+    };
+
+    showAndGiveUp();
+    Plugin.OnRewardedAdClosed.Raise(watched);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].CameLate);
+    EXPECT_THAT(Reports, ElementsAre(testing::HasSubstr("it came after its video's dialog had stopped waiting")));
+    EXPECT_TRUE(videos.VideoReady());
+    EXPECT_THAT(offered, ElementsAre(true, false, true));
+
+    // The next video's end is its own, on time.
+    videos.ShowVideoClip();
+    Plugin.OnRewardedAdClosed.Raise(R"({"result": "success", "reward": false})");
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_FALSE(outcomes[1].CameLate);
+    EXPECT_FALSE(outcomes[1].Rewarded);
+
+    // An end that never comes is given up for lost once the wait is over, and the videos come back.
+    showAndGiveUp();
+    Pass(TimeSpan::FromSeconds(VideoAdManager::LateEndWait - 1));
+    LifecycleEventHandler::TriggerOnUpdateActions();
+    EXPECT_FALSE(videos.VideoReady());
+    Pass(TimeSpan::FromSeconds(2));
+    LifecycleEventHandler::TriggerOnUpdateActions();
+    EXPECT_TRUE(videos.VideoReady());
+    EXPECT_EQ(offered.back(), true);
+    videos.ShowVideoClip();
+    Plugin.OnRewardedAdClosed.Raise(watched);
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_FALSE(outcomes[2].CameLate);
+    EXPECT_TRUE(outcomes[2].Rewarded);
+
+    // A dialog that closes once its end has come holds nothing back, and a second end of it reaches nobody.
+    Plugin.OnRewardedAdLoaded.Raise();
+    videos.StopWaiting();
+    EXPECT_TRUE(videos.VideoReady());
+    Reports.clear();
+    Plugin.OnRewardedAdClosed.Raise(watched);
+    EXPECT_EQ(outcomes.size(), 3u);
+    EXPECT_THAT(Reports, ElementsAre(testing::HasSubstr("no video was shown")));
+}
+
 TEST_F(AdsTest, AnAutocompletedVideoRewardsWithoutPlaying) {
     VideoAdManager videos(Configuration(), *Engine::SceneObject::Create("Executor")->AddComponent<MainExecutor>(),
                           Plugin);

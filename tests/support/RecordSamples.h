@@ -5,12 +5,14 @@
 #include "backend/config/legacy/ObsoleteInterstitialConfiguration.h"
 #include "backend/config/legacy/RewardPack.h"
 #include "config/GameBackendConfiguration.h"
+#include "config/records/ItemTableRecords.h"
 #include "data/shop/BrskCoupon.h"
 #include "engine/core/ClassName.h"
 #include "foundation/json/OutsideForms.h"
 #include "platform/native/SocialPushData.h"
 
 #include <source_location>
+#include <span>
 #include <string>
 
 /// A sample of every record of the game's configuration document, as its keys write it, for the tests that walk them.
@@ -208,6 +210,17 @@ inline const WireSample WireSamples[] = {
     Sample<Enterprise::RewardPack>(R"({"t":"a","v":"b","a":3})"),
     Sample<Enterprise::SocialPushData>(R"({"social":true})"),
     Sample<Enterprise::BaseVideoPlacementConfig>(R"({"dC":1,"c":2,"pUCa":3,"pUCo":4})"),
+    // The item tables that the configuration names, each downloaded as a list of these.
+    Sample<VaultLootEntry>(R"({"cu":"a","a":2,"p":3})"),
+    Sample<WheelSliceEntry>(R"({"id":"a","a":2,"p":3.5,"tA":4,"r":"e","y":"f"})"),
+    Sample<YardMultiplierEntry>(R"({"w":"a","cId":"b","m":2.5})"),
+    Sample<LuckyCardPrize>(R"({"t":"a","v":"b","a":3})"),
+    Sample<LuckyCardEntry>(R"({"w":1.5,"pRs":[{"t":"a","v":"b","a":3}]})"),
+    Sample<YardStepEntry>(R"({"id":"a","w":2,"c":"c","p":4,"rVE":true,"pr":6})"),
+    Sample<PowerLevelEntry>(R"({"c":"a","r":"b","a":3})"),
 };
+
+/// The records read from outside other than the configuration's, each from its defaults or a sample.
+std::span<const WireSample> OutsideRecordSamples();
 
 } // namespace Korvalen::Brisklane::Config

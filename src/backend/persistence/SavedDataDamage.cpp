@@ -236,6 +236,16 @@ void RemoveWithCopy(IPreferences& preferences, const std::string& key) {
     preferences.Remove(CopyOf(key, kind == StoredKeys::Kind::Bought ? kind : StoredKeys::Kind::PaidList));
 }
 
+bool MarksRunningEntry(IPreferences& preferences, const std::string& key, int64_t running) {
+    const std::optional<std::string> text = preferences.GetStringOrNull(key);
+    if (!text) return false;
+    if (const std::optional<int64_t> mark = Engine::TryParseLong(*text)) return *mark == running;
+    Report(key, fmt::format("\"{}\" is no mark of an entry, and reads as the running one's", *text));
+    preferences.Set(key, running);
+    preferences.Save();
+    return true;
+}
+
 bool IsLongerThanItsKind(std::string_view key, std::size_t count, std::size_t most) {
     if (count <= most) return false;
     Report(key, fmt::format("it holds {} entries where its kind holds at most {}", count, most));

@@ -84,6 +84,12 @@ std::optional<int64_t> StampNumber(IPreferences& preferences, const std::string&
 bool IsPlayersStart(std::string_view key, std::optional<DateTime> start, DateTime windowStart, DateTime now,
                     TimeSpan slack);
 
+/// Whether the mark under `key` that says which entry of an event the progress beside it belongs to (a digest of the
+/// entry, the start of its window) names the running entry, whose mark is `running`. One that is no whole number is
+/// reported and read as the running entry's, and `running` is saved in its place: damage to it neither takes the
+/// player's place nor pays again what was claimed there. An absent one, or another number, is another entry's.
+bool MarksRunningEntry(IPreferences& preferences, const std::string& key, int64_t running);
+
 /// Refuses a stored list of `count` entries where its kind holds at most `most` (reported): the caller reads it as
 /// damaged whole, never paying or showing the entries past its bound.
 bool IsLongerThanItsKind(std::string_view key, std::size_t count, std::size_t most);

@@ -18,6 +18,11 @@ constexpr int RewardedSeconds = 3;
 constexpr int BottomPosition = 1;
 
 const Setting Ads("ads", "on", "Show placeholder ads", &Setting::OnOff);
+/// A phone's ad network may close a rewarded video and never say how it ended, or say it long after.
+const Setting VideoEnd("video-end", "sent",
+                       "Whether a rewarded video's card tells the game how the video ended; lost: it never does, and "
+                       "a script may send the end itself, late",
+                       {"sent", "lost"});
 
 bool AreAdsEnabled() {
     return Ads.IsOn() && !AreAdsRemoved();
@@ -89,6 +94,7 @@ void ShowInterstitial() {
 }
 
 void SendRewardedResult(bool watchedToTheEnd) {
+    if (VideoEnd.Value() == "lost") return;
     NativeMessages::Send(
         "_OnRewardedAdClosed",
         fmt::format(R"({{"result":"success","reward":{},"adProvider":"placeholder"}})", watchedToTheEnd));

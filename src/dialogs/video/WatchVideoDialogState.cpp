@@ -28,6 +28,9 @@ void WatchVideoDialogState::OnEnter(BaseDialogState* previousState, const Payloa
 void WatchVideoDialogState::OnExit(BaseDialogState* nextState, const Payload& data) {
     AdManager->SetAdDurationSum(BrskAdManager::AdType::Video);
     LoadingSpinnerDialogState::OnExit(nextState, data);
+    // Closed before its video's end came: that end, should it come late, pays nothing and is no answer of the next
+    // video's.
+    VideoClipManager->StopWaiting();
     VideoClipManager->LoadRewardedAd();
 
     const Text providerId = VideoClipManager->LastProviderId;

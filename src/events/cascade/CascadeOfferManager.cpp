@@ -167,7 +167,7 @@ constexpr std::string_view Place[] = {CascadeOfferManager::HashKey, CascadeOffer
 void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer) {
     FarMeeting meeting(*Preferences, "CascadeOffer");
     meeting.UndoIfPutRight(Place);
-    if (offer.Hash == Preferences->GetInt(HashKey, -1)) {
+    if (Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, HashKey, offer.Hash)) {
         // Stored as a UTC instant by older builds; the offer's dates are compared with the local clock.
         offer.SetPersonalStart(
             offer.ReadPlayersStart(*Preferences, StartTimeKey, Brisklane::CascadeOfferConfig::StartStamp::Moment));

@@ -148,7 +148,7 @@ void FloorIsLavaManager::StartFloorIsLavaEvent() {
     FarMeeting meeting(*Preferences, "FloorIsLavaManager");
     meeting.UndoIfPutRight(PlaceKeys);
     const std::optional<int> givenBack = meeting.TakeGivenBack();
-    if (Need().Hash == Preferences->GetInt(Keys::Hash, -1)) {
+    if (Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, Keys::Hash, Need().Hash)) {
         LoadPreferences();
         // The entry that a far clock, now put right, took the place of runs again with the tokens it had.
         if (givenBack) FarMeeting::GiveBack(*CurrencyManager, CurrencyTable::FloorIsLavaTokenCurrencyId, *givenBack);

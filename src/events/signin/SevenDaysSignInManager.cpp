@@ -56,7 +56,9 @@ void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
     _openedDay = openedDay.empty()
                      ? Engine::CountedDay::Of(Preferences->GetDateTime(LastEnterTimeKey, DateTime::MinValue()))
                      : Engine::CountedDay::FromText(openedDay).value_or(Engine::CountedDay::Today());
-    _eventState = SevenDaysSignInEventState::FromJson(Preferences->GetString(EventStateKey));
+    const std::string stored = Preferences->GetString(EventStateKey);
+    _eventState = SevenDaysSignInEventState::FromJson(stored);
+    _giftsTakenUnknown = !stored.empty() && !_eventState;
     // An older save kept its days without the zone they counted in: they are read in the zone of this launch, and
     // kept with it from now on, so that the next launch, in whichever zone, finds them as they were counted.
     if (_openedDay.IsCounted()) Preferences->Set(OpenedDayKey, _openedDay.ToText());
@@ -201,6 +203,11 @@ void SevenDaysSignInManager::RefreshEventState() {
             FarMeeting(*Preferences, "SevenDaysSignIn").BeforeNewEntry(PlaceKeys, std::nullopt);
             CleanEventState();
             _eventState.emplace(_config->Id, _config->StartTime);
+            // Of progress that could not be read at all, any gift may have been taken: none is paid twice.
+            if (std::exchange(_giftsTakenUnknown, false)) {
+                _eventState->FreeRewardCollectedDays.fill(true);
+                _eventState->AdRewardCollectedDays.fill(true);
+            }
         }
         TryUpdateDayCount();
         return;

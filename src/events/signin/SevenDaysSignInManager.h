@@ -107,6 +107,9 @@ private:
     std::shared_ptr<std::vector<Config::SevenDaysSignInBackendConfig>> _backendConfig;
     std::shared_ptr<SevenDaysSignInConfig> _config;
     std::optional<SevenDaysSignInEventState> _eventState;
+    /// Progress was kept that could not be read at all (told as it was read): it says nothing of the gifts taken, so
+    /// the running calendar's state that takes its place counts every gift as taken.
+    bool _giftsTakenUnknown = false;
     DateTime _initTime;
     /// The day on which the calendar last opened, which it opens by itself at most once in.
     Engine::CountedDay _openedDay;

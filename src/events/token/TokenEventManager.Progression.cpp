@@ -4,6 +4,7 @@
 #include "backend/timing/AppSession.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/ActLedger.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/VaultManager.h"
@@ -14,6 +15,8 @@
 #include "player/currency/CurrencyState.h"
 #include "services/DeepLinkManager.h"
 #include "services/analytics/SharedEventsManager.h"
+
+#include <algorithm>
 
 namespace Korvalen::Brisklane {
 
@@ -52,26 +55,26 @@ void WriteFreeDealsClaimed(Enterprise::IPreferences& preferences, const std::str
 // it names one, an id and a start, other than the running one. One that names no event at all cannot say so: it is
 // reported, and the list is read as the running event's, so that nothing is paid twice.
 bool OlderKeyNamesAnotherEvent(Enterprise::IPreferences& preferences, const TokenEventConfig& configuration) {
-    const std::optional<std::string> named = preferences.GetStringOrNull(FreeDealsEventKey);
-    if (named == EventInstance(configuration)) return false;
-    const std::size_t at = named ? named->rfind('@') : std::string::npos;
-    const bool anEvent = at != std::string::npos && at > 0 && at + 1 < named->size() &&
-                         std::all_of(named->begin() + static_cast<std::ptrdiff_t>(at) + 1, named->end(),
-                                     [](char c) { return c >= '0' && c <= '9'; });
-    if (anEvent) return true;
+    const std::optional<std::string> event = preferences.GetStringOrNull(FreeDealsEventKey);
+    if (event == EventInstance(configuration)) return false;
+    const std::size_t at = event ? event->rfind('@') : std::string::npos;
+    const auto start = at == std::string::npos ? std::string_view() : std::string_view(*event).substr(at + 1);
+    if (at > 0 && !start.empty() &&
+        std::ranges::all_of(start, [](char letter) { return letter == '-' || (letter >= '0' && letter <= '9'); }))
+        return true;
     Enterprise::SavedDataDamage::Report(
         FreeDealsEventKey,
-        fmt::format("\"{}\" names no event, and the free deals claimed beside it are read as the running event's",
-                    named.value_or("(gone)")));
+        event ? fmt::format("{:?} names no event, and reads as the running one", Enterprise::Outside::Shown(*event))
+              : std::string("it is gone beside the free deals claimed, and reads as the running event"));
     return false;
 }
 
 } // namespace
 
 void TokenEventManager::StartProgression() {
-    _cachedProgressionEventStartDate = Preferences->GetLong(CachedStartDateKey, 0);
     const int64_t start = _configuration->ScheduledStart.Time().ToUnixMilliseconds();
-    if (_cachedProgressionEventStartDate != start) {
+    _cachedProgressionEventStartDate = start;
+    if (!Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, CachedStartDateKey, start)) {
         Preferences->Set(CurrentRungKey, 0);
         Enterprise::SavedDataDamage::WriteClaimedPosition(*Preferences, LastRungReportedReadyKey, -1);
         for (const char* key :
@@ -80,7 +83,6 @@ void TokenEventManager::StartProgression() {
         Preferences->Set(CachedStartDateKey, start);
         Preferences->Set(MaterialSetKey, 0);
         Preferences->Save();
-        _cachedProgressionEventStartDate = start;
         _tutorialDone.reset();
         _showGoButtonTutorialHand.reset();
     }
@@ -268,8 +270,7 @@ std::vector<std::string> TokenEventManager::FreeDealsClaimed() {
     const std::string instance = EventInstance(*_configuration);
     std::optional<std::vector<std::string>> stored =
         Enterprise::SavedDataDamage::ReadOlderPaidLines(*Preferences, FreeDealsClaimedKey);
-    const bool older = stored.has_value();
-    if (!older)
+    if (!stored)
         stored = Enterprise::SavedDataDamage::ReadPaidList(*Preferences, FreeDealsClaimedKey, MostFreeDealsClaimed + 1);
     if (!stored) {
         // Neither copy of the claims can be read: told once, the list is whole again with every free deal of the

@@ -2,6 +2,7 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/WebImageHelper.h"
@@ -271,22 +272,35 @@ void TokenEventManager::CalculateEventEndTime() {
         event.EndTime = EventWindow::PersonalEnd(*event.StartTime, event.Duration, event.EndWindowTime);
         return;
     }
-    const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
-    const int64_t earliest = EventWindow::LocalClockMilliseconds(EventTime());
-    const int64_t latest = EventWindow::LocalClockMilliseconds(EventTime::FromLocal(DateTime::MaxValue()));
-    if (earliest < stored && stored < latest) {
-        // As the released game kept it: the local clock's reading where the event was met, in milliseconds, whose
-        // moment stands as far from the reading of now as the device has moved since; a start stamped on a clock that
-        // stood far ahead and was put right comes back with it.
-        const EventTime whereMet =
-            EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::OnLocalClock(stored)));
-        event.StartTime = Met().Here(whereMet);
-    } else {
-        // A moment, which no zone moves, brought back with a far clock as every stored date is; or a date of an older
-        // build, a reading of the local clock unless it was saved as UTC.
-        const EventTime saved = EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
-        event.StartTime = saved.IsMoment() ? saved : Met().Here(saved);
+    std::optional<EventTime> start;
+    if (Preferences->HasKey(UserStartDateKey)) {
+        const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
+        const int64_t earliest = EventWindow::LocalClockMilliseconds(EventTime());
+        const int64_t latest = EventWindow::LocalClockMilliseconds(EventTime::FromLocal(DateTime::MaxValue()));
+        if (earliest < stored && stored < latest) {
+            // As the released game kept it: the local clock's reading where the event was met, in milliseconds,
+            // whose moment stands as far from the reading of now as the device has moved since; a start stamped on a
+            // clock that stood far ahead and was put right comes back with it.
+            const EventTime whereMet =
+                EventTime::FromLocal(Engine::SavedClock::BroughtBack(EventTime::OnLocalClock(stored)));
+            start = Met().Here(whereMet);
+        } else {
+            // A moment, which no zone moves, brought back with a far clock as every stored date is; or a date of an
+            // older build, a reading of the local clock unless it was saved as UTC.
+            const EventTime saved = EventTime::FromSaved(Preferences->GetDateTime(UserStartDateKey));
+            start = saved.IsMoment() ? saved : Met().Here(saved);
+        }
     }
+    const EventTime now = EventTime::Now();
+    // A damaged start must not end the running event: the player's days run again from now, within the window.
+    if (!Enterprise::SavedDataDamage::IsPlayersStart(
+            UserStartDateKey, start ? std::optional(start->Moment()) : std::nullopt, event.StartWindowTime.Moment(),
+            now.Moment(), TimeSpan::FromHours(26))) {
+        start = now;
+        Preferences->Set(UserStartDateKey, now.Moment());
+        Preferences->Save();
+    }
+    event.StartTime = start;
     event.EndTime = EventWindow::PersonalEnd(*event.StartTime, event.Duration, event.EndWindowTime);
 }
 

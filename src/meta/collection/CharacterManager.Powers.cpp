@@ -33,9 +33,12 @@ namespace {
 
 constexpr int NoPrice = -1;
 
-/// Why the level cannot be added to its power, if it cannot: a power that the game lacks, or a price of 0 after a
-/// paid level, which would give the level away.
-std::optional<std::string> RefusalOf(const Config::PowerLevelEntry& level, const CharacterUpgradeConfig& config) {
+/// Why the level cannot be added to its power, if it cannot: a character or a power that the game lacks, or a price of
+/// 0 after a paid level, which would give the level away.
+std::optional<std::string> RefusalOf(const Config::PowerLevelEntry& level, const CharacterUpgradeConfig& config,
+                                     const std::vector<std::string>& characterIds) {
+    if (std::ranges::find(characterIds, level.CharacterId) == characterIds.end())
+        return fmt::format("the character {:?} is unknown", Outside::Shown(level.CharacterId));
     if (!BrskCurrencyManager::IsValidCurrency(level.Power) ||
         std::ranges::count(CharacterManager::PowerTypes, BrskCurrencyManager::CurrencyById(level.Power).CurrencyType) ==
             0)
@@ -50,12 +53,13 @@ std::optional<std::string> RefusalOf(const Config::PowerLevelEntry& level, const
 }
 
 std::shared_ptr<CharacterUpgradeConfig>
-ParseCharacterConfigJSON(const Config::ItemTable<Config::PowerLevelEntry>& levels) {
+ParseCharacterConfigJSON(const Config::ItemTable<Config::PowerLevelEntry>& levels,
+                         const std::vector<std::string>& characterIds) {
     const auto config = std::make_shared<CharacterUpgradeConfig>();
     for (std::size_t index = 0; index < levels.size(); ++index) {
         if (!levels[index]) continue;
         const Config::PowerLevelEntry& level = *levels[index];
-        if (const auto refused = RefusalOf(level, *config)) {
+        if (const auto refused = RefusalOf(level, *config, characterIds)) {
             Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", *refused));
             continue;
         }
@@ -80,9 +84,10 @@ void CheckCoversCatalogue(const CharacterUpgradeConfig& config, const std::vecto
 
 void CharacterManager::UpdateItemConfig(const ItemConfig& config) {
     try {
+        const std::vector<std::string> characterIds = GetAllCharactersIds();
         const auto parsed = ParseCharacterConfigJSON(
-            Config::PowerLevelEntry::Read(config.Text, "The item table \"QV_CHARACTER_UPGRADES\""));
-        CheckCoversCatalogue(*parsed, GetAllCharactersIds());
+            Config::PowerLevelEntry::Read(config.Text, "The item table \"QV_CHARACTER_UPGRADES\""), characterIds);
+        CheckCoversCatalogue(*parsed, characterIds);
         CurrentCharacterUpgradeConfig = parsed;
         ItemConfigEventManager->AddSuccessEvent(config);
     } catch (const Engine::Error& refused) {

@@ -20,6 +20,8 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "services/analytics/TutorialState.h"
 
+#include <algorithm>
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -27,9 +29,12 @@ namespace {
 constexpr const char* GoldBarsSpentKey = "YardManager.GoldBarsSpentForUpgrade";
 constexpr const char* DiamondsSpentKey = "YardManager.DiamondsSpentForUpgradeKey";
 
-/// Adds the step to its track, or gives why it cannot be one: a currency that the game lacks, or a track that is
-/// not the next of its yard.
-std::optional<std::string> AddStep(const Config::YardStepEntry& entry, YardUpgradeConfig& tables) {
+/// Adds the step to its track, or gives why it cannot be one: a yard or a currency that the game lacks, or a track that
+/// is not the next of its yard.
+std::optional<std::string> AddStep(const Config::YardStepEntry& entry, YardUpgradeConfig& tables,
+                                   const std::vector<const Customization*>& yards) {
+    if (std::ranges::none_of(yards, [&](const Customization* yard) { return yard->Id == entry.YardId; }))
+        return fmt::format("the yard {:?} is unknown", Outside::Shown(entry.YardId));
     if (!BrskCurrencyManager::IsValidCurrency(entry.Currency))
         return fmt::format("the currency {:?} is unknown", Outside::Shown(entry.Currency));
     if (entry.Track < 1 || entry.Track > CustomizationStateData::NumElements)
@@ -71,7 +76,7 @@ void YardManager::ParseYardConfigJSON(const Config::ItemTable<Config::YardStepEn
                                       const std::vector<const Customization*>& yardCustomizations) {
     for (std::size_t index = 0; index < entries.size(); ++index) {
         if (!entries[index]) continue;
-        if (const auto refused = AddStep(*entries[index], tables))
+        if (const auto refused = AddStep(*entries[index], tables, yardCustomizations))
             Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", *refused));
     }
 

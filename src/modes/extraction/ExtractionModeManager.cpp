@@ -317,6 +317,21 @@ void ExtractionModeManager::TryResetEventState() {
     std::optional<int> givenBack[std::size(Parts)];
     for (size_t part = 0; part < std::size(Parts); ++part)
         givenBack[part] = MeetingOf(*Preferences, Parts[part]).TakeGivenBack();
+    // The week is the start that it was met at: a start that is no number is read as the running week's, and an id
+    // damaged beside the running week's start keeps that week, so that damage to either takes no part nor pays a
+    // reward again.
+    if (_currentEventStartTime != start &&
+        Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, EventStartTimeKey, start))
+        _currentEventStartTime = start;
+    if (_currentEventStartTime == start && _currentStateEventId != _config->Id) {
+        Enterprise::SavedDataDamage::Report(EventIdKey,
+                                            fmt::format("\"{}\" names no entry of the running week's start, "
+                                                        "and reads as the running one's",
+                                                        _currentStateEventId));
+        _currentStateEventId = _config->Id;
+        Preferences->Set(EventIdKey, _currentStateEventId);
+        Preferences->Save();
+    }
     if (_currentStateEventId == _config->Id && _currentEventStartTime == start) {
         // The week that a far clock took the place of runs again with the parts it had.
         for (size_t part = 0; part < std::size(Parts); ++part)
@@ -492,12 +507,16 @@ void ExtractionModeManager::SetSuccessCount(int value) {
     WriteInt(_successCount, SuccessCountKey, value);
 }
 
+std::string ExtractionModeManager::StoredTracks() const {
+    std::vector<StoredExtractionReward> states;
+    for (const auto& [type, state] : _rewardStates) states.push_back(state.ToStored());
+    return Json::Serialize(states);
+}
+
 void ExtractionModeManager::SaveData() {
     Preferences->Set(EventIdKey, _currentStateEventId);
     Preferences->Set(EventStartTimeKey, _currentEventStartTime);
-    std::vector<StoredExtractionReward> states;
-    for (const auto& [type, state] : _rewardStates) states.push_back(state.ToStored());
-    Preferences->Set(RewardStateKey, Json::Serialize(states));
+    Preferences->Set(RewardStateKey, StoredTracks());
     Preferences->Save();
 }
 
@@ -525,9 +544,7 @@ void ExtractionModeManager::LoadSavedState() {
                                                             Engine::EnumName(state->CurrencyType)));
     }
     // What was set back is kept in its place, so that it is told once.
-    std::vector<StoredExtractionReward> mended;
-    for (const auto& [type, state] : _rewardStates) mended.push_back(state.ToStored());
-    if (Json::Serialize(mended) != stored) SaveData();
+    if (StoredTracks() != stored) SaveData();
 }
 
 void ExtractionModeManager::ClearSavedData() {

@@ -120,6 +120,8 @@ private:
     std::shared_ptr<ExtractionModeReward> ParseReward(const Config::ExtractionModeBackendReward& entry);
     std::shared_ptr<ExtractionModeThemeAssets> LoadThemeAssets(const ExtractionModeEventConfig& look) const;
     void LoadSavedState();
+    /// The tracks as they are saved.
+    std::string StoredTracks() const;
     void SaveData();
     void ResetCharacterPartCurrencies();
     void ResetCurrencyAccount(const char* accountId);

@@ -55,7 +55,7 @@ void RaceRankingsManager::GetRankings(bool force) {
     ApiClient::BaseUrl() = server;
     _client->EncodedAccountId = GetEncodedAccountId();
     _client->GetRankings({Guarded(this, [this] { OnGetCancel(); }),
-                          Guarded(this, [this](const std::string& reply) { OnGetFinish(reply); }),
+                          Guarded(this, [this](const RankingsReply& reply) { OnGetFinish(reply); }),
                           Guarded(this, [this](std::exception_ptr error) { OnGetError(error); })});
     LastRankingsRefresh = Engine::Clock::Monotonic();
     _isLoading = true;
@@ -68,16 +68,20 @@ std::vector<PlayerRanking> RaceRankingsManager::GetRankings(PlayerRankingType ty
     return result;
 }
 
-void RaceRankingsManager::OnGetFinish(std::string_view reply) {
+void RaceRankingsManager::OnGetFinish(const RankingsReply& reply) {
     _isLoading = false;
+    GetPlayerRankings(reply);
+    Finish(&_rankings);
+}
+
+void RaceRankingsManager::OnGetFinish(std::string_view reply) {
     std::optional<RankingsReply> read;
     try {
         read = RankingsReply::Read(reply);
     } catch (const Engine::FormatError&) {
-        return Finish(nullptr); // told of by the door
+        return OnGetError(std::current_exception()); // told of by the door
     }
-    GetPlayerRankings(*read);
-    Finish(&_rankings);
+    OnGetFinish(*read);
 }
 
 void RaceRankingsManager::OnGetError(std::exception_ptr) {

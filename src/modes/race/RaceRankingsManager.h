@@ -47,8 +47,10 @@ public:
     bool IsLoading() const { return _isLoading; }
     bool IsOnCooldown();
 
-    /// Takes the rankings of a reply's text, and hands its claims to weekly racing. A reply that is no rankings
-    /// document is a failed request: the kept rankings stay, and no claim is settled.
+    /// Takes the rankings of a reply, and hands its claims to weekly racing.
+    void OnGetFinish(const RankingsReply& reply);
+    /// The same for a reply's text, as the client reads it: one that is no rankings document is a failed request, the
+    /// kept rankings stay, and no claim is settled.
     void OnGetFinish(std::string_view reply);
     void OnGetError(std::exception_ptr error);
     void OnGetCancel();

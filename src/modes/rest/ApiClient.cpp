@@ -6,6 +6,7 @@
 #include "foundation/threading/ThreadExecutor.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
+#include "modes/race/RankingsReply.h"
 #include "platform/native/AppPlugin.h"
 
 namespace Korvalen::Brisklane {
@@ -85,8 +86,8 @@ std::string ApiClient::GetSignature(const std::string& timestamp, const std::str
 }
 
 void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode> body,
-                            const std::string& signatureSetting,
-                            const Enterprise::TaskFeedback<std::string>& feedback) {
+                            const std::string& signatureSetting, const Enterprise::TaskFeedback<std::string>& feedback,
+                            std::function<void(const std::string&)> onWorker) {
     // The time is taken now, not when the worker comes round to it.
     const std::string url = GetUrl(restPath, signatureSetting);
     // What the reply's reader refuses as it checks the records is the reply's, capped as its parse's refusals are.
@@ -97,12 +98,13 @@ void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode>
     };
     const Enterprise::ExecutorTaskFeedbackWrapper<std::string> callbacks(checked);
     const std::string userAgent = AppPlugin::UserAgentName();
-    _executor->Post([url, body = std::move(body), callbacks, userAgent, bounds = _bounds] {
+    _executor->Post([url, body = std::move(body), callbacks, userAgent, bounds = _bounds, onWorker] {
         callbacks.OnStart();
         // Whatever fails reaches the error callback: an exception left to escape would end the worker for good.
         std::string reply;
         try {
             reply = SendRequestAndWaitForResponse(url, body, userAgent, bounds);
+            if (onWorker) onWorker(reply);
         } catch (...) {
             return callbacks.OnError(std::current_exception());
         }
@@ -144,8 +146,8 @@ const Enterprise::Outside::ListBounds& RankingsClient::ReplyBounds() {
     return bounds;
 }
 
-void RankingsClient::GetRankings(const Enterprise::TaskFeedback<std::string>& feedback) {
-    Get(RestPath, SignatureSetting, feedback);
+void RankingsClient::GetRankings(const Enterprise::TaskFeedback<RankingsReply>& feedback) {
+    Get<RankingsReply>(RestPath, SignatureSetting, &RankingsReply::Read, feedback);
 }
 
 void RankingsClient::ClaimTournamentReward(const std::vector<std::string>& tournamentIds,

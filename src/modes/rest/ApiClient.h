@@ -4,8 +4,11 @@
 #include "foundation/threading/TaskFeedback.h"
 #include "foundation/util/OutsideValues.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Korvalen::Enterprise {
@@ -13,6 +16,8 @@ class ThreadExecutor;
 } // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
+
+struct RankingsReply;
 
 /// A query string built one parameter at a time, each value percent-encoded.
 class UrlBuilder {
@@ -46,6 +51,11 @@ public:
              const Enterprise::TaskFeedback<std::string>& feedback);
     void Post(const std::string& restPath, const JSONNode& body, const std::string& signatureSetting,
               const Enterprise::TaskFeedback<std::string>& feedback);
+    /// A GET whose reply `read` makes into its record on the worker, so that a reply of thousands of rows costs no
+    /// frame of the thread that asked; a reply that `read` refuses whole reaches `OnError`.
+    template <class Reply>
+    void Get(const std::string& restPath, const std::string& signatureSetting, Reply (*read)(std::string_view),
+             const Enterprise::TaskFeedback<Reply>& feedback);
 
     std::string GetUrl(const std::string& restPath, const std::string& signatureSetting) const;
     static std::string GetSignature(const std::string& timestamp, const std::string& signatureSetting);
@@ -62,8 +72,11 @@ protected:
     ApiClient(std::string executorName, Enterprise::Outside::ListBounds bounds);
 
 private:
+    /// `onWorker` is handed the reply's text on the worker, before the feedback hears of it; what it throws is an
+    /// error.
     void MakeRequest(const std::string& restPath, std::optional<JSONNode> body, const std::string& signatureSetting,
-                     const Enterprise::TaskFeedback<std::string>& feedback);
+                     const Enterprise::TaskFeedback<std::string>& feedback,
+                     std::function<void(const std::string&)> onWorker = {});
 
     std::unique_ptr<Enterprise::ThreadExecutor> _executor;
     Enterprise::Outside::ListBounds _bounds;
@@ -89,10 +102,25 @@ public:
     /// The lists of its replies that are read, each to its bound, by the keys that hold them.
     static const Enterprise::Outside::ListBounds& ReplyBounds();
 
-    void GetRankings(const Enterprise::TaskFeedback<std::string>& feedback);
+    void GetRankings(const Enterprise::TaskFeedback<RankingsReply>& feedback);
     void ClaimTournamentReward(const std::vector<std::string>& tournamentIds,
                                const Enterprise::TaskFeedback<std::string>& feedback);
     static JSONNode GetBody(const std::vector<std::string>& tournamentIds);
 };
+
+template <class Reply>
+void ApiClient::Get(const std::string& restPath, const std::string& signatureSetting, Reply (*read)(std::string_view),
+                    const Enterprise::TaskFeedback<Reply>& feedback) {
+    // Filled on the worker before the finish is posted to the thread that asked, which then takes it.
+    auto readReply = std::make_shared<std::optional<Reply>>();
+    const Enterprise::TaskFeedback<std::string> text(
+        feedback.OnStart, feedback.OnCancel,
+        [readReply, finish = feedback.OnFinish](std::string) {
+            if (finish) finish(std::move(**readReply));
+        },
+        feedback.OnError);
+    MakeRequest(restPath, std::nullopt, signatureSetting, text,
+                [readReply, read](const std::string& reply) { *readReply = read(reply); });
+}
 
 } // namespace Korvalen::Brisklane

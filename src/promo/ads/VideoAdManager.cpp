@@ -9,6 +9,7 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/plugins/AdPlugins.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Korvalen::Enterprise {
@@ -21,6 +22,8 @@ VideoAdManager::VideoAdManager(Enterprise::BackendConfigurationManager& configur
     videoAdPlugin.OnRewardedAdLoaded.Add(this, &VideoAdManager::OnRewardedAdLoaded);
     LoadRewardedAd();
     LifecycleEventHandler::RegisterOnResume(this, &VideoAdManager::LoadRewardedAd);
+    // The time that a late end is waited for may run out in any frame, and a screen that offers a video hears of it.
+    LifecycleEventHandler::RegisterOnUpdate(this, &VideoAdManager::ForgetLostEnds);
 }
 
 void VideoAdManager::LoadRewardedAd() {
@@ -28,7 +31,13 @@ void VideoAdManager::LoadRewardedAd() {
 }
 
 void VideoAdManager::SetVideoReady(bool ready) {
-    if (std::exchange(_isVideoReady, ready) != ready) OnVideoClipAvailabilityChange.Raise(ready);
+    const bool wasReady = VideoAdManager::VideoReady();
+    _isVideoReady = ready;
+    RaiseIfChanged(wasReady);
+}
+
+void VideoAdManager::RaiseIfChanged(bool wasReady) {
+    if (VideoAdManager::VideoReady() != wasReady) OnVideoClipAvailabilityChange.Raise(!wasReady);
 }
 
 bool& VideoAdManager::AutocompleteVideo() {
@@ -41,7 +50,7 @@ bool& VideoAdManager::AutocompleteVideo() {
 void VideoAdManager::ShowVideoClip() {
     if (!VideoReady()) throw Engine::InvalidOperationError("Video clip is not available");
     // Counted before it is shown, as a platform may answer at once.
-    ++_unansweredVideos;
+    _unanswered.emplace_back();
     if (AutocompleteVideo()) {
         // As the plugin would answer, on a later frame, so that callers see the same order of events.
         MainExecutor->Post([this] { OnRewardedAdClosed(R"({"result":"success","reward":true})"); });
@@ -53,13 +62,41 @@ void VideoAdManager::ShowVideoClip() {
     LastVideoClipOpportunityMissReason.reset();
 }
 
+void VideoAdManager::StopWaiting() {
+    if (_unanswered.empty() || _unanswered.back().AbandonedAt) return;
+    const bool wasReady = VideoAdManager::VideoReady();
+    _unanswered.back().AbandonedAt = Engine::Clock::Monotonic();
+    RaiseIfChanged(wasReady);
+}
+
+bool VideoAdManager::HoldsVideosBack() const {
+    return std::ranges::any_of(_unanswered, [](const ShownVideo& video) { return video.AbandonedAt.has_value(); });
+}
+
+void VideoAdManager::ForgetLostEnds() {
+    const bool wasReady = VideoAdManager::VideoReady();
+    const Engine::TimeSpan lostBefore = Engine::Clock::Monotonic() - Engine::TimeSpan::FromSeconds(LateEndWait);
+    std::erase_if(_unanswered,
+                  [&](const ShownVideo& video) { return video.AbandonedAt && *video.AbandonedAt <= lostBefore; });
+    RaiseIfChanged(wasReady);
+}
+
 void VideoAdManager::OnRewardedAdClosed(const std::string& json) {
-    // An end answers a video that the game showed: one more, or one that comes with no video playing, would hand the
-    // dialog that is open an answer of a video that it never asked for.
-    if (_unansweredVideos == 0) {
+    ForgetLostEnds();
+    // The platform's end names no video, and it sends one for each video that it showed, in their order: it answers
+    // the oldest that has had none. One more, or one that comes with no video playing, would hand the dialog that is
+    // open an answer of a video that it never asked for.
+    if (_unanswered.empty()) {
         return Outside::Refuse("The rewarded video's end", Outside::RefusedError("no video was shown"));
     }
-    --_unansweredVideos;
+    const bool wasReady = VideoAdManager::VideoReady();
+    const bool cameLate = _unanswered.front().AbandonedAt.has_value();
+    _unanswered.pop_front();
+    Answer(json, cameLate);
+    RaiseIfChanged(wasReady);
+}
+
+void VideoAdManager::Answer(const std::string& json, bool cameLate) {
     if (!VideoClipCompletionCallback) return;
     std::optional<Ads::VideoAdClosedData> end;
     try {
@@ -67,9 +104,15 @@ void VideoAdManager::OnRewardedAdClosed(const std::string& json) {
         if (!end) Outside::Refuse("The rewarded video's end", Outside::RefusedError("it is null"));
     } catch (const Engine::FormatError&) {
     }
+    // The dialog of a video that paid what a video with no end pays has closed: whatever its end says now, it pays
+    // nothing more, and it is no answer of the video that another dialog may be waiting for.
+    if (cameLate) {
+        Outside::Refuse("The rewarded video's end",
+                        Outside::RefusedError("it came after its video's dialog had stopped waiting for it"));
+    }
     // Refused, and reported: the platform said that the video closed, and not that it pays. It ends as an error, and
     // pays nothing.
-    if (!end) return VideoClipCompletionCallback({VideoAdResult::Error, false, {}});
+    if (!end) return VideoClipCompletionCallback({VideoAdResult::Error, false, {}, cameLate});
     // The provider's name goes with every analytics event of the video, which the game writes down: one past what an
     // id holds is left out and told of, and the video pays as it would.
     std::string provider = Json::OrEmpty(end->AdProvider);
@@ -79,7 +122,7 @@ void VideoAdManager::OnRewardedAdClosed(const std::string& json) {
         provider.clear();
     }
     VideoClipCompletionCallback(
-        {*Ads::VideoAdClosedData::ResultOf(Json::OrEmpty(end->Result)), end->Reward, std::move(provider)});
+        {*Ads::VideoAdClosedData::ResultOf(Json::OrEmpty(end->Result)), end->Reward, std::move(provider), cameLate});
 }
 
 void VideoAdManager::ReportVideoClipOpportunityMissReason(const std::string& reason, const std::string& source) {

@@ -310,6 +310,42 @@ TEST_F(LootTest, ABrokenTableGivesWayToTheDefault) {
     EXPECT_THAT(Reports, ElementsAre(HasSubstr("The entry [1] was refused")));
 }
 
+// A yard's step or a power's level for a yard or a character that the game lacks is passed over alone, told of by its
+// place, and the server's other prices are kept.
+TEST_F(LootTest, AStepOrALevelOfWhatTheGameLacksIsPassedOverAndTold) {
+    Characters.CustomizationsManager = &Customizations;
+    Characters.DefaultGridConfig = &Defaults;
+    Characters.ItemConfigEventManager = &ConfigEvents;
+    Characters.CharacterList = &Engine::Assets::Require<CharacterCustomizationList>("Data/CharacterList");
+    Yards.DefaultGridConfig = &Defaults;
+    Yards.ItemConfigEventManager = &ConfigEvents;
+    std::string yards = R"({"id": "yard_nowhere", "w": 1, "c": "bar-gold", "p": 5})";
+    for (const Customization* yard : Yards.AllYardCustomizations()) {
+        if (YardManager::IsProgressionYardId(yard->Id))
+            yards += fmt::format(R"(, {{"id": "{}", "w": 1, "c": "bar-gold", "p": 51}})", yard->Id);
+    }
+    std::string powers = R"({"c": "nobody", "r": "magnet", "a": 5})";
+    for (const std::string& id : Characters.GetAllCharactersIds()) {
+        for (const char* power : {"magnet", "helmet", "plane", "doubler"})
+            powers += fmt::format(R"(, {{"c": "{}", "r": "{}", "a": 11}})", id, power);
+    }
+    Reports.clear();
+    Yards.UpdateItemConfig(Table("QV_YARD_ADDONS", "[" + yards + "]"));
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr(R"(The entry [0] was refused: the yard "yard_nowhere" is unknown)")));
+    const YardUpgradeConfig& steps = Need(Yards.CurrentYardUpgradeConfig);
+    ASSERT_NE(&steps, Defaults.YardUpgradeConfig.get());
+    EXPECT_FALSE(steps.ContainsId("yard_nowhere"));
+    EXPECT_EQ(steps.GetUpgradeTracksById("yard_orrin").at(0).UpgradeConfig.at(0).UpgradeCost, 51);
+
+    Reports.clear();
+    Characters.UpdateItemConfig(Table("QV_CHARACTER_UPGRADES", "[" + powers + "]"));
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr(R"(The entry [0] was refused: the character "nobody" is unknown)")));
+    const CharacterUpgradeConfig& levels = Need(Characters.CurrentCharacterUpgradeConfig);
+    ASSERT_NE(&levels, Defaults.CharacterUpgradeConfig.get());
+    EXPECT_FALSE(levels.ContainsId("nobody"));
+    EXPECT_EQ(Characters.GetPowerPrice("orrin", Helmet, 0), 11);
+}
+
 // A table whose one entry holds an amount that is none (a number written as a text among them) has nothing left to
 // serve: it is refused, and the game's own takes its place, told of.
 TEST_F(LootTest, ATableWithNoAmountWhereOneIsMeantGivesWayToTheDefaultAndIsSaid) {

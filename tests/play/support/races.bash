@@ -16,6 +16,27 @@ tap $nickname_box/Done
 until dialog == none within 3
 tap PlayGame"
 
+# From home to the race yard's rankings, once they have come.
+open_rankings='until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000'
+# `first_look PROGRAM...`: the player takes the name Zed in the race lobby, and the first look at the rankings, played by
+# PROGRAM, tells the local backend at $server who asks; sets `uid` to the player's id.
+first_look() {
+    "$@" <<SCRIPT
+$to_race
+until state == RaceConsumableSelectionState within 5
+tap Close
+until state == HomeState within 10
+$(echo "$open_rankings" | tail -n +4)
+SCRIPT
+    uid=$(requested_uid)
+}
+
 # Against the local backend at $server: the player's id, as the game named it in its first request.
 requested_uid() {
     python3 -c 'import re, sys, urllib.request as r

@@ -173,7 +173,9 @@ const BaseGameState* BrskPurchasingManager::StayingState() const {
 
 void BrskPurchasingManager::OnVideoClipCompleted(const VideoAdData& video) {
     const bool wasWatched = video.Result == VideoAdResult::Success && video.Rewarded;
-    if (auto* dialog = Engine::CastTo<RewardedVideoDialog>(DialogStateManager->CurrentState())) {
+    // The late end of a video whose dialog has closed is told of, and answers no dialog that is open now.
+    auto* dialog = video.CameLate ? nullptr : Engine::CastTo<RewardedVideoDialog>(DialogStateManager->CurrentState());
+    if (dialog) {
         if (wasWatched) {
             dialog->GotReward(video.Provider);
         } else {
