@@ -468,6 +468,8 @@ TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhateverTheKeyNamingIt
     UserPrefs::SetString(key, named);
     UserPrefs::SetString(copy, named);
     EXPECT_TRUE(Manager.FreeDealClaimed(*deal)) << "the list's own word holds over the key beside it";
+    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
+    EXPECT_EQ(Tokens(), paid);
     UserPrefs::SetString(key, unnamed);
     UserPrefs::SetString(copy, unnamed);
     const size_t reports = Reports.size();
