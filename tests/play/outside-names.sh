@@ -92,7 +92,7 @@ tap GameWall
 until state == GameWallState within 10
 until gamewall.icons == 5 within 5
 seconds 2
-expect texts.shown has "<color=red>Tumble</color>"
+expect texts.shown has "<color=red>Tumbl…"
 expect texts.shown has "$full_name"
 shot wall.png
 SCRIPT
