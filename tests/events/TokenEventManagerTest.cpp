@@ -424,6 +424,102 @@ TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhileOneCopyOfTheClaim
     EXPECT_EQ(Reports.size(), told) << "told once";
 }
 
+// The claims name their event within the list, so the key beside it that earlier versions read can be damaged in any
+// shape, or gone, and nothing is paid again. A list written before it named its event still takes that key's word
+// where the key names another event; a key that names none reads the list as the running event's, told.
+TEST_F(TokenEventManagerTest, AFreeDealClaimedStaysClaimedWhateverTheKeyNamingItsEventHolds) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    const auto deal = FreeDeal(Manager);
+    ASSERT_NE(deal, nullptr);
+    ASSERT_TRUE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
+    const int paid = Tokens();
+    const std::string key = "TokenEventFreeDealsClaimed";
+    const std::string copy = "StoredKeys.Copy." + key;
+    const std::string eventKey = "TokenEventFreeDealsEvent";
+    const int64_t startMillis = Manager.Configuration()->ScheduledStart.Time().ToUnixMilliseconds();
+    const std::string instance = "neon-rush@" + std::to_string(startMillis);
+    const std::string named = UserPrefs::GetString(key);
+    EXPECT_THAT(named, HasSubstr(instance)) << "the list names its event";
+    const std::string unnamed = fmt::format(R"(["{}"])", deal->DealName); // as this version's first builds wrote it
+    const std::string earlier = "neon-rush@" + std::to_string(startMillis - 7 * 86'400'000);
+
+    const std::optional<std::string> shapes[] = {"7", "plenty", "", "carnival@soon", "neon-rush@", std::nullopt};
+    for (const bool listNamesItsEvent : {true, false}) {
+        for (const std::optional<std::string>& shape : shapes) {
+            SCOPED_TRACE(fmt::format("{} beside a list that {} its event", shape.value_or("(gone)"),
+                                     listNamesItsEvent ? "names" : "does not name"));
+            UserPrefs::SetString(key, listNamesItsEvent ? named : unnamed);
+            UserPrefs::SetString(copy, listNamesItsEvent ? named : unnamed);
+            if (shape)
+                UserPrefs::SetString(eventKey, *shape);
+            else
+                UserPrefs::Preferences().Remove(eventKey);
+            const size_t reports = Reports.size();
+            EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
+            EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
+            EXPECT_EQ(Tokens(), paid);
+            EXPECT_EQ(Reports.size(), reports + (listNamesItsEvent ? 0 : 1)) << "told once where it was read";
+            EXPECT_THAT(UserPrefs::GetString(copy), HasSubstr(instance)) << "the list names its event from then on";
+        }
+    }
+
+    UserPrefs::SetString(eventKey, earlier);
+    UserPrefs::SetString(key, named);
+    UserPrefs::SetString(copy, named);
+    EXPECT_TRUE(Manager.FreeDealClaimed(*deal)) << "the list's own word holds over the key beside it";
+    EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
+    EXPECT_EQ(Tokens(), paid);
+    UserPrefs::SetString(key, unnamed);
+    UserPrefs::SetString(copy, unnamed);
+    const size_t reports = Reports.size();
+    EXPECT_FALSE(Manager.FreeDealClaimed(*deal)) << "another event's claims, as the older key says";
+    EXPECT_TRUE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal));
+    EXPECT_EQ(Tokens(), paid + deal->Reward->Amount);
+    EXPECT_EQ(Reports.size(), reports);
+}
+
+// A save of the versions that wrote the claims one a line is read as it was written, with no word of damage, and the
+// claims are kept twice from then on.
+TEST_F(TokenEventManagerTest, AFreeDealClaimedInASaveOfAnEarlierVersionStaysClaimedAndTheOthersPayOnce) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    const auto deal = FreeDeal(Manager);
+    ASSERT_NE(deal, nullptr);
+    const std::string key = "TokenEventFreeDealsClaimed";
+    const std::string copy = "StoredKeys.Copy." + key;
+    const int64_t startMillis = Manager.Configuration()->ScheduledStart.Time().ToUnixMilliseconds();
+    const std::string instance = "neon-rush@" + std::to_string(startMillis);
+    const std::string earlier = "neon-rush@" + std::to_string(startMillis - 7 * 86'400'000);
+    const struct {
+        std::string Event;
+        std::string Lines;
+        bool Claimed;
+    } saves[] = {
+        {instance, deal->DealName + "\n", true},
+        {instance, "starter-gift\n" + deal->DealName + "\n", true},
+        {instance, "starter-gift\n", false},
+        {earlier, deal->DealName + "\n", false},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.Event + " " + save.Lines);
+        UserPrefs::SetString("TokenEventFreeDealsEvent", save.Event);
+        UserPrefs::SetString(key, save.Lines);
+        UserPrefs::Preferences().Remove(copy);
+        const int before = Tokens();
+        const size_t reports = Reports.size();
+        EXPECT_EQ(Manager.FreeDealClaimed(*deal), save.Claimed);
+        EXPECT_EQ(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal), !save.Claimed);
+        EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *deal)) << "paid once";
+        EXPECT_EQ(Tokens(), before + (save.Claimed ? 0 : deal->Reward->Amount));
+        EXPECT_EQ(Reports.size(), reports) << "no damage";
+        EXPECT_EQ(UserPrefs::GetString(copy), UserPrefs::GetString(key)) << "kept twice from then on";
+        EXPECT_THAT(UserPrefs::GetString(key), HasSubstr(instance));
+        if (save.Event == instance && save.Lines.starts_with("starter-gift"))
+            EXPECT_THAT(UserPrefs::GetString(key), HasSubstr("starter-gift")) << "the older claims are kept";
+    }
+}
+
 TEST_F(TokenEventManagerTest, WhatTheSharedScreensSellForTokensIsRefusedOnceTheEventIsOver) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));

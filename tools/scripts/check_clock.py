@@ -126,11 +126,14 @@ def read_source(name, text):
     """What one source reads or moves of the clocks, and how many readings of the system's clock it makes."""
     problems, readers = [], 0
     raw = re.sub(r"//[^\n]*|/\*.*?\*/", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=re.S)
+    # Where a source may stand is the same on each of its lines: asked once, not line by line.
+    spans = allowed(name, SPAN_PLACES)
+    permitted = {kind: allowed(name, places) for kind, places in READERS.items()}
     for number, (line, original) in enumerate(zip(without_comments(text).splitlines(), raw.splitlines()), 1):
         found = [("system", m) for m in SYSTEM.finditer(line)] + [("device", m) for m in DEVICE.finditer(line)]
         found += [("mover", m) for m in MOVER.finditer(line)] + [("stamp", m) for m in STAMP.finditer(line)]
         found += [("day", m) for m in DAY.finditer(line)]
-        if allowed(name, SPAN_PLACES):
+        if spans:
             found += [("span", m) for m in WALL.finditer(line)]
         for kind, match in found:
             if kind == "span":
@@ -138,7 +141,7 @@ def read_source(name, text):
                 continue
             if kind == "system" and name == THE_CLOCK:
                 readers += 1
-            if not allowed(name, READERS[kind]):
+            if not permitted[kind]:
                 problems.append(f"{name}:{number}: {match.group(0).strip()} {MESSAGES[kind]}")
         for literal in strings_of(original):
             for match in SQL_NOW.finditer(literal):

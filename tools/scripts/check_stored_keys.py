@@ -32,7 +32,8 @@ for (key, match), count in collections.Counter((key, match) for key, _, match in
 # The readers and writers of the kinds that keep a second copy, which read both copies and write both.
 COPIED = {
     "Bought": {"ReadBought", "WriteBought", "RemoveWithCopy"},
-    "PaidList": {"ReadPaidList", "WritePaidList", "ReadClaimedPosition", "WriteClaimedPosition", "RemoveWithCopy"},
+    "PaidList": {"ReadPaidList", "ReadOlderPaidLines", "WritePaidList", "ReadClaimedPosition", "WriteClaimedPosition",
+                 "RemoveWithCopy"},
 }
 calls_of = {}
 for key in sorted(stored_keys.found_keys(strict=True, calls_of=calls_of)):

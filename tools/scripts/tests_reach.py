@@ -36,8 +36,9 @@ def objects(build):
 
 
 def symbols(paths):
-    """For each object, the symbols that it defines and those that it uses, as nm lists them."""
-    listing = subprocess.run(["nm", "-A", *paths], capture_output=True, text=True, check=True).stdout
+    """For each object, the symbols that it defines and those that it uses, as nm lists them: only those seen from other
+    objects, which are all that a caller can reach, and far fewer lines to read."""
+    listing = subprocess.run(["nm", "-A", "--extern-only", *paths], capture_output=True, text=True, check=True).stdout
     found = {path: ([], []) for path in paths}
     for line in listing.splitlines():
         path, _, entry = line.rpartition(":")

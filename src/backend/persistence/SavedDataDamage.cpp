@@ -178,6 +178,19 @@ void WritePaidList(IPreferences& preferences, const std::string& key, const std:
     preferences.Save();
 }
 
+std::optional<std::vector<std::string>> ReadOlderPaidLines(IPreferences& preferences, const std::string& key) {
+    if (preferences.HasKey(CopyOf(key, StoredKeys::Kind::PaidList))) return std::nullopt;
+    const std::optional<std::string> text = preferences.GetStringOrNull(key);
+    if (!text || text->empty() || text->back() != '\n') return std::nullopt;
+    std::vector<std::string> ids;
+    for (std::size_t start = 0; start < text->size();) {
+        const std::size_t end = text->find('\n', start);
+        if (end > start) ids.emplace_back(*text, start, end - start);
+        start = end + 1;
+    }
+    return ids;
+}
+
 int ReadClaimedPosition(IPreferences& preferences, const std::string& key, int none, int most) {
     const std::string copyKey = CopyOf(key, StoredKeys::Kind::PaidList);
     const Copy<int> stored = PositionCopy(preferences, key, none, most);

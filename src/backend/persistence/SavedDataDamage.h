@@ -61,6 +61,9 @@ void WriteBought(IPreferences& preferences, const std::string& key);
 std::optional<std::vector<std::string>> ReadPaidList(IPreferences& preferences, const std::string& key,
                                                      std::size_t most);
 void WritePaidList(IPreferences& preferences, const std::string& key, const std::vector<std::string>& ids);
+/// The ids under `key` as the versions before its second copy wrote them, one a line with each line ended: none where
+/// the copy is there or the text has any other shape, which `ReadPaidList` reads. Nothing is reported here.
+std::optional<std::vector<std::string>> ReadOlderPaidLines(IPreferences& preferences, const std::string& key);
 /// How far the player has claimed along steps `none` (nothing claimed) to `most` under `key`: the furthest of both
 /// copies; where neither can be used but one is damaged, `most`, so that no step is paid twice (reported).
 int ReadClaimedPosition(IPreferences& preferences, const std::string& key, int none, int most);

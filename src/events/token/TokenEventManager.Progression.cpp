@@ -32,13 +32,41 @@ constexpr const char* FlowersColoredKey = "ProgressionTokenEventFlowersColoredKe
 constexpr const char* MaterialSetKey = "ProgressionTokenEventMaterialSetKey";
 constexpr const char* CachedStartDateKey = "ProgressionTokenEventCachedProgressionEventStartDate";
 constexpr const char* GoButtonHandKey = "TokenEventManager.ShowGoButtonTutorialHand";
-// The event that the claimed free deals belong to, and their names, one a line.
+// The free deals claimed: a list kept twice that names, in an entry of its own, the event that it belongs to, so that
+// damage to one value alone cannot hand one event's claims to another. Earlier versions named the event in a key
+// beside it, which is still read for a list that names none, and wrote the deals one a line.
 constexpr const char* FreeDealsEventKey = "TokenEventFreeDealsEvent";
 constexpr const char* FreeDealsClaimedKey = "TokenEventFreeDealsClaimed";
+constexpr std::string_view FreeDealsEventEntry = "event=";
 
 // An event is its id and its window: the same id scheduled again is a new event, as its reset tokens show.
 std::string EventInstance(const TokenEventConfig& configuration) {
     return configuration.Id + "@" + std::to_string(configuration.ScheduledStart.Time().ToUnixMilliseconds());
+}
+
+void WriteFreeDealsClaimed(Enterprise::IPreferences& preferences, const std::string& instance,
+                           const std::vector<std::string>& deals) {
+    std::vector<std::string> list{std::string(FreeDealsEventEntry) + instance};
+    list.insert(list.end(), deals.begin(), deals.end());
+    Enterprise::SavedDataDamage::WritePaidList(preferences, FreeDealsClaimedKey, list);
+}
+
+// Whether the older key beside a list that names no event says that the list is another event's, as it does where
+// it names one, an id and a start, other than the running one. One that names no event at all cannot say so: it is
+// reported, and the list is read as the running event's, so that nothing is paid twice.
+bool OlderKeyNamesAnotherEvent(Enterprise::IPreferences& preferences, const TokenEventConfig& configuration) {
+    const std::optional<std::string> event = preferences.GetStringOrNull(FreeDealsEventKey);
+    if (event == EventInstance(configuration)) return false;
+    const std::size_t at = event ? event->rfind('@') : std::string::npos;
+    const auto start = at == std::string::npos ? std::string_view() : std::string_view(*event).substr(at + 1);
+    if (at > 0 && !start.empty() &&
+        std::ranges::all_of(start, [](char letter) { return letter == '-' || (letter >= '0' && letter <= '9'); }))
+        return true;
+    Enterprise::SavedDataDamage::Report(
+        FreeDealsEventKey,
+        event ? fmt::format("{:?} names no event, and reads as the running one", Enterprise::Outside::Shown(*event))
+              : std::string("it is gone beside the free deals claimed, and reads as the running event"));
+    return false;
 }
 
 } // namespace
@@ -239,35 +267,38 @@ void TokenEventManager::SendRewardReadyEvent() {
 
 std::vector<std::string> TokenEventManager::FreeDealsClaimed() {
     if (!_configuration) return {};
-    const std::string running = EventInstance(*_configuration);
-    const std::optional<std::string> event = Preferences->GetStringOrNull(FreeDealsEventKey);
-    if (event != running) {
-        // Another event's claims are none of this one's; with no claims kept, nothing was claimed.
-        const std::size_t at = event ? event->rfind('@') : std::string::npos;
-        const auto start = at == std::string::npos ? std::string_view() : std::string_view(*event).substr(at + 1);
-        if (at > 0 && !start.empty() &&
-            std::ranges::all_of(start, [](char letter) { return letter == '-' || (letter >= '0' && letter <= '9'); }))
-            return {};
-        if (!Preferences->HasKey(FreeDealsClaimedKey)) return {};
-        // Claims kept beside an event that is none: they read as the running event's, so that none is paid again.
-        Enterprise::SavedDataDamage::Report(
-            FreeDealsEventKey,
-            event ? fmt::format("{:?} names no event, and reads as the running one", Enterprise::Outside::Shown(*event))
-                  : std::string("it is gone beside the free deals claimed, and reads as the running event"));
-        Preferences->Set(FreeDealsEventKey, running);
-        Preferences->Save();
+    const std::string instance = EventInstance(*_configuration);
+    std::optional<std::vector<std::string>> stored =
+        Enterprise::SavedDataDamage::ReadOlderPaidLines(*Preferences, FreeDealsClaimedKey);
+    if (!stored)
+        stored = Enterprise::SavedDataDamage::ReadPaidList(*Preferences, FreeDealsClaimedKey, MostFreeDealsClaimed + 1);
+    if (!stored) {
+        // Neither copy of the claims can be read: told once, the list is whole again with every free deal of the
+        // running event in it, and the next event offers them afresh.
+        std::vector<std::string> every;
+        for (const auto& deal : _configuration->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>()))
+            if (deal->Type == TokenDealType::Free) every.push_back(deal->DealName);
+        if (every.size() > MostFreeDealsClaimed) every.resize(MostFreeDealsClaimed);
+        WriteFreeDealsClaimed(*Preferences, instance, every);
+        return every;
     }
-    if (auto claimed =
-            Enterprise::SavedDataDamage::ReadPaidList(*Preferences, FreeDealsClaimedKey, MostFreeDealsClaimed))
-        return *claimed;
-    // Neither copy of this event's claims can be read: told once, the list is whole again with every free deal of the
-    // event in it, and the next event offers them afresh.
-    std::vector<std::string> every;
-    for (const auto& deal : _configuration->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>()))
-        if (deal->Type == TokenDealType::Free) every.push_back(deal->DealName);
-    if (every.size() > MostFreeDealsClaimed) every.resize(MostFreeDealsClaimed);
-    Enterprise::SavedDataDamage::WritePaidList(*Preferences, FreeDealsClaimedKey, every);
-    return every;
+    std::vector<std::string> deals;
+    bool named = false;
+    bool ours = false;
+    for (std::string& entry : *stored) {
+        if (!entry.starts_with(FreeDealsEventEntry)) {
+            deals.push_back(std::move(entry));
+            continue;
+        }
+        // Both copies together may name two events where one was damaged into another's: the running one counts.
+        named = true;
+        ours = ours || std::string_view(entry).substr(FreeDealsEventEntry.size()) == instance;
+    }
+    if (named) return ours ? deals : std::vector<std::string>();
+    if (deals.empty() || OlderKeyNamesAnotherEvent(*Preferences, *_configuration)) return {};
+    if (deals.size() > MostFreeDealsClaimed) deals.erase(deals.begin(), deals.end() - MostFreeDealsClaimed);
+    WriteFreeDealsClaimed(*Preferences, instance, deals);
+    return deals;
 }
 
 bool TokenEventManager::FreeDealClaimed(const TokenDeal& deal) {
@@ -280,7 +311,7 @@ bool TokenEventManager::TakeFreeDealClaim(const TokenDeal& deal) {
     claimed.push_back(deal.DealName);
     // The claim is saved before the reward is paid: a kill in between may lose one free gift, never pay it twice.
     Preferences->Set(FreeDealsEventKey, EventInstance(*_configuration));
-    Enterprise::SavedDataDamage::WritePaidList(*Preferences, FreeDealsClaimedKey, claimed);
+    WriteFreeDealsClaimed(*Preferences, EventInstance(*_configuration), claimed);
     return true;
 }
 
