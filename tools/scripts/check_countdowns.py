@@ -68,7 +68,7 @@ def read_source(name, original):
 
 
 found = []
-results = KeptResults(root, "check_countdowns")
+results = KeptResults(root, "check_countdowns", trusted=[])
 # The playtest driver's keys too: a key that read the hours of the day would let a test pass what a player sees wrong.
 for path in sorted([*(root / "src").rglob("*"), *(root / "tools" / "playtest").rglob("*")]):
     name = path.relative_to(root).as_posix()

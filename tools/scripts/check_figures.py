@@ -65,7 +65,7 @@ def read_source(name, text):
 
 
 problems, files = [], 0
-results = KeptResults(root, "check_figures")
+results = KeptResults(root, "check_figures", trusted=[])
 for path in sorted((root / "src").rglob("*")):
     if path.suffix not in SUFFIXES or not path.is_file():
         continue

@@ -133,7 +133,7 @@ def problems_of(name, original):
     return found
 
 
-results = KeptResults(root, "check_text")
+results = KeptResults(root, "check_text", trusted=[])
 problems, files = [], 0
 for path in sorted((root / "src").rglob("*")):
     if path.suffix not in (".h", ".cpp"):

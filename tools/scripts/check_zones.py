@@ -92,7 +92,7 @@ def problems_in(name, text):
 
 def check():
     problems = []
-    results = KeptResults(root, "check_zones")
+    results = KeptResults(root, "check_zones", trusted=[])
     for top in ("src", "tools"):
         for path in sorted((root / top).rglob("*")):
             name = path.relative_to(root).as_posix()

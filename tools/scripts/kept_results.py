@@ -2,6 +2,11 @@
 the check reads again only the files that changed. A file's result stands for as long as its text, the check's own
 script, this one and the lists that the check reads stay as they were; what a check finds across files (a count, a
 list's stale lines) it works out again from the files' results on every run.
+
+A check whose findings are each about one file may say what a file that it need not read adds (`trusted`): before the
+check first keeps anything in a checkout, a quick loop names in BRISKLANE_CHANGED_SOURCES a file that lists, each ended
+by a NUL, the files that differ from where the checkout left main, and the check reads those alone, main's own files
+having passed CI. The others are kept as trusted, and read again once their text changes.
 """
 import hashlib
 import json
@@ -12,8 +17,11 @@ import tempfile
 
 
 class KeptResults:
-    def __init__(self, root, check, lists=()):
+    def __init__(self, root, check, lists=(), trusted=None):
         self._path = pathlib.Path(root) / "build" / "checks" / f"{check}.json"
+        self._trusted, self._changed = trusted, None
+        if trusted is not None and not self._path.exists():
+            self._changed = changed_from_main()
         version = hashlib.sha1()
         for each in (pathlib.Path(sys.argv[0]), pathlib.Path(__file__), *map(pathlib.Path, lists)):
             version.update(each.read_bytes() if each.is_file() else b"-")
@@ -29,7 +37,12 @@ class KeptResults:
         """`read(text)`'s result for the file `name`, or what it gave for this very text before."""
         digest = hashlib.sha1(text.encode("utf-8", "surrogateescape")).hexdigest()
         kept = self._kept.get(name)
-        result = kept[1] if isinstance(kept, list) and len(kept) == 2 and kept[0] == digest else read(text)
+        if isinstance(kept, list) and len(kept) == 2 and kept[0] == digest:
+            result = kept[1]
+        elif self._changed is not None and name not in self._changed:
+            result = json.loads(json.dumps(self._trusted))
+        else:
+            result = read(text)
         self._now[name] = [digest, result]
         return result
 
@@ -45,11 +58,20 @@ class KeptResults:
             pass
 
 
-def read_tree(root, check, tops, suffixes, read):
+def changed_from_main():
+    """The names that BRISKLANE_CHANGED_SOURCES lists, or None where it names no readable list."""
+    listing = os.environ.get("BRISKLANE_CHANGED_SOURCES")
+    try:
+        return {name for name in pathlib.Path(listing).read_text(encoding="utf-8").split("\0") if name} if listing else None
+    except OSError:
+        return None
+
+
+def read_tree(root, check, tops, suffixes, read, trusted=None):
     """`read(name, text)` for each file under the folders `tops` of `root` whose suffix is one of `suffixes`, by the
     file's path under the root, in order, each kept in build/checks/ for the next run as `KeptResults` keeps it."""
     root = pathlib.Path(root)
-    results = KeptResults(root, check)
+    results = KeptResults(root, check, trusted=trusted)
     found = []
     for top in tops:
         for path in sorted((root / top).rglob("*")):
@@ -66,7 +88,8 @@ def read_counted(root, check, tops, suffixes, read, unseen):
     """What `read_tree` finds, where `read` gives each file's problems and a count of what the check must see somewhere
     to know that it looked in the right place; `unseen` is the problem where nothing was counted."""
     problems, count = [], 0
-    for found, counted in read_tree(root, check, tops, suffixes, read):
+    # A trusted file counts as one seen: main's tree, which it is part of, passed.
+    for found, counted in read_tree(root, check, tops, suffixes, read, trusted=[[], 1]):
         problems += found
         count += counted
     return problems if count else problems + [unseen]

@@ -9,9 +9,11 @@ source_checks=(check_layers.py check_enums.py check_text.py check_countdowns.py 
 
 # run_source_checks: runs every check, even after one has failed, side by side (as many at once as the tests may run),
 # and shows what each said in the list's order; each that fails is added to failed_steps, and so is this list when a
-# check of tools/scripts/ is missing from it, which nothing would run.
+# check of tools/scripts/ is missing from it, which nothing would run. With CHANGED, a list of the files that differ from
+# main, each ended by a NUL, a check whose findings are each about one file reads those alone before its first pass
+# (tools/scripts/kept_results.py); without it, every check reads the whole tree, as CI's do.
 run_source_checks() {
-    local check unlisted=() said
+    local check unlisted=() said changed=${1:-}
     for check in tools/scripts/check_*.py; do
         [[ " ${source_checks[*]} " == *" ${check##*/} "* ]] || unlisted+=("${check##*/}")
     done
@@ -20,7 +22,7 @@ run_source_checks() {
         failed_steps+=(source-checks.sh)
     fi
     said=$(mktemp -d)
-    printf '%s\0' "${source_checks[@]}" | xargs -0 -P "${BRISKLANE_TEST_JOBS:-$(nproc)}" -I '{}' \
+    printf '%s\0' "${source_checks[@]}" | BRISKLANE_CHANGED_SOURCES=$changed xargs -0 -P "${BRISKLANE_TEST_JOBS:-$(nproc)}" -I '{}' \
         sh -c 'python3 "tools/scripts/$1" >"$2/$1.out" 2>"$2/$1.err"; echo $? >"$2/$1.status"' sh '{}' "$said"
     for check in "${source_checks[@]}"; do
         cat "$said/$check.out"
