@@ -568,7 +568,8 @@ def read_source(name, original):
 
 
 problems, requests = [], 0
-results = KeptResults(root, "check_bounds-objects" if objects else "check_bounds")
+# A file left unread as main's own says nothing of its requests, so the count stands only where every file was read.
+results = KeptResults(root, "check_bounds-objects" if objects else "check_bounds", trusted=None if objects else [[], 0])
 # A template's or an inline function's body may stand in a file of its own, included where it is built.
 for path in sorted(p for pattern in ("*.h", "*.cpp", "*.inl", "*.hpp", "*.ipp") for p in (root / "src").rglob(pattern)):
     name = path.relative_to(root).as_posix()
@@ -577,7 +578,7 @@ for path in sorted(p for pattern in ("*.h", "*.cpp", "*.inl", "*.hpp", "*.ipp") 
     requests += sends
 results.save()
 
-if requests < 5:
+if requests < 5 and not results.trusted:
     problems.append(f"only {requests} sources that send requests were found in {root / 'src'}")
 if objects:
     try:
@@ -585,6 +586,8 @@ if objects:
     except FileNotFoundError as error:
         problems.append(str(error))
 print("\n".join(problems), file=sys.stderr)
-if not problems:
+if not problems and results.trusted:
+    print(f"Every file and reply that the change from main touches in {root / 'src'} is read within a bound.")
+elif not problems:
     print(f"Every file and reply in {root / 'src'} is read within a bound: {requests} sources send requests.")
 sys.exit(1 if problems else 0)

@@ -20,6 +20,8 @@ class KeptResults:
     def __init__(self, root, check, lists=(), trusted=None):
         self._path = pathlib.Path(root) / "build" / "checks" / f"{check}.json"
         self._trusted, self._changed = trusted, None
+        # How many files this run took as trusted, unread.
+        self.trusted = 0
         if trusted is not None and not self._path.exists():
             self._changed = changed_from_main()
         version = hashlib.sha1()
@@ -41,6 +43,7 @@ class KeptResults:
             result = kept[1]
         elif self._changed is not None and name not in self._changed:
             result = json.loads(json.dumps(self._trusted))
+            self.trusted += 1
         else:
             result = read(text)
         self._now[name] = [digest, result]
