@@ -484,7 +484,9 @@ problems = []
 allowed = listed()
 trees_allowed = listed(tree_listing)
 readers, doors, findings, treeReaders = set(), 0, {}, set()
-results = KeptResults(root, "check_outside-objects" if objects else "check_outside", [listing, tree_listing])
+# A file left unread as main's own finds nothing and reads text by hand where the list says it does, as on main.
+results = KeptResults(root, "check_outside-objects" if objects else "check_outside", [listing, tree_listing],
+                      trusted=None if objects else lambda name: [[], name in allowed, 0, False])
 for path in sorted(set(sources())):
     relative = path.relative_to(root)
     if door in relative.parents:
@@ -521,10 +523,14 @@ if objects and not built_calls.partial():
         if path not in treeReaders and (root / path).exists():
             problems.append(f"{tree_listing.relative_to(root)}:{number}: {path} reads no field from outside by hand "
                             f"any more")
-if doors < 10:
+if doors < 10 and not results.trusted:
     problems.append(f"only {doors} readings through the door were found in {root / 'src'}")
 if problems:
     sys.exit("\n".join(problems))
+if results.trusted:
+    print(f"Every reading of text that the change from main touches in {root} goes through the door or a listed "
+          "reader.")
+    sys.exit(0)
 print(f"Every reading of text in {root} goes through the door ({doors} of them) or a listed reader "
       f"({len(allowed)} of them), and every field from outside through a record's keys or a listed reader of a tree "
       f"({len(trees_allowed)} of them).")

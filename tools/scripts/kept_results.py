@@ -3,7 +3,8 @@ the check reads again only the files that changed. A file's result stands for as
 script, this one and the lists that the check reads stay as they were; what a check finds across files (a count, a
 list's stale lines) it works out again from the files' results on every run.
 
-A check whose findings are each about one file may say what a file that it need not read adds (`trusted`): before the
+A check whose findings are each about one file may say what a file that it need not read adds (`trusted`, or a function
+of the file's name that gives it, for a file that a list of the check names): before the
 check first keeps anything in a checkout, a quick loop names in BRISKLANE_CHANGED_SOURCES a file that lists, each ended
 by a NUL, the files that differ from where the checkout left main, and the check reads those alone, main's own files
 having passed CI. The others are kept as trusted, and read again once their text changes.
@@ -24,6 +25,11 @@ class KeptResults:
         self.trusted = 0
         if trusted is not None and not self._path.exists():
             self._changed = changed_from_main()
+            # Main's pass says nothing once the change touches the check itself or a list that it reads.
+            own = {os.path.realpath(each) for each in (sys.argv[0], __file__, *lists)}
+            if self._changed is not None and any(os.path.realpath(pathlib.Path(root) / name) in own
+                                                 for name in self._changed):
+                self._changed = None
         version = hashlib.sha1()
         for each in (pathlib.Path(sys.argv[0]), pathlib.Path(__file__), *map(pathlib.Path, lists)):
             version.update(each.read_bytes() if each.is_file() else b"-")
@@ -42,7 +48,7 @@ class KeptResults:
         if isinstance(kept, list) and len(kept) == 2 and kept[0] == digest:
             result = kept[1]
         elif self._changed is not None and name not in self._changed:
-            result = json.loads(json.dumps(self._trusted))
+            result = json.loads(json.dumps(self._trusted(name) if callable(self._trusted) else self._trusted))
             self.trusted += 1
         else:
             result = read(text)
