@@ -190,6 +190,7 @@ const WireSample OutsideSamples[] = {
     Sample<E::GameWallBEConfig>(R"({"o":null,"a":null,"sDI":null,"imsU":null,"gWE":false,"vLTP":false,"sAL":false,)"
                                 R"("vFW":false,"sAb":false,"l":null,"rE":false,"rA":5,"rIH":4,"vGIE":false})"),
     Defaults<E::GameWallRewardData>(),
+    Defaults<E::MiniGamePropertiesJson>(),
     Defaults<E::CdnConfigurationSaveObject>(),
     Defaults<E::CdnItemConfiguration>(),
     Defaults<E::ConfigKv>(),
