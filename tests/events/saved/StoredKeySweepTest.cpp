@@ -2,6 +2,7 @@
 #include "backend/persistence/MigrationPreferencesConfig.h"
 #include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
+#include "backend/timing/AppSession.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/WebImageHelper.h"
 #include "data/events/CascadeOfferData.h"
@@ -21,7 +22,9 @@
 #include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/VaultManager.h"
+#include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/race/RaceRankingsManager.h"
@@ -50,6 +53,17 @@ using Enterprise::StoredKeys::Kind;
 int64_t Millis(DateTime time) {
     return time.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
 }
+
+/// A later session than the first, whose start has passed: a launch of a veteran's save.
+class LaterSession : public Enterprise::IAppSession {
+public:
+    int SessionId() const override { return 3; }
+    int SessionIdForCurrentDate() const override { return 1; }
+    TimeSpan CurrentSessionRunningDuration() const override { return TimeSpan::FromMinutes(1); }
+    void RegisterAndTriggerOnNewSessionEvent(std::function<void(int)>) override {}
+    void ClearPrefs() override {}
+    void DbgForceNewSession() override {}
+};
 
 /// A wrong shape of a stored value: the text put in its place, or none where the key is taken away.
 struct Shape {
@@ -172,11 +186,11 @@ const std::vector<OpenFault> OpenFaults = {};
 /// it was unless the player is told that it was set back.
 using Seen = std::map<std::string, int64_t>;
 
-/// A veteran's save: last week's race paid, the sign-in's first gift taken, the extraction's first character paid,
-/// floor is lava with its pass bought and a rung claimed, the cascade's first deal taken, and either the digging event
-/// with tiles broken or the token event with a rung climbed, all running. Each key of the table of stored keys is
-/// damaged alone in each wrong shape, the game is launched on it, and what it shows is held to the rule of the key's
-/// kind against the undamaged save.
+/// A veteran's save: endless save-me bought, last week's race paid, the sign-in's first gift taken, the extraction's
+/// first character paid, floor is lava with its pass bought and a rung claimed, the cascade's first deal taken, and
+/// either the digging event with tiles broken or the token event with a rung climbed, all running. Each key of the
+/// table of stored keys is damaged alone in each wrong shape, the game is launched on it, and what it shows is held to
+/// the rule of the key's kind against the undamaged save.
 class StoredKeySweepTest : public BackendTest {
 protected:
     enum class Days { Digging, Token };
@@ -240,6 +254,7 @@ protected:
     /// A new launch of the events on the stored preferences, with the day's configuration delivered.
     void Launch(Days days) {
         Weekly.reset();
+        SaveMe.reset();
         SignIn.reset();
         Extraction.reset();
         Lava.reset();
@@ -307,6 +322,14 @@ protected:
         SignIn->Preferences = &UserPrefs::Preferences();
         SignIn->CurrencyManager = &Player.Currencies;
         SignIn->Init(nullptr);
+        SaveMe.emplace();
+        SaveMe->BackendConfigurationManager = &Configuration();
+        SaveMe->PersistenceManager = &Persistence();
+        SaveMe->AppSession = &Session;
+        SaveMe->Preferences = &UserPrefs::Preferences();
+        SaveMe->StoreIapPackManager = &StorePrices;
+        SaveMe->TutorialManager = &Tutorials;
+        SaveMe->Init();
         Weekly.emplace();
         Weekly->BackendConfigurationManager = &Configuration();
         Weekly->RaceRankingsManager = &Rankings;
@@ -363,6 +386,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return SignIn->Config()->CreativesReady(); }));
         ASSERT_TRUE(SignIn->IsAvailable());
         ASSERT_NE(SignIn->ClaimGift(*SignIn->Allows("gift"), 1, false), nullptr);
+        SaveMe->PurchaseInfinitePurchasePack();
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
     }
@@ -409,6 +433,7 @@ protected:
             }
         }
         seen["bought:lava pass"] = Lava->IsLavaPassBought();
+        seen["bought:endless save-me"] = SaveMe->IsBought();
         seen["runs:cascade"] = Cascade->Enabled();
         if (const auto config = Cascade->CascadeOfferConfig()) {
             seen["ends:cascade"] = config->EndTime.Moment().Ticks();
@@ -584,6 +609,9 @@ protected:
     RaceRankingsManager Rankings;
     std::optional<WeeklyRacingManager> Weekly;
     std::optional<SevenDaysSignInManager> SignIn;
+    LaterSession Session;
+    Enterprise::StoreIapPackManager StorePrices;
+    std::optional<InfiniteSaveMeIAPManager> SaveMe;
     ExtractionPickupsConfig Pickups;
     std::optional<ExtractionModeManager> Extraction;
     std::optional<FloorIsLavaManager> Lava;
