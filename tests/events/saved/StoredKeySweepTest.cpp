@@ -7,6 +7,7 @@
 #include "data/common/WebImageHelper.h"
 #include "data/events/CascadeOfferData.h"
 #include "data/events/DiggingEventData.h"
+#include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/ExtractionPickupsConfig.h"
 #include "engine/core/text/Parse.h"
@@ -26,12 +27,14 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
+#include "player/UserDifficultyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
@@ -178,7 +181,11 @@ struct OpenFault {
     std::vector<std::string_view> Shapes;
     std::string_view Costs;
 };
-const std::vector<OpenFault> OpenFaults = {};
+const std::vector<OpenFault> OpenFaults = {
+    {"ObstacleArenaTicketManager.InitialTicketsGranted",
+     {"gone"},
+     "the arena's first tickets, taken already, are granted again: the flag keeps no second copy"},
+};
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
 /// falls, `runs:` and `ends:` (a running event and its end) never fall, `claimed:` (what was paid or claimed, so that
@@ -186,11 +193,11 @@ const std::vector<OpenFault> OpenFaults = {};
 /// it was unless the player is told that it was set back.
 using Seen = std::map<std::string, int64_t>;
 
-/// A veteran's save: endless save-me bought, last week's race paid, the sign-in's first gift taken, the extraction's
-/// first character paid, floor is lava with its pass bought and a rung claimed, the cascade's first deal taken, and
-/// either the digging event with tiles broken or the token event with a rung climbed, all running. Each key of the
-/// table of stored keys is damaged alone in each wrong shape, the game is launched on it, and what it shows is held to
-/// the rule of the key's kind against the undamaged save.
+/// A veteran's save: endless save-me bought, the arena's first tickets taken and one spent on an entry, last week's
+/// race paid, the sign-in's first gift taken, the extraction's first character paid, floor is lava with its pass bought
+/// and a rung claimed, the cascade's first deal taken, and either the digging event with tiles broken or the token
+/// event with a rung climbed, all running. Each key of the table of stored keys is damaged alone in each wrong shape,
+/// the game is launched on it, and what it shows is held to the rule of the key's kind against the undamaged save.
 class StoredKeySweepTest : public BackendTest {
 protected:
     enum class Days { Digging, Token };
@@ -255,6 +262,7 @@ protected:
     void Launch(Days days) {
         Weekly.reset();
         SaveMe.reset();
+        Tickets.reset();
         SignIn.reset();
         Extraction.reset();
         Lava.reset();
@@ -322,6 +330,12 @@ protected:
         SignIn->Preferences = &UserPrefs::Preferences();
         SignIn->CurrencyManager = &Player.Currencies;
         SignIn->Init(nullptr);
+        Tickets.emplace();
+        Tickets->CurrencyManager = &Player.Currencies;
+        Tickets->Preferences = &UserPrefs::Preferences();
+        Tickets->GlobalObstacleArenaConfig = &ArenaGlobal;
+        Tickets->UserDifficultyManager = &Difficulty;
+        Tickets->Init();
         SaveMe.emplace();
         SaveMe->BackendConfigurationManager = &Configuration();
         SaveMe->PersistenceManager = &Persistence();
@@ -387,6 +401,8 @@ protected:
         ASSERT_TRUE(SignIn->IsAvailable());
         ASSERT_NE(SignIn->ClaimGift(*SignIn->Allows("gift"), 1, false), nullptr);
         SaveMe->PurchaseInfinitePurchasePack();
+        ASSERT_GT(Tickets->GrantInitialTicketsIfNeeded(), 0);
+        ASSERT_TRUE(Tickets->TrySpendTournamentEntryTicket());
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
     }
@@ -434,6 +450,9 @@ protected:
         }
         seen["bought:lava pass"] = Lava->IsLavaPassBought();
         seen["bought:endless save-me"] = SaveMe->IsBought();
+        seen["claimed:arena first tickets"] = Tickets->InitialTicketsGranted();
+        Tickets->GrantInitialTicketsIfNeeded();
+        Tickets->GrantFreeTicketsIfAvailable();
         seen["runs:cascade"] = Cascade->Enabled();
         if (const auto config = Cascade->CascadeOfferConfig()) {
             seen["ends:cascade"] = config->EndTime.Moment().Ticks();
@@ -588,13 +607,16 @@ protected:
 
     static constexpr const char* Part0 = "extraction-character-part-0";
     static constexpr const char* Part1 = "extraction-character-part-1";
-    static constexpr const char* Currencies[] = {"bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token"};
+    static constexpr const char* Currencies[] = {
+        "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket"};
     const DateTime WindowStart = DateTime(2031, 5, 4, 12, 0, 0, DateTimeKind::Utc);
     DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
     GlobalFloorIsLavaConfig& LavaGlobal =
         Engine::Assets::Require<GlobalFloorIsLavaConfig>("Data/GlobalFloorIsLavaConfig");
     GlobalCascadeOfferConfig& CascadeGlobal =
         Engine::Assets::Require<GlobalCascadeOfferConfig>("Data/GlobalCascadeOfferConfig");
+    GlobalObstacleArenaConfig& ArenaGlobal =
+        Engine::Assets::Require<GlobalObstacleArenaConfig>("Data/GlobalObstacleArenaConfig");
     GlobalDiggingEventConfig& DiggingGlobal =
         Engine::Assets::Require<GlobalDiggingEventConfig>("Data/GlobalDiggingEventConfig");
     WiredPlayer Player{Persistence(), Timing()};
@@ -609,6 +631,8 @@ protected:
     RaceRankingsManager Rankings;
     std::optional<WeeklyRacingManager> Weekly;
     std::optional<SevenDaysSignInManager> SignIn;
+    UserDifficultyManager Difficulty{&Persistence()};
+    std::optional<ObstacleArenaTicketManager> Tickets;
     LaterSession Session;
     Enterprise::StoreIapPackManager StorePrices;
     std::optional<InfiniteSaveMeIAPManager> SaveMe;
