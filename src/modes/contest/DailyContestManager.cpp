@@ -259,6 +259,14 @@ void DailyContestManager::OnConfigurationChanged() {
         if (_readyOffer && (_readyOffer->TrackIndex != stored->TrackIndex ||
                             MapFromRunnerMode(_readyOffer->RunnerMode) != stored->DailyContestType))
             SaveOffer(_readyOffer);
+        // A move west puts the day after the one played later, but not the turn: the ready offer keeps its mode
+        // and track, and opens with the new zone's day rather than being passed over for the one after it.
+        const bool moved = _readyOffer && !_readyOffer->Used() && _readyOffer->PlayedDay.IsCounted() &&
+                           _readyOffer->PlayedDay.StartsAt() == ContestDayStart() && !OpensAsConfigured(*_readyOffer);
+        if (moved) {
+            _readyOffer->EnableAt = _readyOffer->PlayedDay.NextDay();
+            SaveOffer(_readyOffer);
+        }
         needsNew = !_readyOffer || _readyOffer->Used() || !OpensAsConfigured(*_readyOffer);
     }
     if (needsNew) ActivateNextOffer();

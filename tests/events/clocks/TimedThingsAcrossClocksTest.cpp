@@ -11,6 +11,7 @@
 #include "data/run/ExtractionPickupsConfig.h"
 #include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Enum.h"
 #include "engine/core/time/SavedClock.h"
 #include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
@@ -26,12 +27,15 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
+#include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
+#include "player/record/LocalRepositories.h"
 #include "services/BrskBackendHelper.h"
+#include "services/ads/WatchVideoManager.h"
 #include "support/BackendTest.h"
 #include "support/BundledSchedule.h"
 #include "support/EventPlayer.h"
@@ -92,6 +96,14 @@ std::vector<std::pair<int64_t, int64_t>> LiveOpsWindows(const Config::GameBacken
                      &Config::BaseLiveOpsEvent::EndTime);
 }
 
+/// A daily thing runs for as long as the document offers it, a new day on the local clock at a time: one window
+/// from 1970 to the last moment of the calendar, which brings no switch of its own.
+template <auto Field>
+std::vector<std::pair<int64_t, int64_t>> DailyWindows(const Config::GameBackendConfiguration& document) {
+    if (!document.Ext || !((*document.Ext).*Field)) return {};
+    return {{0, DateTime(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc).ToUnixMilliseconds()}};
+}
+
 const TimedThing TimedThings[] = {
     {"token events", Lists[0].Windows},
     {"digging", Lists[1].Windows},
@@ -113,6 +125,8 @@ const TimedThing TimedThings[] = {
                                 &Config::PremiumRouletteEvent::EndingTime)
                     : std::vector<std::pair<int64_t, int64_t>>{};
      }},
+    {"the contest", DailyWindows<&Config::Ext::PremiumRace>},
+    {"the daily videos", DailyWindows<&Config::Ext::RewardedVideoConfig>},
 };
 
 /// The days of the bundled 28-day cycle, from its first, on which an entry of a timed thing begins or ends: each
@@ -156,6 +170,10 @@ struct Shown {
     std::map<std::string, DateTime> Ends;
     /// The calendar's days counted.
     int CalendarDays = 0;
+    /// The videos counted on the day of the videos.
+    size_t VideosToday = 0;
+    /// When the contest's ready offer opens.
+    std::optional<DateTime> ContestOpens;
     /// Every balance, as it changed since the player's first launch.
     std::map<std::string, int> Balances;
     bool operator==(const Shown&) const = default;
@@ -165,6 +183,8 @@ void PrintTo(const Shown& shown, std::ostream* out) {
     for (const auto& [thing, seen] : shown.Things) *out << "\n  " << thing << ": " << seen;
     for (const auto& [currency, balance] : shown.Balances) *out << "\n  " << currency << " " << balance;
     *out << "\n  the calendar's days: " << shown.CalendarDays;
+    *out << "\n  videos watched today: " << shown.VideosToday;
+    if (shown.ContestOpens) *out << "\n  the contest opens " << shown.ContestOpens->ToString("s");
 }
 
 /// A player who meets every timed thing of the bundled schedule at once, launch after launch, and plays them.
@@ -188,6 +208,7 @@ protected:
 
     /// Every manager of a timed thing, as a launch makes them.
     struct Launched {
+        explicit Launched(DailyContestConfiguration* contest) : Contest(contest) {}
         TokenEventManager Token;
         DiggingEventManager Digging;
         FloorIsLavaManager Lava;
@@ -196,6 +217,8 @@ protected:
         PremiumRouletteEventManager Premium;
         DoublerRouletteEventManager Doubler;
         ExtractionModeManager Extraction;
+        DailyContestManager Contest;
+        WatchVideoManager Videos{{}};
     };
 
     /// A launch at the device's clock of now.
@@ -210,7 +233,7 @@ protected:
         if (latest.Ticks() != 0) Engine::SavedClock::Restore(latest, jump, back);
         // The game starts on the schedule that the device hands it at once, and is handed it afresh once it is up.
         Deliver(WithWheels(Clock::UtcNow()));
-        Managers = std::make_unique<Launched>();
+        Managers = std::make_unique<Launched>(Defaults.DailyContestConfig.get());
         Launched& at = *Managers;
         auto& preferences = UserPrefs::Preferences();
         at.Token.BackendConfigurationManager = &Configuration();
@@ -275,6 +298,10 @@ protected:
         at.Extraction.DefaultGridConfig = &Defaults;
         at.Extraction.ExtractionPickupsConfig = &Pickups;
         at.Extraction.Init(nullptr);
+        at.Contest.BackendConfigurationManager = &Configuration();
+        at.Contest.Init();
+        at.Videos.BackendConfigurationManager = &Configuration();
+        at.Videos.Init();
         Deliver(WithWheels(Clock::UtcNow()));
         // The digging board and the calendar are shown once their pictures are in.
         int frames = 0;
@@ -338,6 +365,14 @@ protected:
             put("the premium wheel", at.Premium.EndTime,
                 fmt::format(", intro {}, free spin {}", at.Premium.IntroEnabled(), at.Premium.FreeSpin()));
         if (at.Extraction.Enabled()) put("extraction's week", at.Extraction.EndTime(), "");
+        if (const auto offer = at.Contest.ReadyOffer()) {
+            shown.Things["the contest"] = fmt::format("{} on track {}, used {}", Engine::EnumName(offer->RunnerMode),
+                                                      offer->TrackIndex, offer->Used());
+            shown.ContestOpens = offer->EnableAt;
+        }
+        shown.VideosToday = VideoWatchRepository().GetVideosWatchedToday().size();
+        shown.Things["the daily videos"] =
+            fmt::format("yard videos capped {}", at.Videos.IsDailyCapReached(WatchVideoType::Yard));
         for (const auto& [currency, balance] : Balances()) {
             const int change = balance - Start[currency];
             if (change != 0) shown.Balances[currency] = change;
@@ -347,7 +382,8 @@ protected:
 
     /// What a player does with every timed thing that runs: earns tokens and a rung or seven tiles, floor is lava's
     /// tokens and its first rung's prize, extraction's parts, takes the cascade's next deal and the calendar's gift of
-    /// the day, and looks at both wheels' intros and spins the premium one's free spin.
+    /// the day, looks at both wheels' intros and spins the premium one's free spin, plays the day's contest where it is
+    /// open, and watches two yard videos.
     void PlayAll() {
         Launched& at = *Managers;
         if (at.Digging.Enabled()) {
@@ -372,6 +408,15 @@ protected:
             at.Premium.SetIntroEnabled(false);
             at.Premium.SetFreeSpin(false);
         }
+        if (const auto offer = at.Contest.ReadyOffer(); offer && offer->Enabled() && !offer->Used()) {
+            DailyContestConfiguration& terms = *at.Contest.Configuration();
+            at.Contest.UseCurrentOffer(offer->RunnerMode == RunnerMode::Survival
+                                           ? std::shared_ptr<DailyContestOfferData>(terms.SurvivalDifficulty)
+                                           : terms.EasyDifficulty);
+            at.Contest.ActivateNextOffer();
+        }
+        for (int video = 0; video < 2 && !at.Videos.IsDailyCapReached(WatchVideoType::Yard); ++video)
+            at.Videos.DidWatchVideo(WatchVideoType::Yard);
     }
 
     /// The cascade's next deal where it is free, and the calendar's gift of the day, where either is there to take.
@@ -557,11 +602,22 @@ TEST_P(MovesAtEachSwitchTest, EveryTimedThingMetKeepsItsEndAndTheNextRunsAsTheCo
     const std::vector<Shown> travelled = Travel(move.Move.From, move.Move.To, meet);
     ASSERT_EQ(travelled.size(), control.size());
     for (size_t look = 0; look < control.size(); ++look) {
-        // The calendar counts its days as every daily ration does: a date counted in the east is not counted again
-        // in the west, where it comes later.
+        // The calendar, the videos' day and the contest's count their days as every daily ration does: a date
+        // counted in the east is not counted again in the west, where it comes later, and lasts there to the new
+        // zone's end of it.
+        const bool west = std::string_view(move.Move.Name).ends_with("west");
         Shown counted = travelled[look];
         EXPECT_LE(counted.CalendarDays, control[look].CalendarDays) << "launch " << look;
         counted.CalendarDays = control[look].CalendarDays;
+        if (west) {
+            EXPECT_GE(counted.VideosToday, control[look].VideosToday) << "launch " << look;
+            counted.VideosToday = control[look].VideosToday;
+        }
+        ASSERT_EQ(counted.ContestOpens.has_value(), control[look].ContestOpens.has_value()) << "launch " << look;
+        if (west && counted.ContestOpens) {
+            EXPECT_GE(*counted.ContestOpens, *control[look].ContestOpens) << "launch " << look;
+            counted.ContestOpens = control[look].ContestOpens;
+        }
         EXPECT_EQ(counted, control[look]) << "launch " << look;
     }
 }
