@@ -230,10 +230,14 @@ TEST_F(ConfigurationTest, APopupEventCarriesItsTransition) {
     EXPECT_EQ(event["data"].Value(), R"({"fromStateName":"A","toStateName":"B"})");
 }
 
-TEST(ConfigurationRecords, AMiniGamesLockIsDerivedAndItsPricesAreChecked) {
+TEST_F(ConfigurationTest, AMiniGamesLockIsDerivedAndANegativePriceIsRefusedReported) {
     EXPECT_THAT(MiniGameProperties::FromJson(R"({"UnlockLevel":3,"IsLocked":false})").ToJson(),
                 EndsWith(R"("IsLocked":true})"));
-    EXPECT_THROW(MiniGameProperties::FromJson(R"({"UnlockCurrency":-1})"), Engine::OutOfRangeError);
+    EXPECT_THROW(MiniGameProperties(false, 0, -1, false), Engine::OutOfRangeError);
+    const MiniGameProperties read = MiniGameProperties::FromJson(R"({"UnlockLevel":2,"UnlockCurrency":-1})");
+    EXPECT_EQ(read.UnlockLevel, 2);
+    EXPECT_EQ(read.UnlockCurrency, 0);
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("UnlockCurrency")));
 }
 
 enum class ItemKind { Loot };

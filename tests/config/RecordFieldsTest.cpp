@@ -20,6 +20,7 @@
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingConfig.h"
 #include "platform/native/DisplayObstructionsManager.h"
+#include "platform/native/InstalledApp.h"
 #include "platform/native/plugins/DevicePlugins.h"
 #include "player/record/BrskUser.h"
 #include "promo/CinemaVideoGallery.h"
@@ -181,6 +182,7 @@ const WireSample OutsideSamples[] = {
     Defaults<E::DisplaySafeArea>(),
     Defaults<E::DisplayObstructionsInfo>(),
     Defaults<E::NativePermissionData>(),
+    Sample<E::AppPlugin::InstalledApp>(R"({"id":"app"})"),
     Sample<E::GameWallCrossPromoOffer>(R"({"id":0,"aId":"app","aAIdP":null,"aU":null,"cU":null,"icU":null,"vU":null,)"
                                        R"("vcU":null,"n":null,"s":null,"sTD":null,"bT":null})"),
     Sample<E::GameWallAppOffer>(R"({"aId":"app","icU":null,"n":null,"aC":false})"),
@@ -190,6 +192,7 @@ const WireSample OutsideSamples[] = {
     Sample<E::GameWallBEConfig>(R"({"o":null,"a":null,"sDI":null,"imsU":null,"gWE":false,"vLTP":false,"sAL":false,)"
                                 R"("vFW":false,"sAb":false,"l":null,"rE":false,"rA":5,"rIH":4,"vGIE":false})"),
     Defaults<E::GameWallRewardData>(),
+    Defaults<E::MiniGamePropertiesJson>(),
     Defaults<E::CdnConfigurationSaveObject>(),
     Defaults<E::CdnItemConfiguration>(),
     Defaults<E::ConfigKv>(),

@@ -79,26 +79,15 @@ JSON_KEYS(GameWallBEConfig) {
     keys.Ignore<bool>("uSO");
 }
 
-namespace {
-
-/// The JSON form also carries the derived `IsLocked`, which reading disregards.
-struct MiniGamePropertiesJson {
-    bool ShowNotification = false;
-    int UnlockLevel = 0;
-    int UnlockCurrency = 0;
-    bool UnlockVideoAd = false;
-    bool IsLocked = false;
-
-    JSON_RECORD(MiniGamePropertiesJson) {
-        keys.Add("ShowNotification", &MiniGamePropertiesJson::ShowNotification);
-        keys.AddAs<Json::Signed>("UnlockLevel", &MiniGamePropertiesJson::UnlockLevel);
-        keys.AddAs<Json::Signed>("UnlockCurrency", &MiniGamePropertiesJson::UnlockCurrency);
-        keys.Add("UnlockVideoAd", &MiniGamePropertiesJson::UnlockVideoAd);
-        keys.Add("IsLocked", &MiniGamePropertiesJson::IsLocked);
-    }
-};
-
-} // namespace
+// A level or price of none sent is no lock; one below 0 is refused at the door, reported, rather than thrown at the
+// tile that shows it.
+JSON_KEYS(MiniGamePropertiesJson) {
+    keys.Add("ShowNotification", &MiniGamePropertiesJson::ShowNotification);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("UnlockLevel", &MiniGamePropertiesJson::UnlockLevel);
+    keys.AddAs<Json::IfAbsent<0>::Amount>("UnlockCurrency", &MiniGamePropertiesJson::UnlockCurrency);
+    keys.Add("UnlockVideoAd", &MiniGamePropertiesJson::UnlockVideoAd);
+    keys.Add("IsLocked", &MiniGamePropertiesJson::IsLocked);
+}
 
 MiniGameProperties::MiniGameProperties(bool showNotification, int unlockLevel, int unlockCurrency, bool unlockVideoAd)
     : ShowNotification(showNotification), UnlockLevel(unlockLevel), UnlockCurrency(unlockCurrency),

@@ -123,6 +123,18 @@ struct MiniGameProperties {
     static MiniGameProperties FromJson(std::string_view json);
 };
 
+/// A mini-game's properties as the game wall's documents write them, with the derived `IsLocked`, which reading
+/// disregards.
+struct MiniGamePropertiesJson {
+    bool ShowNotification = false;
+    int UnlockLevel = 0;
+    int UnlockCurrency = 0;
+    bool UnlockVideoAd = false;
+    bool IsLocked = false;
+
+    JSON_RECORD(MiniGamePropertiesJson);
+};
+
 struct GameWallRewardData {
     int Amount = 0;
     JSON_RECORD(GameWallRewardData);

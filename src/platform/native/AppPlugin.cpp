@@ -8,6 +8,7 @@
 #include "foundation/util/StringUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AndroidPluginManager.h"
+#include "platform/native/InstalledApp.h"
 
 #include <mutex>
 
@@ -43,12 +44,6 @@ std::string Cached(std::string_view method, Keep keep = Keep::UnlessBlank) {
     return answer.value_or("");
 }
 
-/// What the game asks of an installed app: its id, whatever else the platform tells of it.
-struct InstalledApp {
-    Json::Text Id;
-    JSON_RECORD(InstalledApp) { keys.Add("id", &InstalledApp::Id); }
-};
-
 std::optional<AppIds> ParseInstalledApps(const std::string& json) {
     try {
         AppIds ids;
@@ -62,6 +57,10 @@ std::optional<AppIds> ParseInstalledApps(const std::string& json) {
 }
 
 } // namespace
+
+JSON_KEYS(InstalledApp) {
+    keys.Add("id", &InstalledApp::Id);
+}
 
 std::string Uid() {
     return Call<std::string>("getUid");
