@@ -127,11 +127,11 @@ mapfile -t pairs < <(keys pairs base Bought DoneOnce PaidList Stamp)
 mapfile -t -O "${#pairs[@]}" pairs < <(keys pairs base Progress |
     grep -E '^(UserState\.CurrencyState|Adjuster\.PendingAdjustments|CouponManager\.Pending[A-Za-z]*) ')
 # The unit cases on the stores (tests/events/saved/StoredKeySweepTest.cpp) damage every key of floor is lava, the
-# cascade offer, the digging and token events, the sign-in, the weekly race and what extraction's tracks paid in every
-# shape on those managers, with what they then pay: of those that their save holds too, a launch here takes the first
-# shape alone, for what the screens show.
+# cascade offer, the digging and token events, the sign-in, the weekly race, endless save-me bought and what
+# extraction's tracks paid in every shape on those managers, with what they then pay: of those that their save holds
+# too, a launch here takes the first shape alone, for what the screens show.
 held_by_units='^(FloorIsLavaManager\.|CascadeOffer|DiggingEvent|TokenEvent|ProgressionTokenEvent|WR|SevenDays|'
-held_by_units+='ExtractionMode\.Track[01]Paid)'
+held_by_units+='ExtractionMode\.Track[01]Paid|isSaveMeInfinitePurchased)'
 not_in_their_save='^(DiggingEventFinished|DiggingEventTutorialFreeDigs|'
 not_in_their_save+='FloorIsLavaManager\.(CharacterSkinsClaimedDuringEvent|NextFreeCharacterAttemptsResetTime)|'
 not_in_their_save+='SevenDaysStateOpenedDay)$'

@@ -1,7 +1,8 @@
 # The race rankings against the local backend, from the race yard's leaderboard button: each filter lists what the
 # server ranks (the local one only the players of the player's country), the player's own row among them and the
-# player's standing pinned at the foot; a server that ranks nobody, a wrong signing constant, no network and no server
-# show the error view instead. The screens with rankings are taken at three sizes.
+# player's standing pinned at the foot; a server that ranks nobody says that nobody is ranked yet, and a wrong signing
+# constant, no network and no server say that the rankings cannot be had. The screens with rankings are taken at three
+# sizes.
 source "$(dirname "$0")/support/races.bash"
 rm -rf player
 # The same without a tournament this week.
@@ -37,6 +38,7 @@ tap Close
 until state == HomeState within 10
 $(echo "$open" | tail -n +4)
 expect rankings.error == yes
+expect texts.shown has "No one is ranked yet. Race to be the first!"
 expect rankings.rows == 0
 SCRIPT
 uid=$(requested_uid)
@@ -98,6 +100,7 @@ rankings "${signed[@]}" --set configuration=no-tournament.jsonc <<SCRIPT
 $open
 expect rankings.filter == Local
 expect rankings.error == yes
+expect texts.shown has "No one is ranked yet. Race to be the first!"
 tap Global
 expect rankings.error == no
 expect rankings.rows == 21
@@ -114,6 +117,7 @@ refused() {
     rankings "$@" <<SCRIPT
 $open
 expect rankings.error == yes
+expect texts.shown has "No rankings right now. Check your connection and try again."
 seconds 1
 shot error-$name.png
 expect rankings.rows == 0

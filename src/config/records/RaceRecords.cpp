@@ -25,7 +25,8 @@ JSON_KEYS(Tournament) {
     keys.Add("id", &Tournament::Id);
     keys.AddAs<Json::Signed>("sD", &Tournament::StartDate);
     keys.AddAs<Json::Signed>("eD", &Tournament::EndDate);
-    keys.Add("rGs", &Tournament::RacingRewardGroups);
+    // A tier that cannot be read is passed over and reported: the others keep the server's prizes.
+    keys.AddAs<Json::Refusing>("rGs", &Tournament::RacingRewardGroups);
 }
 
 JSON_KEYS(WeeklyRacingConfigs) {

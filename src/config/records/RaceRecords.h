@@ -35,7 +35,7 @@ struct RacingRewardGroup {
     JSON_RECORD(RacingRewardGroup);
 };
 
-/// One weekly tournament. Dates are Unix milliseconds, the end excluded.
+/// One weekly tournament. Dates are Unix milliseconds, the end excluded; a tier refused is left out alone.
 struct Tournament {
     Json::Text Id;
     std::int64_t StartDate = 0;

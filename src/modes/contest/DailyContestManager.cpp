@@ -260,14 +260,18 @@ void DailyContestManager::OnConfigurationChanged() {
                             MapFromRunnerMode(_readyOffer->RunnerMode) != stored->DailyContestType))
             SaveOffer(_readyOffer);
         // A move west puts the day after the one played later, but not the turn: the ready offer keeps its mode
-        // and track, and opens with the new zone's day rather than being passed over for the one after it.
-        const bool moved = _readyOffer && !_readyOffer->Used() && _readyOffer->PlayedDay.IsCounted() &&
-                           _readyOffer->PlayedDay.StartsAt() == ContestDayStart() && !OpensAsConfigured(*_readyOffer);
-        if (moved) {
+        // and track, and opens with the new zone's day rather than being passed over for the one after it. A
+        // player who has never played counts no day: their first offer, dealt open, stays open whichever way they
+        // moved, where the day counted back from its opening would shut it until the new zone's hour.
+        const bool kept = _readyOffer && !_readyOffer->Used() && _readyOffer->PlayedDay.IsCounted() &&
+                          _readyOffer->PlayedDay.StartsAt() == ContestDayStart();
+        const bool neverPlayed = kept && !stored->PlayedDay && !stored->UsedAt;
+        const bool open = neverPlayed && _readyOffer->Enabled();
+        if (kept && !open && !OpensAsConfigured(*_readyOffer)) {
             _readyOffer->EnableAt = _readyOffer->PlayedDay.NextDay();
             SaveOffer(_readyOffer);
         }
-        needsNew = !_readyOffer || _readyOffer->Used() || !OpensAsConfigured(*_readyOffer);
+        needsNew = !_readyOffer || _readyOffer->Used() || (!open && !OpensAsConfigured(*_readyOffer));
     }
     if (needsNew) ActivateNextOffer();
 }

@@ -49,8 +49,11 @@ bool RaceRankingsManager::IsOnCooldown() {
 void RaceRankingsManager::GetRankings(bool force) {
     // Without a server there is nobody to ask, as without a network.
     const std::string server = BackendHelper->ServerBaseUrl();
-    if ((!force && IsOnCooldown()) || !AppPlugin::IsNetworkAvailable() || server.empty())
+    if (!force && IsOnCooldown()) return OnComplete.Raise(&_rankings);
+    if (!AppPlugin::IsNetworkAvailable() || server.empty()) {
+        _answered = false;
         return OnComplete.Raise(&_rankings);
+    }
 
     ApiClient::BaseUrl() = server;
     _client->EncodedAccountId = GetEncodedAccountId();
@@ -70,6 +73,7 @@ std::vector<PlayerRanking> RaceRankingsManager::GetRankings(PlayerRankingType ty
 
 void RaceRankingsManager::OnGetFinish(const RankingsReply& reply) {
     _isLoading = false;
+    _answered = true;
     GetPlayerRankings(reply);
     Finish(&_rankings);
 }
@@ -86,11 +90,13 @@ void RaceRankingsManager::OnGetFinish(std::string_view reply) {
 
 void RaceRankingsManager::OnGetError(std::exception_ptr) {
     _isLoading = false;
+    _answered = false;
     Finish(nullptr);
 }
 
 void RaceRankingsManager::OnGetCancel() {
     _isLoading = false;
+    _answered = false;
     Finish(nullptr);
 }
 

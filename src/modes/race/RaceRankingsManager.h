@@ -45,6 +45,8 @@ public:
     void GetRankings(bool force);
     std::vector<PlayerRanking> GetRankings(PlayerRankingType type) const;
     bool IsLoading() const { return _isLoading; }
+    /// Whether the rankings held are the server's answer to the last request, as opposed to none for want of one.
+    bool Answered() const { return _answered; }
     bool IsOnCooldown();
 
     /// Takes the rankings of a reply, and hands its claims to weekly racing.
@@ -68,6 +70,7 @@ private:
     std::vector<PlayerRanking> _rankings;
     std::unique_ptr<Brisklane::RankingsClient> _client;
     bool _isLoading = false;
+    bool _answered = false;
 };
 
 } // namespace Korvalen::Brisklane

@@ -2,10 +2,12 @@
 #include "backend/persistence/MigrationPreferencesConfig.h"
 #include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
+#include "backend/timing/AppSession.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/WebImageHelper.h"
 #include "data/events/CascadeOfferData.h"
 #include "data/events/DiggingEventData.h"
+#include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/ExtractionPickupsConfig.h"
 #include "engine/core/text/Parse.h"
@@ -21,14 +23,18 @@
 #include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/VaultManager.h"
+#include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
+#include "player/UserDifficultyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
@@ -50,6 +56,17 @@ using Enterprise::StoredKeys::Kind;
 int64_t Millis(DateTime time) {
     return time.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
 }
+
+/// A later session than the first, whose start has passed: a launch of a veteran's save.
+class LaterSession : public Enterprise::IAppSession {
+public:
+    int SessionId() const override { return 3; }
+    int SessionIdForCurrentDate() const override { return 1; }
+    TimeSpan CurrentSessionRunningDuration() const override { return TimeSpan::FromMinutes(1); }
+    void RegisterAndTriggerOnNewSessionEvent(std::function<void(int)>) override {}
+    void ClearPrefs() override {}
+    void DbgForceNewSession() override {}
+};
 
 /// A wrong shape of a stored value: the text put in its place, or none where the key is taken away.
 struct Shape {
@@ -164,7 +181,11 @@ struct OpenFault {
     std::vector<std::string_view> Shapes;
     std::string_view Costs;
 };
-const std::vector<OpenFault> OpenFaults = {};
+const std::vector<OpenFault> OpenFaults = {
+    {"ObstacleArenaTicketManager.InitialTicketsGranted",
+     {"gone"},
+     "the arena's first tickets, taken already, are granted again: the flag keeps no second copy"},
+};
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
 /// falls, `runs:` and `ends:` (a running event and its end) never fall, `claimed:` (what was paid or claimed, so that
@@ -172,11 +193,11 @@ const std::vector<OpenFault> OpenFaults = {};
 /// it was unless the player is told that it was set back.
 using Seen = std::map<std::string, int64_t>;
 
-/// A veteran's save: last week's race paid, the sign-in's first gift taken, the extraction's first character paid,
-/// floor is lava with its pass bought and a rung claimed, the cascade's first deal taken, and either the digging event
-/// with tiles broken or the token event with a rung climbed, all running. Each key of the table of stored keys is
-/// damaged alone in each wrong shape, the game is launched on it, and what it shows is held to the rule of the key's
-/// kind against the undamaged save.
+/// A veteran's save: endless save-me bought, the arena's first tickets taken and one spent on an entry, last week's
+/// race paid, the sign-in's first gift taken, the extraction's first character paid, floor is lava with its pass bought
+/// and a rung claimed, the cascade's first deal taken, and either the digging event with tiles broken or the token
+/// event with a rung climbed, all running. Each key of the table of stored keys is damaged alone in each wrong shape,
+/// the game is launched on it, and what it shows is held to the rule of the key's kind against the undamaged save.
 class StoredKeySweepTest : public BackendTest {
 protected:
     enum class Days { Digging, Token };
@@ -240,6 +261,8 @@ protected:
     /// A new launch of the events on the stored preferences, with the day's configuration delivered.
     void Launch(Days days) {
         Weekly.reset();
+        SaveMe.reset();
+        Tickets.reset();
         SignIn.reset();
         Extraction.reset();
         Lava.reset();
@@ -307,6 +330,20 @@ protected:
         SignIn->Preferences = &UserPrefs::Preferences();
         SignIn->CurrencyManager = &Player.Currencies;
         SignIn->Init(nullptr);
+        Tickets.emplace();
+        Tickets->CurrencyManager = &Player.Currencies;
+        Tickets->Preferences = &UserPrefs::Preferences();
+        Tickets->GlobalObstacleArenaConfig = &ArenaGlobal;
+        Tickets->UserDifficultyManager = &Difficulty;
+        Tickets->Init();
+        SaveMe.emplace();
+        SaveMe->BackendConfigurationManager = &Configuration();
+        SaveMe->PersistenceManager = &Persistence();
+        SaveMe->AppSession = &Session;
+        SaveMe->Preferences = &UserPrefs::Preferences();
+        SaveMe->StoreIapPackManager = &StorePrices;
+        SaveMe->TutorialManager = &Tutorials;
+        SaveMe->Init();
         Weekly.emplace();
         Weekly->BackendConfigurationManager = &Configuration();
         Weekly->RaceRankingsManager = &Rankings;
@@ -363,6 +400,9 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return SignIn->Config()->CreativesReady(); }));
         ASSERT_TRUE(SignIn->IsAvailable());
         ASSERT_NE(SignIn->ClaimGift(*SignIn->Allows("gift"), 1, false), nullptr);
+        SaveMe->PurchaseInfinitePurchasePack();
+        ASSERT_GT(Tickets->GrantInitialTicketsIfNeeded(), 0);
+        ASSERT_TRUE(Tickets->TrySpendTournamentEntryTicket());
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
     }
@@ -409,6 +449,10 @@ protected:
             }
         }
         seen["bought:lava pass"] = Lava->IsLavaPassBought();
+        seen["bought:endless save-me"] = SaveMe->IsBought();
+        seen["claimed:arena first tickets"] = Tickets->InitialTicketsGranted();
+        Tickets->GrantInitialTicketsIfNeeded();
+        Tickets->GrantFreeTicketsIfAvailable();
         seen["runs:cascade"] = Cascade->Enabled();
         if (const auto config = Cascade->CascadeOfferConfig()) {
             seen["ends:cascade"] = config->EndTime.Moment().Ticks();
@@ -563,13 +607,16 @@ protected:
 
     static constexpr const char* Part0 = "extraction-character-part-0";
     static constexpr const char* Part1 = "extraction-character-part-1";
-    static constexpr const char* Currencies[] = {"bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token"};
+    static constexpr const char* Currencies[] = {
+        "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket"};
     const DateTime WindowStart = DateTime(2031, 5, 4, 12, 0, 0, DateTimeKind::Utc);
     DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
     GlobalFloorIsLavaConfig& LavaGlobal =
         Engine::Assets::Require<GlobalFloorIsLavaConfig>("Data/GlobalFloorIsLavaConfig");
     GlobalCascadeOfferConfig& CascadeGlobal =
         Engine::Assets::Require<GlobalCascadeOfferConfig>("Data/GlobalCascadeOfferConfig");
+    GlobalObstacleArenaConfig& ArenaGlobal =
+        Engine::Assets::Require<GlobalObstacleArenaConfig>("Data/GlobalObstacleArenaConfig");
     GlobalDiggingEventConfig& DiggingGlobal =
         Engine::Assets::Require<GlobalDiggingEventConfig>("Data/GlobalDiggingEventConfig");
     WiredPlayer Player{Persistence(), Timing()};
@@ -584,6 +631,11 @@ protected:
     RaceRankingsManager Rankings;
     std::optional<WeeklyRacingManager> Weekly;
     std::optional<SevenDaysSignInManager> SignIn;
+    UserDifficultyManager Difficulty{&Persistence()};
+    std::optional<ObstacleArenaTicketManager> Tickets;
+    LaterSession Session;
+    Enterprise::StoreIapPackManager StorePrices;
+    std::optional<InfiniteSaveMeIAPManager> SaveMe;
     ExtractionPickupsConfig Pickups;
     std::optional<ExtractionModeManager> Extraction;
     std::optional<FloorIsLavaManager> Lava;

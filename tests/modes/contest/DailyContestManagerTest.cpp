@@ -385,5 +385,46 @@ TEST_F(DailyContestManagerTest, AMoveWestKeepsTheNextOfferInTurnAndOpensItAtTheN
     }
 }
 
+// A player who has never played keeps the first offer through a move of zone, whichever way and however far: it
+// stays open, with its mode and track, as for a player who stays put.
+TEST_F(DailyContestManagerTest, AMoveKeepsTheFirstOfferOfAPlayerWhoHasNeverPlayed) {
+    const auto shown = [&] {
+        const DailyContestOffer& offer = *Manager->ReadyOffer();
+        return fmt::format("{}/{} open {} in {}", Engine::EnumName(offer.RunnerMode), offer.TrackIndex, offer.Enabled(),
+                           offer.TimeUntilEnabled().ToString());
+    };
+    const struct {
+        int From, To;
+    } trips[] = {{2, 3}, {2, 1}, {2, 10}, {2, -6}, {-11, 14}, {14, -11}};
+    for (const auto& trip : trips) {
+        for (const int hour : {11, 14}) {
+            std::string control;
+            for (const int to : {trip.From, trip.To}) {
+                UserPrefs::Clear();
+                Clock::SetZone(TimeSpan::FromHours(trip.From));
+                SetLocal(5, 9, 0);
+                const DateTime left = Clock::UtcNow();
+                Launch();
+                // The first morning or afternoon at the journey's end, in the new zone; a player who stays put
+                // relaunches at the same moment.
+                Clock::SetZone(TimeSpan::FromHours(trip.To));
+                SetLocal(5, hour, 0);
+                if (Clock::UtcNow() < left) Clock::Advance(TimeSpan::FromDays(1));
+                Clock::SetZone(TimeSpan::FromHours(to));
+                Launch();
+                const std::string now = shown();
+                Launch();
+                EXPECT_EQ(shown(), now) << trip.From << " to " << to << " h at " << hour << ", the launch after";
+                if (to == trip.From) {
+                    control = now;
+                    EXPECT_EQ(control, "Survival/0 open true in 00:00:00") << trip.From << " h, staying put";
+                } else {
+                    EXPECT_EQ(now, control) << trip.From << " to " << to << " h, relaunched at " << hour;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

@@ -497,6 +497,32 @@ TEST_F(RaceRankingsTest, AClaimsPrizesAreReadNoFurtherThanAClaimCanPayBesideTheR
     EXPECT_EQ(claim->Rewards.back()->Amount, static_cast<int>(RankingsClient::MostPrizesOfAClaim));
 }
 
+// A tier of the configuration that cannot be read is passed over and reported, and the week keeps the server's other
+// tiers and prizes, which the race yard's dialog finds by their number.
+TEST_F(RaceRankingsTest, ATierOfTheConfigurationThatCannotServeIsPassedOverAndTheOthersKeepTheServersPrizes) {
+    Server();
+    const std::string best = R"({"t": 0, "tCP": 5, "pRs": [{"v": "dynamite", "a": 11}]})";
+    const std::string next = R"({"t": 1, "tCP": 20, "pRs": [{"v": "diamond", "a": 4}]})";
+    for (const char* bad :
+         {"null", R"("x")", R"({"t": "first", "tCP": 5, "pRs": []})", R"({"t": 2, "tCP": 0.5, "pRs": []})",
+          R"({"t": 2, "tCP": 5, "pRs": 7})", R"({"t": 2147483648, "tCP": 5, "pRs": []})"}) {
+        Reports.clear();
+        Configure(fmt::format(R"({{"id": "w1", "sD": {}, "eD": {}, "rGs": [{}, {}, {}]}})",
+                              (Engine::Clock::UtcNow() - TimeSpan::FromHours(1)).ToUnixMilliseconds(),
+                              (Engine::Clock::UtcNow() + TimeSpan::FromHours(100)).ToUnixMilliseconds(), best, bad,
+                              next),
+                  "null");
+        ASSERT_EQ(Weekly.ActiveTournamentId(), "w1") << bad;
+        std::vector<std::string> shown;
+        for (const WeeklyRacingRewardTier& tier : Weekly.ActiveWeeklyRacingConfig()->RewardTiers)
+            for (const auto& prize : tier.Rewards)
+                shown.push_back(
+                    fmt::format("{} top {}%: {} {}", tier.Tier, tier.TierPercentage, prize->Amount, prize->CurrencyId));
+        EXPECT_THAT(shown, testing::ElementsAre("0 top 5%: 11 dynamite", "1 top 20%: 4 diamond")) << bad;
+        EXPECT_EQ(Reports.size(), 1u) << bad << ": " << testing::PrintToString(Reports);
+    }
+}
+
 TEST_F(RaceRankingsTest, APrizesCurrencyInAHostileFormIsRefusedAloneAndNoneIsPaidInItsPlace) {
     Server();
     for (const HostileForm& form : HostileTo(FieldForm::Id)) {

@@ -56,7 +56,7 @@ void RankingsState::Display() {
     const std::vector<PlayerRanking> rankings = RaceRankingsManager->GetRankings(Filter);
     if (rankings.empty()) {
         // No row of the filter shown before may stay under the message.
-        screen.SetErrorVisible(true);
+        screen.SetErrorVisible(true, RaceRankingsManager->Answered());
         screen.SetRankings({});
         screen.HideFixedRanking();
     } else {

@@ -10,6 +10,7 @@
 #include "foundation/localization/L10n.h"
 #include "ui/events/arena/ObstacleArenaGoButton.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
@@ -97,7 +98,7 @@ void ObstacleArenaYardMiddlePanelUiController::SetNickname(const std::optional<N
     if (ChangeNameEditIcon) ChangeNameEditIcon->SetActive(canEditNickname);
     if (nickname && nickname->Shows()) {
         ChangeNameButtonLabelLocalizer->SetEnabled(false);
-        ChangeNameButtonLabelText->SetPlainContent(nickname->Text());
+        SetContentCutToFit(*ChangeNameButtonLabelText, nickname->Text());
     } else if (canEditNickname) {
         ChangeNameButtonLabelLocalizer->SetEnabled(true);
         ChangeNameButtonLabelLocalizer->Localize(ChangeNameFallbackLocKey);

@@ -6,6 +6,7 @@
 #include "ui/home/settings/FlagImage.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/text/CutToFit.h"
+#include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <cmath>
@@ -21,6 +22,7 @@ DESCRIBE(RankingsUiController, StateControllerUiBehaviour) {
     REQUIRED(LocalButton);
     REQUIRED(WeeklyButton);
     REQUIRED(NoInternetMessage);
+    REQUIRED(MessageLocalizer);
     REQUIRED(FixedPlayerLeaderboardObject);
     REQUIRED(Flag);
     REQUIRED(PlayerName);
@@ -110,7 +112,8 @@ void RankingsUiController::SetLocalVisible() {
     WeeklyButton->Owner().SetActive(false);
 }
 
-void RankingsUiController::SetErrorVisible(bool visible) {
+void RankingsUiController::SetErrorVisible(bool visible, bool answered) {
+    if (visible) MessageLocalizer->Localize(answered ? "rankings.nobody_ranked" : "rankings.no_internet");
     NoInternetMessage->SetActive(visible);
 }
 

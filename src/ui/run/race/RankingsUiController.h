@@ -12,6 +12,7 @@ namespace Korvalen::Brisklane {
 
 class FlagImage;
 class GameActionButton;
+class Localizer;
 
 /// The race rankings under three filters: a list of ranks, flags, names and points, and a fixed row at the foot with
 /// the player's own standing. The no-internet message stands in when there are no rankings. The list has views only
@@ -29,6 +30,7 @@ public:
     Ref<LeaderboardMultiplayerCellController> RowTemplate;
     Ref<GameActionButton> CloseButton, GlobalButton, LocalButton, WeeklyButton;
     Ref<Engine::SceneObject> NoInternetMessage;
+    Ref<Localizer> MessageLocalizer;
     Ref<Engine::SceneObject> FixedPlayerLeaderboardObject;
     Ref<FlagImage> Flag;
     Ref<Engine::Text> PlayerName, PlayerPercentage, PlayerPoints;
@@ -44,7 +46,9 @@ public:
     void DisplayDataSource();
     void SetWeeklyVisible();
     void SetLocalVisible();
-    void SetErrorVisible(bool visible);
+    /// The message in place of the list: that nobody is ranked yet where the server `answered`, else that the rankings
+    /// cannot be had just now.
+    void SetErrorVisible(bool visible, bool answered = false);
     void DisplayFixedRankingIfNeeded(const PlayerRanking& player);
     void HideFixedRanking();
     /// The share of the best that the player stands among, as the fixed row says it: to the tenth of a percent, rounded
