@@ -9,6 +9,7 @@
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/DamagedStamps.h"
+#include "support/EventManagers.h"
 #include "support/HostileDates.h"
 #include "support/HostileForms.h"
 #include "support/WiredPlayer.h"
@@ -54,19 +55,7 @@ protected:
     }
 
     /// A new launch of the game on the stored preferences.
-    void Launch() {
-        Manager.reset();
-        Manager.emplace();
-        Manager->BackendConfigurationManager = &Configuration();
-        Manager->DefaultGridConfig = &Defaults;
-        Manager->CharacterManager = &Characters;
-        Manager->Preferences = &UserPrefs::Preferences();
-        Manager->TutorialManager = &Tutorials;
-        Manager->ItemConfigEventManager = &ItemEvents;
-        Manager->GlobalCascadeOfferConfig = &Global;
-        Manager->CurrencyManager = &Player.Currencies;
-        Manager->Init(nullptr);
-    }
+    void Launch() { LaunchEvent(Manager, Wiring(), ItemEvents, Global); }
 
     static std::string Entry(DateTime start, DateTime end, const std::string& deals = FiveDeals, int cycleStart = 2,
                              int days = 7, const std::string& id = "reward-track") {
@@ -93,6 +82,8 @@ protected:
             amounts.push_back(deal->Rewards.at(0)->Amount);
         return amounts;
     }
+
+    EventWiring Wiring() { return {Configuration(), Persistence(), Player, Characters, Tutorials, Defaults}; }
 
     DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
     GlobalCascadeOfferConfig& Global =

@@ -13,6 +13,7 @@
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/DamagedStamps.h"
+#include "support/EventManagers.h"
 #include "support/HostileDates.h"
 #include "support/MeetingTrips.h"
 #include "support/ReportLog.h"
@@ -46,20 +47,7 @@ protected:
     }
 
     /// A new launch of the game on the stored preferences.
-    void Launch() {
-        Manager.reset();
-        Manager.emplace();
-        Manager->BackendConfigurationManager = &Configuration();
-        Manager->DefaultGridConfig = &Defaults;
-        Manager->CharacterManager = &Characters;
-        Manager->PersistenceManager = &Persistence();
-        Manager->Preferences = &UserPrefs::Preferences();
-        Manager->TutorialManager = &Tutorials;
-        Manager->CurrencyManager = &Player.Currencies;
-        Manager->DoublerRouletteEventManager = &Doubler;
-        Manager->GlobalDiggingEventConfig = &Global;
-        Manager->Init(nullptr);
-    }
+    void Launch() { LaunchEvent(Manager, Wiring(), Doubler, Global); }
 
     static std::string Entry(DateTime start, DateTime end, int days = 14, const std::string& id = "pirate-treasures") {
         return fmt::format(R"({{"t": "{}", "sT": {}, "eT": {}, "dID": {}}})", id, Millis(start), Millis(end), days);
@@ -82,6 +70,8 @@ protected:
         for (const auto& tile : Level().Tiles) tile->DestroyBlock();
         while (const auto artifact = Manager->CheckForUnlockedArtifact()) artifact->UnlockArtifact();
     }
+
+    EventWiring Wiring() { return {Configuration(), Persistence(), Player, Characters, Tutorials, Defaults}; }
 
     DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
     GlobalDiggingEventConfig& Global =

@@ -22,6 +22,7 @@
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
 #include "support/BundledSchedule.h"
+#include "support/EventManagers.h"
 #include "support/EventPlayer.h"
 #include "support/WiredPlayer.h"
 #include "support/ZoneMoves.h"
@@ -131,29 +132,8 @@ protected:
         const auto back = Engine::SavedClock::LastReturn();
         Clock::ForgetLatest();
         if (latest.Ticks() != 0) Engine::SavedClock::Restore(latest, jump, back);
-        Token.emplace();
-        Token->BackendConfigurationManager = &Configuration();
-        Token->CharacterManager = &Characters;
-        Token->DefaultGridConfig = &Defaults;
-        Token->CurrencyManager = &Player.Currencies;
-        Token->TutorialManager = &Tutorials;
-        Token->BackendHelper = &Backend;
-        Token->Preferences = &UserPrefs::Preferences();
-        Token->TransportMetaCollectionManager = &Transports;
-        Token->PersistenceManager = &Persistence();
-        Token->VaultManager = &Vaults;
-        Token->Init(nullptr);
-        Digging.emplace();
-        Digging->BackendConfigurationManager = &Configuration();
-        Digging->DefaultGridConfig = &Defaults;
-        Digging->CharacterManager = &Characters;
-        Digging->PersistenceManager = &Persistence();
-        Digging->Preferences = &UserPrefs::Preferences();
-        Digging->TutorialManager = &Tutorials;
-        Digging->CurrencyManager = &Player.Currencies;
-        Digging->DoublerRouletteEventManager = &Doubler;
-        Digging->GlobalDiggingEventConfig = &Global;
-        Digging->Init(nullptr);
+        LaunchEvent(Token, Wiring(), Backend, Transports, Vaults);
+        LaunchEvent(Digging, Wiring(), Doubler, Global);
         Deliver(Bundled(Clock::UtcNow()));
         // The digging event is shown once its pictures are in.
         int frames = 0;
@@ -255,6 +235,8 @@ protected:
     }
 
     Seen Met;
+    EventWiring Wiring() { return {Configuration(), Persistence(), Player, Characters, Tutorials, Defaults}; }
+
     DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
     GlobalDiggingEventConfig& Global =
         Engine::Assets::Require<GlobalDiggingEventConfig>("Data/GlobalDiggingEventConfig");

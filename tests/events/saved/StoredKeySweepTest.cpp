@@ -39,6 +39,7 @@
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
+#include "support/EventManagers.h"
 #include "support/EventPlayer.h"
 #include "support/WiredPlayer.h"
 
@@ -278,41 +279,11 @@ protected:
         Lava->CurrencyManager = &Player.Currencies;
         Lava->CharacterManager = &Characters;
         Lava->Init(nullptr);
-        Cascade.emplace();
-        Cascade->BackendConfigurationManager = &Configuration();
-        Cascade->DefaultGridConfig = &Defaults;
-        Cascade->CharacterManager = &Characters;
-        Cascade->Preferences = &UserPrefs::Preferences();
-        Cascade->TutorialManager = &Tutorials;
-        Cascade->ItemConfigEventManager = &ItemEvents;
-        Cascade->GlobalCascadeOfferConfig = &CascadeGlobal;
-        Cascade->CurrencyManager = &Player.Currencies;
-        Cascade->Init(nullptr);
+        LaunchEvent(Cascade, Wiring(), ItemEvents, CascadeGlobal);
         if (days == Days::Digging) {
-            Digging.emplace();
-            Digging->BackendConfigurationManager = &Configuration();
-            Digging->DefaultGridConfig = &Defaults;
-            Digging->CharacterManager = &Characters;
-            Digging->PersistenceManager = &Persistence();
-            Digging->Preferences = &UserPrefs::Preferences();
-            Digging->TutorialManager = &Tutorials;
-            Digging->CurrencyManager = &Player.Currencies;
-            Digging->DoublerRouletteEventManager = &Doubler;
-            Digging->GlobalDiggingEventConfig = &DiggingGlobal;
-            Digging->Init(nullptr);
+            LaunchEvent(Digging, Wiring(), Doubler, DiggingGlobal);
         } else {
-            Token.emplace();
-            Token->BackendConfigurationManager = &Configuration();
-            Token->CharacterManager = &Characters;
-            Token->DefaultGridConfig = &Defaults;
-            Token->CurrencyManager = &Player.Currencies;
-            Token->TutorialManager = &Tutorials;
-            Token->BackendHelper = &Backend;
-            Token->Preferences = &UserPrefs::Preferences();
-            Token->TransportMetaCollectionManager = &Transports;
-            Token->PersistenceManager = &Persistence();
-            Token->VaultManager = &Vaults;
-            Token->Init(nullptr);
+            LaunchEvent(Token, Wiring(), Backend, Transports, Vaults);
         }
         Extraction.emplace();
         Extraction->BackendConfigurationManager = &Configuration();
@@ -610,6 +581,8 @@ protected:
     static constexpr const char* Currencies[] = {
         "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket"};
     const DateTime WindowStart = DateTime(2031, 5, 4, 12, 0, 0, DateTimeKind::Utc);
+    EventWiring Wiring() { return {Configuration(), Persistence(), Player, Characters, Tutorials, Defaults}; }
+
     DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
     GlobalFloorIsLavaConfig& LavaGlobal =
         Engine::Assets::Require<GlobalFloorIsLavaConfig>("Data/GlobalFloorIsLavaConfig");
