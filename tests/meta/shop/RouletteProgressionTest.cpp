@@ -157,6 +157,41 @@ TEST_F(RouletteProgressionTest, TheActThatFillsASectionPaysItsRewardAtOnceAndANe
     EXPECT_EQ(Manager.Iteration(), 1);
 }
 
+// A final reward that the bar cannot pay (an unknown kind, a character the game lacks, nothing or 0 to pay) is passed
+// over where the document is read, reported with its place, and the passes pay the others in turn, where the bar
+// threw as it reached it, the spin already paid for.
+TEST_F(RouletteProgressionTest, AFinalRewardThatCannotBePaidIsPassedOverReportedAndThePassesPayTheOthers) {
+    Reports.clear();
+    Deliver(
+        R"({"ckv": {"rPC": {"s": 3, "rIIs": [{"t": "bar-gold", "a": 1}], "rs": [{"sI": 0, "t": "bar-gold", "v": "1"}, {"sI": 1, "t": "bar-gold", "v": "1"},
+                                              {"sI": 2, "t": "bar-gold", "v": "1"}]},
+                "rPCI": {"oTR": {"id": "unpayable", "lTR": [
+                    {"sI": 0, "t": "bar-gold", "v": "50"}, {"sI": 0, "t": "pebbles", "v": "5"},
+                    {"sI": 0, "t": "bar-gold", "v": "0"}, {"sI": 0}, {"sI": 0, "t": "character", "v": "nobody"},
+                    {"sI": 0, "t": "bar-gold", "v": "90"}, {"sI": 0, "t": "bar-gold", "v": "lots"}]}}}})");
+    ASSERT_TRUE(Manager.Enabled());
+    ASSERT_EQ(Reports.size(), 5u);
+    for (int place : {1, 2, 3, 4, 6})
+        EXPECT_THAT(Reports[place < 6 ? place - 1 : 4],
+                    testing::HasSubstr(fmt::format(R"("ckv"."rPCI"."oTR"."lTR"[{}]) was refused)", place)));
+    const auto gold = [this] {
+        return Player.Currencies.CurrencyState()->GetBalance(BrskCurrencyManager::GoldBarCurrencyId);
+    };
+    // Each pass's last spin pays its final reward in place of the section's, and each pass adds 1.
+    std::vector<int> finals;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int spin = 0; spin < 3; ++spin) {
+            const int before = gold();
+            ASSERT_NO_THROW(Manager.UnlockNextSection(false)) << "pass " << pass << ", spin " << spin;
+            if (spin == 2) finals.push_back(gold() - before);
+        }
+        const auto shown = Manager.GetNextFinalRewardSection();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Reward->Amount, 90) << "the next pass shows the entry that it pays";
+    }
+    EXPECT_THAT(finals, testing::ElementsAre(50, 91, 92));
+}
+
 TEST_F(RouletteProgressionTest, WithoutABarNothingIsFilledOrPaid) {
     const int before = Player.Currencies.CurrencyState()->GetBalance(BrskCurrencyManager::GoldBarCurrencyId);
     EXPECT_EQ(Manager.UnlockNextSection(false), nullptr);

@@ -56,7 +56,7 @@ RouletteProgressionManager::Section RouletteProgressionManager::UnlockNextSectio
         Preferences->Set(PositionKey, LastUnlockedSectionPosition() + 1);
     }
     // The final reward moves on only when a spin completes the bar, so that the prize shown is the prize paid.
-    if (IsFull() && FinalRewardCount() > 0)
+    if (IsFull() && FinalRewardIndex(false) >= 0)
         SavedDataDamage::WriteClaimedPosition(*Preferences, FinalRewardPositionKey, FinalRewardIndex(false));
     Preferences->Save();
 
@@ -89,12 +89,38 @@ int RouletteProgressionManager::FinalRewardCount() const {
     return static_cast<int>(Json::OrEmpty(_improvementConfig->FinalRewardConfig->FinalRewardList).size());
 }
 
+bool RouletteProgressionManager::IsFinalRewardPayable(int index) const {
+    return index >= 0 && index < std::ssize(_payableFinalRewards) && _payableFinalRewards[index];
+}
+
 int RouletteProgressionManager::FinalRewardIndex(bool completedBar) const {
+    const int count = FinalRewardCount();
     // Where neither copy can be read the last final reward stands: none before it is paid again.
-    const int last =
-        SavedDataDamage::ReadClaimedPosition(*Preferences, FinalRewardPositionKey, -1, FinalRewardCount() - 1);
-    if (completedBar) return std::clamp(last, 0, FinalRewardCount() - 1);
-    return std::min(FinalRewardCount() - 1, last + 1);
+    const int last = SavedDataDamage::ReadClaimedPosition(*Preferences, FinalRewardPositionKey, -1, count - 1);
+    if (completedBar) return std::clamp(last, 0, count - 1);
+    // An entry that cannot be paid keeps its place in the list, so that the stored position still names the one paid,
+    // and a pass steps over it; past the last payable entry, that one stands.
+    for (int next = last + 1; next < count; ++next)
+        if (IsFinalRewardPayable(next)) return next;
+    for (int back = std::min(last, count - 1); back >= 0; --back)
+        if (IsFinalRewardPayable(back)) return back;
+    return -1;
+}
+
+void RouletteProgressionManager::CheckFinalRewards() {
+    _payableFinalRewards.clear();
+    if (FinalRewardCount() == 0) return;
+    const auto& rewards = *_improvementConfig->FinalRewardConfig->FinalRewardList;
+    for (std::size_t index = 0; index < rewards.size(); ++index) {
+        try {
+            ReadSection(rewards[index], _backendConfig->Sections);
+            _payableFinalRewards.push_back(true);
+        } catch (const Engine::FormatError& refused) {
+            Outside::Refuse(fmt::format(R"(The roulette's final reward ("ckv"."rPCI"."oTR"."lTR"[{}]))", index),
+                            refused);
+            _payableFinalRewards.push_back(false);
+        }
+    }
 }
 
 void RouletteProgressionManager::OnGridUpdate(const GameBackendConfiguration& configuration) {
@@ -102,6 +128,7 @@ void RouletteProgressionManager::OnGridUpdate(const GameBackendConfiguration& co
     _improvementConfig =
         configuration.ConfigKv ? configuration.ConfigKv->RouletteProgressionImprovementConfig : nullptr;
     SetConfig(GameStateManager->CurrentState());
+    CheckFinalRewards();
     OnImprovementConfigChanged();
 }
 
@@ -255,9 +282,10 @@ std::map<CurrencyType, int> RouletteProgressionManager::GetCurrentIterationCurre
 }
 
 RouletteProgressionManager::Section RouletteProgressionManager::GetNextFinalRewardSection(bool completedBar) {
-    if (FinalRewardCount() == 0) return nullptr;
+    const int index = FinalRewardIndex(completedBar);
+    if (!IsFinalRewardPayable(index)) return nullptr;
     const auto& rewards = *_improvementConfig->FinalRewardConfig->FinalRewardList;
-    const Section section = ReadSection(rewards.at(FinalRewardIndex(completedBar)), _backendConfig->Sections);
+    const Section section = ReadSection(rewards.at(index), _backendConfig->Sections);
     TrySetRewardCreative(section->Reward);
     TrySetRewardCreative(section->FallbackReward);
     return section;

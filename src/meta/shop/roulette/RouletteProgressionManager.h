@@ -80,12 +80,19 @@ private:
     Section ReadSection(const Config::RouletteProgressionBackendConfigReward& configured, int position) const;
     std::map<CurrencyType, int> ReadIncreases() const;
     int FinalRewardCount() const;
+    /// The entry of the final rewards that the pass under way pays, or with `completedBar` the one that the last pass
+    /// paid; -1 where none can be paid.
     int FinalRewardIndex(bool completedBar) const;
+    bool IsFinalRewardPayable(int index) const;
+    /// Reads each final reward as the bar will pay it: one that cannot be paid is passed over, reported.
+    void CheckFinalRewards();
     void TrySetSectionRewardsCreatives();
     void TrySetRewardCreative(const RewardPtr& reward);
 
     std::shared_ptr<Config::RouletteProgressionBackendConfig> _backendConfig;
     std::shared_ptr<Config::RouletteProgressionImprovementConfig> _improvementConfig;
+    /// Whether each final reward, by its place in the list, can be paid.
+    std::vector<bool> _payableFinalRewards;
 };
 
 } // namespace Korvalen::Brisklane
