@@ -30,6 +30,8 @@ struct WireSample {
     std::string (*RewriteKept)(const std::string&);
     /// The record's keys, with what each field holds.
     std::vector<Json::KeyTableBase::Key> (*Keys)();
+    /// The record's needs that name the keys that they join.
+    std::vector<Json::KeyTableBase::StatedNeed> (*Needs)();
     std::string Record;
     /// Where the sample is written.
     const char* File = "";
@@ -43,6 +45,7 @@ inline WireSample Sample(std::string text, const std::source_location& at = std:
             [](const std::string& json) { return Json::Serialize(Json::ReadOutside<Record>(json, "A sample")); },
             [](const std::string& json) { return Json::Serialize(Json::ReadKept<Record>(json, "A kept sample")); },
             [] { return Json::KeyTable<Record>::Instance().Keys(); },
+            [] { return Json::KeyTable<Record>::Instance().NeedsOfKeys(); },
             Engine::ClassName(typeid(Record)),
             at.file_name(),
             static_cast<int>(at.line())};

@@ -80,9 +80,10 @@ JSON_KEYS(TimeTrialConfiguration) {
     keys.Needs("a prize for beating the time",
                [](const TimeTrialConfiguration& trial) { return trial.PrizesSent().value_or(1) >= 1; });
     // The contest shows and times the day's track by its index in the list.
-    keys.Needs("a time to beat on each of the 3 tracks", [](const TimeTrialConfiguration& trial) {
-        return std::ssize(Json::OrEmpty(trial.TimesToBeatInSeconds)) >= TimeTrialTracks;
-    });
+    keys.Needs("a time to beat on each of the 3 tracks", Json::Entries("tTBs", TimeTrialTracks),
+               [](const TimeTrialConfiguration& trial) {
+                   return std::ssize(Json::OrEmpty(trial.TimesToBeatInSeconds)) >= TimeTrialTracks;
+               });
 }
 
 JSON_KEYS(SurvivalConfiguration) {

@@ -149,8 +149,16 @@ void KeyTableBase::Read(const Value& object, void* record) const {
         if (!need.Holds(record)) throw Enterprise::Outside::RefusedError("the record lacks {}", need.Why);
 }
 
-void KeyTableBase::AddNeed(std::string_view why, std::function<bool(const void*)> holds) {
-    _needs.push_back({why, std::move(holds)});
+void KeyTableBase::AddNeed(std::string_view why, std::function<bool(const void*)> holds,
+                           std::optional<NeedOfKeys> keys) {
+    _needs.push_back({why, std::move(holds), keys});
+}
+
+std::vector<KeyTableBase::StatedNeed> KeyTableBase::NeedsOfKeys() const {
+    std::vector<StatedNeed> stated;
+    for (const Need& need : _needs)
+        if (need.Keys) stated.push_back({need.Why, *need.Keys});
+    return stated;
 }
 
 void KeyTableBase::RequireEither(std::string_view first, std::string_view second) {

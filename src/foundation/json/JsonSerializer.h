@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -160,6 +161,38 @@ private:
     std::vector<std::string> _badFields;
 };
 
+/// A need of a record's user stated by the keys that it joins, beside its check (`KeyTable::Needs`), so that a sweep
+/// can write, from a record that has it, one that lacks it: the check is then held to refuse that one.
+struct NeedOfKeys {
+    enum class Shape {
+        Before,     ///< `First`'s number is below `Second`'s, as a start comes before its end
+        NoMoreThan, ///< `First`'s number is no more than `Second`'s, as a least is to its most
+        Entries,    ///< `First`'s list holds at least `Least` entries, one for each place that indexes it
+        PlaceIn,    ///< `First`'s number is a place, from 0, in `Second`'s list
+    };
+    Shape Is;
+    std::string_view First;
+    std::string_view Second;
+    std::size_t Least = 0;
+};
+
+/// `earlier` below `later`: a start before its end.
+constexpr NeedOfKeys Before(std::string_view earlier, std::string_view later) {
+    return {NeedOfKeys::Shape::Before, earlier, later};
+}
+/// `low` no more than `high`: a least and its most.
+constexpr NeedOfKeys NoMoreThan(std::string_view low, std::string_view high) {
+    return {NeedOfKeys::Shape::NoMoreThan, low, high};
+}
+/// The list under `list` holds `least` entries at least.
+constexpr NeedOfKeys Entries(std::string_view list, std::size_t least) {
+    return {NeedOfKeys::Shape::Entries, list, {}, least};
+}
+/// The number under `place` names an entry of the list under `list`, counted from 0.
+constexpr NeedOfKeys PlaceIn(std::string_view place, std::string_view list) {
+    return {NeedOfKeys::Shape::PlaceIn, place, list};
+}
+
 /// The keys of one record type, in the order in which they are written.
 class KeyTableBase {
 public:
@@ -186,13 +219,23 @@ public:
     /// price or the videos that unlock it, and one that sent neither would read as free. Both are added first.
     void RequireEither(std::string_view first, std::string_view second);
 
+    /// A need stated by its keys, its own or inherited, with the words that its refusal gives.
+    struct StatedNeed {
+        std::string_view Why;
+        NeedOfKeys Keys;
+    };
+    /// Every need of the table that names its keys, for a sweep that writes a record lacking each.
+    std::vector<StatedNeed> NeedsOfKeys() const;
+
 protected:
     /// A need of the record's user (`KeyTable::Needs`), asked of a record once its keys have been read.
     struct Need {
         std::string_view Why;
         std::function<bool(const void*)> Holds;
+        std::optional<NeedOfKeys> Keys;
     };
-    void AddNeed(std::string_view why, std::function<bool(const void*)> holds);
+    void AddNeed(std::string_view why, std::function<bool(const void*)> holds,
+                 std::optional<NeedOfKeys> keys = std::nullopt);
 
     struct Entry {
         explicit Entry(std::string_view key) : Key(key) {}
@@ -266,9 +309,12 @@ public:
             Append(std::make_unique<InheritedEntry<Base>>(*entry));
         }
         for (const Need& need : KeyTable<Base>::Instance()._needs) {
-            AddNeed(need.Why, [&holds = need.Holds](const void* record) {
-                return holds(static_cast<const Base*>(static_cast<const Record*>(record)));
-            });
+            AddNeed(
+                need.Why,
+                [&holds = need.Holds](const void* record) {
+                    return holds(static_cast<const Base*>(static_cast<const Record*>(record)));
+                },
+                need.Keys);
         }
     }
 
@@ -281,6 +327,21 @@ public:
     template <std::predicate<const Record&> Check>
     void Needs(std::string_view why, Check check) {
         AddNeed(why, [check](const void* record) { return check(*static_cast<const Record*>(record)); });
+    }
+
+    /// A need between fields, stated by the keys that it joins (`Json::Before`, `NoMoreThan`, `Entries`, `PlaceIn`),
+    /// which the table must hold already: a sweep writes from each sound sample a record that lacks it, which `check`
+    /// must refuse. `check` may let through what the record's own words say is no bound, such as an end of 0.
+    ///
+    ///     keys.Needs("an end after its start", Json::Before("sT", "eT"),
+    ///                [](const Window& window) { return window.End == 0 || window.Start < window.End; });
+    template <std::predicate<const Record&> Check>
+    void Needs(std::string_view why, NeedOfKeys keys, Check check) {
+        for (std::string_view key : {keys.First, keys.Second})
+            if (!key.empty() && !Has(key))
+                throw Engine::InvalidOperationError("The need \"{}\" names the key \"{}\", which the record lacks", why,
+                                                    key);
+        AddNeed(why, [check](const void* record) { return check(*static_cast<const Record*>(record)); }, keys);
     }
 
 private:
