@@ -38,3 +38,10 @@ checks changed.txt "src/game/Shown.cpp:1:"
 rm -rf sample/build
 echo 'int Shown(TimeSpan span) { return span.Hours(); }' >sample/src/game/Shown.cpp
 checks "" "src/game/Shown.cpp:1:"
+
+# A check that counts what it reads (the sources that send requests) takes the files it trusted as trusted again on
+# the next run of the loop, where it once counted none of them and failed for having found too few.
+bounds=$(dirname "$check")/check_bounds.py
+rm -rf sample/build
+BRISKLANE_CHANGED_SOURCES=changed.txt python3 "$bounds" sample
+BRISKLANE_CHANGED_SOURCES=changed.txt python3 "$bounds" sample
