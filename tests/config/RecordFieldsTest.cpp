@@ -560,7 +560,6 @@ const std::set<std::string> TakesAnyFractionAboveNothing = {
     "RunPersonalizationConfig.aOLBFR",
     "AdjustedRunDurationFunctionConfig.p",
     "AdjustedRunDurationFunctionConfig.min",
-    "AdjustedRunDurationFunctionConfig.max",
     "SpeedLevelAmountFunction.p",
     "SpeedLevelAmountFunction.iA",
     "SpeedLevelAmountFunction.iB",

@@ -119,6 +119,22 @@ TEST_F(TokenEventManagerTest, TheFirstRunningEntryWinsAndEntriesWithoutTimesAreS
     EXPECT_FALSE(Manager.IsProgressionEvent());
 }
 
+// An entry that ends before it starts, or as it starts, could never run: it is passed over and said as the document is
+// read, where it was passed over without a word, and the next entry runs.
+TEST_F(TokenEventManagerTest, AnEntryThatEndsBeforeItStartsIsRefusedAloneAndReported) {
+    const DateTime now = Clock::Now();
+    const std::string good = Entry("neon-rush", now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(7));
+    for (const DateTime end : {now - TimeSpan::FromDays(2), now - TimeSpan::FromDays(1)}) {
+        Reports.clear();
+        Schedule(Entry("carnival", now - TimeSpan::FromDays(1), end) + "," + good);
+        ASSERT_TRUE(Manager.Enabled());
+        EXPECT_EQ(Manager.Configuration()->Id, "neon-rush");
+        ASSERT_EQ(Reports.size(), 1u);
+        EXPECT_THAT(Reports[0], testing::HasSubstr(R"("ext"."tLOEs"[0] was refused)"));
+        EXPECT_THAT(Reports[0], testing::HasSubstr("lacks an end after its start"));
+    }
+}
+
 TEST_F(TokenEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
     const DateTime now = Clock::Now();
     const std::string good = Entry("neon-rush", now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(7));

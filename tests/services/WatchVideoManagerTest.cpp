@@ -102,6 +102,20 @@ TEST_F(WatchVideoManagerTest, OffersTheCharacterTrackAtTheConfiguredRank) {
     }
 }
 
+// Doubling whose least is above its most doubles no run: the section is refused and said, where it was taken without
+// a word, and one whose most is -1 has no bound.
+TEST_F(WatchVideoManagerTest, DoublingWhoseLeastIsAboveItsMostIsRefusedAndSaid) {
+    Configure(R"({"dBC": {"mDbs": 500, "mDbas": 100, "dC": -1, "c": 0}})");
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_THAT(Reports[0], testing::HasSubstr(R"("ext"."rVC"."dBC" was refused)"));
+    EXPECT_THAT(Reports[0], testing::HasSubstr("lacks a least no more than its most"));
+    Reports.clear();
+    Configure(R"({"dBC": {"mDbs": 500, "mDbas": -1, "dC": -1, "c": 0}})");
+    EXPECT_THAT(Reports, testing::IsEmpty());
+    EXPECT_FALSE(Videos.CanDoubleGoldBarsByWatchingVideo(499));
+    EXPECT_TRUE(Videos.CanDoubleGoldBarsByWatchingVideo(100000));
+}
+
 TEST_F(WatchVideoManagerTest, OffersAYardTrackOnlyToThoseWhoSpentAndAreShort) {
     Configure(R"({"yC": {"dC": -1, "gBT": 500}, "bVC": {"mBRG": 1, "mBRGD": 2, "mBD": 5, "mBRD": 1}})");
     const auto offered = [&](int goldSpent, int gold, int dynamite, int diamonds) {

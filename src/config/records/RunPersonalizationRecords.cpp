@@ -11,6 +11,8 @@ JSON_KEYS(AdjustedRunDurationFunctionConfig) {
     keys.AddAs<Json::IfAbsent<0>::Finite>("min", &AdjustedRunDurationFunctionConfig::Min);
     keys.AddAs<Json::IfAbsent<0>::Finite>("max", &AdjustedRunDurationFunctionConfig::Max);
     keys.Add("i", &AdjustedRunDurationFunctionConfig::Input);
+    keys.Needs("a least no more than its most", Json::NoMoreThan("min", "max"),
+               [](const AdjustedRunDurationFunctionConfig& function) { return function.Min <= function.Max; });
 }
 
 JSON_KEYS(SpeedLevelAmountFunction) {
@@ -22,6 +24,8 @@ JSON_KEYS(SpeedLevelAmountFunction) {
     keys.AddAs<Json::IfAbsent<0>::Finite>("iA", &SpeedLevelAmountFunction::IgnoreAfter);
     keys.AddAs<Json::IfAbsent<0>::Finite>("iB", &SpeedLevelAmountFunction::IgnoreBefore);
     keys.Add("i", &SpeedLevelAmountFunction::Input);
+    keys.Needs("a least no more than its most", Json::NoMoreThan("min", "max"),
+               [](const SpeedLevelAmountFunction& function) { return function.Min <= function.Max; });
 }
 
 JSON_KEYS(RunPersonalizationConfig) {
@@ -41,7 +45,8 @@ JSON_KEYS(RunPersonalizationConfig) {
     keys.Add("cSBOMA", &RunPersonalizationConfig::CalculateSkillBasedOnMaxAverage);
     keys.Add("iBAWP", &RunPersonalizationConfig::InterpolateBeforeApplyingWeightPower);
     keys.Add("aRDFC", &RunPersonalizationConfig::AdjustedRunDurationFunctionConfig);
-    keys.Add("sLAF", &RunPersonalizationConfig::SpeedLevelAmountFunctions);
+    // A stage length that cannot be worked out costs its own speed alone.
+    keys.AddAs<Json::Refusing>("sLAF", &RunPersonalizationConfig::SpeedLevelAmountFunctions);
 }
 
 JSON_KEYS(SpeedPersonalizationBqEventCustomData) {

@@ -47,6 +47,10 @@ JSON_KEYS(TokenLiveOpsEvent) {
     keys.Add("pLE", &TokenLiveOpsEvent::PartnershipLogoEnabled);
     keys.Add("tEOC", &TokenLiveOpsEvent::OverrideConfiguration);
     keys.AddAs<Json::Refusing>("rWTEC", &TokenLiveOpsEvent::ReskinnableWorldTokenEventConfiguration);
+    // A time of 0 is none, which the event reports as it looks for the running entry.
+    keys.Needs("an end after its start", Json::Before("sT", "eT"), [](const TokenLiveOpsEvent& event) {
+        return event.StartTime == 0 || event.EndTime == 0 || event.StartTime < event.EndTime;
+    });
 }
 
 JSON_KEYS(TokenEventColorPairConfiguration) {

@@ -10,6 +10,10 @@ JSON_KEYS(DoubleBarsConfig) {
     keys.AddAs<Json::Signed>("mDbas", &DoubleBarsConfig::MaximumGoldBarsEarned);
     keys.AddAs<Json::Signed>("dC", &DoubleBarsConfig::DailyCap);
     keys.AddAs<Json::Signed>("c", &DoubleBarsConfig::CooldownTime);
+    // A most of -1 is no bound.
+    keys.Needs("a least no more than its most", Json::NoMoreThan("mDbs", "mDbas"), [](const DoubleBarsConfig& bars) {
+        return bars.MaximumGoldBarsEarned == -1 || bars.MinimumGoldBarsEarned <= bars.MaximumGoldBarsEarned;
+    });
 }
 
 JSON_KEYS(DailyContestRetryConfiguration) {

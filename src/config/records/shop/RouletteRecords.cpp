@@ -8,6 +8,10 @@ namespace Korvalen::Brisklane::Config {
 JSON_KEYS(DoublerRouletteEvent) {
     keys.AddAs<Json::Signed>("sT", &DoublerRouletteEvent::StartingTime);
     keys.AddAs<Json::Signed>("eT", &DoublerRouletteEvent::EndingTime);
+    // A time below 1 is none, which the wheel reports as it looks for its window.
+    keys.Needs("an end after its start", Json::Before("sT", "eT"), [](const DoublerRouletteEvent& event) {
+        return event.StartingTime < 1 || event.EndingTime < 1 || event.StartingTime < event.EndingTime;
+    });
 }
 
 JSON_KEYS(RouletteCharacter) {
@@ -22,6 +26,9 @@ JSON_KEYS(PremiumRouletteEvent) {
     // A character that the wheel cannot draw costs its own section alone, never the event.
     keys.AddAs<Json::Refusing>("cs", &PremiumRouletteEvent::Characters);
     keys.Add("fS", &PremiumRouletteEvent::FreeSpin);
+    keys.Needs("an end after its start", Json::Before("sT", "eT"), [](const PremiumRouletteEvent& event) {
+        return event.StartingTime < 1 || event.EndingTime < 1 || event.StartingTime < event.EndingTime;
+    });
 }
 
 JSON_KEYS(RouletteProgressionBackendConfigRewardIterationIncrease) {
