@@ -311,6 +311,8 @@ TEST_F(OutsideDocumentsTest, EveryDocumentIsReadWholeOrRefusedWholeAsItsTextDese
             {"nesting past all use", WithHostile(document.Text, {"", deep, 0})},
             {"an infinity", WithHostile(document.Text, {"", "Infinity", 0})},
             {"a stray byte outside a text", WithHostile(document.Text, {"", std::string(document.Good) + "\xFF", 0})},
+            {"a number in hexadecimal", WithHostile(document.Text, {"", "0x10", 0})},
+            {"a NUL unescaped in a text", WithHostile(document.Text, {"", std::string("\"Z\0Z\"", 5), 0})},
         };
         // A document cut short where its hostile value begins, as a transfer or a write that stopped would leave it.
         const std::string cut = document.Text.substr(0, document.Text.find('@')) + document.Good;
@@ -348,6 +350,19 @@ TEST_F(OutsideDocumentsTest, EveryDocumentIsReadWholeOrRefusedWholeAsItsTextDese
         EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(
                                       fmt::format("The value {} was refused: the key appears twice", document.Path))))
             << document.Name << " with its key twice";
+
+        // A key that is the field's in another case is no key of the record: it reads as the key left out. (Another
+        // record of the same document may hold it: the configuration's root and the framework's read one object.)
+        std::smatch at;
+        ASSERT_TRUE(std::regex_search(document.Text, at, std::regex(R"x("([^"]*)"\s*:\s*@)x"))) << document.Name;
+        std::string recased = document.Text;
+        for (auto letter = recased.begin() + at.position(1); letter != recased.begin() + at.position(1) + at.length(1);
+             ++letter)
+            *letter = static_cast<char>(std::isupper(*letter) ? std::tolower(*letter) : std::toupper(*letter));
+        const std::string leftOut = Outcome(document.Read, WithHostile(document.Text, {"", std::nullopt, 0}));
+        if (document.Read != StoredPreferences) // a map, whose keys are any
+            EXPECT_EQ(Outcome(document.Read, WithHostile(recased, {"", document.Good, 0})), leftOut)
+                << document.Name << " with its key in another case";
     }
 }
 

@@ -92,7 +92,7 @@ struct Lacking {
 };
 
 /// The records that lack `need`, written from `sample` by what the need's keys say: the earlier moved onto the later
-/// and past it, the list cut to one entry fewer than it needs and emptied, the place one past the list's last entry.
+/// and past it, the list cut to one entry fewer than it needs and emptied.
 std::vector<Lacking> LackingOf(const std::string& sample, const Json::NeedOfKeys& need) {
     const std::optional<Span> first = MemberOf(sample, need.First);
     const std::optional<Span> second = need.Second.empty() ? std::nullopt : MemberOf(sample, need.Second);
@@ -121,11 +121,6 @@ std::vector<Lacking> LackingOf(const std::string& sample, const Json::NeedOfKeys
         if (!kept.empty()) lacking.push_back({fmt::format("\"{}\" empty", need.First), Replaced(sample, *first, "[]")});
         break;
     }
-    case Shape::PlaceIn:
-        if (sample[second->Begin] != '[') return {};
-        lacking.push_back({fmt::format("\"{}\" one past the last entry of \"{}\"", need.First, need.Second),
-                           Replaced(sample, *first, std::to_string(ValuesWithin(sample, second->Begin).size()))});
-        break;
     }
     return lacking;
 }

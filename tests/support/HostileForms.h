@@ -85,6 +85,8 @@ inline const std::vector<HostileForm>& HostileForms() {
         {"a code point past the last", "\"\xF4\x90\x80\x80\"", All},
         {"an overlong NUL", "\"\xE0\x80\x80\"", All},
         {"a sequence cut short", "\"Z\xC3\"", All},
+        {"a NUL inside a text", "\"Z\\u0000Z\"", All},
+        {"a NUL alone", "\"\\u0000\"", All},
         {"NaN in a string", "\"NaN\"", AnyNumber | 64},
         {"infinity in a string", "\"-Infinity\"", AnyNumber | 64},
         {"a negative count", "-1", 1 | Texts | 64},

@@ -168,7 +168,6 @@ struct NeedOfKeys {
         Before,     ///< `First`'s number is below `Second`'s, as a start comes before its end
         NoMoreThan, ///< `First`'s number is no more than `Second`'s, as a least is to its most
         Entries,    ///< `First`'s list holds at least `Least` entries, one for each place that indexes it
-        PlaceIn,    ///< `First`'s number is a place, from 0, in `Second`'s list
     };
     Shape Is;
     std::string_view First;
@@ -187,10 +186,6 @@ constexpr NeedOfKeys NoMoreThan(std::string_view low, std::string_view high) {
 /// The list under `list` holds `least` entries at least.
 constexpr NeedOfKeys Entries(std::string_view list, std::size_t least) {
     return {NeedOfKeys::Shape::Entries, list, {}, least};
-}
-/// The number under `place` names an entry of the list under `list`, counted from 0.
-constexpr NeedOfKeys PlaceIn(std::string_view place, std::string_view list) {
-    return {NeedOfKeys::Shape::PlaceIn, place, list};
 }
 
 /// The keys of one record type, in the order in which they are written.
@@ -329,7 +324,7 @@ public:
         AddNeed(why, [check](const void* record) { return check(*static_cast<const Record*>(record)); });
     }
 
-    /// A need between fields, stated by the keys that it joins (`Json::Before`, `NoMoreThan`, `Entries`, `PlaceIn`),
+    /// A need between fields, stated by the keys that it joins (`Json::Before`, `NoMoreThan`, `Entries`),
     /// which the table must hold already: a sweep writes from each sound sample a record that lacks it, which `check`
     /// must refuse. `check` may let through what the record's own words say is no bound, such as an end of 0.
     ///

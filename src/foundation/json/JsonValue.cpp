@@ -1,5 +1,7 @@
 #include "foundation/json/JsonValue.h"
 
+#include "foundation/json/OutsideForms.h"
+
 #include "engine/core/Error.h"
 #include "foundation/util/OutsideValues.h"
 
@@ -439,6 +441,10 @@ const std::string& Value::AsString() const {
     Expect(Kind::String, "a string");
     if (_isTextMalformed)
         throw Enterprise::Outside::RefusedError("expected a text in UTF-8, not {:?}", _text.substr(0, 40));
+    // A NUL is no letter of any text that a record takes from outside, shows or sends on, and where such a text goes
+    // on as a C string it ends it early. What the game wrote itself reads back as it was written.
+    if (!Detail::ReadingKept() && _text.find('\0') != std::string::npos)
+        throw Enterprise::Outside::RefusedError("expected a text with no NUL, not {:?}", _text.substr(0, 40));
     return _text;
 }
 
@@ -448,7 +454,10 @@ const std::string& Value::AsScalarText() const {
         static const std::string null = "null";
         return null;
     }
-    return _kind == Kind::String ? AsString() : _text;
+    // A tree keeps its texts whole, NULs among them: its readers hold each value to its rule.
+    if (_kind == Kind::String && _isTextMalformed)
+        throw Enterprise::Outside::RefusedError("expected a text in UTF-8, not {:?}", _text.substr(0, 40));
+    return _text;
 }
 
 void Value::CheckName() const {
