@@ -126,6 +126,23 @@ TEST_F(SevenDaysSignInManagerTest, AnEventWhoseGiftsDoNotParseIsSaidAndSkippedFo
     EXPECT_NE(rewards[6]->CachedSprite, nullptr);
 }
 
+// A week that ends before it starts, or as it starts, could never be played: it is passed over and said as the document
+// is read, where it was passed over without a word, and the running week is offered.
+TEST_F(SevenDaysSignInManagerTest, AWeekThatEndsBeforeItStartsIsRefusedAloneAndReported) {
+    const DateTime now = Clock::Now();
+    for (const DateTime end : {now - TimeSpan::FromDays(2), now + TimeSpan::FromDays(2), now + TimeSpan::FromDays(3)}) {
+        Reports.clear();
+        Schedule(Entry("backwards", now + TimeSpan::FromDays(3), end) + "," +
+                 Entry("good", now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(7)));
+        ASSERT_NE(Manager->Config(), nullptr);
+        EXPECT_EQ(Manager->Config()->Id, "good");
+        EXPECT_TRUE(Manager->IsAvailable());
+        ASSERT_EQ(Reports.size(), 1u);
+        EXPECT_THAT(Reports[0], testing::HasSubstr(R"("ckv"."loe"."7Dsir"[0] was refused)"));
+        EXPECT_THAT(Reports[0], testing::HasSubstr("lacks an end after its start"));
+    }
+}
+
 TEST_F(SevenDaysSignInManagerTest, AnEventWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
     const DateTime now = Clock::Now();
     size_t reports = 0;

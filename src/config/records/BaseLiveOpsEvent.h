@@ -18,4 +18,11 @@ struct BaseLiveOpsEvent {
     JSON_RECORD(BaseLiveOpsEvent);
 };
 
+/// What an event that is held to its window needs of it, stated beside its key table with `Json::Before("sT", "eT")`:
+/// where both ends are set, the end comes after the start, as an event that ends before it starts could never run.
+inline constexpr const char* AnEndAfterItsStart = "an end after its start";
+inline bool EndsAfterItStarts(const BaseLiveOpsEvent& event) {
+    return event.StartTime == 0 || event.EndTime == 0 || event.StartTime < event.EndTime;
+}
+
 } // namespace Korvalen::Brisklane::Config

@@ -10,6 +10,7 @@ JSON_KEYS(LiveOpsDiggingEventBackendConfig) {
     keys.AddAs<Json::Within<1, LongestEventDays>::CountOrNone>("dID",
                                                                &LiveOpsDiggingEventBackendConfig::DurationInDays);
     keys.Inherit<BaseLiveOpsEvent>();
+    keys.Needs(AnEndAfterItsStart, Json::Before("sT", "eT"), &EndsAfterItStarts);
 }
 
 JSON_KEYS(DiggingEventLevelConfiguration) {

@@ -29,6 +29,7 @@ JSON_KEYS(ExtractionModeBackendConfig) {
     keys.AddAs<Json::Signed>("pO", &ExtractionModeBackendConfig::RewardCurrencyTypeDefinition);
     keys.Add("tC", &ExtractionModeBackendConfig::TrialCharacterId);
     keys.Inherit<BaseLiveOpsEvent>();
+    keys.Needs(AnEndAfterItsStart, Json::Before("sT", "eT"), &EndsAfterItStarts);
 }
 
 } // namespace Korvalen::Brisklane::Config

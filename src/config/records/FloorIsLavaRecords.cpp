@@ -28,6 +28,7 @@ JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {
     // The event opens for a player of six runs where it does not say after how many.
     keys.AddAs<Json::IfAbsent<6>::Amount>("rNOR", &LiveOpsFloorIsLavaBackendConfig::RequiredNumberOfRuns);
     keys.Inherit<BaseLiveOpsEvent>();
+    keys.Needs(AnEndAfterItsStart, Json::Before("sT", "eT"), &EndsAfterItStarts);
 }
 
 JSON_KEYS(MiniWorldFootballReskin) {

@@ -17,6 +17,7 @@ JSON_KEYS(SevenDaysSignInBackendConfig) {
     keys.Add("hTU", &SevenDaysSignInBackendConfig::HeaderUrl);
     keys.Add("rS", &SevenDaysSignInBackendConfig::Rewards);
     keys.Inherit<BaseLiveOpsEvent>();
+    keys.Needs(AnEndAfterItsStart, Json::Before("sT", "eT"), &EndsAfterItStarts);
 }
 
 } // namespace Korvalen::Brisklane::Config
