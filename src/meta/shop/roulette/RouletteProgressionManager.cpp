@@ -245,7 +245,9 @@ RewardPtr RouletteProgressionManager::GetReward(const std::string& rewardType, c
         const int amount = Outside::Paid(Outside::AmountOfText(rewardValue, "The amount"), "The section");
         return LockedReward(rewardType, amount, RewardType::Currency);
     }
-    if (rewardType == "character" && CharacterManager->CharacterCustomizationExists(rewardValue)) {
+    if (rewardType == "character") {
+        if (!CharacterManager->CharacterCustomizationExists(rewardValue))
+            throw Engine::FormatError("The character \"{}\" is unknown", rewardValue);
         return LockedReward(rewardValue, 1, RewardType::Character);
     }
     throw Engine::FormatError("Unknown reward type: {}", rewardType);
