@@ -92,7 +92,8 @@ struct Lacking {
 };
 
 /// The records that lack `need`, written from `sample` by what the need's keys say: the earlier moved onto the later
-/// and past it, the list cut to one entry fewer than it needs and emptied.
+/// and past it, the list cut to one entry fewer than it needs and emptied, the first entry written again after the
+/// last.
 std::vector<Lacking> LackingOf(const std::string& sample, const Json::NeedOfKeys& need) {
     const std::optional<Span> first = MemberOf(sample, need.First);
     const std::optional<Span> second = need.Second.empty() ? std::nullopt : MemberOf(sample, need.Second);
@@ -119,6 +120,16 @@ std::vector<Lacking> LackingOf(const std::string& sample, const Json::NeedOfKeys
         lacking.push_back({fmt::format("\"{}\" with {} entries", need.First, kept.size()),
                            Replaced(sample, *first, fmt::format("[{}]", fmt::join(kept, ",")))});
         if (!kept.empty()) lacking.push_back({fmt::format("\"{}\" empty", need.First), Replaced(sample, *first, "[]")});
+        break;
+    }
+    case Shape::EachOnce: {
+        if (sample[first->Begin] != '[') return {};
+        const auto entries = ValuesWithin(sample, first->Begin);
+        if (entries.empty()) return {};
+        // The first entry again, after the last.
+        lacking.push_back({fmt::format("\"{}\" with its first entry twice", need.First),
+                           Replaced(sample, {entries.back().second.End, entries.back().second.End},
+                                    "," + text(entries.front().second))});
         break;
     }
     }

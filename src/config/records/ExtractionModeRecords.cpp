@@ -2,6 +2,8 @@
 
 #include "foundation/json/OutsideForms.h"
 
+#include <algorithm>
+
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(ExtractionModeLevelGenerationConfig) {
@@ -30,6 +32,12 @@ JSON_KEYS(ExtractionModeBackendConfig) {
     keys.Add("tC", &ExtractionModeBackendConfig::TrialCharacterId);
     keys.Inherit<BaseLiveOpsEvent>();
     keys.Needs(AnEndAfterItsStart, Json::Before("sT", "eT"), &EndsAfterItStarts);
+    // Each track is paid for by the parts that its place names, and keeps how far it was paid by that part.
+    keys.Needs("a part of its own for each track", Json::EachOnce("pO"), [](const ExtractionModeBackendConfig& event) {
+        std::vector<int> parts = Json::OrEmpty(event.RewardCurrencyTypeDefinition);
+        std::ranges::sort(parts);
+        return std::ranges::adjacent_find(parts) == parts.end();
+    });
 }
 
 } // namespace Korvalen::Brisklane::Config

@@ -168,6 +168,7 @@ struct NeedOfKeys {
         Before,     ///< `First`'s number is below `Second`'s, as a start comes before its end
         NoMoreThan, ///< `First`'s number is no more than `Second`'s, as a least is to its most
         Entries,    ///< `First`'s list holds at least `Least` entries, one for each place that indexes it
+        EachOnce,   ///< `First`'s list holds no entry twice
     };
     Shape Is;
     std::string_view First;
@@ -186,6 +187,10 @@ constexpr NeedOfKeys NoMoreThan(std::string_view low, std::string_view high) {
 /// The list under `list` holds `least` entries at least.
 constexpr NeedOfKeys Entries(std::string_view list, std::size_t least) {
     return {NeedOfKeys::Shape::Entries, list, {}, least};
+}
+/// The list under `list` holds each of its entries once.
+constexpr NeedOfKeys EachOnce(std::string_view list) {
+    return {NeedOfKeys::Shape::EachOnce, list};
 }
 
 /// The keys of one record type, in the order in which they are written.
@@ -324,9 +329,10 @@ public:
         AddNeed(why, [check](const void* record) { return check(*static_cast<const Record*>(record)); });
     }
 
-    /// A need between fields, stated by the keys that it joins (`Json::Before`, `NoMoreThan`, `Entries`),
-    /// which the table must hold already: a sweep writes from each sound sample a record that lacks it, which `check`
-    /// must refuse. `check` may let through what the record's own words say is no bound, such as an end of 0.
+    /// A need between fields, stated by the keys that it joins (`Json::Before`, `NoMoreThan`, `Entries`,
+    /// `EachOnce`), which the table must hold already: a sweep writes from each sound sample a record that lacks it,
+    /// which `check` must refuse. `check` may let through what the record's own words say is no bound, such as an end
+    /// of 0.
     ///
     ///     keys.Needs("an end after its start", Json::Before("sT", "eT"),
     ///                [](const Window& window) { return window.End == 0 || window.Start < window.End; });

@@ -125,6 +125,9 @@ TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEventAndIsSaid)
         {"a stage twice", Entry({{"gP", R"({"m": "hybrid", "lG": [{"sid": 1, "bn": 4}, {"sid": 1, "bn": 5}]})"}})},
         {"fewer part types than tracks", Entry({{"pO", "[0]"}})},
         {"a part type that is neither", Entry({{"pO", "[0, 2]"}})},
+        // The second track would be paid for by the first's parts, and its character never offered once the first's
+        // was paid.
+        {"a part type for two tracks", Entry({{"pO", "[0, 0]"}})},
         {"a track that starts with a currency",
          Entry(
              {{"pO", "[0]"},
@@ -154,7 +157,10 @@ TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEventAndIsSaid)
         EXPECT_FALSE(Manager->Enabled()) << entry.Why;
         EXPECT_EQ(Manager->ExtractionModeConfig(), nullptr) << entry.Why;
         ASSERT_EQ(Reports.size(), 1) << entry.Why;
-        EXPECT_THAT(Reports[0], testing::HasSubstr("The extraction event")) << entry.Why;
+        // Refused where the document is read, or where the event is built from it: either way said.
+        EXPECT_THAT(Reports[0], testing::AnyOf(testing::HasSubstr("The extraction event"),
+                                               testing::HasSubstr(R"("ckv"."loe"."eM"[0] was refused)")))
+            << entry.Why;
     }
     Schedule("");
     Schedule(Entry(
