@@ -30,6 +30,8 @@
 #include "foundation/json/OutsideForms.h"
 
 #include <climits>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <regex>
 
@@ -841,6 +843,10 @@ TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShape
     const auto sound = [](const Table& table) { return fmt::format("[{}]", fmt::join(table.Entries, ", ")); };
     for (const Table& table : tables) update(table.Type, sound(table));
     int swept = 0;
+    // The shapes played here, for the playtest that serves them to the screens (a line each: the table, the shape's
+    // name and its text, apart by tabs).
+    std::ofstream written;
+    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path);
     for (const Table& table : tables) {
         Reports.clear();
         update(table.Type, sound(table));
@@ -854,6 +860,7 @@ TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShape
         for (const Config::ListShape& shape : table.Shapes(table.Entries)) {
             SCOPED_TRACE(fmt::format("{} {}: {}", table.Type, shape.Name, shape.Text));
             ++swept;
+            if (written.is_open()) written << table.Type << '\t' << shape.Name << '\t' << shape.Text << '\n';
             Reports.clear();
             ASSERT_NO_THROW(update(table.Type, shape.Text));
             const Prizes held = table.Held();
@@ -887,6 +894,7 @@ TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShape
         update(table.Type, sound(table));
     }
     EXPECT_GT(swept, 400) << "the shapes of the tables are not all made";
+    if (written.is_open()) EXPECT_TRUE(written.flush()) << "the shapes could not be written";
 }
 
 TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {
