@@ -12,8 +12,8 @@
 /// Every shape in which a list of records from outside can come damaged, made from the record's own keys and its
 /// sample, for the tests that play what reads the list where the game uses it: the list emptied, cut to one, missing
 /// each entry, with each entry twice, with a hole, with the sample (whose ids the game does not know), each entry with
-/// each of its ids unknown, each number of each entry at its edges, and each list inside an entry emptied, holed and
-/// holding a stranger. A field added to the record joins the shapes unasked.
+/// each of its ids unknown, each number of each entry at its edges, and each list inside an entry in the shapes of a
+/// list, or null; or a record alone with each of its fields so. A field added to the record joins the shapes unasked.
 namespace Korvalen::Brisklane::Config {
 
 struct ListShape {
@@ -128,8 +128,54 @@ inline std::string ListOf(const std::vector<std::string>& entries) {
     return fmt::format("[{}]", fmt::join(entries, ", "));
 }
 
-/// The shapes of the list `sound`, whose entries are records of the sample's keys, `stranger` an entry of them that
-/// the game does not know; each named after `where`.
+inline void AddShapes(std::vector<ListShape>& shapes, const std::string& where, const std::vector<std::string>& sound,
+                      const WireSample& sample,
+                      const std::function<std::string(const std::vector<std::string>&)>& within);
+
+/// The shapes of the record `entry`, of the sample's keys, each field changed alone: each number at its edges, each id
+/// unknown, and each list inside it in the shapes of a list; named after `where` and `prefix`, its place.
+inline void AddFieldShapes(std::vector<ListShape>& shapes, const std::string& where, const std::string& prefix,
+                           const std::string& entry, const WireSample& sample,
+                           const std::function<std::string(const std::string&)>& within) {
+    for (const auto& [key, holds] : sample.Keys()) {
+        const auto at = ValueOf(entry, key);
+        if (!at) continue;
+        const std::string value = entry.substr(at->first, at->second - at->first);
+        const std::string field = fmt::format("{} {}\"{}\"", where, prefix, key);
+        const auto add = [&](const std::string& name, std::optional<std::string_view> changed) {
+            shapes.push_back({fmt::format("{} {}", field, name), within(WithValue(entry, key, changed))});
+        };
+        if (holds == Json::KeyTableBase::Holding::WholeNumbers || holds == Json::KeyTableBase::Holding::Fractions) {
+            for (const NumberEdge& edge : NumberEdges) add(fmt::format("as {}", edge.Name), edge.Json);
+        } else if (value.starts_with('"')) {
+            add("unknown", R"("x-unknown")");
+        } else if (value.starts_with('[')) {
+            // A list inside the entry, of the records that the sample's own list holds: its shapes too, made from the
+            // sample of those records where one is written as the sample's element.
+            const auto sampleAt = ValueOf(sample.Text, key);
+            if (!sampleAt) continue;
+            const std::string sampleList = sample.Text.substr(sampleAt->first, sampleAt->second - sampleAt->first);
+            const std::string innerStranger = sampleList.substr(1, sampleList.size() - 2);
+            const WireSample* innerSample = SampleWritten(innerStranger);
+            if (!innerSample) continue;
+            std::vector<std::string> inner;
+            for (std::size_t i = 1; i + 1 < value.size();) {
+                while (value[i] == ' ' || value[i] == ',' || value[i] == '\n') ++i;
+                if (i + 1 >= value.size()) break;
+                const std::size_t end = ValueEnd(value, i);
+                inner.push_back(value.substr(i, end - i));
+                i = end;
+            }
+            AddShapes(shapes, field, inner, *innerSample, [&](const std::vector<std::string>& entries) {
+                return within(WithValue(entry, key, ListOf(entries)));
+            });
+            add("null", "null");
+        }
+    }
+}
+
+/// The shapes of the list `sound`, whose entries are records of the sample's keys, and of each of its entries; each
+/// named after `where`.
 inline void AddShapes(std::vector<ListShape>& shapes, const std::string& where, const std::vector<std::string>& sound,
                       const WireSample& sample,
                       const std::function<std::string(const std::vector<std::string>&)>& within) {
@@ -150,50 +196,17 @@ inline void AddShapes(std::vector<ListShape>& shapes, const std::string& where, 
     holed.insert(holed.begin() + (sound.empty() ? 0 : 1), "null");
     add("with a hole", holed);
     std::vector<std::string> stranger = sound;
+    // The sample names what the game does not know.
     stranger.insert(stranger.begin(), sample.Text);
     add("with an entry that the game does not know", stranger);
 
     for (std::size_t index = 0; index < sound.size(); ++index) {
-        const std::string& entry = sound[index];
-        const auto with = [&](const std::string& changed) {
-            std::vector<std::string> entries = sound;
-            entries[index] = changed;
-            return entries;
-        };
-        for (const auto& [key, holds] : sample.Keys()) {
-            const auto at = ValueOf(entry, key);
-            if (!at) continue;
-            const std::string value = entry.substr(at->first, at->second - at->first);
-            const std::string field = fmt::format("[{}].\"{}\"", index, key);
-            if (holds == Json::KeyTableBase::Holding::WholeNumbers || holds == Json::KeyTableBase::Holding::Fractions) {
-                for (const NumberEdge& edge : NumberEdges)
-                    add(fmt::format("{} as {}", field, edge.Name), with(WithValue(entry, key, edge.Json)));
-            } else if (value.starts_with('"')) {
-                add(fmt::format("{} unknown", field), with(WithValue(entry, key, R"("x-unknown")")));
-            } else if (value.starts_with('[')) {
-                // A list inside the entry, of the records that the sample's own list holds: its shapes too, made
-                // from the sample of those records where one is written as the sample's element.
-                const auto sampleAt = ValueOf(sample.Text, key);
-                const std::string sampleList = sample.Text.substr(sampleAt->first, sampleAt->second - sampleAt->first);
-                const std::string innerStranger = sampleList.substr(1, sampleList.size() - 2);
-                std::vector<std::string> inner;
-                for (std::size_t i = 1; i + 1 < value.size();) {
-                    while (value[i] == ' ' || value[i] == ',' || value[i] == '\n') ++i;
-                    if (i + 1 >= value.size()) break;
-                    const std::size_t end = ValueEnd(value, i);
-                    inner.push_back(value.substr(i, end - i));
-                    i = end;
-                }
-                const WireSample* innerSample = SampleWritten(innerStranger);
-                if (!innerSample) continue;
-                AddShapes(shapes, fmt::format("{} {}", where, field), inner, *innerSample,
-                          [&](const std::vector<std::string>& entries) {
-                              return within(with(WithValue(entry, key, ListOf(entries))));
-                          });
-                shapes.push_back(
-                    {fmt::format("{} {} null", where, field), within(with(WithValue(entry, key, "null")))});
-            }
-        }
+        AddFieldShapes(shapes, where, fmt::format("[{}].", index), sound[index], sample,
+                       [&](const std::string& changed) {
+                           std::vector<std::string> entries = sound;
+                           entries[index] = changed;
+                           return within(entries);
+                       });
     }
 }
 
@@ -205,6 +218,16 @@ std::vector<ListShape> ListShapes(const std::vector<std::string>& sound) {
     std::vector<ListShape> shapes;
     const WireSample& sample = TableShapesDetail::SampleOf(Engine::ClassName(typeid(Record)));
     TableShapesDetail::AddShapes(shapes, "the list", sound, sample, TableShapesDetail::ListOf);
+    return shapes;
+}
+
+/// Every shape of the record `sound`, a `Record` written as an object, each of its fields changed alone: see above.
+template <class Record>
+std::vector<ListShape> RecordShapes(const std::string& sound) {
+    std::vector<ListShape> shapes;
+    const WireSample& sample = TableShapesDetail::SampleOf(Engine::ClassName(typeid(Record)));
+    TableShapesDetail::AddFieldShapes(shapes, "the record", "", sound, sample,
+                                      [](const std::string& changed) { return changed; });
     return shapes;
 }
 

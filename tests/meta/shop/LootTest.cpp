@@ -1,4 +1,5 @@
 #include "backend/persistence/UserPrefs.h"
+#include "config/GameBackendConfiguration.h"
 #include "data/ItemConfig.h"
 #include "data/collection/CharacterUpgradeConfig.h"
 #include "data/collection/Customization.h"
@@ -895,6 +896,45 @@ TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShape
     }
     EXPECT_GT(swept, 400) << "the shapes of the tables are not all made";
     if (written.is_open()) EXPECT_TRUE(written.flush()) << "the shapes could not be written";
+}
+
+// The vaults' prices and times in the configuration, each field of their record at its edges, unknown, left out, as
+// the shop takes them in: each price is the server's as sent or the game's own where the record was refused, told,
+// and never nothing; each time holds a vault back a minute at least.
+TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGamesOwnAndNeverNothing) {
+    const std::string sound =
+        R"({"p": 700, "pVP": 45, "sUP": 7, "pPV": 1, "pPM": 1, "fV": 3600, "fVPU": 1800, "cT": 2400})";
+    const VaultConfig& own = Need(Defaults.VaultConfig);
+    struct Price {
+        const char* Key;
+        int VaultConfig::* Field;
+    };
+    const Price prices[] = {{"p", &VaultConfig::VaultBuyPrice},
+                            {"pVP", &VaultConfig::DiamontVaultOriginalPrice},
+                            {"sUP", &VaultConfig::SpeedUpPrice}};
+    const std::vector<Config::ListShape> shapes = Config::RecordShapes<Config::VaultSettings>(sound);
+    for (const Config::ListShape& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}: {}", shape.Name, shape.Text));
+        Reports.clear();
+        const auto document = Json::ReadOutside<Config::GameBackendConfiguration>(
+            fmt::format(R"({{"ext": {{"vS": {}}}}})", shape.Text), "The configuration");
+        VaultConfig taken = own;
+        if (document.Ext && document.Ext->VaultSettings)
+            VaultManager::ParseVaultConfig(*document.Ext->VaultSettings, taken);
+        for (const auto& [key, field] : prices) {
+            std::smatch sent;
+            const bool written =
+                std::regex_search(shape.Text, sent, std::regex(fmt::format(R"re("{}": (-?[0-9]+)[,}}])re", key)));
+            const int price = taken.*field;
+            EXPECT_GE(price, 1) << key;
+            if (written && sent[1].str() == std::to_string(price)) continue;
+            EXPECT_EQ(price, own.*field) << key << " is neither the server's nor the game's own";
+            EXPECT_THAT(Reports, Not(IsEmpty())) << key << "'s price was set aside without a word";
+        }
+        for (const TimeSpan time : {taken.VaultOriginalCrackTime, taken.FreeVaultCrackTime})
+            EXPECT_GE(time, TimeSpan::FromMinutes(1));
+    }
+    EXPECT_GT(shapes.size(), 80u);
 }
 
 TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {
