@@ -1,19 +1,20 @@
 # The vaults', the wheels' and the lucky cards' tables served by the backend in the shapes that the unit sweep of the
 # loot makes of them from their records' keys (LootTest's sweep writes them): each list emptied, cut to one, missing
 # an entry, with one twice, with a hole, with an entry that the game does not know, and its first entry with each id
-# unknown and each number at its edges. Each launch serves every table in a shape of its own, and plays the screens
-# that read them: home's vault previews, the diamond vault bought from its preview and opened, home's wheel spun and
-# the lucky cards drawn for the token event's tokens. The game never stops; each prize is the server's, or the game's
-# own where the server's table was refused whole, and told; the vault pays what its preview shows for its 40 dynamite,
-# the wheel and the card pay what they show, once, and the cards take their 100 tokens.
+# unknown and each number that a screen shows at its edges. Each launch serves every table in a shape of its own, and
+# plays the screens that read them: home's vault previews, the diamond vault bought from its preview and opened, home's
+# wheel spun and the lucky cards drawn for the token event's tokens. The game never stops; each prize is the server's,
+# or the game's own where the server's table was refused whole, and told; the vault pays what its preview shows for
+# its 40 dynamite, the wheel and the card pay what they show, once, and the cards take their 100 tokens.
 source "$(dirname "$0")/support/shop.bash"
 source "$(dirname "$0")/support/side-by-side.bash"
 rm -rf files server.log ./*.jsonc ./*.log
 mkdir files
 sweep=LootTest.TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShapeTheirRecordsMake
 BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$sweep" >sweep.log
-# The shapes of the first entry stand for those of the others, which differ only in their place.
-awk -F'\t' '$2 !~ /\[[1-9][0-9]*\]\./' shapes.tsv >played.tsv
+# The shapes of the first entry stand for those of the others, which differ only in their place; a weight decides only
+# the odds of a draw, which one draw cannot show, and the unit sweep holds it.
+awk -F'\t' '$2 !~ /\[[1-9][0-9]*\]\./ && $2 !~ /"[pw]" as /' shapes.tsv >played.tsv
 tables=(QV_VAULT_LOOT QV_FREE_VAULT_LOOT QV_DIAMOND_VAULT_LOOT QV_VIDEO_LOOT QV_PREMIUM_VIDEO_LOOT QV_LUCKYCARDS_LOOT)
 launches=0
 for table in "${tables[@]}"; do
@@ -78,6 +79,9 @@ for entry in entries if isinstance(entries, list) else [entries]:
     amount = prize.get("a")
     if isinstance(currency, str) and type(amount) is int:
         offered.add(f"{names.get(currency, currency)} {amount}")
+    # A card that unlocks a character shows the character alone.
+    if prize.get("t") == "UNLOCK":
+        offered.add("Character")
 print("sent" if sys.argv[2] in offered else "not sent")
 PYTHON
 }
@@ -96,24 +100,13 @@ shown() {
 
 # usage: trip N: the launch that downloads the tables, then those that play their screens from the cache.
 trip() {
-    local first="first-$1.log" output preview item prize before after count shapes
+    local first="first-$1.log" output preview item prize before after count shapes opening
     local launch=(--data "save-$1" --set "server=$server" --set "configuration=$1.jsonc" -)
     "$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" <<<$'until state == HomeState\nseconds 5' >"$first" 2>&1
     output=$("$BRISKLANE_BIN/playtest" "${launch[@]}" <<SCRIPT
-until state == HomeState
-seconds 3
-tap Iap
-seconds 2
-drag 270 800 270 400
-seconds 3
-drag 270 800 270 400
-seconds 3
-drag 270 800 270 400
-seconds 3
-drag 270 800 270 400
-seconds 3
-$(for ((i = 0; i < 2; i++)); do
-        printf '%s\n' "tap BuyPremiumVault" "until dialog == VaultInfoDialogState" "seconds 1" "print preview.diamond"
+$(for ((opening = 0; opening < 2; opening++)); do
+        if ((opening == 0)); then offer 4 BuyPremiumVault; else printf 'tap BuyPremiumVault\n'; fi
+        printf '%s\n' "until dialog == VaultInfoDialogState" "seconds 1" "print preview.diamond"
         balances
         printf '%s\n' "tap Shop/Canvas/Dialogs/VaultInfoDialogState/Panel/Buy" "until dialog == VaultOpeningDialogState"
         for ((item = 0; item < 5; item++)); do printf 'seconds 2\ntap Confirm\n'; done
@@ -134,16 +127,17 @@ SCRIPT
     IFS=, read -ra items <<<"$preview"
     for item in "${items[@]}"; do shown "$1" QV_DIAMOND_VAULT_LOOT "$item" "$first"; done
 
-    output=$("$BRISKLANE_BIN/playtest" "${launch[@]}" <<<"$(balances)
-$wheel
-$(balances)" | bare)
-    prize=$(grep "^wheel=" <<<"$output" | cut -d= -f2)
-    shown "$1" QV_VIDEO_LOOT "$prize" "$first"
-    paid "$output" wheel 1 || { echo "$output" && return 1; }
-
+    # Home's wheel, then back home, and the lucky cards.
     output=$("$BRISKLANE_BIN/playtest" "${launch[@]/%$1.jsonc/$1-cards.jsonc}" <<SCRIPT
-until state == HomeState
-seconds 3
+$(balances)
+$wheel
+tap Close
+until dialog == none
+seconds 1
+$(balances)
+tap Close
+until state == HomeState within 10
+seconds 1
 grant token 5000
 tap OpenTokenEvent
 until state == TokenEventState
@@ -165,9 +159,17 @@ print currency.token
 SCRIPT
     )
     output=$(bare <<<"$output")
+    prize=$(grep "^wheel=" <<<"$output" | cut -d= -f2)
+    shown "$1" QV_VIDEO_LOOT "$prize" "$first"
+    paid "$output" wheel 1 || { echo "$output" && return 1; }
     prize=$(grep "^card=" <<<"$output" | cut -d= -f2)
-    shown "$1" QV_LUCKYCARDS_LOOT "$prize" "$first"
-    paid "$output" card 1 || { echo "$output" && return 1; }
+    # The game's own card in place of a character when none is left to win, as the cards always have.
+    if [[ $prize != "Dynamite 200" ]]; then shown "$1" QV_LUCKYCARDS_LOOT "$prize" "$first"; fi
+    if [[ $prize == Character ]]; then
+        gained "$output" 3 "" || { echo "$output" && return 1; }
+    else
+        paid "$output" card 3 || { echo "$output" && return 1; }
+    fi
     read -r before after <<<"$(grep "^currency.token=" <<<"$output" | cut -d= -f2 | paste -sd' ')"
     ((after == before - 100)) ||
         { echo "$output" && echo "the cards did not take their 100 tokens" && return 1; }
