@@ -11,11 +11,14 @@ source "$(dirname "$0")/support/side-by-side.bash"
 rm -rf files server.log ./*.jsonc ./*.log
 mkdir files
 sweep=LootTest.TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShapeTheirRecordsMake
+sweep+=:LootTest.TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGamesOwnAndNeverNothing
+rm -f shapes.tsv
 BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$sweep" >sweep.log
 # The shapes of the first entry stand for those of the others, which differ only in their place; a weight decides only
-# the odds of a draw, which one draw cannot show, and the unit sweep holds it.
-awk -F'\t' '$2 !~ /\[[1-9][0-9]*\]\./ && $2 !~ /"[pw]" as /' shapes.tsv >played.tsv
-tables=(QV_VAULT_LOOT QV_FREE_VAULT_LOOT QV_DIAMOND_VAULT_LOOT QV_VIDEO_LOOT QV_PREMIUM_VIDEO_LOOT QV_LUCKYCARDS_LOOT)
+# the odds of a draw, which one draw cannot show, and the unit sweep holds it. Of the vaults' prices ("vS"), the metal
+# vault's is bought; the store's catalogue prices the diamond vault.
+awk -F'\t' '$1 == "vS" ? $2 ~ /"p" as / : $2 !~ /\[[1-9][0-9]*\]\./ && $2 !~ /"[pw]" as /' shapes.tsv >played.tsv
+tables=(QV_VAULT_LOOT QV_FREE_VAULT_LOOT QV_DIAMOND_VAULT_LOOT QV_VIDEO_LOOT QV_PREMIUM_VIDEO_LOOT QV_LUCKYCARDS_LOOT vS)
 launches=0
 for table in "${tables[@]}"; do
     count=$(grep -c "^$table"$'\t' played.tsv)
@@ -41,12 +44,15 @@ configure() {
         shape=("${shape[$1 % ${#shape[@]}]}")
         cut -f2 <<<"${shape[0]}" >"files/$1-$table.json"
         cut -f1 <<<"${shape[0]}" >"files/$1-$table.name"
+        [[ $table == vS ]] && continue
         served+=("$(printf '{"t": "%s", "u": "%s/static/%s", "sha": "%s"}' "$table" "$server" "$1-$table.json" \
             "$(sha256sum "files/$1-$table.json" | cut -d' ' -f1)")")
     done
     local joined
     joined=$(IFS=,; echo "${served[*]}")
-    sed -e "0,/^{/s|^{|{\n  \"cIsCs\": [${joined//|/\\|}],|" \
+    local prices
+    prices=$(cat "files/$1-vS.json")
+    sed -e "0,/^{/s|^{|{\n  \"cIsCs\": [${joined//|/\\|}],|" -e "s|^  \"ext\": {|&\n    \"vS\": $prices,|" \
         -e "s|{\"t\": \"neon-rush\", \"sT\": \"cycle@clock\", \"eT\": \"cycle+7d@clock\", \"dID\": 7,|& \"tEOC\": {\"dV\": \"CUSTOM\", \"d\": [$cards]},|" \
         "$bundled" >"$1-cards.jsonc"
     # A player who is shown a vault's contents before buying it is offered no lucky cards.
@@ -98,9 +104,19 @@ shown() {
     return 1
 }
 
+# usage: price N KEY OWN LOG: the price under KEY of launch N's vault prices as the shop takes them: as sent, or the
+# game's own, OWN, where the log tells that they were refused.
+price() {
+    if grep -qF '"vS"' "$4"; then
+        echo "$3"
+    else
+        grep -o "\"$2\": [0-9]*" "files/$1-vS.json" | cut -d' ' -f2
+    fi
+}
+
 # usage: trip N: the launch that downloads the tables, then those that play their screens from the cache.
 trip() {
-    local first="first-$1.log" output preview item prize before after count shapes opening
+    local first="first-$1.log" output preview item prize before after count shapes opening metal diamond gold cracking
     local launch=(--data "save-$1" --set "server=$server" --set "configuration=$1.jsonc" -)
     "$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" <<<$'until state == HomeState\nseconds 5' >"$first" 2>&1
     output=$("$BRISKLANE_BIN/playtest" "${launch[@]}" <<SCRIPT
@@ -113,8 +129,32 @@ $(for ((opening = 0; opening < 2; opening++)); do
         printf '%s\n' "until dialog == none within 5" "seconds 1"
         balances
     done)
+$(balances)
+print vaults.cracking
+tap BuyVault
+until dialog == VaultInfoDialogState
+seconds 1
+tap Shop/Canvas/Dialogs/VaultInfoDialogState/Panel/Buy
+seconds 3
+$(balances)
+print vaults.cracking
 SCRIPT
     )
+    metal=$(price "$1" p 600 "$first")
+    # The store's catalogue prices the diamond vault here, in place of the configuration's price.
+    diamond=40
+    cracking=$(grep "^vaults.cracking=" <<<"$output" | cut -d= -f2 | paste -sd' ')
+    echo "the metal vault's price: $metal bars; cracking before and after: $cracking"
+    # A metal vault is bought for its price, which is something; one that costs more than the player holds is not.
+    gold=$(grep "^currency.bar-gold=" <<<"$output" | sed -n 5p | cut -d= -f2)
+    if ((metal <= gold)); then
+        [[ $cracking == "no yes" ]] || { echo "$output" && echo "the metal vault was not bought" && return 1; }
+        ((metal >= 1)) || { echo "$output" && echo "the metal vault was bought for nothing" && return 1; }
+    else
+        [[ $cracking == "no no" ]] || { echo "$output" && echo "a vault past the player's bars was bought" && return 1; }
+        metal=0
+    fi
+    gained "$(bare <<<"$output")" 5 "GoldBar -$metal" || { echo "$output" && return 1; }
     # The first vault pays the preview that home rolled before the tables came; the next one's is rolled from them.
     for opened in 1 3; do
         preview=$(grep "^preview.diamond=" <<<"$output" | sed -n "$(((opened + 1) / 2))p" | cut -d= -f2 | bare)
@@ -122,7 +162,7 @@ SCRIPT
         count=$(wc -l <<<"${preview//,/$'\n'}")
         [[ $preview == Diamond* && $count == 5 ]] ||
             { echo "$output" && echo "the diamond vault's preview is $preview" && return 1; }
-        gained "$(bare <<<"$output")" "$opened" "$preview,Dynamite -40" || { echo "$output" && return 1; }
+        gained "$(bare <<<"$output")" "$opened" "$preview,Dynamite -$diamond" || { echo "$output" && return 1; }
     done
     IFS=, read -ra items <<<"$preview"
     for item in "${items[@]}"; do shown "$1" QV_DIAMOND_VAULT_LOOT "$item" "$first"; done

@@ -848,7 +848,7 @@ TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShape
     // The shapes played here, for the playtest that serves them to the screens (a line each: the table, the shape's
     // name and its text, apart by tabs).
     std::ofstream written;
-    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path);
+    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
     for (const Table& table : tables) {
         Reports.clear();
         update(table.Type, sound(table));
@@ -914,8 +914,13 @@ TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGames
                             {"pVP", &VaultConfig::DiamontVaultOriginalPrice},
                             {"sUP", &VaultConfig::SpeedUpPrice}};
     const std::vector<Config::ListShape> shapes = Config::RecordShapes<Config::VaultSettings>(sound);
+    // The shapes, for the playtest that serves them to the shop, beside the tables' (a line each: "vS", the shape's
+    // name and its text).
+    std::ofstream written;
+    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
     for (const Config::ListShape& shape : shapes) {
         SCOPED_TRACE(fmt::format("{}: {}", shape.Name, shape.Text));
+        if (written.is_open()) written << "vS" << '\t' << shape.Name << '\t' << shape.Text << '\n';
         Reports.clear();
         const auto document = Json::ReadOutside<Config::GameBackendConfiguration>(
             fmt::format(R"({{"ext": {{"vS": {}}}}})", shape.Text), "The configuration");
@@ -924,11 +929,11 @@ TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGames
             VaultManager::ParseVaultConfig(*document.Ext->VaultSettings, taken);
         for (const auto& [key, field] : prices) {
             std::smatch sent;
-            const bool written =
+            const bool isSent =
                 std::regex_search(shape.Text, sent, std::regex(fmt::format(R"re("{}": (-?[0-9]+)[,}}])re", key)));
             const int price = taken.*field;
             EXPECT_GE(price, 1) << key;
-            if (written && sent[1].str() == std::to_string(price)) continue;
+            if (isSent && sent[1].str() == std::to_string(price)) continue;
             EXPECT_EQ(price, own.*field) << key << " is neither the server's nor the game's own";
             EXPECT_THAT(Reports, Not(IsEmpty())) << key << "'s price was set aside without a word";
         }
@@ -936,6 +941,7 @@ TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGames
             EXPECT_GE(time, TimeSpan::FromMinutes(1));
     }
     EXPECT_GT(shapes.size(), 80u);
+    if (written.is_open()) EXPECT_TRUE(written.flush()) << "the shapes could not be written";
 }
 
 TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {
