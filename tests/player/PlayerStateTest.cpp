@@ -441,6 +441,7 @@ const OlderListEntry OlderListEntries[] = {
     {"an account of a kept currency without its balance", "UserState.CurrencyState",
      OlderAccounts(R"({"id":"helmet"})")},
     {"an account of no currency", "UserState.CurrencyState", OlderAccounts(R"({"balance":9})")},
+    {"an account listed twice", "UserState.CurrencyState", OlderAccounts(R"({"id":"bar-gold","balance":9})")},
     {"a hole among the characters", "LocalState.cS", OlderCharacters(R"(["pip",null,"lumi"])", "[[2,3],[1],[4]]")},
     {"a number among the characters", "LocalState.cS", OlderCharacters(R"(["pip",7,"lumi"])", "[[2,3],[1],[4]]")},
     {"a flag among the levels", "LocalState.cS", OlderCharacters(R"(["pip","lumi"])", "[[2,3],true,[4]]")},

@@ -144,6 +144,13 @@ std::shared_ptr<CurrencyState> LegacyUserLocalStateReader::LoadCurrencyState() c
         Report(fmt::format("{} \"youtubeRewarded\"", CurrencyStateKey), "it no longer says whether it was paid: paid");
     std::vector<std::shared_ptr<CurrencyAccount>> accounts;
     for (const OlderCurrencyAccount& account : stored.Record->Accounts) {
+        // An older version kept one account of a currency: of two, one is damaged, and the first is read, as the first
+        // of a key written twice is.
+        if (std::ranges::find(accounts, account.Id, [](const auto& each) { return each->Id; }) != accounts.end()) {
+            Report(fmt::format("{} account {:?}", CurrencyStateKey, Enterprise::Outside::Shown(account.Id)),
+                   "it is listed twice: the first is kept");
+            continue;
+        }
         // A balance that the account does not hold is none, where the game keeps no balance of its currency.
         accounts.push_back(std::make_shared<CurrencyAccount>(account.Id, account.Balance.value_or(0)));
     }
