@@ -1,4 +1,5 @@
 #include "modes/arena/ObstacleArenaManager.h"
+#include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/records/ObstacleArenaRecords.h"
 #include "foundation/json/JsonSerializer.h"
@@ -470,6 +471,28 @@ TEST_F(ObstacleArenaManagerTest, TheStartingGrantComesOnceAndACostOfNothingAlway
     const size_t before = Events("obstacle-arena-ticket").size();
     EXPECT_TRUE(Tickets.TrySpendTickets(0, "tournament-entry"));
     EXPECT_EQ(Events("obstacle-arena-ticket").size(), before);
+}
+
+// A deleted flag reads like a new install's: each grant keeps a second copy, so that losing either pays nothing again.
+TEST_F(ObstacleArenaManagerTest, AGrantPaidIsNotPaidAgainWhenEitherCopyOfItsFlagIsLost) {
+    const std::pair<const char*, int (ObstacleArenaTicketManager::*)()> grants[] = {
+        {ObstacleArenaTicketManager::InitialTicketsGrantedKey,
+         &ObstacleArenaTicketManager::GrantInitialTicketsIfNeeded},
+        {ObstacleArenaTicketManager::LowSkillBonusGrantedKey, &ObstacleArenaTicketManager::GrantLowSkillBonusIfNeeded},
+    };
+    for (const auto& [key, grant] : grants) {
+        SCOPED_TRACE(key);
+        const int before = Tickets.Balance();
+        const int granted = (Tickets.*grant)();
+        ASSERT_GT(granted, 0);
+        for (const std::string& lost : {std::string(key), std::string(Enterprise::StoredKeys::CopyPrefix()) + key}) {
+            UserPrefs::Preferences().Remove(lost);
+            UserPrefs::Save();
+            EXPECT_EQ((Tickets.*grant)(), 0) << lost;
+            EXPECT_EQ(Tickets.Balance(), before + granted) << lost;
+            EXPECT_TRUE(UserPrefs::Preferences().HasKey(lost)) << "made whole again";
+        }
+    }
 }
 
 TEST_F(ObstacleArenaManagerTest, APlayerRankedEasyGetsTheLowSkillBonusOnce) {

@@ -182,11 +182,7 @@ struct OpenFault {
     std::vector<std::string_view> Shapes;
     std::string_view Costs;
 };
-const std::vector<OpenFault> OpenFaults = {
-    {"ObstacleArenaTicketManager.InitialTicketsGranted",
-     {"gone"},
-     "the arena's first tickets, taken already, are granted again: the flag keeps no second copy"},
-};
+const std::vector<OpenFault> OpenFaults = {};
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
 /// falls, `runs:` and `ends:` (a running event and its end) never fall, `claimed:` (what was paid or claimed, so that
@@ -512,7 +508,7 @@ protected:
         std::vector<std::string> keys;
         if (entry.Match == Enterprise::StoredKeys::Match::Whole) {
             keys.emplace_back(entry.Key);
-            if (entry.Kind == Kind::Bought || entry.Kind == Kind::PaidList)
+            if (entry.Kind == Kind::Bought || entry.Kind == Kind::Granted || entry.Kind == Kind::PaidList)
                 keys.push_back(std::string(Enterprise::StoredKeys::CopyPrefix()) + std::string(entry.Key));
             return keys;
         }
