@@ -266,6 +266,48 @@ TEST_F(ObstacleArenaManagerTest, AStageWonBeforeARelaunchIsPaidOnceAndTheTournam
     EXPECT_EQ(Balance("bar-gold"), gold + 100);
 }
 
+// The tournament that a ticket paid for outlives damage to its standing or to its drawn rewards alone: it goes on from
+// the stage won, what was paid is not paid again, and the damage is told.
+TEST_F(ObstacleArenaManagerTest, AStageWonKeepsItsTournamentWhenEitherOfItsValuesIsDamaged) {
+    const std::pair<const char*, std::optional<std::string>> damages[] = {
+        {ObstacleArenaManager::TournamentStageKey, "plenty"},
+        {ObstacleArenaManager::TournamentStageKey, "-5"},
+        {ObstacleArenaManager::TournamentStageKey, std::nullopt},
+        {ObstacleArenaManager::TournamentRewardSessionKey, "7"},
+        {ObstacleArenaManager::TournamentRewardSessionKey, "{}"},
+        {ObstacleArenaManager::TournamentRewardSessionKey, std::nullopt},
+    };
+    for (const auto& [key, damage] : damages) {
+        SCOPED_TRACE(fmt::format("{} = {}", key, damage.value_or("(gone)")));
+        UserPrefs::Preferences().Clear();
+        Relaunch(Section());
+        Arena().ResetPlayerProgress();
+        Arena().MarkTournamentRunStarted();
+        Arena().SetCurrentStage(ObstacleArenaStage::Stage2);
+        Arena().SaveTournamentStanding();
+        Arena().PayOwedRewards();
+        const int gold = Balance("bar-gold");
+        if (damage)
+            UserPrefs::Preferences().Set(key, *damage);
+        else
+            UserPrefs::Preferences().Remove(key);
+        const size_t reports = Reports.size();
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch(Section());
+            Arena().PayOwedRewards();
+            EXPECT_EQ(Arena().TournamentUnderWay(), ObstacleArenaStage::Stage2);
+            EXPECT_EQ(Balance("bar-gold"), gold) << "the first stage paid again";
+        }
+        EXPECT_EQ(Reports.size(),
+                  reports + (damage || key == std::string(ObstacleArenaManager::TournamentRewardSessionKey)))
+            << "told once";
+        Arena().ResetPlayerProgress();
+        EXPECT_EQ(Arena().CurrentStage(), ObstacleArenaStage::Stage2);
+        EXPECT_TRUE(Arena().GetUncollectedSelectedRewardsForStage(ObstacleArenaStage::Stage1).empty());
+        EXPECT_EQ(Arena().GetUncollectedSelectedRewardsForStage(ObstacleArenaStage::Stage2).size(), 2u);
+    }
+}
+
 TEST_F(ObstacleArenaManagerTest, TheLastStageWonBeforeARelaunchPaysTheFinalRewardAndEndsTheTournament) {
     Relaunch(Section());
     Arena().ResetPlayerProgress();

@@ -27,6 +27,7 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/race/RaceRankingsManager.h"
@@ -259,6 +260,7 @@ protected:
     void Launch(Days days) {
         Weekly.reset();
         SaveMe.reset();
+        Arena.reset();
         Tickets.reset();
         SignIn.reset();
         Extraction.reset();
@@ -303,6 +305,16 @@ protected:
         Tickets->GlobalObstacleArenaConfig = &ArenaGlobal;
         Tickets->UserDifficultyManager = &Difficulty;
         Tickets->Init();
+        Arena.emplace();
+        Arena->Preferences = &UserPrefs::Preferences();
+        Arena->GlobalObstacleArenaConfig = &ArenaGlobal;
+        Arena->TicketManager = &*Tickets;
+        Arena->CharacterManager = &Characters;
+        Arena->TransportMetaCollectionManager = &Transports;
+        Arena->CurrencyManager = &Player.Currencies;
+        Arena->TutorialManager = &Tutorials;
+        Arena->PersistenceManager = &Persistence();
+        Arena->SetConfiguration(Arena->GetDefaultConfiguration(true, -1));
         SaveMe.emplace();
         SaveMe->BackendConfigurationManager = &Configuration();
         SaveMe->PersistenceManager = &Persistence();
@@ -369,7 +381,14 @@ protected:
         ASSERT_NE(SignIn->ClaimGift(*SignIn->Allows("gift"), 1, false), nullptr);
         SaveMe->PurchaseInfinitePurchasePack();
         ASSERT_GT(Tickets->GrantInitialTicketsIfNeeded(), 0);
+        // The arena entered with a ticket, its first stage won and paid at home: the tournament goes on at the second.
         ASSERT_TRUE(Tickets->TrySpendTournamentEntryTicket());
+        Arena->ResetPlayerProgress();
+        Arena->MarkTournamentRunStarted();
+        Arena->SetCurrentStage(ObstacleArenaStage::Stage2);
+        Arena->SaveTournamentStanding();
+        Arena->PayOwedRewards();
+        ASSERT_EQ(Arena->TournamentUnderWay(), ObstacleArenaStage::Stage2);
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
     }
@@ -420,6 +439,15 @@ protected:
         seen["claimed:arena first tickets"] = Tickets->InitialTicketsGranted();
         Tickets->GrantInitialTicketsIfNeeded();
         Tickets->GrantFreeTicketsIfAvailable();
+        // Home pays what the arena's won stages still owe, and the tournament goes on where it stood.
+        Arena->PayOwedRewards();
+        seen["bought:arena entry"] = Arena->TournamentUnderWay() ? int(*Arena->TournamentUnderWay()) : 0;
+        if (const auto session = Arena->GetTournamentRewardSession())
+            seen["claimed:arena first stage"] =
+                Arena->GetSelectedRewardsForStage(ObstacleArenaStage::Stage1, true).size() -
+                Arena->GetUncollectedSelectedRewardsForStage(ObstacleArenaStage::Stage1).size();
+        Arena->ResetPlayerProgress();
+        seen["bought:arena stage resumed"] = int(Arena->CurrentStage());
         seen["runs:cascade"] = Cascade->Enabled();
         if (const auto config = Cascade->CascadeOfferConfig()) {
             seen["ends:cascade"] = config->EndTime.Moment().Ticks();
@@ -575,7 +603,7 @@ protected:
     static constexpr const char* Part0 = "extraction-character-part-0";
     static constexpr const char* Part1 = "extraction-character-part-1";
     static constexpr const char* Currencies[] = {
-        "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket"};
+        "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket", "magnet", "helmet"};
     const DateTime WindowStart = DateTime(2031, 5, 4, 12, 0, 0, DateTimeKind::Utc);
     EventWiring Wiring() { return {Configuration(), Persistence(), Player, Characters, Tutorials, Defaults}; }
 
@@ -602,6 +630,7 @@ protected:
     std::optional<SevenDaysSignInManager> SignIn;
     UserDifficultyManager Difficulty{&Persistence()};
     std::optional<ObstacleArenaTicketManager> Tickets;
+    std::optional<ObstacleArenaManager> Arena;
     LaterSession Session;
     Enterprise::StoreIapPackManager StorePrices;
     std::optional<InfiniteSaveMeIAPManager> SaveMe;
