@@ -24,6 +24,7 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
+#include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
@@ -33,12 +34,14 @@
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
+#include "platform/native/plugins/AdPlugins.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
 #include "player/UserDifficultyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
+#include "services/ads/BrskVideoClipManager.h"
 #include "support/BackendTest.h"
 #include "support/EventManagers.h"
 #include "support/EventPlayer.h"
@@ -79,6 +82,8 @@ struct Shape {
     bool OfItsForm = false;
     /// The field of a stored record that it damages alone, or none for the whole value.
     std::string Field;
+    /// Whether it holds nothing, which reads as nothing earned, as the key gone does.
+    bool Empties = false;
 };
 
 /// The keys, and the fields of stored records, whose value says which entry of an event the progress beside them
@@ -92,6 +97,12 @@ constexpr std::pair<std::string_view, std::string_view> EntryMarks[] = {
     {"SevenDaysSignInEventState", "id"},
     {"SevenDaysSignInEventState", "sT"},
 };
+
+/// The stamps of which any moment is one that the game could have written: a vault cracked long ago and left unopened,
+/// a free vault ready since then, or a wait longer than the one that the server has since set, which the game cuts to
+/// the new one. Far behind or ahead, they read as the game would read its own.
+constexpr std::string_view AnyMomentIsOfTheirForm[] = {"VaultManager.VaultCrackTimestamp",
+                                                       "VaultManager.FreeVaultReceivedTimestamp"};
 
 std::string Repeated(const std::string& item, int times) {
     std::string list = "[";
@@ -142,10 +153,11 @@ std::vector<Shape> ShapesOf(const std::optional<std::string>& held) {
     const std::vector<Shape> flag = {{"a number", "7"}, {"no flag", "plenty"}};
     const std::vector<Shape> list = {{"a number", "7"},
                                      {"an object", "{}"},
-                                     {"empty", "[]"},
+                                     {"empty", "[]", false, "", true},
                                      {"unknown ids", R"(["unknown-id"])"},
                                      {"300 ids", Repeated(R"("unknown-id")", 300)}};
-    const std::vector<Shape> text = {{"an object", R"({"a": -5})"}, {"an unknown id", "unknown-id"}, {"empty", ""}};
+    const std::vector<Shape> text = {
+        {"an object", R"({"a": -5})"}, {"an unknown id", "unknown-id"}, {"empty", "", false, "", true}};
     std::vector<Shape> shapes;
     const auto add = [&](const std::vector<Shape>& more) { shapes.insert(shapes.end(), more.begin(), more.end()); };
     if (!held) {
@@ -214,6 +226,8 @@ protected:
             return Engine::ToBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)");
         });
         Persistence().UserEntity()->NumberOfAllRuns = Persistence().UserEntity()->NumberOfRunsWhenVaultCompleted + 5;
+        Defaults.Init();
+        Purchases.CurrencyManager = &Player.Currencies;
     }
     ~StoredKeySweepTest() override { WebImageHelper::SetLocalSource({}); }
 
@@ -262,6 +276,7 @@ protected:
         SaveMe.reset();
         Arena.reset();
         Tickets.reset();
+        Vault.reset();
         SignIn.reset();
         Extraction.reset();
         Lava.reset();
@@ -315,6 +330,13 @@ protected:
         Arena->TutorialManager = &Tutorials;
         Arena->PersistenceManager = &Persistence();
         Arena->SetConfiguration(Arena->GetDefaultConfiguration(true, -1));
+        Vault.emplace();
+        Vault->DefaultGridConfig = &Defaults;
+        Vault->PurchaseHelper = &Purchases;
+        Vault->TutorialManager = &Tutorials;
+        Vault->VideoClipManager = &Videos;
+        Vault->PersistenceManager = &Persistence();
+        Vault->ReadSaved();
         SaveMe.emplace();
         SaveMe->BackendConfigurationManager = &Configuration();
         SaveMe->PersistenceManager = &Persistence();
@@ -389,6 +411,13 @@ protected:
         Arena->SaveTournamentStanding();
         Arena->PayOwedRewards();
         ASSERT_EQ(Arena->TournamentUnderWay(), ObstacleArenaStage::Stage2);
+        // Three vaults opened, a fourth being cracked, a diamond vault and a free one owed.
+        UserPrefs::SetInt("VaultManager.OpenVaultCount", 3);
+        Vault->IncrementOpenedVaultSinceLastVideoOfferCount(false);
+        Vault->IncrementVaultNumber(1, "test");
+        Vault->StartCrackingVault();
+        Vault->AdjustPremiumVaultCount(1);
+        Vault->AddFreeVault(VaultOpenType::Video);
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
     }
@@ -448,6 +477,16 @@ protected:
                 Arena->GetUncollectedSelectedRewardsForStage(ObstacleArenaStage::Stage1).size();
         Arena->ResetPlayerProgress();
         seen["bought:arena stage resumed"] = int(Arena->CurrentStage());
+        // The vaults owed never rise, and are lost only with a word; one being cracked goes on, no sooner.
+        for (const auto& [name, owed] : {std::pair("diamond vaults owed", Vault->PendingPremiumVaultCount()),
+                                         std::pair("free vaults owed", int(Vault->PendingFreeVaults().size()))}) {
+            seen[fmt::format("balance:{}", name)] = owed;
+            seen[fmt::format("progress:{}", name)] = owed;
+        }
+        seen["progress:vaults opened"] = Vault->OpenVaultCount();
+        seen["progress:vaults opened since a video"] = Vault->OpenVaultSinceLastWatchVideoCount();
+        seen["progress:vault cracking"] = Vault->IsVaultBeingCrackedOrPrizeHasntBeenClaimed();
+        seen["progress:vault cracked in"] = Vault->GetCountdownTimeLeft().Ticks();
         seen["runs:cascade"] = Cascade->Enabled();
         if (const auto config = Cascade->CascadeOfferConfig()) {
             seen["ends:cascade"] = config->EndTime.Moment().Ticks();
@@ -491,7 +530,8 @@ protected:
         const bool anotherEntry =
             shape.OfItsForm &&
             std::ranges::count(EntryMarks, std::pair<std::string_view, std::string_view>(key, shape.Field)) > 0;
-        const bool canTell = !shape.OfItsForm || shape.Text;
+        const bool canTell = (!shape.OfItsForm || shape.Text) && !shape.Empties &&
+                             !(shape.Name.starts_with("far ") && std::ranges::count(AnyMomentIsOfTheirForm, key) > 0);
         std::vector<std::string> breaches;
         for (const auto& [name, was] : control) {
             const auto found = seen.find(name);
@@ -603,7 +643,8 @@ protected:
     static constexpr const char* Part0 = "extraction-character-part-0";
     static constexpr const char* Part1 = "extraction-character-part-1";
     static constexpr const char* Currencies[] = {
-        "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket", "magnet", "helmet"};
+        "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket",
+        "magnet",   "helmet",  "vault"};
     const DateTime WindowStart = DateTime(2031, 5, 4, 12, 0, 0, DateTimeKind::Utc);
     EventWiring Wiring() { return {Configuration(), Persistence(), Player, Characters, Tutorials, Defaults}; }
 
@@ -631,6 +672,14 @@ protected:
     UserDifficultyManager Difficulty{&Persistence()};
     std::optional<ObstacleArenaTicketManager> Tickets;
     std::optional<ObstacleArenaManager> Arena;
+    PurchaseHelper Purchases;
+    /// Videos that never load: the vaults ask only whether the backend has switched them off.
+    struct NoVideos : IVideoAdPlugin {
+        void LoadRewardedAd() override {}
+        void ShowRewardedAd() override {}
+    } NoVideoPlugin;
+    BrskVideoClipManager Videos{Configuration(), *Main, NoVideoPlugin};
+    std::optional<VaultManager> Vault;
     LaterSession Session;
     Enterprise::StoreIapPackManager StorePrices;
     std::optional<InfiniteSaveMeIAPManager> SaveMe;
