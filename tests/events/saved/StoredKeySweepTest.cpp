@@ -31,6 +31,7 @@
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
+#include "modes/missions/MissionManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
@@ -42,6 +43,7 @@
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
 #include "services/ads/BrskVideoClipManager.h"
+#include "services/gamecenter/AchievementManager.h"
 #include "support/BackendTest.h"
 #include "support/EventManagers.h"
 #include "support/EventPlayer.h"
@@ -218,6 +220,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
         SetUpEventPlayer(Player, Characters, Transports, Tutorials, Persistence());
         Tutorials.SetTutorialDone(TutorialManager::Stage::DiggingEventTutorial);
+        Tutorials.SetTutorialDone(TutorialManager::Stage::MissionAutoOpen);
         Backend.BackendConfigurationManager = &Configuration();
         Rankings.BackendHelper = &Backend;
         Rankings.PersistenceManager = &Persistence();
@@ -277,6 +280,7 @@ protected:
         Arena.reset();
         Tickets.reset();
         Vault.reset();
+        Missions.reset();
         SignIn.reset();
         Extraction.reset();
         Lava.reset();
@@ -337,6 +341,14 @@ protected:
         Vault->VideoClipManager = &Videos;
         Vault->PersistenceManager = &Persistence();
         Vault->ReadSaved();
+        Missions.emplace();
+        Missions->TutorialManager = &Tutorials;
+        Missions->AchievementManager = &Achievements;
+        Missions->BackendConfigurationManager = &Configuration();
+        Missions->Preferences = &UserPrefs::Preferences();
+        Missions->PersistenceManager = &Persistence();
+        Achievements.MissionManager = &*Missions;
+        Missions->Init(MissionList);
         SaveMe.emplace();
         SaveMe->BackendConfigurationManager = &Configuration();
         SaveMe->PersistenceManager = &Persistence();
@@ -420,6 +432,36 @@ protected:
         Vault->AddFreeVault(VaultOpenType::Video);
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
+        PlayTheMissions(days);
+    }
+
+    /// Today's missions: the easy one done and claimed, the hard one under way, the mystery one unlocked with dynamite.
+    void PlayTheMissions(Days days) {
+        Launch(days);
+        const auto [easy, hard, mystery] = Missions->Slots();
+        // Missions of kinds that the test can play, in place of today's draw.
+        const auto mission = [](const char* name) -> MissionConfig& {
+            return Engine::Assets::Require<MissionConfig>(std::string("Data/Missions/") + name);
+        };
+        easy->CreateFTUEMissionController(MissionStatus::Unlocked, mission("CollectGold"));
+        hard->CreateFTUEMissionController(MissionStatus::Unlocked, mission("Slide"));
+        mystery->CreateFTUEMissionController(MissionStatus::Locked, mission("StayAlive"));
+        Missions->RestartMissions();
+        Missions->TryLoadMissions();
+        easy->MissionController->StartRun();
+        easy->MissionController->PickedUpGoldBar(0, false, false);
+        easy->MissionController->PickedUpGoldBar(100'000, false, false);
+        ASSERT_TRUE(easy->MissionController->CheckIfMissionProgressIsCompleted());
+        easy->RefreshData();
+        ASSERT_TRUE(Missions->TryClaimMissionByDifficulty(MissionDifficulty::Easy));
+        hard->MissionController->StartRun();
+        for (int slide = 0; slide < 2; ++slide) hard->MissionController->SuccessfulDuck();
+        hard->MissionController->EndRun();
+        ASSERT_GT(hard->MissionController->Progress->Current, 0);
+        ASSERT_FALSE(hard->MissionController->CheckIfMissionProgressIsCompleted());
+        Missions->UnlockMysteryMission();
+        Missions->SaveMissions();
+        UserPrefs::Save();
     }
 
     std::shared_ptr<TokenDeal> FreeDeal() const {
@@ -483,6 +525,19 @@ protected:
             seen[fmt::format("balance:{}", name)] = owed;
             seen[fmt::format("progress:{}", name)] = owed;
         }
+        // A mission claimed stays claimed, one unlocked with dynamite stays unlocked, and what was done of one under
+        // way is set back only with a word.
+        for (MissionWrapper* slot : Missions->Slots()) {
+            const std::string name(Engine::EnumName(slot->MissionDifficulty));
+            const BaseMissionController& mission = *slot->MissionController;
+            seen[fmt::format("claimed:mission {}", name)] = mission.MissionStatus == MissionStatus::Claimed;
+            if (slot->MissionDifficulty == MissionDifficulty::Mystery)
+                seen["bought:mystery mission unlocked"] = mission.MissionStatus != MissionStatus::Locked;
+            seen[fmt::format("progress:mission {}", name)] = mission.Progress ? mission.Progress->Current : -1;
+            seen[fmt::format("progress:mission {} kind", name)] = slot->MissionControllerConfigId;
+            seen[fmt::format("balance:mission {} rewards", name)] = std::ssize(slot->MissionRewardData);
+        }
+        seen["progress:missions completed"] = Missions->SuccessfullyCompletedMissionCount;
         seen["progress:vaults opened"] = Vault->OpenVaultCount();
         seen["progress:vaults opened since a video"] = Vault->OpenVaultSinceLastWatchVideoCount();
         seen["progress:vault cracking"] = Vault->IsVaultBeingCrackedOrPrizeHasntBeenClaimed();
@@ -680,6 +735,9 @@ protected:
     } NoVideoPlugin;
     BrskVideoClipManager Videos{Configuration(), *Main, NoVideoPlugin};
     std::optional<VaultManager> Vault;
+    const MissionListConfig& MissionList = Engine::Assets::Require<MissionListConfig>("Data/MissionListConfig");
+    AchievementManager Achievements;
+    std::optional<MissionManager> Missions;
     LaterSession Session;
     Enterprise::StoreIapPackManager StorePrices;
     std::optional<InfiniteSaveMeIAPManager> SaveMe;
