@@ -469,6 +469,7 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "CinemaLocalConfiguration.topIdx",
     "ObstacleArenaSelectedReward.Type",
     "ObstacleArenaStageRewardSelection.Stage",
+    "ObstacleArenaTournamentRewardSession.Reached",
     // What the server grants or takes back, which the currencies hold to the balances, and its replies' codes.
     "BackendRewardPack.a",
     "Coupon.responseCode",
