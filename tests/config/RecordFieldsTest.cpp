@@ -587,7 +587,7 @@ TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRef
             continue;
         }
         const std::string& text = own.Written;
-        for (const auto& [key, holds] : sample.Keys()) {
+        for (const auto& [key, holds, inText, wholeDocument] : sample.Keys()) {
             if (holds == Holding::Other) continue;
             const std::optional<Member> member = Find(text, key);
             if (!member) {
@@ -709,7 +709,7 @@ TEST_F(RecordRoundTrip, EveryRecordReadsBackWhatTheGameWroteOfItWithEachFieldAtI
         const WireSample& sample = *each;
         const Outcome own = Send(log, sample, sample.Text);
         if (own.Refused) continue; // the sweep of the number fields names it
-        for (const auto& [key, holds] : sample.Keys()) {
+        for (const auto& [key, holds, inText, wholeDocument] : sample.Keys()) {
             const std::optional<Member> member = Find(own.Written, key);
             if (!member) continue;
             for (const Probe& edge : Edges) {
