@@ -18,6 +18,7 @@
 #include "engine/core/Error.h"
 #include "hubmap/core/HubMapConfiguration.h"
 #include "meta/shop/purchasing/ProcessingPurchase.h"
+#include "meta/shop/purchasing/PurchasingWorker.h"
 #include "meta/shop/purchasing/StoreRecords.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/missions/ProgressData.h"
@@ -28,7 +29,9 @@
 #include "platform/native/plugins/DevicePlugins.h"
 #include "player/CacheFile.h"
 #include "player/record/BrskUser.h"
+#include "player/record/LegacyUserDataManager.h"
 #include "player/record/LocalRepositories.h"
+#include "player/record/RecordCustomizations.h"
 #include "promo/CinemaVideoGallery.h"
 #include "promo/ads/VideoAdRecords.h"
 #include "promo/crosspromo/GameWallOffers.h"
@@ -288,6 +291,14 @@ const WireSample OutsideSamples[] = {
                                     R"("usedAt":"5251029602427387904","playedDay":"e","dailyContestType":"1"})"),
     Sample<VideoWatchEntity>(R"({"id":"a","watchedAt":"5251029602427387904","videoType":"2"})"),
     Sample<CacheFile>(R"({"u":"a","d":"[]","h":"c"})"),
+    Sample<KeptClaim>(R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}],"rs":[{"c":"dynamite","a":4}]})"),
+    Sample<ClaimPrize>(R"({"v":"diamond","a":3})"),
+    Sample<TierPrize>(R"({"c":"diamond","a":3})"),
+    // What an older version stored, which a player's first launch of this one moves in.
+    Sample<E::OlderSpecialOffer>(R"({"diapid":"offer"})"),
+    Sample<OlderCurrencyState>(R"({"accounts":[{"id":"bar-gold","balance":250}],"youtubeRewarded":false})"),
+    Sample<OlderCurrencyAccount>(R"({"id":"bar-gold","balance":250})"),
+    Sample<OlderCustomizationGroup>(R"({"u":["a"],"nU":["b"],"uLs":[[1,2]]})"),
 };
 
 } // namespace
@@ -349,6 +360,7 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "WeeklyRacingRewardClaimSent.t",
     "WeeklyRacingRewardTier.t",
     "WeeklyRacingRewardClaim.t",
+    "KeptClaim.t",
     "PremiumRace.hOOS",
     "Game.fGAPI",
     "RouletteCharacter.p",
@@ -437,6 +449,7 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "BrskUser.vB",
     "BrskUser.wRPs",
     "StoredCurrencyAccount.b",
+    "OlderCurrencyAccount.balance",
     "StoredCurrencyAccount.cC",
     "StoredCurrencyAccount.cD",
     "UserPersonalizationData.dR",
@@ -477,6 +490,7 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "CinemaLocalConfiguration.topIdx",
     "ObstacleArenaSelectedReward.Type",
     "ObstacleArenaStageRewardSelection.Stage",
+    "ObstacleArenaTournamentRewardSession.Reached",
     // What the server grants or takes back, which the currencies hold to the balances, and its replies' codes.
     "BackendRewardPack.a",
     "Coupon.responseCode",
@@ -608,9 +622,9 @@ TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRef
             continue;
         }
         const std::string& text = own.Written;
-        for (const auto& [key, holds, inText, wholeDocument] : sample.Keys()) {
+        for (const auto& [key, holds] : sample.Keys()) {
             // A number kept as a text has a sweep of its own.
-            if (holds == Holding::Other || inText) continue;
+            if (holds == Holding::Other || holds.NumbersInText) continue;
             const std::optional<Member> member = Find(text, key);
             if (!member) {
                 ADD_FAILURE_AT(sample.File, sample.Line) << sample.Record << "'s sample lacks \"" << key << "\"";
@@ -731,7 +745,7 @@ TEST_F(RecordRoundTrip, EveryRecordReadsBackWhatTheGameWroteOfItWithEachFieldAtI
         const WireSample& sample = *each;
         const Outcome own = Send(log, sample, sample.Text);
         if (own.Refused) continue; // the sweep of the number fields names it
-        for (const auto& [key, holds, inText, wholeDocument] : sample.Keys()) {
+        for (const auto& [key, holds] : sample.Keys()) {
             const std::optional<Member> member = Find(own.Written, key);
             if (!member) continue;
             for (const Probe& edge : Edges) {
@@ -878,8 +892,8 @@ TEST_F(TextNumbers, EveryNumberKeptAsATextTakesItsEdgesAsTextsAndRefusesEveryTex
         const WireSample& sample = *each;
         const Outcome own = Send(log, sample, sample.Text);
         if (own.Refused) continue; // the sweep of the number fields names it
-        for (const auto& [key, holds, inText, wholeDocument] : sample.Keys()) {
-            if (!inText) continue;
+        for (const auto& [key, holds] : sample.Keys()) {
+            if (!holds.NumbersInText) continue;
             const std::optional<Member> member = Find(own.Written, key);
             if (!member) {
                 ADD_FAILURE_AT(sample.File, sample.Line) << sample.Record << "'s sample lacks \"" << key << "\"";

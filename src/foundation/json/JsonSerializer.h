@@ -165,15 +165,20 @@ class KeyTableBase {
 public:
     /// What the field under a key holds, at the bottom of its optionals, lists and maps.
     enum class Holding { Other, WholeNumbers, Fractions, Enumerators };
-    struct Key {
-        std::string_view Name;
-        Holding Holds;
+    /// What a field holds, and how its form writes it; it compares as its `Holding`.
+    struct Held {
+        Holding Kind = Holding::Other;
         /// Whether its form writes the field's number as a text of digits ("5"), as the older tree form kept every
         /// scalar (`Json::InText`): a walk that sends a number's edges sends them so.
         bool NumbersInText = false;
         /// Whether the field keeps a whole document as one text, which weighs what a document may rather than what a
         /// record's text may.
         bool WholeDocument = false;
+        constexpr operator Holding() const { return Kind; }
+    };
+    struct Key {
+        std::string_view Name;
+        Held Holds;
     };
     /// Every key of the table, its own and inherited, in table order, with what its field holds: for a walk over
     /// every field of a record, such as a test that sends each number field the values at and past its rule.
