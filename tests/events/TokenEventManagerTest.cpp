@@ -24,10 +24,10 @@
 #include "support/BackendTest.h"
 #include "support/DamagedCopies.h"
 #include "support/DamagedStamps.h"
+#include "support/DocumentShapes.h"
 #include "support/EventPlayer.h"
 #include "support/HostileDates.h"
 #include "support/MeetingTrips.h"
-#include "support/RecordShapes.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -1381,7 +1381,7 @@ TEST_F(TokenEventManagerTest, EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPr
     const std::string entry = Entry("carnival", start, start + TimeSpan::FromDays(7), 7, deals);
     const auto balance = [&](const std::string& id) { return Player.Currencies.CurrencyState()->GetBalance(id); };
     int shapes = 0;
-    for (const Tests::Shape& shape : Tests::ShapesOf(entry)) {
+    for (const Config::ListShape& shape : Config::DocumentShapes(entry)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
         UserPrefs::Clear();

@@ -15,7 +15,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "support/BackendTest.h"
-#include "support/RecordShapes.h"
+#include "support/DocumentShapes.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -578,7 +578,7 @@ TEST_F(ObstacleArenaManagerTest, EveryShapeOfTheSectionPlaysEachStageAndPaysEach
     // A final reward falls back on a vault once the characters are the player's.
     VaultManager vaults;
     int shapes = 0;
-    for (const Tests::Shape& shape : Tests::ShapesOf(section)) {
+    for (const Config::ListShape& shape : Config::DocumentShapes(section)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
         UserPrefs::Clear();
