@@ -30,6 +30,7 @@
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
+#include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/RaceRankingsManager.h"
@@ -197,7 +198,12 @@ struct OpenFault {
     std::vector<std::string_view> Shapes;
     std::string_view Costs;
 };
-const std::vector<OpenFault> OpenFaults = {};
+const std::vector<OpenFault> OpenFaults = {
+    {"Repository.DailyContestOffer",
+     {"gone"},
+     "the day's contest, played already, is offered again at once: the kept offer has no second copy, and one gone "
+     "cannot be told from a new player's"},
+};
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
 /// falls, `runs:` and `ends:` (a running event and its end) never fall, `claimed:` (what was paid or claimed, so that
@@ -267,7 +273,7 @@ protected:
                 "gP": {{"m": "hybrid", "lG": [{{"sid": 1, "bn": 4, "rn": 2}}, {{"sid": 3, "bn": 6, "rn": -1}}]}}}})",
             Millis(start), Millis(end));
         return fmt::format(
-            R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
+            R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{"pR": {{"hOOS": 12}},
                 "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
             lava, cascade, signIn, extraction, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
             days == Days::Token ? token : "", race);
@@ -281,6 +287,7 @@ protected:
         Tickets.reset();
         Vault.reset();
         Missions.reset();
+        Contest.reset();
         SignIn.reset();
         Extraction.reset();
         Lava.reset();
@@ -341,6 +348,9 @@ protected:
         Vault->VideoClipManager = &Videos;
         Vault->PersistenceManager = &Persistence();
         Vault->ReadSaved();
+        Contest.emplace(Defaults.DailyContestConfig.get());
+        Contest->BackendConfigurationManager = &Configuration();
+        Contest->Init();
         Missions.emplace();
         Missions->TutorialManager = &Tutorials;
         Missions->AchievementManager = &Achievements;
@@ -461,6 +471,14 @@ protected:
         ASSERT_FALSE(hard->MissionController->CheckIfMissionProgressIsCompleted());
         Missions->UnlockMysteryMission();
         Missions->SaveMissions();
+        // Today's contest bought and played: the next offer opens tomorrow.
+        ASSERT_TRUE(Contest->ReadyOffer() && Contest->ReadyOffer()->Enabled());
+        DailyContestConfiguration& terms = *Contest->Configuration();
+        Contest->UseCurrentOffer(Contest->ReadyOffer()->RunnerMode == RunnerMode::Survival
+                                     ? std::shared_ptr<DailyContestOfferData>(terms.SurvivalDifficulty)
+                                     : terms.EasyDifficulty);
+        Contest->ActivateNextOffer();
+        ASSERT_FALSE(Contest->ReadyOffer()->Enabled());
         UserPrefs::Save();
     }
 
@@ -538,6 +556,12 @@ protected:
             seen[fmt::format("balance:mission {} rewards", name)] = std::ssize(slot->MissionRewardData);
         }
         seen["progress:missions completed"] = Missions->SuccessfullyCompletedMissionCount;
+        // The day's contest, played, is not offered again before the next day's opens.
+        if (const auto offer = Contest->ReadyOffer()) {
+            seen["claimed:contest next offer opens"] = offer->EnableAt.Ticks();
+            seen["progress:contest day played"] = offer->PlayedDay.IsCounted() ? offer->PlayedDay.Ends().Ticks() : 0;
+            seen["progress:contest track"] = offer->TrackIndex;
+        }
         seen["progress:vaults opened"] = Vault->OpenVaultCount();
         seen["progress:vaults opened since a video"] = Vault->OpenVaultSinceLastWatchVideoCount();
         seen["progress:vault cracking"] = Vault->IsVaultBeingCrackedOrPrizeHasntBeenClaimed();
@@ -738,6 +762,7 @@ protected:
     const MissionListConfig& MissionList = Engine::Assets::Require<MissionListConfig>("Data/MissionListConfig");
     AchievementManager Achievements;
     std::optional<MissionManager> Missions;
+    std::optional<DailyContestManager> Contest;
     LaterSession Session;
     Enterprise::StoreIapPackManager StorePrices;
     std::optional<InfiniteSaveMeIAPManager> SaveMe;
