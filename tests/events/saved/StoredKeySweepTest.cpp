@@ -191,6 +191,139 @@ std::vector<Shape> ShapesOf(const std::optional<std::string>& held) {
     return shapes;
 }
 
+/// On which of the veteran's days a key is held.
+enum HeldOn { DiggingDays, TokenDays, Both };
+
+/// Every key that the veteran's save holds, on the digging event's days, the token event's, or both. The sweep fails
+/// where its save holds another or lacks one of them, so that the list stays what the save is; tests/play/
+/// damaged-key-alone.sh reads it, and leaves the shapes of these keys to this sweep, launching each once for what the
+/// screens show.
+// clang-format off
+constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
+    {"ActionMissionData.ActionMissionCurrentAmount", Both},
+    {"AppTiming.ActiveDaysSinceInstall", Both},
+    {"AppTiming.AppUpdateTime", Both},
+    {"AppTiming.LastActiveDayTimePrefKey", Both},
+    {"AppTiming.LastAppVersion", Both},
+    {"AppTiming.RunningTimes", Both},
+    {"CascadeOfferHash", Both},
+    {"CascadeOfferLastClaimedOfferIndex", Both},
+    {"CascadeOfferShouldSendStartEvent", Both},
+    {"CascadeOfferStartTime", Both},
+    {"CouponManager.PendingFreeVaultsKey", Both},
+    {"CouponManager.PendingVaultsKey", Both},
+    {"CurrentlySelectedItemIDForCustomizationGroupCharacter", Both},
+    {"CurrentlySelectedItemIDForCustomizationGroupTransport", Both},
+    {"CurrentlySelectedItemIDForCustomizationGroupYard", Both},
+    {"DiggingEventCurrentLevelIndex", DiggingDays},
+    {"DiggingEventCurrentLevelState", DiggingDays},
+    {"DiggingEventHashId", DiggingDays},
+    {"DiggingEventId", DiggingDays},
+    {"DiggingEventIntro", DiggingDays},
+    {"DiggingEventRouletteTokenReward", DiggingDays},
+    {"DiggingEventSendStartEventKey", DiggingDays},
+    {"DiggingEventUserStartDate", DiggingDays},
+    {"ExtractionMode.AutoOpened", Both},
+    {"ExtractionMode.EventId", Both},
+    {"ExtractionMode.EventStartTime", Both},
+    {"ExtractionMode.RewardState", Both},
+    {"ExtractionMode.Track0Paid", Both},
+    {"ExtractionMode.Track1Paid", Both},
+    {"FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", Both},
+    {"FloorIsLavaManager.ClaimedMilestonePassRewardIndexes", Both},
+    {"FloorIsLavaManager.FreeCharacterAttemptsDay", Both},
+    {"FloorIsLavaManager.Hash", Both},
+    {"FloorIsLavaManager.Intro", Both},
+    {"FloorIsLavaManager.LastCachedTokensAmount", Both},
+    {"FloorIsLavaManager.LavaPassBought", Both},
+    {"FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime", Both},
+    {"FloorIsLavaManager.NextNewEventPopupShowTime", Both},
+    {"FloorIsLavaManager.RemainingFreeCharacterAttempts", Both},
+    {"FloorIsLavaManager.ShouldSendStartEvent", Both},
+    {"FloorIsLavaManager.ShouldShowNewEventPopup", Both},
+    {"FloorIsLavaManager.StartTime", Both},
+    {"FloorIsLavaManager.TotalFinishedRuns", Both},
+    {"FloorIsLavaManager.TotalRuns", Both},
+    {"FloorIsLavaManager.UnclaimedCharacterSkinIds", Both},
+    {"FloorIsLavaManager.UnclaimedMilestoneFreeRewardIndexes", Both},
+    {"FloorIsLavaManager.UnclaimedMilestonePassRewardIndexes", Both},
+    {"FloorIsLavaManager.UnclaimedRewardAmounts", Both},
+    {"FloorIsLavaManager.UnclaimedRewardsIds", Both},
+    {"FloorIsLavaManager.UnclaimedRewardsTheme", Both},
+    {"GameState.FirstStartDateTime", Both},
+    {"GoldBarsMissionData.GoldBarsCachedTargetAmount", Both},
+    {"GoldBarsMissionData.GoldBarsCurrentAmount", Both},
+    {"Korvalen.Common.Util.MigrationPreferences.VersionId", Both},
+    {"MetEvent.token", Both},
+    {"MetEvent.token.Entry", Both},
+    {"MetEvent.token.Window", Both},
+    {"MetEvent.token.Zone", Both},
+    {"MigratedToPersistenceManager", Both},
+    {"MissionManager.Day", Both},
+    {"MissionManager.EasyMissionControllerConfigIdKey", Both},
+    {"MissionManager.EasyMissionRewardsKey", Both},
+    {"MissionManager.EasyMissionStateKey", Both},
+    {"MissionManager.HardMissionControllerConfigIdKey", Both},
+    {"MissionManager.HardMissionRewardsKey", Both},
+    {"MissionManager.HardMissionStateKey", Both},
+    {"MissionManager.MysteryMissionControllerConfigIdKey", Both},
+    {"MissionManager.MysteryMissionRewardsKey", Both},
+    {"MissionManager.MysteryMissionStateKey", Both},
+    {"MissionManager.NewMissionEndTimeKey", Both},
+    {"MissionManager.ShouldShowMissionNotificationKey", Both},
+    {"MissionManager.SuccessfullyCompletedMissionCountKey", Both},
+    {"ObstacleArenaManager.TournamentRewardSession", Both},
+    {"ObstacleArenaManager.TournamentRunStarted", Both},
+    {"ObstacleArenaManager.TournamentStage", Both},
+    {"ObstacleArenaTicketManager.InitialTicketsGranted", Both},
+    {"ObstacleArenaTicketManager.LastFreeTicketGrantTime", Both},
+    {"PersistenceManager::OldStoreState", Both},
+    {"ProgressionTokenEventCachedProgressionEventStartDate", TokenDays},
+    {"ProgressionTokenEventFlowersColoredKey", TokenDays},
+    {"ProgressionTokenEventLastRewardClaimedMilestoneIndex", TokenDays},
+    {"ProgressionTokenEventMaterialSetKey", TokenDays},
+    {"ProgressionTokenEventMaxMilestoneReached", TokenDays},
+    {"ProgressionTokenEventTutorialDone", TokenDays},
+    {"ProgressionTokenEventTutorialRewardReadyEventSent", TokenDays},
+    {"Repository.DailyContestOffer", Both},
+    {"SevenDaysSignInEventState", Both},
+    {"SevenDaysSignInGiftsTaken", Both},
+    {"StayAliveMissionData.StayAliveMissionTargetAmount", Both},
+    {"StoredKeys.Copy.CascadeOfferLastClaimedOfferIndex", Both},
+    {"StoredKeys.Copy.ExtractionMode.Track0Paid", Both},
+    {"StoredKeys.Copy.ExtractionMode.Track1Paid", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestonePassRewardIndexes", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.LavaPassBought", Both},
+    {"StoredKeys.Copy.ObstacleArenaTicketManager.InitialTicketsGranted", Both},
+    {"StoredKeys.Copy.ProgressionTokenEventLastRewardClaimedMilestoneIndex", TokenDays},
+    {"StoredKeys.Copy.SevenDaysSignInGiftsTaken", Both},
+    {"StoredKeys.Copy.TokenEventFreeDealsClaimed", TokenDays},
+    {"StoredKeys.Copy.WRPaidTournamentsKey", Both},
+    {"StoredKeys.Copy.isSaveMeInfinitePurchased", Both},
+    {"TokenEventFreeDealsClaimed", TokenDays},
+    {"TokenEventFreeDealsEvent", TokenDays},
+    {"TokenEventHashId", TokenDays},
+    {"TokenEventId", TokenDays},
+    {"TokenEventIntro", TokenDays},
+    {"TokenEventManager.ShowGoButtonTutorialHand", TokenDays},
+    {"TokenEventProgressionCurrentMilestone", TokenDays},
+    {"TokenEventRouletteTokenReward", TokenDays},
+    {"TokenEventSendStartEventKey", TokenDays},
+    {"TokenEventStartWindowTime", Both},
+    {"TokenEventUserStartDate", TokenDays},
+    {"VaultManager.FreeVaultReceivedTimestamp", Both},
+    {"VaultManager.OpenVaultCount", Both},
+    {"VaultManager.OpenVaultSinceLastWatchVideoCount", Both},
+    {"VaultManager.VaultCrackTimestamp", Both},
+    {"WRActiveWeeklyRacingConfigKey", Both},
+    {"WRPaidTournamentsKey", Both},
+    {"WRRewardStateKey", Both},
+    {"WRRewardToClaimKey", Both},
+    {"isSaveMeInfinitePurchased", Both},
+};
+// clang-format on
+
 /// Faults that the sweep found and that are not mended yet, each a key with the shapes that still break a rule and what
 /// that costs: the sweep still damages the key in them, and fails once one holds, until it leaves this list.
 struct OpenFault {
@@ -273,8 +406,8 @@ protected:
                 "gP": {{"m": "hybrid", "lG": [{{"sid": 1, "bn": 4, "rn": 2}}, {{"sid": 3, "bn": 6, "rn": -1}}]}}}})",
             Millis(start), Millis(end));
         return fmt::format(
-            R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{"pR": {{"hOOS": 12}},
-                "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
+            R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
+                "pR": {{"hOOS": 12}}, "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
             lava, cascade, signIn, extraction, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
             days == Days::Token ? token : "", race);
     }
@@ -449,7 +582,8 @@ protected:
     void PlayTheMissions(Days days) {
         Launch(days);
         const auto [easy, hard, mystery] = Missions->Slots();
-        // Missions of kinds that the test can play, in place of today's draw.
+        // Missions of kinds that the test can play, in place of today's draw, whose progress goes with it.
+        for (MissionWrapper* slot : Missions->Slots()) slot->MissionController->ClearPrefs();
         const auto mission = [](const char* name) -> MissionConfig& {
             return Engine::Assets::Require<MissionConfig>(std::string("Data/Missions/") + name);
         };
@@ -670,6 +804,17 @@ protected:
         PlayTheDays(days);
         if (HasFatalFailure()) return {"the veteran's days could not be played"};
         const Engine::KeyValueStore::Entries saved = Stored();
+        std::vector<std::string> listed, held;
+        for (const auto& [key, on] : VeteransKeys)
+            if (on == Both || on == (days == Days::Digging ? DiggingDays : TokenDays)) listed.emplace_back(key);
+        for (const auto& [key, value] : saved) held.push_back(key);
+        if (listed != held) {
+            std::vector<std::string> more, less;
+            std::ranges::set_difference(held, listed, std::back_inserter(more));
+            std::ranges::set_difference(listed, held, std::back_inserter(less));
+            return {fmt::format("the veteran's save holds {} beyond the keys listed, and lacks {}",
+                                fmt::join(more, ", "), fmt::join(less, ", "))};
+        }
         const size_t before = Reports.size();
         Launch(days);
         const Seen control = Look();
