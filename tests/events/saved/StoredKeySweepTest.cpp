@@ -45,6 +45,7 @@
 #include "services/BrskBackendHelper.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/gamecenter/AchievementManager.h"
+#include "states/shop/OwedPick.h"
 #include "support/BackendTest.h"
 #include "support/EventManagers.h"
 #include "support/EventPlayer.h"
@@ -250,6 +251,7 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"FloorIsLavaManager.UnclaimedRewardAmounts", Both},
     {"FloorIsLavaManager.UnclaimedRewardsIds", Both},
     {"FloorIsLavaManager.UnclaimedRewardsTheme", Both},
+    {"GachaState.CardsOwed", Both},
     {"GameState.FirstStartDateTime", Both},
     {"GoldBarsMissionData.GoldBarsCachedTargetAmount", Both},
     {"GoldBarsMissionData.GoldBarsCurrentAmount", Both},
@@ -286,6 +288,7 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"ProgressionTokenEventTutorialDone", TokenDays},
     {"ProgressionTokenEventTutorialRewardReadyEventSent", TokenDays},
     {"Repository.DailyContestOffer", Both},
+    {"RouletteState.SpinOwed", Both},
     {"SevenDaysSignInEventState", Both},
     {"SevenDaysSignInGiftsTaken", Both},
     {"StayAliveMissionData.StayAliveMissionTargetAmount", Both},
@@ -336,6 +339,8 @@ const std::vector<OpenFault> OpenFaults = {
      {"gone"},
      "the day's contest, played already, is offered again at once: the kept offer has no second copy, and one gone "
      "cannot be told from a new player's"},
+    {"RouletteState.SpinOwed", {"gone"}, "the wheel's spin paid for is lost: the owed pick keeps no second copy"},
+    {"GachaState.CardsOwed", {"gone"}, "the lucky cards paid for are lost: the owed pick keeps no second copy"},
 };
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
@@ -573,6 +578,8 @@ protected:
         Vault->StartCrackingVault();
         Vault->AdjustPremiumVaultCount(1);
         Vault->AddFreeVault(VaultOpenType::Video);
+        // A wheel's spin and lucky cards paid for, their prizes not yet paid.
+        for (const char* owed : OwedPicks) OwedPick(owed).Set(true);
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
         PlayTheMissions(days);
@@ -696,6 +703,7 @@ protected:
             seen["progress:contest day played"] = offer->PlayedDay.IsCounted() ? offer->PlayedDay.Ends().Ticks() : 0;
             seen["progress:contest track"] = offer->TrackIndex;
         }
+        for (const char* owed : OwedPicks) seen[fmt::format("bought:{}", owed)] = OwedPick(owed).IsOwed();
         seen["progress:vaults opened"] = Vault->OpenVaultCount();
         seen["progress:vaults opened since a video"] = Vault->OpenVaultSinceLastWatchVideoCount();
         seen["progress:vault cracking"] = Vault->IsVaultBeingCrackedOrPrizeHasntBeenClaimed();
@@ -864,6 +872,7 @@ protected:
                                   &Enterprise::StoredKeys::Entry::Match);
     }
 
+    static constexpr const char* OwedPicks[] = {"RouletteState.SpinOwed", "GachaState.CardsOwed"};
     static constexpr const char* Part0 = "extraction-character-part-0";
     static constexpr const char* Part1 = "extraction-character-part-1";
     static constexpr const char* Currencies[] = {
