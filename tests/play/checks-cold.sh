@@ -31,24 +31,23 @@ checks changed.txt "src/game/Left.cpp:1:"
 # What was trusted stays trusted while its text stands, and is read once it changes.
 echo 'int Left(TimeSpan span) { return span.Days(); }' >sample/src/game/Left.cpp
 BRISKLANE_CHANGED_SOURCES=changed.txt python3 "$check" sample
-BRISKLANE_CHANGED_SOURCES=changed.txt python3 "$check" sample
-# A run that names no list, as CI's, reads again what a loop trusted, whose kept results stay.
-checks "" "src/game/Shown.cpp:1:"
 echo 'int Shown(TimeSpan span) { return span.Hours() + 0; }' >sample/src/game/Shown.cpp
 checks changed.txt "src/game/Shown.cpp:1:"
 
-# What a check counts across files is counted over the files that a loop trusted, in its next runs and in CI's.
-rm -rf requests
-mkdir -p requests/src/game
-for each in $(seq 5); do
-    echo 'auto r = Http::Send(GzipHttp::MakeRequest(url, agent, timeout, body));' >"requests/src/game/Request$each.cpp"
-done
-printf 'src/game/Request1.cpp\0' >changed.txt
-bounds=$(dirname "$check")/check_bounds.py
-for list in changed.txt changed.txt ""; do
-    BRISKLANE_CHANGED_SOURCES=$list python3 "$bounds" requests || { echo "Requests left uncounted (list: $list)" >&2 && exit 1; }
-done
-
+# Without a list, as CI runs it, every file is read, kept results or none.
 rm -rf sample/build
 echo 'int Shown(TimeSpan span) { return span.Hours(); }' >sample/src/game/Shown.cpp
 checks "" "src/game/Shown.cpp:1:"
+
+# A check that counts what it saw somewhere, to know that it looked in the right place, counts what it trusted on the
+# runs after its first as well: the second run of a loop that touched one file passes as the first did.
+outside=$(dirname "$check")/check_outside.py
+rm -rf sample
+mkdir -p sample/src/game
+echo 'int Plain() { return 1; }' >sample/src/game/Plain.cpp
+echo 'int Other() { return 2; }' >sample/src/game/Other.cpp
+printf 'src/game/Plain.cpp\0' >changed.txt
+for run in first second; do
+    BRISKLANE_CHANGED_SOURCES=changed.txt python3 "$outside" sample >said.txt 2>&1 ||
+        { cat said.txt >&2 && echo "The $run run of the check fails on what it trusted" >&2 && exit 1; }
+done

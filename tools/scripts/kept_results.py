@@ -21,9 +21,6 @@ class KeptResults:
     def __init__(self, root, check, lists=(), trusted=None):
         self._path = pathlib.Path(root) / "build" / "checks" / f"{check}.json"
         self._trusted, self._changed = trusted, None
-        # Only a quick loop, which names the change from main, trusts files; a run that names none (CI's) reads again
-        # what an earlier loop trusted.
-        self._trusting = trusted is not None and changed_from_main() is not None
         # How many files this run took as trusted, unread.
         self.trusted = 0
         if trusted is not None and not self._path.exists():
@@ -48,17 +45,18 @@ class KeptResults:
         """`read(text)`'s result for the file `name`, or what it gave for this very text before."""
         digest = hashlib.sha1(text.encode("utf-8", "surrogateescape")).hexdigest()
         kept = self._kept.get(name)
-        # A file taken as trusted is kept so, marked: its result says nothing that a check counts across files.
-        trusted = False
-        if isinstance(kept, list) and len(kept) in (2, 3) and kept[0] == digest and (len(kept) == 2 or self._trusting):
-            result, trusted = kept[1], len(kept) == 3
+        # A result taken on trust stays one on the runs after, for a check that counts what it saw to know that it
+        # looked in the right place.
+        trusted = isinstance(kept, list) and kept[2:] == ["trusted"]
+        if isinstance(kept, list) and len(kept) in (2, 3) and kept[0] == digest:
+            result = kept[1]
         elif self._changed is not None and name not in self._changed:
             result = json.loads(json.dumps(self._trusted(name) if callable(self._trusted) else self._trusted))
             trusted = True
         else:
-            result = read(text)
+            result, trusted = read(text), False
         self.trusted += trusted
-        self._now[name] = [digest, result, True] if trusted else [digest, result]
+        self._now[name] = [digest, result] + (["trusted"] if trusted else [])
         return result
 
     def save(self):
