@@ -102,6 +102,26 @@ protected:
         return texts;
     }
 
+    /// Whether the text at `at` in the sample is the value of one of its record's own fields that its form says keeps
+    /// a whole document (not of a record within it).
+    static bool KeepsAWholeDocument(const WireSample& sample, std::size_t at) {
+        int depth = 0;
+        for (std::size_t i = 0; i < at; ++i) {
+            if (sample.Text[i] == '"')
+                i = sample.Text.find('"', i + 1);
+            else if (sample.Text[i] == '{' || sample.Text[i] == '[')
+                ++depth;
+            else if (sample.Text[i] == '}' || sample.Text[i] == ']')
+                --depth;
+        }
+        if (depth != 1 || at < 2 || sample.Text[at - 1] != ':') return false;
+        const std::size_t opens = sample.Text.rfind('"', sample.Text.rfind('"', at - 2) - 1);
+        const std::string key = sample.Text.substr(opens + 1, at - opens - 3);
+        return std::ranges::any_of(sample.Keys(), [&](const Json::KeyTableBase::Key& each) {
+            return each.Name == key && each.Holds.WholeDocument;
+        });
+    }
+
     ReportLog Log;
 };
 
@@ -118,6 +138,12 @@ TEST_F(OutsideRecordKeys, NoRecordKeepsATextPastItsBound) {
             Log.Messages.clear();
             const std::optional<std::string> kept = ReadOutside(sample, text);
             ++swept;
+            // A field that keeps a whole document weighs what the document may, and keeps the text whole.
+            if (KeepsAWholeDocument(sample, at)) {
+                EXPECT_EQ(kept, text) << "the document is not kept whole";
+                EXPECT_EQ(Log.Messages, std::vector<std::string>()) << "a document is refused";
+                continue;
+            }
             EXPECT_LT(kept.value_or("").size(), sample.Text.size() + Enterprise::Outside::MostBytesOfAText)
                 << "the text is kept";
             EXPECT_FALSE(Log.Messages.empty()) << "refused without a word";
@@ -144,6 +170,10 @@ const std::set<std::string> NullsLeftOutUnsaid = {
     "MasterPopupConfiguration.allowedTransitions",
     "MasterPopupConfiguration.prohibitedTransitions",
 };
+
+/// The lists whose elements stand for the entries of a catalogue by their places (an older save's levels of each
+/// character): an element of no form keeps its place as an empty one, reported, so that those after it keep theirs.
+const std::set<std::string> PlacesKeptEmpty = {"OlderCustomizationGroup.uLs"};
 
 /// A record's name without its namespaces.
 std::string ShortName(const std::string& record) {
@@ -190,17 +220,18 @@ TEST_F(OutsideRecordKeys, AHoleOrAStrangerInAListMakesNoEntry) {
                 Log.Messages.clear();
                 const std::optional<std::string> read = ReadOutside(sample, with);
                 ++swept;
-                // A list of lists reads null as an empty one, as a list of its own does.
-                const bool ofLists = inner.starts_with('[') && std::string_view(stranger) == "null";
-                const std::string asEmpty = fmt::format("{}[{},[]]{}", key, inner, sample.Text.substr(at + length));
-                if (ofLists && read == asEmpty) continue;
-                EXPECT_TRUE(read == sample.Text || read == refusedWhole)
-                    << "read as " << read.value_or("nothing") << ", where passed over it reads " << sample.Text
-                    << " and refused whole " << refusedWhole.value_or("nothing");
                 // The list's key, which ends the text before it: ..."key":
                 const std::size_t opens = key.rfind('"', key.size() - 3);
                 const std::string field =
                     fmt::format("{}.{}", ShortName(sample.Record), key.substr(opens + 1, key.size() - opens - 3));
+                // A list of lists reads null as an empty one, as a list of its own does.
+                const bool ofLists = inner.starts_with('[') && std::string_view(stranger) == "null";
+                const std::string asEmpty = fmt::format("{}[{},[]]{}", key, inner, sample.Text.substr(at + length));
+                if (ofLists && read == asEmpty) continue;
+                const bool placeKept = PlacesKeptEmpty.contains(field) && read == asEmpty;
+                EXPECT_TRUE(read == sample.Text || read == refusedWhole || placeKept)
+                    << "read as " << read.value_or("nothing") << ", where passed over it reads " << sample.Text
+                    << " and refused whole " << refusedWhole.value_or("nothing");
                 if (std::string_view(stranger) == "null" && NullsLeftOutUnsaid.contains(field) && read == sample.Text)
                     continue;
                 EXPECT_FALSE(Log.Messages.empty()) << "refused without a word";

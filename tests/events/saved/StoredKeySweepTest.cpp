@@ -24,20 +24,28 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
+#include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
+#include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
+#include "modes/missions/MissionManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
+#include "platform/native/plugins/AdPlugins.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
 #include "player/UserDifficultyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/gamecenter/AchievementManager.h"
+#include "states/shop/OwedPick.h"
 #include "support/BackendTest.h"
 #include "support/EventManagers.h"
 #include "support/EventPlayer.h"
@@ -78,6 +86,8 @@ struct Shape {
     bool OfItsForm = false;
     /// The field of a stored record that it damages alone, or none for the whole value.
     std::string Field;
+    /// Whether it holds nothing, which reads as nothing earned, as the key gone does.
+    bool Empties = false;
 };
 
 /// The keys, and the fields of stored records, whose value says which entry of an event the progress beside them
@@ -91,6 +101,12 @@ constexpr std::pair<std::string_view, std::string_view> EntryMarks[] = {
     {"SevenDaysSignInEventState", "id"},
     {"SevenDaysSignInEventState", "sT"},
 };
+
+/// The stamps of which any moment is one that the game could have written: a vault cracked long ago and left unopened,
+/// a free vault ready since then, or a wait longer than the one that the server has since set, which the game cuts to
+/// the new one. Far behind or ahead, they read as the game would read its own.
+constexpr std::string_view AnyMomentIsOfTheirForm[] = {"VaultManager.VaultCrackTimestamp",
+                                                       "VaultManager.FreeVaultReceivedTimestamp"};
 
 std::string Repeated(const std::string& item, int times) {
     std::string list = "[";
@@ -141,10 +157,11 @@ std::vector<Shape> ShapesOf(const std::optional<std::string>& held) {
     const std::vector<Shape> flag = {{"a number", "7"}, {"no flag", "plenty"}};
     const std::vector<Shape> list = {{"a number", "7"},
                                      {"an object", "{}"},
-                                     {"empty", "[]"},
+                                     {"empty", "[]", false, "", true},
                                      {"unknown ids", R"(["unknown-id"])"},
                                      {"300 ids", Repeated(R"("unknown-id")", 300)}};
-    const std::vector<Shape> text = {{"an object", R"({"a": -5})"}, {"an unknown id", "unknown-id"}, {"empty", ""}};
+    const std::vector<Shape> text = {
+        {"an object", R"({"a": -5})"}, {"an unknown id", "unknown-id"}, {"empty", "", false, "", true}};
     std::vector<Shape> shapes;
     const auto add = [&](const std::vector<Shape>& more) { shapes.insert(shapes.end(), more.begin(), more.end()); };
     if (!held) {
@@ -175,6 +192,141 @@ std::vector<Shape> ShapesOf(const std::optional<std::string>& held) {
     return shapes;
 }
 
+/// On which of the veteran's days a key is held.
+enum HeldOn { DiggingDays, TokenDays, Both };
+
+/// Every key that the veteran's save holds, on the digging event's days, the token event's, or both. The sweep fails
+/// where its save holds another or lacks one of them, so that the list stays what the save is; tests/play/
+/// damaged-key-alone.sh reads it, and leaves the shapes of these keys to this sweep, launching each once for what the
+/// screens show.
+// clang-format off
+constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
+    {"ActionMissionData.ActionMissionCurrentAmount", Both},
+    {"AppTiming.ActiveDaysSinceInstall", Both},
+    {"AppTiming.AppUpdateTime", Both},
+    {"AppTiming.LastActiveDayTimePrefKey", Both},
+    {"AppTiming.LastAppVersion", Both},
+    {"AppTiming.RunningTimes", Both},
+    {"CascadeOfferHash", Both},
+    {"CascadeOfferLastClaimedOfferIndex", Both},
+    {"CascadeOfferShouldSendStartEvent", Both},
+    {"CascadeOfferStartTime", Both},
+    {"CouponManager.PendingFreeVaultsKey", Both},
+    {"CouponManager.PendingVaultsKey", Both},
+    {"CurrentlySelectedItemIDForCustomizationGroupCharacter", Both},
+    {"CurrentlySelectedItemIDForCustomizationGroupTransport", Both},
+    {"CurrentlySelectedItemIDForCustomizationGroupYard", Both},
+    {"DiggingEventCurrentLevelIndex", DiggingDays},
+    {"DiggingEventCurrentLevelState", DiggingDays},
+    {"DiggingEventHashId", DiggingDays},
+    {"DiggingEventId", DiggingDays},
+    {"DiggingEventIntro", DiggingDays},
+    {"DiggingEventRouletteTokenReward", DiggingDays},
+    {"DiggingEventSendStartEventKey", DiggingDays},
+    {"DiggingEventUserStartDate", DiggingDays},
+    {"ExtractionMode.AutoOpened", Both},
+    {"ExtractionMode.EventId", Both},
+    {"ExtractionMode.EventStartTime", Both},
+    {"ExtractionMode.RewardState", Both},
+    {"ExtractionMode.Track0Paid", Both},
+    {"ExtractionMode.Track1Paid", Both},
+    {"FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", Both},
+    {"FloorIsLavaManager.ClaimedMilestonePassRewardIndexes", Both},
+    {"FloorIsLavaManager.FreeCharacterAttemptsDay", Both},
+    {"FloorIsLavaManager.Hash", Both},
+    {"FloorIsLavaManager.Intro", Both},
+    {"FloorIsLavaManager.LastCachedTokensAmount", Both},
+    {"FloorIsLavaManager.LavaPassBought", Both},
+    {"FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime", Both},
+    {"FloorIsLavaManager.NextNewEventPopupShowTime", Both},
+    {"FloorIsLavaManager.RemainingFreeCharacterAttempts", Both},
+    {"FloorIsLavaManager.ShouldSendStartEvent", Both},
+    {"FloorIsLavaManager.ShouldShowNewEventPopup", Both},
+    {"FloorIsLavaManager.StartTime", Both},
+    {"FloorIsLavaManager.TotalFinishedRuns", Both},
+    {"FloorIsLavaManager.TotalRuns", Both},
+    {"FloorIsLavaManager.UnclaimedCharacterSkinIds", Both},
+    {"FloorIsLavaManager.UnclaimedMilestoneFreeRewardIndexes", Both},
+    {"FloorIsLavaManager.UnclaimedMilestonePassRewardIndexes", Both},
+    {"FloorIsLavaManager.UnclaimedRewardAmounts", Both},
+    {"FloorIsLavaManager.UnclaimedRewardsIds", Both},
+    {"FloorIsLavaManager.UnclaimedRewardsTheme", Both},
+    {"GachaState.CardsOwed", Both},
+    {"GameState.FirstStartDateTime", Both},
+    {"GoldBarsMissionData.GoldBarsCachedTargetAmount", Both},
+    {"GoldBarsMissionData.GoldBarsCurrentAmount", Both},
+    {"Korvalen.Common.Util.MigrationPreferences.VersionId", Both},
+    {"MetEvent.token", Both},
+    {"MetEvent.token.Entry", Both},
+    {"MetEvent.token.Window", Both},
+    {"MetEvent.token.Zone", Both},
+    {"MigratedToPersistenceManager", Both},
+    {"MissionManager.Day", Both},
+    {"MissionManager.EasyMissionControllerConfigIdKey", Both},
+    {"MissionManager.EasyMissionRewardsKey", Both},
+    {"MissionManager.EasyMissionStateKey", Both},
+    {"MissionManager.HardMissionControllerConfigIdKey", Both},
+    {"MissionManager.HardMissionRewardsKey", Both},
+    {"MissionManager.HardMissionStateKey", Both},
+    {"MissionManager.MysteryMissionControllerConfigIdKey", Both},
+    {"MissionManager.MysteryMissionRewardsKey", Both},
+    {"MissionManager.MysteryMissionStateKey", Both},
+    {"MissionManager.NewMissionEndTimeKey", Both},
+    {"MissionManager.ShouldShowMissionNotificationKey", Both},
+    {"MissionManager.SuccessfullyCompletedMissionCountKey", Both},
+    {"ObstacleArenaManager.TournamentRewardSession", Both},
+    {"ObstacleArenaManager.TournamentRunStarted", Both},
+    {"ObstacleArenaManager.TournamentStage", Both},
+    {"ObstacleArenaTicketManager.InitialTicketsGranted", Both},
+    {"ObstacleArenaTicketManager.LastFreeTicketGrantTime", Both},
+    {"PersistenceManager::OldStoreState", Both},
+    {"ProgressionTokenEventCachedProgressionEventStartDate", TokenDays},
+    {"ProgressionTokenEventFlowersColoredKey", TokenDays},
+    {"ProgressionTokenEventLastRewardClaimedMilestoneIndex", TokenDays},
+    {"ProgressionTokenEventMaterialSetKey", TokenDays},
+    {"ProgressionTokenEventMaxMilestoneReached", TokenDays},
+    {"ProgressionTokenEventTutorialDone", TokenDays},
+    {"ProgressionTokenEventTutorialRewardReadyEventSent", TokenDays},
+    {"Repository.DailyContestOffer", Both},
+    {"RouletteState.SpinOwed", Both},
+    {"SevenDaysSignInEventState", Both},
+    {"SevenDaysSignInGiftsTaken", Both},
+    {"StayAliveMissionData.StayAliveMissionTargetAmount", Both},
+    {"StoredKeys.Copy.CascadeOfferLastClaimedOfferIndex", Both},
+    {"StoredKeys.Copy.ExtractionMode.Track0Paid", Both},
+    {"StoredKeys.Copy.ExtractionMode.Track1Paid", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestonePassRewardIndexes", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.LavaPassBought", Both},
+    {"StoredKeys.Copy.ObstacleArenaTicketManager.InitialTicketsGranted", Both},
+    {"StoredKeys.Copy.ProgressionTokenEventLastRewardClaimedMilestoneIndex", TokenDays},
+    {"StoredKeys.Copy.SevenDaysSignInGiftsTaken", Both},
+    {"StoredKeys.Copy.TokenEventFreeDealsClaimed", TokenDays},
+    {"StoredKeys.Copy.WRPaidTournamentsKey", Both},
+    {"StoredKeys.Copy.isSaveMeInfinitePurchased", Both},
+    {"TokenEventFreeDealsClaimed", TokenDays},
+    {"TokenEventFreeDealsEvent", TokenDays},
+    {"TokenEventHashId", TokenDays},
+    {"TokenEventId", TokenDays},
+    {"TokenEventIntro", TokenDays},
+    {"TokenEventManager.ShowGoButtonTutorialHand", TokenDays},
+    {"TokenEventProgressionCurrentMilestone", TokenDays},
+    {"TokenEventRouletteTokenReward", TokenDays},
+    {"TokenEventSendStartEventKey", TokenDays},
+    {"TokenEventStartWindowTime", Both},
+    {"TokenEventUserStartDate", TokenDays},
+    {"VaultManager.FreeVaultReceivedTimestamp", Both},
+    {"VaultManager.OpenVaultCount", Both},
+    {"VaultManager.OpenVaultSinceLastWatchVideoCount", Both},
+    {"VaultManager.VaultCrackTimestamp", Both},
+    {"WRActiveWeeklyRacingConfigKey", Both},
+    {"WRPaidTournamentsKey", Both},
+    {"WRRewardStateKey", Both},
+    {"WRRewardToClaimKey", Both},
+    {"isSaveMeInfinitePurchased", Both},
+};
+// clang-format on
+
 /// Faults that the sweep found and that are not mended yet, each a key with the shapes that still break a rule and what
 /// that costs: the sweep still damages the key in them, and fails once one holds, until it leaves this list.
 struct OpenFault {
@@ -183,9 +335,12 @@ struct OpenFault {
     std::string_view Costs;
 };
 const std::vector<OpenFault> OpenFaults = {
-    {"ObstacleArenaTicketManager.InitialTicketsGranted",
+    {"Repository.DailyContestOffer",
      {"gone"},
-     "the arena's first tickets, taken already, are granted again: the flag keeps no second copy"},
+     "the day's contest, played already, is offered again at once: the kept offer has no second copy, and one gone "
+     "cannot be told from a new player's"},
+    {"RouletteState.SpinOwed", {"gone"}, "the wheel's spin paid for is lost: the owed pick keeps no second copy"},
+    {"GachaState.CardsOwed", {"gone"}, "the lucky cards paid for are lost: the owed pick keeps no second copy"},
 };
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
@@ -209,6 +364,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
         SetUpEventPlayer(Player, Characters, Transports, Tutorials, Persistence());
         Tutorials.SetTutorialDone(TutorialManager::Stage::DiggingEventTutorial);
+        Tutorials.SetTutorialDone(TutorialManager::Stage::MissionAutoOpen);
         Backend.BackendConfigurationManager = &Configuration();
         Rankings.BackendHelper = &Backend;
         Rankings.PersistenceManager = &Persistence();
@@ -217,6 +373,8 @@ protected:
             return Engine::ToBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)");
         });
         Persistence().UserEntity()->NumberOfAllRuns = Persistence().UserEntity()->NumberOfRunsWhenVaultCompleted + 5;
+        Defaults.Init();
+        Purchases.CurrencyManager = &Player.Currencies;
     }
     ~StoredKeySweepTest() override { WebImageHelper::SetLocalSource({}); }
 
@@ -254,7 +412,7 @@ protected:
             Millis(start), Millis(end));
         return fmt::format(
             R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
-                "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
+                "pR": {{"hOOS": 12}}, "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
             lava, cascade, signIn, extraction, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
             days == Days::Token ? token : "", race);
     }
@@ -263,7 +421,11 @@ protected:
     void Launch(Days days) {
         Weekly.reset();
         SaveMe.reset();
+        Arena.reset();
         Tickets.reset();
+        Vault.reset();
+        Missions.reset();
+        Contest.reset();
         SignIn.reset();
         Extraction.reset();
         Lava.reset();
@@ -307,6 +469,34 @@ protected:
         Tickets->GlobalObstacleArenaConfig = &ArenaGlobal;
         Tickets->UserDifficultyManager = &Difficulty;
         Tickets->Init();
+        Arena.emplace();
+        Arena->Preferences = &UserPrefs::Preferences();
+        Arena->GlobalObstacleArenaConfig = &ArenaGlobal;
+        Arena->TicketManager = &*Tickets;
+        Arena->CharacterManager = &Characters;
+        Arena->TransportMetaCollectionManager = &Transports;
+        Arena->CurrencyManager = &Player.Currencies;
+        Arena->TutorialManager = &Tutorials;
+        Arena->PersistenceManager = &Persistence();
+        Arena->SetConfiguration(Arena->GetDefaultConfiguration(true, -1));
+        Vault.emplace();
+        Vault->DefaultGridConfig = &Defaults;
+        Vault->PurchaseHelper = &Purchases;
+        Vault->TutorialManager = &Tutorials;
+        Vault->VideoClipManager = &Videos;
+        Vault->PersistenceManager = &Persistence();
+        Vault->ReadSaved();
+        Contest.emplace(Defaults.DailyContestConfig.get());
+        Contest->BackendConfigurationManager = &Configuration();
+        Contest->Init();
+        Missions.emplace();
+        Missions->TutorialManager = &Tutorials;
+        Missions->AchievementManager = &Achievements;
+        Missions->BackendConfigurationManager = &Configuration();
+        Missions->Preferences = &UserPrefs::Preferences();
+        Missions->PersistenceManager = &Persistence();
+        Achievements.MissionManager = &*Missions;
+        Missions->Init(MissionList);
         SaveMe.emplace();
         SaveMe->BackendConfigurationManager = &Configuration();
         SaveMe->PersistenceManager = &Persistence();
@@ -373,9 +563,64 @@ protected:
         ASSERT_NE(SignIn->ClaimGift(*SignIn->Allows("gift"), 1, false), nullptr);
         SaveMe->PurchaseInfinitePurchasePack();
         ASSERT_GT(Tickets->GrantInitialTicketsIfNeeded(), 0);
+        // The arena entered with a ticket, its first stage won and paid at home: the tournament goes on at the second.
         ASSERT_TRUE(Tickets->TrySpendTournamentEntryTicket());
+        Arena->ResetPlayerProgress();
+        Arena->MarkTournamentRunStarted();
+        Arena->SetCurrentStage(ObstacleArenaStage::Stage2);
+        Arena->SaveTournamentStanding();
+        Arena->PayOwedRewards();
+        ASSERT_EQ(Arena->TournamentUnderWay(), ObstacleArenaStage::Stage2);
+        // Three vaults opened, a fourth being cracked, a diamond vault and a free one owed.
+        UserPrefs::SetInt("VaultManager.OpenVaultCount", 3);
+        Vault->IncrementOpenedVaultSinceLastVideoOfferCount(false);
+        Vault->IncrementVaultNumber(1, "test");
+        Vault->StartCrackingVault();
+        Vault->AdjustPremiumVaultCount(1);
+        Vault->AddFreeVault(VaultOpenType::Video);
+        // A wheel's spin and lucky cards paid for, their prizes not yet paid.
+        for (const char* owed : OwedPicks) OwedPick(owed).Set(true);
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
+        PlayTheMissions(days);
+    }
+
+    /// Today's missions: the easy one done and claimed, the hard one under way, the mystery one unlocked with dynamite.
+    void PlayTheMissions(Days days) {
+        Launch(days);
+        const auto [easy, hard, mystery] = Missions->Slots();
+        // Missions of kinds that the test can play, in place of today's draw, whose progress goes with it.
+        for (MissionWrapper* slot : Missions->Slots()) slot->MissionController->ClearPrefs();
+        const auto mission = [](const char* name) -> MissionConfig& {
+            return Engine::Assets::Require<MissionConfig>(std::string("Data/Missions/") + name);
+        };
+        easy->CreateFTUEMissionController(MissionStatus::Unlocked, mission("CollectGold"));
+        hard->CreateFTUEMissionController(MissionStatus::Unlocked, mission("Slide"));
+        mystery->CreateFTUEMissionController(MissionStatus::Locked, mission("StayAlive"));
+        Missions->RestartMissions();
+        Missions->TryLoadMissions();
+        easy->MissionController->StartRun();
+        easy->MissionController->PickedUpGoldBar(0, false, false);
+        easy->MissionController->PickedUpGoldBar(100'000, false, false);
+        ASSERT_TRUE(easy->MissionController->CheckIfMissionProgressIsCompleted());
+        easy->RefreshData();
+        ASSERT_TRUE(Missions->TryClaimMissionByDifficulty(MissionDifficulty::Easy));
+        hard->MissionController->StartRun();
+        for (int slide = 0; slide < 2; ++slide) hard->MissionController->SuccessfulDuck();
+        hard->MissionController->EndRun();
+        ASSERT_GT(hard->MissionController->Progress->Current, 0);
+        ASSERT_FALSE(hard->MissionController->CheckIfMissionProgressIsCompleted());
+        Missions->UnlockMysteryMission();
+        Missions->SaveMissions();
+        // Today's contest bought and played: the next offer opens tomorrow.
+        ASSERT_TRUE(Contest->ReadyOffer() && Contest->ReadyOffer()->Enabled());
+        DailyContestConfiguration& terms = *Contest->Configuration();
+        Contest->UseCurrentOffer(Contest->ReadyOffer()->RunnerMode == RunnerMode::Survival
+                                     ? std::shared_ptr<DailyContestOfferData>(terms.SurvivalDifficulty)
+                                     : terms.EasyDifficulty);
+        Contest->ActivateNextOffer();
+        ASSERT_FALSE(Contest->ReadyOffer()->Enabled());
+        UserPrefs::Save();
     }
 
     std::shared_ptr<TokenDeal> FreeDeal() const {
@@ -424,6 +669,45 @@ protected:
         seen["claimed:arena first tickets"] = Tickets->InitialTicketsGranted();
         Tickets->GrantInitialTicketsIfNeeded();
         Tickets->GrantFreeTicketsIfAvailable();
+        // Home pays what the arena's won stages still owe, and the tournament goes on where it stood.
+        Arena->PayOwedRewards();
+        seen["bought:arena entry"] = Arena->TournamentUnderWay() ? int(*Arena->TournamentUnderWay()) : 0;
+        if (const auto session = Arena->GetTournamentRewardSession())
+            seen["claimed:arena first stage"] =
+                Arena->GetSelectedRewardsForStage(ObstacleArenaStage::Stage1, true).size() -
+                Arena->GetUncollectedSelectedRewardsForStage(ObstacleArenaStage::Stage1).size();
+        Arena->ResetPlayerProgress();
+        seen["bought:arena stage resumed"] = int(Arena->CurrentStage());
+        // The vaults owed never rise, and are lost only with a word; one being cracked goes on, no sooner.
+        for (const auto& [name, owed] : {std::pair("diamond vaults owed", Vault->PendingPremiumVaultCount()),
+                                         std::pair("free vaults owed", int(Vault->PendingFreeVaults().size()))}) {
+            seen[fmt::format("balance:{}", name)] = owed;
+            seen[fmt::format("progress:{}", name)] = owed;
+        }
+        // A mission claimed stays claimed, one unlocked with dynamite stays unlocked, and what was done of one under
+        // way is set back only with a word.
+        for (MissionWrapper* slot : Missions->Slots()) {
+            const std::string name(Engine::EnumName(slot->MissionDifficulty));
+            const BaseMissionController& mission = *slot->MissionController;
+            seen[fmt::format("claimed:mission {}", name)] = mission.MissionStatus == MissionStatus::Claimed;
+            if (slot->MissionDifficulty == MissionDifficulty::Mystery)
+                seen["bought:mystery mission unlocked"] = mission.MissionStatus != MissionStatus::Locked;
+            seen[fmt::format("progress:mission {}", name)] = mission.Progress ? mission.Progress->Current : -1;
+            seen[fmt::format("progress:mission {} kind", name)] = slot->MissionControllerConfigId;
+            seen[fmt::format("balance:mission {} rewards", name)] = std::ssize(slot->MissionRewardData);
+        }
+        seen["progress:missions completed"] = Missions->SuccessfullyCompletedMissionCount;
+        // The day's contest, played, is not offered again before the next day's opens.
+        if (const auto offer = Contest->ReadyOffer()) {
+            seen["claimed:contest next offer opens"] = offer->EnableAt.Ticks();
+            seen["progress:contest day played"] = offer->PlayedDay.IsCounted() ? offer->PlayedDay.Ends().Ticks() : 0;
+            seen["progress:contest track"] = offer->TrackIndex;
+        }
+        for (const char* owed : OwedPicks) seen[fmt::format("bought:{}", owed)] = OwedPick(owed).IsOwed();
+        seen["progress:vaults opened"] = Vault->OpenVaultCount();
+        seen["progress:vaults opened since a video"] = Vault->OpenVaultSinceLastWatchVideoCount();
+        seen["progress:vault cracking"] = Vault->IsVaultBeingCrackedOrPrizeHasntBeenClaimed();
+        seen["progress:vault cracked in"] = Vault->GetCountdownTimeLeft().Ticks();
         seen["runs:cascade"] = Cascade->Enabled();
         if (const auto config = Cascade->CascadeOfferConfig()) {
             seen["ends:cascade"] = config->EndTime.Moment().Ticks();
@@ -467,7 +751,8 @@ protected:
         const bool anotherEntry =
             shape.OfItsForm &&
             std::ranges::count(EntryMarks, std::pair<std::string_view, std::string_view>(key, shape.Field)) > 0;
-        const bool canTell = !shape.OfItsForm || shape.Text;
+        const bool canTell = (!shape.OfItsForm || shape.Text) && !shape.Empties &&
+                             !(shape.Name.starts_with("far ") && std::ranges::count(AnyMomentIsOfTheirForm, key) > 0);
         std::vector<std::string> breaches;
         for (const auto& [name, was] : control) {
             const auto found = seen.find(name);
@@ -512,7 +797,7 @@ protected:
         std::vector<std::string> keys;
         if (entry.Match == Enterprise::StoredKeys::Match::Whole) {
             keys.emplace_back(entry.Key);
-            if (entry.Kind == Kind::Bought || entry.Kind == Kind::PaidList)
+            if (entry.Kind == Kind::Bought || entry.Kind == Kind::Granted || entry.Kind == Kind::PaidList)
                 keys.push_back(std::string(Enterprise::StoredKeys::CopyPrefix()) + std::string(entry.Key));
             return keys;
         }
@@ -527,6 +812,17 @@ protected:
         PlayTheDays(days);
         if (HasFatalFailure()) return {"the veteran's days could not be played"};
         const Engine::KeyValueStore::Entries saved = Stored();
+        std::vector<std::string> listed, held;
+        for (const auto& [key, on] : VeteransKeys)
+            if (on == Both || on == (days == Days::Digging ? DiggingDays : TokenDays)) listed.emplace_back(key);
+        for (const auto& [key, value] : saved) held.push_back(key);
+        if (listed != held) {
+            std::vector<std::string> more, less;
+            std::ranges::set_difference(held, listed, std::back_inserter(more));
+            std::ranges::set_difference(listed, held, std::back_inserter(less));
+            return {fmt::format("the veteran's save holds {} beyond the keys listed, and lacks {}",
+                                fmt::join(more, ", "), fmt::join(less, ", "))};
+        }
         const size_t before = Reports.size();
         Launch(days);
         const Seen control = Look();
@@ -576,10 +872,12 @@ protected:
                                   &Enterprise::StoredKeys::Entry::Match);
     }
 
+    static constexpr const char* OwedPicks[] = {"RouletteState.SpinOwed", "GachaState.CardsOwed"};
     static constexpr const char* Part0 = "extraction-character-part-0";
     static constexpr const char* Part1 = "extraction-character-part-1";
     static constexpr const char* Currencies[] = {
-        "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket"};
+        "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket",
+        "magnet",   "helmet",  "vault"};
     const DateTime WindowStart = DateTime(2031, 5, 4, 12, 0, 0, DateTimeKind::Utc);
     EventWiring Wiring() { return {Configuration(), Persistence(), Player, Characters, Tutorials, Defaults}; }
 
@@ -606,6 +904,19 @@ protected:
     std::optional<SevenDaysSignInManager> SignIn;
     UserDifficultyManager Difficulty{&Persistence()};
     std::optional<ObstacleArenaTicketManager> Tickets;
+    std::optional<ObstacleArenaManager> Arena;
+    PurchaseHelper Purchases;
+    /// Videos that never load: the vaults ask only whether the backend has switched them off.
+    struct NoVideos : IVideoAdPlugin {
+        void LoadRewardedAd() override {}
+        void ShowRewardedAd() override {}
+    } NoVideoPlugin;
+    BrskVideoClipManager Videos{Configuration(), *Main, NoVideoPlugin};
+    std::optional<VaultManager> Vault;
+    const MissionListConfig& MissionList = Engine::Assets::Require<MissionListConfig>("Data/MissionListConfig");
+    AchievementManager Achievements;
+    std::optional<MissionManager> Missions;
+    std::optional<DailyContestManager> Contest;
     LaterSession Session;
     Enterprise::StoreIapPackManager StorePrices;
     std::optional<InfiniteSaveMeIAPManager> SaveMe;
