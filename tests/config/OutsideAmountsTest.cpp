@@ -46,8 +46,9 @@ const Case Cases[] = {
      [](const auto& d) { return d.Ext->VaultSettings != nullptr; }, std::nullopt, nullptr, 1},
     {"the price of opening a vault at once", R"("vS": {"p": 5, "pVP": 5, "sUP": @})", nullptr,
      [](const auto& d) { return d.Ext->VaultSettings != nullptr; }, std::nullopt, nullptr, 1},
+    // A yard, a character or the diamond vault priced 0 dynamite would be had for nothing, at every tap.
     {"a shop item's price", R"("iC": [{"id": "x", "a": @}])", nullptr,
-     [](const auto& d) { return !Json::OrEmpty(d.Ext->BuildAndUnlockPrices).empty(); }},
+     [](const auto& d) { return !Json::OrEmpty(d.Ext->BuildAndUnlockPrices).empty(); }, std::nullopt, nullptr, 1},
     {"a race consumable's price", R"("rCPs": [{"a": @, "co": "magnet"}])", nullptr,
      [](const auto& d) { return !Json::OrEmpty(d.Ext->RaceConsumablePrices).empty(); }},
     // A difficulty refused goes alone, and keeps the contest's own terms.

@@ -57,6 +57,8 @@ JSON_KEYS(BuildingConfig) {
 JSON_KEYS(BuildAndUnlockPrice) {
     keys.Add("id", &BuildAndUnlockPrice::Id);
     keys.AddAs<Json::Amount>("a", &BuildAndUnlockPrice::Price);
+    // What it prices (a yard built, a character, the diamond vault) would be had for nothing, at every tap.
+    keys.Needs("a price of at least 1 dynamite", [](const BuildAndUnlockPrice& price) { return price.Price >= 1; });
 }
 
 JSON_KEYS(BuilderBannerConfiguration) {
