@@ -5,26 +5,14 @@ sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": []},\n    "rPCI": {"sRV": true, 
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >prizes.jsonc
 grep -q '"v": "nobody"' prizes.jsonc
 bar=text.Roulette/Canvas/Content/Progression/Bar/Sections/Section2/Amount
-again='tap Close
-until dialog == none
-seconds 2
-tap WatchVideo
-until paused == true
-seconds 4
-tap Accept
-seconds 2
-tap Ok
-seconds 7
-print wheel
-until dialog == RewardDialogState'
 output=$("$BRISKLANE_BIN/playtest" --profile veteran --set configuration=prizes.jsonc - <<<"$wheel
 expect reports.lTR == 3
 expect reports.pebbles == 1
 expect reports.nobody == 1
 expect $bar == 11
-$again
+$spin_again
 $(balances)
-$again
+$spin_again
 tap Close
 until dialog == none
 until dialog == RewardDialogState

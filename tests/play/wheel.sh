@@ -65,22 +65,10 @@ done
 # The third spin fills a bar of three sections, which pays its big prize on top of the slice and starts again.
 sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": [{"sI": 2, "t": "diamond", "v": "20"}]},|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >full-bar.jsonc
-again='tap Close
-until dialog == none
-seconds 2
-tap WatchVideo
-until paused == true
-seconds 4
-tap Accept
-seconds 2
-tap Ok
-seconds 7
-print wheel
-until dialog == RewardDialogState'
 output=$(play --set configuration=full-bar.jsonc <<<"$wheel
-$again
+$spin_again
 $(balances)
-$again
+$spin_again
 tap Close
 until dialog == none
 seconds 3
@@ -97,10 +85,10 @@ sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": []},\n    "rPCI": {"sRV": true, 
 bar=text.Roulette/Canvas/Content/Progression/Bar/Sections/Section2/Amount
 output=$(play --set configuration=prizes.jsonc <<<"$wheel
 expect $bar == 11
-$again
+$spin_again
 expect $bar == 11
 $(balances)
-$again
+$spin_again
 expect $bar == 11
 tap Close
 until dialog == none

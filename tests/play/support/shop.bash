@@ -81,3 +81,17 @@ tap Ok
 seconds 7
 print wheel
 until dialog == RewardDialogState'
+
+# From the wheel's reward dialog, the wheel spun again for a video: prints the prize as `wheel` and waits likewise.
+spin_again='tap Close
+until dialog == none
+seconds 2
+tap WatchVideo
+until paused == true
+seconds 4
+tap Accept
+seconds 2
+tap Ok
+seconds 7
+print wheel
+until dialog == RewardDialogState'
