@@ -17,7 +17,7 @@ BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filte
 # The shapes of the first entry stand for those of the others, which differ only in their place; a weight decides only
 # the odds of a draw, which one draw cannot show, and the unit sweep holds it. Of the vaults' prices ("vS"), the metal
 # vault's is bought; the store's catalogue prices the diamond vault.
-awk -F'\t' '$1 == "vS" ? $2 ~ /^"p": / : $2 !~ /^\[[1-9][0-9]*\]/ && $2 !~ /^\[0\]\."[pw]": /' shapes.tsv >played.tsv
+awk -F'\t' '$1 == "vS" ? $2 ~ /"p" as / : $2 !~ /\[[1-9][0-9]*\]\./ && $2 !~ /"[pw]" as /' shapes.tsv >played.tsv
 tables=(QV_VAULT_LOOT QV_FREE_VAULT_LOOT QV_DIAMOND_VAULT_LOOT QV_VIDEO_LOOT QV_PREMIUM_VIDEO_LOOT QV_LUCKYCARDS_LOOT vS)
 launches=0
 for table in "${tables[@]}"; do
