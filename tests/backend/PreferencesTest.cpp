@@ -163,6 +163,33 @@ TEST_F(PreferencesTest, AValueOfTheWrongKindIsReportedAndMovesWhenRead) {
     EXPECT_EQ(Events("fail").at(1)["p5"].Value(), "Get");
 }
 
+// A released game's save keeps some values only in the older store, each in the kind that its version wrote: a flag
+// as a whole number, a count or a mark as either. The reader of today reads each as written, whatever it asks for.
+TEST_F(PreferencesTest, AValueOfTheOlderStoreReadsAsWrittenWhicheverKindItsReaderAsks) {
+    ExtendedEnginePreferences legacy;
+    legacy.Set("ObstacleArenaTicketManager.InitialTicketsGranted", true);
+    legacy.Set("FloorIsLavaManager.LavaPassBought", true);
+    legacy.Set("FloorIsLavaManager.Hash", 123456);
+    legacy.Set("TokenEventProgressionCurrentMilestone", 3);
+    legacy.Set("DiggingEventCurrentLevelIndex", std::string("2"));
+    IPreferences& preferences = UserPrefs::Preferences();
+    int told = 0;
+    SavedDataDamage::OnReport([&] { ++told; });
+
+    EXPECT_TRUE(SavedDataDamage::ReadFlag(preferences, "ObstacleArenaTicketManager.InitialTicketsGranted", false));
+    EXPECT_TRUE(SavedDataDamage::ReadBought(preferences, "FloorIsLavaManager.LavaPassBought"));
+    EXPECT_TRUE(SavedDataDamage::MarksRunningEntry(preferences, "FloorIsLavaManager.Hash", 123456));
+    EXPECT_EQ(preferences.GetLong("TokenEventProgressionCurrentMilestone"), 3);
+    EXPECT_EQ(preferences.GetInt("DiggingEventCurrentLevelIndex"), 2);
+    EXPECT_EQ(told, 0);
+
+    Relaunch();
+    EXPECT_TRUE(UserPrefs::GetBool("ObstacleArenaTicketManager.InitialTicketsGranted"));
+    EXPECT_EQ(UserPrefs::GetString("FloorIsLavaManager.Hash"), "123456");
+    EXPECT_EQ(UserPrefs::GetInt("TokenEventProgressionCurrentMilestone"), 3);
+    EXPECT_FALSE(ExtendedEnginePreferences().HasKey("TokenEventProgressionCurrentMilestone"));
+}
+
 TEST_F(PreferencesTest, ASavedCountOutsideItsRangeIsSetBackAndReported) {
     IPreferences& preferences = UserPrefs::Preferences();
     int told = 0;

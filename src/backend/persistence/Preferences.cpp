@@ -67,8 +67,13 @@ Value Preferences::ReadStored(const std::string& key, Value fallback, std::optio
     return Outside::Parsed<Value>(stored, entry, parse, expected).value_or(fallback);
 }
 
+std::optional<bool> Preferences::FlagOf(std::string_view text) {
+    if (text == "1" || text == "0") return text == "1";
+    return Engine::TryParseBool(text);
+}
+
 bool Preferences::GetBool(const std::string& key, bool defaultValue) {
-    return ReadStored(key, defaultValue, &Engine::TryParseBool, "true or false");
+    return ReadStored(key, defaultValue, &FlagOf, "true or false");
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {
