@@ -45,14 +45,17 @@ class KeptResults:
         """`read(text)`'s result for the file `name`, or what it gave for this very text before."""
         digest = hashlib.sha1(text.encode("utf-8", "surrogateescape")).hexdigest()
         kept = self._kept.get(name)
-        if isinstance(kept, list) and len(kept) == 2 and kept[0] == digest:
-            result = kept[1]
+        # A result kept as trusted, never read, stays trusted at the next run, until the file's text changes.
+        unread = False
+        if isinstance(kept, list) and len(kept) in (2, 3) and kept[0] == digest:
+            result, unread = kept[1], len(kept) == 3
         elif self._changed is not None and name not in self._changed:
             result = json.loads(json.dumps(self._trusted(name) if callable(self._trusted) else self._trusted))
-            self.trusted += 1
+            unread = True
         else:
             result = read(text)
-        self._now[name] = [digest, result]
+        self.trusted += unread
+        self._now[name] = [digest, result, "trusted"] if unread else [digest, result]
         return result
 
     def save(self):
