@@ -16,6 +16,7 @@
 #include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "events/saved/StoredKeyShapes.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/json/JSONNode.h"
@@ -68,112 +69,6 @@ public:
     void ClearPrefs() override {}
     void DbgForceNewSession() override {}
 };
-
-/// A wrong shape of a stored value: the text put in its place, or none where the key is taken away.
-struct Shape {
-    std::string Name;
-    std::optional<std::string> Text;
-    /// Whether it is a value of the form that the key holds (a whole number of a whole number's key, a date of a
-    /// date's, none at all), which the game cannot tell from one that it wrote.
-    bool OfItsForm = false;
-    /// The field of a stored record that it damages alone, or none for the whole value.
-    std::string Field;
-};
-
-/// The keys, and the fields of stored records, whose value says which entry of an event the progress beside them
-/// belongs to. Another value of their form is another entry, which starts afresh; only a shape that no entry's mark
-/// takes must keep the player's place.
-constexpr std::pair<std::string_view, std::string_view> EntryMarks[] = {
-    {"FloorIsLavaManager.Hash", ""},
-    {"CascadeOfferHash", ""},
-    {"ProgressionTokenEventCachedProgressionEventStartDate", ""},
-    {"ExtractionMode.EventStartTime", ""},
-    {"SevenDaysSignInEventState", "id"},
-    {"SevenDaysSignInEventState", "sT"},
-};
-
-std::string Repeated(const std::string& item, int times) {
-    std::string list = "[";
-    for (int i = 0; i < times; ++i) list += (i ? "," : "") + item;
-    return list + "]";
-}
-
-/// The wrong shapes of a stored record: another kind whole, empty, and each of its fields alone a negative number, a
-/// text that is no number, or a list. A record keeps its scalars as texts, as earlier versions wrote them, so that
-/// either scalar is of a field's form.
-std::vector<Shape> FieldShapes(const std::string& held) {
-    std::vector<Shape> shapes = {{"a number", "7"}, {"a list", "[]"}, {"empty", "{}"}};
-    Enterprise::JSONNode record;
-    try {
-        record = Enterprise::JSONNode::Parse(held);
-    } catch (const std::exception&) {
-        return shapes;
-    }
-    for (const auto& [field, value] : record.Members()) {
-        for (const auto& [name, put] : {std::pair("negative", Enterprise::JSONNode(int64_t{-5})),
-                                        std::pair("no number", Enterprise::JSONNode("plenty")),
-                                        std::pair("a list", Enterprise::JSONNode::Parse("[1]"))}) {
-            Enterprise::JSONNode damaged = Enterprise::JSONNode::Parse(held);
-            damaged[field] = put;
-            shapes.push_back({fmt::format("its \"{}\" {}", field, name), damaged.ToString(), !put.IsArray(), field});
-        }
-    }
-    return shapes;
-}
-
-/// The wrong shapes that a value stored as `held` can take: a wrong kind, a text that is no number, a value past its
-/// bounds, a date far from any event, an empty, a strange or a long list; and the key gone. A key that the save does
-/// not hold is given the shapes of every kind, as a value that appears where none was, in the shapes that no kind can
-/// hold as it stands.
-std::vector<Shape> ShapesOf(const std::optional<std::string>& held) {
-    const std::string farAhead = std::to_string(DateTime(9999, 12, 31, 0, 0, 0, DateTimeKind::Utc).ToBinary());
-    const std::string farBehind = std::to_string(DateTime(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc).ToBinary());
-    const std::vector<Shape> number = {{"negative", "-5", true},
-                                       {"beyond", "2147483647", true},
-                                       {"lowest", "-2147483648", true},
-                                       {"no number", "plenty"},
-                                       {"a list", "[1]"}};
-    const std::vector<Shape> date = {{"far ahead", farAhead, true},
-                                     {"far behind", farBehind, true},
-                                     {"negative", "-5"},
-                                     {"no date", "plenty"},
-                                     {"a list", "[1]"}};
-    const std::vector<Shape> flag = {{"a number", "7"}, {"no flag", "plenty"}};
-    const std::vector<Shape> list = {{"a number", "7"},
-                                     {"an object", "{}"},
-                                     {"empty", "[]"},
-                                     {"unknown ids", R"(["unknown-id"])"},
-                                     {"300 ids", Repeated(R"("unknown-id")", 300)}};
-    const std::vector<Shape> text = {{"an object", R"({"a": -5})"}, {"an unknown id", "unknown-id"}, {"empty", ""}};
-    std::vector<Shape> shapes;
-    const auto add = [&](const std::vector<Shape>& more) { shapes.insert(shapes.end(), more.begin(), more.end()); };
-    if (!held) {
-        add({{"no number", "plenty"}, {"a list of a number", "[1]"}, {"an object", "{}"}});
-        return shapes;
-    }
-    shapes.push_back({"gone", std::nullopt, true});
-    const std::optional<int64_t> whole = Engine::TryParseLong(*held);
-    if (Engine::TryParseBool(*held))
-        add(flag);
-    else if (whole && (*whole >= (int64_t{1} << 61) || *whole <= -(int64_t{1} << 61)))
-        add(date);
-    else if (whole && *whole >= 100'000'000'000 && *whole <= 100'000'000'000'000)
-        add({{"far ahead", "253402300799000", true},
-             {"far behind", "946684800000", true},
-             {"negative", "-5", true},
-             {"beyond", "9223372036854775807", true},
-             {"no date", "plenty"},
-             {"a list", "{}"}});
-    else if (whole)
-        add(number);
-    else if (held->starts_with("["))
-        add(list);
-    else if (held->starts_with("{"))
-        add(FieldShapes(*held));
-    else
-        add(text);
-    return shapes;
-}
 
 /// Faults that the sweep found and that are not mended yet, each a key with the shapes that still break a rule and what
 /// that costs: the sweep still damages the key in them, and fails once one holds, until it leaves this list.
@@ -464,10 +359,8 @@ protected:
         // Progress gone with its key reads as never earned, and an entry's mark of its form as another entry's: the
         // game cannot tell either from what it wrote. Neither may lose what was bought; the first may pay nothing, and
         // the other entry pays what it offers afresh.
-        const bool anotherEntry =
-            shape.OfItsForm &&
-            std::ranges::count(EntryMarks, std::pair<std::string_view, std::string_view>(key, shape.Field)) > 0;
-        const bool canTell = !shape.OfItsForm || shape.Text;
+        const bool anotherEntry = MarksAnotherEntry(key, shape);
+        const bool canTell = !shape.OfItsForm || (shape.Text && !shape.AsWritten);
         std::vector<std::string> breaches;
         for (const auto& [name, was] : control) {
             const auto found = seen.find(name);
@@ -540,16 +433,13 @@ protected:
             for (const std::string& key : keys) {
                 const auto held = saved.find(key);
                 for (const Shape& shape :
-                     ShapesOf(held == saved.end() ? std::nullopt : std::optional<std::string>(held->second))) {
+                     ShapesOf(key, held == saved.end() ? std::nullopt : std::optional<std::string>(held->second))) {
                     Restore(saved);
                     for (const char* currency : Currencies)
                         SetBalance(currency, int(control.at(fmt::format("balance:{}", currency))));
                     for (const char* part : {Part0, Part1})
                         SetBalance(part, int(control.at(fmt::format("progress:{}", part))));
-                    if (shape.Text)
-                        UserPrefs::Preferences().Set(key, *shape.Text);
-                    else
-                        UserPrefs::Preferences().Remove(key);
+                    Put(key, shape);
                     const size_t reports = Reports.size();
                     Launch(days);
                     const bool told = std::any_of(Reports.begin() + std::ptrdiff_t(reports), Reports.end(), SetsBack);
