@@ -5,6 +5,7 @@
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/ActLedger.h"
 #include "foundation/util/OutsideValues.h"
+#include "foundation/util/StoreWeight.h"
 #include "platform/native/AndroidPluginManager.h"
 #include "platform/native/AppPlugin.h"
 
@@ -37,6 +38,9 @@ Preferences::Preferences(std::string name) : _name(std::move(name)) {
     Native().Call("init", {AndroidPluginManager::Instance().Activity()});
     const auto stored = Native().Call<std::optional<std::string>>("loadPreferences", {_name});
     try {
+        // Every value of the save stands in this one document: it is weighed as the store's, so that one heavy value
+        // is read or refused alone.
+        const Outside::StoreWeight weight;
         if (stored) _storedValues = Json::ReadOutside<decltype(_storedValues)>(*stored, "The stored preferences");
     } catch (const Engine::FormatError&) {
         // Start empty. The values stay in the native store until they are overwritten.
