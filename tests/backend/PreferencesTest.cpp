@@ -351,39 +351,57 @@ std::vector<std::string> KeysOf(StoredKeys::Kind kind) {
     return keys;
 }
 
-// A thing bought with money is kept twice: either copy damaged or gone, it reads as bought, and both are whole again;
-// for every key of its kind.
-TEST_F(PreferencesTest, ABoughtThingReadsAsBoughtWhicheverCopyIsDamaged) {
-    ASSERT_THAT(KeysOf(StoredKeys::Kind::Bought), Contains("isSaveMeInfinitePurchased"));
-    for (const std::string& key : KeysOf(StoredKeys::Kind::Bought)) {
-        SCOPED_TRACE(key);
-        IPreferences& preferences = UserPrefs::Preferences();
-        const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
-        EXPECT_FALSE(SavedDataDamage::ReadBought(preferences, key)) << "never bought";
-        EXPECT_FALSE(preferences.HasKey(key));
-        SavedDataDamage::WriteBought(preferences, key);
-        for (const std::string& damaged : {key, copy}) {
-            const std::optional<std::string> shapes[] = {"7", "plenty", "False", std::nullopt};
-            for (const auto& shape : shapes) {
-                SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
-                if (shape)
-                    preferences.Set(damaged, *shape);
-                else
-                    preferences.Remove(damaged);
-                const size_t before = Reports.size();
-                EXPECT_TRUE(SavedDataDamage::ReadBought(preferences, key));
-                EXPECT_EQ(Reports.size(), before + (shape == "7" || shape == "plenty" ? 1 : 0));
-                EXPECT_EQ(preferences.GetString(key), "True");
-                EXPECT_EQ(preferences.GetString(copy), "True");
+// A thing bought with money, and a grant paid once, are kept twice: either copy damaged or gone, it reads as bought or
+// paid, and both are whole again; for every key of their kinds.
+TEST_F(PreferencesTest, ABoughtThingOrAGrantPaidReadsSoWhicheverCopyIsDamaged) {
+    using Read = bool (*)(IPreferences&, const std::string&);
+    using Write = void (*)(IPreferences&, const std::string&);
+    const struct {
+        StoredKeys::Kind Kind;
+        std::string Example;
+        Read ReadIt;
+        Write WriteIt;
+    } kinds[] = {
+        {StoredKeys::Kind::Bought, "isSaveMeInfinitePurchased", SavedDataDamage::ReadBought,
+         SavedDataDamage::WriteBought},
+        {StoredKeys::Kind::Granted, "ObstacleArenaTicketManager.InitialTicketsGranted", SavedDataDamage::ReadGranted,
+         SavedDataDamage::WriteGranted},
+    };
+    for (const auto& kind : kinds) {
+        ASSERT_THAT(KeysOf(kind.Kind), Contains(kind.Example));
+        for (const std::string& key : KeysOf(kind.Kind)) {
+            SCOPED_TRACE(key);
+            IPreferences& preferences = UserPrefs::Preferences();
+            const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+            EXPECT_FALSE(kind.ReadIt(preferences, key)) << "never bought nor paid";
+            EXPECT_FALSE(preferences.HasKey(key));
+            kind.WriteIt(preferences, key);
+            for (const std::string& damaged : {key, copy}) {
+                const std::optional<std::string> shapes[] = {"7", "plenty", "False", std::nullopt};
+                for (const auto& shape : shapes) {
+                    SCOPED_TRACE(damaged + " = " + shape.value_or("(gone)"));
+                    if (shape)
+                        preferences.Set(damaged, *shape);
+                    else
+                        preferences.Remove(damaged);
+                    const size_t before = Reports.size();
+                    EXPECT_TRUE(kind.ReadIt(preferences, key));
+                    EXPECT_EQ(Reports.size(), before + (shape == "7" || shape == "plenty" ? 1 : 0));
+                    EXPECT_EQ(preferences.GetString(key), "True");
+                    EXPECT_EQ(preferences.GetString(copy), "True");
+                }
             }
+            preferences.Set(key, std::string("plenty"));
+            preferences.Remove(copy);
+            EXPECT_TRUE(kind.ReadIt(preferences, key)) << "damaged with no copy, as an earlier version saved it";
+            preferences.Set(key, true);
+            preferences.Remove(copy);
+            EXPECT_TRUE(kind.ReadIt(preferences, key)) << "as an earlier version saved it";
+            EXPECT_EQ(preferences.GetString(copy), "True");
         }
-        preferences.Set(key, std::string("plenty"));
-        preferences.Remove(copy);
-        EXPECT_TRUE(SavedDataDamage::ReadBought(preferences, key))
-            << "damaged with no copy, as an earlier version saved it";
+        EXPECT_THROW(kind.ReadIt(UserPrefs::Preferences(), "was-shop-entered"), Engine::ArgumentError)
+            << "a key of another kind";
     }
-    EXPECT_THROW(SavedDataDamage::ReadBought(UserPrefs::Preferences(), "was-shop-entered"), Engine::ArgumentError)
-        << "a key of another kind";
 }
 
 // A list of what was paid, kept twice: a copy damaged, too long or gone takes the other's ids; with neither whole,

@@ -39,10 +39,13 @@ bool HasRide(const GameBackendConfiguration& document) {
 }
 
 const Case Cases[] = {
+    // A vault priced 0 would be bought, or opened at once, for nothing: the game keeps its own prices.
     {"a vault's price", R"("vS": {"p": @, "pVP": 5, "sUP": 5})", nullptr,
-     [](const auto& d) { return d.Ext->VaultSettings != nullptr; }},
+     [](const auto& d) { return d.Ext->VaultSettings != nullptr; }, std::nullopt, nullptr, 1},
     {"a premium vault's price", R"("vS": {"p": 5, "pVP": @, "sUP": 5})", nullptr,
-     [](const auto& d) { return d.Ext->VaultSettings != nullptr; }},
+     [](const auto& d) { return d.Ext->VaultSettings != nullptr; }, std::nullopt, nullptr, 1},
+    {"the price of opening a vault at once", R"("vS": {"p": 5, "pVP": 5, "sUP": @})", nullptr,
+     [](const auto& d) { return d.Ext->VaultSettings != nullptr; }, std::nullopt, nullptr, 1},
     {"a shop item's price", R"("iC": [{"id": "x", "a": @}])", nullptr,
      [](const auto& d) { return !Json::OrEmpty(d.Ext->BuildAndUnlockPrices).empty(); }},
     {"a race consumable's price", R"("rCPs": [{"a": @, "co": "magnet"}])", nullptr,

@@ -15,6 +15,7 @@
 #include "data/modes/ObstacleArenaTournament.h"
 #include "engine/core/Error.h"
 #include "hubmap/core/HubMapConfiguration.h"
+#include "meta/shop/purchasing/PurchasingWorker.h"
 #include "meta/shop/purchasing/StoreRecords.h"
 #include "modes/missions/ProgressData.h"
 #include "modes/race/RankingsReply.h"
@@ -23,6 +24,8 @@
 #include "platform/native/InstalledApp.h"
 #include "platform/native/plugins/DevicePlugins.h"
 #include "player/record/BrskUser.h"
+#include "player/record/LegacyUserDataManager.h"
+#include "player/record/RecordCustomizations.h"
 #include "promo/CinemaVideoGallery.h"
 #include "promo/ads/VideoAdRecords.h"
 #include "promo/crosspromo/GameWallOffers.h"
@@ -267,6 +270,14 @@ const WireSample OutsideSamples[] = {
     Sample<WeeklyRacingRewardTier>(R"({"t":1,"tCP":5,"rs":[{"c":"diamond","a":3}]})"),
     Sample<WeeklyRacingConfig>(R"({"id":"w1","sD":0,"eD":1900000000000,"rGs":[]})"),
     Sample<WeeklyRacingRewardClaim>(R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}]})"),
+    Sample<KeptClaim>(R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}],"rs":[{"c":"dynamite","a":4}]})"),
+    Sample<ClaimPrize>(R"({"v":"diamond","a":3})"),
+    Sample<TierPrize>(R"({"c":"diamond","a":3})"),
+    // What an older version stored, which a player's first launch of this one moves in.
+    Sample<E::OlderSpecialOffer>(R"({"diapid":"offer"})"),
+    Sample<OlderCurrencyState>(R"({"accounts":[{"id":"bar-gold","balance":250}],"youtubeRewarded":false})"),
+    Sample<OlderCurrencyAccount>(R"({"id":"bar-gold","balance":250})"),
+    Sample<OlderCustomizationGroup>(R"({"u":["a"],"nU":["b"],"uLs":[[1,2]]})"),
 };
 
 } // namespace
@@ -328,6 +339,7 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "WeeklyRacingRewardClaimSent.t",
     "WeeklyRacingRewardTier.t",
     "WeeklyRacingRewardClaim.t",
+    "KeptClaim.t",
     "PremiumRace.hOOS",
     "Game.fGAPI",
     "RouletteCharacter.p",
@@ -416,6 +428,7 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "BrskUser.vB",
     "BrskUser.wRPs",
     "StoredCurrencyAccount.b",
+    "OlderCurrencyAccount.balance",
     "StoredCurrencyAccount.cC",
     "StoredCurrencyAccount.cD",
     "UserPersonalizationData.dR",
@@ -456,6 +469,7 @@ const std::set<std::string> TakesAnyWholeNumber = {
     "CinemaLocalConfiguration.topIdx",
     "ObstacleArenaSelectedReward.Type",
     "ObstacleArenaStageRewardSelection.Stage",
+    "ObstacleArenaTournamentRewardSession.Reached",
     // What the server grants or takes back, which the currencies hold to the balances, and its replies' codes.
     "BackendRewardPack.a",
     "Coupon.responseCode",

@@ -145,6 +145,10 @@ const std::set<std::string> NullsLeftOutUnsaid = {
     "MasterPopupConfiguration.prohibitedTransitions",
 };
 
+/// The lists whose elements stand for the entries of a catalogue by their places (an older save's levels of each
+/// character): an element of no form keeps its place as an empty one, reported, so that those after it keep theirs.
+const std::set<std::string> PlacesKeptEmpty = {"OlderCustomizationGroup.uLs"};
+
 /// A record's name without its namespaces.
 std::string ShortName(const std::string& record) {
     const std::size_t named = record.rfind("::");
@@ -190,17 +194,18 @@ TEST_F(OutsideRecordKeys, AHoleOrAStrangerInAListMakesNoEntry) {
                 Log.Messages.clear();
                 const std::optional<std::string> read = ReadOutside(sample, with);
                 ++swept;
-                // A list of lists reads null as an empty one, as a list of its own does.
-                const bool ofLists = inner.starts_with('[') && std::string_view(stranger) == "null";
-                const std::string asEmpty = fmt::format("{}[{},[]]{}", key, inner, sample.Text.substr(at + length));
-                if (ofLists && read == asEmpty) continue;
-                EXPECT_TRUE(read == sample.Text || read == refusedWhole)
-                    << "read as " << read.value_or("nothing") << ", where passed over it reads " << sample.Text
-                    << " and refused whole " << refusedWhole.value_or("nothing");
                 // The list's key, which ends the text before it: ..."key":
                 const std::size_t opens = key.rfind('"', key.size() - 3);
                 const std::string field =
                     fmt::format("{}.{}", ShortName(sample.Record), key.substr(opens + 1, key.size() - opens - 3));
+                // A list of lists reads null as an empty one, as a list of its own does.
+                const bool ofLists = inner.starts_with('[') && std::string_view(stranger) == "null";
+                const std::string asEmpty = fmt::format("{}[{},[]]{}", key, inner, sample.Text.substr(at + length));
+                if (ofLists && read == asEmpty) continue;
+                const bool placeKept = PlacesKeptEmpty.contains(field) && read == asEmpty;
+                EXPECT_TRUE(read == sample.Text || read == refusedWhole || placeKept)
+                    << "read as " << read.value_or("nothing") << ", where passed over it reads " << sample.Text
+                    << " and refused whole " << refusedWhole.value_or("nothing");
                 if (std::string_view(stranger) == "null" && NullsLeftOutUnsaid.contains(field) && read == sample.Text)
                     continue;
                 EXPECT_FALSE(Log.Messages.empty()) << "refused without a word";

@@ -179,11 +179,16 @@ TEST_F(FeatureRecordsTest, WeeklyRacingReadsBothFormsAndWritesTheNewer) {
 }
 
 TEST_F(FeatureRecordsTest, ATournamentsRewardsKeepTheirStoredForm) {
-    const std::string text = R"({"StageRewards":[{"Stage":1,"Collected":true,"Rewards":[]}],)"
-                             R"("FinalReward":{"CurrencyId":"lumi","Amount":1,"Type":4,"Collected":false}})";
+    const std::string text =
+        R"({"StageRewards":[{"Stage":1,"Collected":true,"Rewards":[]}],)"
+        R"("FinalReward":{"CurrencyId":"lumi","Amount":1,"Type":4,"Collected":false},"Reached":2})";
     const auto session = Json::Deserialize<ObstacleArenaTournamentRewardSession>(text);
     EXPECT_EQ(session.FinalReward->ToReward()->Type, RewardType::Character);
+    EXPECT_EQ(session.Reached, ObstacleArenaStage::Stage3);
     EXPECT_EQ(Json::Serialize(session), text);
+    // As the versions before the stage reached was kept in it wrote it.
+    const std::string older = R"({"StageRewards":[],"FinalReward":null})";
+    EXPECT_EQ(Json::Deserialize<ObstacleArenaTournamentRewardSession>(older).Reached, std::nullopt);
 }
 
 TEST_F(FeatureRecordsTest, ProcessorsAreRatedByTheirBestCores) {

@@ -3,8 +3,10 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/CascadeOfferData.h"
 #include "meta/collection/CharacterManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
@@ -12,11 +14,13 @@
 #include "support/EventManagers.h"
 #include "support/HostileDates.h"
 #include "support/HostileForms.h"
+#include "support/RecordShapes.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
 #include <functional>
 #include <gmock/gmock.h>
+#include <regex>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -279,6 +283,24 @@ TEST_F(CascadeOfferManagerTest, EntriesWithoutTimesAreSkippedAndAnUnknownIdHasNo
     EXPECT_TRUE(Reported("no-data-for-id"));
 }
 
+// A start before 1970 is no start: the entry that sends one is passed over, told, and the next one runs, where it had
+// taken the place of every entry after it and never opened.
+TEST_F(CascadeOfferManagerTest, AnEntryStartingBefore1970IsPassedOverToldAndTheNextRuns) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const DateTime end = Clock::Now() + TimeSpan::FromDays(20);
+    for (const char* before : {"-1", "-86400000"}) {
+        UserPrefs::Clear();
+        Launch();
+        const std::string early =
+            std::regex_replace(Entry(start, end), std::regex(R"("sT": \d+)"), fmt::format(R"("sT": {})", before));
+        Schedule(early + "," + Entry(start + TimeSpan::FromMinutes(1), end));
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << before;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime(), start + TimeSpan::FromMinutes(1)) << before;
+        EXPECT_TRUE(Manager->Enabled()) << before;
+        EXPECT_TRUE(Reported("no-start-time")) << before;
+    }
+}
+
 TEST_F(CascadeOfferManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
     const DateTime now = Clock::Now();
     const DateTime start = now - TimeSpan::FromHours(1);
@@ -429,6 +451,94 @@ TEST_F(CascadeOfferManagerTest, TheOfferWaitsForTheOpeningTutorials) {
     ASSERT_TRUE(Manager->Enabled());
     Tutorials.UnsetTutorialDone(TutorialSecondaryStage::VaultTutorial);
     EXPECT_FALSE(Manager->Enabled());
+}
+
+// Every shape of an offer's entry (four deals: free gold, two videos for gold and dynamite, ten dynamite for diamonds,
+// free gold again), its road walked twice over as the screen claims it: no shape ends the game, each deal asks what
+// its card says (a video only for a deal that pays, dynamite taken before it pays) and pays its rewards once, a claim
+// outlives a relaunch, and an offer that the server sent but the road cannot show is told of.
+TEST_F(CascadeOfferManagerTest, EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPriceOrIsTold) {
+    const std::string currency = R"({"t": "CURRENCY", "v": "dynamite", "a": 5})";
+    const std::string diamonds = R"({"t": "CURRENCY", "v": "diamond", "a": 3})";
+    const std::string entry = Entry(Clock::Now() - TimeSpan::FromHours(1), Clock::Now() + TimeSpan::FromDays(20),
+                                    Deal(Gold(100)) + "," + Deal(Gold(200) + "," + currency, 2) + "," +
+                                        Deal(diamonds, 0, 10) + "," + Deal(Gold(400)),
+                                    1);
+    CurrencyState& balances = *Player.Currencies.CurrencyState();
+    const auto balance = [&](const std::string& id) { return balances.GetBalance(id); };
+    // The offer's faults told, counted as they are sent: the whole list of events read at every shape would cost more
+    // than the sweep.
+    int faults = 0;
+    Enterprise::BigQueryEventBuilder::OnAddEvent() = [&](const std::string& envelope) {
+        if (envelope.find(CascadeOfferManager::FeatureId) != std::string::npos &&
+            JSON::Parse(envelope)["eid"].Value() == "error")
+            ++faults;
+    };
+    int shapes = 0;
+    for (const Tests::Shape& shape : Tests::ShapesOf(entry)) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        UserPrefs::Clear();
+        Reports.clear();
+        // A prize at the cap of a balance leaves no room for the next shape's.
+        for (const char* id : {"bar-gold", "diamond", "dynamite"})
+            Player.Currencies.TakeCurrencyWithoutAnalytics(id, balance(id));
+        const int told = faults;
+        ASSERT_NO_THROW(Schedule(shape.Text));
+        ASSERT_NO_THROW(Launch());
+        const bool unsent = shape.Name.ends_with(": null") || shape.Name.ends_with(": left out");
+        const auto offer = Manager->CascadeOfferConfig();
+        if (!offer || !Manager->Enabled()) {
+            if (!unsent) EXPECT_TRUE(!Reports.empty() || faults > told) << "the offer is gone unsaid";
+            continue;
+        }
+        ASSERT_FALSE(offer->Deals.empty());
+        for (int step = 0; step < 2 * std::ssize(offer->Deals); ++step) {
+            const auto deal = Manager->GetNextDeal();
+            ASSERT_NE(deal, nullptr) << step;
+            ASSERT_FALSE(deal->Rewards.empty()) << step << ": a card of nothing";
+            std::map<std::string, int> owed;
+            for (const auto& reward : deal->Rewards) {
+                EXPECT_GE(reward->Amount, 1) << step;
+                ASSERT_TRUE(BrskCurrencyManager::IsValidCurrency(reward->CurrencyId)) << step;
+                owed[reward->CurrencyId] += reward->Amount;
+            }
+            switch (deal->Type) {
+            case CascadeOfferRewardType::Free:
+                EXPECT_EQ(deal->VideosRequired + deal->DynamitesRequired, 0) << step;
+                break;
+            case CascadeOfferRewardType::Video:
+                EXPECT_GE(deal->VideosRequired, 1) << step;
+                EXPECT_EQ(deal->DynamitesRequired, 0) << step;
+                break;
+            case CascadeOfferRewardType::Dynamite:
+                EXPECT_GE(deal->DynamitesRequired, 1) << step << ": a priced deal for nothing";
+                EXPECT_EQ(deal->VideosRequired, 0) << step;
+                break;
+            }
+            std::map<std::string, int> before;
+            for (const auto& [id, amount] : owed) before[id] = balance(id);
+            const int dynamite = balance("dynamite");
+            const auto leave = Manager->Allows("deal");
+            ASSERT_TRUE(leave) << step;
+            if (deal->Type == CascadeOfferRewardType::Dynamite) {
+                // The price given first and taken as the screen takes it, where the balance can hold it.
+                Player.Currencies.GotFreeCurrency("dynamite", deal->DynamitesRequired, "test");
+                if (balance("dynamite") != dynamite + deal->DynamitesRequired) break;
+                Player.Currencies.TakeCurrency(*leave, "dynamite", deal->DynamitesRequired, "test");
+                ASSERT_EQ(balance("dynamite"), dynamite);
+            }
+            const int claimed = Claimed();
+            ASSERT_NO_THROW(Manager->ClaimDeal(*leave, *deal, deal->Type == CascadeOfferRewardType::Video)) << step;
+            for (const auto& [id, amount] : owed)
+                EXPECT_EQ(balance(id), std::min(before[id] + amount, Enterprise::Outside::Cap)) << step << " " << id;
+            ASSERT_NE(Claimed(), claimed) << step << ": the road stays on a deal paid";
+        }
+        const int walked = Claimed();
+        Launch();
+        EXPECT_EQ(Claimed(), walked) << "a relaunch gives a deal again";
+    }
+    EXPECT_GT(shapes, 200);
 }
 
 } // namespace

@@ -310,13 +310,36 @@ TEST_F(MissionsTest, ASlotComesBackWithItsProgressStatusAndRewards) {
     second.RefreshData();
     EXPECT_EQ(second.MissionController->MissionStatus, MissionStatus::Claimed);
 
-    // A state that no mission has comes back locked, and is reported.
-    for (const int damaged : {-5, 7}) {
-        UserPrefs::SetInt(second.MissionStateKey, damaged);
+    // A state that no mission has, or none, is reported: a mission done comes back claimed, so that it is not paid
+    // again, and one under way unlocked, so that an unlock bought is kept.
+    for (const bool done : {true, false}) {
+        if (!done) {
+            UserPrefs::SetInt("GoldBarsMissionData.GoldBarsCurrentAmount", 1);
+            UserPrefs::Save();
+        }
+        for (const std::optional<int> damaged : {std::optional(-5), std::optional(7), std::optional<int>()}) {
+            if (damaged)
+                UserPrefs::SetInt(second.MissionStateKey, *damaged);
+            else
+                UserPrefs::Preferences().Remove(second.MissionStateKey);
+            const size_t before = Reports.size();
+            MissionWrapper third = Slot(MissionDifficulty::Mystery);
+            ASSERT_TRUE(third.TryLoad()) << damaged.value_or(0);
+            EXPECT_EQ(third.MissionController->MissionStatus, done ? MissionStatus::Claimed : MissionStatus::Unlocked)
+                << damaged.value_or(0);
+            EXPECT_EQ(Reports.size(), before + 1) << damaged.value_or(0);
+            third.RefreshData();
+            EXPECT_EQ(third.MissionController->MissionStatus, done ? MissionStatus::Claimed : MissionStatus::Unlocked);
+        }
+    }
+
+    // Rewards that no mystery slot draws (more than two, or none) are drawn again, and reported.
+    for (const int64_t damaged : {int64_t{-5}, int64_t{0}}) {
+        UserPrefs::Preferences().Set(second.MissionRewardsKey, damaged);
         const size_t before = Reports.size();
         MissionWrapper third = Slot(MissionDifficulty::Mystery);
-        ASSERT_TRUE(third.TryLoad()) << damaged;
-        EXPECT_EQ(third.MissionController->MissionStatus, MissionStatus::Locked) << damaged;
+        ASSERT_TRUE(third.TryLoad());
+        EXPECT_EQ(third.MissionRewardData.size(), 2u) << damaged;
         EXPECT_EQ(Reports.size(), before + 1) << damaged;
     }
 

@@ -1,4 +1,5 @@
 #include "modes/arena/ObstacleArenaManager.h"
+#include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/records/ObstacleArenaRecords.h"
 #include "foundation/json/JsonSerializer.h"
@@ -265,6 +266,48 @@ TEST_F(ObstacleArenaManagerTest, AStageWonBeforeARelaunchIsPaidOnceAndTheTournam
     EXPECT_EQ(Balance("bar-gold"), gold + 100);
 }
 
+// The tournament that a ticket paid for outlives damage to its standing or to its drawn rewards alone: it goes on from
+// the stage won, what was paid is not paid again, and the damage is told.
+TEST_F(ObstacleArenaManagerTest, AStageWonKeepsItsTournamentWhenEitherOfItsValuesIsDamaged) {
+    const std::pair<const char*, std::optional<std::string>> damages[] = {
+        {ObstacleArenaManager::TournamentStageKey, "plenty"},
+        {ObstacleArenaManager::TournamentStageKey, "-5"},
+        {ObstacleArenaManager::TournamentStageKey, std::nullopt},
+        {ObstacleArenaManager::TournamentRewardSessionKey, "7"},
+        {ObstacleArenaManager::TournamentRewardSessionKey, "{}"},
+        {ObstacleArenaManager::TournamentRewardSessionKey, std::nullopt},
+    };
+    for (const auto& [key, damage] : damages) {
+        SCOPED_TRACE(fmt::format("{} = {}", key, damage.value_or("(gone)")));
+        UserPrefs::Preferences().Clear();
+        Relaunch(Section());
+        Arena().ResetPlayerProgress();
+        Arena().MarkTournamentRunStarted();
+        Arena().SetCurrentStage(ObstacleArenaStage::Stage2);
+        Arena().SaveTournamentStanding();
+        Arena().PayOwedRewards();
+        const int gold = Balance("bar-gold");
+        if (damage)
+            UserPrefs::Preferences().Set(key, *damage);
+        else
+            UserPrefs::Preferences().Remove(key);
+        const size_t reports = Reports.size();
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch(Section());
+            Arena().PayOwedRewards();
+            EXPECT_EQ(Arena().TournamentUnderWay(), ObstacleArenaStage::Stage2);
+            EXPECT_EQ(Balance("bar-gold"), gold) << "the first stage paid again";
+        }
+        EXPECT_EQ(Reports.size(),
+                  reports + (damage || key == std::string(ObstacleArenaManager::TournamentRewardSessionKey)))
+            << "told once";
+        Arena().ResetPlayerProgress();
+        EXPECT_EQ(Arena().CurrentStage(), ObstacleArenaStage::Stage2);
+        EXPECT_TRUE(Arena().GetUncollectedSelectedRewardsForStage(ObstacleArenaStage::Stage1).empty());
+        EXPECT_EQ(Arena().GetUncollectedSelectedRewardsForStage(ObstacleArenaStage::Stage2).size(), 2u);
+    }
+}
+
 TEST_F(ObstacleArenaManagerTest, TheLastStageWonBeforeARelaunchPaysTheFinalRewardAndEndsTheTournament) {
     Relaunch(Section());
     Arena().ResetPlayerProgress();
@@ -470,6 +513,28 @@ TEST_F(ObstacleArenaManagerTest, TheStartingGrantComesOnceAndACostOfNothingAlway
     const size_t before = Events("obstacle-arena-ticket").size();
     EXPECT_TRUE(Tickets.TrySpendTickets(0, "tournament-entry"));
     EXPECT_EQ(Events("obstacle-arena-ticket").size(), before);
+}
+
+// A deleted flag reads like a new install's: each grant keeps a second copy, so that losing either pays nothing again.
+TEST_F(ObstacleArenaManagerTest, AGrantPaidIsNotPaidAgainWhenEitherCopyOfItsFlagIsLost) {
+    const std::pair<const char*, int (ObstacleArenaTicketManager::*)()> grants[] = {
+        {ObstacleArenaTicketManager::InitialTicketsGrantedKey,
+         &ObstacleArenaTicketManager::GrantInitialTicketsIfNeeded},
+        {ObstacleArenaTicketManager::LowSkillBonusGrantedKey, &ObstacleArenaTicketManager::GrantLowSkillBonusIfNeeded},
+    };
+    for (const auto& [key, grant] : grants) {
+        SCOPED_TRACE(key);
+        const int before = Tickets.Balance();
+        const int granted = (Tickets.*grant)();
+        ASSERT_GT(granted, 0);
+        for (const std::string& lost : {std::string(key), std::string(Enterprise::StoredKeys::CopyPrefix()) + key}) {
+            UserPrefs::Preferences().Remove(lost);
+            UserPrefs::Save();
+            EXPECT_EQ((Tickets.*grant)(), 0) << lost;
+            EXPECT_EQ(Tickets.Balance(), before + granted) << lost;
+            EXPECT_TRUE(UserPrefs::Preferences().HasKey(lost)) << "made whole again";
+        }
+    }
 }
 
 TEST_F(ObstacleArenaManagerTest, APlayerRankedEasyGetsTheLowSkillBonusOnce) {

@@ -38,3 +38,16 @@ checks changed.txt "src/game/Shown.cpp:1:"
 rm -rf sample/build
 echo 'int Shown(TimeSpan span) { return span.Hours(); }' >sample/src/game/Shown.cpp
 checks "" "src/game/Shown.cpp:1:"
+
+# A check that counts what it saw somewhere, to know that it looked in the right place, counts what it trusted on the
+# runs after its first as well: the second run of a loop that touched one file passes as the first did.
+outside=$(dirname "$check")/check_outside.py
+rm -rf sample
+mkdir -p sample/src/game
+echo 'int Plain() { return 1; }' >sample/src/game/Plain.cpp
+echo 'int Other() { return 2; }' >sample/src/game/Other.cpp
+printf 'src/game/Plain.cpp\0' >changed.txt
+for run in first second; do
+    BRISKLANE_CHANGED_SOURCES=changed.txt python3 "$outside" sample >said.txt 2>&1 ||
+        { cat said.txt >&2 && echo "The $run run of the check fails on what it trusted" >&2 && exit 1; }
+done

@@ -413,6 +413,76 @@ TEST_P(OlderBalancesTest, AFieldDamagedAloneCostsItselfAndIsTold) {
 
 INSTANTIATE_TEST_SUITE_P(EachField, OlderBalancesTest, testing::ValuesIn(OlderBalanceDamages()));
 
+/// An older version's list of balances or of customizations with one entry that is no entry of it, between two sound
+/// ones: what the player holds after the launch that moves it in.
+struct OlderListEntry {
+    const char* Name;
+    const char* Key;
+    std::string Text;
+    bool Told = true;
+    friend std::ostream& operator<<(std::ostream& out, const OlderListEntry& entry) { return out << entry.Name; }
+};
+
+std::string OlderAccounts(std::string_view between) {
+    return fmt::format(R"({{"accounts":[{{"id":"bar-gold","balance":250}},{},{{"id":"dynamite","balance":"75"}}]}})",
+                       between);
+}
+
+std::string OlderCharacters(std::string_view unlocked, std::string_view levels) {
+    return fmt::format(R"({{"cs":{{"u":{},"uLs":{}}},"ys":{{"u":[],"uLs":[[4,1]]}}}})", unlocked, levels);
+}
+
+const OlderListEntry OlderListEntries[] = {
+    {"sound lists", "UserState.CurrencyState", OlderAccounts(R"({"id":"medal"})"), false},
+    {"a hole among the accounts", "UserState.CurrencyState", OlderAccounts("null")},
+    {"a flag among the accounts", "UserState.CurrencyState", OlderAccounts("true")},
+    {"a list among the accounts", "UserState.CurrencyState", OlderAccounts("[]")},
+    {"a number among the accounts", "UserState.CurrencyState", OlderAccounts("5")},
+    {"an account of a kept currency without its balance", "UserState.CurrencyState",
+     OlderAccounts(R"({"id":"helmet"})")},
+    {"an account of no currency", "UserState.CurrencyState", OlderAccounts(R"({"balance":9})")},
+    {"an account listed twice", "UserState.CurrencyState", OlderAccounts(R"({"id":"bar-gold","balance":9})")},
+    {"a hole among the characters", "LocalState.cS", OlderCharacters(R"(["pip",null,"lumi"])", "[[2,3],[1],[4]]")},
+    {"a number among the characters", "LocalState.cS", OlderCharacters(R"(["pip",7,"lumi"])", "[[2,3],[1],[4]]")},
+    {"a flag among the levels", "LocalState.cS", OlderCharacters(R"(["pip","lumi"])", "[[2,3],true,[4]]")},
+    {"a hole among the levels", "LocalState.cS", OlderCharacters(R"(["pip","lumi"])", "[[2,3],null,[4]]")},
+    {"a level that is no number", "LocalState.cS", OlderCharacters(R"(["pip","lumi"])", R"([[2,3],[1],[4,"x"]])")},
+};
+
+class OlderListEntryTest : public PlayerStateTest, public testing::WithParamInterface<OlderListEntry> {};
+
+// What the older version kept beside the entry moves in whole, each character and balance where it was, and the entry
+// passed over is told: it may have held a balance, a character bought or its levels.
+TEST_P(OlderListEntryTest, IsPassedOverAndToldAndTheRestMovesIn) {
+    InstallOlderVersion();
+    // Sound, the two lists tell nothing: an account that holds none of a currency that the game does not keep is none.
+    ExtendedEnginePreferences().Set("UserState.CurrencyState", OlderAccounts(R"({"id":"medal"})"));
+    ExtendedEnginePreferences().Set("LocalState.cS", OlderCharacters(R"(["pip","lumi"])", "[[2,3],[1],[4]]"));
+    ExtendedEnginePreferences().Set(GetParam().Key, GetParam().Text);
+    ASSERT_NO_THROW(Launch());
+
+    EXPECT_EQ(Balance("bar-gold"), 250);
+    EXPECT_EQ(Balance("dynamite"), 75);
+    const CustomizationsManager& collection = Game->Customizations;
+    EXPECT_TRUE(collection.IsCharacterUnlocked("pip"));
+    EXPECT_TRUE(collection.IsCharacterUnlocked("lumi"));
+    EXPECT_EQ(collection.GetCustomizationElementLevel(CustomizationType::Character, 0, 0), 2);
+    EXPECT_EQ(collection.GetCustomizationElementLevel(CustomizationType::Character, 0, 1), 3);
+    EXPECT_EQ(collection.GetCustomizationElementLevel(CustomizationType::Character, 2, 0), 4);
+    EXPECT_EQ(collection.GetCustomizationElementLevel(CustomizationType::Yard, 0, 0), 4);
+    using Enterprise::SavedDataDamage::Setback;
+    EXPECT_EQ(Enterprise::SavedDataDamage::Untold(), GetParam().Told ? Setback::Part : Setback::None)
+        << "the player is told that part of the save was set back";
+
+    // What moved in is kept, and the next launch has nothing more to tell.
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), 250);
+    EXPECT_TRUE(Game->Customizations.IsCharacterUnlocked("lumi"));
+    EXPECT_FALSE(Enterprise::SavedDataDamage::Any());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachShape, OlderListEntryTest, testing::ValuesIn(OlderListEntries));
+
 TEST_F(PlayerStateTest, AnInterruptedMigrationIsRedone) {
     InstallOlderVersion();
     Launch(false);

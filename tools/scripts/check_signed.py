@@ -7,7 +7,8 @@ says so (docs/architecture/outside-data.md, "Adding a field to the configuration
     check_signed.py [ROOT]                  reads the key tables of src/: a `Signed` key that the list lacks fails
                                             with its file and line, a listed key that no table reads any more fails,
                                             and so does a `Signed` form written in any other way than
-                                            `keys.AddAs<Json::Signed>("key", &Record::Member)`
+                                            `keys.AddAs<Json::Signed>("key", &Record::Member)` (or
+                                            `Json::SignedOrNone`, which a refusal leaves none)
     check_signed.py --objects BUILD [ROOT]  reads the built objects, where no alias, `using`, macro or pasted name
                                             hides the form: each key table's entry that is built with `Signed`,
                                             whatever its spelling, must be listed
@@ -32,9 +33,9 @@ THE_FORM = "src/foundation/json/JsonSerializer.h"
 SUFFIXES = {".h", ".hh", ".hpp", ".inl", ".cpp", ".cc", ".cxx"}
 
 # The one way that a key table names the form: the key, a string literal, and the member of its record.
-ENTRY = re.compile(r'\bAddAs\s*<\s*Json\s*::\s*Signed\s*>\s*\(\s*"([^"\\]*)"\s*,\s*&\s*((?:\w+\s*::\s*)*)(\w+)\s*::\s*\w+')
+ENTRY = re.compile(r'\bAddAs\s*<\s*Json\s*::\s*Signed(?:OrNone)?\s*>\s*\(\s*"([^"\\]*)"\s*,\s*&\s*((?:\w+\s*::\s*)*)(\w+)\s*::\s*\w+')
 # Any other naming of the form, which the check could not read as a key.
-FORM = re.compile(r"\bJson\s*::\s*Signed\b|\bAddAs\s*<\s*Signed\b|\busing\s+Json\s*::\s*Signed\b")
+FORM = re.compile(r"\bJson\s*::\s*Signed(?:OrNone)?\b|\bAddAs\s*<\s*Signed\b|\busing\s+Json\s*::\s*Signed\b")
 WRITE_IT = 'write it as keys.AddAs<Json::Signed>("key", &Record::Member)'
 
 

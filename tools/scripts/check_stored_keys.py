@@ -8,9 +8,10 @@ The game itself holds every key that it touches to the table in a development bu
 as a playtest reaches it; this check names, before anything is built or run, the keys that the sources spell out in a
 call of the preferences (tools/scripts/stored_keys.py), and an entry that the table holds twice.
 
-A thing bought and a list of what was paid keep a second copy, which only their kind's own readers and writers in
-SavedDataDamage know of: a key of those kinds that a call reads or writes past them (a getter or a setter of the store,
-a JSON list stored by hand) would read one copy alone, or leave the other behind, and is named too.
+A thing bought, a grant paid once and a list of what was paid keep a second copy, which only their kind's own readers
+and writers in SavedDataDamage know of: a key of those kinds that a call reads or writes past them (a getter or a
+setter of the store, a JSON list stored by hand) would read one copy alone, or leave the other behind, and is named
+too.
 """
 import collections
 import pathlib
@@ -32,6 +33,7 @@ for (key, match), count in collections.Counter((key, match) for key, _, match in
 # The readers and writers of the kinds that keep a second copy, which read both copies and write both.
 COPIED = {
     "Bought": {"ReadBought", "WriteBought", "RemoveWithCopy"},
+    "Granted": {"ReadGranted", "WriteGranted", "RemoveWithCopy"},
     "PaidList": {"ReadPaidList", "ReadOlderPaidLines", "WritePaidList", "ReadClaimedPosition", "WriteClaimedPosition",
                  "RemoveWithCopy"},
 }

@@ -45,17 +45,18 @@ class KeptResults:
         """`read(text)`'s result for the file `name`, or what it gave for this very text before."""
         digest = hashlib.sha1(text.encode("utf-8", "surrogateescape")).hexdigest()
         kept = self._kept.get(name)
-        # A result kept as trusted, never read, stays trusted at the next run, until the file's text changes.
-        unread = False
+        # A result taken on trust stays one on the runs after, for a check that counts what it saw to know that it
+        # looked in the right place.
+        trusted = isinstance(kept, list) and kept[2:] == ["trusted"]
         if isinstance(kept, list) and len(kept) in (2, 3) and kept[0] == digest:
-            result, unread = kept[1], len(kept) == 3
+            result = kept[1]
         elif self._changed is not None and name not in self._changed:
             result = json.loads(json.dumps(self._trusted(name) if callable(self._trusted) else self._trusted))
-            unread = True
+            trusted = True
         else:
-            result = read(text)
-        self.trusted += unread
-        self._now[name] = [digest, result, "trusted"] if unread else [digest, result]
+            result, trusted = read(text), False
+        self.trusted += trusted
+        self._now[name] = [digest, result] + (["trusted"] if trusted else [])
         return result
 
     def save(self):

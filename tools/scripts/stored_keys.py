@@ -7,10 +7,11 @@ day that it is written.
                                    json, date, list; a key that the sources build from parts (a prefix and an id) is
                                    not listed, and the sweep finds it in the save that a game has written
     stored_keys.py --table [ROOT]  prints the game's own table of every key that it stores (StoredKeys.cpp), "KEY
-                                   KIND MATCH" a line: KIND one of Bought, DoneOnce, PaidList, Progress, Stamp, Choice,
-                                   Cache, which says how a damaged value reads back; MATCH whole, or prefix or suffix
-                                   for an entry that names every key joined from an id and that part. A thing bought
-                                   and a list of what was paid keep a second copy under "StoredKeys.Copy." and the key
+                                   KIND MATCH" a line: KIND one of Bought, DoneOnce, Granted, PaidList, Progress, Stamp,
+                                   Choice, Cache, which says how a damaged value reads back; MATCH whole, or prefix or
+                                   suffix for an entry that names every key joined from an id and that part. A thing
+                                   bought, a grant paid once and a list of what was paid keep a second copy under
+                                   "StoredKeys.Copy." and the key
 """
 import pathlib
 import re
@@ -28,7 +29,8 @@ SUFFIXES = {".h", ".cpp"}
 # The getters and setters of the preferences, by the kind of value that each reads or writes.
 KINDS = {
     "GetInt": "int", "SetInt": "int", "ReadInt": "int", "ReadClaimedPosition": "int", "WriteClaimedPosition": "int",
-    "ReadFlag": "bool", "ReadBought": "bool", "WriteBought": "bool", "ReadPaidList": "json", "WritePaidList": "json",
+    "ReadFlag": "bool", "ReadBought": "bool", "WriteBought": "bool", "ReadGranted": "bool", "WriteGranted": "bool",
+    "ReadPaidList": "json", "WritePaidList": "json",
     "RemoveWithCopy": None,
     "GetLong": "long", "SetLong": "long",
     "GetBool": "bool", "SetBool": "bool",

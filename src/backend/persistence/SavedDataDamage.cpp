@@ -38,12 +38,28 @@ struct Copy {
     bool Damaged = false;
 };
 
-Copy<bool> BoughtCopy(IPreferences& preferences, const std::string& key) {
+Copy<bool> FlagCopy(IPreferences& preferences, const std::string& key, std::string_view readsAs) {
     const std::optional<std::string> text = preferences.GetStringOrNull(key);
     if (!text) return {};
     const std::optional<bool> value = Preferences::FlagOf(*text);
-    if (!value) Report(key, fmt::format("\"{}\" is no true or false, and reads as bought", *text));
+    if (!value) Report(key, fmt::format("\"{}\" is no true or false, and reads as {}", *text, readsAs));
     return {value, !value};
+}
+
+void WriteBothFlags(IPreferences& preferences, const std::string& key, StoredKeys::Kind kind) {
+    preferences.Set(key, true);
+    preferences.Set(CopyOf(key, kind), true);
+    preferences.Save();
+}
+
+/// A flag kept twice: set if either copy says so or cannot be used; both are made whole again.
+bool ReadBothFlags(IPreferences& preferences, const std::string& key, StoredKeys::Kind kind, std::string_view readsAs) {
+    const std::string copyKey = CopyOf(key, kind);
+    const Copy<bool> stored = FlagCopy(preferences, key, readsAs);
+    const Copy<bool> copy = FlagCopy(preferences, copyKey, readsAs);
+    const bool set = stored.Value.value_or(false) || copy.Value.value_or(false) || stored.Damaged || copy.Damaged;
+    if (set && (stored.Value != true || copy.Value != true)) WriteBothFlags(preferences, key, kind);
+    return set;
 }
 
 Copy<std::vector<std::string>> ListCopy(IPreferences& preferences, const std::string& key, std::size_t most) {
@@ -141,18 +157,19 @@ bool ReadFlag(IPreferences& preferences, const std::string& key, bool ifDamaged)
 }
 
 bool ReadBought(IPreferences& preferences, const std::string& key) {
-    const std::string copyKey = CopyOf(key, StoredKeys::Kind::Bought);
-    const Copy<bool> stored = BoughtCopy(preferences, key);
-    const Copy<bool> copy = BoughtCopy(preferences, copyKey);
-    const bool bought = stored.Value.value_or(false) || copy.Value.value_or(false) || stored.Damaged || copy.Damaged;
-    if (bought && (stored.Value != true || copy.Value != true)) WriteBought(preferences, key);
-    return bought;
+    return ReadBothFlags(preferences, key, StoredKeys::Kind::Bought, "bought");
 }
 
 void WriteBought(IPreferences& preferences, const std::string& key) {
-    preferences.Set(key, true);
-    preferences.Set(CopyOf(key, StoredKeys::Kind::Bought), true);
-    preferences.Save();
+    WriteBothFlags(preferences, key, StoredKeys::Kind::Bought);
+}
+
+bool ReadGranted(IPreferences& preferences, const std::string& key) {
+    return ReadBothFlags(preferences, key, StoredKeys::Kind::Granted, "paid");
+}
+
+void WriteGranted(IPreferences& preferences, const std::string& key) {
+    WriteBothFlags(preferences, key, StoredKeys::Kind::Granted);
 }
 
 std::optional<std::vector<std::string>> ReadPaidList(IPreferences& preferences, const std::string& key,
@@ -234,7 +251,9 @@ bool IsPlayersStart(std::string_view key, std::optional<DateTime> start, DateTim
 void RemoveWithCopy(IPreferences& preferences, const std::string& key) {
     const StoredKeys::Kind kind = StoredKeys::KindOf(key);
     preferences.Remove(key);
-    preferences.Remove(CopyOf(key, kind == StoredKeys::Kind::Bought ? kind : StoredKeys::Kind::PaidList));
+    preferences.Remove(CopyOf(key, kind == StoredKeys::Kind::Bought || kind == StoredKeys::Kind::Granted
+                                       ? kind
+                                       : StoredKeys::Kind::PaidList));
 }
 
 bool MarksRunningEntry(IPreferences& preferences, const std::string& key, int64_t running) {

@@ -55,6 +55,11 @@ bool ReadFlag(IPreferences& preferences, const std::string& key, bool ifDamaged)
 bool ReadBought(IPreferences& preferences, const std::string& key);
 /// Records the purchase in both copies, and saves.
 void WriteBought(IPreferences& preferences, const std::string& key);
+/// Whether the grant under `key`, paid once, was paid: as `ReadBought` reads a purchase, so that neither copy damaged
+/// nor gone pays it again.
+bool ReadGranted(IPreferences& preferences, const std::string& key);
+/// Records the grant in both copies, and saves.
+void WriteGranted(IPreferences& preferences, const std::string& key);
 /// The ids paid or claimed under `key`, a JSON list of at most `most`: those of both copies, a damaged copy or one
 /// longer than `most` counting as none (reported) and made whole from the other; none at all when neither copy can be
 /// used, so that nothing is paid again until the list is whole.

@@ -176,9 +176,9 @@ constexpr Entry Table[] = {
     {"ObstacleArenaManager.TournamentRunStarted", Progress},
     {"ObstacleArenaManager.TournamentStage", Progress},
     {"ObstacleArenaManager.Unlocked", DoneOnce},
-    {"ObstacleArenaTicketManager.InitialTicketsGranted", DoneOnce},
+    {"ObstacleArenaTicketManager.InitialTicketsGranted", Granted},
     {"ObstacleArenaTicketManager.LastFreeTicketGrantTime", Stamp},
-    {"ObstacleArenaTicketManager.LowSkillBonusGranted", DoneOnce},
+    {"ObstacleArenaTicketManager.LowSkillBonusGranted", Granted},
     {"OpenVaultsMissionData.OpenVaultsCurrentAmount", Progress},
     {"PREFreeSpin", DoneOnce},
     {"PREHashId", Cache},
@@ -265,7 +265,8 @@ constexpr Entry Table[] = {
 };
 // clang-format on
 
-/// Where a bought thing or a list of what was paid keeps its second copy, so that damage to one value loses neither.
+/// Where a bought thing, a grant paid or a list of what was paid keeps its second copy, so that damage to one value
+/// loses none of them.
 constexpr std::string_view Copies = "StoredKeys.Copy.";
 
 struct Held {
@@ -292,7 +293,9 @@ std::span<const Entry> All() {
 const Entry* Find(std::string_view key) {
     if (key.starts_with(Copies)) {
         const Entry* original = Named(key.substr(Copies.size()));
-        return original && (original->Kind == Bought || original->Kind == PaidList) ? original : nullptr;
+        return original && (original->Kind == Bought || original->Kind == Granted || original->Kind == PaidList)
+                   ? original
+                   : nullptr;
     }
     return Named(key);
 }

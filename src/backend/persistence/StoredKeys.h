@@ -16,6 +16,10 @@ enum class Kind {
     Bought,
     /// A thing done once (a grant paid, a free use spent, a tutorial seen): a damaged value reads as done.
     DoneOnce,
+    /// A grant paid once, which nothing else tells from a new install (the arena's first tickets): a damaged value
+    /// reads
+    /// as paid, and a second copy keeps it.
+    Granted,
     /// What was paid or claimed, a list or a position: a damaged value pays nothing again; a second copy keeps it, and
     /// a list longer than its kind holds is refused.
     PaidList,
@@ -43,7 +47,7 @@ std::span<const Entry> All();
 const Entry* Find(std::string_view key);
 /// The kind of a key of the table; throws for any other.
 Kind KindOf(std::string_view key);
-/// The key under which a value of the two kinds that keep a second copy (`Bought`, `PaidList`) keeps it.
+/// The key under which a value of the kinds that keep a second copy (`Bought`, `Granted`, `PaidList`) keeps it.
 std::string_view CopyPrefix();
 
 /// From now on a key outside the table throws where the store reads or writes it; `ResetStatics` lets go.

@@ -100,7 +100,7 @@ JSON_KEYS(DifficultySettings) {
 }
 
 JSON_KEYS(PremiumRace) {
-    keys.AddAs<Json::Signed>("hOOS", &PremiumRace::OfferEnableAtHour);
+    keys.AddAs<Json::SignedOrNone>("hOOS", &PremiumRace::OfferEnableAtHour);
     keys.Add("dSs", &PremiumRace::DifficultySettings);
 }
 

@@ -131,7 +131,9 @@ struct DifficultySettings {
 
 /// The daily contest, which is on whenever this record is present.
 struct PremiumRace {
-    int OfferEnableAtHour = 0; // local time
+    /// The local hour at which the day's offer opens; none keeps the game's own, and a value that cannot be read is
+    /// refused alone, reported, so that the contest stays on.
+    std::optional<int> OfferEnableAtHour;
     std::shared_ptr<Config::DifficultySettings> DifficultySettings;
 
     JSON_RECORD(PremiumRace);

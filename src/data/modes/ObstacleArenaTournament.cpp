@@ -26,6 +26,7 @@ JSON_KEYS(ObstacleArenaStageRewardSelection) {
 JSON_KEYS(ObstacleArenaTournamentRewardSession) {
     keys.Add("StageRewards", &ObstacleArenaTournamentRewardSession::StageRewards);
     keys.Add("FinalReward", &ObstacleArenaTournamentRewardSession::FinalReward);
+    keys.Add("Reached", &ObstacleArenaTournamentRewardSession::Reached);
 }
 
 ObstacleArenaCurrencyRewardDialogData::ObstacleArenaCurrencyRewardDialogData(ObstacleArenaStage completedStage,

@@ -56,6 +56,9 @@ struct ObstacleArenaStageRewardSelection {
 struct ObstacleArenaTournamentRewardSession {
     std::vector<ObstacleArenaStageRewardSelection> StageRewards;
     std::optional<ObstacleArenaSelectedReward> FinalReward;
+    /// The stage that a won stage led to, kept beside the stored standing so that damage to either keeps the
+    /// tournament that a ticket paid for; none between stages' runs.
+    std::optional<ObstacleArenaStage> Reached;
 
     JSON_RECORD(ObstacleArenaTournamentRewardSession);
 };

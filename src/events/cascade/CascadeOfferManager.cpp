@@ -78,6 +78,12 @@ CascadeOfferManager::GetCurrentLiveOpsCascadeOffer(const Config::LiveOpsCascadeO
             EventWindow::ReportRefused(FeatureId);
             continue;
         }
+        // A moment before 1970 is none, as the offer's window reads it: chosen, it would hold the place of the entries
+        // after it and never open.
+        if (offer->StartTime < 0) {
+            Report("no-start-time");
+            continue;
+        }
         if (offer->EndTime <= offer->StartTime) {
             Outside::Refuse(fmt::format("The cascade offer \"{}\"", offer->Id.value_or("")),
                             Outside::RefusedError("It ends (\"eT\" {}) before it starts (\"sT\" {})", offer->EndTime,

@@ -695,6 +695,10 @@ using IntervalOrNone = Detail::OrNone<Interval, T>;
 template <class T>
 using ShareOrNone = Detail::OrNone<Share, T>;
 
+/// The same for a signed whole number (`Json::Signed`): an hour of the day sent as a text leaves the game's own.
+template <class T>
+using SignedOrNone = Detail::OrNone<Signed, T>;
+
 namespace Detail {
 template <class T>
 inline constexpr bool IsList = IsListOrMap<T>;

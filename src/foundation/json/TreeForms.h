@@ -54,7 +54,8 @@ struct Signed {
 };
 
 /// A whole number of T's range that an older version kept either as a number or as a text of digits, as the older
-/// saves of other builds did: a balance of the oldest save, held to its bounds where the record is mended.
+/// saves of other builds did: a balance of the oldest save, held to its bounds where the record is mended. Only in what
+/// the game kept is a text read as the number that it holds: from outside it stays a text, which a number refuses.
 template <class T>
 struct NumberOrText {
     static_assert(std::signed_integral<T>, "a number or a text is a signed whole number");
@@ -62,9 +63,24 @@ struct NumberOrText {
     static void Write(Writer& writer, T value) { writer.Integer(value); }
     static T Read(const Value& value) {
         constexpr std::int64_t Least = std::numeric_limits<T>::min(), Most = std::numeric_limits<T>::max();
-        return static_cast<T>(value.IsString() ? Detail::WholeNumber(value, Least, Most)
-                                               : value.AsInteger(Least, Most));
+        return static_cast<T>(value.IsString() && Json::Detail::ReadingKept() ? Detail::WholeNumber(value, Least, Most)
+                                                                              : value.AsInteger(Least, Most));
     }
+};
+
+/// The same for one that an older version may have left out, for its reader to tell none from 0: the null that the
+/// game writes for none reads as none in what it kept, and is refused from outside.
+template <class T>
+struct NumberOrText<std::optional<T>> {
+    static constexpr bool SaysWhatItsNumbersAre = true;
+    static void Write(Writer& writer, const std::optional<T>& value) {
+        value ? NumberOrText<T>::Write(writer, *value) : writer.Null();
+    }
+    static std::optional<T> Read(const Value& value) {
+        if (value.IsNull() && Json::Detail::ReadingKept()) return std::nullopt;
+        return NumberOrText<T>::Read(value);
+    }
+    static std::optional<T> Absent() { return std::nullopt; }
 };
 
 /// Lists of whole numbers by their places (the levels of each entry of a catalogue, by its position), each number kept
@@ -194,10 +210,16 @@ struct Fields {
     std::vector<std::string> Keys;
     /// Why each refused field was refused, by its key.
     std::map<std::string, std::string, std::less<>> Refused;
+    /// The keys of the fields that were read, but passed over an entry that they could not use (a hole in a list, an
+    /// element of no form, a level that reads as 0), which was reported as it was met: what it held is lost all the
+    /// same, for the reader to tell.
+    std::vector<std::string> PassedOver;
 
     bool Holds(std::string_view key) const { return std::ranges::find(Keys, key) != Keys.end(); }
     /// Whether the key holds a value that was read.
     bool Gives(std::string_view key) const { return Holds(key) && !Refused.contains(key); }
+    /// Whether the field under the key was read, but passed over an entry of it.
+    bool PassedOverIn(std::string_view key) const { return std::ranges::find(PassedOver, key) != PassedOver.end(); }
 };
 
 } // namespace Korvalen::Json::InText
@@ -228,9 +250,12 @@ struct Form<InText::Fields<T>> {
                 read.Refused.insert_or_assign(member.Name(), "the key appears twice in its record");
                 continue;
             }
+            const std::size_t refusalsBefore = Enterprise::Outside::RefusalsMet();
             try {
                 const Detail::InEntry entry;
-                if (keys.ReadMember(member, read.Record.get())) read.Keys.push_back(member.Name());
+                if (!keys.ReadMember(member, read.Record.get())) continue;
+                read.Keys.push_back(member.Name());
+                if (Enterprise::Outside::RefusalsMet() != refusalsBefore) read.PassedOver.push_back(member.Name());
             } catch (const Engine::FormatError& refused) {
                 read.Refused.emplace(member.Name(), refused.what());
                 read.Keys.push_back(member.Name());

@@ -17,6 +17,8 @@ namespace {
 thread_local OneDocument* InnermostDocument = nullptr;
 /// The most that a document read on this thread may weigh.
 thread_local std::size_t MostBytesOfADocument = MaxDocumentBytes;
+/// Every refusal met on this thread, reported one by one or counted.
+thread_local std::size_t Refusals = 0;
 
 /// How a step of the path joins what lies within it: a key takes a dot, an index none, and a reason a colon.
 std::string_view Joint(std::string_view inner) {
@@ -114,8 +116,13 @@ StoreWeight::~StoreWeight() {
 }
 
 void Refuse(std::string_view entry, const std::exception& reason) {
+    ++Refusals;
     if (InnermostDocument && !InnermostDocument->TakesAnotherReport()) return;
     KvLog::Report.NotifyException(Engine::FormatError("{} was refused: {}", Told(entry), Told(reason.what())));
+}
+
+std::size_t RefusalsMet() {
+    return Refusals;
 }
 
 OneDocument::OneDocument(std::string_view what, bool refusesWhole)

@@ -99,6 +99,9 @@ void CheckWeight(std::size_t bytes);
 /// Reports `entry` as refused for `reason`, as a handled failure through the log hub; the game goes on without it.
 /// Within one document (`OneDocument`) only the first `MostReportsOfADocument` are reported one by one.
 void Refuse(std::string_view entry, const std::exception& reason);
+/// How many refusals `Refuse` has met on this thread so far, each counted whether it was reported one by one or not: a
+/// reader that tells of a stored field itself learns from it that the field passed over an entry that it could not use.
+std::size_t RefusalsMet();
 
 /// A document of a million refused entries weighs no more than a document may, but as many reports would cost minutes
 /// and gigabytes: past these, a document's refusals are counted, and told of in one report as it ends.

@@ -152,9 +152,14 @@ CustomizationsManager::Groups CustomizationsManager::LoadCustomizationGroups(std
             FillWithDefaultCustomizationGroup(*group);
             continue;
         }
-        // What was unlocked cannot be read back from anywhere else: its loss is told.
+        // What was unlocked cannot be read back from anywhere else: its loss is told, and so is that of an entry of a
+        // list that was passed over (a character's id, a character's levels), each reported with its reason as it was
+        // read.
         for (const auto& [field, why] : fields.Refused)
             Report(fmt::format("{} \"{}\" \"{}\"", key, found->first, field), why);
+        for (const std::string& field : fields.PassedOver)
+            Report(fmt::format("{} \"{}\" \"{}\"", key, found->first, field),
+                   "an entry that could not be used was passed over: what it held is a new player's");
         Fill(*group, StoredFormOf(*fields.Record));
     }
     return groups;

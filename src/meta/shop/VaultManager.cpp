@@ -9,6 +9,7 @@
 #include "data/shop/IapPacks.h"
 #include "engine/core/Enum.h"
 #include "engine/core/math/Math.h"
+#include "engine/core/text/Parse.h"
 #include "engine/core/time/Countdown.h"
 #include "foundation/util/BuildConfig.h"
 #include "foundation/util/OutsideValues.h"
@@ -43,13 +44,38 @@ constexpr int FirstFreeVaultSecondsInDevelopment = 30;
 
 DESCRIBE_ENUM(VaultOpenType, None, Timeout, Dynamite, Free, Diamond, Video);
 
+namespace {
+
+/// A vault's time as the save keeps it, or none (the least date) where there is none. One that is no date, or no
+/// moment (a time of the device's clock, which the vault's UTC times cannot be measured against), is reported and read
+/// as the greatest date, which the caller replaces: a damaged time neither loses the vault's wait with no word, nor
+/// opens it sooner, nor stops the game where it is measured.
+DateTime ReadTime(const char* key, std::string_view then) {
+    const std::optional<std::string> text = UserPrefs::GetStringOrNull(key);
+    if (!text || Engine::TryParseLong(*text) == DateTime::MinValue().ToBinary()) return DateTime::MinValue();
+    const DateTime time = UserPrefs::GetDateTime(key, DateTime::MinValue());
+    if (time != DateTime::MinValue() && time.Kind() == Engine::DateTimeKind::Utc) return time;
+    SavedDataDamage::Report(key, fmt::format("\"{}\" is no moment: {}", *text, then));
+    return DateTime::MaxValue();
+}
+
+} // namespace
+
 void VaultManager::Init() {
+    ReadSaved();
+    ListenToLootTables();
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &VaultManager::OnGridUpdate);
+}
+
+void VaultManager::ReadSaved() {
     DefaultVaultConfig = DefaultGridConfig->VaultConfig;
     Data.GridIapPackManager = GridIapPackManager;
     Data.CurrentVaultConfig = DefaultVaultConfig;
 
-    _vaultCrackingFinishTime = UserPrefs::GetDateTime(CrackTimeKey);
-    _freeVaultCrackingFinishTime = UserPrefs::GetDateTime(FreeVaultTimeKey);
+    _vaultCrackingFinishTime = ReadTime(CrackTimeKey, "the vault in stock is cracked afresh");
+    _freeVaultCrackingFinishTime = ReadTime(FreeVaultTimeKey, "the free vault's wait starts afresh");
+    // A vault that was being cracked goes on being cracked, from now.
+    if (_vaultCrackingFinishTime == DateTime::MaxValue()) StartCrackingVault();
     // Saved counts, the vaults still owed to the player among them, are held to the rule as they are read back.
     const auto count = [](const char* key) {
         return SavedDataDamage::ReadInt(UserPrefs::Preferences(), key, 0, 0, Outside::Cap);
@@ -70,10 +96,9 @@ void VaultManager::Init() {
         UserPrefs::SetCollection(PendingFreeVaultsKey, _pendingFreeVaults);
     }
     FixNegativeBalance();
-    if (_freeVaultCrackingFinishTime == DateTime::MinValue()) ResetFreeVaultTime();
-
-    ListenToLootTables();
-    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &VaultManager::OnGridUpdate);
+    if (_freeVaultCrackingFinishTime == DateTime::MinValue() || _freeVaultCrackingFinishTime == DateTime::MaxValue())
+        ResetFreeVaultTime();
+    TryToClampCrackingTimes();
 }
 
 void VaultManager::Restore() {

@@ -78,6 +78,9 @@ public:
     std::shared_ptr<VaultConfig> DefaultVaultConfig;
 
     void Init();
+    /// What `Init` reads back of the save: the vault being cracked, the free vault's time, the counts of vaults opened
+    /// and the vaults owed.
+    void ReadSaved();
     /// After the player's record has been replaced.
     void Restore();
     /// Drops a countdown that has no vault, and raises a negative balance by one.

@@ -8,6 +8,7 @@
 #include "data/shop/IapPacks.h"
 #include "engine/core/Error.h"
 #include "engine/core/math/Random.h"
+#include "engine/core/text/Parse.h"
 #include "engine/io/KeyValueStore.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/localization/L10n.h"
@@ -163,18 +164,77 @@ std::optional<ObstacleArenaStage> ObstacleArenaManager::TournamentUnderWay() con
 
 void ObstacleArenaManager::SaveTournamentStanding() {
     if (_currentStatus != ObstacleArenaStatus::Alive || _currentStage == ObstacleArenaStage::Stage1) return;
+    const Engine::KeyValueStore::Step step;
     Preferences->Set(TournamentStageKey, static_cast<int>(_currentStage));
+    if (auto session = GetTournamentRewardSession()) {
+        session->Reached = _currentStage;
+        SaveTournamentRewardSession(*session);
+    }
     Preferences->Save();
 }
 
 void ObstacleArenaManager::ForgetTournamentStanding() {
+    const Engine::KeyValueStore::Step step;
+    if (auto session = GetTournamentRewardSession(); session && session->Reached) {
+        session->Reached.reset();
+        SaveTournamentRewardSession(*session);
+    }
     if (Preferences->CheckAndRemove(TournamentStageKey)) Preferences->Save();
 }
 
+std::optional<ObstacleArenaStage> ObstacleArenaManager::ReadTournamentStanding() {
+    const auto isStanding = [](int64_t stage) {
+        return stage >= static_cast<int>(ObstacleArenaStage::Stage2) &&
+               stage <= static_cast<int>(ObstacleArenaStage::Reward);
+    };
+    const std::optional<std::string> text = Preferences->GetStringOrNull(TournamentStageKey);
+    const std::optional<int64_t> number = text ? Engine::TryParseLong(*text) : std::nullopt;
+    const std::optional<ObstacleArenaStage> stored =
+        number && isStanding(*number) ? std::optional(static_cast<ObstacleArenaStage>(*number)) : std::nullopt;
+    // The reader reports a session that it cannot read; one that it reads and the tournament cannot use, or none, is
+    // reported below.
+    const auto read = GetTournamentRewardSession();
+    const bool unreadable = !read && Preferences->HasKey(TournamentRewardSessionKey);
+    auto session = read && IsTournamentRewardSessionValid(*read) ? read : nullptr;
+    const std::optional<ObstacleArenaStage> kept =
+        session && session->Reached && isStanding(static_cast<int>(*session->Reached)) ? session->Reached
+                                                                                       : std::nullopt;
+    if (text && !stored)
+        Enterprise::SavedDataDamage::Report(TournamentStageKey,
+                                            fmt::format("\"{}\" is no stage that a win leads to{}", *text,
+                                                        kept ? ", and the reward session's stage is read" : ""));
+    const std::optional<ObstacleArenaStage> reached = stored ? stored : kept;
+    if (!reached) {
+        if (text) ForgetTournamentStanding();
+        return std::nullopt;
+    }
+    const Engine::KeyValueStore::Step step;
+    if (!stored) Preferences->Set(TournamentStageKey, static_cast<int>(*reached));
+    if (!session) {
+        if (!unreadable)
+            Enterprise::SavedDataDamage::Report(TournamentRewardSessionKey,
+                                                "the tournament under way has no drawn rewards that can be read: the "
+                                                "stages ahead are drawn again, and those won pay nothing again");
+        session = std::make_shared<ObstacleArenaTournamentRewardSession>();
+        for (const ObstacleArenaStage stage :
+             {ObstacleArenaStage::Stage1, ObstacleArenaStage::Stage2, ObstacleArenaStage::Stage3}) {
+            AddStageRewardSelection(*session, stage);
+            if (stage < *reached)
+                for (ObstacleArenaSelectedReward& reward : session->StageRewards.back().Rewards)
+                    reward.Collected = true;
+        }
+        EnsureFinalRewardSelected(*session);
+    } else if (session->Reached == reached) {
+        return reached;
+    }
+    session->Reached = reached;
+    SaveTournamentRewardSession(*session);
+    return reached;
+}
+
 void ObstacleArenaManager::PayOwedRewards() {
-    const auto reached = TournamentUnderWay();
-    // Without its drawn rewards there is nothing to pay nor a tournament to go on with.
-    if (!reached || !GetTournamentRewardSession()) return ForgetTournamentStanding();
+    const auto reached = ReadTournamentStanding();
+    if (!reached) return;
     const Engine::KeyValueStore::Step step;
     _currentStage = *reached;
     for (const ObstacleArenaStage stage :

@@ -129,6 +129,8 @@ public:
     /// The stage that a won stage has led to, kept until the next stage's run starts, the tournament is left or it
     /// ends; the won stages' rewards are owed until they are collected.
     std::optional<ObstacleArenaStage> TournamentUnderWay() const;
+    /// Keeps the stage reached under its key and in the reward session, so that damage to either value alone keeps the
+    /// tournament that the player paid a ticket for.
     void SaveTournamentStanding();
     void ForgetTournamentStanding();
     /// Pays, once, what the stages won before a relaunch still owe, and the final reward once the last stage was won,
@@ -247,6 +249,9 @@ private:
     RewardList ParseFinalRewards(const std::vector<ObstacleArenaRewardConfiguration>& entries) const;
 
     static bool IsTournamentRewardSessionValid(const ObstacleArenaTournamentRewardSession& session);
+    /// The stage reached as either of its two values keeps it, each made whole from the other: a damaged one is
+    /// reported; a reward session that cannot be read is drawn again, the stages won already paying nothing again.
+    std::optional<ObstacleArenaStage> ReadTournamentStanding();
     static ObstacleArenaStageRewardSelection* GetStageRewardSelection(ObstacleArenaTournamentRewardSession& session,
                                                                       ObstacleArenaStage stage);
     static const ObstacleArenaStageRewardSelection*

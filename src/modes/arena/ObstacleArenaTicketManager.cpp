@@ -4,6 +4,7 @@
 #include "backend/persistence/SavedDataDamage.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "engine/core/time/Countdown.h"
+#include "engine/io/KeyValueStore.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "player/UserDifficultyManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -64,11 +65,11 @@ Engine::TimeSpan ObstacleArenaTicketManager::FreeTicketInterval() const {
 }
 
 bool ObstacleArenaTicketManager::InitialTicketsGranted() const {
-    return Enterprise::SavedDataDamage::ReadFlag(*Preferences, InitialTicketsGrantedKey, true);
+    return Enterprise::SavedDataDamage::ReadGranted(*Preferences, InitialTicketsGrantedKey);
 }
 
 bool ObstacleArenaTicketManager::LowSkillBonusGranted() const {
-    return Enterprise::SavedDataDamage::ReadFlag(*Preferences, LowSkillBonusGrantedKey, true);
+    return Enterprise::SavedDataDamage::ReadGranted(*Preferences, LowSkillBonusGrantedKey);
 }
 
 bool ObstacleArenaTicketManager::HasEnoughTickets(int amount) const {
@@ -89,12 +90,11 @@ int ObstacleArenaTicketManager::GrantTickets(int amount, const std::string& sour
 }
 
 int ObstacleArenaTicketManager::GrantOnce(const char* flagKey, int amount, const std::string& source) {
-    if (Enterprise::SavedDataDamage::ReadFlag(*Preferences, flagKey, true)) return 0;
-    // Both writes wait for the one save below, so that they reach the disk together.
-    Preferences->Set(flagKey, true);
-    const int granted = GrantTickets(amount, source);
-    Preferences->Save();
-    return granted;
+    if (Enterprise::SavedDataDamage::ReadGranted(*Preferences, flagKey)) return 0;
+    // The flag's two copies and the tickets reach the disk in one commit.
+    const Engine::KeyValueStore::Step step;
+    Enterprise::SavedDataDamage::WriteGranted(*Preferences, flagKey);
+    return GrantTickets(amount, source);
 }
 
 int ObstacleArenaTicketManager::GrantInitialTicketsIfNeeded() {
@@ -102,8 +102,7 @@ int ObstacleArenaTicketManager::GrantInitialTicketsIfNeeded() {
 }
 
 void ObstacleArenaTicketManager::MarkInitialTicketsGranted() {
-    Preferences->Set(InitialTicketsGrantedKey, true);
-    Preferences->Save();
+    Enterprise::SavedDataDamage::WriteGranted(*Preferences, InitialTicketsGrantedKey);
 }
 
 int ObstacleArenaTicketManager::GrantLowSkillBonusIfNeeded() {

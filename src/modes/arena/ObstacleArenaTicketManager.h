@@ -73,7 +73,8 @@ public:
 private:
     int Setting(int value) const { return value < 0 ? 0 : value; }
     std::optional<Engine::DateTime> LastFreeTicketGrantTime() const;
-    /// Sets a once-only flag and grants in one commit, so that a kill in between neither loses nor repeats them.
+    /// Sets a once-only flag, kept twice, and grants in one commit, so that a kill in between neither loses nor repeats
+    /// them, and damage to one copy of the flag does not pay it again.
     int GrantOnce(const char* flagKey, int amount, const std::string& source);
 };
 

@@ -103,10 +103,11 @@ DailyContestConfigurationManager::ParseBackendConfiguration(const GameBackendCon
     if (!ext->PremiumRace) return configuration;
 
     const Config::PremiumRace& race = *ext->PremiumRace;
-    // An hour of the day; any other would move the offers by days or off the calendar.
-    if (race.OfferEnableAtHour >= 0 && race.OfferEnableAtHour < 24)
-        configuration.OfferEnableAtHour = race.OfferEnableAtHour;
-    else
+    // An hour of the day; any other would move the offers by days or off the calendar. None sent, or one refused as
+    // it was read, keeps the hour in force.
+    if (const std::optional<int> hour = race.OfferEnableAtHour; hour && *hour >= 0 && *hour < 24)
+        configuration.OfferEnableAtHour = *hour;
+    else if (hour)
         Enterprise::BigQueryEventBuilder::Create("cdn-config", "error")
             .SetP1("daily-contest")
             .SetP2("no-such-hour")

@@ -168,8 +168,15 @@ bool MissionManager::TryLoadMissions() {
         for (const MissionWrapper* slot : unread)
             Enterprise::SavedDataDamage::Report(slot->MissionControllerConfigIdKey,
                                                 fmt::format("no mission is {}", slot->MissionControllerConfigId));
+        // The slot keeps its state: a mission claimed today is not drawn to be paid again, nor an unlock bought lost.
+        std::vector<std::optional<MissionStatus>> states;
+        for (const MissionWrapper* slot : unread)
+            states.push_back(Preferences->HasKey(slot->MissionStateKey) ? slot->StoredStatus() : std::nullopt);
         FillSlots(unread);
-        for (MissionWrapper* slot : unread) slot->Save();
+        for (std::size_t i = 0; i < unread.size(); ++i) {
+            if (states[i] && unread[i]->IsValid()) unread[i]->MissionController->MissionStatus = *states[i];
+            unread[i]->Save();
+        }
     }
     StopListeningToCompletions();
     ListenToCompletions();
@@ -262,7 +269,8 @@ void MissionManager::RefreshProperties() {
     const DateTime end = Preferences->GetDateTime(EndTimeKey, Unset);
     _missionsDay = ReadMissionsDay(Preferences->GetString(DayKey), end);
     // The next day as the zone of this launch has it; an end set by hand, with no day, stands as it was set.
-    MissionEndTime = end != Unset && _missionsDay.IsCounted() ? _missionsDay.NextDay() : end;
+    // A day kept says when its missions end whatever became of the end: damage to it alone deals no missions afresh.
+    MissionEndTime = _missionsDay.IsCounted() ? _missionsDay.NextDay() : end;
     SuccessfullyCompletedMissionCount =
         Enterprise::SavedDataDamage::ReadInt(*Preferences, CompletedCountKey, 0, 0, Enterprise::Outside::Cap);
     AutoOpenMissionsPanel = Preferences->GetBool(AutoOpenKey);

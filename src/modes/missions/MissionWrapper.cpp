@@ -3,6 +3,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "engine/core/math/Random.h"
+#include "engine/core/text/Parse.h"
 #include "modes/missions/MissionManager.h"
 #include "player/record/BrskPersistenceManager.h"
 
@@ -78,13 +79,46 @@ bool MissionWrapper::TryLoad() {
     MissionConfig* config = _missionListConfig.GetConfigWithId(MissionControllerConfigId);
     if (!config) return false;
 
-    const int status = Enterprise::SavedDataDamage::ReadInt(
-        *_preferences, MissionStateKey, static_cast<int>(MissionStatus::Locked),
-        static_cast<int>(MissionStatus::Locked), static_cast<int>(MissionStatus::Claimed));
-    SetController(*config, static_cast<MissionStatus>(status),
-                  ConvertSaveValueToPickedRewards(_preferences->GetLong(MissionRewardsKey)));
+    const std::optional<MissionStatus> status = StoredStatus();
+    SetController(*config, status.value_or(MissionStatus::Locked), StoredRewards());
     MissionController->Load();
+    if (!status) {
+        MissionController->MissionStatus =
+            MissionController->CheckIfMissionProgressIsCompleted() ? MissionStatus::Claimed : MissionStatus::Unlocked;
+        _preferences->Set(MissionStateKey, static_cast<int>(MissionController->MissionStatus));
+        _preferences->Save();
+    }
     return true;
+}
+
+std::optional<MissionStatus> MissionWrapper::StoredStatus() const {
+    const std::optional<std::string> text = _preferences->GetStringOrNull(MissionStateKey);
+    const std::optional<int> status = text ? Engine::TryParseInt(*text) : std::nullopt;
+    if (status && *status >= static_cast<int>(MissionStatus::Locked) &&
+        *status <= static_cast<int>(MissionStatus::Claimed))
+        return static_cast<MissionStatus>(*status);
+    Enterprise::SavedDataDamage::Report(MissionStateKey,
+                                        text ? fmt::format("\"{}\" is no state of a mission", *text)
+                                             : std::string("the state of the mission kept beside it is gone"));
+    return std::nullopt;
+}
+
+MissionConfig::Rewards MissionWrapper::StoredRewards() {
+    const std::optional<std::string> text = _preferences->GetStringOrNull(MissionRewardsKey);
+    const std::optional<int64_t> bits = text ? Engine::TryParseLong(*text) : std::nullopt;
+    const MissionConfig::Rewards all = RewardTable(MissionDifficulty);
+    MissionConfig::Rewards rewards = bits ? ConvertSaveValueToPickedRewards(*bits) : MissionConfig::Rewards();
+    // A slot draws a fixed number of its difficulty's rewards: more, or others, or none, are no draw of it.
+    const bool drawn = bits && (*bits & ~ConvertPickedRewardsToSaveValue(all)) == 0 && !rewards.empty() &&
+                       rewards.size() <= MissionConfig::PickRewardData(MissionDifficulty).size();
+    if (drawn) return rewards;
+    Enterprise::SavedDataDamage::Report(
+        MissionRewardsKey,
+        fmt::format("\"{}\" is no draw of the mission's rewards, which are drawn again", text.value_or("")));
+    rewards = MissionConfig::PickRewardData(MissionDifficulty);
+    _preferences->Set(MissionRewardsKey, ConvertPickedRewardsToSaveValue(rewards));
+    _preferences->Save();
+    return rewards;
 }
 
 void MissionWrapper::RefreshData() {

@@ -32,8 +32,12 @@ public:
     /// candidates the slot is left empty.
     void CreateNormalMissionController(MissionStatus status, std::vector<MissionConfig*>& candidates);
     void Save();
-    /// False when the stored mission is in no list any more.
+    /// False when the stored mission is in no list any more. A state or rewards that cannot be used are reported: a
+    /// state reads as claimed for a mission done, so that it pays nothing again, and as unlocked for any other, so that
+    /// an unlock bought is kept; rewards that no slot of the difficulty draws are drawn again.
     bool TryLoad();
+    /// The stored state, or none where it is gone or cannot be used (reported).
+    std::optional<MissionStatus> StoredStatus() const;
     /// Reads the progress back, and notes a completion.
     void RefreshData();
     void SetClaimed();
@@ -44,6 +48,7 @@ public:
     MissionConfig::Rewards ConvertSaveValueToPickedRewards(int64_t bits) const;
 
 private:
+    MissionConfig::Rewards StoredRewards();
     void SetController(MissionConfig& config, MissionStatus status, MissionConfig::Rewards rewards);
 
     Dep<Enterprise::IPreferences> _preferences;

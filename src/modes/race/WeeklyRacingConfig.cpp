@@ -42,7 +42,8 @@ struct TierNumber {
 };
 
 /// The tournament that a claim pays for, by its id: a claim without one is no claim of any race, and is refused. A
-/// claim that an older game kept with an id past an id's bound is paid once all the same, and never remembered.
+/// claim that an older game kept with an id past an id's bound is paid once all the same, and never remembered; from
+/// outside, such an id is refused as any other is.
 template <class T>
 struct ClaimsRace {
     static constexpr bool IsRequired = true;
@@ -50,7 +51,7 @@ struct ClaimsRace {
     static T Read(const Json::Value& value) {
         const std::string& id = value.AsString();
         if (id.empty()) throw Outside::RefusedError("The claim names no tournament");
-        return id;
+        return Json::Detail::ReadingKept() ? id : Outside::Id(id, "the tournament's id");
     }
 };
 
@@ -116,32 +117,6 @@ struct UnixMoment {
     }
 };
 
-/// A prize of a tier, and of a claim in its older form.
-struct TierPrize {
-    std::string Currency;
-    int Amount = 0;
-
-    JSON_RECORD(TierPrize);
-};
-
-/// A prize of a claim.
-struct ClaimPrize {
-    std::string Currency;
-    int Amount = 0;
-
-    JSON_RECORD(ClaimPrize);
-};
-
-JSON_KEYS(TierPrize) {
-    keys.AddAs<PrizeCurrency>("c", &TierPrize::Currency);
-    keys.AddAs<PrizeAmount>("a", &TierPrize::Amount);
-}
-
-JSON_KEYS(ClaimPrize) {
-    keys.AddAs<PrizeCurrency>("v", &ClaimPrize::Currency);
-    keys.AddAs<PrizeAmount>("a", &ClaimPrize::Amount);
-}
-
 /// A list of prizes in the form of `Prize`, or a single one, which counts as a list of one. Each refused prize is
 /// reported and left as null in its place, for its record's reader to leave out once it knows what was refused; no
 /// more are read than a claim can pay.
@@ -201,16 +176,17 @@ bool LeaveOutRefused(RewardList& rewards) {
     return std::erase(rewards, nullptr) > 0;
 }
 
-/// A claim as the game kept it: older games kept its prizes in a claim's older form, under "rs".
-struct KeptClaim {
-    std::string TournamentId;
-    int Tier = 0;
-    int TierPercentage = 0;
-    std::optional<RewardList> Rewards;
-    std::optional<RewardList> OlderRewards;
+} // namespace
 
-    JSON_RECORD(KeptClaim);
-};
+JSON_KEYS(TierPrize) {
+    keys.AddAs<PrizeCurrency>("c", &TierPrize::Currency);
+    keys.AddAs<PrizeAmount>("a", &TierPrize::Amount);
+}
+
+JSON_KEYS(ClaimPrize) {
+    keys.AddAs<PrizeCurrency>("v", &ClaimPrize::Currency);
+    keys.AddAs<PrizeAmount>("a", &ClaimPrize::Amount);
+}
 
 JSON_KEYS(KeptClaim) {
     keys.AddAs<ClaimsRace>("tId", &KeptClaim::TournamentId);
@@ -219,8 +195,6 @@ JSON_KEYS(KeptClaim) {
     keys.AddAs<Prizes<ClaimPrize>::Form>("pRs", &KeptClaim::Rewards);
     keys.AddAs<Prizes<TierPrize>::Form>("rs", &KeptClaim::OlderRewards);
 }
-
-} // namespace
 
 int ShareOfPlayers(std::int64_t percent, std::string_view source) {
     // A share is shown as the top so many percent of the players: "top -5%" or "top 0%" says nothing.

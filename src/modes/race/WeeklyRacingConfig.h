@@ -13,6 +13,23 @@
 
 namespace Korvalen::Brisklane {
 
+/// A prize of a tier, and of a claim in its older form: `{"c": "diamond", "a": 50}`. Read as its tier's or claim's,
+/// into a `Reward`; its currency is one that the game has, and it pays at least 1.
+struct TierPrize {
+    std::string Currency;
+    int Amount = 0;
+
+    JSON_RECORD(TierPrize);
+};
+
+/// A prize of a claim: `{"v": "diamond", "a": 50}`, held as a tier's prize is.
+struct ClaimPrize {
+    std::string Currency;
+    int Amount = 0;
+
+    JSON_RECORD(ClaimPrize);
+};
+
 /// What the players in the top `TierPercentage` percent win.
 struct WeeklyRacingRewardTier {
     int Tier = 0;
@@ -59,6 +76,18 @@ struct WeeklyRacingRewardClaim : Engine::Record {
     /// older game wrote with its numbers in quotes still pays.
     static std::shared_ptr<WeeklyRacingRewardClaim> ReadKept(std::string_view text, std::string_view what);
     std::string Write() const;
+};
+
+/// A claim as the game kept it until it was paid (`WeeklyRacingRewardClaim::ReadKept`): older games kept its prizes in
+/// a claim's older form, under "rs".
+struct KeptClaim {
+    std::string TournamentId;
+    int Tier = 0;
+    int TierPercentage = 0;
+    std::optional<RewardList> Rewards;
+    std::optional<RewardList> OlderRewards;
+
+    JSON_RECORD(KeptClaim);
 };
 
 /// A claim as a rankings reply sends it: the older form lists its prizes under "rs", with their currency under "c".

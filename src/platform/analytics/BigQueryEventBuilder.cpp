@@ -3,6 +3,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/text/Reported.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/plugins/AnalyticsPlugins.h"
@@ -43,16 +44,12 @@ void WriteIfSet(Json::Writer& writer, std::string_view key, const std::optional<
     if (value) Write(writer, key, *value);
 }
 
-/// A text slot, bounded as every report is: an event may quote a stored value, a reply or a store's price, of any
-/// length.
+/// A text slot, bounded as a report is: an event may quote a stored value, a reply or a store's price, of any length.
+/// It keeps no more than the reader of the events takes of a record's text, which would refuse a longer one whole.
 void WriteText(Json::Writer& writer, std::string_view key, const Json::Text& text) {
     if (!text) return;
     writer.Key(key);
-    if (Engine::IsPastReport(*text)) {
-        Json::Form<std::string>::Write(writer, Engine::Reported(*text));
-    } else {
-        Json::Form<std::string>::Write(writer, *text);
-    }
+    Json::Form<std::string>::Write(writer, Engine::Reported(*text, Outside::MostBytesOfAText));
 }
 
 } // namespace

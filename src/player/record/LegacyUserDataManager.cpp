@@ -93,13 +93,27 @@ JSON_KEYS(OlderCustomizationGroup) {
     keys.AddAs<Json::InText::PlacedNumbers>("uLs", &OlderCustomizationGroup::UpgradeLevels);
 }
 
+namespace {
+
+/// Whether the game keeps a balance of the currency `id` on the player's record.
+bool IsKeptBalance(std::string_view id) {
+    return std::ranges::any_of(BrskUser::BalanceFields(),
+                               [&](const auto& each) { return std::string_view(each.CurrencyId) == id; });
+}
+
+} // namespace
+
+// An older version left out the balance of a currency that it held none of, but never one that the game keeps: its
+// account without one lost it.
 JSON_KEYS(OlderCurrencyAccount) {
     keys.AddAs<Json::Id>("id", &OlderCurrencyAccount::Id);
     keys.AddAs<Json::InText::NumberOrText>("balance", &OlderCurrencyAccount::Balance);
+    keys.Needs("a balance, for a currency whose balance the game keeps",
+               [](const OlderCurrencyAccount& account) { return account.Balance || !IsKeptBalance(account.Id); });
 }
 
 JSON_KEYS(OlderCurrencyState) {
-    keys.Add("accounts", &OlderCurrencyState::Accounts);
+    keys.AddAs<Json::Refusing>("accounts", &OlderCurrencyState::Accounts);
     keys.AddAs<Json::InText::FlagOrText>("youtubeRewarded", &OlderCurrencyState::YouTubeRewarded);
 }
 
@@ -116,32 +130,29 @@ std::shared_ptr<CurrencyState> LegacyUserLocalStateReader::LoadCurrencyState() c
         Report(CurrencyStateKey, "the balances are no record: each is a new player's");
         return nullptr;
     }
+    const std::string accountsKey = fmt::format("{} \"accounts\"", CurrencyStateKey);
     if (!stored.Gives("accounts") || stored.Record->Accounts.empty())
-        Report(fmt::format("{} \"accounts\"", CurrencyStateKey),
+        Report(accountsKey,
                fmt::format("{}: each balance is a new player's",
                            stored.Refused.contains("accounts") ? stored.Refused.at("accounts") : "it keeps none"));
+    else if (stored.PassedOverIn("accounts"))
+        // Each account left out was reported with its reason as it was read.
+        Report(accountsKey, "an entry that could not be used was left out: the balance that it held is a new player's");
     // The grant of the video subscription is paid once: a flag that cannot say whether it was reads as paid.
     const bool rewarded = stored.Record->YouTubeRewarded || stored.Refused.contains("youtubeRewarded");
     if (stored.Refused.contains("youtubeRewarded"))
         Report(fmt::format("{} \"youtubeRewarded\"", CurrencyStateKey), "it no longer says whether it was paid: paid");
     std::vector<std::shared_ptr<CurrencyAccount>> accounts;
-    for (const auto& account : stored.Record->Accounts) {
-        // A balance that the account does not hold is none, unless it is one of the balances that the game keeps.
-        const bool isKept = account.Record && std::ranges::any_of(BrskUser::BalanceFields(), [&](const auto& each) {
-                                return std::string_view(each.CurrencyId) == account.Record->Id;
-                            });
-        const bool lacksBalance = isKept && !account.Holds("balance");
-        if (account.Record && account.Gives("id") && !account.Refused.contains("balance") && !lacksBalance) {
-            accounts.push_back(std::make_shared<CurrencyAccount>(account.Record->Id, account.Record->Balance));
+    for (const OlderCurrencyAccount& account : stored.Record->Accounts) {
+        // An older version kept one account of a currency: of two, one is damaged, and the first is read, as the first
+        // of a key written twice is.
+        if (std::ranges::find(accounts, account.Id, [](const auto& each) { return each->Id; }) != accounts.end()) {
+            Report(fmt::format("{} account {:?}", CurrencyStateKey, Enterprise::Outside::Shown(account.Id)),
+                   "it is listed twice: the first is kept");
             continue;
         }
-        std::string why = account.Record ? "" : "it is no record";
-        for (const auto& [field, reason] : account.Refused) why += fmt::format("\"{}\": {}; ", field, reason);
-        if (account.Record && !account.Holds("id")) why += "it names no currency; ";
-        if (lacksBalance) why += "it holds no balance; ";
-        Report(fmt::format("{} account {:?}", CurrencyStateKey,
-                           Enterprise::Outside::Shown(account.Record ? account.Record->Id : std::string())),
-               why + "its balance is a new player's");
+        // A balance that the account does not hold is none, where the game keeps no balance of its currency.
+        accounts.push_back(std::make_shared<CurrencyAccount>(account.Id, account.Balance.value_or(0)));
     }
     return std::make_shared<CurrencyState>(accounts, rewarded);
 }

@@ -25,17 +25,19 @@ struct LegacyUserStateMigrationData {
     void CopyProgressInto(BrskUser& user) const;
 };
 
-/// An account of the balances that older versions kept.
+/// An account of the balances that older versions kept, which left out the balance of a currency that they held none
+/// of. One of a currency whose balance the game keeps holds a balance.
 struct OlderCurrencyAccount {
     std::string Id;
-    int Balance = 0;
+    std::optional<int> Balance;
 
     JSON_RECORD(OlderCurrencyAccount);
 };
 
 /// The balances that older versions kept: {"youtubeRewarded": true, "accounts": [{"id": "bar-gold", "balance": 250}]}.
+/// An account that cannot serve is passed over, reported, and the others keep theirs.
 struct OlderCurrencyState {
-    std::vector<Json::InText::Fields<OlderCurrencyAccount>> Accounts;
+    std::vector<OlderCurrencyAccount> Accounts;
     bool YouTubeRewarded = false;
 
     JSON_RECORD(OlderCurrencyState);
@@ -53,9 +55,9 @@ public:
     /// Whether an older version left anything at all.
     bool HasLegacyData() const;
     LegacyUserStateMigrationData LoadMigrationData();
-    /// None when nothing readable is stored. Each field is read alone: an account whose id or balance was damaged is
-    /// left out, for the starting balance to take its place, and the grant of a flag that cannot be read counts as
-    /// paid, each told of as a set-back.
+    /// None when nothing readable is stored. Each field is read alone: an account whose id or balance was damaged, or
+    /// an entry of the list that is no account, is left out, for the starting balance to take its place, and the grant
+    /// of a flag that cannot be read counts as paid, each told of as a set-back.
     std::shared_ptr<CurrencyState> LoadCurrencyState() const;
 };
 

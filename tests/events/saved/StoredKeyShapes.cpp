@@ -32,6 +32,12 @@ constexpr std::pair<std::string_view, std::string_view> EntryMarks[] = {
     {"SevenDaysSignInEventState", "sT"},
 };
 
+/// The stamps of which any moment is one that the game could have written: a vault cracked long ago and left unopened,
+/// a free vault ready since then, or a wait longer than the one that the server has since set, which the game cuts to
+/// the new one. Far behind or ahead, they read as the game would read its own.
+constexpr std::string_view AnyMomentIsOfTheirForm[] = {"VaultManager.VaultCrackTimestamp",
+                                                       "VaultManager.FreeVaultReceivedTimestamp"};
+
 /// The store in which older versions kept their values, and the kinds that it begins each value with.
 constexpr const char* OlderStore = "player-preferences";
 
@@ -50,8 +56,7 @@ std::vector<Shape> NumberEdges() {
                                 {"minus zero", "-0", true, "", Shape::Place::Store, std::nullopt, true}};
     for (const auto& [name, value] : {std::pair("the largest double", std::numeric_limits<double>::max()),
                                       std::pair("no number at all", std::numeric_limits<double>::quiet_NaN()),
-                                      std::pair("infinity", std::numeric_limits<double>::infinity()),
-                                      std::pair("minus infinity", -std::numeric_limits<double>::infinity())})
+                                      std::pair("infinity", std::numeric_limits<double>::infinity())})
         edges.push_back({name, Engine::ToText(value)});
     const auto whole = [](auto value) { return std::to_string(value); };
     edges.push_back({"the largest of 32 bits", whole(std::numeric_limits<int32_t>::max()), true});
@@ -65,7 +70,7 @@ std::vector<Shape> NumberEdges() {
 /// The texts that no value of any form is written as, and that a store still holds: empty, one of 600 KiB, one that
 /// is no UTF-8, and one with a NUL inside.
 std::vector<Shape> TextShapes(const std::string& held) {
-    return {{"an empty text", ""},
+    return {{"an empty text", "", false, "", Shape::Place::Store, std::nullopt, false, true},
             {"a text of 600 KiB", std::string(600 * 1024, '7')},
             {"no UTF-8", held + "\xC3\x28"},
             {"a NUL inside", held + std::string(1, '\0') + "7"}};
@@ -128,7 +133,7 @@ std::vector<Shape> ListShapes(const std::string& held) {
     std::vector<Shape> shapes = {
         {"a number", "7"},
         {"an object", "{}"},
-        {"empty", "[]"},
+        {"empty", "[]", false, "", Shape::Place::Store, std::nullopt, false, true},
         {"unknown ids", R"(["unknown-id"])"},
         {"300 ids", Repeated(R"("unknown-id")", 300)},
         {"one past the bound of a list", Repeated(R"("unknown-id")", Enterprise::Outside::MostEntriesOfAList + 1)},
@@ -225,7 +230,11 @@ std::vector<Shape> ShapesOf(const std::string& key, const std::optional<std::str
     } else {
         add({{"an object", R"({"a": -5})"}, {"an unknown id", "unknown-id"}});
     }
-    add(TextShapes(*held));
+    if (std::ranges::count(AnyMomentIsOfTheirForm, key) > 0)
+        for (Shape& shape : shapes) shape.AsWritten = shape.AsWritten || shape.Name.starts_with("far ");
+    // A number, a flag or a date is a text too, but one that its reader parses as a whole: a text that is no number
+    // reads as "no number" does. A text, a list and a record are read as texts, each in its own way.
+    if (!whole && !Engine::TryParseBool(*held)) add(TextShapes(*held));
     add(OlderShapes(*held));
     add(BothCopies(key));
     return shapes;

@@ -37,6 +37,8 @@ struct Shape {
     /// Whether it is a value that the game writes itself for a key of its form (0 of a count): progress that it sets
     /// back reads as the player's own, with no word.
     bool AsWritten = false;
+    /// Whether it holds nothing, which reads as nothing earned, as the key gone does.
+    bool Empties = false;
 };
 
 /// The wrong shapes that a value stored as `held` under `key` can take: a wrong kind, a text that is no number, a

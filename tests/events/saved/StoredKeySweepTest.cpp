@@ -25,20 +25,26 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
+#include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
+#include "modes/missions/MissionManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
+#include "platform/native/plugins/AdPlugins.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
 #include "player/UserDifficultyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/gamecenter/AchievementManager.h"
 #include "support/BackendTest.h"
 #include "support/EventManagers.h"
 #include "support/EventPlayer.h"
@@ -78,9 +84,14 @@ struct OpenFault {
     std::string_view Costs;
 };
 const std::vector<OpenFault> OpenFaults = {
-    {"ObstacleArenaTicketManager.InitialTicketsGranted",
-     {"gone"},
-     "the arena's first tickets, taken already, are granted again: the flag keeps no second copy"},
+    {"MissionManager.EasyMissionStateKey",
+     {"zero", "minus zero"},
+     "a mission claimed today reads as locked, and its reward is paid again once its progress completes: the state "
+     "keeps "
+     "no second copy, and 0 is a state that the game writes"},
+    {"MissionManager.MysteryMissionStateKey",
+     {"zero", "minus zero"},
+     "the mystery mission unlocked with dynamite reads as locked again: the unlock keeps no second copy"},
 };
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
@@ -104,6 +115,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
         SetUpEventPlayer(Player, Characters, Transports, Tutorials, Persistence());
         Tutorials.SetTutorialDone(TutorialManager::Stage::DiggingEventTutorial);
+        Tutorials.SetTutorialDone(TutorialManager::Stage::MissionAutoOpen);
         Backend.BackendConfigurationManager = &Configuration();
         Rankings.BackendHelper = &Backend;
         Rankings.PersistenceManager = &Persistence();
@@ -112,6 +124,8 @@ protected:
             return Engine::ToBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)");
         });
         Persistence().UserEntity()->NumberOfAllRuns = Persistence().UserEntity()->NumberOfRunsWhenVaultCompleted + 5;
+        Defaults.Init();
+        Purchases.CurrencyManager = &Player.Currencies;
     }
     ~StoredKeySweepTest() override { WebImageHelper::SetLocalSource({}); }
 
@@ -158,7 +172,10 @@ protected:
     void Launch(Days days) {
         Weekly.reset();
         SaveMe.reset();
+        Arena.reset();
         Tickets.reset();
+        Vault.reset();
+        Missions.reset();
         SignIn.reset();
         Extraction.reset();
         Lava.reset();
@@ -202,6 +219,31 @@ protected:
         Tickets->GlobalObstacleArenaConfig = &ArenaGlobal;
         Tickets->UserDifficultyManager = &Difficulty;
         Tickets->Init();
+        Arena.emplace();
+        Arena->Preferences = &UserPrefs::Preferences();
+        Arena->GlobalObstacleArenaConfig = &ArenaGlobal;
+        Arena->TicketManager = &*Tickets;
+        Arena->CharacterManager = &Characters;
+        Arena->TransportMetaCollectionManager = &Transports;
+        Arena->CurrencyManager = &Player.Currencies;
+        Arena->TutorialManager = &Tutorials;
+        Arena->PersistenceManager = &Persistence();
+        Arena->SetConfiguration(Arena->GetDefaultConfiguration(true, -1));
+        Vault.emplace();
+        Vault->DefaultGridConfig = &Defaults;
+        Vault->PurchaseHelper = &Purchases;
+        Vault->TutorialManager = &Tutorials;
+        Vault->VideoClipManager = &Videos;
+        Vault->PersistenceManager = &Persistence();
+        Vault->ReadSaved();
+        Missions.emplace();
+        Missions->TutorialManager = &Tutorials;
+        Missions->AchievementManager = &Achievements;
+        Missions->BackendConfigurationManager = &Configuration();
+        Missions->Preferences = &UserPrefs::Preferences();
+        Missions->PersistenceManager = &Persistence();
+        Achievements.MissionManager = &*Missions;
+        Missions->Init(MissionList);
         SaveMe.emplace();
         SaveMe->BackendConfigurationManager = &Configuration();
         SaveMe->PersistenceManager = &Persistence();
@@ -268,9 +310,53 @@ protected:
         ASSERT_NE(SignIn->ClaimGift(*SignIn->Allows("gift"), 1, false), nullptr);
         SaveMe->PurchaseInfinitePurchasePack();
         ASSERT_GT(Tickets->GrantInitialTicketsIfNeeded(), 0);
+        // The arena entered with a ticket, its first stage won and paid at home: the tournament goes on at the second.
         ASSERT_TRUE(Tickets->TrySpendTournamentEntryTicket());
+        Arena->ResetPlayerProgress();
+        Arena->MarkTournamentRunStarted();
+        Arena->SetCurrentStage(ObstacleArenaStage::Stage2);
+        Arena->SaveTournamentStanding();
+        Arena->PayOwedRewards();
+        ASSERT_EQ(Arena->TournamentUnderWay(), ObstacleArenaStage::Stage2);
+        // Three vaults opened, a fourth being cracked, a diamond vault and a free one owed.
+        UserPrefs::SetInt("VaultManager.OpenVaultCount", 3);
+        Vault->IncrementOpenedVaultSinceLastVideoOfferCount(false);
+        Vault->IncrementVaultNumber(1, "test");
+        Vault->StartCrackingVault();
+        Vault->AdjustPremiumVaultCount(1);
+        Vault->AddFreeVault(VaultOpenType::Video);
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
+        PlayTheMissions(days);
+    }
+
+    /// Today's missions: the easy one done and claimed, the hard one under way, the mystery one unlocked with dynamite.
+    void PlayTheMissions(Days days) {
+        Launch(days);
+        const auto [easy, hard, mystery] = Missions->Slots();
+        // Missions of kinds that the test can play, in place of today's draw.
+        const auto mission = [](const char* name) -> MissionConfig& {
+            return Engine::Assets::Require<MissionConfig>(std::string("Data/Missions/") + name);
+        };
+        easy->CreateFTUEMissionController(MissionStatus::Unlocked, mission("CollectGold"));
+        hard->CreateFTUEMissionController(MissionStatus::Unlocked, mission("Slide"));
+        mystery->CreateFTUEMissionController(MissionStatus::Locked, mission("StayAlive"));
+        Missions->RestartMissions();
+        Missions->TryLoadMissions();
+        easy->MissionController->StartRun();
+        easy->MissionController->PickedUpGoldBar(0, false, false);
+        easy->MissionController->PickedUpGoldBar(100'000, false, false);
+        ASSERT_TRUE(easy->MissionController->CheckIfMissionProgressIsCompleted());
+        easy->RefreshData();
+        ASSERT_TRUE(Missions->TryClaimMissionByDifficulty(MissionDifficulty::Easy));
+        hard->MissionController->StartRun();
+        for (int slide = 0; slide < 2; ++slide) hard->MissionController->SuccessfulDuck();
+        hard->MissionController->EndRun();
+        ASSERT_GT(hard->MissionController->Progress->Current, 0);
+        ASSERT_FALSE(hard->MissionController->CheckIfMissionProgressIsCompleted());
+        Missions->UnlockMysteryMission();
+        Missions->SaveMissions();
+        UserPrefs::Save();
     }
 
     std::shared_ptr<TokenDeal> FreeDeal() const {
@@ -319,6 +405,38 @@ protected:
         seen["claimed:arena first tickets"] = Tickets->InitialTicketsGranted();
         Tickets->GrantInitialTicketsIfNeeded();
         Tickets->GrantFreeTicketsIfAvailable();
+        // Home pays what the arena's won stages still owe, and the tournament goes on where it stood.
+        Arena->PayOwedRewards();
+        seen["bought:arena entry"] = Arena->TournamentUnderWay() ? int(*Arena->TournamentUnderWay()) : 0;
+        if (const auto session = Arena->GetTournamentRewardSession())
+            seen["claimed:arena first stage"] =
+                Arena->GetSelectedRewardsForStage(ObstacleArenaStage::Stage1, true).size() -
+                Arena->GetUncollectedSelectedRewardsForStage(ObstacleArenaStage::Stage1).size();
+        Arena->ResetPlayerProgress();
+        seen["bought:arena stage resumed"] = int(Arena->CurrentStage());
+        // The vaults owed never rise, and are lost only with a word; one being cracked goes on, no sooner.
+        for (const auto& [name, owed] : {std::pair("diamond vaults owed", Vault->PendingPremiumVaultCount()),
+                                         std::pair("free vaults owed", int(Vault->PendingFreeVaults().size()))}) {
+            seen[fmt::format("balance:{}", name)] = owed;
+            seen[fmt::format("progress:{}", name)] = owed;
+        }
+        // A mission claimed stays claimed, one unlocked with dynamite stays unlocked, and what was done of one under
+        // way is set back only with a word.
+        for (MissionWrapper* slot : Missions->Slots()) {
+            const std::string name(Engine::EnumName(slot->MissionDifficulty));
+            const BaseMissionController& mission = *slot->MissionController;
+            seen[fmt::format("claimed:mission {}", name)] = mission.MissionStatus == MissionStatus::Claimed;
+            if (slot->MissionDifficulty == MissionDifficulty::Mystery)
+                seen["bought:mystery mission unlocked"] = mission.MissionStatus != MissionStatus::Locked;
+            seen[fmt::format("progress:mission {}", name)] = mission.Progress ? mission.Progress->Current : -1;
+            seen[fmt::format("progress:mission {} kind", name)] = slot->MissionControllerConfigId;
+            seen[fmt::format("balance:mission {} rewards", name)] = std::ssize(slot->MissionRewardData);
+        }
+        seen["progress:missions completed"] = Missions->SuccessfullyCompletedMissionCount;
+        seen["progress:vaults opened"] = Vault->OpenVaultCount();
+        seen["progress:vaults opened since a video"] = Vault->OpenVaultSinceLastWatchVideoCount();
+        seen["progress:vault cracking"] = Vault->IsVaultBeingCrackedOrPrizeHasntBeenClaimed();
+        seen["progress:vault cracked in"] = Vault->GetCountdownTimeLeft().Ticks();
         seen["runs:cascade"] = Cascade->Enabled();
         if (const auto config = Cascade->CascadeOfferConfig()) {
             seen["ends:cascade"] = config->EndTime.Moment().Ticks();
@@ -360,7 +478,7 @@ protected:
         // game cannot tell either from what it wrote. Neither may lose what was bought; the first may pay nothing, and
         // the other entry pays what it offers afresh.
         const bool anotherEntry = MarksAnotherEntry(key, shape);
-        const bool canTell = !shape.OfItsForm || (shape.Text && !shape.AsWritten);
+        const bool canTell = (!shape.OfItsForm || (shape.Text && !shape.AsWritten)) && !shape.Empties;
         std::vector<std::string> breaches;
         for (const auto& [name, was] : control) {
             const auto found = seen.find(name);
@@ -405,7 +523,7 @@ protected:
         std::vector<std::string> keys;
         if (entry.Match == Enterprise::StoredKeys::Match::Whole) {
             keys.emplace_back(entry.Key);
-            if (entry.Kind == Kind::Bought || entry.Kind == Kind::PaidList)
+            if (entry.Kind == Kind::Bought || entry.Kind == Kind::Granted || entry.Kind == Kind::PaidList)
                 keys.push_back(std::string(Enterprise::StoredKeys::CopyPrefix()) + std::string(entry.Key));
             return keys;
         }
@@ -469,7 +587,8 @@ protected:
     static constexpr const char* Part0 = "extraction-character-part-0";
     static constexpr const char* Part1 = "extraction-character-part-1";
     static constexpr const char* Currencies[] = {
-        "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket"};
+        "bar-gold", "diamond", "dynamite", "token", "floor-is-lava-token", "obstacle-arena-ticket",
+        "magnet",   "helmet",  "vault"};
     const DateTime WindowStart = DateTime(2031, 5, 4, 12, 0, 0, DateTimeKind::Utc);
     EventWiring Wiring() { return {Configuration(), Persistence(), Player, Characters, Tutorials, Defaults}; }
 
@@ -496,6 +615,18 @@ protected:
     std::optional<SevenDaysSignInManager> SignIn;
     UserDifficultyManager Difficulty{&Persistence()};
     std::optional<ObstacleArenaTicketManager> Tickets;
+    std::optional<ObstacleArenaManager> Arena;
+    PurchaseHelper Purchases;
+    /// Videos that never load: the vaults ask only whether the backend has switched them off.
+    struct NoVideos : IVideoAdPlugin {
+        void LoadRewardedAd() override {}
+        void ShowRewardedAd() override {}
+    } NoVideoPlugin;
+    BrskVideoClipManager Videos{Configuration(), *Main, NoVideoPlugin};
+    std::optional<VaultManager> Vault;
+    const MissionListConfig& MissionList = Engine::Assets::Require<MissionListConfig>("Data/MissionListConfig");
+    AchievementManager Achievements;
+    std::optional<MissionManager> Missions;
     LaterSession Session;
     Enterprise::StoreIapPackManager StorePrices;
     std::optional<InfiniteSaveMeIAPManager> SaveMe;

@@ -1,4 +1,5 @@
 #include "backend/persistence/UserPrefs.h"
+#include "config/GameBackendConfiguration.h"
 #include "data/ItemConfig.h"
 #include "data/collection/CharacterUpgradeConfig.h"
 #include "data/collection/Customization.h"
@@ -25,10 +26,13 @@
 #include "support/Collection.h"
 #include "support/DamagedFields.h"
 #include "support/HostileForms.h"
+#include "support/TableShapes.h"
 
 #include "foundation/json/OutsideForms.h"
 
 #include <climits>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <regex>
 
@@ -63,6 +67,9 @@ protected:
         Wheel.DiggingEventManager = &Digging;
         Wheel.TokenEventManager = &Tokens;
         Wheel.UpdateItemConfigToDefault("LOOT_TABLE_MULTIPLIER");
+        Characters.CustomizationsManager = &Customizations;
+        Characters.CharacterList = &Engine::Assets::Require<CharacterCustomizationList>("Data/CharacterList");
+        Cards.CharacterManager = &Characters;
     }
 
     static ItemConfig Table(const char* type, const std::string& json) { return {.Type = type, .Text = json}; }
@@ -693,6 +700,241 @@ TEST_F(LootTest, EveryItemTableInEveryShapeOfItsListServesItsScreens) {
             update(table.Type, sound);
         }
     }
+}
+
+// The tables that home's vault previews, each vault opened, both wheels and the lucky cards read, in every shape that
+// the records' own keys and samples make of them, used where the game uses them: the previews rolled, each vault
+// opened, each wheel spun, the cards drawn. Nothing stops; each prize pays something that the server sent, or the
+// game's own table's where the server's was refused whole, told; and whatever the server sent that the game does not
+// use is told of.
+TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShapeTheirRecordsMake) {
+    VaultInfoDialogManager previews;
+    previews.VaultManager = &Vaults;
+    // Past the first vaults, whose contents are fixed.
+    AchievementManager achievements;
+    VaultManager unopened;
+    achievements.VaultManager = &unopened;
+    Vaults.AchievementManager = &achievements;
+    for (int opened = 0; opened < 2; ++opened) Vaults.IncrementOpenedVaultCount();
+    const std::string character = Characters.GetAllCharactersIds().back();
+    ASSERT_FALSE(Characters.IsCharacterUnlocked(character));
+
+    using Prize = std::pair<std::string, std::int64_t>;
+    using Prizes = std::set<Prize>;
+    const auto id = [](CurrencyType type) { return BrskCurrencyManager::GetCurrencyId(type); };
+    // What a table's text offers: each entry's currency, or character, and its amount, as sent.
+    const auto offered = [](const std::string& text, const char* currencyKey, bool inPrize) {
+        Prizes prizes;
+        const std::regex entry(inPrize ? R"re("pRs":\s*\[\s*\{([^{}]*)\})re" : R"re(\{([^{}]*)\})re");
+        const std::regex currency(fmt::format(R"re("{}":\s*"([^"]*)")re", currencyKey));
+        const std::regex amount(R"re("a":\s*([0-9]+)[,} ])re");
+        for (auto at = std::sregex_iterator(text.begin(), text.end(), entry); at != std::sregex_iterator(); ++at) {
+            const std::string fields = (*at)[1].str() + "}";
+            std::smatch named;
+            std::smatch counted;
+            if (std::regex_search(fields, named, currency) && std::regex_search(fields, counted, amount))
+                prizes.emplace(named[1].str(), std::stoll(counted[1].str().substr(0, 18)));
+        }
+        return prizes;
+    };
+    const auto vaultHeld = [&](const std::shared_ptr<VaultRewardConfig>& table) {
+        Prizes prizes;
+        for (const VaultItem& item : Need(table).VaultItems) prizes.emplace(id(item.CurrencyType), item.Amount);
+        return prizes;
+    };
+    const auto wheelHeld = [&](bool premium) {
+        Prizes prizes;
+        for (const auto& reward : Wheel.GetVideoRewards(premium))
+            prizes.emplace(id(reward->CurrencyType), reward->Value);
+        const auto& jackpot = premium ? Wheel.PremiumJackpotVideoReward : Wheel.JackpotVideoReward;
+        if (jackpot && jackpot->Value > 0) prizes.emplace(id(jackpot->CurrencyType), jackpot->Value);
+        return prizes;
+    };
+    // A card of a character that the game lacks is never drawn: it is not used.
+    const auto cardsHeld = [&] {
+        Prizes prizes;
+        for (const auto& card : Cards.FillerRewardsList) prizes.emplace(card->Id, card->Value);
+        for (const auto& card : Cards.SkinsRewardsList)
+            if (Characters.CharacterCustomizationExists(card->Id)) prizes.emplace(card->Id, card->Value);
+        return prizes;
+    };
+    // Each roll, spin and draw pays what its table holds, something, and no more than a credit can.
+    const auto fromTable = [](const Prizes& held, const std::string& currency, int amount) {
+        return held.contains({currency, amount}) && amount >= 1 && amount <= Enterprise::Outside::Cap;
+    };
+    const auto rollEachVault = [&] {
+        // As home rolls them once their time is up.
+        previews.GenerateMetalVaultItems();
+        previews.GenerateFreeVaultItems();
+        previews.GenerateDiamondVaultItems();
+        const std::pair<VaultType, const VaultInfoDialogManager::Items*> kinds[] = {
+            {VaultType::Metal, &previews.MetalVaultItems},
+            {VaultType::Wood, &previews.FreeVaultItems},
+            {VaultType::Diamond, &previews.DiamondVaultItems}};
+        for (const auto& [kind, items] : kinds) {
+            const int kindIndex = static_cast<int>(kind);
+            const auto& table = kind == VaultType::Metal ? Vaults.CurrentVaultRewardConfig
+                                : kind == VaultType::Wood
+                                    ? Vaults.CurrentFreeVaultRewardConfig
+                                    : std::shared_ptr<VaultRewardConfig>(Vaults.CurrentPremiumVaultRewardConfig);
+            const Prizes held = vaultHeld(table);
+            std::set<CurrencyType> kindsShown;
+            for (const VaultItem& item : *items) {
+                EXPECT_TRUE(fromTable(held, id(item.CurrencyType), item.Amount)) << kindIndex << " " << item.ToString();
+                kindsShown.insert(item.CurrencyType);
+            }
+            EXPECT_EQ(std::ssize(kindsShown), kind == VaultType::Diamond ? 5 : 3) << "the preview of " << kindIndex;
+            if (kind == VaultType::Diamond && !items->empty()) EXPECT_EQ(items->front().CurrencyType, Diamond);
+        }
+        for (const VaultOpenType open : {VaultOpenType::Dynamite, VaultOpenType::Free, VaultOpenType::Diamond})
+            EXPECT_EQ(std::ssize(Roll(open)), Vaults.ItemsInVault());
+    };
+    struct Table {
+        const char* Type;
+        std::vector<std::string> Entries;
+        std::vector<Config::ListShape> (*Shapes)(const std::vector<std::string>&);
+        const char* CurrencyKey;
+        bool InPrize;
+        std::function<Prizes()> Held;
+    };
+    const auto items = [](std::initializer_list<CurrencyType> kinds) {
+        std::vector<std::string> listed;
+        int amount = 5;
+        for (const CurrencyType kind : kinds) listed.push_back(Item(kind, amount++, 3));
+        return listed;
+    };
+    const Table tables[] = {
+        {"QV_VAULT_LOOT", items({GoldBar, Magnet, Helmet, Plane}), &Config::ListShapes<Config::VaultLootEntry>, "cu",
+         false, [&] { return vaultHeld(Vaults.CurrentVaultRewardConfig); }},
+        {"QV_FREE_VAULT_LOOT", items({GoldBar, Magnet, Helmet, Plane}), &Config::ListShapes<Config::VaultLootEntry>,
+         "cu", false, [&] { return vaultHeld(Vaults.CurrentFreeVaultRewardConfig); }},
+        {"QV_DIAMOND_VAULT_LOOT", items({Diamond, GoldBar, Magnet, Helmet, Plane, Doubler}),
+         &Config::ListShapes<Config::VaultLootEntry>, "cu", false,
+         [&] { return vaultHeld(Vaults.CurrentPremiumVaultRewardConfig); }},
+        {"QV_VIDEO_LOOT",
+         {R"({"id": "bar-gold", "a": 100, "p": 5})", R"({"id": "helmet", "a": 2, "p": 3, "tA": 4})",
+          R"({"id": "diamond", "a": 50, "p": 1, "r": "jackpot"})"},
+         &Config::ListShapes<Config::WheelSliceEntry>,
+         "id",
+         false,
+         [&] { return wheelHeld(false); }},
+        {"QV_PREMIUM_VIDEO_LOOT",
+         {R"({"id": "diamond", "a": 5, "p": 5})", R"({"id": "plane", "a": 2, "p": 3})"},
+         &Config::ListShapes<Config::WheelSliceEntry>,
+         "id",
+         false,
+         [&] { return wheelHeld(true); }},
+        {"QV_LUCKYCARDS_LOOT",
+         {Card(GoldBar, 5), Card(Magnet, 3), Card(Diamond, 1),
+          fmt::format(R"({{"w": 2, "pRs": [{{"t": "UNLOCK", "v": "{}", "a": 1}}]}})", character)},
+         &Config::ListShapes<Config::LuckyCardEntry>,
+         "v",
+         true,
+         cardsHeld},
+    };
+    const auto update = [&](const std::string_view type, const std::string& text) {
+        const ItemConfig config{.Type = std::string(type), .Text = text};
+        if (type.starts_with("QV_LUCKY"))
+            Cards.UpdateItemConfig(config);
+        else if (type.ends_with("VIDEO_LOOT"))
+            Wheel.UpdateItemConfig(config);
+        else
+            Vaults.UpdateItemConfig(config);
+    };
+    const auto sound = [](const Table& table) { return fmt::format("[{}]", fmt::join(table.Entries, ", ")); };
+    for (const Table& table : tables) update(table.Type, sound(table));
+    int swept = 0;
+    // The shapes played here, for the playtest that serves them to the screens (a line each: the table, the shape's
+    // name and its text, apart by tabs).
+    std::ofstream written;
+    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path);
+    for (const Table& table : tables) {
+        Reports.clear();
+        update(table.Type, sound(table));
+        ASSERT_THAT(Reports, IsEmpty()) << table.Type << " is sound";
+        ASSERT_EQ(table.Held(), offered(sound(table), table.CurrencyKey, table.InPrize)) << table.Type;
+        // The game's own table, which takes the place of one refused whole.
+        Vaults.UpdateItemConfigToDefault(table.Type);
+        Cards.UpdateItemConfigToDefault(table.Type);
+        Wheel.UpdateItemConfigToDefault(table.Type);
+        const Prizes own = table.Held();
+        for (const Config::ListShape& shape : table.Shapes(table.Entries)) {
+            SCOPED_TRACE(fmt::format("{} {}: {}", table.Type, shape.Name, shape.Text));
+            ++swept;
+            if (written.is_open()) written << table.Type << '\t' << shape.Name << '\t' << shape.Text << '\n';
+            Reports.clear();
+            ASSERT_NO_THROW(update(table.Type, shape.Text));
+            const Prizes held = table.Held();
+            const Prizes sent = offered(shape.Text, table.CurrencyKey, table.InPrize);
+            Prizes unsent;
+            std::ranges::set_difference(held, sent, std::inserter(unsent, unsent.end()));
+            Prizes unused;
+            std::ranges::set_difference(sent, held, std::inserter(unused, unused.end()));
+            if (!unsent.empty()) {
+                EXPECT_EQ(held, own) << "a prize that the server did not send, in a table of its own";
+                EXPECT_THAT(Reports, Not(IsEmpty())) << "the table was refused without a word";
+            }
+            if (!unused.empty()) EXPECT_THAT(Reports, Not(IsEmpty())) << "what was sent went unused without a word";
+            ASSERT_NO_THROW(rollEachVault());
+            for (const bool premium : {false, true}) {
+                const RandomVideoRewardResult spin = Wheel.SelectRandomRewards(8, false, premium);
+                ASSERT_NE(spin.SelectedReward, nullptr);
+                for (const auto& slice : spin.RandomRewards)
+                    EXPECT_TRUE(fromTable(wheelHeld(premium), id(slice->CurrencyType), slice->Value) ||
+                                (slice->CurrencyType == GoldBar && slice->Value == 1))
+                        << "a slice of " << slice->Value << " " << id(slice->CurrencyType);
+            }
+            const Prizes cardsNow = cardsHeld();
+            // A table of fewer currencies than the cards shown fills the rest with a gold bar.
+            for (const auto& card : Cards.SelectFillerRewards(3, false))
+                EXPECT_TRUE(fromTable(cardsNow, card->Id, card->Value) || (card->Id == id(GoldBar) && card->Value == 1))
+                    << card->Id << " " << card->Value;
+            const auto skin = Cards.SelectRandomSkinReward({});
+            EXPECT_TRUE(fromTable(cardsNow, skin->Id, skin->Value) || skin->Id == id(Dynamite)) << skin->Id;
+        }
+        update(table.Type, sound(table));
+    }
+    EXPECT_GT(swept, 400) << "the shapes of the tables are not all made";
+    if (written.is_open()) EXPECT_TRUE(written.flush()) << "the shapes could not be written";
+}
+
+// The vaults' prices and times in the configuration, each field of their record at its edges, unknown, left out, as
+// the shop takes them in: each price is the server's as sent or the game's own where the record was refused, told,
+// and never nothing; each time holds a vault back a minute at least.
+TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGamesOwnAndNeverNothing) {
+    const std::string sound =
+        R"({"p": 700, "pVP": 45, "sUP": 7, "pPV": 1, "pPM": 1, "fV": 3600, "fVPU": 1800, "cT": 2400})";
+    const VaultConfig& own = Need(Defaults.VaultConfig);
+    struct Price {
+        const char* Key;
+        int VaultConfig::* Field;
+    };
+    const Price prices[] = {{"p", &VaultConfig::VaultBuyPrice},
+                            {"pVP", &VaultConfig::DiamontVaultOriginalPrice},
+                            {"sUP", &VaultConfig::SpeedUpPrice}};
+    const std::vector<Config::ListShape> shapes = Config::RecordShapes<Config::VaultSettings>(sound);
+    for (const Config::ListShape& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}: {}", shape.Name, shape.Text));
+        Reports.clear();
+        const auto document = Json::ReadOutside<Config::GameBackendConfiguration>(
+            fmt::format(R"({{"ext": {{"vS": {}}}}})", shape.Text), "The configuration");
+        VaultConfig taken = own;
+        if (document.Ext && document.Ext->VaultSettings)
+            VaultManager::ParseVaultConfig(*document.Ext->VaultSettings, taken);
+        for (const auto& [key, field] : prices) {
+            std::smatch sent;
+            const bool written =
+                std::regex_search(shape.Text, sent, std::regex(fmt::format(R"re("{}": (-?[0-9]+)[,}}])re", key)));
+            const int price = taken.*field;
+            EXPECT_GE(price, 1) << key;
+            if (written && sent[1].str() == std::to_string(price)) continue;
+            EXPECT_EQ(price, own.*field) << key << " is neither the server's nor the game's own";
+            EXPECT_THAT(Reports, Not(IsEmpty())) << key << "'s price was set aside without a word";
+        }
+        for (const TimeSpan time : {taken.VaultOriginalCrackTime, taken.FreeVaultCrackTime})
+            EXPECT_GE(time, TimeSpan::FromMinutes(1));
+    }
+    EXPECT_GT(shapes.size(), 80u);
 }
 
 TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {

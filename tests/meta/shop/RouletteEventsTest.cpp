@@ -1,5 +1,8 @@
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 
+#include <regex>
+#include <set>
+
 #include "backend/persistence/UserPrefs.h"
 #include "engine/core/time/SavedClock.h"
 #include "foundation/threading/MainExecutor.h"
@@ -8,6 +11,7 @@
 #include "player/ItemConfigEventManager.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
+#include "support/TableShapes.h"
 #include "support/WiredPlayer.h"
 
 namespace Korvalen::Brisklane {
@@ -95,6 +99,54 @@ TEST_F(RouletteEventsTest, APremiumCharacterThatTheWheelCannotShowCostsItsSectio
         EXPECT_EQ(shown, (std::vector<std::string>{"police_lumi", "gymnast_lumi"}));
         EXPECT_EQ(Reports.size(), 1u) << "told of once";
     }
+}
+
+// The premium wheel's characters in every shape that their record makes of the list: the wheel shows only characters
+// that the server sent, each once, and whatever it sent that the wheel leaves out is told of.
+TEST_F(RouletteEventsTest, ThePremiumWheelsCharactersInEveryShapeOfTheirListShowWhatTheServerSentOrSayWhyNot) {
+    WiredPlayer player{Persistence(), Timing()};
+    CharacterManager characters;
+    characters.CustomizationsManager = &player.Customizations;
+    characters.PersistenceManager = &Persistence();
+    const auto executor = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
+    const auto millis = [](DateTime date) { return date.WithKind(DateTimeKind::Utc).ToUnixMilliseconds(); };
+    const auto character = [](const char* id, int probability) {
+        return fmt::format(R"({{"id": "{}", "p": {}, "iU": "https://content.brisklane.example/Roulette/{}.svg"}})", id,
+                           probability, id);
+    };
+    const std::vector<std::string> sound = {character("police_lumi", 300), character("gymnast_lumi", 250),
+                                            character("police_bodo", 400)};
+    const std::vector<Config::ListShape> shapes = Config::ListShapes<Config::RouletteCharacter>(sound);
+    for (const Config::ListShape& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}: {}", shape.Name, shape.Text));
+        PremiumRouletteEventManager premium;
+        premium.CharacterManager = &characters;
+        premium.BackendConfigurationManager = &Configuration();
+        premium.ItemConfigEventManager = &ItemEvents;
+        premium.MainExecutor = executor.Get();
+        premium.Init();
+        Reports.clear();
+        ASSERT_NO_THROW(Deliver(fmt::format(R"({{"ext": {{"rEs": [{{"sT": {}, "eT": {}, "cs": {}, "fS": true}}]}}}})",
+                                            millis(Clock::Now() - TimeSpan::FromHours(1)),
+                                            millis(Clock::Now() + TimeSpan::FromDays(1)), shape.Text)));
+        std::set<std::string> sent;
+        const std::regex id(R"re("id": "([^"]*)")re");
+        for (auto at = std::sregex_iterator(shape.Text.begin(), shape.Text.end(), id); at != std::sregex_iterator();
+             ++at)
+            sent.insert((*at)[1].str());
+        std::multiset<std::string> shown;
+        for (const auto& prize : premium.EventUnlockableCharacters()) shown.insert(prize->CharacterId);
+        for (const std::string& each : shown) {
+            EXPECT_TRUE(sent.contains(each)) << each << " was not sent";
+            EXPECT_EQ(shown.count(each), 1u) << each << " is shown twice";
+        }
+        const std::set<std::string> distinct(shown.begin(), shown.end());
+        if (distinct != sent || shape.Text.find("null") != std::string::npos)
+            EXPECT_THAT(Reports, testing::Not(testing::IsEmpty()))
+                << "what the wheel left out was left out without a word";
+        EXPECT_EQ(premium.IsEnabled(), !shown.empty());
+    }
+    EXPECT_GT(shapes.size(), 50u);
 }
 
 TEST_F(RouletteEventsTest, AWindowMetStaysTheOneTakenAcrossAZoneMoveAndItsIntroIsNotArmedAgain) {

@@ -1,9 +1,12 @@
 #include "modes/contest/DailyContestManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/DefaultGridConfig.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/time/SavedClock.h"
+#include "player/currency/BrskCurrencyManager.h"
 #include "support/BackendTest.h"
+#include "support/RecordShapes.h"
 
 #include <fmt/format.h>
 
@@ -424,6 +427,92 @@ TEST_F(DailyContestManagerTest, AMoveKeepsTheFirstOfferOfAPlayerWhoHasNeverPlaye
             }
         }
     }
+}
+
+// The server's contest, every term one more than the game's own, and a survival run whose prizes come under the older
+// keys.
+constexpr const char* ServedContest = R"({"hOOS": 12, "dSs": {
+    "easy": {"tTBs": [71, 67, 63], "pIDs": 3, "pRs": [{"v": "bar-gold", "a": 401}, {"v": "diamond", "a": 2}]},
+    "medium": {"tTBs": [65, 61, 58], "pIDs": 5, "pRs": [{"v": "bar-gold", "a": 801}, {"v": "diamond", "a": 4}]},
+    "hard": {"tTBs": [61, 57, 54], "pIDs": 7, "pRs": [{"v": "bar-gold", "a": 1501}, {"v": "diamond", "a": 7}]},
+    "survivor": {"pIDs": 6, "rs": [{"cT": "bar-gold", "a": 501}, {"cT": "diamond", "a": 4}, {"cT": "dynamite", "a": 11}]}}})";
+
+/// What a difficulty's card shows and pays: its times on the three tracks, its price and its prizes.
+std::string Card(const DailyContestOfferData* terms) {
+    if (!terms) return "none";
+    std::string card;
+    if (const auto* trial = Engine::CastTo<const TimeTrialOfferData>(terms))
+        for (int track = 0; track < DailyContestManager::NumberOfTracks; ++track)
+            card += fmt::format("{}s ", trial->GetTimeForTrack(track));
+    card += fmt::format("for {} {}:", terms->PriceAmount, terms->PriceCurrencyId);
+    for (const auto& prize : terms->RewardsList) card += fmt::format(" {} {}", prize->Amount, prize->CurrencyId);
+    return card;
+}
+
+std::vector<const DailyContestOfferData*> Cards(const DailyContestConfiguration& terms) {
+    return {terms.EasyDifficulty.get(), terms.MediumDifficulty.get(), terms.HardDifficulty.get(),
+            terms.SurvivalDifficulty.get()};
+}
+
+// Every shape of the contest's section: each track of each time trial is entered, each card paid for and its prizes
+// counted at every checkpoint, and nothing ends the game. A card shows the server's terms or the game's own; where it
+// falls back to its own for a term that the server sent, that is reported; it costs at least one dynamite, and pays
+// a prize in a currency that exists, for each place it pays.
+TEST_F(DailyContestManagerTest, EveryShapeOfTheServersContestPlaysEachTrackAtItsPriceOrKeepsTheGamesOwnTold) {
+    std::vector<std::string> own, served;
+    for (const auto* card : Cards(*Defaults.DailyContestConfig)) own.push_back(Card(card));
+    Deliver(fmt::format(R"({{"ext": {{"pR": {}}}}})", ServedContest));
+    Launch();
+    for (const auto* card : Cards(*Manager->Configuration())) served.push_back(Card(card));
+    for (std::size_t card = 0; card < own.size(); ++card) ASSERT_NE(served[card], own[card]) << "a served term is own";
+
+    int shapes = 0;
+    for (const Tests::Shape& shape : Tests::ShapesOf(ServedContest)) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        UserPrefs::Clear();
+        Reports.clear();
+        const std::size_t errors = Events("error").size();
+        ASSERT_NO_THROW(Deliver(fmt::format(R"({{"ext": {{"pR": {}}}}})", shape.Text)));
+        ASSERT_NO_THROW(Launch());
+        const bool told = !Reports.empty() || Events("error").size() > errors;
+        const bool unsent = shape.Name.ends_with(": null") || shape.Name.ends_with(": left out");
+        if (!Manager->IsDailyContestEnabled()) {
+            EXPECT_EQ(shape.Name, "the document: null") << "the contest is gone";
+            continue;
+        }
+        const std::vector<const DailyContestOfferData*> cards = Cards(*Manager->Configuration());
+        for (std::size_t each = 0; each < cards.size(); ++each) {
+            const DailyContestOfferData* terms = cards[each];
+            ASSERT_NE(terms, nullptr) << each;
+            std::string card;
+            ASSERT_NO_THROW(card = Card(terms)) << "a track without its time";
+            EXPECT_GE(terms->PriceAmount, 1) << card << ": entered for nothing";
+            EXPECT_EQ(terms->PriceCurrencyId, BrskCurrencyManager::DynamiteCurrencyId) << card;
+            const bool survival = each == 3;
+            EXPECT_GE(terms->RewardsList.size(), survival ? 2u : 1u) << card;
+            for (const auto& prize : terms->RewardsList) {
+                EXPECT_TRUE(BrskCurrencyManager::IsValidCurrency(prize->CurrencyId)) << card;
+                EXPECT_GE(prize->Amount, 1) << card << ": a prize of nothing";
+            }
+            // A survival run pays its prizes checkpoint by checkpoint; a time trial all at once.
+            for (int checkpoints = 0; survival && checkpoints <= 6; ++checkpoints)
+                EXPECT_NO_THROW(terms->GetRewardsByNumberOfCheckpointPassed(checkpoints)) << card;
+            if (survival) EXPECT_EQ(terms->GetRewardsByNumberOfCheckpointPassed(3).size(), 2u) << card;
+            if (card == own[each] && !unsent) EXPECT_TRUE(told) << card << ": the game's own, without a word";
+        }
+        // The ready offer is entered on its track at the card's price.
+        const auto offer = Manager->ReadyOffer();
+        ASSERT_NE(offer, nullptr);
+        ASSERT_GE(offer->TrackIndex, 0);
+        ASSERT_LT(offer->TrackIndex, DailyContestManager::NumberOfTracks);
+        DailyContestConfiguration& terms = *Manager->Configuration();
+        ASSERT_NO_THROW(Manager->UseCurrentOffer(offer->RunnerMode == RunnerMode::Survival
+                                                     ? std::shared_ptr<DailyContestOfferData>(terms.SurvivalDifficulty)
+                                                     : terms.HardDifficulty));
+        ASSERT_NO_THROW(Manager->ActivateNextOffer());
+    }
+    EXPECT_GT(shapes, 150);
 }
 
 } // namespace

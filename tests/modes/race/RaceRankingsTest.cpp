@@ -735,6 +735,62 @@ TEST_F(RaceRankingsTest, EachStoredCopyOfTheWeekInEachShapeKeepsWhatCanServe) {
     EXPECT_EQ(relaunched.RewardState(), WeeklyRacingRewardState::Idle);
 }
 
+// A claim kept to be paid at the next launch, in each shape that a damaged store leaves among its prizes: the prizes
+// that can serve are paid once, each passed over is told of, and neither a launch after it nor the reply sent again
+// pays more.
+TEST_F(RaceRankingsTest, AKeptClaimWithAPrizeThatCannotServePaysTheOthersOnceAtTheNextLaunch) {
+    WiredPlayer player(Persistence(), Timing());
+    const auto balance = [&](const char* id) { return player.Currencies.CurrencyState()->GetBalance(id); };
+    const auto launch = [&] {
+        auto relaunched = std::make_unique<WeeklyRacingManager>();
+        relaunched->CurrencyManager = &player.Currencies;
+        relaunched->PersistenceManager = &Persistence();
+        relaunched->BackendHelper = &Backend;
+        relaunched->RaceRankingsManager = &Rankings;
+        relaunched->BackendConfigurationManager = &Configuration();
+        relaunched->TutorialManager = &Tutorials;
+        relaunched->GiveReward();
+        return relaunched;
+    };
+    const std::string diamonds = R"({"v": "diamond", "a": 3})";
+    const std::string huge(600 * 1024, 'w');
+    const std::tuple<const char*, std::string, int, int> cases[] = {
+        {"a hole", fmt::format(R"("pRs": [{}, null])", diamonds), 3, 0},
+        {"a flag", fmt::format(R"("pRs": [true, {}])", diamonds), 3, 0},
+        {"a list", fmt::format(R"("pRs": [{}, [], {{"v": "dynamite", "a": 4}}])", diamonds), 3, 4},
+        {"a currency past a text's bound", fmt::format(R"("pRs": [{}, {{"v": "{}", "a": 4}}])", diamonds, huge), 3, 0},
+        {"an amount past the cap", fmt::format(R"("pRs": [{}, {{"v": "dynamite", "a": 1000000001}}])", diamonds), 3, 0},
+        {"an amount of 0", fmt::format(R"("pRs": [{{"v": "dynamite", "a": 0}}, {}])", diamonds), 3, 0},
+        {"a hole in the older form", R"("rs": [null, {"c": "diamond", "a": 3}])", 3, 0},
+        {"an older form's prize of no form", R"("rs": [{"c": "diamond", "a": 3}, "dynamite"])", 3, 0},
+    };
+    int tournament = 0;
+    for (const auto& [name, prizes, paidDiamonds, paidDynamite] : cases) {
+        SCOPED_TRACE(name);
+        const std::string id = fmt::format("w{}", ++tournament);
+        UserPrefs::SetString(WeeklyRacingManager::RewardToClaimKey,
+                             fmt::format(R"({{"tId": "{}", "t": 1, "tP": 10, {}}})", id, prizes));
+        UserPrefs::SetInt(WeeklyRacingManager::RewardStateKey, static_cast<int>(WeeklyRacingRewardState::GiveReward));
+        const int diamondsBefore = balance("diamond"), dynamiteBefore = balance("dynamite");
+        Reports.clear();
+
+        const auto relaunched = launch();
+        EXPECT_EQ(balance("diamond") - diamondsBefore, paidDiamonds);
+        EXPECT_EQ(balance("dynamite") - dynamiteBefore, paidDynamite);
+        EXPECT_FALSE(Reports.empty()) << "what was passed over is told of";
+        EXPECT_TRUE(relaunched->IsTournamentPaid(id));
+
+        // A kill before the backend took the confirmation, and the reply that names the claim whole, sent again.
+        const auto again = launch();
+        again->SetRewardState(WeeklyRacingRewardState::FetchReward);
+        again->SetRewardToClaim(Sent(fmt::format(
+            R"([{{"tId": "{}", "t": 1, "tCP": 10, "pRs": [{}, {{"v": "dynamite", "a": 4}}]}}])", id, diamonds)));
+        again->GiveReward();
+        EXPECT_EQ(balance("diamond") - diamondsBefore, paidDiamonds) << "paid once";
+        EXPECT_EQ(balance("dynamite") - dynamiteBefore, paidDynamite) << "paid once";
+    }
+}
+
 TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
     UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, R"(["w0", "w1"])");
     const std::string paid = R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]})";

@@ -7,6 +7,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/text/Reported.h"
 #include "foundation/startup/LifecycleEventHandler.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/analytics/BigQueryManager.h"
 #include "platform/analytics/FrameworkBqEvents.h"
 #include "platform/device/DeviceManager.h"
@@ -105,13 +106,11 @@ TEST_F(AnalyticsTest, EveryReportLogLineAndEventQuotesAMegabyteByItsStartAlone) 
         .Add();
     Engine::Log::RemoveListener(listener);
 
-    // The desktop's stand-in reads the event through the door, which refuses each of its texts past what a record's
-    // text holds, each reported alone.
-    ASSERT_EQ(reports.Messages.size(), 7u);
+    // Each text of the event keeps what the desktop's stand-in takes of a record's text as it reads the event through
+    // the door: none is refused there, and the event is counted under its group and id as the game cut them.
+    ASSERT_EQ(reports.Messages.size(), 1u) << testing::PrintToString(reports.Messages);
     EXPECT_TRUE(reports.Messages[0].starts_with("The saved value é"));
     for (const std::string& message : reports.Messages) EXPECT_TRUE(bounded(message)) << message.size();
-    EXPECT_THAT(std::vector(reports.Messages.begin() + 1, reports.Messages.end()),
-                Each(HasSubstr("expected a text of at most 2048 bytes")));
     EXPECT_TRUE(reports.Described.starts_with("FormatError: The saved value é")) << "a failure keeps its name";
     EXPECT_EQ(reports.Texts.size(), 4u);
     for (const std::string& text : reports.Texts) EXPECT_TRUE(bounded(text)) << text.size();
@@ -120,8 +119,31 @@ TEST_F(AnalyticsTest, EveryReportLogLineAndEventQuotesAMegabyteByItsStartAlone) 
     ASSERT_EQ(Sent.size(), 1u);
     ASSERT_LE(Sent[0].size(), 8 * Engine::MostBytesOfAReport);
     const JSONNode envelope = JSON::Parse(Sent[0]);
-    for (const char* key : {"gid", "eid", "p1", "p2", "p5", "data"})
+    for (const char* key : {"gid", "eid", "p1", "p2", "p5", "data"}) {
         EXPECT_TRUE(bounded(envelope[key].Value())) << key << " " << envelope[key].Value().size();
+        EXPECT_LE(envelope[key].Value().size(), Enterprise::Outside::MostBytesOfAText) << key;
+        EXPECT_TRUE(envelope[key].Value().ends_with("é...")) << key;
+    }
+    EXPECT_EQ(Desktop::Reporting::EventCount(envelope["gid"].Value() + "." + envelope["eid"].Value()), 1);
+}
+
+// A report that the game makes of a text just past what a record's text holds, or within it, reaches the reader of the
+// events whole or by its start: never refused there, so that no report is lost whole.
+TEST_F(AnalyticsTest, AReportOfEveryLengthReachesTheReaderOfTheEvents) {
+    ReportLog reports;
+    const std::size_t most = Enterprise::Outside::MostBytesOfAText;
+    for (const std::size_t length : {most - 1, most, most + 1, Engine::MostBytesOfAReport, std::size_t{100'000}}) {
+        SCOPED_TRACE(length);
+        const std::string message(length, 'm');
+        reports.Messages.clear();
+        const int before = Desktop::Reporting::EventCount("error.error");
+        BigQueryEventBuilder::Create("error", "error", true).SetP2(message).SetP5(message).Add();
+        EXPECT_EQ(Desktop::Reporting::EventCount("error.error"), before + 1);
+        EXPECT_EQ(reports.Messages, std::vector<std::string>()) << "refused by the reader of the events";
+        const std::string sent = JSON::Parse(Sent.back())["p5"].Value();
+        EXPECT_EQ(sent.size(), std::min(length, most));
+        EXPECT_EQ(sent.ends_with("m..."), length > most);
+    }
 }
 
 TEST_F(AnalyticsTest, OnDemandEventsFollowTheConfigurationsGroups) {

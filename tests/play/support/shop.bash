@@ -40,7 +40,8 @@ declare -A ids=([GoldBar]=bar-gold [Diamond]=diamond [Dynamite]=dynamite [Magnet
 balances() { for currency in $currencies; do echo "print currency.$currency"; done; }
 
 # usage: gained OUTPUT N "CURRENCY AMOUNT,...": checks that between the Nth and the next printing of the balances in
-# OUTPUT, each balance grew by what the list gives it (the names are those of the game's currency types).
+# OUTPUT, each balance grew by what the list gives it (the names are those of the game's currency types), as far as a
+# balance goes: none passes 1,000,000,000.
 gained() {
     local -A expected=()
     local item prize amount currency before after
@@ -53,7 +54,9 @@ gained() {
     for currency in $currencies; do
         before=$(grep "^currency.$currency=" <<<"$1" | sed -n "$2p" | cut -d= -f2)
         after=$(grep "^currency.$currency=" <<<"$1" | sed -n "$(($2 + 1))p" | cut -d= -f2)
-        ((after == before + ${expected[$currency]:-0})) || { echo "$currency went from $before to $after" && return 1; }
+        local reached=$((before + ${expected[$currency]:-0}))
+        ((reached > 1000000000)) && reached=1000000000
+        ((after == reached)) || { echo "$currency went from $before to $after" && return 1; }
     done
 }
 

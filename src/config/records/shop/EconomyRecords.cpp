@@ -16,6 +16,10 @@ JSON_KEYS(VaultSettings) {
     keys.AddAs<CrackTime::Interval>("fV", &VaultSettings::FreeVaultCrackTime);
     keys.AddAs<CrackTime::IntervalOrZero>("fVPU", &VaultSettings::FreeVaultCrackTimePaidUsers);
     keys.AddAs<CrackTime::Interval>("cT", &VaultSettings::VaultCrackTime);
+    // A vault priced 0 would be bought, or opened at once, for nothing.
+    keys.Needs("prices of at least 1", [](const VaultSettings& vault) {
+        return vault.Price >= 1 && vault.PremiumVaultPrice >= 1 && vault.SpeedUpPrice >= 1;
+    });
 }
 
 JSON_KEYS(VaultConfiguration) {

@@ -60,7 +60,8 @@ void GachaRewardManager::ParseGachaLootConfig(const Config::ItemTable<Config::Lu
         const Config::LuckyCardPrize& prize = entry.Prizes.front();
         if (prize.Type == "CURRENCY" && BrskCurrencyManager::IsValidCurrency(prize.Value)) {
             fillers.push_back(CurrencyReward(entry.Weight, prize.Amount, prize.Value));
-        } else if (prize.Type == "UNLOCK") {
+        } else if (prize.Type == "UNLOCK" && CharacterManager->CharacterCustomizationExists(prize.Value)) {
+            // A character that this game lacks (a server's newer one) would never be drawn: its card is passed over.
             skins.push_back(std::make_shared<GachaReward>(
                 GachaReward{entry.Weight, prize.Amount, CurrencyType::None, prize.Value}));
         } else {

@@ -6,14 +6,11 @@
 
 namespace Korvalen::Enterprise {
 
+JSON_KEYS(OlderSpecialOffer) {
+    keys.AddAs<Json::Id>("diapid", &OlderSpecialOffer::IapId);
+}
+
 namespace {
-
-/// A special offer that an older version kept while its purchase was under way: the offer whole, by its product id.
-struct OlderSpecialOffer {
-    std::string IapId;
-
-    JSON_RECORD(OlderSpecialOffer) { keys.AddAs<Json::Id>("diapid", &OlderSpecialOffer::IapId); }
-};
 
 /// The text stored under `key`, or none where there is none to read.
 std::optional<std::string> StoredText(const char* key) {

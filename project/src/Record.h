@@ -1,0 +1,3 @@
+struct Record {
+    void SetBackOutOfBounds();
+};

@@ -1,0 +1,1 @@
+class KiteSprintRun final : public RunMode {};

@@ -1,0 +1,2 @@
+class KiteRun final : public RaceLikeRun {};
+class KiteRunState final : public RunModeState {};
