@@ -126,20 +126,21 @@ mapfile -t pairs < <(keys pairs base Bought DoneOnce Granted PaidList Stamp)
 # waiting to be made to them, the vaults owed.
 mapfile -t -O "${#pairs[@]}" pairs < <(keys pairs base Progress |
     grep -E '^(UserState\.CurrencyState|Adjuster\.PendingAdjustments|CouponManager\.Pending[A-Za-z]*) ')
-# The unit cases on the stores (tests/events/saved/StoredKeySweepTest.cpp) damage every key of floor is lava, the
-# cascade offer, the digging and token events, the sign-in, the weekly race, endless save-me bought and what
-# extraction's tracks paid in every shape on those managers, with what they then pay: of those that their save holds
-# too, a launch here takes the first shape alone, for what the screens show.
-held_by_units='^(FloorIsLavaManager\.|CascadeOffer|DiggingEvent|TokenEvent|ProgressionTokenEvent|WR|SevenDays|'
-held_by_units+='ExtractionMode\.Track[01]Paid|isSaveMeInfinitePurchased)'
-not_in_their_save='^(DiggingEventFinished|DiggingEventTutorialFreeDigs|'
-not_in_their_save+='FloorIsLavaManager\.(CharacterSkinsClaimedDuringEvent|NextFreeCharacterAttemptsResetTime)|'
-not_in_their_save+='SevenDaysStateOpenedDay)$'
+# The unit cases on the stores (tests/events/saved/StoredKeySweep.h) damage every key of the table in every
+# shape on the managers that read it, with what they then pay, on a veteran's save whose keys that test lists and holds
+# to (`VeteransKeys`): of those keys, a launch here takes the first shape alone, for what the screens show; every other
+# key takes every shape.
+declare -A held_by_units
+while read -r key; do held_by_units[$key]=1; done < <(
+    sed -n 's/^ *{"\([^"]*\)", \(Both\|DiggingDays\|TokenDays\)},$/\1/p' \
+        "$(dirname "$0")/../events/saved/StoredKeySweep.h")
+((${#held_by_units[@]} > 50)) ||
+    { echo "The unit sweep lists no keys of its save that this sweep can read." && exit 1; }
 declare -A launched
 kept=()
 for pair in "${pairs[@]}"; do
     read -r key shape <<<"$pair"
-    if [[ $key =~ $held_by_units && ! $key =~ $not_in_their_save ]]; then
+    if [[ -n ${held_by_units[$key]:-} ]]; then
         [[ -z ${launched[$key]:-} ]] || continue
         launched[$key]=1
     fi

@@ -75,6 +75,10 @@ void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
     // kept with it from now on, so that the next launch, in whichever zone, finds them as they were counted.
     if (_openedDay.IsCounted()) Preferences->Set(OpenedDayKey, _openedDay.ToText());
     Preferences->Remove(LastEnterTimeKey);
+    // A gift that the list kept apart holds as taken stays taken, whatever the stored progress came to say.
+    if (_eventState && HoldsGiftsTaken(*Preferences))
+        if (const auto taken = Enterprise::SavedDataDamage::ReadPaidList(*Preferences, GiftsTakenKey, 2 * TotalDays))
+            KeepGiftsTaken(*taken);
     // The gifts taken are kept apart as well from the first launch on, as a save from before holds none.
     if (_eventState) SaveEvenStateToDisk();
     Preferences->Save();
@@ -261,6 +265,22 @@ void SevenDaysSignInManager::AdoptProgressOfLostStart(EventTime now) {
     _eventState->StartTime = _config->StartTime;
     _eventState->Damaged = false;
     SaveEvenStateToDisk();
+}
+
+void SevenDaysSignInManager::KeepGiftsTaken(const std::vector<std::string>& taken) {
+    int kept = 0;
+    for (int day = 1; day <= TotalDays; ++day)
+        for (const bool video : {false, true}) {
+            auto& marks = video ? _eventState->AdRewardCollectedDays : _eventState->FreeRewardCollectedDays;
+            if (!marks[day - 1] &&
+                std::ranges::count(taken, GiftName(_eventState->EventId, _eventState->StartTime, day, video)) > 0) {
+                marks[day - 1] = true;
+                ++kept;
+            }
+        }
+    if (kept > 0)
+        Enterprise::SavedDataDamage::Report(
+            EventStateKey, fmt::format("it holds {} of the gifts taken as not taken: they stay taken", kept));
 }
 
 void SevenDaysSignInManager::TakeBackLostGifts(const std::vector<std::string>& taken) {

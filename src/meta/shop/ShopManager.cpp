@@ -7,6 +7,7 @@
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/time/Calendar.h"
 #include "foundation/localization/L10n.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/collections/CollectionUtils.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
@@ -17,6 +18,8 @@
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "player/TutorialManager.h"
+
+#include <set>
 
 namespace Korvalen::Brisklane {
 
@@ -86,9 +89,23 @@ ShopConfiguration ShopConfigurationManager::ParseBackendConfiguration(const Game
     shop.TopSpecialOfferBanner = section ? section->TopSpecialOfferBanner.value_or("") : "";
     if (section && section->CharacterIapOffers) {
         shop.CharacterOffers.clear();
-        for (const Config::CharacterIapOffer& offer : *section->CharacterIapOffers) {
-            shop.CharacterOffers.push_back(
-                {offer.Id.value_or(""), offer.ShouldShow, offer.IsNew, offer.IsOnSale, offer.IsPremium});
+        // An offer of no character, of one that this game lacks (a server's newer one) or of one offered already would
+        // never be shown: it is passed over, told of, and the others stand.
+        std::set<std::string, std::less<>> offered;
+        const auto& offers = *section->CharacterIapOffers;
+        for (std::size_t index = 0; index < offers.size(); ++index) {
+            const Config::CharacterIapOffer& offer = offers[index];
+            const std::string id = offer.Id.value_or("");
+            const char* fault = id.empty()                                            ? "it names no character"
+                                : !CharacterManager->CharacterCustomizationExists(id) ? "the character {:?} is unknown"
+                                : !offered.insert(id).second ? "the character {:?} is offered already"
+                                                             : nullptr;
+            if (fault) {
+                Outside::Refuse(fmt::format(R"(The shop's character offer "cIO"[{}])", index),
+                                Outside::RefusedError("{}", fmt::format(fmt::runtime(fault), Outside::Shown(id))));
+                continue;
+            }
+            shop.CharacterOffers.push_back({id, offer.ShouldShow, offer.IsNew, offer.IsOnSale, offer.IsPremium});
         }
     }
     if (BackendConfigurationManager->Ready() && configuration.Ext && configuration.Ext->SpecialIapScreen) {
@@ -103,6 +120,7 @@ ShopConfiguration ShopConfigurationManager::ParseBackendConfiguration(const Game
 void ShopManager::Init() {
     _configurationManager.OnConfigurationChanged = [this] { OnCatalogueChanged(); };
     _configurationManager.BackendConfigurationManager = BackendConfigurationManager;
+    _configurationManager.CharacterManager = CharacterManager;
     _configurationManager.Init();
 
     StoreIapPackManager->OnStoreIapsChange.Add(this, &ShopManager::OnCatalogueChanged);

@@ -34,6 +34,9 @@ public:
 
     ShopConfigurationManager() : ConfigurationManager({}) {}
 
+    /// Tells the characters that the shop can offer.
+    Dep<Brisklane::CharacterManager> CharacterManager;
+
 protected:
     ShopConfiguration ParseBackendConfiguration(const GameBackendConfiguration& configuration) override;
 };

@@ -178,7 +178,7 @@ DateTime DailyContestManager::GetNewOfferEnabledTime(bool mustBeInPast, bool mus
     const DateTime now = Now();
     DateTime enableAt = GetTodayDateWithEnableAtHour();
     if (mustBeInPast && enableAt >= now) enableAt = enableAt.AddDays(-1);
-    if (mustBeInFuture && enableAt < now) enableAt = enableAt.AddDays(1);
+    if (mustBeInFuture && enableAt <= now) enableAt = enableAt.AddDays(1);
     return enableAt.ToUniversalTime();
 }
 
@@ -191,7 +191,13 @@ std::shared_ptr<DailyContestOffer> DailyContestManager::GetNewOffer() {
     if (!IsDailyContestEnabled())
         throw Engine::InvalidOperationError("Trying to get new offer when daily contest is disabled");
     const std::shared_ptr<DailyContestOffer> last = GetLastOffer();
-    bool mustBeInPast = !last;
+    // A kept offer that cannot be read is no new player's: the day that it played may be today's, so the next offer
+    // waits for the next opening hour rather than opening at once to be played and paid again.
+    const bool lost = !last && UserPrefs::HasKey(std::string(Place().front()));
+    if (lost)
+        Enterprise::SavedDataDamage::Report(Place().front(),
+                                            "no offer can be read: the next one opens at the next opening hour");
+    bool mustBeInPast = !last && !lost;
     if (last && last->UsedAt) {
         // Played before today's opening hour, which has passed since: today's offer is due already.
         const DateTime todayUtc = GetTodayDateWithEnableAtHour().ToUniversalTime();

@@ -12,6 +12,7 @@ class OwedPick {
 public:
     explicit OwedPick(std::string key) : _key(std::move(key)) {}
 
+    /// A stored value that is no flag reads as owed, since only an owed pick is kept.
     bool IsOwed() const;
     void Set(bool owed) const;
 

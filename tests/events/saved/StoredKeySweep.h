@@ -33,6 +33,7 @@
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
+#include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/RaceRankingsManager.h"
@@ -47,6 +48,7 @@
 #include "services/BrskBackendHelper.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/gamecenter/AchievementManager.h"
+#include "states/shop/OwedPick.h"
 #include "support/BackendTest.h"
 #include "support/EventManagers.h"
 #include "support/EventPlayer.h"
@@ -77,6 +79,141 @@ public:
     void DbgForceNewSession() override {}
 };
 
+/// On which of the veteran's days a key is held.
+enum HeldOn { DiggingDays, TokenDays, Both };
+
+/// Every key that the veteran's save holds, on the digging event's days, the token event's, or both. The sweep fails
+/// where its save holds another or lacks one of them, so that the list stays what the save is; tests/play/
+/// damaged-key-alone.sh reads it, and leaves the shapes of these keys to this sweep, launching each once for what the
+/// screens show.
+// clang-format off
+constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
+    {"ActionMissionData.ActionMissionCurrentAmount", Both},
+    {"AppTiming.ActiveDaysSinceInstall", Both},
+    {"AppTiming.AppUpdateTime", Both},
+    {"AppTiming.LastActiveDayTimePrefKey", Both},
+    {"AppTiming.LastAppVersion", Both},
+    {"AppTiming.RunningTimes", Both},
+    {"CascadeOfferHash", Both},
+    {"CascadeOfferLastClaimedOfferIndex", Both},
+    {"CascadeOfferShouldSendStartEvent", Both},
+    {"CascadeOfferStartTime", Both},
+    {"CouponManager.PendingFreeVaultsKey", Both},
+    {"CouponManager.PendingVaultsKey", Both},
+    {"CurrentlySelectedItemIDForCustomizationGroupCharacter", Both},
+    {"CurrentlySelectedItemIDForCustomizationGroupTransport", Both},
+    {"CurrentlySelectedItemIDForCustomizationGroupYard", Both},
+    {"DiggingEventCurrentLevelIndex", DiggingDays},
+    {"DiggingEventCurrentLevelState", DiggingDays},
+    {"DiggingEventHashId", DiggingDays},
+    {"DiggingEventId", DiggingDays},
+    {"DiggingEventIntro", DiggingDays},
+    {"DiggingEventRouletteTokenReward", DiggingDays},
+    {"DiggingEventSendStartEventKey", DiggingDays},
+    {"DiggingEventUserStartDate", DiggingDays},
+    {"ExtractionMode.AutoOpened", Both},
+    {"ExtractionMode.EventId", Both},
+    {"ExtractionMode.EventStartTime", Both},
+    {"ExtractionMode.RewardState", Both},
+    {"ExtractionMode.Track0Paid", Both},
+    {"ExtractionMode.Track1Paid", Both},
+    {"FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", Both},
+    {"FloorIsLavaManager.ClaimedMilestonePassRewardIndexes", Both},
+    {"FloorIsLavaManager.FreeCharacterAttemptsDay", Both},
+    {"FloorIsLavaManager.Hash", Both},
+    {"FloorIsLavaManager.Intro", Both},
+    {"FloorIsLavaManager.LastCachedTokensAmount", Both},
+    {"FloorIsLavaManager.LavaPassBought", Both},
+    {"FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime", Both},
+    {"FloorIsLavaManager.NextNewEventPopupShowTime", Both},
+    {"FloorIsLavaManager.RemainingFreeCharacterAttempts", Both},
+    {"FloorIsLavaManager.ShouldSendStartEvent", Both},
+    {"FloorIsLavaManager.ShouldShowNewEventPopup", Both},
+    {"FloorIsLavaManager.StartTime", Both},
+    {"FloorIsLavaManager.TotalFinishedRuns", Both},
+    {"FloorIsLavaManager.TotalRuns", Both},
+    {"FloorIsLavaManager.UnclaimedCharacterSkinIds", Both},
+    {"FloorIsLavaManager.UnclaimedMilestoneFreeRewardIndexes", Both},
+    {"FloorIsLavaManager.UnclaimedMilestonePassRewardIndexes", Both},
+    {"FloorIsLavaManager.UnclaimedRewardAmounts", Both},
+    {"FloorIsLavaManager.UnclaimedRewardsIds", Both},
+    {"FloorIsLavaManager.UnclaimedRewardsTheme", Both},
+    {"GachaState.CardsOwed", Both},
+    {"GameState.FirstStartDateTime", Both},
+    {"GoldBarsMissionData.GoldBarsCachedTargetAmount", Both},
+    {"GoldBarsMissionData.GoldBarsCurrentAmount", Both},
+    {"Korvalen.Common.Util.MigrationPreferences.VersionId", Both},
+    {"MetEvent.token", Both},
+    {"MetEvent.token.Entry", Both},
+    {"MetEvent.token.Window", Both},
+    {"MetEvent.token.Zone", Both},
+    {"MigratedToPersistenceManager", Both},
+    {"MissionManager.Day", Both},
+    {"MissionManager.EasyMissionControllerConfigIdKey", Both},
+    {"MissionManager.EasyMissionRewardsKey", Both},
+    {"MissionManager.EasyMissionStateKey", Both},
+    {"MissionManager.HardMissionControllerConfigIdKey", Both},
+    {"MissionManager.HardMissionRewardsKey", Both},
+    {"MissionManager.HardMissionStateKey", Both},
+    {"MissionManager.MysteryMissionControllerConfigIdKey", Both},
+    {"MissionManager.MysteryMissionRewardsKey", Both},
+    {"MissionManager.MysteryMissionStateKey", Both},
+    {"MissionManager.NewMissionEndTimeKey", Both},
+    {"MissionManager.ShouldShowMissionNotificationKey", Both},
+    {"MissionManager.SuccessfullyCompletedMissionCountKey", Both},
+    {"ObstacleArenaManager.TournamentRewardSession", Both},
+    {"ObstacleArenaManager.TournamentRunStarted", Both},
+    {"ObstacleArenaManager.TournamentStage", Both},
+    {"ObstacleArenaTicketManager.InitialTicketsGranted", Both},
+    {"ObstacleArenaTicketManager.LastFreeTicketGrantTime", Both},
+    {"PersistenceManager::OldStoreState", Both},
+    {"ProgressionTokenEventCachedProgressionEventStartDate", TokenDays},
+    {"ProgressionTokenEventFlowersColoredKey", TokenDays},
+    {"ProgressionTokenEventLastRewardClaimedMilestoneIndex", TokenDays},
+    {"ProgressionTokenEventMaterialSetKey", TokenDays},
+    {"ProgressionTokenEventMaxMilestoneReached", TokenDays},
+    {"ProgressionTokenEventTutorialDone", TokenDays},
+    {"ProgressionTokenEventTutorialRewardReadyEventSent", TokenDays},
+    {"Repository.DailyContestOffer", Both},
+    {"RouletteState.SpinOwed", Both},
+    {"SevenDaysSignInEventState", Both},
+    {"SevenDaysSignInGiftsTaken", Both},
+    {"StayAliveMissionData.StayAliveMissionTargetAmount", Both},
+    {"StoredKeys.Copy.CascadeOfferLastClaimedOfferIndex", Both},
+    {"StoredKeys.Copy.ExtractionMode.Track0Paid", Both},
+    {"StoredKeys.Copy.ExtractionMode.Track1Paid", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestonePassRewardIndexes", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.LavaPassBought", Both},
+    {"StoredKeys.Copy.ObstacleArenaTicketManager.InitialTicketsGranted", Both},
+    {"StoredKeys.Copy.ProgressionTokenEventLastRewardClaimedMilestoneIndex", TokenDays},
+    {"StoredKeys.Copy.SevenDaysSignInGiftsTaken", Both},
+    {"StoredKeys.Copy.TokenEventFreeDealsClaimed", TokenDays},
+    {"StoredKeys.Copy.WRPaidTournamentsKey", Both},
+    {"StoredKeys.Copy.isSaveMeInfinitePurchased", Both},
+    {"TokenEventFreeDealsClaimed", TokenDays},
+    {"TokenEventFreeDealsEvent", TokenDays},
+    {"TokenEventHashId", TokenDays},
+    {"TokenEventId", TokenDays},
+    {"TokenEventIntro", TokenDays},
+    {"TokenEventManager.ShowGoButtonTutorialHand", TokenDays},
+    {"TokenEventProgressionCurrentMilestone", TokenDays},
+    {"TokenEventRouletteTokenReward", TokenDays},
+    {"TokenEventSendStartEventKey", TokenDays},
+    {"TokenEventStartWindowTime", Both},
+    {"TokenEventUserStartDate", TokenDays},
+    {"VaultManager.FreeVaultReceivedTimestamp", Both},
+    {"VaultManager.OpenVaultCount", Both},
+    {"VaultManager.OpenVaultSinceLastWatchVideoCount", Both},
+    {"VaultManager.VaultCrackTimestamp", Both},
+    {"WRActiveWeeklyRacingConfigKey", Both},
+    {"WRPaidTournamentsKey", Both},
+    {"WRRewardStateKey", Both},
+    {"WRRewardToClaimKey", Both},
+    {"isSaveMeInfinitePurchased", Both},
+};
+// clang-format on
+
 /// Faults that the sweep found and that are not mended yet, each a key with the shapes that still break a rule and what
 /// that costs: the sweep still damages the key in them, and fails once one holds, until it leaves this list.
 struct OpenFault {
@@ -85,11 +222,16 @@ struct OpenFault {
     std::string_view Costs;
 };
 const std::vector<OpenFault> OpenFaults = {
+    {"Repository.DailyContestOffer",
+     {"gone"},
+     "the day's contest, played already, is offered again at once: the kept offer has no second copy, and one gone "
+     "cannot be told from a new player's"},
+    {"RouletteState.SpinOwed", {"gone"}, "the wheel's spin paid for is lost: the owed pick keeps no second copy"},
+    {"GachaState.CardsOwed", {"gone"}, "the lucky cards paid for are lost: the owed pick keeps no second copy"},
     {"MissionManager.EasyMissionStateKey",
      {"zero", "minus zero"},
      "a mission claimed today reads as locked, and its reward is paid again once its progress completes: the state "
-     "keeps "
-     "no second copy, and 0 is a state that the game writes"},
+     "keeps no second copy, and 0 is a state that the game writes"},
     {"MissionManager.MysteryMissionStateKey",
      {"zero", "minus zero"},
      "the mystery mission unlocked with dynamite reads as locked again: the unlock keeps no second copy"},
@@ -164,7 +306,7 @@ protected:
             Millis(start), Millis(end));
         return fmt::format(
             R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
-                "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
+                "pR": {{"hOOS": 12}}, "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
             lava, cascade, signIn, extraction, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
             days == Days::Token ? token : "", race);
     }
@@ -177,6 +319,7 @@ protected:
         Tickets.reset();
         Vault.reset();
         Missions.reset();
+        Contest.reset();
         SignIn.reset();
         Extraction.reset();
         Lava.reset();
@@ -237,6 +380,9 @@ protected:
         Vault->VideoClipManager = &Videos;
         Vault->PersistenceManager = &Persistence();
         Vault->ReadSaved();
+        Contest.emplace(Defaults.DailyContestConfig.get());
+        Contest->BackendConfigurationManager = &Configuration();
+        Contest->Init();
         Missions.emplace();
         Missions->TutorialManager = &Tutorials;
         Missions->AchievementManager = &Achievements;
@@ -326,6 +472,8 @@ protected:
         Vault->StartCrackingVault();
         Vault->AdjustPremiumVaultCount(1);
         Vault->AddFreeVault(VaultOpenType::Video);
+        // A wheel's spin and lucky cards paid for, their prizes not yet paid.
+        for (const char* owed : OwedPicks) OwedPick(owed).Set(true);
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
         PlayTheMissions(days);
@@ -335,7 +483,8 @@ protected:
     void PlayTheMissions(Days days) {
         Launch(days);
         const auto [easy, hard, mystery] = Missions->Slots();
-        // Missions of kinds that the test can play, in place of today's draw.
+        // Missions of kinds that the test can play, in place of today's draw, whose progress goes with it.
+        for (MissionWrapper* slot : Missions->Slots()) slot->MissionController->ClearPrefs();
         const auto mission = [](const char* name) -> MissionConfig& {
             return Engine::Assets::Require<MissionConfig>(std::string("Data/Missions/") + name);
         };
@@ -357,6 +506,14 @@ protected:
         ASSERT_FALSE(hard->MissionController->CheckIfMissionProgressIsCompleted());
         Missions->UnlockMysteryMission();
         Missions->SaveMissions();
+        // Today's contest bought and played: the next offer opens tomorrow.
+        ASSERT_TRUE(Contest->ReadyOffer() && Contest->ReadyOffer()->Enabled());
+        DailyContestConfiguration& terms = *Contest->Configuration();
+        Contest->UseCurrentOffer(Contest->ReadyOffer()->RunnerMode == RunnerMode::Survival
+                                     ? std::shared_ptr<DailyContestOfferData>(terms.SurvivalDifficulty)
+                                     : terms.EasyDifficulty);
+        Contest->ActivateNextOffer();
+        ASSERT_FALSE(Contest->ReadyOffer()->Enabled());
         UserPrefs::Save();
     }
 
@@ -434,6 +591,13 @@ protected:
             seen[fmt::format("balance:mission {} rewards", name)] = std::ssize(slot->MissionRewardData);
         }
         seen["progress:missions completed"] = Missions->SuccessfullyCompletedMissionCount;
+        // The day's contest, played, is not offered again before the next day's opens.
+        if (const auto offer = Contest->ReadyOffer()) {
+            seen["claimed:contest next offer opens"] = offer->EnableAt.Ticks();
+            seen["progress:contest day played"] = offer->PlayedDay.IsCounted() ? offer->PlayedDay.Ends().Ticks() : 0;
+            seen["progress:contest track"] = offer->TrackIndex;
+        }
+        for (const char* owed : OwedPicks) seen[fmt::format("bought:{}", owed)] = OwedPick(owed).IsOwed();
         seen["progress:vaults opened"] = Vault->OpenVaultCount();
         seen["progress:vaults opened since a video"] = Vault->OpenVaultSinceLastWatchVideoCount();
         seen["progress:vault cracking"] = Vault->IsVaultBeingCrackedOrPrizeHasntBeenClaimed();
@@ -539,6 +703,17 @@ protected:
         PlayTheDays(days);
         if (HasFatalFailure()) return {"the veteran's days could not be played"};
         const Engine::KeyValueStore::Entries saved = Stored();
+        std::vector<std::string> listed, held;
+        for (const auto& [key, on] : VeteransKeys)
+            if (on == Both || on == (days == Days::Digging ? DiggingDays : TokenDays)) listed.emplace_back(key);
+        for (const auto& [key, value] : saved) held.push_back(key);
+        if (listed != held) {
+            std::vector<std::string> more, less;
+            std::ranges::set_difference(held, listed, std::back_inserter(more));
+            std::ranges::set_difference(listed, held, std::back_inserter(less));
+            return {fmt::format("the veteran's save holds {} beyond the keys listed, and lacks {}",
+                                fmt::join(more, ", "), fmt::join(less, ", "))};
+        }
         const size_t before = Reports.size();
         Launch(days);
         const Seen control = Look();
@@ -585,6 +760,7 @@ protected:
                                   &Enterprise::StoredKeys::Entry::Match);
     }
 
+    static constexpr const char* OwedPicks[] = {"RouletteState.SpinOwed", "GachaState.CardsOwed"};
     static constexpr const char* Part0 = "extraction-character-part-0";
     static constexpr const char* Part1 = "extraction-character-part-1";
     static constexpr const char* Currencies[] = {
@@ -628,6 +804,7 @@ protected:
     const MissionListConfig& MissionList = Engine::Assets::Require<MissionListConfig>("Data/MissionListConfig");
     AchievementManager Achievements;
     std::optional<MissionManager> Missions;
+    std::optional<DailyContestManager> Contest;
     LaterSession Session;
     Enterprise::StoreIapPackManager StorePrices;
     std::optional<InfiniteSaveMeIAPManager> SaveMe;

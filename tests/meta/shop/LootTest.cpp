@@ -202,6 +202,12 @@ TEST_F(LootTest, EachFieldOfAStoredItemDamagedAloneCostsThatItemAlone) {
         VaultInfoDialogManager previews;
         previews.VaultManager = &Vaults;
         ASSERT_NO_THROW(previews.Init());
+        // A currency's number damaged into another currency's is that currency's item.
+        if (field.Key == "t" && field.Damage->Json == R"("0")") {
+            ASSERT_EQ(previews.MetalVaultItems.size(), 3u);
+            EXPECT_EQ(previews.MetalVaultItems[0].CurrencyType, GoldBar);
+            continue;
+        }
         ASSERT_EQ(previews.MetalVaultItems.size(), 2u) << "the damaged item alone is left out";
         EXPECT_EQ(previews.MetalVaultItems[0].CurrencyType, Diamond);
         EXPECT_EQ(previews.MetalVaultItems[0].Amount, 5);
@@ -811,9 +817,10 @@ TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShape
         {"QV_DIAMOND_VAULT_LOOT", items({Diamond, GoldBar, Magnet, Helmet, Plane, Doubler}),
          &Config::ListShapes<Config::VaultLootEntry>, "cu", false,
          [&] { return vaultHeld(Vaults.CurrentPremiumVaultRewardConfig); }},
+        // A jackpot of one in a million spins, which the playtest that plays these shapes at the wheel never meets.
         {"QV_VIDEO_LOOT",
          {R"({"id": "bar-gold", "a": 100, "p": 5})", R"({"id": "helmet", "a": 2, "p": 3, "tA": 4})",
-          R"({"id": "diamond", "a": 50, "p": 1, "r": "jackpot"})"},
+          R"({"id": "diamond", "a": 50, "p": 0.001, "r": "jackpot"})"},
          &Config::ListShapes<Config::WheelSliceEntry>,
          "id",
          false,
@@ -847,7 +854,7 @@ TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShape
     // The shapes played here, for the playtest that serves them to the screens (a line each: the table, the shape's
     // name and its text, apart by tabs).
     std::ofstream written;
-    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path);
+    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
     for (const Table& table : tables) {
         Reports.clear();
         update(table.Type, sound(table));
@@ -913,8 +920,13 @@ TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGames
                             {"pVP", &VaultConfig::DiamontVaultOriginalPrice},
                             {"sUP", &VaultConfig::SpeedUpPrice}};
     const std::vector<Config::ListShape> shapes = Config::RecordShapes<Config::VaultSettings>(sound);
+    // The shapes, for the playtest that serves them to the shop, beside the tables' (a line each: "vS", the shape's
+    // name and its text).
+    std::ofstream written;
+    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
     for (const Config::ListShape& shape : shapes) {
         SCOPED_TRACE(fmt::format("{}: {}", shape.Name, shape.Text));
+        if (written.is_open()) written << "vS" << '\t' << shape.Name << '\t' << shape.Text << '\n';
         Reports.clear();
         const auto document = Json::ReadOutside<Config::GameBackendConfiguration>(
             fmt::format(R"({{"ext": {{"vS": {}}}}})", shape.Text), "The configuration");
@@ -923,11 +935,11 @@ TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGames
             VaultManager::ParseVaultConfig(*document.Ext->VaultSettings, taken);
         for (const auto& [key, field] : prices) {
             std::smatch sent;
-            const bool written =
+            const bool isSent =
                 std::regex_search(shape.Text, sent, std::regex(fmt::format(R"re("{}": (-?[0-9]+)[,}}])re", key)));
             const int price = taken.*field;
             EXPECT_GE(price, 1) << key;
-            if (written && sent[1].str() == std::to_string(price)) continue;
+            if (isSent && sent[1].str() == std::to_string(price)) continue;
             EXPECT_EQ(price, own.*field) << key << " is neither the server's nor the game's own";
             EXPECT_THAT(Reports, Not(IsEmpty())) << key << "'s price was set aside without a word";
         }
@@ -935,6 +947,7 @@ TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGames
             EXPECT_GE(time, TimeSpan::FromMinutes(1));
     }
     EXPECT_GT(shapes.size(), 80u);
+    if (written.is_open()) EXPECT_TRUE(written.flush()) << "the shapes could not be written";
 }
 
 TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {

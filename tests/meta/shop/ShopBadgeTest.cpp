@@ -1,5 +1,13 @@
 #include "meta/shop/ShopManager.h"
+
+#include "meta/collection/CharacterManager.h"
 #include "support/BackendTest.h"
+#include "support/TableShapes.h"
+#include "support/WiredPlayer.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -72,6 +80,53 @@ TEST_F(ShopOfferEndTest, AnEndOutsideTheCalendarCostsItsOfferAloneAndAnyOtherIsA
         EXPECT_EQ(products[0]->ValidUntil->Kind(), DateTimeKind::Utc) << test.Sent;
         EXPECT_EQ(products[0]->ValidUntil->Ticks(), test.Ends->Ticks()) << test.Sent;
     }
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using ShopCharacterOffersTest = ShopBadgeTest;
+
+// The shop's character offers in every shape that their record makes of the list: the shop keeps each offer of a
+// character that the game has, once, as the server sent it, and tells of every offer that it passes over.
+TEST_F(ShopCharacterOffersTest, InEveryShapeOfTheirListTheShopKeepsWhatItCanOfferAndTellsOfTheRest) {
+    WiredPlayer player{Persistence(), Timing()};
+    CharacterManager characters;
+    characters.CustomizationsManager = &player.Customizations;
+    characters.PersistenceManager = &Persistence();
+    const auto offer = [](const char* id, bool sale) {
+        return fmt::format(R"({{"id": "{}", "sh": true, "n": false, "s": {}, "p": false}})", id, sale);
+    };
+    const std::vector<std::string> sound = {offer("police_lumi", true), offer("gymnast_lumi", false),
+                                            offer("police_bodo", true)};
+    const std::vector<Config::ListShape> shapes = Config::ListShapes<Config::CharacterIapOffer>(sound);
+    for (const Config::ListShape& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}: {}", shape.Name, shape.Text));
+        ShopConfigurationManager shop;
+        shop.BackendConfigurationManager = &Configuration();
+        shop.CharacterManager = &characters;
+        shop.Init();
+        Reports.clear();
+        ASSERT_NO_THROW(Deliver(fmt::format(R"({{"ckv": {{"iSBC": {{"cIO": {}}}}}}})", shape.Text)));
+        std::vector<std::string> sent;
+        const std::regex id(R"re("id": "([^"]*)")re");
+        for (auto at = std::sregex_iterator(shape.Text.begin(), shape.Text.end(), id); at != std::sregex_iterator();
+             ++at)
+            sent.push_back((*at)[1].str());
+        std::vector<std::string> known;
+        for (const std::string& each : sent)
+            if (characters.CharacterCustomizationExists(each) && std::ranges::count(known, each) == 0)
+                known.push_back(each);
+        std::vector<std::string> kept;
+        for (const ShopCharacterOfferConfiguration& each : shop.Configuration.CharacterOffers) kept.push_back(each.Id);
+        EXPECT_EQ(kept, known) << "the shop keeps each character that it can offer, once, in the server's order";
+        const bool lost = known.size() != sent.size() || shape.Text.find("null") != std::string::npos;
+        if (lost) EXPECT_THAT(Reports, testing::Not(testing::IsEmpty())) << "an offer was passed over without a word";
+    }
+    EXPECT_GT(shapes.size(), 10u);
 }
 
 } // namespace

@@ -1,3 +1,0 @@
-struct Record {
-    void SetBackOutOfBounds();
-};

@@ -1,1 +1,0 @@
-class KiteSprintRun final : public RunMode {};

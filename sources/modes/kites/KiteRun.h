@@ -1,2 +1,0 @@
-class KiteRun final : public RaceLikeRun {};
-class KiteRunState final : public RunModeState {};
