@@ -546,16 +546,8 @@ TEST_F(SevenDaysSignInManagerTest, EachFieldOfTheProgressDamagedAloneCostsItself
         const size_t before = Reports.size();
         ASSERT_NO_THROW(Launch());
         ASSERT_GE(DayCount(), 1) << "the calendar goes on";
-        // A progress is the calendar's of its id and start: one damaged into another id or another date that reads
-        // as one is another calendar's, which ended, and this one begins afresh.
-        const bool digits = field.Damage->Json && std::regex_match(*field.Damage->Json, std::regex(R"("-?\d{1,19}")"));
-        if ((field.Key == "id" && field.Damage->Json && field.Damage->Json->starts_with("\"") &&
-             *field.Damage->Json != "\"\"") ||
-            (field.Key == "sT" && digits)) {
-            EXPECT_EQ(Manager->EventState()->SignInDayCount, 1) << "another calendar's progress";
-            UserPrefs::Preferences().Set("SevenDaysSignInEventState", sound);
-            continue;
-        }
+        // A progress damaged into another id or another date that reads as one names another calendar, which ended:
+        // the running one keeps the gifts that the list kept apart names of it, and the day of them.
         const int gold = Balance("bar-gold");
         const int dynamite = Balance("dynamite");
         EXPECT_EQ(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr) << "a gift taken is not paid again";
