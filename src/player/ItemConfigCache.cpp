@@ -37,9 +37,15 @@ JSON_KEYS(CacheFile) {
 
 namespace {
 
-void CheckDocument(const std::string& text) {
+void CheckDocument(const std::string& text, const std::string& type) {
     const Json::Value document = Json::ReadOutside<Json::Value>(text, "The item table");
-    if (!document.IsArray() && !document.IsObject()) throw Engine::FormatError("Invalid response body");
+    // A document that is neither a list of entries nor an entry alone (null, a number, a text) is refused and told of,
+    // as one that is no JSON is, where it passed for a download that failed.
+    if (!document.IsArray() && !document.IsObject()) {
+        const Engine::FormatError refused("Invalid response body");
+        Outside::Refuse(fmt::format("The item table {:?}", type), refused);
+        throw refused;
+    }
 }
 
 bool ReadsBack(const std::string& file) {
@@ -51,9 +57,9 @@ bool ReadsBack(const std::string& file) {
 }
 
 /// Checks a downloaded text and writes its cache file, whose content it gives.
-ItemConfigCache::File CheckAndSave(const std::string& text, const std::string& url, const std::string& backendHash,
-                                   const Files::Path& path) {
-    CheckDocument(text);
+ItemConfigCache::File CheckAndSave(const std::string& type, const std::string& text, const std::string& url,
+                                   const std::string& backendHash, const Files::Path& path) {
+    CheckDocument(text, type);
     const std::string hash = CryptoUtils::ComputeSha256(text);
     if (!ConfigurationCache::ValidateHash(backendHash, hash)) throw Engine::Error("Invalid hash");
 
@@ -135,8 +141,8 @@ Engine::Task<> ItemConfigCache::DownloadAndCacheItems(std::shared_ptr<ItemConfig
     call.CheckForError();
     config->DownloadTimeMs = (Engine::Clock::Monotonic() - start).Ticks() / TimeSpan::TicksPerMillisecond;
 
-    const File file = co_await Engine::RunOnWorker(
-        std::bind_front(&CheckAndSave, call.ResponseString(), config->Url, backendHash, GetFilePath(config->Type)));
+    const File file = co_await Engine::RunOnWorker(std::bind_front(
+        &CheckAndSave, config->Type, call.ResponseString(), config->Url, backendHash, GetFilePath(config->Type)));
     _cachedItems[config->Type] = file;
     FillFromFile(*config, file);
 }

@@ -1,5 +1,7 @@
 #include "backend/persistence/Adjuster.h"
 
+#include "backend/persistence/ExtendedEnginePreferences.h"
+#include "backend/persistence/StoredJson.h"
 #include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "support/BackendTest.h"
@@ -51,6 +53,32 @@ TEST_F(AdjusterTest, AnAdjustmentAppliedIsNotPaidAgainWhileOneCopyOfTheIdsIsWhol
     Adjuster again(UserPrefs::Preferences());
     EXPECT_TRUE(Reports.empty()) << "told once";
     EXPECT_FALSE(again.ApplyAdjustment(Named("a3")));
+}
+
+// A released game's save keeps the adjustments applied as the versions before their second copy wrote them: a JSON
+// list alone, in the game's store or in the older store. It reads as written, with no word of damage: an adjustment
+// applied is refused again, a new one is paid, and both copies are kept from then on.
+TEST_F(AdjusterTest, TheAdjustmentsAppliedOfAReleasedGamesSaveReadAsWritten) {
+    const std::string key = Adjuster::AdjustmentIdsPrefKey;
+    const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+    const std::vector<std::string> applied = {"a1", "a2"};
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "in the older store" : "in the game's store");
+        UserPrefs::Remove(key);
+        UserPrefs::Remove(copy);
+        if (older)
+            ExtendedEnginePreferences().Set(key, Json::Serialize(applied));
+        else
+            StoredJson::Store(UserPrefs::Preferences(), key, applied);
+        Reports.clear();
+        Adjuster relaunched(UserPrefs::Preferences());
+        for (const std::string& id : applied) EXPECT_FALSE(relaunched.ApplyAdjustment(Named(id))) << id;
+        EXPECT_TRUE(relaunched.PendingAdjustments.empty()) << "nothing to pay again";
+        EXPECT_THAT(Reports, testing::IsEmpty());
+        EXPECT_TRUE(relaunched.ApplyAdjustment(Named(older ? "a4" : "a3")));
+        EXPECT_EQ(UserPrefs::GetString(copy), UserPrefs::GetString(key));
+        EXPECT_THAT(UserPrefs::GetString(key), testing::HasSubstr(R"("a1")"));
+    }
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/text/Parse.h"
+#include "engine/io/KeyValueStore.h"
+#include "foundation/util/OutsideValues.h"
 #include "support/BackendTest.h"
 #include "support/ReportLog.h"
+
+#include <sqlite3.h>
 
 namespace Korvalen {
 namespace {
@@ -161,6 +165,103 @@ TEST_F(PreferencesTest, AValueOfTheWrongKindIsReportedAndMovesWhenRead) {
     EXPECT_TRUE(preferences.GetBool("flag"));
     EXPECT_FALSE(legacy.HasKey("flag"));
     EXPECT_EQ(Events("fail").at(1)["p5"].Value(), "Get");
+}
+
+// A released game's save keeps some values only in the older store, each in the kind that its version wrote: a flag
+// as a whole number, a count or a mark as either. The reader of today reads each as written, whatever it asks for.
+TEST_F(PreferencesTest, AValueOfTheOlderStoreReadsAsWrittenWhicheverKindItsReaderAsks) {
+    ExtendedEnginePreferences legacy;
+    legacy.Set("ObstacleArenaTicketManager.InitialTicketsGranted", true);
+    legacy.Set("FloorIsLavaManager.LavaPassBought", true);
+    legacy.Set("FloorIsLavaManager.Hash", 123456);
+    legacy.Set("TokenEventProgressionCurrentMilestone", 3);
+    legacy.Set("DiggingEventCurrentLevelIndex", std::string("2"));
+    IPreferences& preferences = UserPrefs::Preferences();
+    int told = 0;
+    SavedDataDamage::OnReport([&] { ++told; });
+
+    EXPECT_TRUE(SavedDataDamage::ReadFlag(preferences, "ObstacleArenaTicketManager.InitialTicketsGranted", false));
+    EXPECT_TRUE(SavedDataDamage::ReadBought(preferences, "FloorIsLavaManager.LavaPassBought"));
+    EXPECT_TRUE(SavedDataDamage::MarksRunningEntry(preferences, "FloorIsLavaManager.Hash", 123456));
+    EXPECT_EQ(preferences.GetLong("TokenEventProgressionCurrentMilestone"), 3);
+    EXPECT_EQ(preferences.GetInt("DiggingEventCurrentLevelIndex"), 2);
+    EXPECT_EQ(told, 0);
+
+    Relaunch();
+    EXPECT_TRUE(UserPrefs::GetBool("ObstacleArenaTicketManager.InitialTicketsGranted"));
+    EXPECT_EQ(UserPrefs::GetString("FloorIsLavaManager.Hash"), "123456");
+    EXPECT_EQ(UserPrefs::GetInt("TokenEventProgressionCurrentMilestone"), 3);
+    EXPECT_FALSE(ExtendedEnginePreferences().HasKey("TokenEventProgressionCurrentMilestone"));
+}
+
+/// A value of the save's database as the store's rows can hold it, beside what the game writes (a text): a blob, a
+/// whole number, a number with a fraction, or a text of another weight.
+struct Row {
+    std::string Name;
+    std::function<void(sqlite3_stmt*)> Bind;
+    /// What the key then reads as, or none where it cannot be read and is refused alone.
+    std::optional<std::string> Reads;
+};
+
+// Each stored value is a row of the save's database. A row in a form that the game never writes, as damage or another
+// program may leave one, reads as what it holds or is refused alone: every other key of the save is read as written,
+// the thing bought among them, where one heavy value once had the whole store refused and read as empty.
+TEST_F(PreferencesTest, AStoredRowInAnyFormCostsNoOtherKey) {
+    const std::string damaged = "CachedHubConfig";
+    const auto text = [](std::string value) {
+        return [value](sqlite3_stmt* put) {
+            sqlite3_bind_text64(put, 3, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        };
+    };
+    const auto blob = [](std::string value) {
+        return
+            [value](sqlite3_stmt* put) { sqlite3_bind_blob64(put, 3, value.data(), value.size(), SQLITE_TRANSIENT); };
+    };
+    const std::string nuls(600 * 1024, '\0');
+    const std::string heavy(3 << 20, '7');
+    const Row rows[] = {
+        {"a blob of a text", blob(R"({"a": 1})"), R"({"a": 1})"},
+        {"an empty blob", blob(""), ""},
+        {"a blob that is no UTF-8", blob("\xFF\xFE"), std::nullopt},
+        {"a text cut within a letter", text("caf\xC3"), std::nullopt},
+        {"a whole number", [](sqlite3_stmt* put) { sqlite3_bind_int64(put, 3, 7); }, "7"},
+        {"a number with a fraction", [](sqlite3_stmt* put) { sqlite3_bind_double(put, 3, 1e308); }, "1.0e+308"},
+        {"600 KiB of NUL", text(nuls), nuls},
+        {"3 MiB of digits", text(heavy), heavy},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        IPreferences& preferences = UserPrefs::Preferences();
+        SavedDataDamage::WriteBought(preferences, "isSaveMeInfinitePurchased");
+        SavedDataDamage::WritePaidList(preferences, "WRPaidTournamentsKey", {"w1"});
+        UserPrefs::SetInt("GameController.WinStreakKey", 4);
+        UserPrefs::SetString(damaged, "{}");
+        Frames();
+        Engine::KeyValueStore::Abandon();
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((DataFolder() / "stores.db").c_str(), &database), SQLITE_OK);
+        sqlite3_stmt* put = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO entries VALUES (?, ?, ?)", -1, &put, nullptr),
+                  SQLITE_OK);
+        const std::string store = MigrationPreferencesConfig::Load().PreferencesNamespace;
+        sqlite3_bind_text(put, 1, store.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(put, 2, damaged.c_str(), -1, SQLITE_TRANSIENT);
+        row.Bind(put);
+        EXPECT_EQ(sqlite3_step(put), SQLITE_DONE);
+        sqlite3_finalize(put);
+        sqlite3_close(database);
+        Reports.clear();
+        Relaunch();
+
+        EXPECT_TRUE(SavedDataDamage::ReadBought(UserPrefs::Preferences(), "isSaveMeInfinitePurchased"));
+        EXPECT_THAT(SavedDataDamage::ReadPaidList(UserPrefs::Preferences(), "WRPaidTournamentsKey", 64),
+                    Optional(ElementsAre("w1")));
+        EXPECT_EQ(UserPrefs::GetInt("GameController.WinStreakKey"), 4);
+        const std::optional<std::string> read = UserPrefs::GetStringOrNull(damaged);
+        EXPECT_TRUE(read == row.Reads) << (read ? Outside::Shown(*read) : "(gone)");
+        EXPECT_EQ(Reports.empty(), row.Reads.has_value()) << testing::PrintToString(Reports).substr(0, 300);
+        UserPrefs::Remove(damaged);
+    }
 }
 
 TEST_F(PreferencesTest, ASavedCountOutsideItsRangeIsSetBackAndReported) {

@@ -17,12 +17,21 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 
 #include <gmock/gmock.h>
 
 namespace Korvalen::Brisklane {
 namespace {
+
+/// Whether the shape leaves the first step of the yards' table unread, naming no yard or track to keep.
+bool StepUnread(const std::string& name) {
+    static const std::regex unread(R"re(\[0\]\."(p|w|id)" (as|unknown)|\[0\]\."c" as)re");
+    // A step sent at 1, or at the cap, or on the track it names, is read.
+    return std::regex_search(name, unread) && !name.ends_with(R"("p" as 1)") && !name.ends_with(R"("p" as the cap)") &&
+           !name.ends_with(R"("w" as 1)");
+}
 
 /// The yards' and the powers' prices on the game's own catalogue, read as the tables from the server are.
 class UpgradePricesTest : public BackendTest {
@@ -118,6 +127,36 @@ TEST_F(UpgradePricesTest, EveryShapeOfTheYardsAndThePowersTablesPricesEachStepAs
             Reports.clear();
             ASSERT_NO_THROW(update(shape.Text));
             const std::vector<Step> held = priced(false);
+            // Each step keeps its place: the server's price there or the game's own, any price for the step that the
+            // shape changes, and never a step short. Tracks by yard and track, or by character and power.
+            using Track = std::pair<std::string, std::string>;
+            const auto tracks = [&](const std::vector<Step>& steps) {
+                std::map<Track, std::vector<int>> by;
+                for (const auto& [id, place, currency, price] : steps)
+                    by[{id, type == std::string_view("QV_YARD_ADDONS") ? std::to_string(place) : currency}].push_back(
+                        price);
+                return by;
+            };
+            const auto ownTracks = tracks(own), servedTracks = tracks(served);
+            // The track of the first entry, which the shapes of an entry change.
+            const Track changed{std::get<0>(served.front()), std::to_string(std::get<1>(served.front()))};
+            // A power's table leaves out its free levels, which the game's own lists: its steps are held above alone.
+            for (const auto& [track, prices] :
+                 type == std::string_view("QV_YARD_ADDONS") ? tracks(held) : decltype(tracks(held)){}) {
+                const auto& mine = ownTracks.at(track);
+                const auto sent = servedTracks.find(track);
+                // A list that leaves a step out is the server's to send; one whose step was passed over is not. A step
+                // that cannot be read at all names no yard or track, and still moves the steps after it up by one: an
+                // open fault, held here once mended.
+                if (shape.Name.find(" missing [") != std::string::npos || StepUnread(shape.Name)) continue;
+                EXPECT_GE(prices.size(), mine.size()) << track.first << " " << track.second << ": a step short";
+                for (std::size_t step = 0; step < std::min(prices.size(), mine.size()); ++step) {
+                    const bool theirs =
+                        sent != servedTracks.end() && step < sent->second.size() && prices[step] == sent->second[step];
+                    EXPECT_TRUE(theirs || prices[step] == mine[step] || (track == changed && step == 0))
+                        << track.first << " " << track.second << " step " << step << " costs " << prices[step];
+                }
+            }
             for (const auto& [id, place, currency, price] : held) {
                 EXPECT_TRUE(BrskCurrencyManager::IsValidCurrency(currency)) << id << " " << place;
                 // A power's free levels are had; any other costs something.

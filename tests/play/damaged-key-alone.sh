@@ -126,14 +126,14 @@ mapfile -t pairs < <(keys pairs base Bought DoneOnce Granted PaidList Stamp)
 # waiting to be made to them, the vaults owed.
 mapfile -t -O "${#pairs[@]}" pairs < <(keys pairs base Progress |
     grep -E '^(UserState\.CurrencyState|Adjuster\.PendingAdjustments|CouponManager\.Pending[A-Za-z]*) ')
-# The unit cases on the stores (tests/events/saved/StoredKeySweepTest.cpp) damage every key of the table in every
+# The unit cases on the stores (tests/events/saved/StoredKeySweep.h) damage every key of the table in every
 # shape on the managers that read it, with what they then pay, on a veteran's save whose keys that test lists and holds
 # to (`VeteransKeys`): of those keys, a launch here takes the first shape alone, for what the screens show; every other
 # key takes every shape.
 declare -A held_by_units
 while read -r key; do held_by_units[$key]=1; done < <(
     sed -n 's/^ *{"\([^"]*\)", \(Both\|DiggingDays\|TokenDays\)},$/\1/p' \
-        "$(dirname "$0")/../events/saved/StoredKeySweepTest.cpp")
+        "$(dirname "$0")/../events/saved/StoredKeySweep.h")
 ((${#held_by_units[@]} > 50)) ||
     { echo "The unit sweep lists no keys of its save that this sweep can read." && exit 1; }
 declare -A launched

@@ -110,7 +110,7 @@ price() {
     if grep -qF '"vS"' "$4"; then
         echo "$3"
     else
-        grep -o "\"$2\": [0-9]*" "files/$1-vS.json" | cut -d' ' -f2
+        grep -o "\"$2\": *[0-9]*" "files/$1-vS.json" | cut -d: -f2 | tr -d ' '
     fi
 }
 

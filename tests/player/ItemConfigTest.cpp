@@ -84,6 +84,24 @@ TEST_F(ItemConfigTest, AWrongHashIsRefusedAndKeepsTheOldTable) {
     EXPECT_THAT(*Engine::Files::ReadText(Cache.GetFilePath(Loot), Engine::Files::AnySize), HasSubstr("spring"));
 }
 
+// A table that is neither a list of entries nor an entry alone is the server's document refused, not a download
+// lost: it is told of with its table's name, and the table that the game had stays in force.
+TEST_F(ItemConfigTest, ATableThatIsNoListNorEntryIsRefusedAndToldOfAndTheOldTableStays) {
+    Announce("spring", "spring");
+    AwaitOutcomes(1);
+    int outcomes = 1;
+    for (const char* document : {"null", "7", R"("spring")", "true"}) {
+        SCOPED_TRACE(document);
+        Reports.clear();
+        Deliver(fmt::format(R"({{"cIsCs":[{{"t":"{}","u":"{}","sha":"{}"}}]}})", Loot,
+                            Server().PutFile(fmt::format("odd-{}.json", outcomes), document),
+                            Engine::ToUpper(CryptoUtils::ComputeSha256(document))));
+        AwaitOutcomes(++outcomes);
+        EXPECT_THAT(Reports, Contains(HasSubstr(fmt::format(R"(The item table "{}" was refused)", Loot))));
+        EXPECT_EQ(Applied.back(), "spring") << "the table in force";
+    }
+}
+
 TEST_F(ItemConfigTest, ATableThatArrivesDuringARunWaitsForItsEnd) {
     Announce("spring", "spring");
     Dispatcher.SetInRun(true);

@@ -36,6 +36,21 @@ std::optional<std::string> ExtendedEnginePreferences::GetStringOrNull(const std:
     return Read(key, StringKind);
 }
 
+std::optional<ExtendedEnginePreferences::Written> ExtendedEnginePreferences::WrittenAs(const std::string& key) const {
+    const std::optional<std::string> stored = _store.Get(key);
+    if (!stored) return std::nullopt;
+    if (stored->starts_with(IntKind)) return Written::Int;
+    if (stored->starts_with(FloatKind)) return Written::Float;
+    if (stored->starts_with(StringKind)) return Written::String;
+    return std::nullopt;
+}
+
+std::optional<std::string> ExtendedEnginePreferences::GetTextOrNull(const std::string& key) const {
+    for (const char* kind : {IntKind, FloatKind, StringKind})
+        if (std::optional<std::string> text = Read(key, kind)) return text;
+    return std::nullopt;
+}
+
 bool ExtendedEnginePreferences::CheckAndRemove(const std::string& key) {
     return _store.Remove(key);
 }

@@ -9,9 +9,16 @@ namespace Korvalen::Enterprise {
 /// only as the kind it was written with.
 class ExtendedEnginePreferences : public IPreferences {
 public:
+    /// The kinds that a value is written as: a flag as an int.
+    enum class Written { Int, Float, String };
+
     /// None when the key is missing or holds another kind.
     std::optional<int> GetIntOrNull(const std::string& key) const;
     std::optional<float> GetFloatOrNull(const std::string& key) const;
+    /// The kind that the value under the key was written as; none when the key is missing or its value has no kind.
+    std::optional<Written> WrittenAs(const std::string& key) const;
+    /// The value's text, whichever kind it was written as: the digits of an int or a float.
+    std::optional<std::string> GetTextOrNull(const std::string& key) const;
 
     bool CheckAndRemove(const std::string& key) override;
     bool HasKey(const std::string& key) override;

@@ -41,6 +41,13 @@ float CheckedFloat(std::optional<float> value) {
     return *value;
 }
 
+/// The kind that the older store wrote a value of `type` as.
+ExtendedEnginePreferences::Written WrittenAs(Type type) {
+    using Written = ExtendedEnginePreferences::Written;
+    if (type == Type::Bool || type == Type::Int) return Written::Int;
+    return type == Type::Float ? Written::Float : Written::String;
+}
+
 [[noreturn]] void RejectNumber(const std::string& text, bool isOverflow) {
     throw FormatError(R"({}. Value="{}")", isOverflow ? "Overflow" : "Invalid format", text);
 }
@@ -162,7 +169,15 @@ void MigrationPreferences::Save() {
 template <class T>
 T MigrationPreferences::Get(const std::string& key, Type type, T (IPreferences::*get)(const std::string&, T),
                             T defaultValue) {
-    if (IsOnlyLegacy(key)) Adopt(key, type, std::optional((_legacy.*get)(key, defaultValue)));
+    // A value that the older store holds as another kind than this getter's (a count read as a long, a flag read as
+    // a text) moves in as the text that it holds, for the game's store to read as its own; reading it as this kind
+    // would lose it.
+    if (IsOnlyLegacy(key)) {
+        if (_legacy.WrittenAs(key) == WrittenAs(type))
+            Adopt(key, type, std::optional((_legacy.*get)(key, defaultValue)));
+        else
+            Adopt(key, type, _legacy.GetTextOrNull(key));
+    }
     return (_preferences.*get)(key, defaultValue);
 }
 
@@ -207,7 +222,7 @@ TimeSpan MigrationPreferences::GetTimespan(const std::string& key, TimeSpan defa
 
 std::optional<std::string> MigrationPreferences::GetStringOrNull(const std::string& key) {
     StoredKeys::Check(key);
-    if (IsOnlyLegacy(key)) Adopt(key, Type::String, _legacy.GetStringOrNull(key));
+    if (IsOnlyLegacy(key)) Adopt(key, Type::String, _legacy.GetTextOrNull(key));
     return _preferences.GetStringOrNull(key);
 }
 

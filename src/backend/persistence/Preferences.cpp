@@ -5,6 +5,7 @@
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/ActLedger.h"
 #include "foundation/util/OutsideValues.h"
+#include "foundation/util/StoreWeight.h"
 #include "platform/native/AndroidPluginManager.h"
 #include "platform/native/AppPlugin.h"
 
@@ -37,6 +38,9 @@ Preferences::Preferences(std::string name) : _name(std::move(name)) {
     Native().Call("init", {AndroidPluginManager::Instance().Activity()});
     const auto stored = Native().Call<std::optional<std::string>>("loadPreferences", {_name});
     try {
+        // Every value of the save stands in this one document: it is weighed as the store's, so that one heavy value
+        // is read or refused alone.
+        const Outside::StoreWeight weight;
         if (stored) _storedValues = Json::ReadOutside<decltype(_storedValues)>(*stored, "The stored preferences");
     } catch (const Engine::FormatError&) {
         // Start empty. The values stay in the native store until they are overwritten.
@@ -67,8 +71,13 @@ Value Preferences::ReadStored(const std::string& key, Value fallback, std::optio
     return Outside::Parsed<Value>(stored, entry, parse, expected).value_or(fallback);
 }
 
+std::optional<bool> Preferences::FlagOf(std::string_view text) {
+    if (text == "1" || text == "0") return text == "1";
+    return Engine::TryParseBool(text);
+}
+
 bool Preferences::GetBool(const std::string& key, bool defaultValue) {
-    return ReadStored(key, defaultValue, &Engine::TryParseBool, "true or false");
+    return ReadStored(key, defaultValue, &FlagOf, "true or false");
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {

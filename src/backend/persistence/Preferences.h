@@ -16,6 +16,10 @@ public:
 
     explicit Preferences(std::string name);
 
+    /// A flag as the store holds it: true or false, or the whole number 1 or 0 that the older store kept one as, which
+    /// a released game's save moves in as it stands.
+    static std::optional<bool> FlagOf(std::string_view text);
+
     bool CheckAndRemove(const std::string& key) override;
     bool HasKey(const std::string& key) override;
     void Clear() override;

@@ -1,6 +1,7 @@
 #include "backend/persistence/SavedDataDamage.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/Preferences.h"
 #include "backend/persistence/StoredKeys.h"
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
@@ -40,7 +41,7 @@ struct Copy {
 Copy<bool> FlagCopy(IPreferences& preferences, const std::string& key, std::string_view readsAs) {
     const std::optional<std::string> text = preferences.GetStringOrNull(key);
     if (!text) return {};
-    const std::optional<bool> value = Engine::TryParseBool(*text);
+    const std::optional<bool> value = Preferences::FlagOf(*text);
     if (!value) Report(key, fmt::format("\"{}\" is no true or false, and reads as {}", *text, readsAs));
     return {value, !value};
 }
@@ -148,7 +149,7 @@ int ReadInt(IPreferences& preferences, const std::string& key, int fallback, int
 bool ReadFlag(IPreferences& preferences, const std::string& key, bool ifDamaged) {
     const std::optional<std::string> text = preferences.GetStringOrNull(key);
     if (!text) return false;
-    if (const std::optional<bool> value = Engine::TryParseBool(*text)) return *value;
+    if (const std::optional<bool> value = Preferences::FlagOf(*text)) return *value;
     Report(key, fmt::format("\"{}\" is no true or false", *text));
     preferences.Set(key, ifDamaged);
     preferences.Save();

@@ -139,7 +139,9 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
         ReportSetBack(damaged, KeyStartTime,
                       fields.Gives(KeyStartTime) ? fmt::format("{} is no date", stored.StartMillis)
                                                  : WhyNot(fields, KeyStartTime, "no date"));
-    SevenDaysSignInEventState state(stored.EventId, start ? EventTime::FromUtc(*start) : EventTime());
+    // An id refused (written twice) names no event, as an id that is gone does.
+    SevenDaysSignInEventState state(fields.Gives(KeyEventId) ? stored.EventId : std::string(),
+                                    start ? EventTime::FromUtc(*start) : EventTime());
     // The day signed in, or in the older form the moment of it; one set back counts today again.
     const bool isOlderForm = !fields.Holds(KeySignedInDay) && fields.Holds(KeyLastSignInTime);
     const char* dayKey = isOlderForm ? KeyLastSignInTime : KeySignedInDay;

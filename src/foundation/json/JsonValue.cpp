@@ -14,7 +14,6 @@
 #include <charconv>
 #include <map>
 #include <optional>
-#include <regex>
 #include <unordered_set>
 
 namespace Korvalen::Json {
@@ -128,8 +127,30 @@ private:
     static bool IsPastEveryDouble(std::string_view token) {
         if (!IsLarge(token)) return false;
         // Only a number is handed over as one: what is no JSON stays for the parser to refuse.
-        static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
-        return std::regex_match(token.begin(), token.end(), number);
+        return IsJsonNumber(token);
+    }
+
+    /// Whether `token` is written as JSON writes a number: a sign, a whole part without leading zeros, a fraction
+    /// and an exponent. Read in one pass, as a token of any length that a document holds may stand here.
+    static bool IsJsonNumber(std::string_view token) {
+        std::size_t at = 0;
+        const auto digits = [&] {
+            const std::size_t from = at;
+            while (at < token.size() && IsDigit(token[at])) ++at;
+            return at - from;
+        };
+        if (at < token.size() && token[at] == '-') ++at;
+        if (at < token.size() && token[at] == '0')
+            ++at;
+        else if (digits() == 0)
+            return false;
+        if (at < token.size() && token[at] == '.' && (++at, digits() == 0)) return false;
+        if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+            ++at;
+            if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+            if (digits() == 0) return false;
+        }
+        return at == token.size();
     }
 
     /// Whether what ends before `end` stands where a key goes: only a key is followed by a colon, across the spaces and

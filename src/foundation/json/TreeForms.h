@@ -207,8 +207,8 @@ struct RecordOrNone : FieldByField<T> {
 };
 
 /// A stored record read field by field, as `Json::FieldByField` reads one, where each field refused is kept with its
-/// reason in place of being reported: its reader tells each by what the field holds (`SavedDataDamage`), once. Null,
-/// or a value that is no record, reads as no record.
+/// reason in place of being reported: its reader tells each by what the field holds (`SavedDataDamage`), once. A key
+/// written twice is a field refused. Null, or a value that is no record, reads as no record.
 template <KeyedRecord T>
 struct Fields {
     std::shared_ptr<T> Record;
@@ -250,7 +250,12 @@ struct Form<InText::Fields<T>> {
         read.Record = std::make_shared<T>();
         for (const Value& member : value.Members()) {
             const ElementOnPath step(member.Name());
-            if (member.IsRepeated()) continue;
+            // A key written twice says that the record was damaged, and neither value can be told for the one written:
+            // the field is refused, for its reader to read it as its rule reads a damaged one.
+            if (member.IsRepeated()) {
+                read.Refused.insert_or_assign(member.Name(), "the key appears twice in its record");
+                continue;
+            }
             const std::size_t refusalsBefore = Enterprise::Outside::RefusalsMet();
             try {
                 const Detail::InEntry entry;

@@ -1,4 +1,5 @@
 #include "foundation/util/OutsideValues.h"
+#include "foundation/util/StoreWeight.h"
 
 #include "engine/core/text/Parse.h"
 #include "foundation/logging/KvLog.h"
@@ -14,6 +15,8 @@ namespace Korvalen::Enterprise::Outside {
 namespace {
 
 thread_local OneDocument* InnermostDocument = nullptr;
+/// The most that a document read on this thread may weigh.
+thread_local std::size_t MostBytesOfADocument = MaxDocumentBytes;
 /// Every refusal met on this thread, reported one by one or counted.
 thread_local std::size_t Refusals = 0;
 
@@ -102,8 +105,14 @@ void Known(bool knows, std::string_view what, std::string_view id) {
 }
 
 void CheckWeight(std::size_t bytes) {
-    if (bytes > MaxDocumentBytes)
-        throw RefusedError("it weighs {} bytes, more than the {} that a document may", bytes, MaxDocumentBytes);
+    if (bytes > MostBytesOfADocument)
+        throw RefusedError("it weighs {} bytes, more than the {} that a document may", bytes, MostBytesOfADocument);
+}
+
+StoreWeight::StoreWeight() : _outer(std::exchange(MostBytesOfADocument, MaxStoreBytes)) {}
+
+StoreWeight::~StoreWeight() {
+    MostBytesOfADocument = _outer;
 }
 
 void Refuse(std::string_view entry, const std::exception& reason) {

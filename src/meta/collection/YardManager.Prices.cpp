@@ -62,6 +62,32 @@ void CountSpending(int& counter, const char* key, int cost) {
     UserPrefs::Save();
 }
 
+/// A step passed over takes no place of its track: each step after it would be sold at the next one's price, and the
+/// track would end a step short. Each track of a step passed over (`places`, yard and track from 1) that comes
+/// shorter than the game's own keeps the game's own steps whole, told; the other tracks keep the server's, and a
+/// table read whole keeps its own lengths.
+void KeepOwnTracksThatLostAStep(YardUpgradeConfig& tables, const YardUpgradeConfig& own,
+                                const std::vector<std::pair<std::string, int>>& places) {
+    for (const auto& [id, number] : places) {
+        if (!tables.ContainsId(id) || !own.ContainsId(id)) continue;
+        const auto& ownTracks = own.GetUpgradeTracksById(id);
+        auto& tracks = tables.GetUpgradeTracksById(id);
+        const std::size_t track = static_cast<std::size_t>(number) - 1;
+        // Only a track that follows the ones before it can be taken whole.
+        if (number < 1 || track >= ownTracks.size() || track > tracks.size()) continue;
+        if (track < tracks.size() && tracks[track].UpgradeConfig.size() >= ownTracks[track].UpgradeConfig.size())
+            continue;
+        Outside::Refuse(fmt::format("The yard {:?}'s track {}", id, number),
+                        Outside::RefusedError("it has {} steps where the yard has {}: the game's own steps are kept",
+                                              track < tracks.size() ? tracks[track].UpgradeConfig.size() : 0,
+                                              ownTracks[track].UpgradeConfig.size()));
+        if (track < tracks.size())
+            tracks[track] = ownTracks[track];
+        else
+            tracks.push_back(ownTracks[track]);
+    }
+}
+
 BigQueryEventBuilder TutorialEvent(std::string_view eventId, TutorialState state, int stepId) {
     return BigQueryEventBuilder::Create("tutorials", eventId, true)
         .SetElapsedTime(Math::ToInt(Engine::Time::Now() * 1000.0))
@@ -71,13 +97,18 @@ BigQueryEventBuilder TutorialEvent(std::string_view eventId, TutorialState state
 
 } // namespace
 
-void YardManager::ParseYardConfigJSON(const Config::ItemTable<Config::YardStepEntry>& entries,
-                                      YardUpgradeConfig& tables,
-                                      const std::vector<const Customization*>& yardCustomizations) {
+std::vector<std::pair<std::string, int>>
+YardManager::ParseYardConfigJSON(const Config::ItemTable<Config::YardStepEntry>& entries, YardUpgradeConfig& tables,
+                                 const std::vector<const Customization*>& yardCustomizations) {
+    // The tracks of the steps passed over that name their yard and track: a step that could not be read at all names
+    // neither.
+    std::vector<std::pair<std::string, int>> passedOver;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         if (!entries[index]) continue;
-        if (const auto refused = AddStep(*entries[index], tables, yardCustomizations))
+        if (const auto refused = AddStep(*entries[index], tables, yardCustomizations)) {
             Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", *refused));
+            passedOver.emplace_back(entries[index]->YardId, entries[index]->Track);
+        }
     }
 
     const auto isBuilt = [](const Customization* yard) { return IsProgressionYardId(yard->Id); };
@@ -88,13 +119,16 @@ void YardManager::ParseYardConfigJSON(const Config::ItemTable<Config::YardStepEn
         if (isBuilt(yard) && !tables.ContainsId(yard->Id))
             throw Engine::FormatError("No customization group defined for:{}", yard->Id);
     }
+    return passedOver;
 }
 
 void YardManager::UpdateItemConfig(const ItemConfig& config) {
     const auto tables = std::make_shared<YardUpgradeConfig>();
     try {
-        ParseYardConfigJSON(Config::YardStepEntry::Read(config.Text, "The item table \"QV_YARD_ADDONS\""), *tables,
-                            AllYardCustomizations());
+        const auto passedOver =
+            ParseYardConfigJSON(Config::YardStepEntry::Read(config.Text, "The item table \"QV_YARD_ADDONS\""), *tables,
+                                AllYardCustomizations());
+        KeepOwnTracksThatLostAStep(*tables, *DefaultGridConfig->YardUpgradeConfig, passedOver);
     } catch (const Engine::Error& refused) {
         UpdateItemConfigToDefault(config.Type);
         ItemConfigEventManager->AddRefusedEvent(config, refused);

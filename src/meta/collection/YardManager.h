@@ -214,9 +214,10 @@ public:
     void UpdateItemConfigToDefault(const std::string& itemId) override;
     /// Throws for invalid data.
     /// A step that cannot be used is passed over and reported; a table that lacks a yard that the game builds throws.
-    static void ParseYardConfigJSON(const std::vector<std::optional<Config::YardStepEntry>>& entries,
-                                    YardUpgradeConfig& tables,
-                                    const std::vector<const Customization*>& yardCustomizations);
+    /// Gives the yard and track (from 1) of each step passed over that names them.
+    static std::vector<std::pair<std::string, int>>
+    ParseYardConfigJSON(const std::vector<std::optional<Config::YardStepEntry>>& entries, YardUpgradeConfig& tables,
+                        const std::vector<const Customization*>& yardCustomizations);
     const std::vector<YardUpgradeTrack>& GetCurrentUpgradeConfig() const { return TracksOf(CurrentSelectedIndex); }
     /// The track's next step; none once it is complete.
     std::optional<YardUpgradeTrackConfig> GetYardUpgradeConfig(int trackIndex, int yardIndex) const;

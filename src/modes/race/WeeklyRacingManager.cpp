@@ -357,7 +357,9 @@ void WeeklyRacingManager::OnPostFinish(const std::string&) {
     SetRewardState(WeeklyRacingRewardState::Idle);
     const auto claim = RewardToClaim();
     if (claim && claim->TournamentId == ActiveTournamentId()) StartNextTournament();
-    SetRewardToClaim(std::shared_ptr<WeeklyRacingRewardClaim>());
+    // The claim stays stored, settled, until the next one takes its place: a reply replayed from before the backend
+    // heard of it still names its week, and where neither copy of the list of those paid can be read, the list is
+    // made whole from it, so that the week is not paid again.
 }
 
 void WeeklyRacingManager::OnPostError(std::exception_ptr) {

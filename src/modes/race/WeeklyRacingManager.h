@@ -83,6 +83,8 @@ public:
     TimeSpan WeeklyRacingTimeLeft() const;
     WeeklyRacingRewardState RewardState() const;
     void SetRewardState(WeeklyRacingRewardState state);
+    /// The claim of the week being settled; once the backend has confirmed it, and while the state is idle, the claim
+    /// of the last week settled.
     std::shared_ptr<WeeklyRacingRewardClaim> RewardToClaim() const;
     void SetRewardToClaim(std::shared_ptr<WeeklyRacingRewardClaim> claim);
     /// A finished tournament's reward waits to be shown and paid.

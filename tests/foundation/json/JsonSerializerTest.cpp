@@ -126,6 +126,10 @@ TEST(JsonSerializer, ANumberPastEveryDoubleIsKeptAsWrittenForItsFieldToRefuse) {
                                "{-1e999:1}", "{\"a\": 1, 1e999 \n: 2}"})
         EXPECT_THROW(Value::Parse(broken), Engine::FormatError) << broken;
     EXPECT_THROW(WithoutComments("{1e999 /* a key */ : 1}"), Engine::FormatError);
+    // A number as long as a stored value may be (600 KiB of digits) is read in one pass, as is one that is no JSON.
+    const std::string manyDigits = std::string(600 * 1024, '7');
+    EXPECT_EQ(Value::Parse("[" + manyDigits + "]").Elements()[0].AsScalarText(), manyDigits);
+    EXPECT_THROW(Value::Parse("[" + manyDigits + "-]"), Engine::FormatError);
 }
 
 } // namespace

@@ -936,12 +936,14 @@ TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGames
         for (const auto& [key, field] : prices) {
             std::smatch sent;
             const bool isSent =
-                std::regex_search(shape.Text, sent, std::regex(fmt::format(R"re("{}": (-?[0-9]+)[,}}])re", key)));
+                std::regex_search(shape.Text, sent, std::regex(fmt::format(R"re("{}":\s*(-?[0-9]+)[,}}])re", key)));
             const int price = taken.*field;
             EXPECT_GE(price, 1) << key;
             if (isSent && sent[1].str() == std::to_string(price)) continue;
             EXPECT_EQ(price, own.*field) << key << " is neither the server's nor the game's own";
-            EXPECT_THAT(Reports, Not(IsEmpty())) << key << "'s price was set aside without a word";
+            // None sent keeps the game's own prices, as it always has.
+            if (shape.Text != "null")
+                EXPECT_THAT(Reports, Not(IsEmpty())) << key << "'s price was set aside without a word";
         }
         for (const TimeSpan time : {taken.VaultOriginalCrackTime, taken.FreeVaultCrackTime})
             EXPECT_GE(time, TimeSpan::FromMinutes(1));

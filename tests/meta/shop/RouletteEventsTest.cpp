@@ -130,7 +130,7 @@ TEST_F(RouletteEventsTest, ThePremiumWheelsCharactersInEveryShapeOfTheirListShow
                                             millis(Clock::Now() - TimeSpan::FromHours(1)),
                                             millis(Clock::Now() + TimeSpan::FromDays(1)), shape.Text)));
         std::set<std::string> sent;
-        const std::regex id(R"re("id": "([^"]*)")re");
+        const std::regex id(R"re("id":\s*"([^"]*)")re");
         for (auto at = std::sregex_iterator(shape.Text.begin(), shape.Text.end(), id); at != std::sregex_iterator();
              ++at)
             sent.insert((*at)[1].str());
@@ -141,7 +141,8 @@ TEST_F(RouletteEventsTest, ThePremiumWheelsCharactersInEveryShapeOfTheirListShow
             EXPECT_EQ(shown.count(each), 1u) << each << " is shown twice";
         }
         const std::set<std::string> distinct(shown.begin(), shown.end());
-        if (distinct != sent || shape.Text.find("null") != std::string::npos)
+        // A list of null is none sent.
+        if (distinct != sent || (shape.Text != "null" && shape.Text.find("null") != std::string::npos))
             EXPECT_THAT(Reports, testing::Not(testing::IsEmpty()))
                 << "what the wheel left out was left out without a word";
         EXPECT_EQ(premium.IsEnabled(), !shown.empty());

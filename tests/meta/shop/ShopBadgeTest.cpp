@@ -112,7 +112,7 @@ TEST_F(ShopCharacterOffersTest, InEveryShapeOfTheirListTheShopKeepsWhatItCanOffe
         Reports.clear();
         ASSERT_NO_THROW(Deliver(fmt::format(R"({{"ckv": {{"iSBC": {{"cIO": {}}}}}}})", shape.Text)));
         std::vector<std::string> sent;
-        const std::regex id(R"re("id": "([^"]*)")re");
+        const std::regex id(R"re("id":\s*"([^"]*)")re");
         for (auto at = std::sregex_iterator(shape.Text.begin(), shape.Text.end(), id); at != std::sregex_iterator();
              ++at)
             sent.push_back((*at)[1].str());
@@ -123,7 +123,9 @@ TEST_F(ShopCharacterOffersTest, InEveryShapeOfTheirListTheShopKeepsWhatItCanOffe
         std::vector<std::string> kept;
         for (const ShopCharacterOfferConfiguration& each : shop.Configuration.CharacterOffers) kept.push_back(each.Id);
         EXPECT_EQ(kept, known) << "the shop keeps each character that it can offer, once, in the server's order";
-        const bool lost = known.size() != sent.size() || shape.Text.find("null") != std::string::npos;
+        // A list of null is none sent.
+        const bool lost =
+            known.size() != sent.size() || (shape.Text != "null" && shape.Text.find("null") != std::string::npos);
         if (lost) EXPECT_THAT(Reports, testing::Not(testing::IsEmpty())) << "an offer was passed over without a word";
     }
     EXPECT_GT(shapes.size(), 10u);

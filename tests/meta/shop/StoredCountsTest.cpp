@@ -1,4 +1,6 @@
 #include "backend/config/BackendSettings.h"
+#include "backend/persistence/ExtendedEnginePreferences.h"
+#include "backend/persistence/StoredJson.h"
 #include "backend/persistence/UserPrefs.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/shop/CouponManager.h"
@@ -86,6 +88,42 @@ TEST_F(StoredCountsTest, ACouponRedeemedHereIsNotGrantedAgainWhileOneCopyOfWhatW
     EXPECT_EQ(Count(), Enterprise::Outside::Cap);
     EXPECT_EQ(Redeem("OTHER"), "cancelled");
     EXPECT_EQ(Reports.size(), told) << "told once";
+}
+
+// A released game's save keeps the coupons as the versions before their second copies wrote them: the codes as a JSON
+// list, the count as a whole number, alone, in the game's store or in the older store. Each reads as written, with no
+// word of damage: what was redeemed is refused again, the count stands, a new code is granted, and both copies are kept
+// from then on.
+TEST_F(StoredCountsTest, TheCouponsOfAReleasedGamesSaveReadAsWritten) {
+    const std::vector<std::string> codes = {"WELCOME", "\xC3\x89T\xC3\x89-2026", "with \"quotes\""};
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "in the older store" : "in the game's store");
+        for (const char* key : {CouponManager::RedeemedCodesPrefKey, CouponManager::RedeemedCouponCountPrefKey}) {
+            UserPrefs::Remove(key);
+            UserPrefs::Remove(CopyOf(key));
+        }
+        if (older) {
+            Enterprise::ExtendedEnginePreferences legacy;
+            legacy.Set(CouponManager::RedeemedCodesPrefKey, Json::Serialize(codes));
+            legacy.Set(CouponManager::RedeemedCouponCountPrefKey, 3);
+        } else {
+            Enterprise::StoredJson::Store(UserPrefs::Preferences(), CouponManager::RedeemedCodesPrefKey, codes);
+            UserPrefs::Preferences().Set(CouponManager::RedeemedCouponCountPrefKey, 3);
+        }
+        Reports.clear();
+        EXPECT_EQ(Count(), 3);
+        EXPECT_EQ(Redeem("WELCOME"), "refused");
+        EXPECT_EQ(Count(), 3);
+        EXPECT_THAT(Reports, testing::IsEmpty());
+        EXPECT_EQ(UserPrefs::GetString(CopyOf(CouponManager::RedeemedCodesPrefKey)),
+                  UserPrefs::GetString(CouponManager::RedeemedCodesPrefKey));
+        for (const std::string& code : codes)
+            EXPECT_THAT(UserPrefs::GetString(CouponManager::RedeemedCodesPrefKey),
+                        testing::HasSubstr(Json::Serialize(code)));
+    }
+    Server().AddCoupon("SPRING", R"([{"t": "CURRENCY", "v": "dynamite", "a": 10}])");
+    EXPECT_EQ(Redeem("SPRING"), "granted");
+    EXPECT_EQ(Count(), 4);
 }
 
 } // namespace

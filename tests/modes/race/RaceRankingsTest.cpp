@@ -881,6 +881,49 @@ TEST_F(RaceRankingsTest, ADamagedListOfTheTournamentsPaidPaysNoRewardAgain) {
     EXPECT_TRUE(Weekly.IsTournamentPaid("w4"));
 }
 
+// Once the backend has confirmed a week's claim, a reply replayed from before it still names that week. With both
+// copies of the list of those paid damaged, the week that the backend confirmed is paid no more, told, and the next
+// week's reward still comes once.
+TEST_F(RaceRankingsTest, AWeekThatTheBackendConfirmedIsNotPaidAgainByAReplayedReplyWithBothCopiesDamaged) {
+    WiredPlayer player(Persistence(), Timing());
+    Weekly.CurrencyManager = &player.Currencies;
+    const auto diamonds = [&] { return player.Currencies.CurrencyState()->GetBalance("diamond"); };
+    Server();
+    Configure(Tournament("w1", -100, -1), Tournament("w2", -1, 100));
+    const std::string prize = R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]})";
+    Server().AddWeeklyReward("w1", prize);
+    Weekly.EndCurrentTournament();
+    ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::GiveReward; }));
+    Weekly.GiveReward();
+    ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::Idle; }));
+    ASSERT_EQ(diamonds(), 50);
+
+    const std::string copy = "StoredKeys.Copy." + std::string(WeeklyRacingManager::PaidTournamentsKey);
+    const std::pair<std::optional<std::string>, std::optional<std::string>> damage[] = {
+        {"7", "{}"}, {std::nullopt, "plenty"}, {"[[]]", std::nullopt}};
+    for (const auto& [list, itsCopy] : damage) {
+        SCOPED_TRACE(list.value_or("(gone)") + " and " + itsCopy.value_or("(gone)"));
+        for (const auto& [key, text] :
+             {std::pair(std::string(WeeklyRacingManager::PaidTournamentsKey), list), std::pair(copy, itsCopy)}) {
+            if (text)
+                UserPrefs::SetString(key, *text);
+            else
+                UserPrefs::Remove(key);
+        }
+        Reports.clear();
+        Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+        Weekly.SetRewardToClaim(Sent("[" + prize + "]"));
+        Weekly.GiveReward();
+        EXPECT_EQ(diamonds(), 50) << "the week that the backend confirmed is paid no more";
+        EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
+        EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("(w1)")));
+    }
+    Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+    Weekly.SetRewardToClaim(Sent(R"([{"tId": "w2", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 7}]}])"));
+    Weekly.GiveReward();
+    EXPECT_EQ(diamonds(), 57);
+}
+
 // The id of a claim is stored among those paid and compared with every later reply's: one of no sense is refused at
 // the door, reported, and pays nothing, where it once wrote 600 KiB to the save with every reward.
 TEST_F(RaceRankingsTest, AClaimWhoseTournamentIdIsPastTheBoundIsRefusedAndStoresNothing) {
