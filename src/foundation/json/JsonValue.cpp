@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "foundation/util/OutsideValues.h"
+#include "foundation/util/StoreWeight.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
@@ -463,8 +464,9 @@ const std::string& Value::AsString() const {
     if (_isTextMalformed)
         throw Enterprise::Outside::RefusedError("expected a text in UTF-8, not {:?}", _text.substr(0, 40));
     // A NUL is no letter of any text that a record takes from outside, shows or sends on, and where such a text goes
-    // on as a C string it ends it early. What the game wrote itself reads back as it was written.
-    if (!Detail::ReadingKept() && _text.find('\0') != std::string::npos)
+    // on as a C string it ends it early. What the game wrote itself, its store among it, reads back as it was written.
+    if (!Detail::ReadingKept() && !Enterprise::Outside::StoreWeight::IsReadingTheStore() &&
+        _text.find('\0') != std::string::npos)
         throw Enterprise::Outside::RefusedError("expected a text with no NUL, not {:?}", _text.substr(0, 40));
     return _text;
 }

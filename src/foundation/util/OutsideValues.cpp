@@ -109,10 +109,21 @@ void CheckWeight(std::size_t bytes) {
         throw RefusedError("it weighs {} bytes, more than the {} that a document may", bytes, MostBytesOfADocument);
 }
 
-StoreWeight::StoreWeight() : _outer(std::exchange(MostBytesOfADocument, MaxStoreBytes)) {}
+namespace {
+thread_local int StoresBeingRead = 0;
+} // namespace
+
+StoreWeight::StoreWeight() : _outer(std::exchange(MostBytesOfADocument, MaxStoreBytes)) {
+    ++StoresBeingRead;
+}
 
 StoreWeight::~StoreWeight() {
     MostBytesOfADocument = _outer;
+    --StoresBeingRead;
+}
+
+bool StoreWeight::IsReadingTheStore() {
+    return StoresBeingRead > 0;
 }
 
 void Refuse(std::string_view entry, const std::exception& reason) {

@@ -12,13 +12,16 @@ namespace Korvalen::Enterprise::Outside {
 inline constexpr std::size_t MaxStoreBytes = std::size_t{64} << 20;
 
 /// While one lives on this thread, a document may weigh up to `MaxStoreBytes` in place of `MaxDocumentBytes`: for the
-/// store's document alone.
+/// store's document alone, whose texts are the game's own and read as they were written.
 class StoreWeight {
 public:
     StoreWeight();
     ~StoreWeight();
     StoreWeight(const StoreWeight&) = delete;
     StoreWeight& operator=(const StoreWeight&) = delete;
+
+    /// Whether one lives on this thread.
+    static bool IsReadingTheStore();
 
 private:
     std::size_t _outer;
