@@ -8,6 +8,7 @@
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "platform/native/AppPlugin.h"
+#include "player/CacheFile.h"
 #include "player/ItemConfigEventManager.h"
 
 namespace Korvalen::Brisklane {
@@ -18,28 +19,23 @@ using Engine::Files;
 constexpr TimeSpan FetchTimeout = TimeSpan::FromTicks(120 * TimeSpan::TicksPerSecond);
 constexpr const char* LegacyCacheFile = "GridCache.json";
 
-/// A type's file as it is kept: the document as its own text, since a tree would write its numbers in quotes, and its
-/// amounts would no longer tell 5 from "5". A file of an earlier version kept a tree there, which reads as no text.
-struct CacheFile {
-    Json::Text Url;
-    Json::Text Hash;
-    std::string Document;
-
-    JSON_RECORD(CacheFile);
-};
-
 /// The document's whole text, which weighs what a document may rather than what a record's text may.
 template <class T>
 struct DocumentText {
+    static constexpr bool KeepsAWholeDocument = true;
     static void Write(Json::Writer& writer, const std::string& text) { Json::Form<std::string>::Write(writer, text); }
     static std::string Read(const Json::Value& value) { return value.AsString(); }
 };
+
+} // namespace
 
 JSON_KEYS(CacheFile) {
     keys.Add("u", &CacheFile::Url);
     keys.AddAs<DocumentText>("d", &CacheFile::Document);
     keys.Add("h", &CacheFile::Hash);
 }
+
+namespace {
 
 void CheckDocument(const std::string& text) {
     const Json::Value document = Json::ReadOutside<Json::Value>(text, "The item table");

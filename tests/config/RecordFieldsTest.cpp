@@ -12,19 +12,25 @@
 #include "backend/persistence/Adjuster.h"
 #include "backend/persistence/UserEntity.h"
 #include "backend/persistence/UserEntityFormat.h"
+#include "data/events/SevenDaysSignInConfig.h"
+#include "data/modes/ExtractionModeLiveOps.h"
 #include "data/modes/ObstacleArenaTournament.h"
 #include "engine/core/Error.h"
 #include "hubmap/core/HubMapConfiguration.h"
+#include "meta/shop/purchasing/ProcessingPurchase.h"
 #include "meta/shop/purchasing/PurchasingWorker.h"
 #include "meta/shop/purchasing/StoreRecords.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/missions/ProgressData.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingConfig.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "platform/native/InstalledApp.h"
 #include "platform/native/plugins/DevicePlugins.h"
+#include "player/CacheFile.h"
 #include "player/record/BrskUser.h"
 #include "player/record/LegacyUserDataManager.h"
+#include "player/record/LocalRepositories.h"
 #include "player/record/RecordCustomizations.h"
 #include "promo/CinemaVideoGallery.h"
 #include "promo/ads/VideoAdRecords.h"
@@ -270,6 +276,21 @@ const WireSample OutsideSamples[] = {
     Sample<WeeklyRacingRewardTier>(R"({"t":1,"tCP":5,"rs":[{"c":"diamond","a":3}]})"),
     Sample<WeeklyRacingConfig>(R"({"id":"w1","sD":0,"eD":1900000000000,"rGs":[]})"),
     Sample<WeeklyRacingRewardClaim>(R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}]})"),
+    // What the game stored in the older tree form, every number a text; a date in its packed form (2027-01-01 UTC).
+    Sample<StoredSignInState>(R"({"id":"a","sT":"1798761600000","lSD":"c","dC":"2","fR":"3","aR":"1"})"),
+    Sample<KeptSignInState>(R"({"id":"a","sT":"1798761600000","lSD":"c","dC":"2","fR":"3","aR":"1",)"
+                            R"("lST":"1798848000000"})"),
+    Sample<StoredExtractionReward>(R"({"cT":"Type0","cRC":"True","lRC":"3"})"),
+    Sample<StoredVaultItem>(R"({"t":"3","a":"20"})"),
+    Sample<E::ProcessingPurchase>(R"({"procId":"a","typeId":"b","iapId":"c","startTime":"5251029602427387904",)"
+                                  R"("finTime":"5251029602427387904","data":"f"})"),
+    Sample<BaseEntity>(R"({"id":"a"})"),
+    Sample<AssetBundleEntity>(R"({"id":"a","numberOfManualDownloads":"2"})"),
+    Sample<YardEntity>(R"({"id":"a","numberOfAutomaticDownloads":"2","isFakeDownloaded":"true"})"),
+    Sample<DailyContestOfferEntity>(R"({"id":"a","trackIndex":"1","enableAt":"5251029602427387904",)"
+                                    R"("usedAt":"5251029602427387904","playedDay":"e","dailyContestType":"1"})"),
+    Sample<VideoWatchEntity>(R"({"id":"a","watchedAt":"5251029602427387904","videoType":"2"})"),
+    Sample<CacheFile>(R"({"u":"a","d":"[]","h":"c"})"),
     Sample<KeptClaim>(R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}],"rs":[{"c":"dynamite","a":4}]})"),
     Sample<ClaimPrize>(R"({"v":"diamond","a":3})"),
     Sample<TierPrize>(R"({"c":"diamond","a":3})"),
@@ -602,7 +623,8 @@ TEST(RecordFields, EveryNumberFieldOfEveryRecordTakesAValueWithinItsMeaningOrRef
         }
         const std::string& text = own.Written;
         for (const auto& [key, holds] : sample.Keys()) {
-            if (holds == Holding::Other) continue;
+            // A number kept as a text has a sweep of its own.
+            if (holds == Holding::Other || holds.NumbersInText) continue;
             const std::optional<Member> member = Find(text, key);
             if (!member) {
                 ADD_FAILURE_AT(sample.File, sample.Line) << sample.Record << "'s sample lacks \"" << key << "\"";
@@ -775,6 +797,145 @@ TEST_F(RecordRoundTrip, ANullReadsAsNoneInWhatTheGameKeptAndIsRefusedFromOutside
         EXPECT_EQ(kept.Written.value_or("(refused)"), sent) << what << " in a kept copy";
         EXPECT_EQ(kept.Reports, std::vector<std::string>()) << what << " in a kept copy";
     }
+}
+
+// What a text sent in place of a number that its form keeps as a text of digits (`Json::InText`), as the older tree
+// form wrote every scalar, holds: each edge of a number, as a text.
+const Probe NumbersAsTexts[] = {
+    {"absent", std::nullopt},
+    {"0", R"("0")"},
+    {"-0", R"("-0")"},
+    {"-1", R"("-1")"},
+    {"1", R"("1")"},
+    {"the cap", R"("1000000000")"},
+    {"past the cap", R"("1000000001")"},
+    {"2^31", R"("2147483648")"},
+    {"-2^31 - 1", R"("-2147483649")"},
+    {"past 2^53", R"("9007199254740993")"},
+    {"2^63 - 1", R"("9223372036854775807")"},
+    {"2^63", R"("9223372036854775808")"},
+    {"-2^63", R"("-9223372036854775808")"},
+};
+
+// And every value that is no number as that form wrote one: no text, or a text that is empty, huge, signed as no
+// writer signs, spaced, a fraction where a whole is kept, or written in another notation.
+const Probe NoNumbersAsTexts[] = {
+    {"null", "null"},
+    {"a bare number", "5"},
+    {"a bare 0", "0"},
+    {"a flag", "true"},
+    {"a list", R"(["5"])"},
+    {"an empty text", R"("")"},
+    {"a word", R"("five")"},
+    {"a huge number", R"("99999999999999999999999")"},
+    {"a hundred digits",
+     R"("1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000")"},
+    {"a plus sign", R"("+5")"},
+    {"a sign alone", R"("-")"},
+    {"two signs", R"("--5")"},
+    {"a sign behind", R"("5-")"},
+    {"a leading space", R"(" 5")"},
+    {"a trailing space", R"("5 ")"},
+    {"a space within", R"("5 0")"},
+    {"a fraction", R"("0.5")"},
+    {"a whole written as a fraction", R"("5.0")"},
+    {"an exponent", R"("1e3")"},
+    {"a leading zero", R"("05")"},
+    {"hexadecimal", R"("0x10")"},
+    {"a full-width digit", R"("５")"},
+    {"a digit of another script", R"("٥")"},
+    {"a NUL behind", R"("5\u0000")"},
+};
+
+// The numbers kept as texts that take a value below 0 or past the cap as they are read, each for what it is: any other
+// is a count, for which such a value is refused.
+const std::set<std::string> TextsTakeAnyWholeNumber = {
+    // Moments in Unix milliseconds, which the sign-in holds to its calendar.
+    "StoredSignInState.sT",
+    "KeptSignInState.sT",
+    "KeptSignInState.lST",
+    // Dates in their packed form, which is past the cap for any date after the second century.
+    "ProcessingPurchase.startTime",
+    "ProcessingPurchase.finTime",
+    "DailyContestOfferEntity.enableAt",
+    "DailyContestOfferEntity.usedAt",
+    "VideoWatchEntity.watchedAt",
+    // A currency's number and a track's index, which their readers look up and set back where they find nothing.
+    "StoredVaultItem.t",
+    "DailyContestOfferEntity.trackIndex",
+};
+
+/// The whole number that `text` writes, all of it: none where it writes something else or one past 64 bits.
+std::optional<std::int64_t> WholeNumberIn(std::string_view text) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+/// The text within a JSON text's quotes, none for a value that is no text.
+std::optional<std::string_view> Unquoted(std::string_view value) {
+    if (value.size() < 2 || !value.starts_with('"') || !value.ends_with('"')) return std::nullopt;
+    return value.substr(1, value.size() - 2);
+}
+
+class TextNumbers : public EngineTest {};
+
+// A stored record keeps its numbers as texts: each is read back as the very number that its text writes, written as the
+// same text, and read so again, or is refused, reported; a text that is no number as the writer wrote one is refused
+// too, whatever the field holds, so that no damaged save is read as another value in silence.
+TEST_F(TextNumbers, EveryNumberKeptAsATextTakesItsEdgesAsTextsAndRefusesEveryTextThatIsNoNumber) {
+    ReportLog log;
+    std::set<std::string> takesAny;
+    std::size_t fields = 0;
+    for (const WireSample* each : EverySample()) {
+        const WireSample& sample = *each;
+        const Outcome own = Send(log, sample, sample.Text);
+        if (own.Refused) continue; // the sweep of the number fields names it
+        for (const auto& [key, holds] : sample.Keys()) {
+            if (!holds.NumbersInText) continue;
+            const std::optional<Member> member = Find(own.Written, key);
+            if (!member) {
+                ADD_FAILURE_AT(sample.File, sample.Line) << sample.Record << "'s sample lacks \"" << key << "\"";
+                continue;
+            }
+            ++fields;
+            const std::string field = fmt::format("{}.{}", ShortName(sample.Record), key);
+            const auto written = [&](const Outcome& outcome) -> std::string {
+                const std::optional<Member> kept = Find(outcome.Written, key);
+                return kept ? outcome.Written.substr(kept->Value, kept->End - kept->Value) : "(left out)";
+            };
+            for (const Probe& probe : NumbersAsTexts) {
+                const std::string sent = WithProbe(own.Written, *member, probe);
+                const std::string what = fmt::format("{} sent {} ({})", field, probe.Name, sent);
+                const Outcome outcome = Send(log, sample, sent);
+                if (outcome.Refused || !probe.Json) continue;
+                const std::string kept = written(outcome);
+                const std::optional<std::int64_t> number = WholeNumberIn(*Unquoted(*probe.Json));
+                const std::optional<std::string_view> keptText = Unquoted(kept);
+                const std::optional<std::int64_t> keptNumber = keptText ? WholeNumberIn(*keptText) : std::nullopt;
+                EXPECT_TRUE(number && keptNumber == number) << what << " kept it as " << kept;
+                if (keptNumber && (*keptNumber < 0 || *keptNumber > Enterprise::Outside::Cap)) takesAny.insert(field);
+                const KeptOutcome again = ReadKept(log, sample, outcome.Written);
+                EXPECT_EQ(again.Written.value_or("(refused)"), outcome.Written) << what << ", read again";
+                EXPECT_EQ(again.Reports, std::vector<std::string>()) << what << ", read again";
+            }
+            for (const Probe& probe : NoNumbersAsTexts) {
+                const std::string sent = WithProbe(own.Written, *member, probe);
+                const Outcome outcome = Send(log, sample, sent);
+                if (outcome.Refused) continue;
+                // A field that may hold none writes it as the empty text, which the older form wrote for none too.
+                const std::string kept = written(outcome);
+                const bool none = kept == R"("")" && (*probe.Json == "null" || *probe.Json == R"("")");
+                EXPECT_TRUE(none) << field << " sent " << probe.Name << " (" << sent << ") took it as " << kept;
+            }
+        }
+    }
+    EXPECT_GT(fields, 15u) << "the sweep found the numbers kept as texts";
+    for (const std::string& field : takesAny)
+        EXPECT_TRUE(TextsTakeAnyWholeNumber.contains(field)) << field << " takes a number below 0 or past the cap";
+    for (const std::string& field : TextsTakeAnyWholeNumber)
+        EXPECT_TRUE(takesAny.contains(field)) << field << " no longer takes any number: leave it out of the table";
 }
 
 } // namespace

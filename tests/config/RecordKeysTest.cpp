@@ -102,6 +102,26 @@ protected:
         return texts;
     }
 
+    /// Whether the text at `at` in the sample is the value of one of its record's own fields that its form says keeps
+    /// a whole document (not of a record within it).
+    static bool KeepsAWholeDocument(const WireSample& sample, std::size_t at) {
+        int depth = 0;
+        for (std::size_t i = 0; i < at; ++i) {
+            if (sample.Text[i] == '"')
+                i = sample.Text.find('"', i + 1);
+            else if (sample.Text[i] == '{' || sample.Text[i] == '[')
+                ++depth;
+            else if (sample.Text[i] == '}' || sample.Text[i] == ']')
+                --depth;
+        }
+        if (depth != 1 || at < 2 || sample.Text[at - 1] != ':') return false;
+        const std::size_t opens = sample.Text.rfind('"', sample.Text.rfind('"', at - 2) - 1);
+        const std::string key = sample.Text.substr(opens + 1, at - opens - 3);
+        return std::ranges::any_of(sample.Keys(), [&](const Json::KeyTableBase::Key& each) {
+            return each.Name == key && each.Holds.WholeDocument;
+        });
+    }
+
     ReportLog Log;
 };
 
@@ -118,6 +138,12 @@ TEST_F(OutsideRecordKeys, NoRecordKeepsATextPastItsBound) {
             Log.Messages.clear();
             const std::optional<std::string> kept = ReadOutside(sample, text);
             ++swept;
+            // A field that keeps a whole document weighs what the document may, and keeps the text whole.
+            if (KeepsAWholeDocument(sample, at)) {
+                EXPECT_EQ(kept, text) << "the document is not kept whole";
+                EXPECT_EQ(Log.Messages, std::vector<std::string>()) << "a document is refused";
+                continue;
+            }
             EXPECT_LT(kept.value_or("").size(), sample.Text.size() + Enterprise::Outside::MostBytesOfAText)
                 << "the text is kept";
             EXPECT_FALSE(Log.Messages.empty()) << "refused without a word";

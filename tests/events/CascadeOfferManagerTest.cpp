@@ -11,10 +11,10 @@
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/DamagedStamps.h"
+#include "support/DocumentShapes.h"
 #include "support/EventManagers.h"
 #include "support/HostileDates.h"
 #include "support/HostileForms.h"
-#include "support/RecordShapes.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -475,7 +475,7 @@ TEST_F(CascadeOfferManagerTest, EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPric
             ++faults;
     };
     int shapes = 0;
-    for (const Tests::Shape& shape : Tests::ShapesOf(entry)) {
+    for (const Config::ListShape& shape : Config::DocumentShapes(entry)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
         UserPrefs::Clear();

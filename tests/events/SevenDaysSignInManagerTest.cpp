@@ -402,11 +402,17 @@ TEST_F(SevenDaysSignInManagerTest, AGiftMaskThatCannotSayWhatWasTakenCountsEvery
     ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr);
     ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, true), nullptr);
     const std::string taken = UserPrefs::Preferences().GetString("SevenDaysSignInEventState");
+    // Each case starts from the same save: the list kept apart as well, which a case before filled with every gift.
+    const std::string giftsKey = SevenDaysSignInManager::GiftsTakenKey;
+    const std::string gifts = UserPrefs::Preferences().GetString(giftsKey);
+    const std::string giftsCopy = UserPrefs::Preferences().GetString("StoredKeys.Copy." + giftsKey);
     for (const char* damaged : {"4294967297", "-1", "256", "1e2", "abc", "9223372036854775808"}) {
         for (const char* key : {"fR", "aR"}) {
             Enterprise::JSONNode state = Enterprise::JSONNode::Parse(taken);
             state[key] = std::string(damaged);
             UserPrefs::Preferences().Set("SevenDaysSignInEventState", state.ToString());
+            UserPrefs::Preferences().Set(giftsKey, gifts);
+            UserPrefs::Preferences().Set("StoredKeys.Copy." + giftsKey, giftsCopy);
             const size_t before = Reports.size();
             ASSERT_NO_THROW(Launch()) << key << " " << damaged;
             ASSERT_EQ(DayCount(), 1) << key << " " << damaged;
@@ -416,6 +422,47 @@ TEST_F(SevenDaysSignInManagerTest, AGiftMaskThatCannotSayWhatWasTakenCountsEvery
             EXPECT_EQ(Balance("bar-gold"), gold) << key << " " << damaged;
             EXPECT_EQ(Reports.size(), before + 1) << key << " " << damaged;
         }
+    }
+}
+
+// A progress damaged into values that still read (no gift taken, fewer days signed in) keeps the gifts taken, which the
+// list kept apart names, and the days that they were taken on, told: no gift is paid again, and the calendar stands
+// where it stood.
+TEST_F(SevenDaysSignInManagerTest, AProgressDamagedIntoValuesThatReadKeepsTheGiftsTakenAndTheirDays) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(7)));
+    AwaitPictures();
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr);
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, true), nullptr);
+    Clock::Advance(TimeSpan::FromDays(1));
+    ASSERT_EQ(DayCount(), 2);
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 2, false), nullptr);
+    const std::string taken = UserPrefs::Preferences().GetString(SevenDaysSignInManager::EventStateKey);
+    const std::pair<const char*, const char*> damages[] = {
+        {"fR", "0"}, {"aR", "0"}, {"fR", "1"}, {"dC", "0"}, {"dC", "1"}};
+    for (const auto& [key, damaged] : damages) {
+        SCOPED_TRACE(fmt::format("{} as {}", key, damaged));
+        Enterprise::JSONNode state = Enterprise::JSONNode::Parse(taken);
+        state[key] = std::string(damaged);
+        UserPrefs::Preferences().Set(SevenDaysSignInManager::EventStateKey, state.ToString());
+        const size_t before = Reports.size();
+        Launch();
+        AwaitPictures();
+        EXPECT_EQ(DayCount(), 2) << "the days of the gifts taken, today among them";
+        const int gold = Balance("bar-gold");
+        const int dynamite = Balance("dynamite");
+        const auto leave = Manager->Allows("gift");
+        ASSERT_TRUE(leave);
+        EXPECT_EQ(Manager->ClaimGift(*leave, 1, false), nullptr);
+        EXPECT_EQ(Manager->ClaimGift(*leave, 1, true), nullptr);
+        EXPECT_EQ(Manager->ClaimGift(*leave, 2, false), nullptr);
+        EXPECT_EQ(Balance("bar-gold"), gold) << "no gift taken is paid again";
+        EXPECT_EQ(Balance("dynamite"), dynamite);
+        EXPECT_TRUE(std::any_of(Reports.begin() + std::ptrdiff_t(before), Reports.end(), [](const std::string& report) {
+            return report.find("could not be used and was set back") != std::string::npos;
+        })) << "what was set back is told";
+        EXPECT_EQ(UserPrefs::Preferences().GetString(SevenDaysSignInManager::EventStateKey), taken)
+            << "and kept as it was";
     }
 }
 
@@ -432,11 +479,11 @@ TEST_F(SevenDaysSignInManagerTest, TheProgressLostPaysNoGiftTakenAgainAndTellsTh
     ASSERT_EQ(DayCount(), 2);
     ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 2, false), nullptr);
     Clock::Advance(TimeSpan::FromDays(1));
-    UserPrefs::Preferences().Remove(SevenDaysSignInManager::GiftsTakenKey);
-    UserPrefs::Preferences().Remove(std::string("StoredKeys.Copy.") + SevenDaysSignInManager::GiftsTakenKey);
     const std::string released = UserPrefs::Preferences().GetString(SevenDaysSignInManager::EventStateKey);
     for (const std::optional<std::string>& lost : {std::optional<std::string>(), std::optional<std::string>("7")}) {
         SCOPED_TRACE(lost.value_or("gone"));
+        UserPrefs::Preferences().Remove(SevenDaysSignInManager::GiftsTakenKey);
+        UserPrefs::Preferences().Remove(std::string("StoredKeys.Copy.") + SevenDaysSignInManager::GiftsTakenKey);
         UserPrefs::Preferences().Set(SevenDaysSignInManager::EventStateKey, released);
         Launch();
         AwaitPictures();
@@ -499,16 +546,8 @@ TEST_F(SevenDaysSignInManagerTest, EachFieldOfTheProgressDamagedAloneCostsItself
         const size_t before = Reports.size();
         ASSERT_NO_THROW(Launch());
         ASSERT_GE(DayCount(), 1) << "the calendar goes on";
-        // A progress is the calendar's of its id and start: one damaged into another id or another date that reads
-        // as one is another calendar's, which ended, and this one begins afresh.
-        const bool digits = field.Damage->Json && std::regex_match(*field.Damage->Json, std::regex(R"("-?\d{1,19}")"));
-        if ((field.Key == "id" && field.Damage->Json && field.Damage->Json->starts_with("\"") &&
-             *field.Damage->Json != "\"\"") ||
-            (field.Key == "sT" && digits)) {
-            EXPECT_EQ(Manager->EventState()->SignInDayCount, 1) << "another calendar's progress";
-            UserPrefs::Preferences().Set("SevenDaysSignInEventState", sound);
-            continue;
-        }
+        // A progress damaged into another id or another date that reads as one names another calendar, which ended:
+        // the running one keeps the gifts that the list kept apart names of it, and the day of them.
         const int gold = Balance("bar-gold");
         const int dynamite = Balance("dynamite");
         EXPECT_EQ(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr) << "a gift taken is not paid again";

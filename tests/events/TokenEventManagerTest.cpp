@@ -24,6 +24,7 @@
 #include "support/BackendTest.h"
 #include "support/DamagedCopies.h"
 #include "support/DamagedStamps.h"
+#include "support/DocumentShapes.h"
 #include "support/EventPlayer.h"
 #include "support/HostileDates.h"
 #include "support/MeetingTrips.h"
@@ -1334,6 +1335,120 @@ TEST_F(TokenEventAcrossZonesTest, AnEventMetBeforeAMoveEastRunsToItsOwnEndBefore
     ASSERT_NE(after.Configuration(), nullptr);
     EXPECT_TRUE(after.IsCarnivalActive()) << "the themed event opens as soon as the one met is over";
     EXPECT_EQ(Tokens(), 0);
+}
+
+// A free deal is claimed under its name: one sent without a name paid at every tap, and a second free deal of one name
+// showed "Free" and paid nothing. Each is passed over, told, and the free gift pays once.
+TEST_F(TokenEventManagerTest, AFreeDealWithoutANameOrWithAnotherFreeDealsIsPassedOverTold) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const char* const gift = R"({"n": "Gift", "pC": "free", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 300}})";
+    const char* const unnamed = R"({"pC": "free", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 300}})";
+    for (const std::string& listed : {fmt::format("{}, {}", unnamed, gift), fmt::format("{}, {}", gift, gift)}) {
+        UserPrefs::Clear();
+        Reports.clear();
+        Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7,
+                       fmt::format(R"(, "tEOC": {{"dV": "custom", "d": [{}]}})", listed)));
+        TokenEventManager manager;
+        Wire(manager);
+        ASSERT_TRUE(manager.Configuration()) << listed;
+        const auto& offered = manager.Configuration()->Deals.value();
+        ASSERT_EQ(offered.size(), 1u) << listed;
+        EXPECT_EQ(offered[0]->DealName, "Gift");
+        // Told by each manager that reads the document: the fixture's and this one.
+        EXPECT_THAT(Reports, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("it is free"))))
+            << listed;
+        const int gold = Player.Currencies.CurrencyState()->GetBalance("bar-gold");
+        int paid = 0;
+        for (int tap = 0; tap < 3; ++tap) paid += manager.ClaimFreeDeal(*manager.Allows("deal"), *offered[0]) ? 1 : 0;
+        EXPECT_EQ(paid, 1) << listed;
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold") - gold, 300) << listed;
+    }
+}
+
+// Every shape of a themed event's entry with deals of its own (a free gift, a video for tokens, gold for tokens and a
+// diamond vault for diamonds), played as its screen plays it: each deal tapped three times, the ladder climbed rung by
+// rung with tokens enough. Nothing ends the game; a free gift is had once, a priced deal pays only with its price
+// taken, a video is asked only for a deal that pays, each rung costs its tokens and pays its reward once, and an entry
+// that the game cannot run is told of.
+TEST_F(TokenEventManagerTest, EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPrice) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string deals =
+        R"(, "tEOC": {"dV": "custom", "sP": 0.5, "d": [)"
+        R"({"n": "Gift", "pC": "free", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 300}},)"
+        R"({"n": "Watch", "pC": "video", "r": {"t": "CURRENCY", "v": "token", "a": 9}},)"
+        R"({"n": "Gold", "pA": 10, "pC": "token", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 500}},)"
+        R"({"n": "Vault", "pA": 4, "pC": "diamond", "r": {"t": "ADDON", "v": "diamond-vault"}}]})";
+    const std::string entry = Entry("carnival", start, start + TimeSpan::FromDays(7), 7, deals);
+    const auto balance = [&](const std::string& id) { return Player.Currencies.CurrencyState()->GetBalance(id); };
+    int shapes = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(entry)) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        UserPrefs::Clear();
+        Reports.clear();
+        for (const char* id : {"bar-gold", "diamond", "dynamite"})
+            Player.Currencies.TakeCurrencyWithoutAnalytics(id, balance(id));
+        ASSERT_NO_THROW(Schedule(shape.Text));
+        TokenEventManager manager;
+        ASSERT_NO_THROW(Wire(manager));
+        const bool unsent = shape.Name.ends_with(": null") || shape.Name.ends_with(": left out");
+        const auto event = manager.Configuration();
+        if (!event || !manager.Enabled()) {
+            if (!unsent) EXPECT_FALSE(Reports.empty() && Events("error").empty()) << "the event is gone unsaid";
+            continue;
+        }
+        GiveTokens(100'000);
+        for (const auto& deal : event->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{})) {
+            SCOPED_TRACE(deal->DealName);
+            ASSERT_NE(deal->Reward, nullptr);
+            const Reward& reward = *deal->Reward;
+            if (reward.Type == RewardType::Currency) EXPECT_GE(reward.Amount, 1) << "a deal of nothing";
+            if (deal->Type == TokenDealType::Video) {
+                EXPECT_GE(deal->PriceAmount, 1) << "a video for nothing";
+                continue;
+            }
+            const std::string price =
+                deal->Type == TokenDealType::Free ? "" : BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency);
+            if (!price.empty()) {
+                EXPECT_GE(deal->PriceAmount, 1) << "priced at nothing, and not free";
+                Player.Currencies.GotFreeCurrencyWithoutAnalytics(price, 3 * deal->PriceAmount);
+            }
+            int paid = 0;
+            for (int tap = 0; tap < 3; ++tap) {
+                const int paying = reward.Type == RewardType::Currency ? balance(reward.CurrencyId) : 0;
+                const int spent = price.empty() ? 0 : balance(price);
+                const int vaults = Vaults.PendingPremiumVaultCount();
+                const auto leave = manager.Allows("deal");
+                ASSERT_TRUE(leave);
+                bool had = false;
+                ASSERT_NO_THROW(had = deal->Type == TokenDealType::Free     ? manager.ClaimFreeDeal(*leave, *deal)
+                                      : reward.Type == RewardType::Currency ? manager.BuyCurrencyDeal(*leave, *deal)
+                                                                            : manager.BuyVaultDeal(*leave, *deal));
+                paid += had ? 1 : 0;
+                // A balance at its cap takes no more.
+                const bool full = reward.Type == RewardType::Currency && paying == Enterprise::Outside::Cap;
+                const bool rose = reward.Type == RewardType::Currency ? balance(reward.CurrencyId) > paying
+                                                                      : Vaults.PendingPremiumVaultCount() > vaults;
+                if (!full) EXPECT_EQ(rose, had) << "tap " << tap;
+                if (!price.empty() && reward.CurrencyId != price)
+                    EXPECT_EQ(spent - balance(price), had ? deal->PriceAmount : 0) << "tap " << tap;
+            }
+            if (deal->Type == TokenDealType::Free) EXPECT_EQ(paid, 1) << "a free gift had at every tap, or never";
+        }
+        if (!manager.IsProgressionEvent()) continue;
+        for (std::size_t rung = 0; rung < event->Rungs.size(); ++rung) {
+            const auto next = manager.CurrentRung();
+            ASSERT_NE(next, nullptr) << rung;
+            EXPECT_GE(next->PriceAmount, 1) << rung << ": a rung for nothing";
+            const int tokens = Tokens();
+            const auto leave = manager.Allows("rung");
+            ASSERT_TRUE(leave);
+            std::shared_ptr<Reward> reward;
+            ASSERT_NO_THROW(reward = manager.ClaimRung(*leave)) << rung;
+            if (reward) EXPECT_EQ(tokens - Tokens(), next->PriceAmount) << rung;
+        }
+    }
+    EXPECT_GT(shapes, 150);
 }
 
 } // namespace

@@ -1,17 +1,21 @@
 #include "modes/arena/ObstacleArenaManager.h"
 #include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
+#include "config/GameBackendConfiguration.h"
 #include "config/records/ObstacleArenaRecords.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/util/StaticRandom.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/shop/VaultManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "player/TutorialManager.h"
 #include "player/UserDifficultyManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "support/BackendTest.h"
+#include "support/DocumentShapes.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -556,6 +560,70 @@ TEST_F(ObstacleArenaManagerTest, APlayerRankedEasyGetsTheLowSkillBonusOnce) {
     EXPECT_EQ(Tickets.Balance(), bonus);
     rank(10);
     EXPECT_EQ(Tickets.Balance(), bonus);
+}
+
+// Every shape of the arena's section, read as the configuration document is, and its tournament played through: the
+// entry ticket taken once, each stage entered and each of its rewards paid once, as the screen shows it, and the final
+// reward paid once. Nothing ends the game; a section that the arena cannot play leaves the arena off, told of.
+TEST_F(ObstacleArenaManagerTest, EveryShapeOfTheSectionPlaysEachStageAndPaysEachRewardOnce) {
+    const std::string section =
+        Section(Stages, R"(, "e": true, "rNOR": 3, "fRS": [{"t": "character", "v": "neon_orrin"}, )"
+                        R"({"t": "transport", "v": "neon_board"}], "fRF": {"t": "currency", "v": "diamond", "a": 9})");
+    const auto served = [&](const std::string& text) {
+        const auto root = Json::ReadOutside<Config::GameBackendConfiguration>(
+            fmt::format(R"({{"ckv": {{"oABC": {}}}}})", text), "The configuration");
+        return Arena().ParseBackendConfiguration(root.ConfigKv ? root.ConfigKv->ObstacleArenaBackendConfig : nullptr);
+    };
+    ASSERT_TRUE(served(section));
+    // A final reward falls back on a vault once the characters are the player's.
+    VaultManager vaults;
+    int shapes = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(section)) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        UserPrefs::Clear();
+        Reports.clear();
+        std::shared_ptr<ObstacleArenaConfiguration> configuration;
+        ASSERT_NO_THROW(configuration = served(shape.Text));
+        const bool unsent = shape.Name.ends_with(": null") || shape.Name.ends_with(": left out");
+        if (!configuration || !configuration->Enabled) {
+            const bool off = shape.Name.starts_with(R"("e":)") && !shape.Name.ends_with("null");
+            if (!unsent && !off) EXPECT_FALSE(Reports.empty()) << "the arena is gone without a word";
+            continue;
+        }
+        Relaunch();
+        Arena().VaultManager = &vaults;
+        Arena().SetConfiguration(configuration);
+        for (const char* id : {"bar-gold", "diamond", "dynamite", "magnet"})
+            Player.Currencies.TakeCurrencyWithoutAnalytics(id, Balance(id));
+        Tickets.GrantTickets(Tickets.TournamentEntryTicketCost(), "test");
+        const int tickets = Tickets.Balance();
+        Arena().ResetPlayerProgress();
+        ASSERT_TRUE(Tickets.TrySpendTournamentEntryTicket());
+        EXPECT_EQ(Tickets.Balance(), tickets - Tickets.TournamentEntryTicketCost());
+        Arena().MarkTournamentRunStarted();
+        for (const auto stage : {ObstacleArenaStage::Stage1, ObstacleArenaStage::Stage2, ObstacleArenaStage::Stage3}) {
+            Arena().SetCurrentStage(stage);
+            const auto rewards = Arena().GetUncollectedSelectedRewardsForStage(stage);
+            ASSERT_FALSE(rewards.empty()) << int(stage) << ": a stage won for nothing";
+            for (const auto& [index, reward] : rewards) {
+                ASSERT_TRUE(BrskCurrencyManager::IsValidCurrency(reward->CurrencyId)) << reward->CurrencyId;
+                ASSERT_GE(reward->Amount, 1) << reward->CurrencyId;
+                const int before = Balance(reward->CurrencyId);
+                ASSERT_TRUE(Arena().GrantStageCompletionReward("s", stage, index, *reward)) << reward->CurrencyId;
+                EXPECT_EQ(Balance(reward->CurrencyId), std::min(before + reward->Amount, Enterprise::Outside::Cap));
+                EXPECT_TRUE(Arena().MarkSelectedRewardCollected(stage, index));
+            }
+            EXPECT_TRUE(Arena().GetUncollectedSelectedRewardsForStage(stage).empty());
+        }
+        Arena().SetCurrentStage(ObstacleArenaStage::Reward);
+        const auto final = Arena().TryGetUncollectedFinalReward();
+        ASSERT_TRUE(final) << "a tournament won for nothing";
+        EXPECT_TRUE(Arena().GrantFinalReward("f", *final)) << final->CurrencyId;
+        EXPECT_TRUE(Arena().MarkFinalRewardCollected());
+        EXPECT_FALSE(Arena().TryGetUncollectedFinalReward()) << "the final reward waits again";
+    }
+    EXPECT_GT(shapes, 150);
 }
 
 } // namespace

@@ -75,8 +75,17 @@ void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
     // kept with it from now on, so that the next launch, in whichever zone, finds them as they were counted.
     if (_openedDay.IsCounted()) Preferences->Set(OpenedDayKey, _openedDay.ToText());
     Preferences->Remove(LastEnterTimeKey);
-    // The gifts taken are kept apart as well from the first launch on, as a save from before holds none.
-    if (_eventState) SaveEvenStateToDisk();
+    // A gift that the list kept apart holds as taken stays taken, whatever the stored progress came to say.
+    if (_eventState && HoldsGiftsTaken(*Preferences))
+        if (const auto taken = Enterprise::SavedDataDamage::ReadPaidList(*Preferences, GiftsTakenKey, 2 * TotalDays))
+            KeepGiftsTaken(*taken);
+    // The gifts taken are kept apart as well from the first launch on, as a save from before holds none. A list kept
+    // already stays as it is until the running calendar is known: the progress may name another calendar by a damaged
+    // id or start, and the list is what tells the running calendar's gifts taken.
+    if (_eventState && HoldsGiftsTaken(*Preferences))
+        Preferences->Set(EventStateKey, _eventState->ToText());
+    else if (_eventState)
+        SaveEvenStateToDisk();
     Preferences->Save();
     BaseLiveOpsEventManager::Init(pickups);
 }
@@ -215,11 +224,12 @@ void SevenDaysSignInManager::RefreshEventState() {
         if (!_eventState || _eventState->EventId != _config->Id || _eventState->StartTime != _config->StartTime) {
             // Read before the state is cleaned: where the running calendar's progress was lost, the gifts taken of it
             // are kept here. A save from before the list was kept holds none.
+            // So are they where the progress names another calendar, which a damaged id or start that still reads
+            // makes it do: only the gifts that the list names of the running calendar come back.
             const bool lost = !_eventState;
             const bool held = HoldsGiftsTaken(*Preferences);
             std::optional<std::vector<std::string>> taken;
-            if (lost && held)
-                taken = Enterprise::SavedDataDamage::ReadPaidList(*Preferences, GiftsTakenKey, 2 * TotalDays);
+            if (held) taken = Enterprise::SavedDataDamage::ReadPaidList(*Preferences, GiftsTakenKey, 2 * TotalDays);
             FarMeeting(*Preferences, "SevenDaysSignIn").BeforeNewEntry(PlaceKeys, std::nullopt);
             CleanEventState();
             _eventState.emplace(_config->Id, _config->StartTime);
@@ -229,7 +239,7 @@ void SevenDaysSignInManager::RefreshEventState() {
             if (lost && (held ? !taken : unknown)) {
                 _eventState->FreeRewardCollectedDays.fill(true);
                 _eventState->AdRewardCollectedDays.fill(true);
-            } else if (lost && taken) {
+            } else if (taken) {
                 TakeBackLostGifts(*taken);
             }
         }
@@ -261,6 +271,22 @@ void SevenDaysSignInManager::AdoptProgressOfLostStart(EventTime now) {
     _eventState->StartTime = _config->StartTime;
     _eventState->Damaged = false;
     SaveEvenStateToDisk();
+}
+
+void SevenDaysSignInManager::KeepGiftsTaken(const std::vector<std::string>& taken) {
+    int kept = 0;
+    for (int day = 1; day <= TotalDays; ++day)
+        for (const bool video : {false, true}) {
+            auto& marks = video ? _eventState->AdRewardCollectedDays : _eventState->FreeRewardCollectedDays;
+            if (!marks[day - 1] &&
+                std::ranges::count(taken, GiftName(_eventState->EventId, _eventState->StartTime, day, video)) > 0) {
+                marks[day - 1] = true;
+                ++kept;
+            }
+        }
+    if (kept > 0)
+        Enterprise::SavedDataDamage::Report(
+            EventStateKey, fmt::format("it holds {} of the gifts taken as not taken: they stay taken", kept));
 }
 
 void SevenDaysSignInManager::TakeBackLostGifts(const std::vector<std::string>& taken) {

@@ -103,6 +103,9 @@ private:
     /// ahead of `now`.
     void AdoptProgressOfLostStart(EventTime now);
     void CleanEventState();
+    /// Marks taken each gift of the progress's own calendar that `taken`, the list kept apart, holds (told as a
+    /// set-back).
+    void KeepGiftsTaken(const std::vector<std::string>& taken);
     /// Where the running calendar's progress was lost, marks taken in its new state the gifts that the kept list
     /// `taken` names of it, with the days that they need signed in (told as a set-back).
     void TakeBackLostGifts(const std::vector<std::string>& taken);

@@ -285,6 +285,19 @@ Deals TokenEventManager::ParseCustomDeals(const std::vector<Config::TokenEventDe
             deal->PriceCurrency = BrskCurrencyManager::CurrencyById(price).CurrencyType;
             deal->PriceAmount = dealConfig.PriceAmount.value_or(0);
         }
+        // A free deal is had once in the event, under its name: one without a name, or with another free deal's,
+        // would pay at every tap or never.
+        if (deal->Type == TokenDealType::Free) {
+            const bool named = std::ranges::any_of(
+                deals, [&](const auto& kept) { return kept->Type == TokenDealType::Free && kept->DealName == name; });
+            if (name.empty() || named) {
+                Outside::Refuse(fmt::format("The token event's deal \"{}\"", name),
+                                name.empty()
+                                    ? Outside::RefusedError("it is free and has no name to be claimed by")
+                                    : Outside::RefusedError("it is free, and so is a deal of its name before it"));
+                continue;
+            }
+        }
         deals.push_back(std::move(deal));
     }
     return deals;

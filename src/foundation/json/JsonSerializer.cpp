@@ -166,7 +166,8 @@ void KeyTableBase::RequireEither(std::string_view first, std::string_view second
 
 std::vector<KeyTableBase::Key> KeyTableBase::Keys() const {
     std::vector<Key> keys;
-    for (const auto& entry : _entries) keys.push_back({entry->Key, entry->Holds()});
+    for (const auto& entry : _entries)
+        keys.push_back({entry->Key, {entry->Holds(), entry->NumbersInText(), entry->WholeDocument()}});
     return keys;
 }
 

@@ -165,9 +165,20 @@ class KeyTableBase {
 public:
     /// What the field under a key holds, at the bottom of its optionals, lists and maps.
     enum class Holding { Other, WholeNumbers, Fractions, Enumerators };
+    /// What a field holds, and how its form writes it; it compares as its `Holding`.
+    struct Held {
+        Holding Kind = Holding::Other;
+        /// Whether its form writes the field's number as a text of digits ("5"), as the older tree form kept every
+        /// scalar (`Json::InText`): a walk that sends a number's edges sends them so.
+        bool NumbersInText = false;
+        /// Whether the field keeps a whole document as one text, which weighs what a document may rather than what a
+        /// record's text may.
+        bool WholeDocument = false;
+        constexpr operator Holding() const { return Kind; }
+    };
     struct Key {
         std::string_view Name;
-        Holding Holds;
+        Held Holds;
     };
     /// Every key of the table, its own and inherited, in table order, with what its field holds: for a walk over
     /// every field of a record, such as a test that sends each number field the values at and past its rule.
@@ -206,6 +217,8 @@ protected:
         virtual bool HasAbsentValue() const { return false; }
         virtual void SetAbsent(void*) const {}
         virtual Holding Holds() const { return Holding::Other; }
+        virtual bool NumbersInText() const { return false; }
+        virtual bool WholeDocument() const { return false; }
         virtual void Write(Writer& writer, const void* record) const = 0;
         virtual void Read(const Value& value, void* record) const = 0;
         std::string_view Key;
@@ -333,6 +346,18 @@ private:
             else
                 return Holding::Other;
         }
+        bool NumbersInText() const override {
+            if constexpr (requires { MemberForm::WritesNumbersAsTexts; })
+                return MemberForm::WritesNumbersAsTexts;
+            else
+                return false;
+        }
+        bool WholeDocument() const override {
+            if constexpr (requires { MemberForm::KeepsAWholeDocument; })
+                return MemberForm::KeepsAWholeDocument;
+            else
+                return false;
+        }
         Member Record::* Field;
     };
 
@@ -347,6 +372,8 @@ private:
             Original.SetAbsent(static_cast<Base*>(static_cast<Record*>(record)));
         }
         Holding Holds() const override { return Original.Holds(); }
+        bool NumbersInText() const override { return Original.NumbersInText(); }
+        bool WholeDocument() const override { return Original.WholeDocument(); }
         void Write(Writer& writer, const void* record) const override {
             Original.Write(writer, static_cast<const Base*>(static_cast<const Record*>(record)));
         }

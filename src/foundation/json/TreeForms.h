@@ -33,6 +33,7 @@ template <class T>
 struct Amount {
     static_assert(std::integral<T>, "a count in a text is a whole number");
     static constexpr bool SaysWhatItsNumbersAre = true;
+    static constexpr bool WritesNumbersAsTexts = true;
     static void Write(Writer& writer, T value) { Detail::WriteText(writer, static_cast<std::int64_t>(value)); }
     static T Read(const Value& value) {
         return static_cast<T>(Detail::WholeNumber(
@@ -45,6 +46,7 @@ template <class T>
 struct Signed {
     static_assert(std::integral<T> || std::is_enum_v<T>, "a number in a text is a whole number");
     static constexpr bool SaysWhatItsNumbersAre = true;
+    static constexpr bool WritesNumbersAsTexts = true;
     using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
     static void Write(Writer& writer, T value) { Detail::WriteText(writer, static_cast<std::int64_t>(value)); }
     static T Read(const Value& value) {
@@ -110,6 +112,7 @@ struct FlagOrText<bool> {
 template <class T>
 struct Enumerator {
     static_assert(std::is_enum_v<T>, "an enumerator is of an enumeration");
+    static constexpr bool WritesNumbersAsTexts = true;
     static void Write(Writer& writer, T value) { Detail::WriteText(writer, static_cast<std::int64_t>(value)); }
     static T Read(const Value& value) {
         const T read = Signed<T>::Read(value);
@@ -128,6 +131,7 @@ struct Date;
 
 template <>
 struct Date<Engine::DateTime> {
+    static constexpr bool WritesNumbersAsTexts = true;
     static void Write(Writer& writer, Engine::DateTime value);
     static Engine::DateTime Read(const Value& value);
 };
@@ -136,6 +140,7 @@ struct Date<Engine::DateTime> {
 /// as it read: none is written so that an earlier version reads it as none too.
 template <>
 struct Date<std::optional<Engine::DateTime>> {
+    static constexpr bool WritesNumbersAsTexts = true;
     static void Write(Writer& writer, const std::optional<Engine::DateTime>& value) {
         value ? Date<Engine::DateTime>::Write(writer, *value) : writer.String("");
     }
@@ -185,6 +190,7 @@ struct Document;
 
 template <>
 struct Document<std::string> {
+    static constexpr bool KeepsAWholeDocument = true;
     static void Write(Writer& writer, const std::string& value) { writer.String(value); }
     static std::string Read(const Value& value);
 };

@@ -566,10 +566,19 @@ void ExtractionModeManager::LoadSavedState() {
         const int paid =
             Enterprise::SavedDataDamage::ReadClaimedPosition(*Preferences, key, 0, Enterprise::Outside::Cap);
         const auto track = _rewardStates.find(type);
-        if (track == _rewardStates.end() && paid > 0)
+        if (track == _rewardStates.end() && paid > 0) {
             _rewardStates[type] = {
                 .CurrencyType = type, .IsCharacterRewardCollected = true, .LoopingRewardCount = paid - 1};
-        else if (track != _rewardStates.end() && (paid != PaidPosition(track->second) || !Preferences->HasKey(key)))
+        } else if (track != _rewardStates.end() && paid > PaidPosition(track->second)) {
+            // A track that stands short of how far it was paid was damaged into another value that reads: it goes on
+            // from what was paid.
+            Enterprise::SavedDataDamage::Report(
+                RewardStateKey, fmt::format("the part type {}'s track stands at {} of the {} rewards paid",
+                                            Engine::EnumName(type), PaidPosition(track->second), paid));
+            track->second.IsCharacterRewardCollected = true;
+            track->second.LoopingRewardCount = paid - 1;
+            kept = false;
+        } else if (track != _rewardStates.end() && (paid != PaidPosition(track->second) || !Preferences->HasKey(key)))
             kept = false;
     }
     if (stored.empty() && _rewardStates.empty()) return;

@@ -1,6 +1,7 @@
 #include "player/record/LocalRepositories.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/core/time/CountedDay.h"
 #include "engine/core/time/SavedClock.h"
 #include "player/FarMeeting.h"
@@ -46,6 +47,37 @@ DateTime Instant(DateTime time) {
     return time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : time;
 }
 
+/// A moment that the game read from the device's clock, or none, kept as `Json::InText::Date` keeps a date: one that no
+/// reading of the clock gives (before `Calendar::EarliestClock` or past `LatestClock`, as the packed forms of the first
+/// days of the calendar are) is a damaged one, and is refused.
+template <class T>
+struct ClockReading {
+    static constexpr bool WritesNumbersAsTexts = true;
+    static void Write(Json::Writer& writer, const T& value) { Json::InText::Date<T>::Write(writer, value); }
+    static T Read(const Json::Value& value) {
+        const T read = Json::InText::Date<T>::Read(value);
+        if constexpr (std::same_as<T, DateTime>)
+            Check(read);
+        else if (read)
+            Check(*read);
+        return read;
+    }
+    /// A moment gone is one read now, as a damaged one is set back to (`SetBack`); none gone is none.
+    static T Absent() {
+        if constexpr (std::same_as<T, DateTime>)
+            return Engine::Clock::UtcNow();
+        else
+            return std::nullopt;
+    }
+
+private:
+    static void Check(DateTime read) {
+        if (read.Ticks() < Engine::Calendar::EarliestClock().Ticks() ||
+            read.Ticks() > Engine::Calendar::LatestClock().Ticks())
+            throw Enterprise::Outside::RefusedError("expected a reading of the clock, not {}", read.Ticks());
+    }
+};
+
 } // namespace
 
 JSON_KEYS(AssetBundleEntity) {
@@ -86,7 +118,7 @@ JSON_KEYS(DailyContestOfferEntity) {
     keys.Inherit<BaseEntity>();
     keys.AddAs<Json::InText::Signed>("trackIndex", &DailyContestOfferEntity::TrackIndex);
     keys.AddAs<Json::InText::Date>("enableAt", &DailyContestOfferEntity::EnableAt);
-    keys.AddAs<Json::InText::Date>("usedAt", &DailyContestOfferEntity::UsedAt);
+    keys.AddAs<ClockReading>("usedAt", &DailyContestOfferEntity::UsedAt);
     keys.AddAs<Json::InText::TextOrNone>("playedDay", &DailyContestOfferEntity::PlayedDay);
     keys.AddAs<Json::InText::Enumerator>("dailyContestType", &DailyContestOfferEntity::DailyContestType);
 }
@@ -113,7 +145,7 @@ void DailyContestOfferRepository::SetLastOffer(const std::optional<DailyContestO
 
 JSON_KEYS(VideoWatchEntity) {
     keys.Inherit<BaseEntity>();
-    keys.AddAs<Json::InText::Date>("watchedAt", &VideoWatchEntity::WatchedAt);
+    keys.AddAs<ClockReading>("watchedAt", &VideoWatchEntity::WatchedAt);
     keys.AddAs<Json::InText::Enumerator>("videoType", &VideoWatchEntity::VideoType);
 }
 

@@ -202,6 +202,12 @@ TEST_F(LootTest, EachFieldOfAStoredItemDamagedAloneCostsThatItemAlone) {
         VaultInfoDialogManager previews;
         previews.VaultManager = &Vaults;
         ASSERT_NO_THROW(previews.Init());
+        // A currency's number damaged into another currency's is that currency's item.
+        if (field.Key == "t" && field.Damage->Json == R"("0")") {
+            ASSERT_EQ(previews.MetalVaultItems.size(), 3u);
+            EXPECT_EQ(previews.MetalVaultItems[0].CurrencyType, GoldBar);
+            continue;
+        }
         ASSERT_EQ(previews.MetalVaultItems.size(), 2u) << "the damaged item alone is left out";
         EXPECT_EQ(previews.MetalVaultItems[0].CurrencyType, Diamond);
         EXPECT_EQ(previews.MetalVaultItems[0].Amount, 5);

@@ -6,7 +6,7 @@
 #include "engine/core/time/SavedClock.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "support/BackendTest.h"
-#include "support/RecordShapes.h"
+#include "support/DocumentShapes.h"
 
 #include <fmt/format.h>
 
@@ -467,7 +467,7 @@ TEST_F(DailyContestManagerTest, EveryShapeOfTheServersContestPlaysEachTrackAtIts
     for (std::size_t card = 0; card < own.size(); ++card) ASSERT_NE(served[card], own[card]) << "a served term is own";
 
     int shapes = 0;
-    for (const Tests::Shape& shape : Tests::ShapesOf(ServedContest)) {
+    for (const Config::ListShape& shape : Config::DocumentShapes(ServedContest)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
         UserPrefs::Clear();

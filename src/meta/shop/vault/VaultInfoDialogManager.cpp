@@ -113,11 +113,12 @@ std::size_t ItemsHeld(VaultManager& vaults, VaultType vaultType) {
 using StoredItems = std::vector<Json::InText::Fields<StoredVaultItem>>;
 
 /// A stored item of a preview, which the vault pays as it is: none, reported, for one that holds no currency of the
-/// game or no amount, as a damaged save may.
+/// game or no amount of it, as a damaged save may.
 std::optional<VaultItem> ItemOf(const Json::InText::Fields<StoredVaultItem>& entry, const char* key) {
     const bool isCurrency = entry.Gives("t") && entry.Record->Type >= static_cast<int>(CurrencyType::GoldBar) &&
                             entry.Record->Type <= static_cast<int>(CurrencyType::ObstacleArenaTicket);
-    if (isCurrency && entry.Gives("a"))
+    // An item of nothing is none that a vault pays.
+    if (isCurrency && entry.Gives("a") && entry.Record->Amount > 0)
         return VaultItem{static_cast<CurrencyType>(entry.Record->Type), entry.Record->Amount};
     std::string why = entry.Record ? "it holds no currency and amount" : "it is no record";
     for (const auto& [field, reason] : entry.Refused) why += fmt::format("; \"{}\": {}", field, reason);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TableShapes.h"
+
 #include <fmt/format.h>
 
 #include <cctype>
@@ -7,19 +9,15 @@
 #include <string_view>
 #include <vector>
 
-/// The damaged shapes of a document from outside that a sweep at a screen's place plays: for every list of it,
-/// emptied, none, cut to one, missing each entry, its first entry twice, a hole and a stranger at its end; for every
-/// number, its edges and past them, none, a text and the key gone; for every text, a name that the game does not know,
-/// none and the key gone. Each shape damages one place alone, so that what it changes is that place's doing.
-namespace Korvalen::Tests {
+/// The damaged shapes of a whole document from outside, nested records and all, that a sweep at a screen's place
+/// plays where `ListShapes` (TableShapes.h) makes those of one list of records: for every list of it, emptied, none,
+/// cut to one, missing each entry, its first entry twice, a hole and a stranger at its end; for every number, the
+/// `NumberEdges`; for every text, a name that the game does not know, none and the key gone. Each shape damages one
+/// place alone, so that what it changes is that place's doing; each is named by its place and how, as a failure
+/// names it: `"d"[1]."a": 0`.
+namespace Korvalen::Brisklane::Config {
 
-struct Shape {
-    /// Where the document was damaged and how, as a failure names it: `"d"[1]."a": 0`.
-    std::string Name;
-    std::string Text;
-};
-
-namespace Shapes {
+namespace DocumentShapesDetail {
 
 /// `text` without the spaces between its tokens.
 inline std::string Compact(std::string_view text) {
@@ -122,13 +120,13 @@ inline std::string Removed(const std::string& text, const Value& value) {
     return text.substr(0, from) + text.substr(to);
 }
 
-} // namespace Shapes
+} // namespace DocumentShapesDetail
 
 /// Every shape of `document` (a JSON text, spaces allowed), each damaging one place of it.
-inline std::vector<Shape> ShapesOf(std::string_view document) {
-    using namespace Shapes;
+inline std::vector<ListShape> DocumentShapes(std::string_view document) {
+    using namespace DocumentShapesDetail;
     const std::string text = Compact(document);
-    std::vector<Shape> shapes;
+    std::vector<ListShape> shapes;
     const auto add = [&](const Value& at, std::string_view how, std::string damaged) {
         shapes.push_back({fmt::format("{}: {}", at.Path.empty() ? "the document" : at.Path, how), std::move(damaged)});
     };
@@ -160,12 +158,14 @@ inline std::vector<Shape> ShapesOf(std::string_view document) {
         } else if (kind == '"') {
             add(value, "a name that the game does not know", Replaced(text, value, R"("no-such-thing")"));
         } else if (kind == '-' || std::isdigit(static_cast<unsigned char>(kind))) {
-            for (const char* edge :
-                 {"0", "-1", "1", "0.5", "1e-300", "1000000000", "1000000001", "2147483648", "1e300", R"("5")"})
-                if (own != edge) add(value, edge, Replaced(text, value, edge));
+            for (const NumberEdge& edge : NumberEdges) {
+                // A key left out and null are every value's shapes.
+                if (!edge.Json || *edge.Json == "null" || *edge.Json == own) continue;
+                add(value, edge.Name, Replaced(text, value, *edge.Json));
+            }
         }
     }
     return shapes;
 }
 
-} // namespace Korvalen::Tests
+} // namespace Korvalen::Brisklane::Config
