@@ -132,11 +132,20 @@ MissionConfig::Rewards MissionConfig::AllMysteryDifficultyRewardData() {
     return {{CurrencyType::GoldBar, 300}, {CurrencyType::Diamond, 3}, {CurrencyType::Dynamite, 1}};
 }
 
+int MissionConfig::RewardsDrawn(MissionDifficulty difficulty) {
+    switch (difficulty) {
+    case MissionDifficulty::Easy:
+    case MissionDifficulty::Hard: return 1;
+    case MissionDifficulty::Mystery: return 2;
+    }
+    throw Engine::ArgumentError("missionType");
+}
+
 MissionConfig::Rewards MissionConfig::PickRewardData(MissionDifficulty difficulty) {
     switch (difficulty) {
-    case MissionDifficulty::Easy: return Draw(AllEasyDifficultyRewardData(), 1);
-    case MissionDifficulty::Hard: return Draw(AllHardDifficultyRewardData(), 1);
-    case MissionDifficulty::Mystery: return Draw(AllMysteryDifficultyRewardData(), 2);
+    case MissionDifficulty::Easy: return Draw(AllEasyDifficultyRewardData(), RewardsDrawn(difficulty));
+    case MissionDifficulty::Hard: return Draw(AllHardDifficultyRewardData(), RewardsDrawn(difficulty));
+    case MissionDifficulty::Mystery: return Draw(AllMysteryDifficultyRewardData(), RewardsDrawn(difficulty));
     }
     throw Engine::ArgumentError("missionType");
 }

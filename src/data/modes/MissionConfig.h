@@ -61,6 +61,8 @@ struct MissionConfig : Engine::Asset {
     static Rewards AllHardDifficultyRewardData();
     static Rewards AllMysteryDifficultyRewardData();
     /// Draws one reward, or two different ones for a mystery mission.
+    /// How many of its difficulty's rewards a slot draws.
+    static int RewardsDrawn(MissionDifficulty difficulty);
     static Rewards PickRewardData(MissionDifficulty difficulty);
     static std::optional<MissionRewardData> GetRewardDataByCurrencyType(const Rewards& rewards, CurrencyType type);
 };

@@ -110,7 +110,7 @@ MissionConfig::Rewards MissionWrapper::StoredRewards() {
     MissionConfig::Rewards rewards = bits ? ConvertSaveValueToPickedRewards(*bits) : MissionConfig::Rewards();
     // A slot draws a fixed number of its difficulty's rewards: more, or others, or none, are no draw of it.
     const bool drawn = bits && (*bits & ~ConvertPickedRewardsToSaveValue(all)) == 0 && !rewards.empty() &&
-                       rewards.size() <= MissionConfig::PickRewardData(MissionDifficulty).size();
+                       std::ssize(rewards) <= MissionConfig::RewardsDrawn(MissionDifficulty);
     if (drawn) return rewards;
     Enterprise::SavedDataDamage::Report(
         MissionRewardsKey,
