@@ -239,6 +239,11 @@ void SevenDaysSignInManager::RefreshEventState() {
             if (lost && (held ? !taken : unknown)) {
                 _eventState->FreeRewardCollectedDays.fill(true);
                 _eventState->AdRewardCollectedDays.fill(true);
+                // A gift taken was taken on a day signed in: the calendar's days are all behind, as the next launch
+                // reads them from these marks.
+                _eventState->SignInDayCount = TotalDays;
+                _eventState->SignedInDay.CountToday();
+                SaveEvenStateToDisk();
             } else if (taken) {
                 TakeBackLostGifts(*taken);
             }
