@@ -446,6 +446,7 @@ TEST_F(SevenDaysSignInManagerTest, ASetBackIsToldOnceAndTheProgressItLeavesReads
         {"the video mask past its byte", with({{"aR", "256"}})},
         {"no key of the progress", R"({"zz": "1"})"},
         {"no record, and no list of the gifts taken", "[1"},
+        {"the list of the gifts taken too long in both its copies", sound},
     };
     for (const auto& [name, damaged] : cases) {
         SCOPED_TRACE(name);
@@ -453,6 +454,12 @@ TEST_F(SevenDaysSignInManagerTest, ASetBackIsToldOnceAndTheProgressItLeavesReads
         if (std::string_view(name).starts_with("no record")) {
             UserPrefs::Preferences().Remove(giftsKey);
             UserPrefs::Preferences().Remove("StoredKeys.Copy." + giftsKey);
+        }
+        if (std::string_view(name).starts_with("the list")) {
+            std::string list = "[";
+            for (int i = 0; i < 300; ++i) list += fmt::format("{}\"gift{}\"", i > 0 ? "," : "", i);
+            UserPrefs::Preferences().Set(giftsKey, list + "]");
+            UserPrefs::Preferences().Set("StoredKeys.Copy." + giftsKey, list + "]");
         }
         const size_t before = Reports.size();
         Launch();
