@@ -26,6 +26,7 @@ using Enterprise::StoredKeys::Kind;
 constexpr std::pair<std::string_view, std::string_view> EntryMarks[] = {
     {"FloorIsLavaManager.Hash", ""},
     {"CascadeOfferHash", ""},
+    {"RouletteProgressionManager.CurrentConfigurationHash", ""},
     {"ProgressionTokenEventCachedProgressionEventStartDate", ""},
     {"ExtractionMode.EventStartTime", ""},
     {"SevenDaysSignInEventState", "id"},

@@ -21,6 +21,8 @@
 #include "events/saved/StoredKeyShapes.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/threading/MainExecutor.h"
@@ -31,6 +33,7 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/contest/DailyContestManager.h"
@@ -175,6 +178,8 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"ProgressionTokenEventTutorialDone", TokenDays},
     {"ProgressionTokenEventTutorialRewardReadyEventSent", TokenDays},
     {"Repository.DailyContestOffer", Both},
+    {"RouletteProgressionManager.CurrentConfigurationHash", Both},
+    {"RouletteProgressionManager.LastUnlockedSectionPosition", Both},
     {"RouletteState.SpinOwed", Both},
     {"SevenDaysSignInEventState", Both},
     {"SevenDaysSignInGiftsTaken", Both},
@@ -305,7 +310,8 @@ protected:
                 "gP": {{"m": "hybrid", "lG": [{{"sid": 1, "bn": 4, "rn": 2}}, {{"sid": 3, "bn": 6, "rn": -1}}]}}}})",
             Millis(start), Millis(end));
         return fmt::format(
-            R"({{"ckv": {{"loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
+            R"({{"ckv": {{"rPC": {{"s": 4, "rs": [{{"sI": 0, "t": "bar-gold", "v": "100"}}, {{"sI": 1, "t": "diamond", "v": "2"}}]}},
+                "loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
                 "pR": {{"hOOS": 12}}, "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
             lava, cascade, signIn, extraction, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
             days == Days::Token ? token : "", race);
@@ -320,6 +326,7 @@ protected:
         Vault.reset();
         Missions.reset();
         Contest.reset();
+        Bar.reset();
         SignIn.reset();
         Extraction.reset();
         Lava.reset();
@@ -380,6 +387,18 @@ protected:
         Vault->VideoClipManager = &Videos;
         Vault->PersistenceManager = &Persistence();
         Vault->ReadSaved();
+        Bar.emplace();
+        Bar->BackendConfigurationManager = &Configuration();
+        Bar->GameStateManager = &States;
+        Bar->CharacterManager = &Characters;
+        Bar->CurrencyManager = &Player.Currencies;
+        Bar->VaultManager = &*Vault;
+        Bar->Preferences = &UserPrefs::Preferences();
+        Bar->GlobalConfiguration = &BarGlobal;
+        Bar->Init();
+        // The wheel's screen reads its bar.
+        Bar->LastUnlockedSectionPosition();
+        Bar->Iteration();
         Contest.emplace(Defaults.DailyContestConfig.get());
         Contest->BackendConfigurationManager = &Configuration();
         Contest->Init();
@@ -506,6 +525,8 @@ protected:
         ASSERT_FALSE(hard->MissionController->CheckIfMissionProgressIsCompleted());
         Missions->UnlockMysteryMission();
         Missions->SaveMissions();
+        // Two spins of the premium wheel, each filling a section of its bar.
+        for (int spin = 0; spin < 2; ++spin) ASSERT_NE(Bar->UnlockNextSection(false), nullptr);
         // Today's contest bought and played: the next offer opens tomorrow.
         ASSERT_TRUE(Contest->ReadyOffer() && Contest->ReadyOffer()->Enabled());
         DailyContestConfiguration& terms = *Contest->Configuration();
@@ -598,6 +619,8 @@ protected:
             seen["progress:contest track"] = offer->TrackIndex;
         }
         for (const char* owed : OwedPicks) seen[fmt::format("bought:{}", owed)] = OwedPick(owed).IsOwed();
+        seen["progress:wheel bar"] = Bar->LastUnlockedSectionPosition();
+        seen["progress:wheel passes"] = Bar->Iteration();
         seen["progress:vaults opened"] = Vault->OpenVaultCount();
         seen["progress:vaults opened since a video"] = Vault->OpenVaultSinceLastWatchVideoCount();
         seen["progress:vault cracking"] = Vault->IsVaultBeingCrackedOrPrizeHasntBeenClaimed();
@@ -805,6 +828,11 @@ protected:
     AchievementManager Achievements;
     std::optional<MissionManager> Missions;
     std::optional<DailyContestManager> Contest;
+    BrskDialogStateManager Dialogs;
+    BrskGameStateManager States{Dialogs};
+    GlobalRouletteProgressionConfig& BarGlobal =
+        Engine::Assets::Require<GlobalRouletteProgressionConfig>("Data/GlobalRouletteProgressionConfig");
+    std::optional<RouletteProgressionManager> Bar;
     LaterSession Session;
     Enterprise::StoreIapPackManager StorePrices;
     std::optional<InfiniteSaveMeIAPManager> SaveMe;

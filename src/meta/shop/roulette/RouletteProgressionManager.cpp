@@ -113,7 +113,8 @@ void RouletteProgressionManager::SetConfig(const BaseGameState* gameState) {
     if (Configuration && Configuration->Hash == hash) return;
     if (Configuration) Configuration->Dispose();
 
-    if (hash != Preferences->GetInt(HashKey)) {
+    // A digest that is no number is damage, read as the running bar's, so that it takes none of the bar's progress.
+    if (!SavedDataDamage::MarksRunningEntry(*Preferences, HashKey, hash)) {
         Preferences->Remove(PositionKey);
         Preferences->Remove(IterationKey);
     }
