@@ -146,6 +146,8 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"GoldBarsMissionData.GoldBarsCachedTargetAmount", Both},
     {"GoldBarsMissionData.GoldBarsCurrentAmount", Both},
     {"Korvalen.Common.Util.MigrationPreferences.VersionId", Both},
+    {"LqvVideoClipManager.NumOfVideosForRandomRewardLeft", Both},
+    {"LqvVideoClipManager.VideoForRandomRewardTimeoutEnd", Both},
     {"MetEvent.token", Both},
     {"MetEvent.token.Entry", Both},
     {"MetEvent.token.Window", Both},
@@ -207,6 +209,7 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"TokenEventSendStartEventKey", TokenDays},
     {"TokenEventStartWindowTime", Both},
     {"TokenEventUserStartDate", TokenDays},
+    {"TransportMetaCollectionManager.WatchedVideosPerTransport", Both},
     {"VaultManager.FreeVaultReceivedTimestamp", Both},
     {"VaultManager.OpenVaultCount", Both},
     {"VaultManager.OpenVaultSinceLastWatchVideoCount", Both},
@@ -248,11 +251,12 @@ const std::vector<OpenFault> OpenFaults = {
 /// it was unless the player is told that it was set back.
 using Seen = std::map<std::string, int64_t>;
 
-/// A veteran's save: endless save-me bought, the arena's first tickets taken and one spent on an entry, last week's
-/// race paid, the sign-in's first gift taken, the extraction's first character paid, floor is lava with its pass bought
-/// and a rung claimed, the cascade's first deal taken, and either the digging event with tiles broken or the token
-/// event with a rung climbed, all running. Each key of the table of stored keys is damaged alone in each wrong shape,
-/// the game is launched on it, and what it shows is held to the rule of the key's kind against the undamaged save.
+/// A veteran's save: endless save-me bought, two videos watched towards a ride, one of the day's videos watched, the
+/// arena's first tickets taken and one spent on an entry, last week's race paid, the sign-in's first gift taken, the
+/// extraction's first character paid, floor is lava with its pass bought and a rung claimed, the cascade's first deal
+/// taken, and either the digging event with tiles broken or the token event with a rung climbed, all running. Each key
+/// of the table of stored keys is damaged alone in each wrong shape, the game is launched on it, and what it shows is
+/// held to the rule of the key's kind against the undamaged save.
 class StoredKeySweepTest : public BackendTest {
 protected:
     enum class Days { Digging, Token };
@@ -274,6 +278,7 @@ protected:
         Persistence().UserEntity()->NumberOfAllRuns = Persistence().UserEntity()->NumberOfRunsWhenVaultCompleted + 5;
         Defaults.Init();
         Purchases.CurrencyManager = &Player.Currencies;
+        Transports.Preferences = &UserPrefs::Preferences();
     }
     ~StoredKeySweepTest() override { WebImageHelper::SetLocalSource({}); }
 
@@ -319,6 +324,7 @@ protected:
 
     /// A new launch of the events on the stored preferences, with the day's configuration delivered.
     void Launch(Days days) {
+        DailyVideos.reset();
         Weekly.reset();
         SaveMe.reset();
         Arena.reset();
@@ -396,6 +402,8 @@ protected:
         Bar->Preferences = &UserPrefs::Preferences();
         Bar->GlobalConfiguration = &BarGlobal;
         Bar->Init();
+        // The ride collection's screen reads the videos watched towards each ride.
+        Transports.GetWatchedVideosForTransport("cool_bike");
         // The wheel's screen reads its bar.
         Bar->LastUnlockedSectionPosition();
         Bar->Iteration();
@@ -427,6 +435,9 @@ protected:
         Weekly->CurrencyManager = &Player.Currencies;
         Rankings.WeeklyRacingManager = &*Weekly;
         Weekly->Init();
+        DailyVideos.emplace(Configuration(), *Main, NoVideoPlugin);
+        DailyVideos->DefaultGridConfig = &Defaults;
+        DailyVideos->Init();
         Deliver(Document(days));
         if (Digging) RunUntil([&] { return Digging->Enabled(); });
     }
@@ -493,9 +504,17 @@ protected:
         Vault->AddFreeVault(VaultOpenType::Video);
         // A wheel's spin and lucky cards paid for, their prizes not yet paid.
         for (const char* owed : OwedPicks) OwedPick(owed).Set(true);
+        // Two videos watched towards a ride.
+        Transports.HandleWatchVideoForTransport("cool_bike");
+        Transports.HandleWatchVideoForTransport("cool_bike");
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
         PlayTheMissions(days);
+        // One of today's videos for a random reward watched.
+        DailyVideos->UpdateTimeOutsForRandomRewards();
+        DailyVideos->WatchedVideoForRandomReward();
+        DailyVideos->OnAppPause();
+        UserPrefs::Save();
     }
 
     /// Today's missions: the easy one done and claimed, the hard one under way, the mystery one unlocked with dynamite.
@@ -619,6 +638,12 @@ protected:
             seen["progress:contest track"] = offer->TrackIndex;
         }
         for (const char* owed : OwedPicks) seen[fmt::format("bought:{}", owed)] = OwedPick(owed).IsOwed();
+        seen["progress:ride videos watched"] = Transports.GetWatchedVideosForTransport("cool_bike");
+        // The day's videos left may fall to none by damage, as an older version saved none left below 0, and a window
+        // whose end cannot be read opens a new day's; no damage offers more than a day's.
+        seen["balance:daily videos beyond a day's"] =
+            std::max(0, DailyVideos->NumOfVideosForRandomRewardLeft -
+                            DailyVideos->CurrentVideoClipConfig.VideoForRandomRewardsAmount);
         seen["progress:wheel bar"] = Bar->LastUnlockedSectionPosition();
         seen["progress:wheel passes"] = Bar->Iteration();
         seen["progress:vaults opened"] = Vault->OpenVaultCount();
@@ -823,6 +848,8 @@ protected:
         void ShowRewardedAd() override {}
     } NoVideoPlugin;
     BrskVideoClipManager Videos{Configuration(), *Main, NoVideoPlugin};
+    /// The day's videos for a random reward, counted down: launched afresh with the others.
+    std::optional<BrskVideoClipManager> DailyVideos;
     std::optional<VaultManager> Vault;
     const MissionListConfig& MissionList = Engine::Assets::Require<MissionListConfig>("Data/MissionListConfig");
     AchievementManager Achievements;
