@@ -197,8 +197,13 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", Both},
     {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestonePassRewardIndexes", Both},
     {"StoredKeys.Copy.FloorIsLavaManager.LavaPassBought", Both},
+    {"StoredKeys.Copy.GachaState.CardsOwed", Both},
+    {"StoredKeys.Copy.MissionManager.EasyMissionStateKey", Both},
+    {"StoredKeys.Copy.MissionManager.HardMissionStateKey", Both},
+    {"StoredKeys.Copy.MissionManager.MysteryMissionStateKey", Both},
     {"StoredKeys.Copy.ObstacleArenaTicketManager.InitialTicketsGranted", Both},
     {"StoredKeys.Copy.ProgressionTokenEventLastRewardClaimedMilestoneIndex", TokenDays},
+    {"StoredKeys.Copy.RouletteState.SpinOwed", Both},
     {"StoredKeys.Copy.SevenDaysSignInGiftsTaken", Both},
     {"StoredKeys.Copy.TokenEventFreeDealsClaimed", TokenDays},
     {"StoredKeys.Copy.WRPaidTournamentsKey", Both},
@@ -239,15 +244,6 @@ const std::vector<OpenFault> OpenFaults = {
      {"gone"},
      "the day's contest, played already, is offered again at once: the kept offer has no second copy, and one gone "
      "cannot be told from a new player's"},
-    {"RouletteState.SpinOwed", {"gone"}, "the wheel's spin paid for is lost: the owed pick keeps no second copy"},
-    {"GachaState.CardsOwed", {"gone"}, "the lucky cards paid for are lost: the owed pick keeps no second copy"},
-    {"MissionManager.EasyMissionStateKey",
-     {"zero", "minus zero"},
-     "a mission claimed today reads as locked, and its reward is paid again once its progress completes: the state "
-     "keeps no second copy, and 0 is a state that the game writes"},
-    {"MissionManager.MysteryMissionStateKey",
-     {"zero", "minus zero"},
-     "the mystery mission unlocked with dynamite reads as locked again: the unlock keeps no second copy"},
 };
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
