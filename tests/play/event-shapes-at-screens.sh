@@ -7,18 +7,26 @@
 source "$(dirname "$0")/support/side-by-side.bash"
 rm -rf files server.log ./*.jsonc ./*.log ./save-* ./deals-save-* ./*.png
 mkdir files
-rm -f shapes.tsv
-sweep=DailyContestManagerTest.EveryShapeOfTheServersContestPlaysEachTrackAtItsPriceOrKeepsTheGamesOwnTold
-BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$sweep" >sweep.log
+# usage: sweep TEST AWK MOST WHAT: runs the unit sweep TEST, which writes its shapes, keeps those that the awk
+# condition AWK picks (of the section's tab-separated name and text) and plays MOST of them at most, evenly apart, in
+# played.tsv: of the many that a sweep writes, every so many, so that the test stays short.
+sweep() {
+    rm -f shapes.tsv
+    BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$1" >sweep.log
+    awk -F'\t' "$2" shapes.tsv >picked.tsv
+    total=$(wc -l <picked.tsv)
+    ((total > 0)) || { echo "the sweep wrote no shape of $4" && exit 1; }
+    local step=$(((total + $3 - 1) / $3))
+    awk -v step="$step" 'NR % step == 1 || step == 1' picked.tsv >played.tsv
+    launches=$(wc -l <played.tsv)
+    echo "$launches launches of $total shapes of $4"
+}
+
 # The survival run's and the easy trial's price and first prize, which their cards show; those of the other cards differ
-# only in their place. Of the many that the sweep writes, every so many is played, so that the test stays short.
-awk -F'\t' '$1 == "pR" && $2 ~ /"(survivor|easy)"\."(pIDs|pRs|rs)"/ && $2 !~ /\[[1-9]\]/' shapes.tsv >picked.tsv
-total=$(wc -l <picked.tsv)
-((total > 0)) || { echo "the sweep wrote no shape of the contest" && exit 1; }
-step=$(((total + 11) / 12))
-awk -v step="$step" 'NR % step == 1 || step == 1' picked.tsv >played.tsv
-launches=$(wc -l <played.tsv)
-echo "$launches launches of $total shapes"
+# only in their place.
+picked='$1 == "pR" && $2 ~ /"(survivor|easy)"\."(pIDs|pRs|rs)"/ && $2 !~ /\[[1-9]\]/'
+sweep DailyContestManagerTest.EveryShapeOfTheServersContestPlaysEachTrackAtItsPriceOrKeepsTheGamesOwnTold "$picked" 12 \
+    "the contest"
 
 "$BRISKLANE_BIN/local_backend" --port 0 --static files >server.log &
 backend=$!
@@ -157,17 +165,9 @@ together
 # them: a free gift of bars, a video, bars for tokens and a diamond vault for diamonds), those of its list and of its
 # first deal: the first card is tapped. A free gift is had, and offered no more at the next launch; a priced one takes
 # its tokens if it pays, and nothing if it does not.
-rm -f events.tsv
-sweep=TokenEventManagerTest.EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPrice
-BRISKLANE_TABLE_SHAPES=$PWD/events.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$sweep" >sweep.log
 # A list that holds no deal leaves the screen without a card to tap: the unit sweep holds those.
-awk -F'\t' '$1 == "tE" && $2 ~ /^"tEOC"\."d"(:|\[0\])/ && $2 !~ /^"tEOC"\."d": (left out|null|emptied)$/' events.tsv >picked.tsv
-total=$(wc -l <picked.tsv)
-((total > 0)) || { echo "the sweep wrote no shape of the token event's deals" && exit 1; }
-step=$(((total + 9) / 10))
-awk -v step="$step" 'NR % step == 1 || step == 1' picked.tsv >played.tsv
-launches=$(wc -l <played.tsv)
-echo "$launches launches of $total shapes of the deals"
+picked='$1 == "tE" && $2 ~ /^"tEOC"\."d"(:|\[0\])/ && $2 !~ /^"tEOC"\."d": (left out|null|emptied)$/'
+sweep TokenEventManagerTest.EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPrice "$picked" 10 "the deals"
 
 # usage: deals N: writes deals-N.jsonc, the game's configuration with the token event's deals in launch N's shape.
 deals() {
