@@ -1,3 +1,5 @@
+#include "backend/persistence/SavedDataDamage.h"
+#include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/Assets.h"
 #include "foundation/json/JsonSerializer.h"
@@ -310,14 +312,16 @@ TEST_F(MissionsTest, ASlotComesBackWithItsProgressStatusAndRewards) {
     second.RefreshData();
     EXPECT_EQ(second.MissionController->MissionStatus, MissionStatus::Claimed);
 
-    // A state that no mission has, or none, is reported: a mission done comes back claimed, so that it is not paid
-    // again, and one under way unlocked, so that an unlock bought is kept.
+    // A state that no mission has, with no copy beside it, or none, is reported: a mission done comes back claimed, so
+    // that it is not paid again, and one under way unlocked, so that an unlock bought is kept.
+    const std::string copy = std::string(StoredKeys::CopyPrefix()) + second.MissionStateKey;
     for (const bool done : {true, false}) {
         if (!done) {
             UserPrefs::SetInt("GoldBarsMissionData.GoldBarsCurrentAmount", 1);
             UserPrefs::Save();
         }
         for (const std::optional<int> damaged : {std::optional(-5), std::optional(7), std::optional<int>()}) {
+            UserPrefs::Preferences().Remove(copy);
             if (damaged)
                 UserPrefs::SetInt(second.MissionStateKey, *damaged);
             else
@@ -345,6 +349,44 @@ TEST_F(MissionsTest, ASlotComesBackWithItsProgressStatusAndRewards) {
 
     UserPrefs::SetInt(second.MissionControllerConfigIdKey, 9999);
     EXPECT_FALSE(Slot(MissionDifficulty::Mystery).TryLoad());
+}
+
+// A slot's state written over in one copy with locked, a state that the game writes ("0", or "-0"), reads as the other
+// copy holds it, and both are whole again: a mission claimed today stays claimed, so that its progress completing pays
+// nothing again, and the mystery mission unlocked with dynamite stays unlocked.
+TEST_F(MissionsTest, AStateSetBackInOneCopyReadsAsTheOtherHoldsIt) {
+    const struct {
+        MissionDifficulty Difficulty;
+        MissionStatus Status;
+    } slots[] = {{MissionDifficulty::Easy, MissionStatus::Claimed},
+                 {MissionDifficulty::Hard, MissionStatus::Claimed},
+                 {MissionDifficulty::Mystery, MissionStatus::Unlocked}};
+    for (const auto& [difficulty, status] : slots) {
+        SCOPED_TRACE(Engine::EnumName(difficulty));
+        MissionWrapper first = Slot(difficulty);
+        first.CreateFTUEMissionController(MissionStatus::Unlocked, *Mission("CollectGold"));
+        first.MissionController->StartRun();
+        if (status == MissionStatus::Claimed) {
+            first.MissionController->PickedUpGoldBar(5000, false, false);
+            first.RefreshData();
+            first.SetClaimed();
+        } else {
+            first.Save();
+        }
+        const std::string copy = std::string(StoredKeys::CopyPrefix()) + first.MissionStateKey;
+        for (const std::string& key : {first.MissionStateKey, copy}) {
+            for (const char* locked : {"0", "-0"}) {
+                UserPrefs::Preferences().Set(key, locked);
+                UserPrefs::Save();
+                MissionWrapper again = Slot(difficulty);
+                ASSERT_TRUE(again.TryLoad());
+                again.RefreshData();
+                EXPECT_EQ(again.MissionController->MissionStatus, status) << key << " as " << locked;
+                EXPECT_EQ(UserPrefs::Preferences().GetInt(key), static_cast<int>(status)) << key << " as " << locked;
+            }
+        }
+        SavedDataDamage::RemoveWithCopy(UserPrefs::Preferences(), first.MissionStateKey);
+    }
 }
 
 TEST_F(MissionsTest, OneTimerMissionShutsOutTheOther) {

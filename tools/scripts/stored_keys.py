@@ -29,6 +29,7 @@ SUFFIXES = {".h", ".cpp"}
 # The getters and setters of the preferences, by the kind of value that each reads or writes.
 KINDS = {
     "GetInt": "int", "SetInt": "int", "ReadInt": "int", "ReadClaimedPosition": "int", "WriteClaimedPosition": "int",
+    "ReadFurthestStep": "int",
     "ReadFlag": "bool", "ReadBought": "bool", "WriteBought": "bool", "ReadGranted": "bool", "WriteGranted": "bool",
     "ReadPaidList": "json", "WritePaidList": "json",
     "RemoveWithCopy": None,

@@ -223,6 +223,15 @@ int ReadClaimedPosition(IPreferences& preferences, const std::string& key, int n
     return position;
 }
 
+std::optional<int> ReadFurthestStep(IPreferences& preferences, const std::string& key, int none, int most) {
+    const Copy<int> stored = PositionCopy(preferences, key, none, most);
+    const Copy<int> copy = PositionCopy(preferences, CopyOf(key, StoredKeys::Kind::PaidList), none, most);
+    if (!stored.Value && !copy.Value) return std::nullopt;
+    const int step = std::max(stored.Value.value_or(none), copy.Value.value_or(none));
+    if (stored.Value != step || copy.Value != step) WriteClaimedPosition(preferences, key, step);
+    return step;
+}
+
 void WriteClaimedPosition(IPreferences& preferences, const std::string& key, int position) {
     preferences.Set(key, position);
     preferences.Set(CopyOf(key, StoredKeys::Kind::PaidList), position);

@@ -73,6 +73,10 @@ std::optional<std::vector<std::string>> ReadOlderPaidLines(IPreferences& prefere
 /// copies; where neither can be used but one is damaged, `most`, so that no step is paid twice (reported).
 int ReadClaimedPosition(IPreferences& preferences, const std::string& key, int none, int most);
 void WriteClaimedPosition(IPreferences& preferences, const std::string& key, int position);
+/// How far a thing that only goes forward (a state from locked to claimed) has gone along steps `none` to `most` under
+/// `key`, kept as a claimed position is: the furthest of both copies, both made whole again; none where neither copy
+/// can be used (a damaged one reported) or both are gone, for the caller to tell from what else it keeps.
+std::optional<int> ReadFurthestStep(IPreferences& preferences, const std::string& key, int none, int most);
 /// Removes a value of the kinds above with its copy.
 void RemoveWithCopy(IPreferences& preferences, const std::string& key);
 

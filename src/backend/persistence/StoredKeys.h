@@ -12,7 +12,8 @@ namespace Korvalen::Enterprise {
 namespace StoredKeys {
 
 enum class Kind {
-    /// Bought with money: a damaged value reads as bought, and a second copy keeps it.
+    /// Bought with money, or paid for and not yet given (a wheel's spin owed): a damaged value reads as bought, and a
+    /// second copy keeps it.
     Bought,
     /// A thing done once (a grant paid, a free use spent, a tutorial seen): a damaged value reads as done.
     DoneOnce,

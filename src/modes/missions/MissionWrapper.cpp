@@ -2,6 +2,7 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
+#include "backend/persistence/StoredKeys.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/text/Parse.h"
 #include "modes/missions/MissionManager.h"
@@ -68,7 +69,7 @@ void MissionWrapper::CreateNormalMissionController(MissionStatus status, std::ve
 
 void MissionWrapper::Save() {
     _preferences->Set(MissionControllerConfigIdKey, MissionControllerConfigId);
-    _preferences->Set(MissionStateKey, static_cast<int>(MissionController->MissionStatus));
+    SaveStatus(MissionController->MissionStatus);
     _preferences->Set(MissionRewardsKey, ConvertPickedRewardsToSaveValue(MissionRewardData));
     MissionController->Save();
     _preferences->Save();
@@ -85,22 +86,26 @@ bool MissionWrapper::TryLoad() {
     if (!status) {
         MissionController->MissionStatus =
             MissionController->CheckIfMissionProgressIsCompleted() ? MissionStatus::Claimed : MissionStatus::Unlocked;
-        _preferences->Set(MissionStateKey, static_cast<int>(MissionController->MissionStatus));
-        _preferences->Save();
+        SaveStatus(MissionController->MissionStatus);
     }
     return true;
 }
 
 std::optional<MissionStatus> MissionWrapper::StoredStatus() const {
-    const std::optional<std::string> text = _preferences->GetStringOrNull(MissionStateKey);
-    const std::optional<int> status = text ? Engine::TryParseInt(*text) : std::nullopt;
-    if (status && *status >= static_cast<int>(MissionStatus::Locked) &&
-        *status <= static_cast<int>(MissionStatus::Claimed))
-        return static_cast<MissionStatus>(*status);
-    Enterprise::SavedDataDamage::Report(MissionStateKey,
-                                        text ? fmt::format("\"{}\" is no state of a mission", *text)
-                                             : std::string("the state of the mission kept beside it is gone"));
+    // A slot's state only goes forward within its day, and is kept twice: the furthest copy holds, so that one copy
+    // set back or deleted reads neither a mission claimed as claimable again nor one unlocked as locked.
+    const std::optional<int> status = Enterprise::SavedDataDamage::ReadFurthestStep(
+        *_preferences, MissionStateKey, static_cast<int>(MissionStatus::Locked),
+        static_cast<int>(MissionStatus::Claimed));
+    if (status) return static_cast<MissionStatus>(*status);
+    const bool gone = !_preferences->HasKey(MissionStateKey) &&
+                      !_preferences->HasKey(std::string(Enterprise::StoredKeys::CopyPrefix()) + MissionStateKey);
+    if (gone) Enterprise::SavedDataDamage::Report(MissionStateKey, "the state of the mission kept beside it is gone");
     return std::nullopt;
+}
+
+void MissionWrapper::SaveStatus(MissionStatus status) {
+    Enterprise::SavedDataDamage::WriteClaimedPosition(*_preferences, MissionStateKey, static_cast<int>(status));
 }
 
 MissionConfig::Rewards MissionWrapper::StoredRewards() {
@@ -127,8 +132,7 @@ void MissionWrapper::RefreshData() {
     if (!mission.CheckIfMissionProgressIsCompleted() || mission.MissionStatus == MissionStatus::Claimed) return;
 
     mission.MissionStatus = MissionStatus::Completed;
-    _preferences->Set(MissionStateKey, static_cast<int>(MissionStatus::Completed));
-    _preferences->Save();
+    SaveStatus(MissionStatus::Completed);
 }
 
 void MissionWrapper::SetClaimed() {

@@ -36,7 +36,7 @@ public:
     /// state reads as claimed for a mission done, so that it pays nothing again, and as unlocked for any other, so that
     /// an unlock bought is kept; rewards that no slot of the difficulty draws are drawn again.
     bool TryLoad();
-    /// The stored state, or none where it is gone or cannot be used (reported).
+    /// The stored state, the further of its two copies, or none where both are gone or cannot be used (reported).
     std::optional<MissionStatus> StoredStatus() const;
     /// Reads the progress back, and notes a completion.
     void RefreshData();
@@ -49,6 +49,8 @@ public:
 
 private:
     MissionConfig::Rewards StoredRewards();
+    /// Writes the state in both its copies, and saves.
+    void SaveStatus(MissionStatus status);
     void SetController(MissionConfig& config, MissionStatus status, MissionConfig::Rewards rewards);
 
     Dep<Enterprise::IPreferences> _preferences;

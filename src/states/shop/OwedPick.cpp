@@ -6,19 +6,20 @@
 namespace Korvalen::Brisklane {
 
 bool OwedPick::IsOwed() const {
-    // Only an owed pick is kept: any value that is no flag stands where one was, and is read as owed (reported), so
-    // that damage never takes a pick that was paid for.
-    return Enterprise::SavedDataDamage::ReadFlag(Enterprise::UserPrefs::Preferences(), _key, true);
+    // A pick owed is kept as a purchase is, twice: either copy, or one that is no flag, still owes it, so that
+    // damage never takes a pick that was paid for.
+    return Enterprise::SavedDataDamage::ReadBought(Enterprise::UserPrefs::Preferences(), _key);
 }
 
 void OwedPick::Set(bool owed) const {
     if (IsOwed() == owed) return;
+    Enterprise::IPreferences& preferences = Enterprise::UserPrefs::Preferences();
     if (owed) {
-        Enterprise::UserPrefs::SetBool(_key, true);
+        Enterprise::SavedDataDamage::WriteBought(preferences, _key);
     } else {
-        Enterprise::UserPrefs::Remove(_key);
+        Enterprise::SavedDataDamage::RemoveWithCopy(preferences, _key);
+        preferences.Save();
     }
-    Enterprise::UserPrefs::Save();
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,6 +1,11 @@
+#include "backend/persistence/StoredKeys.h"
+#include "backend/persistence/UserPrefs.h"
 #include "data/shop/VideoReward.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/text/Text.h"
+#include "states/shop/GachaState.h"
+#include "states/shop/OwedPick.h"
+#include "states/shop/RouletteState.h"
 #include "support/DesktopTest.h"
 #include "ui/roulette/RoulettePiece.h"
 #include "ui/roulette/RouletteUiController.h"
@@ -9,6 +14,32 @@ namespace Korvalen::Brisklane {
 namespace {
 
 using WheelTest = DesktopTest;
+
+// A spin or lucky cards paid for and closed before the prize are still owed at home once one of the two copies that
+// keep the debt is deleted, and paying the prize clears both, so that it is not owed again.
+TEST_F(WheelTest, APickPaidForStaysOwedWhenOneCopyOfTheDebtIsDeleted) {
+    const struct {
+        const char* Key;
+        bool (*Owed)();
+    } picks[] = {{"RouletteState.SpinOwed", RouletteState::SpinOwed}, {"GachaState.CardsOwed", GachaState::CardsOwed}};
+    Enterprise::IPreferences& preferences = Enterprise::UserPrefs::Preferences();
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.Key);
+        const std::string copy = std::string(Enterprise::StoredKeys::CopyPrefix()) + pick.Key;
+        for (const std::string& deleted : {std::string(pick.Key), copy}) {
+            const OwedPick owed(pick.Key);
+            owed.Set(true);
+            preferences.Remove(deleted);
+            preferences.Save();
+            EXPECT_TRUE(pick.Owed()) << deleted << " deleted";
+            EXPECT_TRUE(preferences.HasKey(deleted)) << "made whole again";
+            owed.Set(false);
+            EXPECT_FALSE(pick.Owed());
+            EXPECT_FALSE(preferences.HasKey(pick.Key));
+            EXPECT_FALSE(preferences.HasKey(copy));
+        }
+    }
+}
 
 TEST_F(WheelTest, ThePrizeEndsUpUnderThePointerWhicheverWayItSpins) {
     const auto scene = Engine::Instantiate(&Engine::Assets::Require<Engine::SceneObject>("Scenes/Roulette"));
