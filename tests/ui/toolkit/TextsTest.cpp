@@ -42,6 +42,8 @@ TEST_F(Texts, AmountsAreShortenedWithoutRoundingUp) {
                                                    {999'999, "999.9K"}, {1'000'000, "1M"}, {1'999'999, "1.9M"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(amount), text);
     EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountSemiShort(999'999), "999,999");
+    EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGainedSemiShort(999'999), "+999,999");
+    EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGainedSemiShort(1'500'000), "+1.5M");
 }
 
 TEST_F(Texts, TimersShowTheirLargestUnits) {

@@ -56,6 +56,10 @@ std::string StringFormatHelper::FormatCurrencyAmountGained(int64_t amount) {
     return amount < 0 ? InFull(amount) : "+" + InFull(amount);
 }
 
+std::string StringFormatHelper::FormatCurrencyAmountGainedSemiShort(int amount) {
+    return amount < 0 ? FormatCurrencyAmountSemiShort(amount) : "+" + FormatCurrencyAmountSemiShort(amount);
+}
+
 std::string StringFormatHelper::FormatCurrencyAmountTimes(int64_t amount) {
     return L10n::GetText("common.times", InFull(amount));
 }

@@ -23,6 +23,8 @@ struct StringFormatHelper {
     static std::string FormatPlace(int64_t place);
     /// An amount won, written like the others: "+1,200"; one taken away keeps its minus, "-500".
     static std::string FormatCurrencyAmountGained(int64_t amount);
+    /// The same with millions shortened, "+1.5M", for a slot that has room for a few figures only.
+    static std::string FormatCurrencyAmountGainedSemiShort(int amount);
     /// How many of a thing, beside its picture, as the language writes it: "3x", "x3" in French, "×3" in Japanese.
     static std::string FormatCurrencyAmountTimes(int64_t amount);
     /// A price cut, as the language writes a share taken off: "-60%", "-60 %" in German, "-%60" in Turkish.
