@@ -5,7 +5,7 @@
 # dynamite goes down by exactly the price that the card showed, and a card that shows other than the server sent is
 # told of, as a refused entry, in the log.
 source "$(dirname "$0")/support/side-by-side.bash"
-rm -rf files server.log ./*.jsonc ./*.log ./save-* ./deals-save-* ./*.png
+rm -rf files server.log ./*.jsonc ./*.log ./save-* ./deals-save-* ./arena-save-* ./*.png
 mkdir files
 # usage: sweep TEST AWK MOST WHAT: runs the unit sweep TEST, which writes its shapes, keeps those that the awk
 # condition AWK picks (of the section's tab-separated name and text) and plays MOST of them at most, evenly apart, in
@@ -264,5 +264,141 @@ PYTHON
 for ((n = 0; n < launches; n++)); do
     deals "$n"
     alongside "deals-$n" tapped "$n" </dev/null
+done
+together
+
+# The arena's section, served in the shapes that the arena's sweep makes of it (ObstacleArenaManagerTest writes them),
+# those of the section and of its first stage: a veteran enters the tournament with a ticket and wins its first stage.
+# The game never stops, the map shows no reward of nothing, and the balances go up by exactly what the stage's dialog
+# showed; a section that the arena cannot play leaves the arena's button off.
+picked='$1 == "oABC" && $2 !~ /"sRs"\[[1-9]\]/'
+sweep ObstacleArenaManagerTest.EveryShapeOfTheSectionPlaysEachStageAndPaysEachRewardOnce "$picked" 24 "the arena"
+
+# usage: arena N: writes arena-N.jsonc, the game's configuration with the arena's section in launch N's shape.
+arena() {
+    sed -n "$(($1 + 1))p" played.tsv | cut -f2 >"files/arena-$1.name"
+    sed -n "$(($1 + 1))p" played.tsv | cut -f3 >"files/arena-$1.json"
+    python3 - "$bundled" "files/arena-$1.json" >"arena-$1.jsonc" <<'PYTHON'
+import sys
+text = open(sys.argv[1]).read()
+start = text.index('    "oABC": {')
+end = text.index("\n    ]}\n", start) + len("\n    ]}")
+print(text[:start] + '    "oABC": ' + open(sys.argv[2]).read().strip() + text[end:], end="")
+PYTHON
+}
+
+map=DynamicTemplate/Canvas/Slide/Content/Screen/DP_ObstacleArenaTournamentProgression/Map
+reward=DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel
+balances='print currency.bar-gold
+print currency.diamond
+print currency.dynamite
+print currency.magnet
+print currency.helmet
+print currency.plane
+print currency.doubler'
+# usage: won N: the tournament entered with a ticket, its first stage won and its rewards taken.
+won() {
+    local output played= shape verdict arena_off=0 launch=(--data "arena-save-$1" --set "configuration=arena-$1.jsonc" -)
+    shape=$(cat "files/arena-$1.name")
+    echo "launch $1: $shape"
+    output=$("$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" 2>&1 <<SCRIPT
+until state == HomeState within 20
+seconds 2
+print button.ObstacleArena
+SCRIPT
+    ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    # The tournament, where the arena is on.
+    grep -qx 'button.ObstacleArena=yes' <<<"$output" || arena_off=1
+    ((arena_off)) || played=$("$BRISKLANE_BIN/playtest" "${launch[@]}" 2>&1 <<SCRIPT
+until state == HomeState within 20
+seconds 2
+print currency.obstacle-arena-ticket
+tap ObstacleArena
+seconds 2
+tap PlayGame
+until state == ObstacleArenaTournamentProgressionState within 15
+seconds 1
+print currency.obstacle-arena-ticket
+print text.$map/Stage1/Rewards/Minor0/Amount/Label
+print text.$map/Stage1/Rewards/Minor1/Amount/Label
+print text.$map/Stage1/Rewards/Minor2/Amount/Label
+print text.$map/Stage1/Rewards/Minor3/Amount/Label
+shot arena-$1.png
+until state == RunnerState within 40
+autoplay 120 until state != RunnerState
+until dialog == ObstacleArenaRewardDialogState within 30
+until text.$reward/Items/Item0/Amount != none within 5
+seconds 1
+print text.$reward/Items/Item0/Amount
+print text.$reward/Items/Item1/Amount
+print text.$reward/Items/Item2/Amount
+print text.$reward/Items/Item3/Amount
+shot arena-reward-$1.png
+$balances
+tap Close
+until dialog != ObstacleArenaRewardDialogState within 5
+seconds 2
+$balances
+print currency.obstacle-arena-ticket
+SCRIPT
+    ) || { echo "$output$played" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    output+=$'\n'$played
+    verdict=$(OUTPUT=$output python3 - <<'PYTHON'
+import os
+rows = {}
+for line in os.environ["OUTPUT"].splitlines():
+    key, _, value = line.strip().partition("=")
+    rows.setdefault(key, []).append(value)
+if rows["button.ObstacleArena"] != ["yes"]:
+    print("the arena is off")
+    raise SystemExit
+def figure(text):
+    text = text.replace(",", "").lstrip("+").rstrip("x")
+    scale = {"K": 1000, "M": 1000000, "B": 1000000000}.get(text[-1:], 1)
+    text = text[:-1] if scale > 1 else text
+    return round(float(text) * scale) if text.replace(".", "", 1).isdigit() else None
+faults = []
+def amounts(prefix):
+    shown = [rows[key][0] for key in sorted(rows) if key.startswith(prefix) and rows[key][0] != "none"]
+    for text in shown:
+        if figure(text) is None or figure(text) < 1:
+            faults.append(f"{prefix.split('/')[-4]}: a reward of \"{text}\"")
+    return sorted(figure(text) or 0 for text in shown)
+tickets = [int(value.replace(",", "")) for value in rows["currency.obstacle-arena-ticket"]]
+if tickets[-1] != tickets[0] - 1:
+    faults.append(f"entered for {tickets[0] - tickets[-1]} tickets")
+mapped = amounts("text.DynamicTemplate/Canvas/Slide/Content/Screen/DP_ObstacleArenaTournamentProgression/Map/Stage1/")
+given = amounts("text.DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel/Items/")
+if not given:
+    faults.append("a stage won for nothing")
+if mapped != given:
+    faults.append(f"the map shows {mapped}, the dialog {given}")
+# A balance stops at the cap, a billion, as the store keeps it.
+gained, capped = [], False
+for key in sorted(rows):
+    if key.startswith("currency.") and key != "currency.obstacle-arena-ticket":
+        before, after = (int(value.replace(",", "")) for value in rows[key][-2:])
+        if after < before:
+            faults.append(f"{key} went down by {before - after}")
+        elif after > before:
+            gained.append(after - before)
+            capped = capped or after == 1000000000
+if not (sum(gained) == sum(given) or capped and sum(gained) < sum(given)) or len(gained) > len(given):
+    faults.append(f"the dialog shows {given}, and paid {sorted(gained)}")
+print("; ".join(faults) if faults else f"the map and the dialog show {given}, paid")
+PYTHON
+    )
+    [[ $verdict == "the arena is off" || $verdict == *", paid" ]] || { echo "$output" && echo "$shape: $verdict" && return 1; }
+    # An arena left off by a section that was sent, and sent on, is told of as refused.
+    if [[ $verdict == "the arena is off" && $shape != *": null" && $shape != *": left out" && $shape != '"e": '* ]] &&
+        ! grep -qE '"ckv"\."oABC".* was refused' <<<"$output"; then
+        echo "$output" && echo "$shape: the arena is off, and nothing was told" && return 1
+    fi
+    echo "$verdict"
+}
+
+for ((n = 0; n < launches; n++)); do
+    arena "$n"
+    alongside "arena-$n" won "$n" </dev/null
 done
 together

@@ -334,7 +334,9 @@ void ObstacleArenaRewardDialogController::ShowCurrencyRewardItem(const RewardIte
         }
     }
     Show(slot.ParentObject, true);
-    if (slot.AmountText) slot.AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(reward.Amount));
+    // Millions shortened, as the map writes them, so that a great prize fits its slot.
+    if (slot.AmountText)
+        slot.AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountGainedSemiShort(reward.Amount));
 }
 
 void ObstacleArenaRewardDialogController::SetWatchAdVisible(bool visible) {

@@ -249,7 +249,8 @@ void ObstacleArenaTournamentProgressionPlatform::FillSlot(const RewardItemView* 
         if (isMain) SizeMainIcon(*view->AtlasIconImage, reward);
     }
     Show(view->AmountObject, !isMain);
-    if (view->AmountText) view->AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
+    if (view->AmountText)
+        view->AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountSemiShort(reward.Amount));
     const bool hasTitle = isMain && !data->TitleLocalizationKey.empty();
     if (view->TitleObject) {
         view->TitleObject->SetActive(hasTitle);
