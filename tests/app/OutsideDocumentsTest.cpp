@@ -21,6 +21,7 @@
 namespace Korvalen {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -76,7 +77,9 @@ std::string Promotion(std::string_view text) {
 
 std::string Packs(const std::vector<Enterprise::BackendRewardPack>& packs) {
     std::vector<std::string> read;
-    for (const auto& pack : packs) read.push_back(fmt::format("{} {}", Json::OrEmpty(pack.Value), pack.Amount));
+    for (const auto& pack : packs)
+        read.push_back(
+            fmt::format("{} {}", Json::OrEmpty(pack.Value), pack.Amount ? fmt::to_string(*pack.Amount) : "none"));
     return fmt::format("{}", fmt::join(read, ", "));
 }
 
@@ -363,6 +366,38 @@ TEST_F(OutsideDocumentsTest, EveryDocumentIsReadWholeOrRefusedWholeAsItsTextDese
         if (document.Read != StoredPreferences) // a map, whose keys are any
             EXPECT_EQ(Outcome(document.Read, WithHostile(recased, {"", document.Good, 0})), leftOut)
                 << document.Name << " with its key in another case";
+    }
+}
+
+// A pack that gives a currency pays its amount: one left out, or under "A", is refused beside the others, and said,
+// where it would read as 0 and be confirmed as paid. A character's unlock needs none.
+TEST_F(OutsideDocumentsTest, APackThatGivesACurrencyWithoutItsAmountIsRefusedAloneAndSaid) {
+    const struct {
+        const char* Name;
+        Reader Read;
+        std::string Text;
+        const char* Kept;
+        const char* Report;
+    } cases[] = {
+        {"a coupon's reward left out", CouponReply,
+         R"({"responseCode": 200, "pRs": [{"t": "CURRENCY", "v": "dynamite"}, {"t": "CURRENCY", "v": "diamond", "a": 5}]})",
+         "200: diamond 5", R"(The entry "pRs"[0] was refused)"},
+        {"a coupon's reward under \"A\"", CouponReply,
+         R"({"responseCode": 200, "pRs": [{"t": "CURRENCY", "v": "dynamite", "A": 10}, {"t": "CURRENCY", "v": "diamond", "a": 5}]})",
+         "200: diamond 5", R"(The entry "pRs"[0] was refused)"},
+        {"an adjustment's pack left out", SaveReply,
+         R"({"responseCode": 200, "aD": {"aId": "gift", "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 50},
+            {"t": "CURRENCY", "v": "dynamite"}]}})",
+         "200: gift bar-gold 50", R"(The entry "aD"."pRs"[1] was refused)"},
+        {"an adjustment's pack under \"A\"", SaveReply,
+         R"({"responseCode": 200, "aD": {"aId": "gift", "pRs": [{"t": "CURRENCY", "v": "bar-gold", "A": -50},
+            {"t": "UNLOCK", "v": "orrin"}]}})",
+         "200: gift orrin none", R"(The entry "aD"."pRs"[0] was refused)"},
+    };
+    for (const auto& row : cases) {
+        Log.Messages.clear();
+        EXPECT_EQ(Outcome(row.Read, row.Text), row.Kept) << row.Name;
+        EXPECT_THAT(Log.Messages, ElementsAre(AllOf(HasSubstr(row.Report), HasSubstr("an amount")))) << row.Name;
     }
 }
 

@@ -42,7 +42,7 @@ protected:
 
     void GrantAdjustments() {
         Persistence().RegisterAndTriggerAdjustments([this](const std::vector<BackendRewardPack>& packs) {
-            for (const BackendRewardPack& pack : packs) Granted.push_back(pack.Amount);
+            for (const BackendRewardPack& pack : packs) Granted.push_back(pack.Amount.value());
         });
     }
 

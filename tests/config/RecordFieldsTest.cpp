@@ -225,7 +225,7 @@ const WireSample OutsideSamples[] = {
     Defaults<E::HubAppConfig>(),
     Defaults<E::HubHouseConfig>(),
     Defaults<E::HubBackendConfiguration>(),
-    Defaults<E::BackendRewardPack>(),
+    Sample<E::BackendRewardPack>(R"({"t":"CURRENCY","v":"dynamite","a":5,"c":false})"),
     Defaults<E::BackendIapPack>(),
     Defaults<E::PopUpTransition>(),
     Defaults<E::PopUpTransitionStateGroup>(),

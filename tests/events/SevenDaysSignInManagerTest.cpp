@@ -432,13 +432,70 @@ TEST_F(SevenDaysSignInManagerTest, AGiftMaskThatCannotSayWhatWasTakenCountsEvery
             UserPrefs::Preferences().Set("StoredKeys.Copy." + giftsKey, giftsCopy);
             const size_t before = Reports.size();
             ASSERT_NO_THROW(Launch()) << key << " " << damaged;
-            ASSERT_EQ(DayCount(), 1) << key << " " << damaged;
+            // Every gift taken was taken on a day signed in: the calendar's days are all behind.
+            ASSERT_EQ(DayCount(), 7) << key << " " << damaged;
             const int gold = Balance("bar-gold");
             EXPECT_EQ(Manager->ClaimGift(*Manager->Allows("gift"), 1, std::string_view(key) == "aR"), nullptr)
                 << key << " " << damaged << ": a gift taken is never paid again";
             EXPECT_EQ(Balance("bar-gold"), gold) << key << " " << damaged;
-            EXPECT_EQ(Reports.size(), before + 1) << key << " " << damaged;
+            EXPECT_EQ(Reports.size(), before + 2) << key << " " << damaged << ": the mask and the days it leaves";
         }
+    }
+}
+
+// What a damaged progress was set back to is told at the launch that found it, and reads whole at the next: every
+// gift counted as taken says as well that its day was signed in, so the launch after finds nothing short.
+TEST_F(SevenDaysSignInManagerTest, ASetBackIsToldOnceAndTheProgressItLeavesReadsWholeAtTheNextLaunch) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(7)));
+    AwaitPictures();
+    ASSERT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr);
+    const std::string sound = UserPrefs::Preferences().GetString(SevenDaysSignInManager::EventStateKey);
+    const std::string giftsKey = SevenDaysSignInManager::GiftsTakenKey;
+    const auto with = [&](std::initializer_list<std::pair<const char*, const char*>> fields) {
+        Enterprise::JSONNode state = Enterprise::JSONNode::Parse(sound);
+        for (const auto& [key, value] : fields) state[key] = std::string(value);
+        return state.ToString();
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"every number negative", with({{"sT", "-1"}, {"dC", "-1"}, {"fR", "-1"}, {"aR", "-1"}})},
+        {"the free mask no number", with({{"fR", "abc"}})},
+        {"the video mask past its byte", with({{"aR", "256"}})},
+        {"no key of the progress", R"({"zz": "1"})"},
+        {"no record, and no list of the gifts taken", "[1"},
+        {"the list of the gifts taken too long in both its copies", sound},
+    };
+    for (const auto& [name, damaged] : cases) {
+        SCOPED_TRACE(name);
+        UserPrefs::Preferences().Set(SevenDaysSignInManager::EventStateKey, damaged);
+        if (std::string_view(name).starts_with("no record")) {
+            UserPrefs::Preferences().Remove(giftsKey);
+            UserPrefs::Preferences().Remove("StoredKeys.Copy." + giftsKey);
+        }
+        if (std::string_view(name).starts_with("the list")) {
+            std::string list = "[";
+            for (int i = 0; i < 300; ++i) list += fmt::format("{}\"gift{}\"", i > 0 ? "," : "", i);
+            UserPrefs::Preferences().Set(giftsKey, list + "]");
+            UserPrefs::Preferences().Set("StoredKeys.Copy." + giftsKey, list + "]");
+        }
+        const size_t before = Reports.size();
+        Launch();
+        AwaitPictures();
+        EXPECT_GT(Reports.size(), before) << "the set-back is told";
+        const int days = DayCount();
+        const std::string setBack = UserPrefs::Preferences().GetString(SevenDaysSignInManager::EventStateKey);
+        const size_t told = Reports.size();
+        Launch();
+        AwaitPictures();
+        EXPECT_EQ(Reports.size(), told) << "and told once: "
+                                        << (Reports.size() > told ? Reports.back() : std::string());
+        EXPECT_EQ(DayCount(), days);
+        EXPECT_EQ(UserPrefs::Preferences().GetString(SevenDaysSignInManager::EventStateKey), setBack);
+        const int gold = Balance("bar-gold");
+        EXPECT_EQ(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr) << "no gift is paid again";
+        EXPECT_EQ(Balance("bar-gold"), gold);
+        UserPrefs::Preferences().Set(SevenDaysSignInManager::EventStateKey, sound);
+        Launch();
     }
 }
 

@@ -79,6 +79,24 @@ TEST_F(CustomizationsTest, TheOldFormIsReadAndWhatItLacksGetsItsDefaults) {
     EXPECT_NO_THROW(Collection->SetCustomizationElementLevel(Character, Collection->GetCount(Character) - 1, 0, 1));
 }
 
+// An older save that lists a character twice, as owned and as new, keeps it once in each, told: the "new" count
+// reads 1, and the character is owned once in what is stored again.
+TEST_F(CustomizationsTest, ACharacterListedTwiceInAnOlderSaveIsKeptOnceAndTold) {
+    Collection->SetCustomizationGroups(Collection->LoadCustomizationGroups(
+        R"({"cs": {"u": ["pip", "lumi", "pip", "retired_hero", "retired_hero"], "nU": ["pip", "pip"]}})",
+        "LocalState.cS"));
+    Collection->SaveCustomizationFieldsToPersistenceManager();
+
+    EXPECT_EQ(Collection->GetNewlyUnlockedCount(Character), 1);
+    EXPECT_THAT(*StoredCharacters().Unlocked, testing::UnorderedElementsAre("pip", "lumi", "retired_hero"));
+    EXPECT_THAT(*StoredCharacters().NewlyUnlocked, testing::ElementsAre("pip"));
+    EXPECT_EQ(std::ranges::count_if(Reports,
+                                    [](const std::string& report) {
+                                        return report.find("is listed twice: it is kept once") != std::string::npos;
+                                    }),
+              3);
+}
+
 // Each field of an older version's group damaged alone, in each shape, costs that field alone, told: the group beside
 // it moves in whole, and what the damaged group still says was unlocked stays unlocked.
 TEST_F(CustomizationsTest, EachFieldOfAnOlderGroupDamagedAloneCostsItselfAndIsTold) {

@@ -25,14 +25,6 @@
 namespace Korvalen::Brisklane {
 namespace {
 
-/// Whether the shape leaves the first step of the yards' table unread, naming no yard or track to keep.
-bool StepUnread(const std::string& name) {
-    static const std::regex unread(R"re(\[0\]\."(p|w|id)" (as|unknown)|\[0\]\."c" as)re");
-    // A step sent at 1, or at the cap, or on the track it names, is read.
-    return std::regex_search(name, unread) && !name.ends_with(R"("p" as 1)") && !name.ends_with(R"("p" as the cap)") &&
-           !name.ends_with(R"("w" as 1)");
-}
-
 /// The yards' and the powers' prices on the game's own catalogue, read as the tables from the server are.
 class UpgradePricesTest : public BackendTest {
 protected:
@@ -145,10 +137,9 @@ TEST_F(UpgradePricesTest, EveryShapeOfTheYardsAndThePowersTablesPricesEachStepAs
                  type == std::string_view("QV_YARD_ADDONS") ? tracks(held) : decltype(tracks(held)){}) {
                 const auto& mine = ownTracks.at(track);
                 const auto sent = servedTracks.find(track);
-                // A list that leaves a step out is the server's to send; one whose step was passed over is not. A step
-                // that cannot be read at all names no yard or track, and still moves the steps after it up by one: an
-                // open fault, held here once mended.
-                if (shape.Name.find(" missing [") != std::string::npos || StepUnread(shape.Name)) continue;
+                // A list that leaves a step out is the server's to send; one whose step was passed over is not, even
+                // one that cannot be read at all and names no yard or track.
+                if (shape.Name.find(" missing [") != std::string::npos) continue;
                 EXPECT_GE(prices.size(), mine.size()) << track.first << " " << track.second << ": a step short";
                 for (std::size_t step = 0; step < std::min(prices.size(), mine.size()); ++step) {
                     const bool theirs =

@@ -109,7 +109,7 @@ TEST_F(ProgressTest, AFailingPackIsReportedAndTheBatchGoesOn) {
     adjustments.ParseAdjustments({{"UNLOCK", "nobody"}, {"GIFT", "x"}, {"CURRENCY", "bar-gold", 50}});
 
     EXPECT_THAT(Reports, ElementsAre(HasSubstr("nobody"),
-                                     HasSubstr("Type=GIFT, Value=x, Amount=0, IsConsumable=False]: "
+                                     HasSubstr("Type=GIFT, Value=x, Amount=none, IsConsumable=False]: "
                                                "There is no such kind of pack"),
                                      HasSubstr("bar-gold")));
     EXPECT_EQ(saves, 1);

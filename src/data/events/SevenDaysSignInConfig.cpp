@@ -53,22 +53,20 @@ int CollectedDays(const ReadFields& fields, int mask, const char* key, bool& dam
     return AllDays;
 }
 
-/// The furthest of the seven days whose gift a mask that was read whole says was taken; 0 for none.
-int FurthestDayTaken(const ReadFields& fields, const char* key, int mask) {
-    if (!fields.Gives(key) || mask > 0xFF) return 0;
-    int furthest = 0;
-    for (int day = 1; day <= 7; ++day)
-        if ((mask >> (day - 1) & 1) != 0) furthest = day;
-    return furthest;
+/// The furthest of the seven days whose gift `taken` marks as taken; 0 for none.
+int FurthestDayTaken(const std::array<bool, 8>& taken) {
+    for (int day = 7; day >= 1; --day)
+        if (taken[day - 1]) return day;
+    return 0;
 }
 
 /// A day whose gift was taken was signed in: a count of days that falls short of it lost days, which come back, with
-/// today counted as one of them where no day is kept, so that the calendar moves on no sooner than it would have.
-void KeepDaysOfGiftsTaken(const ReadFields& fields, SevenDaysSignInEventState& state, bool& damaged) {
-    const KeptSignInState& stored = *fields.Record;
+/// today counted as one of them where no day is kept, so that the calendar moves on no sooner than it would have. A
+/// mask set back counts every gift as taken, and so every day as signed in: the next launch reads the same masks whole,
+/// and finds the days that they say kept already.
+void KeepDaysOfGiftsTaken(SevenDaysSignInEventState& state, bool& damaged) {
     const int furthest =
-        std::max(FurthestDayTaken(fields, SevenDaysSignInEventState::KeyFreeRewardCollectedDays, stored.FreeMask),
-                 FurthestDayTaken(fields, SevenDaysSignInEventState::KeyAdRewardCollectedDays, stored.AdMask));
+        std::max(FurthestDayTaken(state.FreeRewardCollectedDays), FurthestDayTaken(state.AdRewardCollectedDays));
     if (state.SignInDayCount >= furthest) return;
     ReportSetBack(damaged, SevenDaysSignInEventState::KeySignInDayCount,
                   fmt::format("{} days signed in fall short of the gifts taken: {} days are kept", state.SignInDayCount,
@@ -171,7 +169,7 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
         ByteToBitArray(CollectedDays(fields, stored.FreeMask, KeyFreeRewardCollectedDays, damaged));
     state.AdRewardCollectedDays =
         ByteToBitArray(CollectedDays(fields, stored.AdMask, KeyAdRewardCollectedDays, damaged));
-    KeepDaysOfGiftsTaken(fields, state, damaged);
+    KeepDaysOfGiftsTaken(state, damaged);
     state.Damaged = damaged;
     return state;
 }

@@ -153,7 +153,8 @@ RewardList EnterCouponDialogState::GiveCouponRewards(const Coupon& coupon) {
             rewards.push_back(reward);
         else
             KvLog::Report.NotifyException(Engine::Error("Failed to award type: {} : {} amount:  {}",
-                                                        pack.Type.value_or(""), pack.Value.value_or(""), pack.Amount));
+                                                        pack.Type.value_or(""), pack.Value.value_or(""),
+                                                        pack.Amount.value_or(0)));
     }
     return rewards;
 }
@@ -162,14 +163,15 @@ std::shared_ptr<Reward> EnterCouponDialogState::Credit(const BackendRewardPack& 
     using enum CurrencyType;
     constexpr std::array Grantable = {GoldBar, Dynamite, Diamond, Token, Vault};
     const auto currency = std::ranges::find(Grantable, pack.Value.value_or(""), &BrskCurrencyManager::GetCurrencyId);
-    if (currency == Grantable.end() || pack.Amount <= 0 || !Outside::IsAmount(pack.Amount)) return nullptr;
+    const int amount = pack.Amount.value_or(0);
+    if (currency == Grantable.end() || amount <= 0 || !Outside::IsAmount(amount)) return nullptr;
 
     if (*currency == Vault)
-        VaultManager->AdjustPremiumVaultCount(pack.Amount);
+        VaultManager->AdjustPremiumVaultCount(amount);
     else
-        CurrencyManager->GotFreeCurrency(*pack.Value, pack.Amount, "offers-int", std::nullopt, true, true);
+        CurrencyManager->GotFreeCurrency(*pack.Value, amount, "offers-int", std::nullopt, true, true);
 
-    const auto reward = std::make_shared<Reward>(*currency, pack.Amount);
+    const auto reward = std::make_shared<Reward>(*currency, amount);
     if (const auto icon = EventTokens->TokenIcon(); icon && *currency == Token) reward->CachedSprite = icon;
     return reward;
 }

@@ -76,13 +76,15 @@ void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
     if (_openedDay.IsCounted()) Preferences->Set(OpenedDayKey, _openedDay.ToText());
     Preferences->Remove(LastEnterTimeKey);
     // A gift that the list kept apart holds as taken stays taken, whatever the stored progress came to say.
-    if (_eventState && HoldsGiftsTaken(*Preferences))
-        if (const auto taken = Enterprise::SavedDataDamage::ReadPaidList(*Preferences, GiftsTakenKey, 2 * TotalDays))
-            KeepGiftsTaken(*taken);
+    const bool held = _eventState && HoldsGiftsTaken(*Preferences);
+    std::optional<std::vector<std::string>> taken;
+    if (held) taken = Enterprise::SavedDataDamage::ReadPaidList(*Preferences, GiftsTakenKey, 2 * TotalDays);
+    if (taken) KeepGiftsTaken(*taken);
     // The gifts taken are kept apart as well from the first launch on, as a save from before holds none. A list kept
     // already stays as it is until the running calendar is known: the progress may name another calendar by a damaged
-    // id or start, and the list is what tells the running calendar's gifts taken.
-    if (_eventState && HoldsGiftsTaken(*Preferences))
+    // id or start, and the list is what tells the running calendar's gifts taken. One that neither copy of could be
+    // used (told as it was read) tells nothing, and is written anew from the progress, so that it is told once.
+    if (held && taken)
         Preferences->Set(EventStateKey, _eventState->ToText());
     else if (_eventState)
         SaveEvenStateToDisk();
@@ -239,6 +241,11 @@ void SevenDaysSignInManager::RefreshEventState() {
             if (lost && (held ? !taken : unknown)) {
                 _eventState->FreeRewardCollectedDays.fill(true);
                 _eventState->AdRewardCollectedDays.fill(true);
+                // A gift taken was taken on a day signed in: the calendar's days are all behind, as the next launch
+                // reads them from these marks.
+                _eventState->SignInDayCount = TotalDays;
+                _eventState->SignedInDay.CountToday();
+                SaveEvenStateToDisk();
             } else if (taken) {
                 TakeBackLostGifts(*taken);
             }

@@ -10,6 +10,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Static.h"
 #include "foundation/json/TreeForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "player/record/BrskPersistenceManager.h"
 
 #include <algorithm>
@@ -173,15 +174,32 @@ void CustomizationsManager::FillWithDefaultCustomizationGroup(CustomizationGroup
 }
 
 void CustomizationsManager::Fill(CustomizationGroup& group, const CustomizationGroupData& stored) {
+    // An older save could list an entry twice: it is owned, and new, once, so that no count reads it twice.
+    const auto listedTwice = [&](std::string_view list, const std::string& id) {
+        Enterprise::SavedDataDamage::Report(fmt::format("{} \"{}\"", RecordKey(group), list),
+                                            fmt::format("{:?} is listed twice: it is kept once", Outside::Shown(id)));
+    };
     for (const std::string& id : stored.Unlocked.value_or(std::vector<std::string>())) {
         if (const Customization* entry = group[id]) {
+            if (std::ranges::count(group.Unlocked, entry) > 0) {
+                listedTwice("unlocked", id);
+                continue;
+            }
             group.Unlocked.push_back(entry);
+        } else if (std::ranges::count(group.UnappliedIds, id) > 0) {
+            listedTwice("unlocked", id);
         } else {
             group.UnappliedIds.push_back(id);
         }
     }
     for (const std::string& id : stored.NewlyUnlocked.value_or(std::vector<std::string>())) {
-        if (const Customization* entry = group[id]) group.NewlyUnlocked.push_back(entry);
+        const Customization* entry = group[id];
+        if (!entry) continue;
+        if (std::ranges::count(group.NewlyUnlocked, entry) > 0) {
+            listedTwice("new", id);
+            continue;
+        }
+        group.NewlyUnlocked.push_back(entry);
     }
     ReadLevels(group, stored.UpgradeLevels.value_or(std::vector<std::vector<int>>()));
     group.Selected = GetSelectedItemForCustomizationGroup(group);

@@ -2,6 +2,7 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "config/GameBackendConfiguration.h"
@@ -53,6 +54,17 @@ Entries DefaultEntries(const TransportCustomizationList& catalogue) {
     Entries entries;
     for (const TransportData* transport : catalogue.List) entries.push_back(GetTransportConfig(*transport));
     return entries;
+}
+
+/// Tells that the videos watched towards a ride were set back, once: what is kept is saved in the damaged one's place.
+void SetBackWatchedVideos(Enterprise::IPreferences& preferences, const std::map<std::string, int>& kept,
+                          std::string_view why) {
+    Enterprise::SavedDataDamage::Report(WatchedVideosKey, why);
+    if (kept.empty())
+        preferences.Remove(WatchedVideosKey);
+    else
+        preferences.Set(WatchedVideosKey, Json::Serialize(kept));
+    preferences.Save();
 }
 
 Entry* Find(const Entries& entries, const std::string& id) {
@@ -282,11 +294,22 @@ void TransportMetaCollectionManager::SetEnterNumber(int number) {
 std::map<std::string, int> TransportMetaCollectionManager::WatchedVideosPerTransport() const {
     const std::string stored = Preferences->GetString(WatchedVideosKey);
     if (stored.empty()) return {};
+    const std::size_t refusals = Enterprise::Outside::RefusalsMet();
+    std::map<std::string, int> watched;
     try {
-        return Json::ReadKept<std::map<std::string, int>>(stored, "The stored videos watched per ride");
-    } catch (const Engine::FormatError&) {
-        return {}; // a damaged count starts again, reported
+        watched = Json::ReadKept<std::map<std::string, int>>(stored, "The stored videos watched per ride");
+    } catch (const Engine::FormatError& error) {
+        // None can be read: every ride's count starts again.
+        SetBackWatchedVideos(*Preferences, watched, error.what());
+        return watched;
     }
+    // A count that could not be read, or one below none, starts again for its ride alone; the others are kept.
+    const auto belowNone = std::erase_if(watched, [](const auto& ride) { return ride.second < 0; });
+    // The game saves a ride's count with its first video and never saves none, so that none saved is damage too.
+    if (watched.empty() || belowNone > 0 || Enterprise::Outside::RefusalsMet() != refusals)
+        SetBackWatchedVideos(*Preferences, watched,
+                             "the videos watched towards a ride whose count could not be read start again");
+    return watched;
 }
 
 int TransportMetaCollectionManager::HandleWatchVideoForTransport(const std::string& transportId) {

@@ -21,6 +21,7 @@
 #include "services/analytics/TutorialState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Korvalen::Brisklane {
 
@@ -100,14 +101,34 @@ BigQueryEventBuilder TutorialEvent(std::string_view eventId, TutorialState state
 std::vector<std::pair<std::string, int>>
 YardManager::ParseYardConfigJSON(const Config::ItemTable<Config::YardStepEntry>& entries, YardUpgradeConfig& tables,
                                  const std::vector<const Customization*>& yardCustomizations) {
-    // The tracks of the steps passed over that name their yard and track: a step that could not be read at all names
-    // neither.
+    // The tracks of the steps passed over. A step that could not be read at all names neither its yard nor its track,
+    // nor does one of a yard that this game lacks, and one on a track that is none names no track of its yard: it
+    // may have been meant for any of them, so each is given, for every one that comes short of the game's to be told.
     std::vector<std::pair<std::string, int>> passedOver;
+    const auto passOverEveryTrack = [&](const std::string& id) {
+        for (int track = 1; track <= CustomizationStateData::NumElements; ++track) passedOver.emplace_back(id, track);
+    };
+    bool anyTrack = false;
+    const auto passOverAnyTrack = [&] {
+        if (!std::exchange(anyTrack, true))
+            for (const Customization* yard : yardCustomizations) passOverEveryTrack(yard->Id);
+    };
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (!entries[index]) continue;
-        if (const auto refused = AddStep(*entries[index], tables, yardCustomizations)) {
+        if (!entries[index]) {
+            passOverAnyTrack();
+            continue;
+        }
+        const Config::YardStepEntry& entry = *entries[index];
+        if (const auto refused = AddStep(entry, tables, yardCustomizations)) {
             Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", *refused));
-            passedOver.emplace_back(entries[index]->YardId, entries[index]->Track);
+            const bool namesAYard = std::ranges::any_of(
+                yardCustomizations, [&](const Customization* yard) { return yard->Id == entry.YardId; });
+            if (!namesAYard)
+                passOverAnyTrack();
+            else if (entry.Track >= 1 && entry.Track <= CustomizationStateData::NumElements)
+                passedOver.emplace_back(entry.YardId, entry.Track);
+            else
+                passOverEveryTrack(entry.YardId);
         }
     }
 

@@ -36,7 +36,7 @@ void AdjustmentManager::ParseAdjustments(const std::vector<BackendRewardPack>& p
 void AdjustmentManager::Adjust(const BackendRewardPack& pack) {
     const std::string& value = Json::OrEmpty(pack.Value);
     if (pack.Type == "CURRENCY")
-        AdjustCurrency(value, pack.Amount);
+        AdjustCurrency(value, pack.Amount.value());
     else if (pack.Type == "UNLOCK" || pack.Type == "ADDON")
         AdjustCharacter(value);
     else

@@ -28,6 +28,7 @@
 #include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/shop/CouponManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
@@ -103,6 +104,8 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"CascadeOfferStartTime", Both},
     {"CouponManager.PendingFreeVaultsKey", Both},
     {"CouponManager.PendingVaultsKey", Both},
+    {"CouponManager.RedeemedCodes", Both},
+    {"CouponManager.UsedCouponsKey", Both},
     {"CurrentlySelectedItemIDForCustomizationGroupCharacter", Both},
     {"CurrentlySelectedItemIDForCustomizationGroupTransport", Both},
     {"CurrentlySelectedItemIDForCustomizationGroupYard", Both},
@@ -146,6 +149,8 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"GoldBarsMissionData.GoldBarsCachedTargetAmount", Both},
     {"GoldBarsMissionData.GoldBarsCurrentAmount", Both},
     {"Korvalen.Common.Util.MigrationPreferences.VersionId", Both},
+    {"LqvVideoClipManager.NumOfVideosForRandomRewardLeft", Both},
+    {"LqvVideoClipManager.VideoForRandomRewardTimeoutEnd", Both},
     {"MetEvent.token", Both},
     {"MetEvent.token.Entry", Both},
     {"MetEvent.token.Window", Both},
@@ -185,6 +190,8 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"SevenDaysSignInGiftsTaken", Both},
     {"StayAliveMissionData.StayAliveMissionTargetAmount", Both},
     {"StoredKeys.Copy.CascadeOfferLastClaimedOfferIndex", Both},
+    {"StoredKeys.Copy.CouponManager.RedeemedCodes", Both},
+    {"StoredKeys.Copy.CouponManager.UsedCouponsKey", Both},
     {"StoredKeys.Copy.ExtractionMode.Track0Paid", Both},
     {"StoredKeys.Copy.ExtractionMode.Track1Paid", Both},
     {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", Both},
@@ -213,6 +220,7 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"TokenEventSendStartEventKey", TokenDays},
     {"TokenEventStartWindowTime", Both},
     {"TokenEventUserStartDate", TokenDays},
+    {"TransportMetaCollectionManager.WatchedVideosPerTransport", Both},
     {"VaultManager.FreeVaultReceivedTimestamp", Both},
     {"VaultManager.OpenVaultCount", Both},
     {"VaultManager.OpenVaultSinceLastWatchVideoCount", Both},
@@ -240,11 +248,12 @@ const std::vector<OpenFault> OpenFaults = {};
 /// it was unless the player is told that it was set back.
 using Seen = std::map<std::string, int64_t>;
 
-/// A veteran's save: endless save-me bought, the arena's first tickets taken and one spent on an entry, last week's
-/// race paid, the sign-in's first gift taken, the extraction's first character paid, floor is lava with its pass bought
-/// and a rung claimed, the cascade's first deal taken, and either the digging event with tiles broken or the token
-/// event with a rung climbed, all running. Each key of the table of stored keys is damaged alone in each wrong shape,
-/// the game is launched on it, and what it shows is held to the rule of the key's kind against the undamaged save.
+/// A veteran's save: endless save-me bought, a coupon redeemed, two videos watched towards a ride, one of the day's
+/// videos watched, the arena's first tickets taken and one spent on an entry, last week's race paid, the sign-in's
+/// first gift taken, the extraction's first character paid, floor is lava with its pass bought and a rung claimed, the
+/// cascade's first deal taken, and either the digging event with tiles broken or the token event with a rung climbed,
+/// all running. Each key of the table of stored keys is damaged alone in each wrong shape, the game is launched on it,
+/// and what it shows is held to the rule of the key's kind against the undamaged save.
 class StoredKeySweepTest : public BackendTest {
 protected:
     enum class Days { Digging, Token };
@@ -266,6 +275,8 @@ protected:
         Persistence().UserEntity()->NumberOfAllRuns = Persistence().UserEntity()->NumberOfRunsWhenVaultCompleted + 5;
         Defaults.Init();
         Purchases.CurrencyManager = &Player.Currencies;
+        Transports.Preferences = &UserPrefs::Preferences();
+        Server().AddCoupon("WELCOME", R"([{"t": "CURRENCY", "v": "dynamite", "a": 10}])");
     }
     ~StoredKeySweepTest() override { WebImageHelper::SetLocalSource({}); }
 
@@ -304,13 +315,14 @@ protected:
         return fmt::format(
             R"({{"ckv": {{"rPC": {{"s": 4, "rs": [{{"sI": 0, "t": "bar-gold", "v": "100"}}, {{"sI": 1, "t": "diamond", "v": "2"}}]}},
                 "loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
-                "pR": {{"hOOS": 12}}, "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
+                "cUL": 5, "rCE": true, "pR": {{"hOOS": 12}}, "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
             lava, cascade, signIn, extraction, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
             days == Days::Token ? token : "", race);
     }
 
     /// A new launch of the events on the stored preferences, with the day's configuration delivered.
     void Launch(Days days) {
+        DailyVideos.reset();
         Weekly.reset();
         SaveMe.reset();
         Arena.reset();
@@ -388,6 +400,8 @@ protected:
         Bar->Preferences = &UserPrefs::Preferences();
         Bar->GlobalConfiguration = &BarGlobal;
         Bar->Init();
+        // The ride collection's screen reads the videos watched towards each ride.
+        Transports.GetWatchedVideosForTransport("cool_bike");
         // The wheel's screen reads its bar.
         Bar->LastUnlockedSectionPosition();
         Bar->Iteration();
@@ -419,8 +433,28 @@ protected:
         Weekly->CurrencyManager = &Player.Currencies;
         Rankings.WeeklyRacingManager = &*Weekly;
         Weekly->Init();
+        DailyVideos.emplace(Configuration(), *Main, NoVideoPlugin);
+        DailyVideos->DefaultGridConfig = &Defaults;
+        DailyVideos->Init();
         Deliver(Document(days));
         if (Digging) RunUntil([&] { return Digging->Enabled(); });
+    }
+
+    /// Redeems `code` on a coupon manager that reads the save afresh, paying what it grants: "granted", "refused",
+    /// "cancelled" or "no connection".
+    std::string Redeem(const std::string& code) {
+        Enterprise::CouponManager coupons(Configuration(), UserPrefs::Preferences(),
+                                          Enterprise::BackendSettings::ForCoupons());
+        std::string answer = "none";
+        Await(coupons.PostRedeemCoupon(
+            code,
+            [&](const Enterprise::Coupon&) {
+                // What the local server grants for it.
+                Player.Currencies.GotFreeCurrency("dynamite", 10, "coupon");
+                return (answer = "granted"), true;
+            },
+            [&] { answer = "cancelled"; }, [&] { answer = "refused"; }, [&] { answer = "no connection"; }));
+        return answer;
     }
 
     int Balance(const char* currency) { return Player.Currencies.CurrencyState()->GetBalance(currency); }
@@ -485,9 +519,19 @@ protected:
         Vault->AddFreeVault(VaultOpenType::Video);
         // A wheel's spin and lucky cards paid for, their prizes not yet paid.
         for (const char* owed : OwedPicks) OwedPick(owed).Set(true);
+        // A coupon redeemed and its dynamite paid.
+        ASSERT_EQ(Redeem("WELCOME"), "granted");
+        // Two videos watched towards a ride.
+        Transports.HandleWatchVideoForTransport("cool_bike");
+        Transports.HandleWatchVideoForTransport("cool_bike");
         UserPrefs::Save();
         Clock::Advance(TimeSpan::FromDays(2));
         PlayTheMissions(days);
+        // One of today's videos for a random reward watched.
+        DailyVideos->UpdateTimeOutsForRandomRewards();
+        DailyVideos->WatchedVideoForRandomReward();
+        DailyVideos->OnAppPause();
+        UserPrefs::Save();
     }
 
     /// Today's missions: the easy one done and claimed, the hard one under way, the mystery one unlocked with dynamite.
@@ -611,6 +655,19 @@ protected:
             seen["progress:contest track"] = offer->TrackIndex;
         }
         for (const char* owed : OwedPicks) seen[fmt::format("bought:{}", owed)] = OwedPick(owed).IsOwed();
+        // A coupon redeemed is never redeemed again, nor its count set back.
+        seen["claimed:coupons redeemed"] = Enterprise::CouponManager(Configuration(), UserPrefs::Preferences(),
+                                                                     Enterprise::BackendSettings::ForCoupons())
+                                               .RedeemedCouponCount;
+        // Asking the server costs time: only the undamaged save and the coupons' own keys damaged ask.
+        if (Damaged.empty() || Damaged.find("CouponManager.") != std::string::npos)
+            seen["balance:coupon granted again"] = Redeem("WELCOME") == "granted";
+        seen["progress:ride videos watched"] = Transports.GetWatchedVideosForTransport("cool_bike");
+        // The day's videos left may fall to none by damage, as an older version saved none left below 0, and a window
+        // whose end cannot be read opens a new day's; no damage offers more than a day's.
+        seen["balance:daily videos beyond a day's"] =
+            std::max(0, DailyVideos->NumOfVideosForRandomRewardLeft -
+                            DailyVideos->CurrentVideoClipConfig.VideoForRandomRewardsAmount);
         seen["progress:wheel bar"] = Bar->LastUnlockedSectionPosition();
         seen["progress:wheel passes"] = Bar->Iteration();
         seen["progress:vaults opened"] = Vault->OpenVaultCount();
@@ -749,6 +806,7 @@ protected:
                     for (const char* part : {Part0, Part1})
                         SetBalance(part, int(control.at(fmt::format("progress:{}", part))));
                     Put(key, shape);
+                    Damaged = key;
                     const size_t reports = Reports.size();
                     Launch(days);
                     const bool told = std::any_of(Reports.begin() + std::ptrdiff_t(reports), Reports.end(), SetsBack);
@@ -775,6 +833,8 @@ protected:
                                   &Enterprise::StoredKeys::Entry::Match);
     }
 
+    /// The key damaged in the launch looked at; none for the undamaged save.
+    std::string Damaged;
     static constexpr const char* OwedPicks[] = {"RouletteState.SpinOwed", "GachaState.CardsOwed"};
     static constexpr const char* Part0 = "extraction-character-part-0";
     static constexpr const char* Part1 = "extraction-character-part-1";
@@ -815,6 +875,8 @@ protected:
         void ShowRewardedAd() override {}
     } NoVideoPlugin;
     BrskVideoClipManager Videos{Configuration(), *Main, NoVideoPlugin};
+    /// The day's videos for a random reward, counted down: launched afresh with the others.
+    std::optional<BrskVideoClipManager> DailyVideos;
     std::optional<VaultManager> Vault;
     const MissionListConfig& MissionList = Engine::Assets::Require<MissionListConfig>("Data/MissionListConfig");
     AchievementManager Achievements;

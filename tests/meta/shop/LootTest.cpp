@@ -335,7 +335,10 @@ TEST_F(LootTest, AStepOrALevelOfWhatTheGameLacksIsPassedOverAndTold) {
     std::string yards = R"({"id": "yard_nowhere", "w": 1, "c": "bar-gold", "p": 5})";
     for (const Customization* yard : Yards.AllYardCustomizations()) {
         if (YardManager::IsProgressionYardId(yard->Id))
-            yards += fmt::format(R"(, {{"id": "{}", "w": 1, "c": "bar-gold", "p": 51}})", yard->Id);
+            // Each track whole, so that none comes short of the game's beside a step that names no yard of it.
+            for (int track = 1; track <= CustomizationStateData::NumElements; ++track)
+                for (int step = 0; step < 5; ++step)
+                    yards += fmt::format(R"(, {{"id": "{}", "w": {}, "c": "bar-gold", "p": 51}})", yard->Id, track);
     }
     std::string powers = R"({"c": "nobody", "r": "magnet", "a": 5})";
     for (const std::string& id : Characters.GetAllCharactersIds()) {
@@ -551,7 +554,18 @@ TEST_F(LootTest, EveryNumberOfEveryItemTableIsTakenAsSentOrRefusedAndTold) {
             Reports.clear();
             update(field.Type, fmt::format("[{}, {}", stranger, sound.substr(1)));
             EXPECT_THAT(Reports, Not(IsEmpty())) << field.Name << " beside " << stranger;
-            if (field.Taken()) EXPECT_EQ(field.Taken(), Engine::TryParseDouble(field.Sound)) << field.Name;
+            // A hole in the yards' table may have been any yard's step: each track that comes short of the game's,
+            // as this one of a single step does, keeps the game's own steps.
+            const std::string_view name = field.Name;
+            if (name.starts_with("a yard step's") && name != "a yard step's track") {
+                const YardUpgradeTrackConfig& own =
+                    Defaults.YardUpgradeConfig->GetUpgradeTracksById("yard_orrin").at(0).UpgradeConfig.at(0);
+                ASSERT_NE(yardStep(), nullptr) << field.Name;
+                EXPECT_EQ(yardStep()->UpgradeCost, own.UpgradeCost) << field.Name;
+                EXPECT_EQ(yardStep()->VideoPriority, own.VideoPriority) << field.Name;
+            } else if (field.Taken()) {
+                EXPECT_EQ(field.Taken(), Engine::TryParseDouble(field.Sound)) << field.Name;
+            }
         }
         for (const std::string& value : values) {
             const std::string sent = value.size() > 40 ? "a megabyte of digits" : value;

@@ -10,7 +10,9 @@
 #include "support/BackendTest.h"
 #include "support/DocumentShapes.h"
 
+#include <cstdlib>
 #include <fmt/format.h>
+#include <fstream>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -489,10 +491,15 @@ TEST_F(DailyContestManagerTest, EveryShapeOfTheServersContestPlaysEachTrackAtIts
     for (const auto* card : Cards(*Manager->Configuration())) served.push_back(Card(card));
     for (std::size_t card = 0; card < own.size(); ++card) ASSERT_NE(served[card], own[card]) << "a served term is own";
 
+    // The shapes played here, for the playtest that serves them to the contest's screens (a line each: the section,
+    // the shape's name and its text, apart by tabs).
+    std::ofstream written;
+    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
     int shapes = 0;
     for (const Config::ListShape& shape : Config::DocumentShapes(ServedContest)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
+        if (written.is_open()) written << "pR" << '\t' << shape.Name << '\t' << shape.Text << '\n';
         UserPrefs::Clear();
         Reports.clear();
         const std::size_t errors = Events("error").size();

@@ -55,15 +55,31 @@ RewardList Rewards(int count) {
     return rewards;
 }
 
-TEST_F(ModeScreensTest, TheSurvivalBarPaysItsSlotsAtOneThreeAndFiveCheckpointsAndMustMatchTheRewards) {
+TEST_F(ModeScreensTest, TheSurvivalBarPaysItsSlotsAtOneThreeAndFiveCheckpointsAndHidesThoseWithoutAPrize) {
     Root = Spawn("from: UI/Kit/Screen\n/Canvas/Content/Bar: UI/Run/ContestParts/SurvivalBar");
     SurvivalRewardBarController* bar = &Part<SurvivalRewardBarController>("Canvas/Content/Bar");
-    EXPECT_THROW(bar->SetRewards(Rewards(2)), Engine::ArgumentError);
     // A slot's count is written as the player's language writes one.
     const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
     ASSERT_TRUE(RunUntil([&] { return texts.IsDone(); }));
-    bar->SetRewards(Rewards(3));
+    // The server's survival run of two prizes, the first checkpoint's and the third's: the last slot shows nothing,
+    // not even once the run is through.
+    ASSERT_NO_THROW(bar->SetRewards(Rewards(2)));
+    std::vector<bool> shown;
+    for (const auto& slot : bar->Rewards) shown.push_back(slot.Image->Owner().IsActiveSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(bar->Rewards[1].TextAmount->Content(), "3x");
+    bar->SetSliderValue(5);
+    EXPECT_FALSE(bar->Rewards[2].Checkmark->IsActiveSelf()) << "a checkmark on a slot without a prize";
+    EXPECT_TRUE(bar->Rewards[1].Checkmark->IsActiveSelf());
+    bar->SetRewards(Rewards(3));
+    EXPECT_TRUE(bar->Rewards[2].Image->Owner().IsActiveSelf());
+    EXPECT_EQ(bar->Rewards[2].TextAmount->Content(), "4x");
+    // A server's count in the millions is written short, so that it reads under its small picture.
+    RewardList millions = Rewards(3);
+    millions[0] = std::make_shared<Reward>("bar-gold", 1'500'000);
+    bar->SetRewards(millions);
+    EXPECT_EQ(bar->Rewards[0].TextAmount->Content(), "1.5Mx");
+    bar->SetRewards(Rewards(3));
     const struct {
         float Checkpoints;
         std::vector<bool> Passed;

@@ -16,6 +16,7 @@
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Korvalen::Brisklane {
 
@@ -25,6 +26,14 @@ using ImageType = TextureNames::CurrencyImageType;
 
 std::string SpriteOf(const std::string& currencyId, ImageType type) {
     return TextureNames::GetSpriteNameForCurrencyType(currencyId, type).value_or("");
+}
+
+// The contest's prices and counts sit on narrow buttons and under small pictures: an amount in the millions, which a
+// server may send, is written short ("1.5M") so that it still reads there.
+std::string Amount(int64_t amount) {
+    return amount > std::numeric_limits<int>::max()
+               ? StringFormatHelper::FormatCurrencyAmountLong(amount)
+               : StringFormatHelper::FormatCurrencyAmountSemiShort(static_cast<int>(amount));
 }
 
 void SetActive(const Ref<Engine::SceneObject>& object, bool active) {
@@ -115,16 +124,20 @@ void DailyContestRewardController::Show(const Reward* reward) {
 // The survival bar
 
 void SurvivalRewardBarController::SetRewards(const RewardList& rewards) {
-    if (rewards.size() != Rewards.size())
-        throw Engine::ArgumentError("The DailyContestReward list ({0}) must have the same length as the Rewards list "
-                                    "({1}).",
-                                    rewards.size(), Rewards.size());
+    // The server may send a survival run fewer prizes than the bar has slots (the first and the third checkpoint's
+    // alone): the slots past its prizes are hidden. One that sends more shows the first of them.
     for (size_t index = 0; index < Rewards.size(); ++index) {
         Reward& slot = Rewards[index];
-        slot.CurrencyId = rewards[index]->CurrencyId;
+        const bool shown = index < rewards.size() && rewards[index];
+        slot.CurrencyId = shown ? rewards[index]->CurrencyId : std::string();
+        slot.Image->Owner().SetActive(shown);
+        if (slot.TextAmount) slot.TextAmount->Owner().SetActive(shown);
+        if (!shown) {
+            slot.Checkmark->SetActive(false);
+            continue;
+        }
         slot.Image->SetSpriteAndMaterialWithName(SpriteOf(slot.CurrencyId, ImageType::SurvivalReward));
-        if (slot.TextAmount)
-            slot.TextAmount->SetContent(StringFormatHelper::FormatCurrencyAmountTimes(rewards[index]->Amount));
+        if (slot.TextAmount) slot.TextAmount->SetContent(L10n::GetText("common.times", Amount(rewards[index]->Amount)));
     }
 }
 
@@ -143,6 +156,8 @@ void SurvivalRewardBarController::SetSliderValue(float checkpointsPassed) {
 }
 
 void SurvivalRewardBarController::SetRewardStyle(Reward& slot, bool passed) {
+    // A slot without a prize stays hidden.
+    if (slot.CurrencyId.empty()) return;
     slot.Checkmark->SetActive(passed);
     slot.Image->SetSpriteAndMaterialWithName(
         SpriteOf(slot.CurrencyId, passed ? ImageType::SurvivalReward : ImageType::SurvivalMissed));
@@ -156,7 +171,7 @@ void DifficultyCellController::OnCreated() {
 
 void DifficultyCellController::SetData(const std::shared_ptr<TimeTrialOfferData>& offer, int trackIndex) {
     TimeText->SetContent(L10n::GetText("timetrial.s", offer->GetTimeForTrack(trackIndex)));
-    PriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(offer->PriceAmount));
+    PriceText->SetContent(Amount(offer->PriceAmount));
     PriceCurrency->SetSpriteAndMaterialWithName(SpriteOf(offer->PriceCurrencyId, ImageType::Currency));
     ShowRewards(RewardsList, offer->RewardsList);
 }
@@ -208,7 +223,7 @@ void DailyContestSelectionUiController::SetHardDifficultyData(const std::shared_
 
 void DailyContestSelectionUiController::SetSurvivalData(const std::shared_ptr<SurvivalOfferData>& offer) {
     SurvivalBuyButton->RegisterClick(GameAction::Buy, Payload(std::shared_ptr<DailyContestOfferData>(offer)));
-    SurvivalPriceDynamitesButtonAmount->SetContent(StringFormatHelper::FormatCurrencyAmountLong(offer->PriceAmount));
+    SurvivalPriceDynamitesButtonAmount->SetContent(Amount(offer->PriceAmount));
     RewardBarController->SetRewards(offer->RewardsList);
     RewardBarController->SetSliderValue(0);
 }
@@ -234,7 +249,7 @@ void DailyContestGameOverUiController::SetData(const DailyContestData& data) {
     TryAgainVideoButton->Owner().SetActive(data.CanUseWatchVideoForRestart);
     TryAgainDynamiteButton->Owner().SetActive(!data.CanUseWatchVideoForRestart);
     SwitchScreen(data.Completed);
-    TryAgainDynamitePriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(data.RetryPrice));
+    TryAgainDynamitePriceText->SetContent(Amount(data.RetryPrice));
 }
 
 void DailyContestGameOverUiController::SwitchScreen(bool completed) {

@@ -55,7 +55,7 @@ public:
     std::vector<Reward> Rewards;
     Ref<KvProgressBar> ProgressBar;
 
-    /// Throws when the list and the slots differ in number.
+    /// Shows a prize in each slot, in order, and hides the slots past the prizes.
     void SetRewards(const RewardList& rewards);
     void SetSliderValue(float checkpointsPassed);
     void SetRewardStyle(Reward& slot, bool passed);

@@ -1,0 +1,154 @@
+# The daily contest's section served in the shapes that the unit sweep of the contest makes of it (DailyContestManagerTest
+# writes them): a handful of those of the survival run's and the easy time trial's price and first prize, each served
+# in a launch of its own. A veteran enters the survival run from its card, and the next day the easy time trial on its
+# track: the game never stops, each card asks a price of at least one dynamite and shows no prize of nothing, the
+# dynamite goes down by exactly the price that the card showed, and a card that shows other than the server sent is
+# told of, as a refused entry, in the log.
+source "$(dirname "$0")/support/side-by-side.bash"
+rm -rf files server.log ./*.jsonc ./*.log ./save-* ./*.png
+mkdir files
+rm -f shapes.tsv
+sweep=DailyContestManagerTest.EveryShapeOfTheServersContestPlaysEachTrackAtItsPriceOrKeepsTheGamesOwnTold
+BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$sweep" >sweep.log
+# The survival run's and the easy trial's price and first prize, which their cards show; those of the other cards differ
+# only in their place. Of the many that the sweep writes, every so many is played, so that the test stays short.
+awk -F'\t' '$1 == "pR" && $2 ~ /"(survivor|easy)"\."(pIDs|pRs|rs)"/ && $2 !~ /\[[1-9]\]/' shapes.tsv >picked.tsv
+total=$(wc -l <picked.tsv)
+((total > 0)) || { echo "the sweep wrote no shape of the contest" && exit 1; }
+step=$(((total + 11) / 12))
+awk -v step="$step" 'NR % step == 1 || step == 1' picked.tsv >played.tsv
+launches=$(wc -l <played.tsv)
+echo "$launches launches of $total shapes"
+
+"$BRISKLANE_BIN/local_backend" --port 0 --static files >server.log &
+backend=$!
+trap 'kill $backend' EXIT
+until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
+bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
+
+# usage: configure N: writes N.jsonc, the game's configuration with the contest's section in launch N's shape.
+configure() {
+    sed -n "$(($1 + 1))p" played.tsv | cut -f2 >"files/$1.name"
+    sed -n "$(($1 + 1))p" played.tsv | cut -f3 >"files/$1.json"
+    python3 - "$bundled" "files/$1.json" >"$1.jsonc" <<'PYTHON'
+import sys
+text = open(sys.argv[1]).read()
+start = text.index('    "pR": {')
+end = text.index("\n    }\n", start) + len("\n    }")
+print(text[:start] + '    "pR": ' + open(sys.argv[2]).read().strip() + text[end:], end="")
+PYTHON
+    grep -qF "\"pR\": $(cat "files/$1.json")" "$1.jsonc"
+}
+
+cards=DailyContestSelection/Canvas/Content
+# A figure as the cards write it, in full: "1,500" reads 1500, "1000M" a billion and "1.5M" a million and a half.
+figure() {
+    python3 -c '
+import sys
+text = sys.stdin.read().strip().replace(",", "")
+scale = {"K": 1000, "M": 1000000, "B": 1000000000}.get(text[-1:], 1)
+number = text[:-1] if scale > 1 else text
+print(round(float(number) * scale) if number.replace(".", "", 1).isdigit() else text)'
+}
+
+# usage: entered OUTPUT KEY STATE: checks that the card whose price was printed under KEY asked at least one dynamite,
+# that the dynamite went down by exactly that between the two printings around its tap and the game went on to STATE,
+# or, where the player held less, that the shop was opened for more and nothing was taken.
+entered() {
+    local price before after state
+    price=$(grep "^$2=" <<<"$1" | cut -d= -f2 | figure)
+    read -r before after <<<"$(grep "^currency.dynamite=" <<<"$1" | tail -2 | cut -d= -f2 | tr -d , | paste -sd' ')"
+    state=$(grep "^state=" <<<"$1" | tail -1 | cut -d= -f2)
+    [[ $price =~ ^[0-9]+$ ]] && ((price >= 1)) || { echo "$1" && echo "the card shows the price \"$price\"" && return 1; }
+    if ((price > before)); then
+        [[ $state == ShopState && $after == "$before" ]] ||
+            { echo "$1" && echo "a card of $price with $before dynamite: $state, and $after left" && return 1; }
+        echo "$2: $price dynamite, more than the player's $before: the shop, nothing taken"
+        return 0
+    fi
+    [[ $state == "$3" ]] || { echo "$1" && echo "the card of $price went on to $state" && return 1; }
+    ((after == before - price)) || { echo "$1" && echo "the card shows $price, and took $before to $after" && return 1; }
+    # A prize of nothing, as the card shows it.
+    if grep "^texts.shown=" <<<"$1" | tail -1 | grep -qE '(^|\| )\+?0x?( |$)'; then
+        echo "$1" && echo "a card shows a prize of nothing" && return 1
+    fi
+    echo "$2: $price dynamite, taken"
+}
+
+# usage: trip N: the survival run entered from its card; the next day, the easy time trial.
+trip() {
+    local output shape shown launch=(--data "save-$1" --set "server=$server" --set "configuration=$1.jsonc" -)
+    shape=$(cat "files/$1.name")
+    echo "launch $1: $shape"
+    output=$("$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" 2>&1 <<SCRIPT
+until state == HomeState
+seconds 1
+tap OpenMultiplayerYard
+seconds 2
+tap DailyContest
+until state == SurvivalSelectionState
+seconds 2
+print text.$cards/Survival/Buy/Face/Price/Label
+print currency.dynamite
+print texts.shown
+shot survival-$1.png
+tap Buy
+until state != SurvivalSelectionState within 5
+seconds 1
+print state
+print currency.dynamite
+SCRIPT
+    ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    entered "$output" "text.$cards/Survival/Buy/Face/Price/Label" SurvivalConsumableSelectionState
+    shown=$(grep "^text.$cards/Survival" <<<"$output" | cut -d= -f2 | figure)
+    told "$1" "$output" survivor "$shown"
+    output=$("$BRISKLANE_BIN/playtest" "${launch[@]}" 2>&1 <<SCRIPT
+until state == HomeState
+seconds 1
+clock +25h
+seconds 2
+tap OpenMultiplayerYard
+seconds 2
+tap DailyContest
+until state == TimeTrialSelectionState
+seconds 2
+print text.$cards/TimeTrial/Easy/Buy/Face/Price/Label
+print currency.dynamite
+print texts.shown
+shot time-trial-$1.png
+tap $cards/TimeTrial/Easy/Buy
+until state != TimeTrialSelectionState within 5
+seconds 1
+print state
+print currency.dynamite
+SCRIPT
+    ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    entered "$output" "text.$cards/TimeTrial/Easy/Buy/Face/Price/Label" TimeTrialConsumableSelectionState
+    shown=$(grep "^text.$cards/TimeTrial/Easy" <<<"$output" | cut -d= -f2 | figure)
+    told "$1" "$output" easy "$shown"
+}
+
+# usage: told N OUTPUT CARD PRICE: where the card's price is not what launch N's shape sent for it, the log tells that
+# an entry of the contest was refused.
+told() {
+    local sent
+    sent=$(python3 - "files/$1.json" "$3" <<'PYTHON'
+import json, sys
+try:
+    card = json.loads(open(sys.argv[1]).read())["dSs"][sys.argv[2]]["pIDs"]
+except (ValueError, KeyError, TypeError, IndexError):
+    card = None
+print(card if type(card) is int else "none")
+PYTHON
+    )
+    [[ $sent == "$4" ]] && return 0
+    grep -qF '"ext"."pR"' <<<"$2" && grep -qF 'was refused' <<<"$2" && return 0
+    echo "$2" && echo "the $3 card shows $4 where the server sent $sent, and nothing was told"
+    return 1
+}
+
+for ((n = 0; n < launches; n++)); do
+    configure "$n"
+    alongside "trip-$n" trip "$n" </dev/null
+done
+together
