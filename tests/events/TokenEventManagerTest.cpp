@@ -30,7 +30,9 @@
 #include "support/MeetingTrips.h"
 #include "support/WiredPlayer.h"
 
+#include <cstdlib>
 #include <fmt/format.h>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -1396,10 +1398,15 @@ TEST_F(TokenEventManagerTest, EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPr
         R"({"n": "Vault", "pA": 4, "pC": "diamond", "r": {"t": "ADDON", "v": "diamond-vault"}}]})";
     const std::string entry = Entry("carnival", start, start + TimeSpan::FromDays(7), 7, deals);
     const auto balance = [&](const std::string& id) { return Player.Currencies.CurrencyState()->GetBalance(id); };
+    // The shapes played here, for the playtest that serves them to the event's screen (a line each: the entry, the
+    // shape's name and its text, apart by tabs).
+    std::ofstream written;
+    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
     int shapes = 0;
     for (const Config::ListShape& shape : Config::DocumentShapes(entry)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
+        if (written.is_open()) written << "tE" << '\t' << shape.Name << '\t' << shape.Text << '\n';
         UserPrefs::Clear();
         Reports.clear();
         for (const char* id : {"bar-gold", "diamond", "dynamite"})

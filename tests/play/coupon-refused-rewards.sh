@@ -13,6 +13,8 @@ r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encod
 
 post coupon/STRING '[{"t": "CURRENCY", "v": "dynamite", "a": "10"}]'
 post coupon/EMPTY '[]'
+# An amount written under "A" is none sent: the reward beside it is paid, and the one without it is refused, said.
+post coupon/CASED '[{"t": "CURRENCY", "v": "dynamite", "A": 10}, {"t": "CURRENCY", "v": "diamond", "a": 7}]'
 post coupon/MIXED '[{"t": "CURRENCY", "v": "dynamite", "a": "10"}, {"t": "CURRENCY", "v": "diamond", "a": 5}]'
 # A dialog opened afresh has an empty code box.
 redeem() { printf 'tap Entry/Code\ntype %s\ntap Confirm\n' "$1"; }
@@ -38,6 +40,12 @@ tap OpenCouponsDialog
 $(redeem MIXED)
 until wallet.diamond == 505 within 60
 expect wallet.dynamite == 1000
+until dialog == none within 60
+tap OpenCouponsDialog
+$(redeem CASED)
+until wallet.diamond == 512 within 60
+expect wallet.dynamite == 1000
 SCRIPT
 grep -q 'The entry "pRs"\[0\] was refused: "a": expected a whole number, not "10"' play.log
+grep -q 'The entry "pRs"\[0\] was refused: the record lacks an amount, unless it unlocks' play.log
 grep -q 'The coupon "EMPTY" gave no reward that the game can pay' play.log

@@ -5,20 +5,28 @@
 # dynamite goes down by exactly the price that the card showed, and a card that shows other than the server sent is
 # told of, as a refused entry, in the log.
 source "$(dirname "$0")/support/side-by-side.bash"
-rm -rf files server.log ./*.jsonc ./*.log ./save-* ./*.png
+rm -rf files server.log ./*.jsonc ./*.log ./save-* ./deals-save-* ./*.png
 mkdir files
-rm -f shapes.tsv
-sweep=DailyContestManagerTest.EveryShapeOfTheServersContestPlaysEachTrackAtItsPriceOrKeepsTheGamesOwnTold
-BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$sweep" >sweep.log
+# usage: sweep TEST AWK MOST WHAT: runs the unit sweep TEST, which writes its shapes, keeps those that the awk
+# condition AWK picks (of the section's tab-separated name and text) and plays MOST of them at most, evenly apart, in
+# played.tsv: of the many that a sweep writes, every so many, so that the test stays short.
+sweep() {
+    rm -f shapes.tsv
+    BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$1" >sweep.log
+    awk -F'\t' "$2" shapes.tsv >picked.tsv
+    total=$(wc -l <picked.tsv)
+    ((total > 0)) || { echo "the sweep wrote no shape of $4" && exit 1; }
+    local step=$(((total + $3 - 1) / $3))
+    awk -v step="$step" 'NR % step == 1 || step == 1' picked.tsv >played.tsv
+    launches=$(wc -l <played.tsv)
+    echo "$launches launches of $total shapes of $4"
+}
+
 # The survival run's and the easy trial's price and first prize, which their cards show; those of the other cards differ
-# only in their place. Of the many that the sweep writes, every so many is played, so that the test stays short.
-awk -F'\t' '$1 == "pR" && $2 ~ /"(survivor|easy)"\."(pIDs|pRs|rs)"/ && $2 !~ /\[[1-9]\]/' shapes.tsv >picked.tsv
-total=$(wc -l <picked.tsv)
-((total > 0)) || { echo "the sweep wrote no shape of the contest" && exit 1; }
-step=$(((total + 11) / 12))
-awk -v step="$step" 'NR % step == 1 || step == 1' picked.tsv >played.tsv
-launches=$(wc -l <played.tsv)
-echo "$launches launches of $total shapes"
+# only in their place.
+picked='$1 == "pR" && $2 ~ /"(survivor|easy)"\."(pIDs|pRs|rs)"/ && $2 !~ /\[[1-9]\]/'
+sweep DailyContestManagerTest.EveryShapeOfTheServersContestPlaysEachTrackAtItsPriceOrKeepsTheGamesOwnTold "$picked" 12 \
+    "the contest"
 
 "$BRISKLANE_BIN/local_backend" --port 0 --static files >server.log &
 backend=$!
@@ -150,5 +158,111 @@ PYTHON
 for ((n = 0; n < launches; n++)); do
     configure "$n"
     alongside "trip-$n" trip "$n" </dev/null
+done
+together
+
+# The token event's deals, served in the shapes that the event's sweep makes of its entry (TokenEventManagerTest writes
+# them: a free gift of bars, a video, bars for tokens and a diamond vault for diamonds), those of its list and of its
+# first deal: the first card is tapped. A free gift is had, and offered no more at the next launch; a priced one takes
+# its tokens if it pays, and nothing if it does not.
+# A list that holds no deal leaves the screen without a card to tap: the unit sweep holds those.
+picked='$1 == "tE" && $2 ~ /^"tEOC"\."d"(:|\[0\])/ && $2 !~ /^"tEOC"\."d": (left out|null|emptied)$/'
+sweep TokenEventManagerTest.EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPrice "$picked" 10 "the deals"
+
+# usage: deals N: writes deals-N.jsonc, the game's configuration with the token event's deals in launch N's shape.
+deals() {
+    sed -n "$(($1 + 1))p" played.tsv | cut -f2 >"files/deals-$1.name"
+    sed -n "$(($1 + 1))p" played.tsv | cut -f3 >"files/deals-$1.json"
+    python3 - "$bundled" "files/deals-$1.json" >"deals-$1.jsonc" <<'PYTHON'
+import json, sys
+text = open(sys.argv[1]).read()
+entry = json.loads(open(sys.argv[2]).read())
+anchor = '{"t": "neon-rush", "sT": "cycle@clock", "eT": "cycle+7d@clock", "dID": 7,'
+assert anchor in text
+deals = ' "tEOC": %s,' % json.dumps(entry["tEOC"]) if isinstance(entry, dict) and "tEOC" in entry else ""
+print(text.replace(anchor, anchor + deals, 1), end="")
+PYTHON
+}
+
+card=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left
+held='print currency.bar-gold
+print currency.diamond
+print currency.token'
+# usage: tapped N: the event's first card tapped, its reward dialog closed, and the event opened again at the next
+# launch.
+tapped() {
+    local output again price shape taps
+    shape=$(cat "files/deals-$1.name")
+    echo "launch $1: $shape"
+    output=$("$BRISKLANE_BIN/playtest" --profile veteran --data "deals-save-$1" --set "server=$server" \
+        --set "configuration=deals-$1.jsonc" - 2>&1 <<SCRIPT
+until state == HomeState
+seconds 2
+grant token 100
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 3
+shot deals-$1.png
+print text.$card/Buy/Face/Price/Label
+$held
+tap $card/Buy
+seconds 2
+if dialog == RewardDialogState then tap RewardDialogState/Dimmer
+until dialog == none within 5
+$held
+SCRIPT
+    ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    # The next launch: a free gift had is offered no more.
+    again=$("$BRISKLANE_BIN/playtest" --data "deals-save-$1" --set "server=$server" \
+        --set "configuration=deals-$1.jsonc" - 2>&1 <<SCRIPT
+until state == HomeState
+seconds 2
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 3
+print texts.shown
+SCRIPT
+    ) || { echo "$again" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    if [[ $(grep "^text.$card/Buy/Face/Price/Label=" <<<"$output" | cut -d= -f2) == Free ]] &&
+        grep "^texts.shown=" <<<"$again" | grep -qE '(=| )Free( |$)'; then
+        echo "$again" && echo "$shape: the free gift is offered again" && return 1
+    fi
+    price=$(grep "^text.$card/Buy/Face/Price/Label=" <<<"$output" | cut -d= -f2 | figure)
+    taps=$(OUTPUT=$output python3 - "$price" <<'PYTHON'
+import os, sys
+price = sys.argv[1]
+rows = {}
+for line in os.environ["OUTPUT"].splitlines():
+    key, _, value = line.strip().partition("=")
+    if key in ("currency.bar-gold", "currency.diamond", "currency.token"):
+        rows.setdefault(key, []).append(int(value.replace(",", "")))
+tokens = rows["currency.token"]
+gained = [any(rows[key][tap + 1] > rows[key][tap] for key in rows if key != "currency.token") for tap in range(1)]
+faults = []
+if price == "Free":
+    if gained != [True]:
+        faults.append("a free gift not had")
+    if tokens[1] != tokens[0]:
+        faults.append("a free gift took tokens")
+elif price.isdigit():
+    for tap in range(1):
+        taken = tokens[tap] - tokens[tap + 1]
+        if taken != (int(price) if gained[tap] else 0) and taken != 0:
+            faults.append(f"tap {tap}: shows {price}, took {taken} tokens")
+        if gained[tap] and taken == 0 and int(price) >= 1:
+            faults.append(f"tap {tap}: paid, and took none of its {price}")
+        if int(price) < 1:
+            faults.append(f"a price of {price}")
+print("; ".join(faults) if faults else f"{price}: {gained}")
+PYTHON
+    )
+    [[ $taps != *"tap "* && $taps != *"a free gift"* && $taps != *"a price of"* ]] ||
+        { echo "$output" && echo "$shape: $taps" && return 1; }
+    echo "$price: $taps"
+}
+
+for ((n = 0; n < launches; n++)); do
+    deals "$n"
+    alongside "deals-$n" tapped "$n" </dev/null
 done
 together
