@@ -17,7 +17,9 @@
 #include "support/HostileForms.h"
 #include "support/WiredPlayer.h"
 
+#include <cstdlib>
 #include <fmt/format.h>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 #include <regex>
@@ -474,10 +476,15 @@ TEST_F(CascadeOfferManagerTest, EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPric
             JSON::Parse(envelope)["eid"].Value() == "error")
             ++faults;
     };
+    // The shapes played here, for the playtest that serves them to the offer's road (a line each: the section, the
+    // shape's name and its text, apart by tabs).
+    std::ofstream written;
+    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
     int shapes = 0;
     for (const Config::ListShape& shape : Config::DocumentShapes(entry)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
+        if (written.is_open()) written << "cOs" << '\t' << shape.Name << '\t' << shape.Text << '\n';
         UserPrefs::Clear();
         Reports.clear();
         // A prize at the cap of a balance leaves no room for the next shape's.

@@ -5,7 +5,7 @@
 # dynamite goes down by exactly the price that the card showed, and a card that shows other than the server sent is
 # told of, as a refused entry, in the log.
 source "$(dirname "$0")/support/side-by-side.bash"
-rm -rf files server.log ./*.jsonc ./*.log ./save-* ./deals-save-* ./arena-save-* ./*.png
+rm -rf files server.log ./*.jsonc ./*.log ./save-* ./deals-save-* ./arena-save-* ./cascade-save-* ./*.png
 mkdir files
 # usage: sweep TEST AWK MOST WHAT: runs the unit sweep TEST, which writes its shapes, keeps those that the awk
 # condition AWK picks (of the section's tab-separated name and text) and plays MOST of them at most, evenly apart, in
@@ -400,5 +400,117 @@ PYTHON
 for ((n = 0; n < launches; n++)); do
     arena "$n"
     alongside "arena-$n" won "$n" </dev/null
+done
+together
+
+# The cascade offer's road, served in the shapes that the offer's sweep makes of its entry (CascadeOfferManagerTest
+# writes them: free gold, two videos for gold and dynamite, ten dynamite for diamonds, free gold again), those of the
+# entry and of its first deal, on the sweep's own day: the first card is claimed as it asks, for nothing, a video or
+# dynamite. The game never stops, the claim pays, dynamite goes down only for a card that shows its price, and an offer
+# sent that the road cannot show is told of.
+picked='$1 == "cOs" && $2 !~ /"d"\[[1-9]\]/'
+sweep CascadeOfferManagerTest.EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPriceOrIsTold "$picked" 12 "the cascade"
+
+# usage: cascade N: writes cascade-N.jsonc, the game's configuration with the offer's entry in launch N's shape and the
+# events whose pop-ups come first left out.
+cascade() {
+    sed -n "$(($1 + 1))p" played.tsv | cut -f2 >"files/cascade-$1.name"
+    sed -n "$(($1 + 1))p" played.tsv | cut -f3 >"files/cascade-$1.json"
+    python3 - "$bundled" "files/cascade-$1.json" >"cascade-$1.jsonc" <<'PYTHON'
+import sys
+text = open(sys.argv[1]).read()
+start = text.index('      "cOs": [')
+end = text.index("\n      ]", start) + len("\n      ]")
+text = text[:start] + '      "cOs": [' + open(sys.argv[2]).read().strip() + "]" + text[end:]
+for name in ("tLOEs", "lOFILEs", "7Dsir"):
+    text = text.replace(f'"{name}": [', f'"{name}Off": [', 1)
+print(text, end="")
+PYTHON
+}
+
+road='print currency.bar-gold
+print currency.diamond
+print currency.dynamite'
+# usage: claimed N: the road opened on the sweep's day and its first card claimed.
+claimed() {
+    local output played= shape verdict launch=(--data "cascade-save-$1" --set "configuration=cascade-$1.jsonc"
+        --set time=2031-05-05T12:00:00Z -)
+    shape=$(cat "files/cascade-$1.name")
+    echo "launch $1: $shape"
+    output=$("$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" 2>&1 <<SCRIPT
+until state == HomeState within 20
+seconds 2
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 8
+print button.OpenCascadeOffer
+SCRIPT
+    ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    if ! grep -qx 'button.OpenCascadeOffer=yes' <<<"$output"; then
+        # An offer whose dates put it out of its time is over, not refused.
+        [[ $shape == *": null" || $shape == *": left out" || $shape == '"sT": '* || $shape == '"eT": '* ]] ||
+            grep -qE 'cascade-offer|"cOs"' <<<"$output" ||
+            { echo "$output" && echo "$shape: the offer is gone, and nothing was told" && return 1; }
+        echo "the offer is off"
+        return 0
+    fi
+    played=$("$BRISKLANE_BIN/playtest" "${launch[@]}" 2>&1 <<SCRIPT
+until state == HomeState within 20
+seconds 2
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 8
+tap OpenCascadeOffer
+until state == CascadeOfferState
+seconds 1
+$road
+print button.Free
+print button.WatchVideo
+print button.BuyWithDynamite
+print texts.shown
+shot cascade-$1.png
+if button.Free == yes then tap Free
+if button.BuyWithDynamite == yes then tap BuyWithDynamite
+if button.WatchVideo == yes then tap WatchVideo
+if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
+until dialog != RewardWatchVideoDialogState within 40
+seconds 2.5
+if dialog == RewardDialogState then tap RewardDialogState/Dimmer
+$road
+print cascade-offer.claimed
+SCRIPT
+    ) || { echo "$played" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    verdict=$(OUTPUT=$played python3 - <<'PYTHON'
+import os
+rows = {}
+for line in os.environ["OUTPUT"].splitlines():
+    key, _, value = line.strip().partition("=")
+    rows.setdefault(key, []).append(value)
+faults = []
+moved = {}
+for key in ("currency.bar-gold", "currency.diamond", "currency.dynamite"):
+    before, after = (int(value.replace(",", "")) for value in rows[key][-2:])
+    moved[key] = after - before
+priced = rows["button.BuyWithDynamite"] == ["yes"]
+if moved["currency.dynamite"] < 0 and not priced:
+    faults.append(f"{-moved['currency.dynamite']} dynamite taken for a card without a price")
+# A card of several videos is claimed at its last one: one video only moves it on; a card dearer than the player's
+# dynamite leads to the shop, and takes nothing.
+videos = rows["button.WatchVideo"] == ["yes"] and rows["button.Free"] != ["yes"] and not priced
+waits = videos or priced
+if not any(amount > 0 for amount in moved.values()) and rows["cascade-offer.claimed"] != ["-1"]:
+    faults.append("a claim that paid nothing")
+if rows["cascade-offer.claimed"] == ["-1"] and not waits:
+    faults.append("the first card is not claimed")
+if rows["cascade-offer.claimed"] == ["-1"] and any(moved.values()):
+    faults.append(f"nothing claimed, and the balances moved: {moved}")
+print("; ".join(faults) if faults else f"claimed: {moved}")
+PYTHON
+    )
+    [[ $verdict == claimed:* ]] || { echo "$played" && echo "$shape: $verdict" && return 1; }
+    echo "$verdict"
+}
+
+for ((n = 0; n < launches; n++)); do
+    cascade "$n"
+    alongside "cascade-$n" claimed "$n" </dev/null
 done
 together

@@ -220,7 +220,9 @@ void CascadeOfferDealController::UpdateFooter() {
     case CascadeOfferRewardType::Free: FreeFooter->SetActive(true); return;
     case CascadeOfferRewardType::Dynamite:
         BuyWithDynamiteFooter->SetActive(true);
-        DynamiteRequiredAmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(_deal->DynamitesRequired));
+        // Millions shortened, so that a great price stays on its button.
+        DynamiteRequiredAmountText->SetContent(
+            StringFormatHelper::FormatCurrencyAmountSemiShort(_deal->DynamitesRequired));
         return;
     case CascadeOfferRewardType::Video:
         if (_deal->VideosRequired < 2) {
