@@ -21,6 +21,20 @@ sweep() {
     launches=$(wc -l <played.tsv)
     echo "$launches launches of $total shapes of $4"
 }
+# usage: shape_of N NAME: keeps launch N's shape of played.tsv as files/NAME-N.name and files/NAME-N.json.
+shape_of() {
+    sed -n "$(($1 + 1))p" played.tsv | cut -f2 >"files/$2-$1.name"
+    sed -n "$(($1 + 1))p" played.tsv | cut -f3 >"files/$2-$1.json"
+}
+# usage: each NAME CONFIGURE PLAY: for every launch N of played.tsv, CONFIGURE N writes its configuration and PLAY N
+# plays it, the launches side by side, as NAME-N.
+each() {
+    for ((n = 0; n < launches; n++)); do
+        "$2" "$n"
+        alongside "$1-$n" "$3" "$n" </dev/null
+    done
+    together
+}
 
 # The survival run's and the easy trial's price and first prize, which their cards show; those of the other cards differ
 # only in their place.
@@ -276,8 +290,7 @@ sweep ObstacleArenaManagerTest.EveryShapeOfTheSectionPlaysEachStageAndPaysEachRe
 
 # usage: arena N: writes arena-N.jsonc, the game's configuration with the arena's section in launch N's shape.
 arena() {
-    sed -n "$(($1 + 1))p" played.tsv | cut -f2 >"files/arena-$1.name"
-    sed -n "$(($1 + 1))p" played.tsv | cut -f3 >"files/arena-$1.json"
+    shape_of "$1" arena
     python3 - "$bundled" "files/arena-$1.json" >"arena-$1.jsonc" <<'PYTHON'
 import sys
 text = open(sys.argv[1]).read()
@@ -397,11 +410,7 @@ PYTHON
     echo "$verdict"
 }
 
-for ((n = 0; n < launches; n++)); do
-    arena "$n"
-    alongside "arena-$n" won "$n" </dev/null
-done
-together
+each arena arena won
 
 # The cascade offer's road, served in the shapes that the offer's sweep makes of its entry (CascadeOfferManagerTest
 # writes them: free gold, two videos for gold and dynamite, ten dynamite for diamonds, free gold again), those of the
@@ -414,8 +423,7 @@ sweep CascadeOfferManagerTest.EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPriceO
 # usage: cascade N: writes cascade-N.jsonc, the game's configuration with the offer's entry in launch N's shape and the
 # events whose pop-ups come first left out.
 cascade() {
-    sed -n "$(($1 + 1))p" played.tsv | cut -f2 >"files/cascade-$1.name"
-    sed -n "$(($1 + 1))p" played.tsv | cut -f3 >"files/cascade-$1.json"
+    shape_of "$1" cascade
     python3 - "$bundled" "files/cascade-$1.json" >"cascade-$1.jsonc" <<'PYTHON'
 import sys
 text = open(sys.argv[1]).read()
@@ -509,8 +517,4 @@ PYTHON
     echo "$verdict"
 }
 
-for ((n = 0; n < launches; n++)); do
-    cascade "$n"
-    alongside "cascade-$n" claimed "$n" </dev/null
-done
-together
+each cascade cascade claimed
