@@ -436,6 +436,7 @@ print(text, end="")
 PYTHON
 }
 
+cell=Road/Cell1
 road='print currency.bar-gold
 print currency.diamond
 print currency.dynamite'
@@ -473,6 +474,8 @@ $road
 print button.Free
 print button.WatchVideo
 print button.BuyWithDynamite
+print text.$cell/Prizes/SingleAmount
+print text.$cell/Footer/Dynamite/Row/Label
 print texts.shown
 shot cascade-$1.png
 if button.Free == yes then tap Free
@@ -510,10 +513,27 @@ if rows["cascade-offer.claimed"] == ["-1"] and not waits:
     faults.append("the first card is not claimed")
 if rows["cascade-offer.claimed"] == ["-1"] and any(moved.values()):
     faults.append(f"nothing claimed, and the balances moved: {moved}")
-print("; ".join(faults) if faults else f"claimed: {moved}")
+def figure(key):
+    text = rows[key][0].replace(",", "")
+    scale = {"K": 1000, "M": 1000000, "B": 1000000000}.get(text[-1:], 1)
+    text = text[:-1] if scale > 1 else text
+    return round(float(text) * scale) if text.replace(".", "", 1).isdigit() else None
+cell = "text.Road/Cell1"
+claimed = rows["cascade-offer.claimed"] != ["-1"]
+# The first card's price and its one prize, where it shows one, are what the claim took and paid.
+prize, price = figure(cell + "/Prizes/SingleAmount"), figure(cell + "/Footer/Dynamite/Row/Label")
+if priced and (price is None or price < 1):
+    faults.append(f"a price of \"{rows[cell + '/Footer/Dynamite/Row/Label'][0]}\"")
+if claimed and priced and price is not None and -moved["currency.dynamite"] != price:
+    faults.append(f"the card shows {price} dynamite, and took {-moved['currency.dynamite']}")
+if prize is not None and prize < 1:
+    faults.append("a prize of nothing")
+if claimed and prize is not None and sorted(amount for amount in moved.values() if amount > 0) != [prize]:
+    faults.append(f"the card shows {prize}, and paid {moved}")
+print("; ".join(faults) if faults else f"claimed: {moved} for {prize} at {price}" if claimed else f"waits: {moved}")
 PYTHON
     )
-    [[ $verdict == claimed:* ]] || { echo "$played" && echo "$shape: $verdict" && return 1; }
+    [[ $verdict == claimed:* || $verdict == waits:* ]] || { echo "$played" && echo "$shape: $verdict" && return 1; }
     echo "$verdict"
 }
 
