@@ -41,6 +41,7 @@
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/RaceRankingsManager.h"
+#include "modes/race/RaceRunState.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "platform/native/plugins/AdPlugins.h"
@@ -145,6 +146,8 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"FloorIsLavaManager.UnclaimedRewardsIds", Both},
     {"FloorIsLavaManager.UnclaimedRewardsTheme", Both},
     {"GachaState.CardsOwed", Both},
+    {"GameController.LooseStreakKey", Both},
+    {"GameController.WinStreakKey", Both},
     {"GameState.FirstStartDateTime", Both},
     {"GoldBarsMissionData.GoldBarsCachedTargetAmount", Both},
     {"GoldBarsMissionData.GoldBarsCurrentAmount", Both},
@@ -505,6 +508,9 @@ protected:
         ASSERT_TRUE(SignIn->IsAvailable());
         ASSERT_NE(SignIn->ClaimGift(*SignIn->Allows("gift"), 1, false), nullptr);
         SaveMe->PurchaseInfinitePurchasePack();
+        // A race lost, then three won in a row.
+        RaceRunState::IncreaseLooseStreak();
+        for (int race = 0; race < 3; ++race) RaceRunState::IncreaseWinStreak();
         ASSERT_GT(Tickets->GrantInitialTicketsIfNeeded(), 0);
         // The arena entered with a ticket, its first stage won and paid at home: the tournament goes on at the second.
         ASSERT_TRUE(Tickets->TrySpendTournamentEntryTicket());
@@ -666,6 +672,8 @@ protected:
         // Asking the server costs time: only the undamaged save and the coupons' own keys damaged ask.
         if (Damaged.empty() || Damaged.find("CouponManager.") != std::string::npos)
             seen["balance:coupon granted again"] = Redeem("WELCOME") == "granted";
+        seen["progress:race win streak"] = RaceRunState::GetWinStreak();
+        seen["progress:race loss streak"] = RaceRunState::GetLooseStreak();
         seen["progress:ride videos watched"] = Transports.GetWatchedVideosForTransport("cool_bike");
         // The day's videos left may fall to none by damage, as an older version saved none left below 0, and a window
         // whose end cannot be read opens a new day's; no damage offers more than a day's.
@@ -813,8 +821,10 @@ protected:
                     Damaged = key;
                     const size_t reports = Reports.size();
                     Launch(days);
+                    // What the game reads only when it needs it (a race's streaks) is told as it is read.
+                    const Seen seen = Look();
                     const bool told = std::any_of(Reports.begin() + std::ptrdiff_t(reports), Reports.end(), SetsBack);
-                    const std::vector<std::string> breaches = Breaches(control, Look(), key, shape, told);
+                    const std::vector<std::string> breaches = Breaches(control, seen, key, shape, told);
                     const auto open = std::ranges::find_if(OpenFaults, [&](const OpenFault& fault) {
                         return fault.Key == key && std::ranges::count(fault.Shapes, shape.Name) > 0;
                     });
