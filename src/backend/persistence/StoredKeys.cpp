@@ -205,6 +205,7 @@ constexpr Entry Table[] = {
     {"RentedItemEndTime_", Stamp, Prefix},
     {"RentedItemIDs", Progress},
     {"Repository.", Progress, Prefix},
+    {"Repository.DailyContestOffer", PaidList},
     {"RobberFastIntroCount", Cache},
     {"RouletteProgressionManager.CurrentConfigurationHash", Cache},
     {"RouletteProgressionManager.CurrentImprovementConfigId", Cache},
@@ -274,6 +275,9 @@ struct Held {
 };
 
 const Entry* Named(std::string_view key) {
+    // An entry that names the key whole outweighs one that names it by a part.
+    for (const Entry& entry : Table)
+        if (entry.Match == Whole && key == entry.Key) return &entry;
     for (const Entry& entry : Table) {
         const bool longer = key.size() > entry.Key.size();
         if (entry.Match == Whole

@@ -1,5 +1,6 @@
 #include "player/record/LocalRepositories.h"
 
+#include "backend/persistence/StoredKeys.h"
 #include "engine/core/Enum.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/CountedDay.h"
@@ -133,14 +134,38 @@ void DailyContestOfferEntity::Settle() {
 }
 
 std::optional<DailyContestOfferEntity> DailyContestOfferRepository::GetLastOffer() const {
-    const auto offers = GetAll();
+    // The offer holds the contest day played, which nothing else tells from a new player's: it keeps a second copy,
+    // read where the offer is gone or cannot be read, so that a contest played is not offered again at once.
+    const std::string key = CollectionSaveKey();
+    const std::string copyKey = std::string(Enterprise::StoredKeys::CopyPrefix()) + key;
+    auto offers = GetAll();
+    const std::optional<std::string> copy = Enterprise::UserPrefs::GetStringOrNull(copyKey);
+    if (offers.empty() && copy && copy != Enterprise::UserPrefs::GetStringOrNull(key)) {
+        if (!Enterprise::UserPrefs::HasKey(key))
+            Enterprise::SavedDataDamage::Report(key, "it is gone, and its copy is read in its place");
+        Enterprise::UserPrefs::SetString(key, *copy);
+        offers = GetAll();
+    }
+    const std::optional<std::string> text = Enterprise::UserPrefs::GetStringOrNull(key);
+    if (text && text != copy) {
+        Enterprise::UserPrefs::SetString(copyKey, *text);
+        Enterprise::UserPrefs::Save();
+    }
     if (offers.empty()) return std::nullopt;
     return offers.front();
 }
 
 void DailyContestOfferRepository::SetLastOffer(const std::optional<DailyContestOfferEntity>& entity) {
+    if (!entity) {
+        Enterprise::UserPrefs::Remove(std::string(Enterprise::StoredKeys::CopyPrefix()) + CollectionSaveKey());
+        DeleteAll();
+        return;
+    }
     DeleteAll();
-    if (entity) Add(*entity);
+    Add(*entity);
+    Enterprise::UserPrefs::SetString(std::string(Enterprise::StoredKeys::CopyPrefix()) + CollectionSaveKey(),
+                                     Enterprise::UserPrefs::GetStringOrNull(CollectionSaveKey()).value_or(""));
+    Enterprise::UserPrefs::Save();
 }
 
 JSON_KEYS(VideoWatchEntity) {

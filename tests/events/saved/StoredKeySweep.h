@@ -206,6 +206,7 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"StoredKeys.Copy.MissionManager.MysteryMissionStateKey", Both},
     {"StoredKeys.Copy.ObstacleArenaTicketManager.InitialTicketsGranted", Both},
     {"StoredKeys.Copy.ProgressionTokenEventLastRewardClaimedMilestoneIndex", TokenDays},
+    {"StoredKeys.Copy.Repository.DailyContestOffer", Both},
     {"StoredKeys.Copy.RouletteState.SpinOwed", Both},
     {"StoredKeys.Copy.SevenDaysSignInGiftsTaken", Both},
     {"StoredKeys.Copy.TokenEventFreeDealsClaimed", TokenDays},
@@ -242,12 +243,7 @@ struct OpenFault {
     std::vector<std::string_view> Shapes;
     std::string_view Costs;
 };
-const std::vector<OpenFault> OpenFaults = {
-    {"Repository.DailyContestOffer",
-     {"gone"},
-     "the day's contest, played already, is offered again at once: the kept offer has no second copy, and one gone "
-     "cannot be told from a new player's"},
-};
+const std::vector<OpenFault> OpenFaults = {};
 
 /// What a launch shows of the save, each figure under a name that says how damage may change it: `bought:` never
 /// falls, `runs:` and `ends:` (a running event and its end) never fall, `claimed:` (what was paid or claimed, so that

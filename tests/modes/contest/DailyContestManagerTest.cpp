@@ -1,10 +1,12 @@
 #include "modes/contest/DailyContestManager.h"
+#include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/DefaultGridConfig.h"
 #include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/time/SavedClock.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/record/LocalRepositories.h"
 #include "support/BackendTest.h"
 #include "support/DocumentShapes.h"
 
@@ -106,6 +108,27 @@ TEST_F(DailyContestManagerTest, AnOfferOutlivesARestartAndANewHourReplacesAnUnpl
     Launch();
     EXPECT_EQ(Manager->ReadyOffer()->EnableAt, Local(5, 15));
     EXPECT_EQ(Manager->ReadyOffer()->TrackIndex, 2) << "the replaced offer counts as the last one";
+}
+
+// The kept offer, deleted outright, or its copy, comes back from the other: the contest played today is not offered
+// again at once, as it would be to a new player, and the next offer keeps its turn.
+TEST_F(DailyContestManagerTest, AKeptOfferDeletedComesBackFromItsCopySoThatTheDayPlayedIsNotOfferedAgain) {
+    PlayAndReturn();
+    const DailyContestOffer next = *Manager->ReadyOffer();
+    ASSERT_FALSE(next.Enabled());
+    const std::string key = DailyContestOfferRepository().CollectionSaveKey();
+    for (const std::string& deleted : {key, std::string(Enterprise::StoredKeys::CopyPrefix()) + key}) {
+        UserPrefs::Remove(deleted);
+        UserPrefs::Save();
+        Launch();
+        const auto offer = Manager->ReadyOffer();
+        ASSERT_NE(offer, nullptr) << deleted;
+        EXPECT_FALSE(offer->Enabled()) << deleted;
+        EXPECT_EQ(offer->EnableAt, next.EnableAt) << deleted;
+        EXPECT_EQ(offer->RunnerMode, next.RunnerMode) << deleted;
+        EXPECT_EQ(offer->TrackIndex, next.TrackIndex) << deleted;
+        EXPECT_TRUE(UserPrefs::HasKey(deleted)) << deleted << " made whole again";
+    }
 }
 
 // A relaunch in another zone deals the next offer with the contest day after the one played: west, not on the date
