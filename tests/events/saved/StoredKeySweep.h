@@ -27,6 +27,7 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/collection/RentManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/CouponManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
@@ -185,6 +186,8 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"ProgressionTokenEventMaxMilestoneReached", TokenDays},
     {"ProgressionTokenEventTutorialDone", TokenDays},
     {"ProgressionTokenEventTutorialRewardReadyEventSent", TokenDays},
+    {"RentedItemDay_explorer_bodo", Both},
+    {"RentedItemIDs", Both},
     {"Repository.DailyContestOffer", Both},
     {"RouletteProgressionManager.CurrentConfigurationHash", Both},
     {"RouletteProgressionManager.LastUnlockedSectionPosition", Both},
@@ -316,7 +319,7 @@ protected:
                 "gP": {{"m": "hybrid", "lG": [{{"sid": 1, "bn": 4, "rn": 2}}, {{"sid": 3, "bn": 6, "rn": -1}}]}}}})",
             Millis(start), Millis(end));
         return fmt::format(
-            R"({{"ckv": {{"rPC": {{"s": 4, "rs": [{{"sI": 0, "t": "bar-gold", "v": "100"}}, {{"sI": 1, "t": "diamond", "v": "2"}}]}},
+            R"({{"ckv": {{"rntC": {{"rIs": ["explorer_bodo"]}}, "rPC": {{"s": 4, "rs": [{{"sI": 0, "t": "bar-gold", "v": "100"}}, {{"sI": 1, "t": "diamond", "v": "2"}}]}},
                 "loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
                 "cUL": 5, "rCE": true, "pR": {{"hOOS": 12}}, "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
             lava, cascade, signIn, extraction, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
@@ -340,6 +343,10 @@ protected:
         Cascade.reset();
         Digging.reset();
         Token.reset();
+        Rents.reset();
+        Rents.emplace();
+        Rents->BackendConfigurationManager = &Configuration();
+        Rents->Init();
         Lava.emplace();
         Lava->BackendConfigurationManager = &Configuration();
         Lava->Preferences = &UserPrefs::Preferences();
@@ -537,6 +544,8 @@ protected:
         DailyVideos->UpdateTimeOutsForRandomRewards();
         DailyVideos->WatchedVideoForRandomReward();
         DailyVideos->OnAppPause();
+        // An outfit rented for the day.
+        ASSERT_TRUE(Rents->Rent(RentedOutfit));
         UserPrefs::Save();
     }
 
@@ -668,6 +677,7 @@ protected:
         // Asking the server costs time: only the undamaged save and the coupons' own keys damaged ask.
         if (Damaged.empty() || Damaged.find("CouponManager.") != std::string::npos)
             seen["balance:coupon granted again"] = Redeem("WELCOME") == "granted";
+        seen["progress:outfit rented"] = Rents->IsItemRented(RentedOutfit);
         seen["progress:race win streak"] = RaceRunState::GetWinStreak();
         seen["progress:race loss streak"] = RaceRunState::GetLooseStreak();
         seen["progress:ride videos watched"] = Transports.GetWatchedVideosForTransport("cool_bike");
@@ -874,6 +884,8 @@ protected:
     Ref<Enterprise::MainExecutor> Main = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
     RaceRankingsManager Rankings;
     std::optional<WeeklyRacingManager> Weekly;
+    std::optional<RentManager> Rents;
+    static constexpr const char* RentedOutfit = "explorer_bodo";
     std::optional<SevenDaysSignInManager> SignIn;
     UserDifficultyManager Difficulty{&Persistence()};
     std::optional<ObstacleArenaTicketManager> Tickets;
