@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -122,28 +123,36 @@ TEST_F(UpgradePricesTest, EveryShapeOfTheYardsAndThePowersTablesPricesEachStepAs
             // Each step keeps its place: the server's price there or the game's own, any price for the step that the
             // shape changes, and never a step short. Tracks by yard and track, or by character and power.
             using Track = std::pair<std::string, std::string>;
+            // A power's table may leave out its free levels, which the game's own lists: its levels sold are held.
+            const bool yard = type == std::string_view("QV_YARD_ADDONS");
+            const auto key = [&](const Step& step) {
+                return Track{std::get<0>(step), yard ? std::to_string(std::get<1>(step)) : std::get<2>(step)};
+            };
             const auto tracks = [&](const std::vector<Step>& steps) {
                 std::map<Track, std::vector<int>> by;
-                for (const auto& [id, place, currency, price] : steps)
-                    by[{id, type == std::string_view("QV_YARD_ADDONS") ? std::to_string(place) : currency}].push_back(
-                        price);
+                for (const Step& step : steps)
+                    if (yard || std::get<3>(step) != 0) by[key(step)].push_back(std::get<3>(step));
                 return by;
             };
             const auto ownTracks = tracks(own), servedTracks = tracks(served);
             // The track of the first entry, which the shapes of an entry change.
-            const Track changed{std::get<0>(served.front()), std::to_string(std::get<1>(served.front()))};
-            // A power's table leaves out its free levels, which the game's own lists: its steps are held above alone.
-            for (const auto& [track, prices] :
-                 type == std::string_view("QV_YARD_ADDONS") ? tracks(held) : decltype(tracks(held)){}) {
+            const Track changed = key(served.front());
+            for (const auto& [track, prices] : tracks(held)) {
                 const auto& mine = ownTracks.at(track);
                 const auto sent = servedTracks.find(track);
                 // A list that leaves a step out is the server's to send; one whose step was passed over is not, even
                 // one that cannot be read at all and names no yard or track.
                 if (shape.Name.find(" missing [") != std::string::npos) continue;
-                EXPECT_GE(prices.size(), mine.size()) << track.first << " " << track.second << ": a step short";
+                // A power's first level priced 0 is free, had rather than sold: its track sells the server's others.
+                const auto free = [&](const std::vector<Step>& steps) {
+                    return std::ranges::count_if(
+                        steps, [&](const Step& step) { return !yard && key(step) == track && std::get<3>(step) == 0; });
+                };
+                const std::size_t freed = track == changed ? std::max<std::ptrdiff_t>(free(held) - free(served), 0) : 0;
+                EXPECT_GE(prices.size() + freed, mine.size()) << track.first << " " << track.second << ": a step short";
                 for (std::size_t step = 0; step < std::min(prices.size(), mine.size()); ++step) {
-                    const bool theirs =
-                        sent != servedTracks.end() && step < sent->second.size() && prices[step] == sent->second[step];
+                    const bool theirs = sent != servedTracks.end() && step + freed < sent->second.size() &&
+                                        prices[step] == sent->second[step + freed];
                     EXPECT_TRUE(theirs || prices[step] == mine[step] || (track == changed && step == 0))
                         << track.first << " " << track.second << " step " << step << " costs " << prices[step];
                 }
@@ -151,8 +160,7 @@ TEST_F(UpgradePricesTest, EveryShapeOfTheYardsAndThePowersTablesPricesEachStepAs
             for (const auto& [id, place, currency, price] : held) {
                 EXPECT_TRUE(BrskCurrencyManager::IsValidCurrency(currency)) << id << " " << place;
                 // A power's free levels are had; any other costs something.
-                if (type == std::string_view("QV_YARD_ADDONS") || price != 0)
-                    EXPECT_GE(price, 1) << id << " " << place << ": bought for nothing";
+                if (yard || price != 0) EXPECT_GE(price, 1) << id << " " << place << ": bought for nothing";
             }
             if (held == own && served != own) EXPECT_THAT(Reports, testing::Not(testing::IsEmpty()));
         }

@@ -53,8 +53,8 @@ void WriteBothFlags(IPreferences& preferences, const std::string& key, StoredKey
 }
 
 /// A flag kept twice: set if either copy says so or cannot be used; both are made whole again.
-bool ReadBothFlags(IPreferences& preferences, const std::string& key, StoredKeys::Kind kind, std::string_view readsAs) {
-    const std::string copyKey = CopyOf(key, kind);
+bool ReadBothFlags(IPreferences& preferences, const std::string& key, const std::string& copyKey, StoredKeys::Kind kind,
+                   std::string_view readsAs) {
     const Copy<bool> stored = FlagCopy(preferences, key, readsAs);
     const Copy<bool> copy = FlagCopy(preferences, copyKey, readsAs);
     const bool set = stored.Value.value_or(false) || copy.Value.value_or(false) || stored.Damaged || copy.Damaged;
@@ -157,7 +157,15 @@ bool ReadFlag(IPreferences& preferences, const std::string& key, bool ifDamaged)
 }
 
 bool ReadBought(IPreferences& preferences, const std::string& key) {
-    return ReadBothFlags(preferences, key, StoredKeys::Kind::Bought, "bought");
+    return ReadBothFlags(preferences, key, CopyOf(key, StoredKeys::Kind::Bought), StoredKeys::Kind::Bought, "bought");
+}
+
+bool ReadBought(IPreferences& preferences, const std::string& key, const std::string& copyKey) {
+    return ReadBothFlags(preferences, key, copyKey, StoredKeys::Kind::Bought, "bought");
+}
+
+std::string CopyKeyOf(const std::string& key) {
+    return CopyOf(key, StoredKeys::Kind::Bought);
 }
 
 void WriteBought(IPreferences& preferences, const std::string& key) {
@@ -165,7 +173,7 @@ void WriteBought(IPreferences& preferences, const std::string& key) {
 }
 
 bool ReadGranted(IPreferences& preferences, const std::string& key) {
-    return ReadBothFlags(preferences, key, StoredKeys::Kind::Granted, "paid");
+    return ReadBothFlags(preferences, key, CopyOf(key, StoredKeys::Kind::Granted), StoredKeys::Kind::Granted, "paid");
 }
 
 void WriteGranted(IPreferences& preferences, const std::string& key) {

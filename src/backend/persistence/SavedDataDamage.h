@@ -53,6 +53,11 @@ bool ReadFlag(IPreferences& preferences, const std::string& key, bool ifDamaged)
 /// Whether the thing bought under `key` was bought: it was if either copy says so, and a damaged copy reads as bought
 /// (reported). Both copies are made whole again.
 bool ReadBought(IPreferences& preferences, const std::string& key);
+/// As `ReadBought`, for a caller that asks in every frame: `copyKey` is `CopyKeyOf(key)`, made once, so that the
+/// reading makes no string.
+bool ReadBought(IPreferences& preferences, const std::string& key, const std::string& copyKey);
+/// The key of the second copy that a key of the bought kind keeps.
+std::string CopyKeyOf(const std::string& key);
 /// Records the purchase in both copies, and saves.
 void WriteBought(IPreferences& preferences, const std::string& key);
 /// Whether the grant under `key`, paid once, was paid: as `ReadBought` reads a purchase, so that neither copy damaged

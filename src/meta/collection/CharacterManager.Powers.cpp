@@ -14,6 +14,7 @@
 #include "foundation/util/Assert.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CustomizationsManager.h"
+#include "meta/collection/OwnUpgradeTracks.h"
 #include "platform/native/AppPlugin.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
@@ -26,6 +27,7 @@
 #include "services/analytics/SharedEventsManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Korvalen::Brisklane {
 
@@ -52,15 +54,39 @@ std::optional<std::string> RefusalOf(const Config::PowerLevelEntry& level, const
     return "it is priced 0 after a paid level";
 }
 
+/// The powers of the levels passed over, by character: a level that could not be read at all, or that names a
+/// character that this game lacks, may have been meant for any power of any character, and one of a power that is none
+/// for any power of its character.
+using PassedOver = std::vector<std::pair<std::string, CurrencyType>>;
+
 std::shared_ptr<CharacterUpgradeConfig>
 ParseCharacterConfigJSON(const Config::ItemTable<Config::PowerLevelEntry>& levels,
-                         const std::vector<std::string>& characterIds) {
+                         const std::vector<std::string>& characterIds, PassedOver& passedOver) {
+    const auto passOverEveryPower = [&](const std::string& id) {
+        for (const CurrencyType power : CharacterManager::PowerTypes) passedOver.emplace_back(id, power);
+    };
+    bool anyPower = false;
+    const auto passOverAnyPower = [&] {
+        if (!std::exchange(anyPower, true))
+            for (const std::string& id : characterIds) passOverEveryPower(id);
+    };
     const auto config = std::make_shared<CharacterUpgradeConfig>();
     for (std::size_t index = 0; index < levels.size(); ++index) {
-        if (!levels[index]) continue;
+        if (!levels[index]) {
+            passOverAnyPower();
+            continue;
+        }
         const Config::PowerLevelEntry& level = *levels[index];
         if (const auto refused = RefusalOf(level, *config, characterIds)) {
             Outside::Refuse(fmt::format("The entry [{}]", index), Outside::RefusedError("{}", *refused));
+            if (std::ranges::find(characterIds, level.CharacterId) == characterIds.end())
+                passOverAnyPower();
+            else if (!BrskCurrencyManager::IsValidCurrency(level.Power) ||
+                     std::ranges::count(CharacterManager::PowerTypes,
+                                        BrskCurrencyManager::CurrencyById(level.Power).CurrencyType) == 0)
+                passOverEveryPower(level.CharacterId);
+            else
+                passedOver.emplace_back(level.CharacterId, BrskCurrencyManager::CurrencyById(level.Power).CurrencyType);
             continue;
         }
         const CurrencyType power = BrskCurrencyManager::CurrencyById(level.Power).CurrencyType;
@@ -71,6 +97,27 @@ ParseCharacterConfigJSON(const Config::ItemTable<Config::PowerLevelEntry>& level
                                               CharacterUpgradeConfig::AppendLevel);
     }
     return config;
+}
+
+/// Each power of a level passed over that sells fewer levels than the game's own keeps the game's own, told. The
+/// server's table may leave out a power's free levels, which the game's lists: the levels sold are counted.
+void KeepOwnPowersThatLostALevel(CharacterUpgradeConfig& config, const CharacterUpgradeConfig& own,
+                                 const PassedOver& passedOver) {
+    KeepOwnTracksThatLostALevel(
+        config, own, passedOver,
+        [](auto& tracks, CurrencyType power) {
+            const auto found = std::ranges::find_if(
+                tracks, [&](const CharacterUpgradeTrack& track) { return track.Currency == power; });
+            return found != tracks.end() ? &*found : nullptr;
+        },
+        [](const CharacterUpgradeTrack& track) {
+            return track.UpgradePrices.size() - static_cast<std::size_t>(track.PresetLevel());
+        },
+        [](const auto&, CurrencyType) { return true; },
+        [](const std::string& id, CurrencyType power) {
+            return fmt::format("The character {:?}'s power {:?}", id, BrskCurrencyManager::GetCurrencyId(power));
+        },
+        {.Levels = "levels", .Owner = "the power"});
 }
 
 void CheckCoversCatalogue(const CharacterUpgradeConfig& config, const std::vector<std::string>& ids) {
@@ -85,8 +132,11 @@ void CheckCoversCatalogue(const CharacterUpgradeConfig& config, const std::vecto
 void CharacterManager::UpdateItemConfig(const ItemConfig& config) {
     try {
         const std::vector<std::string> characterIds = GetAllCharactersIds();
+        PassedOver passedOver;
         const auto parsed = ParseCharacterConfigJSON(
-            Config::PowerLevelEntry::Read(config.Text, "The item table \"QV_CHARACTER_UPGRADES\""), characterIds);
+            Config::PowerLevelEntry::Read(config.Text, "The item table \"QV_CHARACTER_UPGRADES\""), characterIds,
+            passedOver);
+        KeepOwnPowersThatLostALevel(*parsed, *DefaultGridConfig->CharacterUpgradeConfig, passedOver);
         CheckCoversCatalogue(*parsed, characterIds);
         CurrentCharacterUpgradeConfig = parsed;
         ItemConfigEventManager->AddSuccessEvent(config);

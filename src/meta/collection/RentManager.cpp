@@ -1,6 +1,7 @@
 #include "meta/collection/RentManager.h"
 
 #include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/shop/ShopRecords.h"
@@ -45,7 +46,16 @@ void RentManager::Init() {
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &RentManager::OnGridUpdate);
 
     const std::vector<std::string> stored = UserPrefs::GetCollectionAsList(RentedItemIDsKey);
+    bool named = false;
     for (const std::string& id : stored) {
+        // Each rent keeps its day beside the list: an id without one is the list's own damage, and the outfit that it
+        // stood for can no longer be told.
+        if (!UserPrefs::HasKey(RentedItemDayKey(id)) && !UserPrefs::HasKey(RentedItemEndTimeKey(id))) {
+            if (!named)
+                Enterprise::SavedDataDamage::Report(RentedItemIDsKey, "it names an outfit that was never rented");
+            named = true;
+            continue;
+        }
         const Engine::CountedDay day = RentedDay(id);
         if (day.IsOver()) {
             ForgetRent(id);

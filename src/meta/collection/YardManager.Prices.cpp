@@ -7,6 +7,7 @@
 #include "data/shop/BrskIapPack.h"
 #include "engine/core/time/Time.h"
 #include "foundation/util/OutsideValues.h"
+#include "meta/collection/OwnUpgradeTracks.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/AppPlugin.h"
@@ -61,32 +62,6 @@ void CountSpending(int& counter, const char* key, int cost) {
     counter = cost == 0 ? 0 : Math::WrappingAdd(counter, cost);
     UserPrefs::SetInt(key, counter);
     UserPrefs::Save();
-}
-
-/// A step passed over takes no place of its track: each step after it would be sold at the next one's price, and the
-/// track would end a step short. Each track of a step passed over (`places`, yard and track from 1) that comes
-/// shorter than the game's own keeps the game's own steps whole, told; the other tracks keep the server's, and a
-/// table read whole keeps its own lengths.
-void KeepOwnTracksThatLostAStep(YardUpgradeConfig& tables, const YardUpgradeConfig& own,
-                                const std::vector<std::pair<std::string, int>>& places) {
-    for (const auto& [id, number] : places) {
-        if (!tables.ContainsId(id) || !own.ContainsId(id)) continue;
-        const auto& ownTracks = own.GetUpgradeTracksById(id);
-        auto& tracks = tables.GetUpgradeTracksById(id);
-        const std::size_t track = static_cast<std::size_t>(number) - 1;
-        // Only a track that follows the ones before it can be taken whole.
-        if (number < 1 || track >= ownTracks.size() || track > tracks.size()) continue;
-        if (track < tracks.size() && tracks[track].UpgradeConfig.size() >= ownTracks[track].UpgradeConfig.size())
-            continue;
-        Outside::Refuse(fmt::format("The yard {:?}'s track {}", id, number),
-                        Outside::RefusedError("it has {} steps where the yard has {}: the game's own steps are kept",
-                                              track < tracks.size() ? tracks[track].UpgradeConfig.size() : 0,
-                                              ownTracks[track].UpgradeConfig.size()));
-        if (track < tracks.size())
-            tracks[track] = ownTracks[track];
-        else
-            tracks.push_back(ownTracks[track]);
-    }
 }
 
 BigQueryEventBuilder TutorialEvent(std::string_view eventId, TutorialState state, int stepId) {
@@ -149,7 +124,16 @@ void YardManager::UpdateItemConfig(const ItemConfig& config) {
         const auto passedOver =
             ParseYardConfigJSON(Config::YardStepEntry::Read(config.Text, "The item table \"QV_YARD_ADDONS\""), *tables,
                                 AllYardCustomizations());
-        KeepOwnTracksThatLostAStep(*tables, *DefaultGridConfig->YardUpgradeConfig, passedOver);
+        // A track follows the ones before it: only the next one can be taken whole.
+        KeepOwnTracksThatLostALevel(
+            *tables, *DefaultGridConfig->YardUpgradeConfig, passedOver,
+            [](auto& tracks, int number) {
+                return number >= 1 && number <= std::ssize(tracks) ? &tracks[number - 1] : nullptr;
+            },
+            [](const YardUpgradeTrack& track) { return track.UpgradeConfig.size(); },
+            [](const auto& tracks, int number) { return number == std::ssize(tracks) + 1; },
+            [](const std::string& id, int number) { return fmt::format("The yard {:?}'s track {}", id, number); },
+            {.Levels = "steps", .Owner = "the yard"});
     } catch (const Engine::Error& refused) {
         UpdateItemConfigToDefault(config.Type);
         ItemConfigEventManager->AddRefusedEvent(config, refused);

@@ -31,6 +31,11 @@ public:
     static RaceRunState& Of(const GameController& game);
     /// The player's ranking against the bots, over his last races: 0 first, 1 last.
     static float GetAverageRanking();
+    /// The races won and lost in a row, which make the bots of the next race faster or slower. Each ends the other.
+    static int GetWinStreak();
+    static int GetLooseStreak();
+    static void IncreaseWinStreak();
+    static void IncreaseLooseStreak();
 
     const std::vector<Ref<Brisklane::MultiplayerBotPathKinematics>> MultiplayerBotPathKinematics;
     const std::vector<Ref<BotAnimationController>> MultiplayerBotAnimationControllers;
@@ -65,10 +70,6 @@ private:
     /// is the run that the bot before took, and becomes this one's.
     BotRun* GetBotRun(int stageIndex, int botIndex, int& previousBotIndex);
     float GetRunRanking(TimeSpan time, int stageIndex) const;
-    static int GetWinStreak();
-    static int GetLooseStreak();
-    static void IncreaseWinStreak();
-    static void IncreaseLooseStreak();
 
     GameController& _game;
 };

@@ -1,12 +1,15 @@
 #include "services/gamewall/BrskGameWallHelper.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "engine/core/Cast.h"
+#include "engine/core/Error.h"
 #include "engine/core/time/Countdown.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 
 #include <limits>
+#include <optional>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -24,6 +27,17 @@ int64_t SaturatingHours(int hours) {
     return hours > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
+/// Whether `binary` is a date packed with its kind.
+bool IsDate(std::optional<int64_t> binary) {
+    if (!binary) return false;
+    try {
+        DateTime::FromBinary(*binary);
+        return true;
+    } catch (const Engine::ArgumentError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 BrskGameWallHelper::BrskGameWallHelper(Enterprise::IPreferences& preferences, Enterprise::BackendConfigurationManager&,
@@ -31,6 +45,14 @@ BrskGameWallHelper::BrskGameWallHelper(Enterprise::IPreferences& preferences, En
     : _preferences(preferences), _crossPromoManager(crossPromoManager) {}
 
 void BrskGameWallHelper::Init() {
+    // A new player has no stamp and is paid at once. A stamp that is there but reads as no date cannot tell when the
+    // wall last paid: it reads as paid now, so that the reward waits a whole interval rather than paying again.
+    if (_preferences.HasKey(LastRewardedTimeKey) &&
+        !IsDate(Enterprise::SavedDataDamage::StampNumber(_preferences, LastRewardedTimeKey))) {
+        Enterprise::SavedDataDamage::Report(LastRewardedTimeKey, "the last reward's time is no date");
+        ConsumeReward();
+        return;
+    }
     _lastRewardedTime = _preferences.GetDateTime(LastRewardedTimeKey, DateTime::MinValue());
 }
 

@@ -8,7 +8,8 @@ namespace Korvalen::Brisklane {
 bool OwedPick::IsOwed() const {
     // A pick owed is kept as a purchase is, twice: either copy, or one that is no flag, still owes it, so that
     // damage never takes a pick that was paid for.
-    return Enterprise::SavedDataDamage::ReadBought(Enterprise::UserPrefs::Preferences(), _key);
+    if (_copyKey.empty()) _copyKey = Enterprise::SavedDataDamage::CopyKeyOf(_key);
+    return Enterprise::SavedDataDamage::ReadBought(Enterprise::UserPrefs::Preferences(), _key, _copyKey);
 }
 
 void OwedPick::Set(bool owed) const {

@@ -17,8 +17,9 @@ public:
     void Set(bool owed) const;
 
 private:
-    // Held whole, so that home's check in every frame makes no string of it.
+    // Held whole, the copy's made at the first reading, so that home's check in every frame makes no string.
     std::string _key;
+    mutable std::string _copyKey;
 };
 
 } // namespace Korvalen::Brisklane

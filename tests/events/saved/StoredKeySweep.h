@@ -27,6 +27,7 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/collection/RentManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/CouponManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
@@ -41,6 +42,7 @@
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/RaceRankingsManager.h"
+#include "modes/race/RaceRunState.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "platform/native/plugins/AdPlugins.h"
@@ -145,6 +147,8 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"FloorIsLavaManager.UnclaimedRewardsIds", Both},
     {"FloorIsLavaManager.UnclaimedRewardsTheme", Both},
     {"GachaState.CardsOwed", Both},
+    {"GameController.LooseStreakKey", Both},
+    {"GameController.WinStreakKey", Both},
     {"GameState.FirstStartDateTime", Both},
     {"GoldBarsMissionData.GoldBarsCachedTargetAmount", Both},
     {"GoldBarsMissionData.GoldBarsCurrentAmount", Both},
@@ -182,6 +186,8 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"ProgressionTokenEventMaxMilestoneReached", TokenDays},
     {"ProgressionTokenEventTutorialDone", TokenDays},
     {"ProgressionTokenEventTutorialRewardReadyEventSent", TokenDays},
+    {"RentedItemDay_explorer_bodo", Both},
+    {"RentedItemIDs", Both},
     {"Repository.DailyContestOffer", Both},
     {"RouletteProgressionManager.CurrentConfigurationHash", Both},
     {"RouletteProgressionManager.LastUnlockedSectionPosition", Both},
@@ -313,7 +319,7 @@ protected:
                 "gP": {{"m": "hybrid", "lG": [{{"sid": 1, "bn": 4, "rn": 2}}, {{"sid": 3, "bn": 6, "rn": -1}}]}}}})",
             Millis(start), Millis(end));
         return fmt::format(
-            R"({{"ckv": {{"rPC": {{"s": 4, "rs": [{{"sI": 0, "t": "bar-gold", "v": "100"}}, {{"sI": 1, "t": "diamond", "v": "2"}}]}},
+            R"({{"ckv": {{"rntC": {{"rIs": ["explorer_bodo"]}}, "rPC": {{"s": 4, "rs": [{{"sI": 0, "t": "bar-gold", "v": "100"}}, {{"sI": 1, "t": "diamond", "v": "2"}}]}},
                 "loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
                 "cUL": 5, "rCE": true, "pR": {{"hOOS": 12}}, "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
             lava, cascade, signIn, extraction, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
@@ -337,6 +343,10 @@ protected:
         Cascade.reset();
         Digging.reset();
         Token.reset();
+        Rents.reset();
+        Rents.emplace();
+        Rents->BackendConfigurationManager = &Configuration();
+        Rents->Init();
         Lava.emplace();
         Lava->BackendConfigurationManager = &Configuration();
         Lava->Preferences = &UserPrefs::Preferences();
@@ -501,6 +511,9 @@ protected:
         ASSERT_TRUE(SignIn->IsAvailable());
         ASSERT_NE(SignIn->ClaimGift(*SignIn->Allows("gift"), 1, false), nullptr);
         SaveMe->PurchaseInfinitePurchasePack();
+        // A race lost, then three won in a row.
+        RaceRunState::IncreaseLooseStreak();
+        for (int race = 0; race < 3; ++race) RaceRunState::IncreaseWinStreak();
         ASSERT_GT(Tickets->GrantInitialTicketsIfNeeded(), 0);
         // The arena entered with a ticket, its first stage won and paid at home: the tournament goes on at the second.
         ASSERT_TRUE(Tickets->TrySpendTournamentEntryTicket());
@@ -531,6 +544,8 @@ protected:
         DailyVideos->UpdateTimeOutsForRandomRewards();
         DailyVideos->WatchedVideoForRandomReward();
         DailyVideos->OnAppPause();
+        // An outfit rented for the day.
+        ASSERT_TRUE(Rents->Rent(RentedOutfit));
         UserPrefs::Save();
     }
 
@@ -662,6 +677,9 @@ protected:
         // Asking the server costs time: only the undamaged save and the coupons' own keys damaged ask.
         if (Damaged.empty() || Damaged.find("CouponManager.") != std::string::npos)
             seen["balance:coupon granted again"] = Redeem("WELCOME") == "granted";
+        seen["progress:outfit rented"] = Rents->IsItemRented(RentedOutfit);
+        seen["progress:race win streak"] = RaceRunState::GetWinStreak();
+        seen["progress:race loss streak"] = RaceRunState::GetLooseStreak();
         seen["progress:ride videos watched"] = Transports.GetWatchedVideosForTransport("cool_bike");
         // The day's videos left may fall to none by damage, as an older version saved none left below 0, and a window
         // whose end cannot be read opens a new day's; no damage offers more than a day's.
@@ -809,8 +827,10 @@ protected:
                     Damaged = key;
                     const size_t reports = Reports.size();
                     Launch(days);
+                    // What the game reads only when it needs it (a race's streaks) is told as it is read.
+                    const Seen seen = Look();
                     const bool told = std::any_of(Reports.begin() + std::ptrdiff_t(reports), Reports.end(), SetsBack);
-                    const std::vector<std::string> breaches = Breaches(control, Look(), key, shape, told);
+                    const std::vector<std::string> breaches = Breaches(control, seen, key, shape, told);
                     const auto open = std::ranges::find_if(OpenFaults, [&](const OpenFault& fault) {
                         return fault.Key == key && std::ranges::count(fault.Shapes, shape.Name) > 0;
                     });
@@ -864,6 +884,8 @@ protected:
     Ref<Enterprise::MainExecutor> Main = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
     RaceRankingsManager Rankings;
     std::optional<WeeklyRacingManager> Weekly;
+    std::optional<RentManager> Rents;
+    static constexpr const char* RentedOutfit = "explorer_bodo";
     std::optional<SevenDaysSignInManager> SignIn;
     UserDifficultyManager Difficulty{&Persistence()};
     std::optional<ObstacleArenaTicketManager> Tickets;

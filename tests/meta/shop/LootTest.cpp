@@ -342,8 +342,10 @@ TEST_F(LootTest, AStepOrALevelOfWhatTheGameLacksIsPassedOverAndTold) {
     }
     std::string powers = R"({"c": "nobody", "r": "magnet", "a": 5})";
     for (const std::string& id : Characters.GetAllCharactersIds()) {
+        // Each power whole, so that none comes short of the game's beside a level that names no character of it.
         for (const char* power : {"magnet", "helmet", "plane", "doubler"})
-            powers += fmt::format(R"(, {{"c": "{}", "r": "{}", "a": 11}})", id, power);
+            for (int level = 0; level < 6; ++level)
+                powers += fmt::format(R"(, {{"c": "{}", "r": "{}", "a": 11}})", id, power);
     }
     Reports.clear();
     Yards.UpdateItemConfig(Table("QV_YARD_ADDONS", "[" + yards + "]"));
