@@ -19,7 +19,6 @@
 
 #include <cstdlib>
 #include <fmt/format.h>
-#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 #include <regex>
@@ -478,13 +477,12 @@ TEST_F(CascadeOfferManagerTest, EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPric
     };
     // The shapes played here, for the playtest that serves them to the offer's road (a line each: the section, the
     // shape's name and its text, apart by tabs).
-    std::ofstream written;
-    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
+    Config::PlayedShapes written;
     int shapes = 0;
     for (const Config::ListShape& shape : Config::DocumentShapes(entry)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
-        if (written.is_open()) written << "cOs" << '\t' << shape.Name << '\t' << shape.Text << '\n';
+        written.Write("cOs", shape);
         UserPrefs::Clear();
         Reports.clear();
         // A prize at the cap of a balance leaves no room for the next shape's.

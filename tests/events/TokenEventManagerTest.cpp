@@ -32,7 +32,6 @@
 
 #include <cstdlib>
 #include <fmt/format.h>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -1400,13 +1399,12 @@ TEST_F(TokenEventManagerTest, EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPr
     const auto balance = [&](const std::string& id) { return Player.Currencies.CurrencyState()->GetBalance(id); };
     // The shapes played here, for the playtest that serves them to the event's screen (a line each: the entry, the
     // shape's name and its text, apart by tabs).
-    std::ofstream written;
-    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
+    Config::PlayedShapes written;
     int shapes = 0;
     for (const Config::ListShape& shape : Config::DocumentShapes(entry)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
-        if (written.is_open()) written << "tE" << '\t' << shape.Name << '\t' << shape.Text << '\n';
+        written.Write("tE", shape);
         UserPrefs::Clear();
         Reports.clear();
         for (const char* id : {"bar-gold", "diamond", "dynamite"})

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <regex>
 
@@ -92,8 +91,7 @@ TEST_F(UpgradePricesTest, EveryShapeOfTheYardsAndThePowersTablesPricesEachStepAs
     ASSERT_GT(yards.size(), 8u);
     ASSERT_GT(powers.size(), 8u);
 
-    std::ofstream written;
-    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path);
+    Config::PlayedShapes written;
     const std::regex later(R"(\[[1-9][0-9]*\]\.)");
     int swept = 0;
     const auto sweep = [&](const char* type, const std::vector<Config::ListShape>& shapes, auto&& priced,
@@ -116,7 +114,7 @@ TEST_F(UpgradePricesTest, EveryShapeOfTheYardsAndThePowersTablesPricesEachStepAs
                 continue;
             SCOPED_TRACE(fmt::format("{} {}", type, shape.Name));
             ++swept;
-            if (written.is_open()) written << type << '\t' << shape.Name << '\t' << shape.Text << '\n';
+            written.Write(type, shape);
             Reports.clear();
             ASSERT_NO_THROW(update(shape.Text));
             const std::vector<Step> held = priced(false);

@@ -22,7 +22,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 
 namespace Korvalen::Brisklane {
@@ -581,13 +580,12 @@ TEST_F(ObstacleArenaManagerTest, EveryShapeOfTheSectionPlaysEachStageAndPaysEach
     VaultManager vaults;
     // The shapes played here, for the playtest that serves them to the arena's screens (a line each: the section, the
     // shape's name and its text, apart by tabs).
-    std::ofstream written;
-    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
+    Config::PlayedShapes written;
     int shapes = 0;
     for (const Config::ListShape& shape : Config::DocumentShapes(section)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
-        if (written.is_open()) written << "oABC" << '\t' << shape.Name << '\t' << shape.Text << '\n';
+        written.Write("oABC", shape);
         UserPrefs::Clear();
         Reports.clear();
         std::shared_ptr<ObstacleArenaConfiguration> configuration;

@@ -7,7 +7,7 @@
 # upgrade takes the price that the row shows, once, and the game never stops.
 source "$(dirname "$0")/support/shop.bash"
 source "$(dirname "$0")/support/side-by-side.bash"
-rm -rf files server.log ./*.jsonc ./*.log
+rm -rf files server.log shapes.tsv ./*.jsonc ./*.log
 mkdir files
 sweep=UpgradePricesTest.EveryShapeOfTheYardsAndThePowersTablesPricesEachStepAsTheServerOrTheGame
 BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$sweep" >sweep.log

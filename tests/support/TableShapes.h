@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -20,6 +22,24 @@ struct ListShape {
     std::string Name;
     /// The list as JSON.
     std::string Text;
+};
+
+/// Where a test writes the shapes that it plays, for the playtest that serves them to the screens: the file that
+/// BRISKLANE_TABLE_SHAPES names, added to, a line each (the section, the shape's name and its text, apart by tabs);
+/// nothing where the variable names none.
+class PlayedShapes {
+public:
+    PlayedShapes() {
+        if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) _file.open(path, std::ios::app);
+    }
+    void Write(std::string_view section, const ListShape& shape) {
+        if (_file.is_open()) _file << section << '\t' << shape.Name << '\t' << shape.Text << '\n';
+    }
+    /// Whether every line reached the file, or none was asked for.
+    bool Written() { return !_file.is_open() || static_cast<bool>(_file.flush()); }
+
+private:
+    std::ofstream _file;
 };
 
 /// A number at an edge of what a field may hold, or past it; none for the key left out.

@@ -32,7 +32,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <regex>
 
@@ -869,8 +868,7 @@ TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShape
     int swept = 0;
     // The shapes played here, for the playtest that serves them to the screens (a line each: the table, the shape's
     // name and its text, apart by tabs).
-    std::ofstream written;
-    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
+    Config::PlayedShapes written;
     for (const Table& table : tables) {
         Reports.clear();
         update(table.Type, sound(table));
@@ -884,7 +882,7 @@ TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShape
         for (const Config::ListShape& shape : table.Shapes(table.Entries)) {
             SCOPED_TRACE(fmt::format("{} {}: {}", table.Type, shape.Name, shape.Text));
             ++swept;
-            if (written.is_open()) written << table.Type << '\t' << shape.Name << '\t' << shape.Text << '\n';
+            written.Write(table.Type, shape);
             Reports.clear();
             ASSERT_NO_THROW(update(table.Type, shape.Text));
             const Prizes held = table.Held();
@@ -918,7 +916,7 @@ TEST_F(LootTest, TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShape
         update(table.Type, sound(table));
     }
     EXPECT_GT(swept, 400) << "the shapes of the tables are not all made";
-    if (written.is_open()) EXPECT_TRUE(written.flush()) << "the shapes could not be written";
+    EXPECT_TRUE(written.Written()) << "the shapes could not be written";
 }
 
 // The vaults' prices and times in the configuration, each field of their record at its edges, unknown, left out, as
@@ -938,11 +936,10 @@ TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGames
     const std::vector<Config::ListShape> shapes = Config::RecordShapes<Config::VaultSettings>(sound);
     // The shapes, for the playtest that serves them to the shop, beside the tables' (a line each: "vS", the shape's
     // name and its text).
-    std::ofstream written;
-    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
+    Config::PlayedShapes written;
     for (const Config::ListShape& shape : shapes) {
         SCOPED_TRACE(fmt::format("{}: {}", shape.Name, shape.Text));
-        if (written.is_open()) written << "vS" << '\t' << shape.Name << '\t' << shape.Text << '\n';
+        written.Write("vS", shape);
         Reports.clear();
         const auto document = Json::ReadOutside<Config::GameBackendConfiguration>(
             fmt::format(R"({{"ext": {{"vS": {}}}}})", shape.Text), "The configuration");
@@ -965,7 +962,7 @@ TEST_F(LootTest, TheVaultsPricesInEveryShapeOfTheirRecordAreTheServersOrTheGames
             EXPECT_GE(time, TimeSpan::FromMinutes(1));
     }
     EXPECT_GT(shapes.size(), 80u);
-    if (written.is_open()) EXPECT_TRUE(written.flush()) << "the shapes could not be written";
+    EXPECT_TRUE(written.Written()) << "the shapes could not be written";
 }
 
 TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {

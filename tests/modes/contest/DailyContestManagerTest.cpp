@@ -12,7 +12,6 @@
 
 #include <cstdlib>
 #include <fmt/format.h>
-#include <fstream>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -493,13 +492,12 @@ TEST_F(DailyContestManagerTest, EveryShapeOfTheServersContestPlaysEachTrackAtIts
 
     // The shapes played here, for the playtest that serves them to the contest's screens (a line each: the section,
     // the shape's name and its text, apart by tabs).
-    std::ofstream written;
-    if (const char* path = std::getenv("BRISKLANE_TABLE_SHAPES")) written.open(path, std::ios::app);
+    Config::PlayedShapes written;
     int shapes = 0;
     for (const Config::ListShape& shape : Config::DocumentShapes(ServedContest)) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
-        if (written.is_open()) written << "pR" << '\t' << shape.Name << '\t' << shape.Text << '\n';
+        written.Write("pR", shape);
         UserPrefs::Clear();
         Reports.clear();
         const std::size_t errors = Events("error").size();
