@@ -412,13 +412,21 @@ PYTHON
 
 each arena arena won
 
-# The cascade offer's road, served in the shapes that the offer's sweep makes of its entry (CascadeOfferManagerTest
-# writes them: free gold, two videos for gold and dynamite, ten dynamite for diamonds, free gold again), those of the
-# entry and of its first deal, on the sweep's own day: the first card is claimed as it asks, for nothing, a video or
-# dynamite. The game never stops, the claim pays, dynamite goes down only for a card that shows its price, and an offer
-# sent that the road cannot show is told of.
-picked='$1 == "cOs" && $2 !~ /"d"\[[1-9]\]/'
-sweep CascadeOfferManagerTest.EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPriceOrIsTold "$picked" 12 "the cascade"
+# The cascade offer's road, served in the shapes that the offer's sweep makes of its deals (CascadeOfferManagerTest
+# writes them: free gold, two videos for gold and dynamite, ten dynamite for diamonds, free gold again, and on from the
+# second), each damaged step inside an otherwise whole offer, on the sweep's own day. The road is walked card by card,
+# round its cycle, each card bought as it asks: for nothing, with dynamite, or with its videos watched to the end. The
+# game never stops; each card shows a prize and how it is paid; the dynamite and the videos taken are those shown, and
+# the balances rise by exactly the prizes shown; a card dearer than the player's dynamite takes nothing. The first card
+# is claimed and the game killed at once: the next launch has it paid once, and not offered again, as does a relaunch
+# after the walk. A card that is not what the server sent, or a deal sent that the road never shows, is told of.
+picked='$1 == "cOs" && $2 ~ /^"d"/ && $2 !~ /^"d": (left out|null|emptied)$/'
+sweep CascadeOfferManagerTest.EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPriceOrIsTold "$picked" 16 "the cascade"
+# A prize and a price of a billion, on the two-video card and the dynamite card, whatever the even sample takes.
+also='$2 ~ /^"d"\[1\]\."r"\[0\]\."a": the cap$|^"d"\[2\]\."dR": the cap$|^"d"\[1\]\."vR": the cap$/'
+awk -F'\t' "$picked && $also" shapes.tsv | grep -vxFf played.tsv >>played.tsv || true
+launches=$(wc -l <played.tsv)
+echo "$launches launches in all of the cascade"
 
 # usage: cascade N: writes cascade-N.jsonc, the game's configuration with the offer's entry in launch N's shape and the
 # events whose pop-ups come first left out.
@@ -439,102 +447,254 @@ PYTHON
 cell=Road/Cell1
 road='print currency.bar-gold
 print currency.diamond
-print currency.dynamite'
-# usage: claimed N: the road opened on the sweep's day and its first card claimed.
-claimed() {
-    local output played= shape verdict launch=(--data "cascade-save-$1" --set "configuration=cascade-$1.jsonc"
-        --set time=2031-05-05T12:00:00Z -)
-    shape=$(cat "files/cascade-$1.name")
-    echo "launch $1: $shape"
-    output=$("$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" 2>&1 <<SCRIPT
-until state == HomeState within 20
-seconds 2
-if dialog == MissionDialogState then tap Confirm
-until dialog == none within 8
-print button.OpenCascadeOffer
-SCRIPT
-    ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
-    if ! grep -qx 'button.OpenCascadeOffer=yes' <<<"$output"; then
-        # An offer whose dates put it out of its time is over, not refused.
-        [[ $shape == *": null" || $shape == *": left out" || $shape == '"sT": '* || $shape == '"eT": '* ]] ||
-            grep -qE 'cascade-offer|"cOs"' <<<"$output" ||
-            { echo "$output" && echo "$shape: the offer is gone, and nothing was told" && return 1; }
-        echo "the offer is off"
-        return 0
-    fi
-    played=$("$BRISKLANE_BIN/playtest" "${launch[@]}" 2>&1 <<SCRIPT
-until state == HomeState within 20
-seconds 2
-if dialog == MissionDialogState then tap Confirm
-until dialog == none within 8
-tap OpenCascadeOffer
-until state == CascadeOfferState
-seconds 1
+print currency.dynamite
+print cascade-offer.claimed
+print cascade-offer.videos'
+# What the first card shows: how it is paid (the ticks of a bar of videos count them, or its figures where they are
+# more than the ticks can mark) and its prizes.
+shown="print shown.$cell/Footer/Free
+print shown.$cell/Footer/Video
+print shown.$cell/Footer/Videos
+print shown.$cell/Footer/Videos/Bar/Ticks/Div1
+print shown.$cell/Footer/Videos/Bar/Ticks/Div2
+print shown.$cell/Footer/Videos/Bar/Ticks/Div3
+print shown.$cell/Footer/Videos/Bar/Count
+print text.$cell/Footer/Videos/Bar/Count
+print shown.$cell/Footer/Dynamite
+print text.$cell/Footer/Dynamite/Row/Label"
+for prize in Single First Second; do
+    shown+="
+print shown.$cell/Prizes/${prize}Amount
+print text.$cell/Prizes/${prize}Amount
+print sprite.$cell/Prizes/$prize"
+done
+# One more of a card's videos, while some are watched towards it.
+more_videos=
+for watched in 1 2 3; do
+    more_videos+="if cascade-offer.videos == $watched then tap WatchVideo
+if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
+until dialog != RewardWatchVideoDialogState within 40
+print cascade-offer.videos
+"
+done
+# The first card, as it asks, and the balances before and after; END is what comes after its claim.
+card() {
+    cat <<SCRIPT
+print frame
+$shown
 $road
-print button.Free
-print button.WatchVideo
-print button.BuyWithDynamite
-print text.$cell/Prizes/SingleAmount
-print text.$cell/Footer/Dynamite/Row/Label
-print texts.shown
-shot cascade-$1.png
 if button.Free == yes then tap Free
 if button.BuyWithDynamite == yes then tap BuyWithDynamite
 if button.WatchVideo == yes then tap WatchVideo
 if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
 until dialog != RewardWatchVideoDialogState within 40
-seconds 2.5
-if dialog == RewardDialogState then tap RewardDialogState/Dimmer
+print cascade-offer.videos
+$more_videos$1
+print dialog
 $road
-print cascade-offer.claimed
 SCRIPT
-    ) || { echo "$played" | grep -v '^_Z' && echo "the game stopped" && return 1; }
-    verdict=$(OUTPUT=$played python3 - <<'PYTHON'
-import os
-rows = {}
-for line in os.environ["OUTPUT"].splitlines():
-    key, _, value = line.strip().partition("=")
-    rows.setdefault(key, []).append(value)
-faults = []
-moved = {}
-for key in ("currency.bar-gold", "currency.diamond", "currency.dynamite"):
-    before, after = (int(value.replace(",", "")) for value in rows[key][-2:])
-    moved[key] = after - before
-priced = rows["button.BuyWithDynamite"] == ["yes"]
-if moved["currency.dynamite"] < 0 and not priced:
-    faults.append(f"{-moved['currency.dynamite']} dynamite taken for a card without a price")
-# A card of several videos is claimed at its last one: one video only moves it on; a card dearer than the player's
-# dynamite leads to the shop, and takes nothing.
-videos = rows["button.WatchVideo"] == ["yes"] and rows["button.Free"] != ["yes"] and not priced
-waits = videos or priced
-if not any(amount > 0 for amount in moved.values()) and rows["cascade-offer.claimed"] != ["-1"]:
-    faults.append("a claim that paid nothing")
-if rows["cascade-offer.claimed"] == ["-1"] and not waits:
-    faults.append("the first card is not claimed")
-if rows["cascade-offer.claimed"] == ["-1"] and any(moved.values()):
-    faults.append(f"nothing claimed, and the balances moved: {moved}")
-def figure(key):
-    text = rows[key][0].replace(",", "")
+}
+opened='until state == HomeState within 20
+seconds 2
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 8'
+# usage: walked N: the road opened on the sweep's day, its first card claimed and the game killed; then, at the next
+# launch, the cards after it; then a relaunch.
+walked() {
+    local output first= walk= again= shape verdict launch=(--data "cascade-save-$1" --set "configuration=cascade-$1.jsonc")
+    shape=$(cat "files/cascade-$1.name")
+    echo "launch $1: $shape"
+    first=$("$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" --set time=2031-05-05T12:00:00Z - 2>&1 <<SCRIPT
+$opened
+print button.OpenCascadeOffer
+if button.OpenCascadeOffer == no then kill
+tap OpenCascadeOffer
+until state == CascadeOfferState
+seconds 1
+shot cascade-$1.png
+$(card "")
+kill
+SCRIPT
+    ) || { echo "$first" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    if ! grep -qx 'button.OpenCascadeOffer=yes' <<<"$first"; then
+        grep -qE 'cascade-offer|"cOs"' <<<"$first" ||
+            { echo "$first" && echo "$shape: the offer is gone, and nothing was told" && return 1; }
+        echo "the offer is off, told"
+        return 0
+    fi
+    walk=$("$BRISKLANE_BIN/playtest" "${launch[@]}" - 2>&1 <<SCRIPT
+$opened
+$road
+tap OpenCascadeOffer
+until state == CascadeOfferState
+seconds 1
+$(for _ in 1 2 3 4 5; do card "seconds 2.5
+if dialog == RewardDialogState then tap RewardDialogState/Dimmer"; done)
+SCRIPT
+    ) || { echo "$walk" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    again=$("$BRISKLANE_BIN/playtest" "${launch[@]}" - 2>&1 <<SCRIPT
+$opened
+$road
+SCRIPT
+    ) || { echo "$again" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    verdict=$(FIRST=$first WALK=$walk AGAIN=$again python3 - "files/cascade-$1.json" <<'PYTHON'
+import json, os, sys
+
+def figure(text):
+    text = text.replace(",", "").lstrip("+")
     scale = {"K": 1000, "M": 1000000, "B": 1000000000}.get(text[-1:], 1)
     text = text[:-1] if scale > 1 else text
     return round(float(text) * scale) if text.replace(".", "", 1).isdigit() else None
-cell = "text.Road/Cell1"
-claimed = rows["cascade-offer.claimed"] != ["-1"]
-# The first card's price and its one prize, where it shows one, are what the claim took and paid.
-prize, price = figure(cell + "/Prizes/SingleAmount"), figure(cell + "/Footer/Dynamite/Row/Label")
-if priced and (price is None or price < 1):
-    faults.append(f"a price of \"{rows[cell + '/Footer/Dynamite/Row/Label'][0]}\"")
-if claimed and priced and price is not None and -moved["currency.dynamite"] != price:
-    faults.append(f"the card shows {price} dynamite, and took {-moved['currency.dynamite']}")
-if prize is not None and prize < 1:
-    faults.append("a prize of nothing")
-if claimed and prize is not None and sorted(amount for amount in moved.values() if amount > 0) != [prize]:
-    faults.append(f"the card shows {prize}, and paid {moved}")
-print("; ".join(faults) if faults else f"claimed: {moved} for {prize} at {price}" if claimed else f"waits: {moved}")
+
+# The printed lines, cut into the cards (each from its "frame=" on) and what came before the first.
+def cards(output):
+    blocks = [[]]
+    for line in output.splitlines():
+        key, _, value = line.strip().partition("=")
+        if key == "frame":
+            blocks.append([])
+        if _:
+            blocks[-1].append((key, value))
+    return blocks
+
+cell = "Road/Cell1"
+balances = ("currency.bar-gold", "currency.diamond", "currency.dynamite")
+kinds = {"Gold": "bar-gold", "Dynamite": "dynamite", "Diamond": "diamond"}
+faults = []
+
+def held(pairs):
+    values = {}
+    for key, value in pairs:
+        values.setdefault(key, []).append(value)
+    return values
+
+def whole(text):
+    return int(text.replace(",", ""))
+
+# What one card showed, what it took and what it paid; None where the card was not claimed (and the road stops).
+def bought(block, number):
+    rows = held(block)
+    footers = [name for name in ("Free", "Video", "Videos", "Dynamite") if rows[f"shown.{cell}/Footer/{name}"] == ["yes"]]
+    where = f"card {number}"
+    if len(footers) != 1:
+        faults.append(f"{where} shows how it is paid {footers}")
+        return None
+    kind = footers[0]
+    ticks = sum(rows[f"shown.{cell}/Footer/Videos/Bar/Ticks/Div{tick}"] == ["yes"] for tick in (1, 2, 3))
+    count = rows[f"text.{cell}/Footer/Videos/Bar/Count"][0].partition("/")
+    if rows[f"shown.{cell}/Footer/Videos/Bar/Count"] == ["yes"]:
+        ticks = figure(count[2]) - 1 if figure(count[2]) and not ticks else None
+    price = {"Free": 0, "Video": 1, "Videos": ticks + 1 if ticks else None,
+             "Dynamite": figure(rows[f"text.{cell}/Footer/Dynamite/Row/Label"][0])}[kind]
+    if price is None or price < 1 and kind != "Free":
+        faults.append(f"{where} asks a price of \"{rows[f'text.{cell}/Footer/Dynamite/Row/Label'][0]}\" in {kind}")
+        return None
+    prizes = []
+    for slot in ("Single", "First", "Second"):
+        text, sprite = rows[f"text.{cell}/Prizes/{slot}Amount"][0], rows[f"sprite.{cell}/Prizes/{slot}"][0]
+        if rows[f"shown.{cell}/Prizes/{slot}Amount"] == ["yes"]:
+            kind_of = next((currency for word, currency in kinds.items() if word in sprite), None)
+            prizes.append((kind_of, figure(text)))
+    if not prizes or any(amount is None or amount < 1 for _, amount in prizes):
+        faults.append(f"{where} shows the prizes {prizes}: a step with nothing to pay")
+        return None
+    before = {key: whole(rows[key][0]) for key in balances}
+    after = {key: whole(rows[key][1]) for key in balances}
+    claimed = rows["cascade-offer.claimed"]
+    videos = [int(value) for value in rows["cascade-offer.videos"]]
+    paid = claimed[0] != claimed[1]
+    card = (kind, price, tuple(sorted((currency or "?", amount) for currency, amount in prizes)))
+    if kind == "Dynamite" and price > before["currency.dynamite"]:
+        if paid or after != before:
+            faults.append(f"{where}: {price} dynamite with {before['currency.dynamite']}, and it took {before} to {after}")
+        return card, False
+    # The videos: a card of several is claimed at its last, the count going up by one a video until then; the walk
+    # watches four at most.
+    watched = videos[1:-1]
+    if count[1] and figure(count[0]) != videos[0]:
+        faults.append(f"{where} counts \"{'/'.join(count[::2])}\" with {videos[0]} videos watched")
+    if kind == "Videos" and price > len(watched):
+        if paid or after != before or watched != list(range(1, len(watched) + 1)):
+            faults.append(f"{where} shows {price} videos, and after {len(watched)} counted {watched} and took {after}")
+        return card, False
+    if not paid:
+        faults.append(f"{where} ({kind} {price}) is not claimed when bought as it asks: videos {videos}")
+        return card, False
+    if kind in ("Video", "Videos"):
+        counted = watched[: price - 1]
+        if counted != list(range(1, price)) or watched[price - 1 : price] != [0]:
+            faults.append(f"{where} shows {price} videos, and counted {watched}")
+    owed = {key: 0 for key in balances}
+    for currency, amount in prizes:
+        owed["currency." + (currency or "bar-gold")] += amount
+    owed["currency.dynamite"] -= price if kind == "Dynamite" else 0
+    moved = {key: after[key] - before[key] for key in balances}
+    capped = {key: min(before[key] + owed[key], 1000000000) - before[key] for key in balances}
+    if any(currency is None for currency, _ in prizes):
+        if sorted(moved.values()) != sorted(list(owed.values())):
+            faults.append(f"{where} shows {prizes} for {price} {kind}, and moved {moved}")
+    elif moved != capped:
+        faults.append(f"{where} shows {prizes} for {price} {kind}, and moved {moved}")
+    return card, True
+
+first, walk, again = (os.environ[name] for name in ("FIRST", "WALK", "AGAIN"))
+seen = []
+head, *first_cards = cards(first)
+result = bought(first_cards[0], 1) if first_cards else None
+stopped = result is None or not result[1]
+if result:
+    seen.append(result[0])
+# The kill right after the first claim: what it paid stays, and it is not paid or offered again.
+killed, *walked = cards(walk)
+rows_first = held(first_cards[0]) if first_cards else {}
+rows_killed = held(killed)
+if first_cards:
+    for key in balances + ("cascade-offer.claimed",):
+        if rows_killed[key][0] != rows_first[key][-1]:
+            faults.append(f"after the kill {key} reads {rows_killed[key][0]}, where the claim left {rows_first[key][-1]}")
+for number, block in enumerate(walked, 2):
+    if stopped:
+        break
+    result = bought(block, number)
+    if result is None:
+        break
+    seen.append(result[0])
+    stopped = not result[1]
+last = held(walked[-1]) if walked else rows_killed
+rows_again = held(cards(again)[0])
+for key in balances + ("cascade-offer.claimed", "cascade-offer.videos"):
+    if rows_again[key][0] != last[key][-1]:
+        faults.append(f"after a relaunch {key} reads {rows_again[key][0]}, where the walk left {last[key][-1]}")
+
+# What the server sent, card by card; a deal that cannot be read as one is None.
+def sent_card(deal):
+    if not isinstance(deal, dict):
+        return None
+    videos, dynamite, rewards = deal.get("vR", 0), deal.get("dR", 0), deal.get("r")
+    if type(videos) is not int or type(dynamite) is not int or not isinstance(rewards, list):
+        return None
+    prizes = []
+    for reward in rewards:
+        if not isinstance(reward, dict) or type(reward.get("a")) is not int or reward.get("t") != "CURRENCY":
+            return None
+        prizes.append((reward.get("v"), reward["a"]))
+    kind = "Dynamite" if dynamite > 0 else "Videos" if videos > 1 else "Video" if videos == 1 else "Free"
+    return kind, dynamite if dynamite > 0 else videos, tuple(sorted(prizes))
+
+try:
+    sent = [sent_card(deal) for deal in json.loads(open(sys.argv[1]).read())["d"]]
+except (ValueError, KeyError, TypeError):
+    sent = [None]
+told = any("was refused" in line and ('"cOs"' in line or "cascade offer" in line) for line in first.splitlines())
+strangers = [card for card in seen if card not in sent]
+unseen = [card for card in sent if card not in seen]
+if (strangers or (unseen and not stopped)) and not told:
+    faults.append(f"the road shows {strangers} that were not sent and not {unseen}, and nothing was told")
+print("; ".join(faults) if faults else f"walked: {len(seen)} cards{', stopped' if stopped else ''}{', told' if told else ''}")
 PYTHON
     )
-    [[ $verdict == claimed:* || $verdict == waits:* ]] || { echo "$played" && echo "$shape: $verdict" && return 1; }
+    [[ $verdict == walked:* ]] || { echo "$first$walk" && echo "$shape: $verdict" && return 1; }
     echo "$verdict"
 }
 
-each cascade cascade claimed
+each cascade cascade walked
