@@ -5,6 +5,7 @@
 # dynamite goes down by exactly the price that the card showed, and a card that shows other than the server sent is
 # told of, as a refused entry, in the log.
 source "$(dirname "$0")/support/side-by-side.bash"
+source "$(dirname "$0")/support/ways.bash"
 rm -rf files server.log ./*.jsonc ./*.log ./save-* ./deals-save-* ./arena-save-* ./cascade-save-* ./*.png
 mkdir files
 # usage: sweep TEST AWK MOST WHAT: runs the unit sweep TEST, which writes its shapes, keeps those that the awk
@@ -20,6 +21,13 @@ sweep() {
     awk -v step="$step" 'NR % step == 1 || step == 1' picked.tsv >played.tsv
     launches=$(wc -l <played.tsv)
     echo "$launches launches of $total shapes of $4"
+}
+# usage: also AWK: adds to played.tsv the shapes of the last sweep that the awk condition AWK picks, whatever the even
+# sample took: those at the edges that a screen must show whole.
+also() {
+    awk -F'\t' "$1" shapes.tsv | grep -vxFf played.tsv >>played.tsv || true
+    launches=$(wc -l <played.tsv)
+    echo "$launches launches in all"
 }
 # usage: shape_of N NAME: keeps launch N's shape of played.tsv as files/NAME-N.name and files/NAME-N.json.
 shape_of() {
@@ -176,12 +184,17 @@ done
 together
 
 # The token event's deals, served in the shapes that the event's sweep makes of its entry (TokenEventManagerTest writes
-# them: a free gift of bars, a video, bars for tokens and a diamond vault for diamonds), those of its list and of its
-# first deal: the first card is tapped. A free gift is had, and offered no more at the next launch; a priced one takes
-# its tokens if it pays, and nothing if it does not.
+# them: a free gift of bars, a video, bars for tokens and a diamond vault for diamonds), those of its list and of each
+# deal: each card of the list is tapped in turn, the first row's two and then the next row's first where it is a vault,
+# a wheel or cards (a list too short to scroll shows the first row again, already bought), with 12 tokens to spend.
+# A card shows its price with its currency; a free gift is had once, and offered no more at the next launch; a priced
+# one takes exactly the price that it shows, in that currency, where the player holds it, and nothing where not; a
+# vault bought is the player's. The video's row spins a wheel, which the wheel's own tests hold.
 # A list that holds no deal leaves the screen without a card to tap: the unit sweep holds those.
-picked='$1 == "tE" && $2 ~ /^"tEOC"\."d"(:|\[0\])/ && $2 !~ /^"tEOC"\."d": (left out|null|emptied)$/'
-sweep TokenEventManagerTest.EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPrice "$picked" 10 "the deals"
+picked='$1 == "tE" && $2 ~ /^"tEOC"\."d"/ && $2 !~ /^"tEOC"\."d": (left out|null|emptied)$/'
+sweep TokenEventManagerTest.EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPrice "$picked" 12 "the deals"
+# A price of a billion tokens, and a vault of a billion diamonds.
+also '$1 == "tE" && $2 ~ /^"tEOC"\."d"\[[23]\]\."pA": the cap$/'
 
 # usage: deals N: writes deals-N.jsonc, the game's configuration with the token event's deals in launch N's shape.
 deals() {
@@ -198,32 +211,58 @@ print(text.replace(anchor, anchor + deals, 1), end="")
 PYTHON
 }
 
-card=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left
+row=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn
 held='print currency.bar-gold
 print currency.diamond
-print currency.token'
-# usage: tapped N: the event's first card tapped, its reward dialog closed, and the event opened again at the next
-# launch.
+print currency.dynamite
+print currency.token
+print vaults.diamond'
+# usage: deal SIDE [shown]: what the card on SIDE of the first row in sight shows, its tap (with `shown`, only where
+# it shows a title, as a vault, a wheel and cards do), and the balances before and after; a vault that it sells is
+# opened in the shop, which leads back.
+deal() {
+    local card=$row/$1 tap="button.$row/$1/Buy"
+    [[ -z ${2:-} ]] || tap="$2.$row/$1/Title"
+    cat <<SCRIPT
+print frame
+print text.$card/Buy/Face/Price/Label
+print shown.$card/Buy/Face/Price/Token
+print shown.$card/Buy/Face/Price/Dynamite
+print shown.$card/Buy/Face/Price/Currency
+print sprite.$card/Buy/Face/Price/Currency
+print shown.$card/Amount/Label
+print text.$card/Amount/Label
+print shown.$card/Buy/Face/Owned
+$held
+if $tap == yes then tap $card/Buy
+$held
+seconds 1
+print state
+$(vault_back_to TokenEventState | sed 's/^/if state == ShopState then /')
+if dialog == RewardDialogState then tap RewardDialogState/Dimmer
+until dialog == none within 5
+seconds 1
+SCRIPT
+}
+# usage: tapped N: the event's cards tapped in turn, and the event opened again at the next launch.
 tapped() {
-    local output again price shape taps
+    local output again shape verdict
     shape=$(cat "files/deals-$1.name")
     echo "launch $1: $shape"
     output=$("$BRISKLANE_BIN/playtest" --profile veteran --data "deals-save-$1" --set "server=$server" \
         --set "configuration=deals-$1.jsonc" - 2>&1 <<SCRIPT
 until state == HomeState
 seconds 2
-grant token 100
+grant token 12
 tap OpenTokenEvent
 until state == TokenEventState
 seconds 3
 shot deals-$1.png
-print text.$card/Buy/Face/Price/Label
-$held
-tap $card/Buy
+$(deal Left)
+$(deal Right)
+drag 270 850 270 350
 seconds 2
-if dialog == RewardDialogState then tap RewardDialogState/Dimmer
-until dialog == none within 5
-$held
+$(deal Left shown)
 SCRIPT
     ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
     # The next launch: a free gift had is offered no more.
@@ -237,42 +276,80 @@ seconds 3
 print texts.shown
 SCRIPT
     ) || { echo "$again" | grep -v '^_Z' && echo "the game stopped" && return 1; }
-    if [[ $(grep "^text.$card/Buy/Face/Price/Label=" <<<"$output" | cut -d= -f2) == Free ]] &&
-        grep "^texts.shown=" <<<"$again" | grep -qE '(=| )Free( |$)'; then
-        echo "$again" && echo "$shape: the free gift is offered again" && return 1
-    fi
-    price=$(grep "^text.$card/Buy/Face/Price/Label=" <<<"$output" | cut -d= -f2 | figure)
-    taps=$(OUTPUT=$output python3 - "$price" <<'PYTHON'
-import os, sys
-price = sys.argv[1]
-rows = {}
+    verdict=$(OUTPUT=$output AGAIN=$again python3 - <<'PYTHON'
+import os, re
+
+def figure(text):
+    text = text.replace(",", "").lstrip("+").rstrip("x")
+    scale = {"K": 1000, "M": 1000000, "B": 1000000000}.get(text[-1:], 1)
+    text = text[:-1] if scale > 1 else text
+    return round(float(text) * scale) if text.replace(".", "", 1).isdigit() else None
+
+blocks = [[]]
 for line in os.environ["OUTPUT"].splitlines():
-    key, _, value = line.strip().partition("=")
-    if key in ("currency.bar-gold", "currency.diamond", "currency.token"):
-        rows.setdefault(key, []).append(int(value.replace(",", "")))
-tokens = rows["currency.token"]
-gained = [any(rows[key][tap + 1] > rows[key][tap] for key in rows if key != "currency.token") for tap in range(1)]
-faults = []
-if price == "Free":
-    if gained != [True]:
-        faults.append("a free gift not had")
-    if tokens[1] != tokens[0]:
-        faults.append("a free gift took tokens")
-elif price.isdigit():
-    for tap in range(1):
-        taken = tokens[tap] - tokens[tap + 1]
-        if taken != (int(price) if gained[tap] else 0) and taken != 0:
-            faults.append(f"tap {tap}: shows {price}, took {taken} tokens")
-        if gained[tap] and taken == 0 and int(price) >= 1:
-            faults.append(f"tap {tap}: paid, and took none of its {price}")
-        if int(price) < 1:
-            faults.append(f"a price of {price}")
-print("; ".join(faults) if faults else f"{price}: {gained}")
+    key, equals, value = line.strip().partition("=")
+    if key == "frame":
+        blocks.append([])
+    if equals:
+        blocks[-1].append((key, value))
+balances = ("currency.bar-gold", "currency.diamond", "currency.dynamite", "currency.token", "vaults.diamond")
+# The price's currency by the name of the icon beside it, as the atlas names them.
+words = {"icn_StarReward": "diamond", "icn_BrickReward": "bar-gold"}
+faults, had, freed = [], [], False
+for number, block in enumerate(blocks[1:], 1):
+    rows = {}
+    for key, value in block:
+        rows.setdefault(key, []).append(value)
+    def shown(part):
+        return rows[next(key for key in rows if key.startswith("shown.") and key.endswith(part))] == ["yes"]
+    price_text = next(value for key, value in block if key.endswith("/Buy/Face/Price/Label"))
+    if price_text == "none" or shown("/Buy/Face/Owned"):
+        continue
+    sprite = next(value for key, value in block if key.startswith("sprite."))
+    currency = ("token" if shown("/Price/Token") else "dynamite" if shown("/Price/Dynamite") else
+                next((name for word, name in words.items() if word in sprite), None) if shown("/Price/Currency")
+                else None)
+    before = {key: int(rows[key][0].replace(",", "")) for key in balances}
+    after = {key: int(rows[key][1].replace(",", "")) for key in balances}
+    moved = {key: after[key] - before[key] for key in balances}
+    gained = [key for key in balances if moved[key] > 0]
+    where = f"card {number} (\"{price_text}\")"
+    if price_text == "Free":
+        if any(amount < 0 for amount in moved.values()):
+            faults.append(f"{where}: a free gift took {moved}")
+        freed = freed or bool(gained)
+        continue
+    price = figure(price_text)
+    if price is None or price < 1 or currency is None:
+        faults.append(f"{where} shows a price of {price} in {currency}")
+        continue
+    key = "currency." + currency
+    if before[key] < price:
+        if any(moved.values()):
+            faults.append(f"{where}: {price} {currency} with {before[key]}, and it moved {moved}")
+        continue
+    # A currency's amount shows on its card, a vault's does not; the reward may be of the price's own currency.
+    amount = figure(next(value for k, value in block if k.startswith("text.") and k.endswith("/Amount/Label")))
+    amount = amount if shown("/Amount/Label") else None
+    rose = {k: moved[k] for k in balances if k != key and moved[k] != 0}
+    if amount is None:
+        expected = {"vaults.diamond": 1}
+    elif moved[key] == amount - price and not rose:
+        expected = {}
+    else:
+        expected = {k: amount for k in rose}
+    if moved[key] != (amount - price if amount is not None and not expected else -price) or rose != expected or (
+            amount is not None and len(rose) > 1):
+        faults.append(f"{where}: {price} {currency} with {before[key]}, for {amount}, and it moved {moved}")
+    had.append(f"{price} {currency}")
+shown_again = [line for line in os.environ["AGAIN"].splitlines() if line.startswith("texts.shown=")]
+if freed and any(re.search(r"(=| )Free( |$)", line) for line in shown_again):
+    faults.append("the free gift is offered again")
+print("; ".join(faults) if faults else f"bought: {had}{', a free gift' if freed else ''}")
 PYTHON
     )
-    [[ $taps != *"tap "* && $taps != *"a free gift"* && $taps != *"a price of"* ]] ||
-        { echo "$output" && echo "$shape: $taps" && return 1; }
-    echo "$price: $taps"
+    [[ $verdict == bought:* ]] || { echo "$output" && echo "$shape: $verdict" && return 1; }
+    echo "$verdict"
 }
 
 for ((n = 0; n < launches; n++)); do
@@ -422,11 +499,8 @@ each arena arena won
 # after the walk. A card that is not what the server sent, or a deal sent that the road never shows, is told of.
 picked='$1 == "cOs" && $2 ~ /^"d"/ && $2 !~ /^"d": (left out|null|emptied)$/'
 sweep CascadeOfferManagerTest.EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPriceOrIsTold "$picked" 16 "the cascade"
-# A prize and a price of a billion, on the two-video card and the dynamite card, whatever the even sample takes.
-also='$2 ~ /^"d"\[1\]\."r"\[0\]\."a": the cap$|^"d"\[2\]\."dR": the cap$|^"d"\[1\]\."vR": the cap$/'
-awk -F'\t' "$picked && $also" shapes.tsv | grep -vxFf played.tsv >>played.tsv || true
-launches=$(wc -l <played.tsv)
-echo "$launches launches in all of the cascade"
+# A prize, a price and videos of a billion, on the two-video card and the dynamite card.
+also '$1 == "cOs" && $2 ~ /^"d"\[1\]\."r"\[0\]\."a": the cap$|^"d"\[2\]\."dR": the cap$|^"d"\[1\]\."vR": the cap$/'
 
 # usage: cascade N: writes cascade-N.jsonc, the game's configuration with the offer's entry in launch N's shape and the
 # events whose pop-ups come first left out.
