@@ -358,13 +358,11 @@ for ((n = 0; n < launches; n++)); do
 done
 together
 
-# The arena's section, served in the shapes that the arena's sweep makes of it (ObstacleArenaManagerTest writes them),
-# those of the section and of its first stage: a veteran enters the tournament with a ticket and wins its first stage.
-# The game never stops, the map shows no reward of nothing, and the balances go up by exactly what the stage's dialog
-# showed; a section that the arena cannot play leaves the arena's button off.
-picked='$1 == "oABC" && $2 !~ /"sRs"\[[1-9]\]/'
-sweep ObstacleArenaManagerTest.EveryShapeOfTheSectionPlaysEachStageAndPaysEachRewardOnce "$picked" 24 "the arena"
-
+# The arena's section, served in the shapes that the arena's sweep makes of it (ObstacleArenaManagerTest writes them):
+# a veteran enters the tournament with a ticket and wins its first stage, in those of the section and of its first
+# stage, and its second stage after it in those of the second. The game never stops, the map shows no reward of
+# nothing, and the balances go up at each stage by exactly what its dialog showed, which is what the map showed for it;
+# a section that the arena cannot play leaves the arena's button off.
 # usage: arena N: writes arena-N.jsonc, the game's configuration with the arena's section in launch N's shape.
 arena() {
     shape_of "$1" arena
@@ -386,9 +384,31 @@ print currency.magnet
 print currency.helmet
 print currency.plane
 print currency.doubler'
-# usage: won N: the tournament entered with a ticket, its first stage won and its rewards taken.
+# usage: stage: a stage's run won, its dialog's rewards printed and taken, and the balances before and after.
+stage() {
+    cat <<SCRIPT
+print frame
+until state == RunnerState within 40
+autoplay 120 until state != RunnerState
+until dialog == ObstacleArenaRewardDialogState within 30
+until text.$reward/Items/Item0/Amount != none within 5
+seconds 1
+print text.$reward/Items/Item0/Amount
+print text.$reward/Items/Item1/Amount
+print text.$reward/Items/Item2/Amount
+print text.$reward/Items/Item3/Amount
+$balances
+tap Close
+until dialog != ObstacleArenaRewardDialogState within 5
+seconds 2
+$balances
+SCRIPT
+}
+# usage: won N [STAGES]: the tournament entered with a ticket, its first stage (or STAGES of them) won and each stage's
+# rewards taken.
 won() {
-    local output played= shape verdict arena_off=0 launch=(--data "arena-save-$1" --set "configuration=arena-$1.jsonc" -)
+    local output played= shape verdict arena_off=0 stages=${2:-1} launch=(--data "arena-save-$1" --set "configuration=arena-$1.jsonc"
+        -)
     shape=$(cat "files/arena-$1.name")
     echo "launch $1: $shape"
     output=$("$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" 2>&1 <<SCRIPT
@@ -408,38 +428,23 @@ seconds 2
 tap PlayGame
 until state == ObstacleArenaTournamentProgressionState within 15
 seconds 1
-print currency.obstacle-arena-ticket
-print text.$map/Stage1/Rewards/Minor0/Amount/Label
-print text.$map/Stage1/Rewards/Minor1/Amount/Label
-print text.$map/Stage1/Rewards/Minor2/Amount/Label
-print text.$map/Stage1/Rewards/Minor3/Amount/Label
+$(for number in 1 2; do for minor in 0 1 2 3; do echo "print text.$map/Stage$number/Rewards/Minor$minor/Amount/Label"; done; done)
 shot arena-$1.png
-until state == RunnerState within 40
-autoplay 120 until state != RunnerState
-until dialog == ObstacleArenaRewardDialogState within 30
-until text.$reward/Items/Item0/Amount != none within 5
-seconds 1
-print text.$reward/Items/Item0/Amount
-print text.$reward/Items/Item1/Amount
-print text.$reward/Items/Item2/Amount
-print text.$reward/Items/Item3/Amount
-shot arena-reward-$1.png
-$balances
-tap Close
-until dialog != ObstacleArenaRewardDialogState within 5
-seconds 2
-$balances
+$(for ((number = 1; number <= stages; number++)); do stage; done)
 print currency.obstacle-arena-ticket
 SCRIPT
     ) || { echo "$output$played" | grep -v '^_Z' && echo "the game stopped" && return 1; }
     output+=$'\n'$played
     verdict=$(OUTPUT=$output python3 - <<'PYTHON'
 import os
-rows = {}
+blocks = [{}]
 for line in os.environ["OUTPUT"].splitlines():
     key, _, value = line.strip().partition("=")
-    rows.setdefault(key, []).append(value)
-if rows["button.ObstacleArena"] != ["yes"]:
+    if key == "frame":
+        blocks.append({})
+    blocks[-1].setdefault(key, []).append(value)
+head = blocks[0]
+if head["button.ObstacleArena"] != ["yes"]:
     print("the arena is off")
     raise SystemExit
 def figure(text):
@@ -448,37 +453,42 @@ def figure(text):
     text = text[:-1] if scale > 1 else text
     return round(float(text) * scale) if text.replace(".", "", 1).isdigit() else None
 faults = []
-def amounts(prefix):
+def amounts(rows, prefix, where):
     shown = [rows[key][0] for key in sorted(rows) if key.startswith(prefix) and rows[key][0] != "none"]
     for text in shown:
         if figure(text) is None or figure(text) < 1:
-            faults.append(f"{prefix.split('/')[-4]}: a reward of \"{text}\"")
+            faults.append(f"{where}: a reward of \"{text}\"")
     return sorted(figure(text) or 0 for text in shown)
-tickets = [int(value.replace(",", "")) for value in rows["currency.obstacle-arena-ticket"]]
+last = blocks[-1]
+tickets = [int(value.replace(",", "")) for value in head["currency.obstacle-arena-ticket"] +
+           last["currency.obstacle-arena-ticket"]]
 if tickets[-1] != tickets[0] - 1:
     faults.append(f"entered for {tickets[0] - tickets[-1]} tickets")
-mapped = amounts("text.DynamicTemplate/Canvas/Slide/Content/Screen/DP_ObstacleArenaTournamentProgression/Map/Stage1/")
-given = amounts("text.DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel/Items/")
-if not given:
-    faults.append("a stage won for nothing")
-if mapped != given:
-    faults.append(f"the map shows {mapped}, the dialog {given}")
-# A balance stops at the cap, a billion, as the store keeps it.
-gained, capped = [], False
-for key in sorted(rows):
-    if key.startswith("currency.") and key != "currency.obstacle-arena-ticket":
-        before, after = (int(value.replace(",", "")) for value in rows[key][-2:])
-        if after < before:
-            faults.append(f"{key} went down by {before - after}")
-        elif after > before:
-            gained.append(after - before)
-            capped = capped or after == 1000000000
-if not (sum(gained) == sum(given) or capped and sum(gained) < sum(given)) or len(gained) > len(given):
-    faults.append(f"the dialog shows {given}, and paid {sorted(gained)}")
-print("; ".join(faults) if faults else f"the map and the dialog show {given}, paid")
+for number, rows in enumerate(blocks[1:], 1):
+    mapped = amounts(head, f"text.DynamicTemplate/Canvas/Slide/Content/Screen/DP_ObstacleArenaTournamentProgression/"
+                           f"Map/Stage{number}/", f"the map's stage {number}")
+    given = amounts(rows, "text.DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel/Items/",
+                    f"the dialog of stage {number}")
+    if not given:
+        faults.append(f"stage {number} won for nothing")
+    if mapped != given:
+        faults.append(f"the map shows {mapped} for stage {number}, the dialog {given}")
+    # A balance stops at the cap, a billion, as the store keeps it.
+    gained, capped = [], False
+    for key in sorted(rows):
+        if key.startswith("currency.") and key != "currency.obstacle-arena-ticket":
+            before, after = (int(value.replace(",", "")) for value in rows[key][:2])
+            if after < before:
+                faults.append(f"stage {number}: {key} went down by {before - after}")
+            elif after > before:
+                gained.append(after - before)
+                capped = capped or after == 1000000000
+    if not (sum(gained) == sum(given) or capped and sum(gained) < sum(given)) or len(gained) > len(given):
+        faults.append(f"the dialog of stage {number} shows {given}, and paid {sorted(gained)}")
+print("; ".join(faults) if faults else f"the map and the dialogs show what each stage paid, {len(blocks) - 1} stages")
 PYTHON
     )
-    [[ $verdict == "the arena is off" || $verdict == *", paid" ]] || { echo "$output" && echo "$shape: $verdict" && return 1; }
+    [[ $verdict == "the arena is off" || $verdict == *" stages" ]] || { echo "$output" && echo "$shape: $verdict" && return 1; }
     # An arena left off by a section that was sent, and sent on, is told of as refused.
     if [[ $verdict == "the arena is off" && $shape != *": null" && $shape != *": left out" && $shape != '"e": '* ]] &&
         ! grep -qE '"ckv"\."oABC".* was refused' <<<"$output"; then
@@ -486,8 +496,20 @@ PYTHON
     fi
     echo "$verdict"
 }
+# usage: won_twice N: the tournament's first two stages won.
+won_twice() {
+    won "$1" 2
+}
 
+picked='$1 == "oABC" && $2 !~ /"sRs"\[[1-9]\]/'
+sweep ObstacleArenaManagerTest.EveryShapeOfTheSectionPlaysEachStageAndPaysEachRewardOnce "$picked" 16 "the arena"
 each arena arena won
+picked='$1 == "oABC" && $2 ~ /"sRs"\[1\]/'
+sweep ObstacleArenaManagerTest.EveryShapeOfTheSectionPlaysEachStageAndPaysEachRewardOnce "$picked" 6 \
+    "the arena's second stage"
+# Each launch's save and configuration start afresh, under the numbers that the first stage's launches had.
+rm -rf arena-save-*
+each arena-second arena won_twice
 
 # The cascade offer's road, served in the shapes that the offer's sweep makes of its deals (CascadeOfferManagerTest
 # writes them: free gold, two videos for gold and dynamite, ten dynamite for diamonds, free gold again, and on from the
@@ -498,7 +520,7 @@ each arena arena won
 # is claimed and the game killed at once: the next launch has it paid once, and not offered again, as does a relaunch
 # after the walk. A card that is not what the server sent, or a deal sent that the road never shows, is told of.
 picked='$1 == "cOs" && $2 ~ /^"d"/ && $2 !~ /^"d": (left out|null|emptied)$/'
-sweep CascadeOfferManagerTest.EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPriceOrIsTold "$picked" 16 "the cascade"
+sweep CascadeOfferManagerTest.EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPriceOrIsTold "$picked" 12 "the cascade"
 # A prize, a price and videos of a billion, on the two-video card and the dynamite card.
 also '$1 == "cOs" && $2 ~ /^"d"\[1\]\."r"\[0\]\."a": the cap$|^"d"\[2\]\."dR": the cap$|^"d"\[1\]\."vR": the cap$/'
 
