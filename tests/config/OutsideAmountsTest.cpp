@@ -86,9 +86,10 @@ const Case Cases[] = {
     {"the runs before the arena", nullptr, R"("oABC": {"rNOR": @})",
      [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }, 2,
      [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig->RequiredNumberOfRuns; }},
+    // A prize of the extraction's tracks priced 0 parts would be taken at every tap.
     {"an extraction prize's parts", nullptr,
      R"("loe": {"eM": [{"eid": "x", "r": [[{"t": "CURRENCY", "v": "diamond", "amt": 5, "p": @}]]}]})",
-     [](const auto& d) { return !Json::OrEmpty(LiveOps(d).ExtractionModeConfig).empty(); }},
+     [](const auto& d) { return !Json::OrEmpty(LiveOps(d).ExtractionModeConfig).empty(); }, std::nullopt, nullptr, 1},
     {"a roulette bar's increase of a prize", nullptr, R"("rPC": {"s": 3, "rIIs": [{"t": "bar-gold", "a": @}]})",
      [](const auto& d) { return d.ConfigKv->RouletteProgressionBackendConfig != nullptr; }},
     {"the runs before floor is lava", nullptr,
