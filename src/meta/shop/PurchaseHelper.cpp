@@ -1,5 +1,6 @@
 #include "meta/shop/PurchaseHelper.h"
 
+#include "data/rewards/Reward.h"
 #include "data/shop/IapPacks.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
@@ -10,6 +11,8 @@
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "services/analytics/SharedEventsManager.h"
 
 namespace Korvalen::Brisklane {
@@ -154,6 +157,12 @@ bool PurchaseHelper::ProcessPurchase(const Pack& pack, const std::string& screen
     const Enterprise::ActLedger::Place place("PurchaseHelper::ProcessPurchase");
     // An event's product is asked of its event here, where every purchase starts, whichever screen sold it.
     if (IapPacks::Instance().IsLavaPass(Need(pack).Id()) && !FloorIsLavaManager->LavaPassOnSale()) return false;
+    // The store would charge for what the cap then took back.
+    if (pack->GridPack && pack->IapPack->CurrencyId &&
+        !PrizeRoom::PaysWhole(*CurrencyManager, BrskPurchasingManager::ContentsOf(*pack->IapPack, *pack->GridPack))) {
+        BalanceFull.Raise();
+        return false;
+    }
     SharedEventsManager->AddEvent("iap-click", "iap", {}, Need(pack).Id(), {}, {}, screenId, {}, true);
     if (!pack->IapPack->IsForMoney) throw Engine::InvalidOperationError("Unknown purchase pack {}", pack->ToString());
 
