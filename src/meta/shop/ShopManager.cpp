@@ -167,13 +167,33 @@ std::shared_ptr<ShopProduct> ShopManager::GetProduct(const ProductConfiguration&
     product->ProductConfiguration = configuration;
     product->ExpireTime = configuration->ValidUntil;
     product->OriginalPack = std::move(pack);
-    product->DiscountedPack =
-        PurchaseHelper->CreateValidPurchasePack(IapPacks->FindFromId(configuration->DiscountedPurchasePackId));
+    const IapPack* discount = DiscountOf(*configuration, *iap);
+    product->DiscountedPack = PurchaseHelper->CreateValidPurchasePack(discount);
     product->BackgroundImageUrl = configuration->BackgroundImageUrl;
     product->BadgeImageUrl = configuration->BadgeImageUrl;
-    product->BadgeText = configuration->DiscountPercentageText;
+    // The badge tells the discount: one that cannot be sold leaves the offer at its own price, with no word of one.
+    if (discount || configuration->DiscountedPurchasePackId.empty())
+        product->BadgeText = configuration->DiscountPercentageText;
     SetBundleBackground(*product, Need(IapPacks->FindBrskIapFromId(iap->Id)).Type);
     return product;
+}
+
+const IapPack* ShopManager::DiscountOf(const ShopProductConfiguration& offer, const IapPack& original) const {
+    if (offer.DiscountedPurchasePackId.empty()) return nullptr;
+    const IapPack* discounted = IapPacks->FindFromId(offer.DiscountedPurchasePackId);
+    const BrskIapPack* sold = IapPacks->FindBrskIapFromId(original.Id);
+    const BrskIapPack* kind = discounted ? IapPacks->FindBrskIapFromId(discounted->Id) : nullptr;
+    // The card shows the original pack and sells its discount in its place: a discount of another kind of pack (a
+    // dynamite pack for a starter pack) would be paid for as the offer shown and give something else.
+    if (sold && kind && kind->Type == sold->Type && kind->CurrencyType == sold->CurrencyType) return discounted;
+    if (!_refusedDiscounts.insert(offer.Id).second) return nullptr;
+    const char* fault =
+        discounted ? "{:?} is another kind of pack than {:?}" : "{:?} is no pack of the game's, for {:?}";
+    Outside::Refuse(
+        fmt::format(R"(The shop's special offer {:?}'s discount ("dIId"))", Outside::Shown(offer.Id)),
+        Outside::RefusedError(
+            "{}", fmt::format(fmt::runtime(fault), Outside::Shown(offer.DiscountedPurchasePackId), original.Id)));
+    return nullptr;
 }
 
 bool ShopManager::CanDisplayProduct(const ShopProduct& product) const {

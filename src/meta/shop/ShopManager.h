@@ -5,6 +5,9 @@
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "player/ConfigurationManager.h"
 
+#include <set>
+#include <string>
+
 namespace Korvalen::Enterprise {
 class GridIapPackManager;
 class IAppSession;
@@ -95,8 +98,12 @@ private:
                                             std::shared_ptr<Enterprise::PurchasePack> pack = nullptr) const;
     std::shared_ptr<Enterprise::PurchasePack> DiamondVaultForDynamite(const ShopProductConfiguration& offer) const;
     bool CanDisplayProduct(const ShopProduct& product) const;
+    const Enterprise::IapPack* DiscountOf(const ShopProductConfiguration& offer,
+                                          const Enterprise::IapPack& original) const;
 
     ShopConfigurationManager _configurationManager;
+    /// The offers whose discounted pack was told as one that cannot be sold, so that each is told once.
+    mutable std::set<std::string, std::less<>> _refusedDiscounts;
 };
 
 } // namespace Korvalen::Brisklane
