@@ -4,7 +4,8 @@
 # shop's first dynamite pack is the large one's 320, bought for what it shows, and the others are still sold. A
 # special offer of the starter pack "-70%" whose discount is the 2,000 dynamite pack, which its card showed as the
 # starter pack at $49.99 struck down from $9.99 and which gave the dynamite, is sold at the starter pack's own price,
-# without the badge, and gives the starter pack.
+# without the badge, and gives the starter pack; a special offer of a product that this game lacks, which stopped the
+# game as the shop opened, is told once and not shown.
 sed -e 's|^  "iapuPacks": \[|&\n    null,|' \
     -e 's|{"id": "com.korvalen.brisklane.dynamite_xs", "items": \[{"name": "dynamite", "amount": 20}\]}|{"id": "com.korvalen.brisklane.dynamite_xs", "items": [{"name": "dynamite", "amount": 0}]}|' \
     -e 's|{"id": "com.korvalen.brisklane.dynamite_s", "items": \[{"name": "dynamite", "amount": 50}\]}|{"id": "com.korvalen.brisklane.dynamite_s", "items": []}|' \
@@ -36,7 +37,7 @@ expect currency.diamond == 500
 SCRIPT
 
 sed -e 's|^  "iapuPacks": \[|&\n    {"id": "com.korvalen.brisklane.starter_pack", "items": [{"name": "dynamite", "amount": 100}]},|' \
-    -e 's|"sIS": \[|&{"id": "starter", "iId": "com.korvalen.brisklane.starter_pack", "dIId": "com.korvalen.brisklane.dynamite_xxl", "pDL": "-70%"}, |' \
+    -e 's|"sIS": \[|&{"id": "newer", "iId": "com.korvalen.brisklane.no_such_pack"}, {"id": "starter", "iId": "com.korvalen.brisklane.starter_pack", "dIId": "com.korvalen.brisklane.dynamite_xxl", "pDL": "-70%"}, |' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >discount.jsonc
 grep -q '"dIId": "com.korvalen.brisklane.dynamite_xxl"' discount.jsonc
 rm -rf save
@@ -59,4 +60,5 @@ seconds 3
 expect currency.dynamite == 1100
 expect delivered == 1
 expect reports.dynamite_xxl == 1
+expect reports.no_such_pack == 1
 SCRIPT

@@ -100,10 +100,14 @@ private:
     bool CanDisplayProduct(const ShopProduct& product) const;
     const Enterprise::IapPack* DiscountOf(const ShopProductConfiguration& offer,
                                           const Enterprise::IapPack& original) const;
+    /// Tells, once for each offer and key, that the offer's pack under `key` cannot be sold, for `fault`, a format of
+    /// the pack and the original pack.
+    void Refuse(const ShopProductConfiguration& offer, std::string_view key, const char* fault, std::string_view pack,
+                std::string_view original = {}) const;
 
     ShopConfigurationManager _configurationManager;
-    /// The offers whose discounted pack was told as one that cannot be sold, so that each is told once.
-    mutable std::set<std::string, std::less<>> _refusedDiscounts;
+    /// The offers' packs told as ones that cannot be sold, so that each is told once.
+    mutable std::set<std::string, std::less<>> _refusedOffers;
 };
 
 } // namespace Korvalen::Brisklane
