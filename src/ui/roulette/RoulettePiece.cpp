@@ -3,6 +3,7 @@
 #include "data/shop/VideoReward.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/text/Culture.h"
 #include "meta/shop/RewardSprites.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
@@ -11,6 +12,16 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr float DoubleRewardSliceContentHeightOffset = -19;
+
+/// Near the hub a slice has room for five letters or so: an amount past four figures is written short and cut down to
+/// three figures ("15.5K", "999K", "1B"), so that it reads whole and never promises more than the slice pays.
+std::string SliceAmount(int amount) {
+    constexpr int LongestInFull = 9999;
+    if (amount <= LongestInFull) return StringFormatHelper::FormatCurrencyAmountLong(amount);
+    int unit = 1;
+    while (amount / unit >= 1000) unit *= 10;
+    return Engine::Culture::Current().Shortened(static_cast<int64_t>(amount / unit) * unit);
+}
 
 } // namespace
 
@@ -31,7 +42,7 @@ DESCRIBE(RoulettePiece, Engine::Component) {
 void RoulettePiece::SetData(const VideoReward& reward, const std::optional<RouletteTokenLine>& tokenLine) {
     ResetRewardViews();
     RewardView->Owner().SetActive(true);
-    AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Value));
+    AmountText->SetContent(SliceAmount(reward.Value));
     Engine::Sprite* picture = reward.Sprite ? reward.Sprite : Need(Sprites).GetRewardSprite(reward.CurrencyType);
     IconImage->SetSprite(picture);
     IconImage->Owner().SetActive(picture != nullptr);
