@@ -43,13 +43,20 @@ roulette_events='^    // Off for as long as they are absent: roulette events ("r
 # configurations that name them: N-doubler.jsonc, with the doubler's event and no token event; N-free.jsonc, with the
 # premium wheel's event and its free spin, and no token event; and N-deal.jsonc, in which the token event sells a spin.
 configure() {
-    local table shape count served=()
+    local table shape count
     for table in "${tables[@]}"; do
         mapfile -t shape < <(grep "^$table"$'\t' played.tsv | cut -f2-)
         count=${#shape[@]}
         shape=("${shape[$1 * count / launches]}")
         cut -f2 <<<"${shape[0]}" >"files/$1-$table.json"
         cut -f1 <<<"${shape[0]}" >"files/$1-$table.name"
+    done
+    configurations "$1"
+}
+# usage: configurations N: writes launch N's configurations from its tables in files/.
+configurations() {
+    local table served=()
+    for table in "${tables[@]}"; do
         [[ $table == cs ]] && continue
         served+=("$(printf '{"t": "%s", "u": "%s/static/%s", "sha": "%s"}' "$table" "$server" "$1-$table.json" \
             "$(sha256sum "files/$1-$table.json" | cut -d' ' -f1)")")
@@ -366,4 +373,18 @@ for ((n = 0; n < launches; n++)); do
     configure "$n"
     alongside "trip-$n" trip "$n" </dev/null
 done
+# A trip past the sample on slices of wide figures, side by side on both wheels: in full up to four figures, and past
+# them short, none running into the next.
+wide='[{"id": "bar-gold", "a": 1500, "p": 5}, {"id": "diamond", "a": 15555, "p": 5}, '
+wide+='{"id": "plane", "a": 999999, "p": 5}, {"id": "helmet", "a": 1000000000, "p": 5}]'
+for table in QV_PREMIUM_VIDEO_LOOT QV_VIDEO_LOOT; do
+    echo "$wide" >"files/$launches-$table.json"
+    echo "slices of wide figures" >"files/$launches-$table.name"
+done
+icons=https://content.brisklane.example/Roulette
+python3 -c 'import json, sys; print(json.dumps([{"id": id, "p": 300, "iU": f"{sys.argv[1]}/{id}.svg"} for id in sys.argv[2:]]))' \
+    "$icons" "${characters[@]}" >"files/$launches-cs.json"
+echo "the characters as sent" >"files/$launches-cs.name"
+configurations "$launches"
+alongside "trip-$launches" trip "$launches" </dev/null
 together
