@@ -20,7 +20,11 @@ void ToastDialogState::OnAction(DialogAction action, const Payload& data) {
 }
 
 void ToastDialogState::SayBalanceFull(BrskDialogStateManager& dialogs) {
-    dialogs.OpenDialog(dialogs.ToastDialogState, L10n::GetText(std::string(PrizeRoom::FullText)));
+    dialogs.OpenDialog(dialogs.ToastDialogState, BalanceFullText());
+}
+
+std::string ToastDialogState::BalanceFullText() {
+    return L10n::GetText(std::string(PrizeRoom::FullText));
 }
 
 } // namespace Korvalen::Brisklane

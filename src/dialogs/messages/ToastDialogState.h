@@ -19,6 +19,8 @@ public:
     /// Tells the player that the offer just tapped took nothing, because its prize would pass the most that a balance
     /// holds (`PrizeRoom`).
     static void SayBalanceFull(BrskDialogStateManager& dialogs);
+    /// The same words, for a dialog that hands over to the toast itself.
+    static std::string BalanceFullText();
 };
 
 } // namespace Korvalen::Brisklane
