@@ -167,10 +167,7 @@ void MissionDialogState::HandleMissionClaim(MissionDifficulty difficulty) {
     // A mission is claimed once: a reward that the cap would cut stays to be claimed when the balance has room.
     std::vector<std::pair<std::string_view, int>> rewards;
     for (const auto& reward : slot.MissionRewardData) rewards.emplace_back(reward.Id, reward.Amount);
-    if (!PrizeRoom::PaysWhole(*CurrencyManager, rewards)) {
-        ChangeState(DialogStateManager->ToastDialogState, ToastDialogState::BalanceFullText());
-        return;
-    }
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, rewards)) return ToastDialogState::SayBalanceFull(*DialogStateManager);
 
     DialogController()->HandleClaimRewardAnimation(difficulty);
     for (const auto& reward : slot.MissionRewardData) {
