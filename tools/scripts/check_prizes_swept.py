@@ -53,7 +53,6 @@ UNPRICED = {
 # list may only shrink.
 LEFT = {
     "VaultManager": "a vault's loot is rolled as it opens, and a roll that passes over a full balance is not built",
-    "DiggingEventManager": "a tile's prize lies hidden until the tokens that dig it are spent",
     "FloorIsLavaManager": "the rungs fill from the run's tokens, and the pass's rewards wait for their video",
     "RouletteProgressionManager": "the wheel bar's prize follows spins already watched",
     "TokenEventState": "the tutorial's rung hands over its own price",
