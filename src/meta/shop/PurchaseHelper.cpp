@@ -29,6 +29,9 @@ PurchaseHelper::Pack PurchaseHelper::CreateValidPurchasePack(const IapPack* iap)
     const auto gridPack = iap ? GridIapPackManager->GetPack(iap->Id) : nullptr;
     if (!gridPack) return nullptr;
     if (!iap->IsForMoney) return std::make_shared<PurchasePack>(iap, gridPack, nullptr);
+    // A pack of currency whose items give none of what it sells (another currency's, or one of no account) would be
+    // shown at 0 and paid for, and could never be delivered.
+    if (iap->IsForCurrency() && BrskPurchasingManager::ContentsOf(*iap, *gridPack).empty()) return nullptr;
 
     const auto storePack = StoreIapPackManager->Ready() ? StoreIapPackManager->GetPack(iap->Id) : nullptr;
     if (!storePack) return nullptr;

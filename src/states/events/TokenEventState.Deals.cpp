@@ -190,9 +190,12 @@ void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bo
     }
     // A free deal that is claimed shows its checkmark, and a tap on it does nothing.
     if (deal->Type == TokenDealType::Free && TokenEventManager->FreeDealClaimed(*deal)) return;
-    if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
-    if (!TokenEventManager->BuyVaultDeal(*leave, *deal)) return NotEnoughTokens();
-    OpenVault();
+    // A vault sold for another currency than the tokens is had for that currency alone, whatever tokens the player
+    // holds; a player short of it is not sent for more tokens, which would not buy it.
+    const bool forTokens = deal->PriceCurrency == CurrencyType::None || deal->PriceCurrency == CurrencyType::Token;
+    if (forTokens && !HasTokens(deal->PriceAmount)) return NotEnoughTokens();
+    if (TokenEventManager->BuyVaultDeal(*leave, *deal)) return OpenVault();
+    if (forTokens) NotEnoughTokens();
 }
 
 void TokenEventState::BuyPremiumRoulette(const std::shared_ptr<TokenDeal>& deal) {
