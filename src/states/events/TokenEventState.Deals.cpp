@@ -10,6 +10,7 @@
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/shop/VaultInfoDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/text/Format.h"
@@ -27,6 +28,7 @@
 #include "platform/native/AndroidPluginManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
+#include "player/currency/PrizeRoom.h"
 #include "runner/session/RunnerManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "states/home/HomeRestartState.h"
@@ -119,6 +121,7 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
     const auto leave = deal && deal->Reward ? TokenEventManager->Allows("deal") : std::nullopt;
     if (!leave) return;
     const Reward& reward = *deal->Reward;
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, reward)) return ToastDialogState::SayBalanceFull(*DialogStateManager);
     // A free deal costs nothing, so it is granted at once, with no balance to look at and nothing to debit; but only
     // once in the event, and a tap on a claimed one does nothing.
     const bool free = deal->Type == TokenDealType::Free || deal->PriceCurrency == CurrencyType::None;
