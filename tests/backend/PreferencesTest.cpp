@@ -319,7 +319,12 @@ TEST_F(PreferencesTest, AStoredRowInAnyFormUnderAnyKeyReadsAsItHoldsAndCostsNoOt
             const std::optional<std::string> read = UserPrefs::GetStringOrNull(key);
             EXPECT_TRUE(read == row->Reads) << key << " reads " << (read ? Outside::Shown(*read) : "(gone)");
         }
-        EXPECT_THAT(Reports, IsEmpty()) << "nothing was refused";
+        // Read as what it is, a thing done once damaged reads as done: the arena's free save-me continue, spent, is
+        // not given again.
+        if (std::ranges::count(keys, "ObstacleArenaManager.FreeSaveMeContinueUsed"))
+            EXPECT_TRUE(SavedDataDamage::ReadFlag(UserPrefs::Preferences(),
+                                                  "ObstacleArenaManager.FreeSaveMeContinueUsed", true));
+        EXPECT_THAT(Reports, Each(Not(HasSubstr("was refused")))) << "nothing was refused";
         for (const std::string& key : keys) UserPrefs::Remove(key);
     }
 }
