@@ -931,6 +931,15 @@ protected:
         return broken;
     }
 
+    /// Sweeps the entries of `part` on `days`, failing with each rule broken, and where fewer entries named a key to
+    /// damage than name one whole.
+    void SweepHolds(Days days, std::size_t part) {
+        std::size_t swept = 0;
+        const std::vector<std::string> broken = Sweep(days, part, swept);
+        EXPECT_TRUE(broken.empty()) << fmt::format("{}", fmt::join(broken, "\n"));
+        EXPECT_GE(swept, WholeEntries(part));
+    }
+
     /// The entries of `part` that name a key whole.
     static std::size_t WholeEntries(std::size_t part) {
         const std::span<const Enterprise::StoredKeys::Entry> table = Enterprise::StoredKeys::All();

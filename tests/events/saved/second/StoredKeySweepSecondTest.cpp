@@ -9,10 +9,7 @@ class StoredKeySweepSecondTest : public SweptKeys::StoredKeySweepTest {};
 
 TEST_F(StoredKeySweepSecondTest,
        EachKeyOfTheSecondHalfDamagedAloneOnTheDiggingDaysLosesNothingBoughtPaysNothingAndEndsNoEvent) {
-    std::size_t swept = 0;
-    const std::vector<std::string> broken = Sweep(Days::Digging, 1, swept);
-    EXPECT_TRUE(broken.empty()) << fmt::format("{}", fmt::join(broken, "\n"));
-    EXPECT_GE(swept, WholeEntries(1));
+    SweepHolds(Days::Digging, 1);
 }
 
 } // namespace

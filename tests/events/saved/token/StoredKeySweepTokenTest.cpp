@@ -8,10 +8,7 @@ class StoredKeySweepTokenTest : public SweptKeys::StoredKeySweepTest {};
 
 TEST_F(StoredKeySweepTokenTest,
        EachKeyOfTheFirstHalfDamagedAloneOnTheTokenEventsDaysLosesNothingBoughtPaysNothingAndEndsNoEvent) {
-    std::size_t swept = 0;
-    const std::vector<std::string> broken = Sweep(Days::Token, 0, swept);
-    EXPECT_TRUE(broken.empty()) << fmt::format("{}", fmt::join(broken, "\n"));
-    EXPECT_GE(swept, WholeEntries(0));
+    SweepHolds(Days::Token, 0);
 }
 
 } // namespace

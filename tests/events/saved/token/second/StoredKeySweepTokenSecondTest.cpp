@@ -8,10 +8,7 @@ class StoredKeySweepTokenSecondTest : public SweptKeys::StoredKeySweepTest {};
 
 TEST_F(StoredKeySweepTokenSecondTest,
        EachKeyOfTheSecondHalfDamagedAloneOnTheTokenEventsDaysLosesNothingBoughtPaysNothingAndEndsNoEvent) {
-    std::size_t swept = 0;
-    const std::vector<std::string> broken = Sweep(Days::Token, 1, swept);
-    EXPECT_TRUE(broken.empty()) << fmt::format("{}", fmt::join(broken, "\n"));
-    EXPECT_GE(swept, WholeEntries(1));
+    SweepHolds(Days::Token, 1);
 }
 
 } // namespace
