@@ -224,8 +224,9 @@ std::vector<std::string> StoredKeysOfTheTable(bool fewest = false) {
             keys.push_back("id" + key);
         } else {
             keys.push_back(key);
-            if (entry.Kind == Kind::Bought || entry.Kind == Kind::Granted || entry.Kind == Kind::PaidList)
-                keys.push_back(std::string(StoredKeys::CopyPrefix()) + key);
+            // The kinds that keep a second copy name it too.
+            const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+            if (StoredKeys::Find(copy) == &entry) keys.push_back(copy);
         }
     }
     return keys;
