@@ -237,8 +237,12 @@ std::vector<Shape> ShapesOf(const std::string& key, const std::optional<std::str
     if (std::ranges::count(AnyMomentIsOfTheirForm, key) > 0)
         for (Shape& shape : shapes) shape.AsWritten = shape.AsWritten || shape.Name.starts_with("far ");
     // A number, a flag or a date is a text too, but one that its reader parses as a whole: a text that is no number
-    // reads as "no number" does. A text, a list and a record are read as texts, each in its own way.
-    if (!whole && !Engine::TryParseBool(*held)) add(TextShapes(*held));
+    // reads as "no number" does, but for an empty one, which a reader may take for none (the store's row of an empty
+    // blob reads so under any key). A text, a list and a record are read as texts, each in its own way.
+    if (!whole && !Engine::TryParseBool(*held))
+        add(TextShapes(*held));
+    else
+        add({TextShapes(*held).front()});
     add(OlderShapes(*held));
     add(BothCopies(key));
     return shapes;

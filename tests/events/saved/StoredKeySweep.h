@@ -870,9 +870,13 @@ protected:
         return keys;
     }
 
-    /// Damages each key of the table alone in each of its wrong shapes, launches on it, and gives what broke a rule,
-    /// a line each; `swept` counts the entries of the table that named a key to damage.
-    std::vector<std::string> Sweep(Days days, std::size_t& swept) {
+    /// The sweep of each veteran's days runs in `Parts` processes side by side, each taking every `Parts`th entry of
+    /// the table from its own.
+    static constexpr std::size_t Parts = 2;
+
+    /// Damages each key of the entries of the table in `part` alone in each of its wrong shapes, launches on it, and
+    /// gives what broke a rule, a line each; `swept` counts the entries that named a key to damage.
+    std::vector<std::string> Sweep(Days days, std::size_t part, std::size_t& swept) {
         PlayTheDays(days);
         if (HasFatalFailure()) return {"the veteran's days could not be played"};
         const Engine::KeyValueStore::Entries saved = Stored();
@@ -894,7 +898,9 @@ protected:
         if (std::any_of(Reports.begin() + std::ptrdiff_t(before), Reports.end(), SetsBack))
             return {"the undamaged save was set back"};
         std::vector<std::string> broken;
-        for (const Enterprise::StoredKeys::Entry& entry : Enterprise::StoredKeys::All()) {
+        const std::span<const Enterprise::StoredKeys::Entry> table = Enterprise::StoredKeys::All();
+        for (std::size_t at = part; at < table.size(); at += Parts) {
+            const Enterprise::StoredKeys::Entry& entry = table[at];
             const std::vector<std::string> keys = KeysOf(entry, saved);
             swept += !keys.empty();
             for (const std::string& key : keys) {
@@ -931,9 +937,22 @@ protected:
         return broken;
     }
 
-    static std::size_t WholeEntries() {
-        return std::ranges::count(Enterprise::StoredKeys::All(), Enterprise::StoredKeys::Match::Whole,
-                                  &Enterprise::StoredKeys::Entry::Match);
+    /// Sweeps the entries of `part` on `days`, failing with each rule broken, and where fewer entries named a key to
+    /// damage than name one whole.
+    void SweepHolds(Days days, std::size_t part) {
+        std::size_t swept = 0;
+        const std::vector<std::string> broken = Sweep(days, part, swept);
+        EXPECT_TRUE(broken.empty()) << fmt::format("{}", fmt::join(broken, "\n"));
+        EXPECT_GE(swept, WholeEntries(part));
+    }
+
+    /// The entries of `part` that name a key whole.
+    static std::size_t WholeEntries(std::size_t part) {
+        const std::span<const Enterprise::StoredKeys::Entry> table = Enterprise::StoredKeys::All();
+        std::size_t whole = 0;
+        for (std::size_t at = part; at < table.size(); at += Parts)
+            whole += table[at].Match == Enterprise::StoredKeys::Match::Whole;
+        return whole;
     }
 
     /// The key damaged in the launch looked at; none for the undamaged save.
