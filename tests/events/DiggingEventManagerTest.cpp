@@ -6,6 +6,7 @@
 #include "data/events/MetEvent.h"
 #include "data/events/digging/ChestData.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "player/TutorialManager.h"
@@ -270,6 +271,35 @@ TEST_F(DiggingEventManagerTest, ADugTileIsPaidOnceByTheActThatCollectsItAndNotOn
     const int held = balance(other.Reward->CurrencyId);
     EXPECT_FALSE(Manager->CollectTileReward(other));
     EXPECT_EQ(balance(other.Reward->CurrencyId), held);
+}
+
+// Pays at the cap: DiggingEventManager
+TEST_F(DiggingEventManagerTest, NoDigIsMadeWhileTheCapWouldCutAPrizeThatTheLevelStillHolds) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    // What the level holds, added up by its balance: the tiles' prizes and the chest's.
+    std::map<std::string, int64_t> held;
+    for (const auto& tile : Manager->GetAllTilesWithUncollectedMiniRewards())
+        if (tile->Reward) held[tile->Reward->CurrencyId] += tile->Reward->Amount;
+    const auto chest = Manager->GetLevelReward(Level());
+    if (chest->DiggingRewardType == DiggingRewardType::Currency) held[chest->CurrencyId] += chest->Amount;
+    ASSERT_FALSE(held.empty());
+    const auto setBalance = [&](const std::string& currency, int64_t value) {
+        Player.Currencies.CurrencyDebug(currency, 0);
+        Player.Currencies.CurrencyDebug(currency, static_cast<int>(value));
+    };
+    EXPECT_TRUE(Manager->LevelPaysWhole());
+    for (const auto& [currency, amount] : held) {
+        SCOPED_TRACE(currency);
+        const int kept = Player.Currencies.CurrencyState()->GetBalance(currency);
+        for (const int64_t short_ : {int64_t{0}, amount - 1}) {
+            setBalance(currency, Enterprise::Outside::Cap - short_);
+            EXPECT_FALSE(Manager->LevelPaysWhole()) << "room for " << short_;
+        }
+        setBalance(currency, Enterprise::Outside::Cap - amount);
+        EXPECT_TRUE(Manager->LevelPaysWhole()) << "room for it all";
+        setBalance(currency, kept);
+    }
 }
 
 TEST_F(DiggingEventManagerTest, ANewWindowResetsTheTokensTheLevelAndTheFinish) {

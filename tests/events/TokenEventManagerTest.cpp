@@ -657,6 +657,32 @@ TEST_F(TokenEventManagerTest, ARungIsPaidByTheActThatTakesItsTokensAndMovesTheLa
     EXPECT_EQ(relaunched.CurrentRungIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
 }
 
+// Pays at the cap: TokenEventManager
+TEST_F(TokenEventManagerTest, ARungWhoseRewardTheCapWouldCutTakesNoTokenAndKeepsTheLadderWhereItIs) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    GiveTokens(45);
+    const auto setGold = [&](int value) {
+        Player.Currencies.CurrencyDebug("bar-gold", 0);
+        Player.Currencies.CurrencyDebug("bar-gold", value);
+    };
+    // The first rung pays 500 bars for 10 tokens.
+    for (const int room : {0, 499}) {
+        setGold(Enterprise::Outside::Cap - room);
+        EXPECT_FALSE(Manager.RungLandsWhole()) << room;
+        EXPECT_EQ(Manager.ClaimRung(*Manager.Allows("rung")), nullptr) << room;
+        EXPECT_EQ(Tokens(), 45) << room;
+        EXPECT_EQ(Manager.CurrentRungIndex(), 0) << room;
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), Enterprise::Outside::Cap - room);
+    }
+    setGold(Enterprise::Outside::Cap - 500);
+    EXPECT_TRUE(Manager.RungLandsWhole());
+    ASSERT_NE(Manager.ClaimRung(*Manager.Allows("rung")), nullptr);
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), Enterprise::Outside::Cap);
+    EXPECT_EQ(Tokens(), 35);
+    EXPECT_EQ(Manager.CurrentRungIndex(), 1);
+}
+
 TEST_F(TokenEventManagerTest, AVaultRungShownBeforeItIsPaidPaysWhatItShowedOnceAndMovesTheLadderOn) {
     struct Missions : MetaMissions {
         void OpenedVault() override { ++Opened; }

@@ -700,6 +700,14 @@ def bought(block, number):
     videos = [int(value) for value in rows["cascade-offer.videos"]]
     paid = claimed[0] != claimed[1]
     card = (kind, price, tuple(sorted((currency or "?", amount) for currency, amount in prizes)))
+    # A card whose prizes would pass a balance's cap takes nothing and is not claimed: the road stops there.
+    owed = {key: 0 for key in balances}
+    for currency, amount in prizes:
+        owed["currency." + (currency or "bar-gold")] += amount
+    if any(before[key] + owed[key] > 1000000000 for key in balances):
+        if paid or after != before or any(videos):
+            faults.append(f"{where} shows {prizes}, past the cap of {before}, and it took {before} to {after}")
+        return card, False
     if kind == "Dynamite" and price > before["currency.dynamite"]:
         if paid or after != before:
             faults.append(f"{where}: {price} dynamite with {before['currency.dynamite']}, and it took {before} to {after}")
@@ -720,16 +728,12 @@ def bought(block, number):
         counted = watched[: price - 1]
         if counted != list(range(1, price)) or watched[price - 1 : price] != [0]:
             faults.append(f"{where} shows {price} videos, and counted {watched}")
-    owed = {key: 0 for key in balances}
-    for currency, amount in prizes:
-        owed["currency." + (currency or "bar-gold")] += amount
     owed["currency.dynamite"] -= price if kind == "Dynamite" else 0
     moved = {key: after[key] - before[key] for key in balances}
-    capped = {key: min(before[key] + owed[key], 1000000000) - before[key] for key in balances}
     if any(currency is None for currency, _ in prizes):
         if sorted(moved.values()) != sorted(list(owed.values())):
             faults.append(f"{where} shows {prizes} for {price} {kind}, and moved {moved}")
-    elif moved != capped:
+    elif moved != owed:
         faults.append(f"{where} shows {prizes} for {price} {kind}, and moved {moved}")
     return card, True
 

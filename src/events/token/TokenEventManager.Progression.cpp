@@ -99,6 +99,7 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
     if (!rung) return nullptr;
     const int price = rung->PriceAmount;
     const auto reward = CurrentRungReward();
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, *reward)) return nullptr;
     CurrencyManager->TakeCurrencyWithoutAnalytics(leave, BrskCurrencyManager::TokenCurrencyId, price);
     switch (reward->Type) {
     case RewardType::Currency:
@@ -117,6 +118,11 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
     AddRewardClaimedEvent(*reward, price);
     SetCurrentRungIndex(CurrentRungIndex() + 1);
     return reward;
+}
+
+bool TokenEventManager::RungLandsWhole() {
+    const auto reward = CurrentRung() ? CurrentRungReward() : nullptr;
+    return !reward || PrizeRoom::PaysWhole(*CurrencyManager, *reward);
 }
 
 bool TokenEventManager::ClaimFixedVaultRung(const Leave& leave, const Reward& reward,

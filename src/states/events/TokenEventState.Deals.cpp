@@ -68,7 +68,10 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
     case GameAction::BuyPremiumRoulette: return BuyPremiumRoulette(deal);
     case GameAction::UnlockCharacter: return BuyCharacter(deal);
     case GameAction::ConvertCurrency: return BuyCurrencyConversion(deal);
-    case GameAction::ProgressStage: ClimbRung(data.TryAs<bool>().value_or(false)); return;
+    case GameAction::ProgressStage:
+        if (!TokenEventManager->RungLandsWhole()) return ToastDialogState::SayBalanceFull(*DialogStateManager);
+        ClimbRung(data.TryAs<bool>().value_or(false));
+        return;
     case GameAction::TapProgressBar:
         if (!TokenEventManager->EnoughTokensToClimb()) NotEnoughTokens();
         return;

@@ -150,7 +150,8 @@ private:
 
     // TokenEventState.Rungs.cpp
     /// Starts the claim of the current rung, or opens the vault preview that leads to it; false when neither can be,
-    /// and then a player short of tokens is shown where to get more.
+    /// and then a player short of tokens is shown where to get more. True, starting nothing, where the cap of a balance
+    /// would cut the rung's reward, so that no claim waits for the screen to settle.
     bool ClimbRung(bool vaultPreviewConfirmed);
     /// Whether a claim runs, from the climb's start to its end.
     bool ClaimRunning() const;
