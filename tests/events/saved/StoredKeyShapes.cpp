@@ -30,6 +30,8 @@ constexpr std::pair<std::string_view, std::string_view> EntryMarks[] = {
     {"DoublerHashId", ""},
     {"ProgressionTokenEventCachedProgressionEventStartDate", ""},
     {"ExtractionMode.EventStartTime", ""},
+    {"DiggingEventHashId", ""},
+    {"TokenEventHashId", ""},
     {"SevenDaysSignInEventState", "id"},
     {"SevenDaysSignInEventState", "sT"},
 };
