@@ -1,7 +1,7 @@
 # The shop's outfits and bundles, and a yard bought early, each bought, cancelled, refused and pending.
 source "$(dirname "$0")/support/shop.bash"
 
-each outfit "$(offer 2 "140 777")" "expect owned.king_orrin == yes" "expect owned.king_orrin == no"
+each outfit "$(offer 2 "BuyCharacter showing KingOrrin_UI_TEX")" "expect owned.king_orrin == yes" "expect owned.king_orrin == no"
 each vip-outfits "$(offer 2 $list/SecondaryOffers/Vip/Buy)" \
     $'expect owned.aqua_bodo == yes\nexpect owns.characters == 8' "expect owns.characters == 1"
 each all-yards "$(offer 2 $list/SecondaryOffers/AllYards/Buy)" "expect owns.yards == 11" "expect owns.yards == 3"
