@@ -49,8 +49,9 @@ const Case Cases[] = {
     // A yard, a character or the diamond vault priced 0 dynamite would be had for nothing, at every tap.
     {"a shop item's price", R"("iC": [{"id": "x", "a": @}])", nullptr,
      [](const auto& d) { return !Json::OrEmpty(d.Ext->BuildAndUnlockPrices).empty(); }, std::nullopt, nullptr, 1},
+    // A race's power-up priced 0 would be taken before every race for nothing.
     {"a race consumable's price", R"("rCPs": [{"a": @, "co": "magnet"}])", nullptr,
-     [](const auto& d) { return !Json::OrEmpty(d.Ext->RaceConsumablePrices).empty(); }},
+     [](const auto& d) { return !Json::OrEmpty(d.Ext->RaceConsumablePrices).empty(); }, std::nullopt, nullptr, 1},
     // A difficulty refused goes alone, and keeps the contest's own terms.
     {"a daily contest's price", R"("pR": {"dSs": {"easy": {"tTBs": [70, 66, 62], "pIDs": @}}})", nullptr,
      [](const auto& d) { return d.Ext->PremiumRace && d.Ext->PremiumRace->DifficultySettings->Easy; }, std::nullopt,
@@ -71,12 +72,14 @@ const Case Cases[] = {
     {"a ride's videos", nullptr, R"("tMCC": {"tCs": [{"id": "trip_bike", "vR": @}]})", HasRide},
     {"the start world's price", nullptr, R"("sWED": {"p": @})",
      [](const auto& d) { return d.ConfigKv->StartWorldSelectionConfig != nullptr; }},
+    // A rung of 0 tokens would be reached with the one before it, or by the first run of none.
     {"a rung's tokens to floor is lava's", nullptr,
      R"("loe": {"lOFILEs": [{"id": "x", "dID": 7, "aFAC": 3, "fCD": 2, "fLMC": [{"tRTU": 5}, {"tRTU": @}]}]})",
      [](const auto& d) {
          const auto& events = Json::OrEmpty(LiveOps(d).LiveOpsFloorIsLavaEvents);
          return !events.empty() && Json::OrEmpty(events[0].FloorIsLavaMilestones).size() == 2;
-     }},
+     },
+     std::nullopt, nullptr, 1},
     // A stage refused goes alone, and the arena plays its own in its place.
     {"an arena stage's count of prizes", nullptr, R"("oABC": {"sRs": [{"s": 1, "gRA": @}]})",
      [](const auto& d) {
@@ -86,9 +89,10 @@ const Case Cases[] = {
     {"the runs before the arena", nullptr, R"("oABC": {"rNOR": @})",
      [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }, 2,
      [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig->RequiredNumberOfRuns; }},
+    // A prize of the extraction's tracks priced 0 parts would be taken at every tap.
     {"an extraction prize's parts", nullptr,
      R"("loe": {"eM": [{"eid": "x", "r": [[{"t": "CURRENCY", "v": "diamond", "amt": 5, "p": @}]]}]})",
-     [](const auto& d) { return !Json::OrEmpty(LiveOps(d).ExtractionModeConfig).empty(); }},
+     [](const auto& d) { return !Json::OrEmpty(LiveOps(d).ExtractionModeConfig).empty(); }, std::nullopt, nullptr, 1},
     {"a roulette bar's increase of a prize", nullptr, R"("rPC": {"s": 3, "rIIs": [{"t": "bar-gold", "a": @}]})",
      [](const auto& d) { return d.ConfigKv->RouletteProgressionBackendConfig != nullptr; }},
     {"the runs before floor is lava", nullptr,
