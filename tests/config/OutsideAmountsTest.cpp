@@ -71,12 +71,14 @@ const Case Cases[] = {
     {"a ride's videos", nullptr, R"("tMCC": {"tCs": [{"id": "trip_bike", "vR": @}]})", HasRide},
     {"the start world's price", nullptr, R"("sWED": {"p": @})",
      [](const auto& d) { return d.ConfigKv->StartWorldSelectionConfig != nullptr; }},
+    // A rung of 0 tokens would be reached with the one before it, or by the first run of none.
     {"a rung's tokens to floor is lava's", nullptr,
      R"("loe": {"lOFILEs": [{"id": "x", "dID": 7, "aFAC": 3, "fCD": 2, "fLMC": [{"tRTU": 5}, {"tRTU": @}]}]})",
      [](const auto& d) {
          const auto& events = Json::OrEmpty(LiveOps(d).LiveOpsFloorIsLavaEvents);
          return !events.empty() && Json::OrEmpty(events[0].FloorIsLavaMilestones).size() == 2;
-     }},
+     },
+     std::nullopt, nullptr, 1},
     // A stage refused goes alone, and the arena plays its own in its place.
     {"an arena stage's count of prizes", nullptr, R"("oABC": {"sRs": [{"s": 1, "gRA": @}]})",
      [](const auto& d) {
@@ -86,9 +88,10 @@ const Case Cases[] = {
     {"the runs before the arena", nullptr, R"("oABC": {"rNOR": @})",
      [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }, 2,
      [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig->RequiredNumberOfRuns; }},
+    // A prize of the extraction's tracks priced 0 parts would be taken at every tap.
     {"an extraction prize's parts", nullptr,
      R"("loe": {"eM": [{"eid": "x", "r": [[{"t": "CURRENCY", "v": "diamond", "amt": 5, "p": @}]]}]})",
-     [](const auto& d) { return !Json::OrEmpty(LiveOps(d).ExtractionModeConfig).empty(); }},
+     [](const auto& d) { return !Json::OrEmpty(LiveOps(d).ExtractionModeConfig).empty(); }, std::nullopt, nullptr, 1},
     {"a roulette bar's increase of a prize", nullptr, R"("rPC": {"s": 3, "rIIs": [{"t": "bar-gold", "a": @}]})",
      [](const auto& d) { return d.ConfigKv->RouletteProgressionBackendConfig != nullptr; }},
     {"the runs before floor is lava", nullptr,

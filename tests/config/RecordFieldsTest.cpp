@@ -275,7 +275,7 @@ const WireSample OutsideSamples[] = {
     Sample<WeeklyRacingRewardClaimSent>(R"({"tId":"w1","t":1,"tCP":5,"pRs":[{"v":"diamond","a":3}],"rs":null})"),
     Sample<WeeklyRacingRewardTier>(R"({"t":1,"tCP":5,"rs":[{"c":"diamond","a":3}]})"),
     Sample<WeeklyRacingConfig>(R"({"id":"w1","sD":0,"eD":1900000000000,"rGs":[]})"),
-    Sample<WeeklyRacingRewardClaim>(R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}]})"),
+    Sample<WeeklyRacingRewardClaim>(R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}],"pB":["w0"]})"),
     // What the game stored in the older tree form, every number a text; a date in its packed form (2027-01-01 UTC).
     Sample<StoredSignInState>(R"({"id":"a","sT":"1798761600000","lSD":"c","dC":"2","fR":"3","aR":"1"})"),
     Sample<KeptSignInState>(R"({"id":"a","sT":"1798761600000","lSD":"c","dC":"2","fR":"3","aR":"1",)"
@@ -291,7 +291,8 @@ const WireSample OutsideSamples[] = {
                                     R"("usedAt":"5251029602427387904","playedDay":"e","dailyContestType":"1"})"),
     Sample<VideoWatchEntity>(R"({"id":"a","watchedAt":"5251029602427387904","videoType":"2"})"),
     Sample<CacheFile>(R"({"u":"a","d":"[]","h":"c"})"),
-    Sample<KeptClaim>(R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}],"rs":[{"c":"dynamite","a":4}]})"),
+    Sample<KeptClaim>(
+        R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}],"rs":[{"c":"dynamite","a":4}],"pB":["w0"]})"),
     Sample<ClaimPrize>(R"({"v":"diamond","a":3})"),
     Sample<TierPrize>(R"({"c":"diamond","a":3})"),
     // What an older version stored, which a player's first launch of this one moves in.

@@ -162,7 +162,7 @@ TEST_F(FeatureRecordsTest, WeeklyRacingReadsBothFormsAndWritesTheNewer) {
     const auto claim =
         WeeklyRacingRewardClaim::ReadKept(R"({"tId":"w1","t":"2","tP":"25","rs":{"c":"dynamite","a":"5"}})", "A claim");
     ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->Write(), R"({"tId":"w1","t":2,"tP":25,"pRs":[{"v":"dynamite","a":5}]})");
+    EXPECT_EQ(claim->Write(), R"({"tId":"w1","t":2,"tP":25,"pRs":[{"v":"dynamite","a":5}],"pB":[]})");
     EXPECT_FALSE(claim->RefusedPrizes);
     // A prize that names no currency is no prize of any: none is paid in its place.
     const auto noCurrency = WeeklyRacingRewardClaim::ReadKept(R"({"tId":"w1","t":2,"tP":25,"rs":{"a":5}})", "A claim");

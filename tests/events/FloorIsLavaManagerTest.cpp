@@ -14,6 +14,7 @@
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/DamagedStamps.h"
+#include "support/DocumentShapes.h"
 #include "support/HostileDates.h"
 #include "support/JsonFields.h"
 #include "support/ReportLog.h"
@@ -807,6 +808,57 @@ TEST_F(FloorIsLavaManagerTest, ARunStartsFromTheEventsLeaveAndItsTokensArePaidOn
     EXPECT_FALSE(Lava().Allows("run"));
     Player.Currencies.GotFreeCurrency("floor-is-lava-token", 10, "clips");
     EXPECT_EQ(Tokens(), 10) << "the ladder of an event that is over moves no more";
+}
+
+// Every shape of a served event: the game never stops; an event that cannot serve is refused and told; each rung of
+// one that is kept waits for the tokens that it shows, and pays its free reward and its video's as they show, once.
+TEST_F(FloorIsLavaManagerTest, EveryShapeOfTheServedEventPaysEachRungAsShownForItsTokensOnce) {
+    int shapes = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(Entry())) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        UserPrefs::Clear();
+        RelaunchManager("");
+        SetTokens(0);
+        Log.Messages.clear();
+        Reports.clear();
+        ASSERT_NO_THROW(Schedule(shape.Text));
+        const bool told = !Reports.empty() || !Log.Messages.empty();
+        if (!Lava().Enabled()) {
+            EXPECT_TRUE(told || shape.Name.starts_with(R"("sT")") || shape.Name.starts_with(R"("eT")") ||
+                        shape.Name.starts_with(R"("dID")"))
+                << "the event is gone without a word";
+            continue;
+        }
+        const auto video = Lava().Allows("video");
+        ASSERT_TRUE(video);
+        int below = 0;
+        for (const auto& rung : Lava().FloorIsLavaConfig()->FloorIsLavaMilestones) {
+            const std::string at = fmt::format("the rung at {} tokens", rung->RequiredTokens);
+            EXPECT_GT(rung->RequiredTokens, below) << at << ": reached with the one before";
+            if (rung->RequiredTokens <= below) break;
+            SetTokens(rung->RequiredTokens - 1);
+            Lava().UpdateRewardsState(false);
+            EXPECT_EQ(rung->FirstReward->RewardState, State::Locked) << at << ", a token short";
+            SetTokens(rung->RequiredTokens);
+            Lava().UpdateRewardsState(false);
+            below = rung->RequiredTokens;
+            for (FloorIsLavaReward* reward : {rung->FirstReward.get(), rung->SecondReward.get()}) {
+                if (reward->Type != RewardType::Currency) continue;
+                EXPECT_GE(reward->Amount, 1) << at;
+                const auto balance = [&] { return Player.Currencies.CurrencyState()->GetBalance(reward->CurrencyId); };
+                const int before = balance();
+                const bool claimed = reward == rung->FirstReward.get()
+                                         ? Lava().ClaimMilestoneReward(*rung, *reward)
+                                         : Lava().ClaimMilestoneReward(*video, *rung, *reward);
+                EXPECT_TRUE(claimed) << at;
+                EXPECT_EQ(balance(), std::min<std::int64_t>(std::int64_t{before} + reward->Amount, 1'000'000'000))
+                    << at;
+                EXPECT_FALSE(Lava().ClaimMilestoneReward(*video, *rung, *reward)) << at << ": paid twice";
+            }
+        }
+    }
+    EXPECT_GT(shapes, 100);
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/WebImageHelper.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/shop/VaultManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/DamagedFields.h"
+#include "support/DocumentShapes.h"
 #include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
@@ -671,6 +673,59 @@ TEST_F(SevenDaysSignInManagerTest, AVideoBegunBeforeItsCalendarEndedPaysItsGiftA
     EXPECT_EQ(Balance("bar-gold") - before, 500);
     EXPECT_FALSE(Manager->EventState()->AdRewardCollectedDays[0]) << "the second calendar's own video is still open";
     EXPECT_EQ(Manager->ClaimWatchedGift(*leave, *watchedFor, 3), nullptr) << "a vault is no video's gift";
+}
+
+// Every shape of a served calendar: the game never stops; a calendar that cannot serve is refused and told; each day
+// of one that is kept pays, free and by video, what its gift shows, once, on its own day.
+TEST_F(SevenDaysSignInManagerTest, EveryShapeOfTheServedCalendarPaysEachDaysGiftAsShownOnce) {
+    VaultManager vaults;
+    const DateTime opening = Clock::Now();
+    const DateTime start = opening - TimeSpan::FromHours(2);
+    int shapes = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(Entry("week", start, start + TimeSpan::FromDays(7)))) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        Clock::Set(opening);
+        UserPrefs::Clear();
+        Schedule("");
+        Launch();
+        Manager->VaultManager = &vaults;
+        Reports.clear();
+        const std::size_t errors = Events("error").size();
+        ASSERT_NO_THROW(Schedule(shape.Text));
+        const bool told = !Reports.empty() || Events("error").size() > errors;
+        const bool times = shape.Name.starts_with(R"("sT")") || shape.Name.starts_with(R"("eT")");
+        if (!Manager->Config()) {
+            EXPECT_TRUE(told || times) << "the calendar is gone without a word";
+            continue;
+        }
+        const RewardList gifts = Manager->Config()->Rewards;
+        ASSERT_EQ(gifts.size(), 7u);
+        for (int day = 1; day <= 7; ++day) {
+            Clock::Set(opening + TimeSpan::FromDays(day - 1));
+            ASSERT_NO_THROW(Launch());
+            Manager->VaultManager = &vaults;
+            if (!Manager->IsAvailable()) break;
+            ASSERT_EQ(DayCount(), day);
+            const auto leave = Manager->Allows("gift");
+            ASSERT_TRUE(leave);
+            for (const bool video : {false, true, false}) {
+                const Reward& gift = *gifts[day - 1];
+                const bool currency = gift.Type == RewardType::Currency;
+                const int before = currency ? Balance(gift.CurrencyId.c_str()) : 0;
+                const auto paid = Manager->ClaimGift(*leave, day, video);
+                if (!currency) continue;
+                EXPECT_GE(gift.Amount, 1) << "day " << day;
+                const bool again = paid == nullptr;
+                EXPECT_EQ(Balance(gift.CurrencyId.c_str()),
+                          again ? before : std::min<std::int64_t>(std::int64_t{before} + gift.Amount, 1'000'000'000))
+                    << "day " << day << (video ? " by video" : " free");
+            }
+            EXPECT_EQ(Manager->ClaimGift(*leave, day, false), nullptr) << "day " << day << " paid twice";
+            EXPECT_EQ(Manager->ClaimGift(*leave, day, true), nullptr) << "day " << day << " paid twice by video";
+        }
+    }
+    EXPECT_GT(shapes, 100);
 }
 
 } // namespace

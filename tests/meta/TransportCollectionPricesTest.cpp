@@ -71,6 +71,7 @@ TEST_F(TransportCollectionPricesTest, AnEntryThatTheGameCannotTakeIsPassedOverAl
         {"a ride priced in a currency that the game lacks", R"({"id": "rocket_board", "pCT": "ruby", "p": 9})",
          nullptr},
         {"a ride that the reader refuses", R"({"id": "rocket_board", "p": -1})", nullptr},
+        {"a ride priced in no currency", R"({"id": "rocket_board", "p": 40})", nullptr},
         {"a ride that is no record", R"("rocket_board")", nullptr},
         {"an order that names a ride that the game does not know", nullptr, R"("no_such_board")"},
         {"an order that names a ride twice", nullptr, R"("trip_bike")", false},

@@ -22,6 +22,9 @@ JSON_KEYS(ExtractionModeBackendReward) {
     keys.Add("v", &ExtractionModeBackendReward::Value);
     keys.AddAs<Json::AmountIfSent>("amt", &ExtractionModeBackendReward::Amount);
     keys.AddAs<Json::Amount>("p", &ExtractionModeBackendReward::Price);
+    // A reward is bought with the parts that it shows: one of 0 would be taken at every tap, its looping rewards
+    // again and again, for no part collected.
+    keys.Needs("a price of at least 1", [](const ExtractionModeBackendReward& reward) { return reward.Price >= 1; });
 }
 
 JSON_KEYS(ExtractionModeBackendConfig) {

@@ -10,6 +10,10 @@ JSON_KEYS(FloorIsLavaMilestoneConfiguration) {
     keys.Add("fRA", &FloorIsLavaMilestoneConfiguration::FirstRewardAmount);
     keys.Add("sRT", &FloorIsLavaMilestoneConfiguration::SecondRewardType);
     keys.Add("sRA", &FloorIsLavaMilestoneConfiguration::SecondRewardAmount);
+    // Each rung lies its tokens above the one before: one of 0 would be reached with it, or before any run for the
+    // first, and its rewards paid for no token earned.
+    keys.Needs("at least one token above the rung before",
+               [](const FloorIsLavaMilestoneConfiguration& rung) { return rung.TokensRequiredToUnlock >= 1; });
 }
 
 JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {

@@ -166,6 +166,11 @@ TransportMetaCollectionManager::TryParseBackendConfiguration(const BackendSectio
             Outside::Known(entry != nullptr, "The ride", id);
             if (priced.contains(entry)) throw Outside::RefusedError("the ride {:?} is listed before", id);
             const std::string currency = offer.PriceCurrencyId.value_or("");
+            // A ride that is bought takes its price from an account: one priced without a currency could be tapped
+            // but never paid for.
+            if (offer.VideosRequired < 1 && offer.Price >= 1 && currency.empty())
+                throw Outside::RefusedError(R"(the ride {:?} names no currency ("pCT") for its price of {})", id,
+                                            offer.Price);
             if (offer.VideosRequired < 1 && !currency.empty())
                 Outside::Known(BrskCurrencyManager::IsValidCurrency(currency), "The currency", currency);
             priced.insert(entry);

@@ -194,6 +194,7 @@ JSON_KEYS(KeptClaim) {
     keys.AddAs<PercentOfPlayers>("tP", &KeptClaim::TierPercentage);
     keys.AddAs<Prizes<ClaimPrize>::Form>("pRs", &KeptClaim::Rewards);
     keys.AddAs<Prizes<TierPrize>::Form>("rs", &KeptClaim::OlderRewards);
+    keys.AddAs<Json::Refusing>("pB", &KeptClaim::PaidBefore);
 }
 
 int ShareOfPlayers(std::int64_t percent, std::string_view source) {
@@ -239,6 +240,7 @@ JSON_KEYS(WeeklyRacingRewardClaim) {
     keys.AddAs<TierNumber>("t", &WeeklyRacingRewardClaim::Tier);
     keys.AddAs<PercentOfPlayers>("tP", &WeeklyRacingRewardClaim::TierPercentage);
     keys.AddAs<Prizes<ClaimPrize>::Form>("pRs", &WeeklyRacingRewardClaim::Rewards);
+    keys.Add("pB", &WeeklyRacingRewardClaim::PaidBefore);
 }
 
 std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingRewardClaim::ReadKept(std::string_view text,
@@ -257,6 +259,7 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingRewardClaim::ReadKept(std::
     claim->TierPercentage = read->TierPercentage;
     claim->Rewards = read->Rewards ? std::move(*read->Rewards) : read->OlderRewards.value_or(RewardList());
     claim->RefusedPrizes = LeaveOutRefused(claim->Rewards);
+    claim->PaidBefore = std::move(read->PaidBefore).value_or(std::vector<std::string>());
     return claim;
 }
 

@@ -67,6 +67,10 @@ struct WeeklyRacingRewardClaim : Engine::Record {
     int TierPercentage = 0;
     /// Each in a currency that the game has, of at least 1.
     RewardList Rewards;
+    /// The tournaments paid before this claim was taken, as the list of those paid held them then: kept with the
+    /// claim, so that where neither copy of that list can be read, every week that a replayed reply can still name is
+    /// known paid, not only this one.
+    std::vector<std::string> PaidBefore;
     /// Whether reading it refused a prize, which is then left out. Not saved.
     bool RefusedPrizes = false;
 
@@ -86,6 +90,8 @@ struct KeptClaim {
     int TierPercentage = 0;
     std::optional<RewardList> Rewards;
     std::optional<RewardList> OlderRewards;
+    /// None in a claim that an older game kept.
+    std::optional<std::vector<std::string>> PaidBefore;
 
     JSON_RECORD(KeptClaim);
 };

@@ -23,6 +23,7 @@
 #include "services/BrskBackendHelper.h"
 
 #include <algorithm>
+#include <fmt/ranges.h>
 #include <limits>
 
 namespace Korvalen::Brisklane {
@@ -249,6 +250,11 @@ void WeeklyRacingManager::SetRewardToClaim(const std::optional<WeeklyRacingClaim
     // While the list of those paid cannot be read even so, none is paid.
     const auto paid = PaidTournaments();
     if (auto claim = paid ? ParseRewardToClaim(claims.value_or(WeeklyRacingClaimsSent()), *paid) : nullptr) {
+        // Those paid so far go with the claim, which stays stored once settled: with this one they are every week
+        // that the list keeps, and so every week that a reply replayed from before the backend heard of them can name.
+        claim->PaidBefore = *paid;
+        if (std::ssize(claim->PaidBefore) >= PaidTournamentsKept)
+            claim->PaidBefore.erase(claim->PaidBefore.begin(), claim->PaidBefore.end() - (PaidTournamentsKept - 1));
         SetRewardToClaim(std::move(claim));
         return SetRewardState(WeeklyRacingRewardState::GiveReward);
     }
@@ -312,16 +318,22 @@ std::optional<std::vector<std::string>> WeeklyRacingManager::PaidTournaments() c
 void WeeklyRacingManager::MakePaidTournamentsWhole() {
     if (PaidTournaments()) return;
     // The backend's replies name only the tournaments whose rewards it has not been told were claimed, and a claim is
-    // told only once its reward is paid and remembered: of what a reply names, only the stored claim can have been
-    // paid, and it was unless it still waits to be paid, as its payment moves the claim on in the same commit.
+    // told only once its reward is paid and remembered; a reply replayed from before that can name any of them. The
+    // stored claim keeps those paid before it, and was paid itself unless it still waits to be paid, as its payment
+    // moves the claim on in the same commit.
     std::vector<std::string> paid;
     const auto claim = RewardToClaim();
-    if (claim && RewardState() != WeeklyRacingRewardState::GiveReward) paid.push_back(claim->TournamentId);
+    if (claim) {
+        paid = claim->PaidBefore;
+        std::erase_if(paid, [](const std::string& id) { return id.empty() || id.size() > Outside::MostBytesOfAnId; });
+        if (RewardState() != WeeklyRacingRewardState::GiveReward) paid.push_back(claim->TournamentId);
+        if (std::ssize(paid) > PaidTournamentsKept) paid.erase(paid.begin(), paid.end() - PaidTournamentsKept);
+    }
     Enterprise::SavedDataDamage::WritePaidList(UserPrefs::Preferences(), PaidTournamentsKey, paid);
     Enterprise::SavedDataDamage::Report(
         PaidTournamentsKey, fmt::format("neither copy could be read, and it is made whole from the stored claim ({}): "
                                         "the backend's replies name only the rewards not yet claimed",
-                                        paid.empty() ? std::string("none") : paid.front()));
+                                        paid.empty() ? std::string("none") : fmt::format("{}", fmt::join(paid, ", "))));
 }
 
 void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {

@@ -8,10 +8,12 @@
 #include "engine/core/time/SavedClock.h"
 #include "foundation/cache/CachedMesh.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/shop/VaultManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/DamagedFields.h"
+#include "support/DocumentShapes.h"
 #include "support/HostileDates.h"
 #include "support/JsonFields.h"
 #include "support/ReportLog.h"
@@ -62,6 +64,7 @@ protected:
         Manager->Preferences = &UserPrefs::Preferences();
         Manager->DefaultGridConfig = &Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
         Manager->ExtractionPickupsConfig = &Pickups;
+        Manager->VaultManager = &Vaults;
         Manager->Init(nullptr);
     }
 
@@ -86,6 +89,7 @@ protected:
     WiredPlayer Player{Persistence(), Timing()};
     CharacterManager Characters;
     ExtractionPickupsConfig Pickups;
+    VaultManager Vaults;
     std::optional<ExtractionModeManager> Manager;
 };
 
@@ -436,6 +440,52 @@ TEST_F(ExtractionModeManagerTest, ARewardIsBoughtWithItsPartsAndARunCountedOnlyW
     EXPECT_FALSE(Manager->Allows("run"));
     Give(Part0, 5);
     EXPECT_EQ(Balance(Part0), 0) << "parts of a week that is over buy nothing, and are not paid";
+}
+
+// Every shape of a served week: the game never stops; a week that cannot serve is refused and told; each reward of a
+// track that is kept costs at least one part and pays what it names, once, for the parts that it shows.
+TEST_F(ExtractionModeManagerTest, EveryShapeOfTheServedWeekPaysEachRewardOnlyForThePartsItShows) {
+    const std::string served = Entry();
+    int shapes = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(served)) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        UserPrefs::Clear();
+        Reports.clear();
+        ASSERT_NO_THROW(Schedule(""));
+        Launch();
+        const std::size_t errors = Events("error").size();
+        ASSERT_NO_THROW(Schedule(shape.Text));
+        const bool told = !Reports.empty() || Events("error").size() > errors;
+        if (!Manager->Enabled()) {
+            EXPECT_TRUE(told || shape.Name.starts_with("\"sT\"") || shape.Name.starts_with("\"eT\""))
+                << "the week is gone without a word";
+            continue;
+        }
+        const auto leave = Manager->Allows("reward");
+        ASSERT_TRUE(leave);
+        const auto& tracks = Manager->ExtractionModeConfig()->Rewards;
+        for (int track = 0; track < std::ssize(tracks); ++track) {
+            const char* part = tracks[track].CurrencyType == PartType::Type0 ? Part0 : Part1;
+            for (int step = 0; step < 5; ++step) {
+                std::shared_ptr<ExtractionModeReward> next;
+                ASSERT_NO_THROW(next = Manager->GetNextReward(track, 0));
+                ASSERT_NE(next, nullptr) << "track " << track << " step " << step;
+                EXPECT_GE(next->Price, 1) << "track " << track << " step " << step << ": a reward for nothing";
+                if (next->Price < 1) break;
+                Give(part, next->Price - 1);
+                EXPECT_EQ(Manager->CollectReward(*leave, track), nullptr) << "bought for a part less than shown";
+                Give(part, 1);
+                const int before = next->Type == RewardType::Currency ? Balance(next->CurrencyId.c_str()) : 0;
+                ASSERT_EQ(Manager->CollectReward(*leave, track), next);
+                EXPECT_EQ(Balance(part), 0) << "it took other than its price";
+                if (next->Type == RewardType::Currency)
+                    EXPECT_EQ(Balance(next->CurrencyId.c_str()),
+                              std::min<std::int64_t>(std::int64_t{before} + next->Amount, 1'000'000'000));
+            }
+        }
+    }
+    EXPECT_GT(shapes, 100);
 }
 
 } // namespace

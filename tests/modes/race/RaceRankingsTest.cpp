@@ -882,13 +882,20 @@ TEST_F(RaceRankingsTest, ADamagedListOfTheTournamentsPaidPaysNoRewardAgain) {
 }
 
 // Once the backend has confirmed a week's claim, a reply replayed from before it still names that week. With both
-// copies of the list of those paid damaged, the week that the backend confirmed is paid no more, told, and the next
-// week's reward still comes once.
+// copies of the list of those paid damaged, no week that the backend confirmed is paid again (the week before last as
+// well as last week), told, and the next week's reward still comes once.
 TEST_F(RaceRankingsTest, AWeekThatTheBackendConfirmedIsNotPaidAgainByAReplayedReplyWithBothCopiesDamaged) {
     WiredPlayer player(Persistence(), Timing());
     Weekly.CurrencyManager = &player.Currencies;
     const auto diamonds = [&] { return player.Currencies.CurrencyState()->GetBalance("diamond"); };
     Server();
+    // The week before last, paid and confirmed.
+    const std::string earlier = R"({"tId": "w0", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 20}]})";
+    Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+    Weekly.SetRewardToClaim(Sent("[" + earlier + "]"));
+    Weekly.GiveReward();
+    ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::Idle; }));
+    ASSERT_EQ(diamonds(), 20);
     Configure(Tournament("w1", -100, -1), Tournament("w2", -1, 100));
     const std::string prize = R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]})";
     Server().AddWeeklyReward("w1", prize);
@@ -896,32 +903,36 @@ TEST_F(RaceRankingsTest, AWeekThatTheBackendConfirmedIsNotPaidAgainByAReplayedRe
     ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::GiveReward; }));
     Weekly.GiveReward();
     ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::Idle; }));
-    ASSERT_EQ(diamonds(), 50);
+    ASSERT_EQ(diamonds(), 70);
 
     const std::string copy = "StoredKeys.Copy." + std::string(WeeklyRacingManager::PaidTournamentsKey);
     const std::pair<std::optional<std::string>, std::optional<std::string>> damage[] = {
         {"7", "{}"}, {std::nullopt, "plenty"}, {"[[]]", std::nullopt}};
     for (const auto& [list, itsCopy] : damage) {
-        SCOPED_TRACE(list.value_or("(gone)") + " and " + itsCopy.value_or("(gone)"));
-        for (const auto& [key, text] :
-             {std::pair(std::string(WeeklyRacingManager::PaidTournamentsKey), list), std::pair(copy, itsCopy)}) {
-            if (text)
-                UserPrefs::SetString(key, *text);
-            else
-                UserPrefs::Remove(key);
+        for (const std::string& replayed :
+             {"[" + earlier + "]", "[" + prize + "]", "[" + earlier + "," + prize + "]"}) {
+            SCOPED_TRACE(list.value_or("(gone)") + " and " + itsCopy.value_or("(gone)") + ", replayed " + replayed);
+            for (const auto& [key, text] :
+                 {std::pair(std::string(WeeklyRacingManager::PaidTournamentsKey), list), std::pair(copy, itsCopy)}) {
+                if (text)
+                    UserPrefs::SetString(key, *text);
+                else
+                    UserPrefs::Remove(key);
+            }
+            Reports.clear();
+            Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+            Weekly.SetRewardToClaim(Sent(replayed));
+            Weekly.GiveReward();
+            EXPECT_EQ(diamonds(), 70) << "a week that the backend confirmed is paid no more";
+            EXPECT_TRUE(Weekly.IsTournamentPaid("w0"));
+            EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
+            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("(w0, w1)")));
         }
-        Reports.clear();
-        Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
-        Weekly.SetRewardToClaim(Sent("[" + prize + "]"));
-        Weekly.GiveReward();
-        EXPECT_EQ(diamonds(), 50) << "the week that the backend confirmed is paid no more";
-        EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
-        EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("(w1)")));
     }
     Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
     Weekly.SetRewardToClaim(Sent(R"([{"tId": "w2", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 7}]}])"));
     Weekly.GiveReward();
-    EXPECT_EQ(diamonds(), 57);
+    EXPECT_EQ(diamonds(), 77);
 }
 
 // The id of a claim is stored among those paid and compared with every later reply's: one of no sense is refused at
