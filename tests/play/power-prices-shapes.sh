@@ -16,6 +16,14 @@ BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filte
 # Every shape that the sweep plays of the powers' table: the sweep keeps those of the list and of its first entry.
 grep -P '^QV_CHARACTER_UPGRADES\t' shapes.tsv >played.tsv
 (($(wc -l <played.tsv) >= 15)) || { cat sweep.log && echo "the sweep wrote too few shapes of the powers' table" && exit 1; }
+# And one that the sweep does not make: Orrin's magnet with twelve levels, its first level given six times over after
+# its own six, of which its row shows ten.
+python3 - <<'PYTHON' >>played.tsv
+import json
+shape = next(line.split("\t") for line in open("played.tsv") if line.split("\t")[1] == "the list with [0] twice")
+entries = json.loads(shape[2])
+print("QV_CHARACTER_UPGRADES", "the list with [0] seven times", json.dumps(entries + entries[:1] * 5), sep="\t")
+PYTHON
 
 "$BRISKLANE_BIN/local_backend" --port 0 --static files >server.log &
 backend=$!
@@ -57,8 +65,8 @@ close='tap Close
 until state == HomeState within 10
 seconds 1
 '
-# The magnet up to its last level (no shape gives it more than seven), every other power once.
-buys="$open$(for _ in {1..8}; do buy Magnet; done; for power in Helmet Plane Doubler; do buy "$power"; done)
+# The magnet up to its last level and one tap more, every other power once.
+buys="$open$(for _ in {1..11}; do buy Magnet; done; for power in Helmet Plane Doubler; do buy "$power"; done)
 shot powers-\$SHAPE.png
 $close"
 # The next launch: the rows as kept, then the video upgrade where it is offered.
@@ -98,7 +106,7 @@ trip() {
         { cat "again-$1.log" && echo "$name: the game stopped" && return 1; }
     kept "save-$1" >>"kept-$1.log"
     python3 - "$name" "$1" <<'PYTHON'
-import re, sys
+import json, re, sys
 name, n = sys.argv[1:]
 first, bought, again = (open(f"{log}-{n}.log").read() for log in ("first", "bought", "again"))
 after, relaunched = ([int(level) for level in line.split()] for line in open(f"kept-{n}.log").read().splitlines())
@@ -186,6 +194,15 @@ for power in powers:
         if not told: fail(f"{power} costs the game's own {prices}, and no word of why")
     elif power != "Magnet" and prices != server[start:start + len(prices)]:
         fail(f"{power} costs {prices}: neither the server's price nor the game's own")
+
+# A power served more levels than its row shows keeps those that it shows, and the others are told of.
+served = json.load(open(f"files/{n}.json"))
+for power in powers:
+    levels = sum(1 for entry in served if isinstance(entry, dict) and entry.get("c") == "orrin" and
+                 entry.get("r") == power.lower())
+    if levels > ends[power]["levels"] and "levels that a power has" not in first and \
+            ends[power]["levels"] == 10:
+        fail(f"{power} was served {levels} levels and shows {ends[power]['levels']}, with no word of why")
 
 shown = readings(again)
 if [row["level"] for row in shown[:4]] != after:
