@@ -12,6 +12,7 @@
 #include "data/run/GameTime.h"
 #include "data/shop/IapBundlesList.h"
 #include "devmenu/DebugHelper.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/promo/NewsStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Error.h"
@@ -234,6 +235,7 @@ void Main::InitCharactersAndRun() {
     RunnerManager->Init();
     for (const ModeJoin* join : ModeJoins()) join->AddRunAnalytics(*RunnerAnalytics, _services);
     PurchaseHelper->Init();
+    PurchaseHelper->BalanceFull.Add(this, [this] { ToastDialogState::SayBalanceFull(*DialogStateManager); });
     TweenFactory::Init();
     InfiniteSaveMeIAPManager->Init();
     RemoveAdsManager->Init();

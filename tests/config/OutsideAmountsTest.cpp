@@ -49,8 +49,9 @@ const Case Cases[] = {
     // A yard, a character or the diamond vault priced 0 dynamite would be had for nothing, at every tap.
     {"a shop item's price", R"("iC": [{"id": "x", "a": @}])", nullptr,
      [](const auto& d) { return !Json::OrEmpty(d.Ext->BuildAndUnlockPrices).empty(); }, std::nullopt, nullptr, 1},
+    // A race's power-up priced 0 would be taken before every race for nothing.
     {"a race consumable's price", R"("rCPs": [{"a": @, "co": "magnet"}])", nullptr,
-     [](const auto& d) { return !Json::OrEmpty(d.Ext->RaceConsumablePrices).empty(); }},
+     [](const auto& d) { return !Json::OrEmpty(d.Ext->RaceConsumablePrices).empty(); }, std::nullopt, nullptr, 1},
     // A difficulty refused goes alone, and keeps the contest's own terms.
     {"a daily contest's price", R"("pR": {"dSs": {"easy": {"tTBs": [70, 66, 62], "pIDs": @}}})", nullptr,
      [](const auto& d) { return d.Ext->PremiumRace && d.Ext->PremiumRace->DifficultySettings->Easy; }, std::nullopt,

@@ -458,6 +458,7 @@ TEST_F(CascadeOfferManagerTest, TheOfferWaitsForTheOpeningTutorials) {
 // free gold again), its road walked twice over as the screen claims it: no shape ends the game, each deal asks what
 // its card says (a video only for a deal that pays, dynamite taken before it pays) and pays its rewards once, a claim
 // outlives a relaunch, and an offer that the server sent but the road cannot show is told of.
+// Pays at the cap: CascadeOfferManager
 TEST_F(CascadeOfferManagerTest, EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPriceOrIsTold) {
     const std::string currency = R"({"t": "CURRENCY", "v": "dynamite", "a": 5})";
     const std::string diamonds = R"({"t": "CURRENCY", "v": "diamond", "a": 3})";
@@ -534,9 +535,22 @@ TEST_F(CascadeOfferManagerTest, EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPric
                 ASSERT_EQ(balance("dynamite"), dynamite);
             }
             const int claimed = Claimed();
-            ASSERT_NO_THROW(Manager->ClaimDeal(*leave, *deal, deal->Type == CascadeOfferRewardType::Video)) << step;
+            bool paid = false;
+            ASSERT_NO_THROW(paid = Manager->ClaimDeal(*leave, *deal, deal->Type == CascadeOfferRewardType::Video))
+                << step;
+            // A step is paid whole, or, where the cap of a balance would cut it, not claimed at all.
             for (const auto& [id, amount] : owed)
-                EXPECT_EQ(balance(id), std::min(before[id] + amount, Enterprise::Outside::Cap)) << step << " " << id;
+                EXPECT_EQ(balance(id), paid ? before[id] + amount : before[id]) << step << " " << id;
+            if (!paid) {
+                EXPECT_EQ(Claimed(), claimed) << step << ": a step refused is not claimed";
+                EXPECT_TRUE(std::ranges::any_of(owed,
+                                                [&](const auto& prize) {
+                                                    return int64_t{before[prize.first]} + prize.second >
+                                                           Enterprise::Outside::Cap;
+                                                }))
+                    << step << ": refused with room for it";
+                break;
+            }
             ASSERT_NE(Claimed(), claimed) << step << ": the road stays on a deal paid";
         }
         const int walked = Claimed();

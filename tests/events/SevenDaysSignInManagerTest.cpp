@@ -1,6 +1,7 @@
 #include "events/signin/SevenDaysSignInManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/WebImageHelper.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
 #include "player/TutorialManager.h"
@@ -411,6 +412,32 @@ TEST_F(SevenDaysSignInManagerTest, AGiftIsTakenAndPaidOnceWithTheCalendarsLeaveA
 
     Clock::Set(Manager->Config()->EndTime.Time().WithKind(DateTimeKind::Utc));
     EXPECT_FALSE(Manager->Allows("gift")) << "no leave, so no gift, once the calendar is over";
+}
+
+// Pays at the cap: SevenDaysSignInManager
+TEST_F(SevenDaysSignInManagerTest, AGiftThatTheCapWouldCutIsNotTakenAndWaitsForRoom) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(7)));
+    AwaitPictures();
+    const auto leave = Manager->Allows("gift");
+    ASSERT_TRUE(leave);
+    const auto setGold = [&](int value) {
+        Player.Currencies.CurrencyDebug("bar-gold", 0);
+        Player.Currencies.CurrencyDebug("bar-gold", value);
+    };
+    // The first day's gift is 500 bars, free or for a video.
+    for (const bool video : {false, true}) {
+        for (const int room : {0, 499}) {
+            setGold(Enterprise::Outside::Cap - room);
+            EXPECT_FALSE(Manager->GiftLandsWhole(1)) << room;
+            EXPECT_EQ(Manager->ClaimGift(*leave, 1, video), nullptr) << room;
+            EXPECT_EQ(Balance("bar-gold"), Enterprise::Outside::Cap - room) << room;
+        }
+        setGold(Enterprise::Outside::Cap - 500);
+        EXPECT_TRUE(Manager->GiftLandsWhole(1));
+        ASSERT_NE(Manager->ClaimGift(*leave, 1, video), nullptr) << "the gift waited for room";
+        EXPECT_EQ(Balance("bar-gold"), Enterprise::Outside::Cap);
+    }
 }
 
 TEST_F(SevenDaysSignInManagerTest, AGiftMaskThatCannotSayWhatWasTakenCountsEveryGiftAsTakenAndIsToldOf) {

@@ -8,6 +8,7 @@
 #include "events/token/TokenEventCharacters.h"
 #include "events/token/TokenEventScreens.h"
 #include "foundation/localization/L10n.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/EventSources.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/RentManager.h"
@@ -747,6 +748,51 @@ TEST_F(TokenEventManagerTest, ADealOfTheRowsIsPaidByTheActThatTakesItsPriceOrNot
     EXPECT_TRUE(Manager.BuyVaultDeal(*Manager.Allows("deal"), *vault));
     EXPECT_EQ(Vaults.PendingPremiumVaultCount(), std::get<2>(before) + 1);
     EXPECT_EQ(Tokens(), 0) << "the vault came with its price";
+}
+
+// Pays at the cap: TokenEventManager
+TEST_F(TokenEventManagerTest, ADealWhosePrizeTheCapWouldCutTakesNoPriceAndNoClaim) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    ASSERT_TRUE(Manager.Enabled());
+    auto gold = std::make_shared<TokenDeal>();
+    gold->PriceCurrency = CurrencyType::Token;
+    gold->PriceAmount = 100;
+    gold->Reward = std::make_shared<Reward>("bar-gold", 700, RewardType::Currency);
+    const auto free = FreeDeal(Manager);
+    ASSERT_TRUE(free && free->Reward && free->Reward->Type == RewardType::Currency);
+    const std::string freeCurrency = free->Reward->CurrencyId;
+    const auto balance = [&](const std::string& currency) {
+        return Player.Currencies.CurrencyState()->GetBalance(currency);
+    };
+    const auto setBalance = [&](const std::string& currency, int value) {
+        Player.Currencies.CurrencyDebug(currency, 0);
+        Player.Currencies.CurrencyDebug(currency, value);
+        ASSERT_EQ(balance(currency), value);
+    };
+    const struct {
+        const char* Case;
+        int Room;
+    } cases[] = {{"with room for the prize", 700}, {"a bar short of room", 699}, {"at the cap", 0}};
+    for (const auto& at : cases) {
+        SCOPED_TRACE(at.Case);
+        setBalance("token", 100);
+        setBalance("bar-gold", Enterprise::Outside::Cap - at.Room);
+        const bool fits = at.Room >= 700;
+        EXPECT_EQ(Manager.BuyCurrencyDeal(*Manager.Allows("deal"), *gold), fits);
+        EXPECT_EQ(balance("bar-gold"),
+                  fits ? Enterprise::Outside::Cap - at.Room + 700 : Enterprise::Outside::Cap - at.Room);
+        EXPECT_EQ(Tokens(), fits ? 0 : 100) << "the price goes only with the whole prize";
+
+        if (Manager.FreeDealClaimed(*free)) continue;
+        setBalance(freeCurrency, Enterprise::Outside::Cap - std::min(at.Room, free->Reward->Amount - 1));
+        EXPECT_FALSE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *free));
+        EXPECT_FALSE(Manager.FreeDealClaimed(*free)) << "a free gift that would be cut stays to be claimed";
+    }
+    // Once there is room, the free gift kept for it pays whole.
+    setBalance(freeCurrency, 0);
+    EXPECT_TRUE(Manager.ClaimFreeDeal(*Manager.Allows("deal"), *free));
+    EXPECT_EQ(balance(freeCurrency), free->Reward->Amount);
 }
 
 TEST_F(TokenEventManagerTest, TheCarouselsCharacterDealUnlocksWhatItTakesThePriceOf) {

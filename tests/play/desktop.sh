@@ -103,9 +103,12 @@ done
 notice "stores.db-wal is a link to $PWD/elsewhere" refused-link-ru.png ru
 # The database behind a link keeps its log beside the file that the link leads to, and a kill can leave the latest
 # commits there: the way out names the log too, and once both are in their places the next launch has every commit.
-rm -rf save elsewhere elsewhere-wal && cp -r good save && mv save/stores.db elsewhere && rm -f save/stores.db-*
-ln -s "$PWD/elsewhere" save/stores.db
-bars=$(python3 - <<'PYTHON'
+# linked_with_log FOLDER PICTURE: so in FOLDER, whose save is FOLDER/save, its notice taken as PICTURE.
+linked_with_log() {
+    local folder=$1
+    rm -rf "$folder" && mkdir -p "$folder" && cp -r good "$folder/save" && mv "$folder/save/stores.db" "$folder/elsewhere"
+    rm -f "$folder"/save/stores.db-* && ln -s "$folder/elsewhere" "$folder/save/stores.db"
+    bars=$(cd "$folder" && python3 - <<'PYTHON'
 import json, os, sqlite3
 database = sqlite3.connect("elsewhere", isolation_level=None)
 database.execute("PRAGMA journal_mode=WAL")
@@ -117,12 +120,19 @@ database.execute(f"UPDATE entries SET value = ? WHERE {where}", (json.dumps(reco
 print(record["gBB"], flush=True)
 os._exit(0)  # as a kill would, before the log is emptied into the file
 PYTHON
-)
-[[ -s elsewhere-wal ]]
-notice "put that file in its place, and $PWD/elsewhere-wal in the place of stores.db-wal" refused-link-log.png en
-rm save/stores.db && mv elsewhere save/stores.db && mv elsewhere-wal save/stores.db-wal
-"$BRISKLANE_BIN/playtest" --data save - <<<$'until state == HomeState
+    )
+    [[ -s $folder/elsewhere-wal ]]
+    data=$folder/save notice "put that file in its place, and $folder/elsewhere-wal in the place of stores.db-wal" "$2" en
+    rm "$folder/save/stores.db" && mv "$folder/elsewhere" "$folder/save/stores.db"
+    mv "$folder/elsewhere-wal" "$folder/save/stores.db-wal"
+    "$BRISKLANE_BIN/playtest" --data "$folder/save" - <<<$'until state == HomeState
 expect wallet.bar-gold == '"$bars"
+}
+linked_with_log "$PWD/linked" refused-link-log.png
+# Three paths of a player's deep folders, wherever the game is kept: on a tall phone the card has the height for their
+# lines, and the letters keep their size.
+size=1080x2400 linked_with_log "$PWD/home/someone/.local/share/Brisklane/saves/player-one/backup/2027-01-02/linked" \
+    refused-link-log-deep.png
 # A link to no file holds nothing of the save: the way out moves the link away, and the game begins again.
 for target in /dev/zero "$PWD/nowhere"; do
     rm -rf save && mkdir save && ln -s "$target" save/stores.db

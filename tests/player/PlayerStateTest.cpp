@@ -4,8 +4,10 @@
 #include "data/common/CurrencyTable.h"
 #include "data/common/Nickname.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/ActLedger.h"
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/PlayerBalances.h"
+#include "player/currency/PrizeRoom.h"
 #include "support/BackendTest.h"
 #include "support/DamagedFields.h"
 #include "support/WiredPlayer.h"
@@ -234,6 +236,46 @@ TEST_F(PlayerStateTest, ACreditStopsAtTheCapAndSurvivesARelaunch) {
     EXPECT_EQ(currencies.AdjustCurrency("bar-gold", std::numeric_limits<int>::max(), true, true), Outside::Cap);
     Launch();
     EXPECT_EQ(Balance("bar-gold"), Outside::Cap);
+}
+
+// What a prize may add is the room left below the cap, shared by every prize of one balance; the ledger of an act names
+// what a credit lost to the cap, so that a sweep finds any act that paid a prize cut.
+TEST_F(PlayerStateTest, APrizeLandsWholeWithinTheRoomBelowTheCapAndWhatTheCapCutIsWrittenDown) {
+    BrskCurrencyManager& currencies = Launch();
+    currencies.CurrencyDebug("bar-gold", 0);
+    currencies.CurrencyDebug("bar-gold", Outside::Cap - 10);
+    currencies.CurrencyDebug("dynamite", 0);
+    currencies.CurrencyDebug("dynamite", -20);
+    using Prizes = std::vector<std::pair<std::string_view, int>>;
+    const struct {
+        Prizes Prize;
+        bool Whole;
+    } cases[] = {
+        {{{"bar-gold", 10}}, true},
+        {{{"bar-gold", 11}}, false},
+        {{{"bar-gold", 6}, {"bar-gold", 5}}, false},
+        {{{"bar-gold", 6}, {"dynamite", Outside::Cap}}, true},
+        {{{"dynamite", Outside::Cap}, {"dynamite", 1}}, true},
+        {{{"bar-gold", 0}}, true},
+        {{{"no-such-currency", Outside::Cap}}, true},
+    };
+    for (const auto& prize : cases)
+        EXPECT_EQ(PrizeRoom::PaysWhole(currencies, prize.Prize), prize.Whole) << prize.Prize.front().second;
+    EXPECT_EQ(PrizeRoom::Room(currencies, "bar-gold"), 10);
+    EXPECT_EQ(PrizeRoom::Room(currencies, "dynamite"), Outside::Cap + 20);
+    currencies.CurrencyDebug("bar-gold", 20);
+    EXPECT_EQ(PrizeRoom::Room(currencies, "bar-gold"), 0) << "past the cap, where only a debug gift reaches";
+
+    Enterprise::ActLedger::Open();
+    currencies.CurrencyDebug("bar-gold", 0);
+    currencies.CurrencyDebug("bar-gold", Outside::Cap - 10);
+    currencies.GotFreeCurrency("bar-gold", 10, "gift");
+    currencies.GotFreeCurrency("bar-gold", 25, "gift");
+    std::vector<std::string> cut;
+    for (const auto& line : Enterprise::ActLedger::Lines())
+        if (line.Kind == "cut") cut.push_back(line.What);
+    Enterprise::ActLedger::Close();
+    EXPECT_THAT(cut, ElementsAre("bar-gold -25"));
 }
 
 // However its amount was read, a credit or grant below 0 takes nothing, nor a debit below 0 gives: each is refused

@@ -68,6 +68,11 @@ TEST_F(BrskGameWallHelperTest, AStampThatIsNoDateIsToldAndPaysNothingUntilAWhole
         {"a flag", [] { Preferences().Set(Key, true); }},
         {"empty", [] { Preferences().Set(Key, ""); }},
         {"past any date", [] { Preferences().Set(Key, "9223372036854775807"); }},
+        // Dates of no wall: each once read as a reward taken long ago, ready at once and paid again.
+        {"zero", [] { Preferences().Set(Key, "0"); }},
+        {"negative", [] { Preferences().Set(Key, "-5"); }},
+        {"the largest of 32 bits", [] { Preferences().Set(Key, "2147483647"); }},
+        {"a day before 1970", [] { Preferences().Set(Key, DateTime(1969, 12, 31, 0, 0, 0, DateTimeKind::Utc)); }},
     };
     for (const auto& [name, damage] : shapes) {
         SCOPED_TRACE(name);

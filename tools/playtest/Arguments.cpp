@@ -49,6 +49,14 @@ double Arguments::Number() {
     return number;
 }
 
+int Arguments::WholeNumber(int most) {
+    const std::string word = Word();
+    const std::optional<double> number = Engine::TryParseDouble(word);
+    if (!number || !(*number >= 0 && *number <= most) || *number != std::floor(*number))
+        throw Failure("\"{}\" is not a whole number from 0 to {}.", word, most);
+    return static_cast<int>(*number);
+}
+
 std::string Arguments::Rest() {
     return Unquoted(std::exchange(_rest, {}));
 }

@@ -25,6 +25,8 @@ public:
     std::string Word();
     /// A finite number that is not negative.
     double Number();
+    /// A whole number from 0 to `most`, which may pass the bound of `Number`.
+    int WholeNumber(int most);
     /// Everything that is left, as it stands but for quotes around the whole of it.
     std::string Rest();
     /// Takes "`keyword` NUMBER" from the end of the line, if it is there.

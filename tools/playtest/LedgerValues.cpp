@@ -36,8 +36,8 @@ const Value Ledger("ledger", [](std::string_view) -> Reading {
     return Joined(lines, " | ");
 });
 
-/// "ledger.credit", "ledger.debit", "ledger.leave", "ledger.ask": the lines of that kind, as "dynamite +20 at
-/// PLACE"; "ledger.mark.KEY": the places at which the stored key was written, one for each write.
+/// "ledger.credit", "ledger.debit", "ledger.leave", "ledger.ask", "ledger.cut": the lines of that kind, as "dynamite
+/// +20 at PLACE"; "ledger.mark.KEY": the places at which the stored key was written, one for each write.
 const Value Kinds("ledger.",
                   [](std::string_view rest) -> Reading {
                       const bool isMark = rest.starts_with("mark.");
@@ -49,7 +49,7 @@ const Value Kinds("ledger.",
                       }
                       return Joined(lines, isMark ? ", " : " | ");
                   },
-                  {"credit", "debit", "leave", "ask", "mark."});
+                  {"credit", "debit", "leave", "ask", "cut", "mark."});
 
 } // namespace
 } // namespace Korvalen::Playtest

@@ -3,10 +3,12 @@
 #include "app/Main.h"
 #include "desktop/Settings.h"
 #include "engine/io/Files.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "playtest/Extensions.h"
 
@@ -23,9 +25,21 @@ using Brisklane::Main;
 
 // What no player could do. These are for profiles, and for setting a scene that would take hours to play to.
 
-const Command Grant("grant", "CURRENCY AMOUNT", [](Session&, Arguments& arguments) {
+// A balance stops at the cap: a grant past it would leave less than the script asked for, so it fails, naming what
+// fits, and `cap` fills the balance to the top.
+const Command Grant("grant", "CURRENCY AMOUNT|cap", [](Session&, Arguments& arguments) {
     const std::string currency = arguments.Word();
-    Main::Instance()->CurrencyManager->GotFreeCurrencyWithoutAnalytics(currency, Math::ToInt(arguments.Number()));
+    auto& currencies = *Main::Instance()->CurrencyManager;
+    const int room = Brisklane::PrizeRoom::Room(currencies, currency);
+    int amount = room;
+    if (arguments.NextIsNumber())
+        amount = arguments.WholeNumber(Enterprise::Outside::Cap);
+    else if (const std::string word = arguments.Word(); word != "cap")
+        throw Failure("\"{}\" is neither an amount nor cap.", word);
+    if (amount > room)
+        throw Failure("A grant of {} {} would pass the cap of {}: {} fit.", amount, currency, Enterprise::Outside::Cap,
+                      room);
+    currencies.GotFreeCurrencyWithoutAnalytics(currency, amount);
 });
 
 const Command Own("own", "CHARACTER|RIDE", [](Session&, Arguments& arguments) {

@@ -48,6 +48,8 @@ JSON_KEYS(BackendRaceReward) {
 JSON_KEYS(RaceConsumablePrice) {
     keys.AddAs<Json::Amount>("a", &RaceConsumablePrice::Price);
     keys.Add("co", &RaceConsumablePrice::Consumable);
+    // A power-up priced 0 would be taken before every race for nothing: the lobby keeps its own price.
+    keys.Needs("a price of at least 1", [](const RaceConsumablePrice& price) { return price.Price >= 1; });
 }
 
 JSON_KEYS(DailyContestOldReward) {

@@ -1,5 +1,8 @@
 #include "dialogs/messages/ToastDialogState.h"
 
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "foundation/localization/L10n.h"
+#include "player/currency/PrizeRoom.h"
 #include "ui/toolkit/screens/CommonDialogControllers.h"
 
 namespace Korvalen::Brisklane {
@@ -14,6 +17,10 @@ void ToastDialogState::OnAction(DialogAction action, const Payload& data) {
         ChangeState(nullptr);
     else
         CommonDialogState::OnAction(action, data);
+}
+
+void ToastDialogState::SayBalanceFull(BrskDialogStateManager& dialogs) {
+    dialogs.OpenDialog(dialogs.ToastDialogState, L10n::GetText(std::string(PrizeRoom::FullText)));
 }
 
 } // namespace Korvalen::Brisklane

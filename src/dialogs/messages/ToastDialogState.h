@@ -4,6 +4,7 @@
 
 namespace Korvalen::Brisklane {
 
+class BrskDialogStateManager;
 class ToastDialogController;
 
 /// A short message, which is the data it is opened with.
@@ -14,6 +15,10 @@ public:
     std::string DialogTemplateName() const override { return "ToastDialog"; }
     void OnEnter(BaseDialogState* previousState, const Payload& data) override;
     void OnAction(DialogAction action, const Payload& data) override;
+
+    /// Tells the player that the offer just tapped took nothing, because its prize would pass the most that a balance
+    /// holds (`PrizeRoom`).
+    static void SayBalanceFull(BrskDialogStateManager& dialogs);
 };
 
 } // namespace Korvalen::Brisklane

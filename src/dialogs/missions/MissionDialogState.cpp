@@ -3,6 +3,7 @@
 #include "data/popups/MasterPopups.h"
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "engine/core/Cast.h"
 #include "engine/core/time/Countdown.h"
@@ -15,6 +16,7 @@
 #include "modes/missions/MissionManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "ui/run/missions/MissionCellData.h"
@@ -162,6 +164,10 @@ void MissionDialogState::HandleMissionClaim(MissionDifficulty difficulty) {
     const MissionWrapper& slot = MissionManager->Slot(difficulty);
     const BaseMissionController& mission = *slot.MissionController;
     if (mission.MissionStatus == MissionStatus::Claimed) return;
+    // A mission is claimed once: a reward that the cap would cut stays to be claimed when the balance has room.
+    std::vector<std::pair<std::string_view, int>> rewards;
+    for (const auto& reward : slot.MissionRewardData) rewards.emplace_back(reward.Id, reward.Amount);
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, rewards)) return ToastDialogState::SayBalanceFull(*DialogStateManager);
 
     DialogController()->HandleClaimRewardAnimation(difficulty);
     for (const auto& reward : slot.MissionRewardData) {

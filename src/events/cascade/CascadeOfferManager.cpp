@@ -20,6 +20,7 @@
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 
 namespace Korvalen::Brisklane {
 
@@ -248,9 +249,9 @@ bool CascadeOfferManager::IsNextDealFree() const {
     return deal && deal->Type == CascadeOfferRewardType::Free;
 }
 
-void CascadeOfferManager::ClaimDeal(const Leave&, const CascadeOfferDeal& deal, bool paidWithVideos) {
+bool CascadeOfferManager::ClaimDeal(const Leave&, const CascadeOfferDeal& deal, bool paidWithVideos) {
     const auto offer = CascadeOfferConfig();
-    if (!offer) return;
+    if (!offer || !PrizeRoom::PaysWhole(*CurrencyManager, deal.Rewards)) return false;
     IncrementClaimedIndex();
     const std::string offerId = JSONNode(offer->Id).ToString();
     for (const auto& reward : deal.Rewards) {
@@ -270,6 +271,7 @@ void CascadeOfferManager::ClaimDeal(const Leave&, const CascadeOfferDeal& deal, 
         default: break;
         }
     }
+    return true;
 }
 
 void CascadeOfferManager::IncrementClaimedIndex() {

@@ -79,7 +79,9 @@ public:
     /// Takes the next deal, `deal` as the screen showed it, and pays its rewards, in one act: the chain moves on by
     /// one deal and is saved. Only with the offer's leave, from the tap or the video that paid for it. A vault
     /// counted here is opened by the screen, a character unlocked here is chosen there, lucky cards are dealt there.
-    void ClaimDeal(const Leave& leave, const CascadeOfferDeal& deal, bool paidWithVideos);
+    /// False, claiming and paying nothing, where a currency among its rewards would not land whole (`PrizeRoom`): the
+    /// screen asks that before it takes the deal's price or videos.
+    bool ClaimDeal(const Leave& leave, const CascadeOfferDeal& deal, bool paidWithVideos);
     /// The next deals, as many as the screen shows, the first unlocked and owned characters replaced by the fallback.
     std::vector<std::shared_ptr<CascadeOfferDeal>> GetDealsToDisplay(const Brisklane::CascadeOfferConfig& config);
     void SaveVideosWatched();

@@ -17,6 +17,7 @@
 #include "player/FarMeeting.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 
 #include <algorithm>
 
@@ -379,6 +380,7 @@ std::shared_ptr<Reward> SevenDaysSignInManager::ClaimGift(const Leave&, int day,
     if (taken[day - 1] || day > _eventState->SignInDayCount) return nullptr;
     const std::shared_ptr<Reward>& reward = _config->Rewards[day - 1];
     if (video && reward->Type != RewardType::Currency) return nullptr;
+    if (!GiftLandsWhole(day)) return nullptr;
     taken[day - 1] = true;
     SaveEvenStateToDisk();
     return Pay(reward, _config->Id, day, video);
@@ -396,6 +398,14 @@ std::shared_ptr<Reward> SevenDaysSignInManager::ClaimWatchedGift(const Leave& le
         SaveEvenStateToDisk();
     }
     return Pay(reward, calendar.Id, day, true);
+}
+
+bool SevenDaysSignInManager::GiftLandsWhole(int day, const SevenDaysSignInConfig* calendar) const {
+    const SevenDaysSignInConfig* of = calendar ? calendar : _config.get();
+    if (!of || day < 1 || day > static_cast<int>(of->Rewards.size())) return true;
+    const Reward& gift = *of->Rewards[day - 1];
+    const bool fallback = gift.Type == RewardType::Character && CharacterManager->IsCharacterUnlocked(gift.CurrencyId);
+    return PrizeRoom::PaysWhole(*CurrencyManager, fallback ? CharacterFallbackReward() : gift);
 }
 
 const Reward& SevenDaysSignInManager::CharacterFallbackReward() {

@@ -72,7 +72,11 @@ public:
     /// Takes the gift of `day` of the running calendar, its free one or its video's, and pays it in the same act:
     /// once, and only for a day that is unlocked. Gives what was paid, for the screen to show (a character's
     /// fallback in its place where the player has it already); none, taking and paying nothing, for any other.
+    /// A gift that a balance at its cap would cut (`PrizeRoom`) is not taken either, and waits for room.
     std::shared_ptr<Reward> ClaimGift(const Leave& leave, int day, bool video);
+    /// Whether the gift of `day` of `calendar` (the running one when none), or the fallback that it pays, lands whole:
+    /// the screen asks it before it offers a video for the gift.
+    bool GiftLandsWhole(int day, const SevenDaysSignInConfig* calendar = nullptr) const;
     /// Takes and pays the video's gift of `day` from `calendar`, whose leave was asked when the video began: the
     /// player watched for it, so it is his once even if the calendar ended while the video played, and where the
     /// ended calendar's progress is still kept it is marked there, so that the calendar back again pays no more. None

@@ -13,6 +13,7 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
+#include "player/currency/PrizeRoom.h"
 #include "services/DeepLinkManager.h"
 #include "services/analytics/SharedEventsManager.h"
 
@@ -316,6 +317,8 @@ bool TokenEventManager::TakeFreeDealClaim(const TokenDeal& deal) {
 }
 
 bool TokenEventManager::ClaimFreeDeal(const Leave&, const TokenDeal& deal) {
+    // A free gift that the cap would cut stays unclaimed, for when the balance has room.
+    if (deal.Reward && !PrizeRoom::PaysWhole(*CurrencyManager, *deal.Reward)) return false;
     if (!TakeFreeDealClaim(deal)) return false;
     const Reward& reward = *deal.Reward;
     CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "conversion", reward.CurrencyId, "token-event",
@@ -409,6 +412,7 @@ bool TokenEventManager::BuyCurrencyDeal(const Leave& leave, const TokenDeal& dea
     const std::string price = BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency);
     if (CurrencyManager->CurrencyState()->GetBalance(price) < deal.PriceAmount) return false;
     const Reward& reward = *deal.Reward;
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, reward)) return false;
     CurrencyManager->TakeCurrency(leave, price, deal.PriceAmount, "conversion", reward.CurrencyId, "token-event",
                                   EventIdData());
     CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "conversion", reward.CurrencyId, "token-event",

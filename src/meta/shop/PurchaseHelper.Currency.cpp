@@ -13,6 +13,7 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/analytics/AppsflyerPlugin.h"
 #include "services/analytics/SharedEventsManager.h"
@@ -61,6 +62,10 @@ bool PurchaseHelper::MakeDynamitesToBricksConversion(const CurrencyConversionDat
         throw Engine::ArgumentError("Invalid currency for bricks conversion {}", data.CurrencyId);
     }
     if (!HasEnoughDynamitesToSpend(priceInDynamites)) return false;
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, GoldBars, ConvertDynamitesToBricks(priceInDynamites))) {
+        BalanceFull.Raise();
+        return false;
+    }
 
     const Text item = data.GetBqPurchaseId();
     const Text world = data.GetWorldIdIfPossible();

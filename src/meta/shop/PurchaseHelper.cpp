@@ -1,5 +1,6 @@
 #include "meta/shop/PurchaseHelper.h"
 
+#include "data/rewards/Reward.h"
 #include "data/shop/IapPacks.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
@@ -10,6 +11,8 @@
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "services/analytics/SharedEventsManager.h"
 
 namespace Korvalen::Brisklane {
@@ -26,6 +29,9 @@ PurchaseHelper::Pack PurchaseHelper::CreateValidPurchasePack(const IapPack* iap)
     const auto gridPack = iap ? GridIapPackManager->GetPack(iap->Id) : nullptr;
     if (!gridPack) return nullptr;
     if (!iap->IsForMoney) return std::make_shared<PurchasePack>(iap, gridPack, nullptr);
+    // A pack of currency whose items give none of what it sells (another currency's, or one of no account) would be
+    // shown at 0 and paid for, and could never be delivered.
+    if (iap->IsForCurrency() && BrskPurchasingManager::ContentsOf(*iap, *gridPack).empty()) return nullptr;
 
     const auto storePack = StoreIapPackManager->Ready() ? StoreIapPackManager->GetPack(iap->Id) : nullptr;
     if (!storePack) return nullptr;
@@ -154,6 +160,12 @@ bool PurchaseHelper::ProcessPurchase(const Pack& pack, const std::string& screen
     const Enterprise::ActLedger::Place place("PurchaseHelper::ProcessPurchase");
     // An event's product is asked of its event here, where every purchase starts, whichever screen sold it.
     if (IapPacks::Instance().IsLavaPass(Need(pack).Id()) && !FloorIsLavaManager->LavaPassOnSale()) return false;
+    // The store would charge for what the cap then took back.
+    if (pack->GridPack && pack->IapPack->CurrencyId &&
+        !PrizeRoom::PaysWhole(*CurrencyManager, BrskPurchasingManager::ContentsOf(*pack->IapPack, *pack->GridPack))) {
+        BalanceFull.Raise();
+        return false;
+    }
     SharedEventsManager->AddEvent("iap-click", "iap", {}, Need(pack).Id(), {}, {}, screenId, {}, true);
     if (!pack->IapPack->IsForMoney) throw Engine::InvalidOperationError("Unknown purchase pack {}", pack->ToString());
 

@@ -3,6 +3,7 @@
 #include "data/common/CurrencyType.h"
 #include "data/common/DefaultGridConfig.h"
 #include "engine/core/Dep.h"
+#include "engine/core/Event.h"
 #include "foundation/Enterprise.h"
 #include "meta/shop/purchasing/AbstractPurchaseHelper.h"
 #include "services/ServiceSources.h"
@@ -60,6 +61,9 @@ public:
     Dep<BrskPersistenceManager> PersistenceManager;
 
     DefaultPriceConfig CurrentPriceConfig;
+    /// Raised where a purchase or a gift was refused, taking nothing, because a balance could not take its prize whole
+    /// (`PrizeRoom`): the screens' machine tells the player why.
+    Event<> BalanceFull;
 
     void Init();
 
@@ -86,7 +90,8 @@ public:
     static int GetDynamiteAmount(const GridIapPack& gridPack) { return GetConsumableAmount(gridPack, "dynamite"); }
 
     /// Starts buying a pack for money, sold on the screen that `screenId` names; `StoreManager` tells how that ends.
-    /// False, starting nothing, for the floor-is-lava pass while its event does not sell it.
+    /// False, starting nothing, for the floor-is-lava pass while its event does not sell it, and for a pack whose
+    /// currencies a balance could not take whole, which raises `BalanceFull`.
     bool ProcessPurchase(const Pack& pack, const std::string& screenId);
 
     // Balances and prices.

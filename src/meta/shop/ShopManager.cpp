@@ -159,6 +159,11 @@ std::shared_ptr<PurchasePack> ShopManager::DiamondVaultForDynamite(const ShopPro
 
 std::shared_ptr<ShopProduct> ShopManager::GetProduct(const ProductConfiguration& configuration,
                                                      std::shared_ptr<PurchasePack> pack) const {
+    // A server's offer may name a product of a newer game, which this one cannot sell.
+    if (!IapPacks->FindFromId(configuration->OriginalPurchasePackId)) {
+        Refuse(*configuration, "iId", "{:?} is no pack of the game's", configuration->OriginalPurchasePackId);
+        return nullptr;
+    }
     const IapPack* iap = GetOriginalIapPack(configuration->OriginalPurchasePackId);
     if (!pack) pack = PurchaseHelper->CreateValidPurchasePack(iap);
     if (!pack) return nullptr;
@@ -167,13 +172,38 @@ std::shared_ptr<ShopProduct> ShopManager::GetProduct(const ProductConfiguration&
     product->ProductConfiguration = configuration;
     product->ExpireTime = configuration->ValidUntil;
     product->OriginalPack = std::move(pack);
-    product->DiscountedPack =
-        PurchaseHelper->CreateValidPurchasePack(IapPacks->FindFromId(configuration->DiscountedPurchasePackId));
+    const IapPack* discount = DiscountOf(*configuration, *iap);
+    product->DiscountedPack = PurchaseHelper->CreateValidPurchasePack(discount);
     product->BackgroundImageUrl = configuration->BackgroundImageUrl;
     product->BadgeImageUrl = configuration->BadgeImageUrl;
-    product->BadgeText = configuration->DiscountPercentageText;
+    // The badge tells the discount: one that cannot be sold leaves the offer at its own price, with no word of one.
+    if (discount || configuration->DiscountedPurchasePackId.empty())
+        product->BadgeText = configuration->DiscountPercentageText;
     SetBundleBackground(*product, Need(IapPacks->FindBrskIapFromId(iap->Id)).Type);
     return product;
+}
+
+void ShopManager::Refuse(const ShopProductConfiguration& offer, std::string_view key, const char* fault,
+                         std::string_view pack, std::string_view original) const {
+    const std::string place = fmt::format(R"(The shop's special offer {:?}'s "{}")", Outside::Shown(offer.Id), key);
+    if (!_refusedOffers.insert(place).second) return;
+    Outside::Refuse(place,
+                    Outside::RefusedError("{}", fmt::format(fmt::runtime(fault), Outside::Shown(pack), original)));
+}
+
+const IapPack* ShopManager::DiscountOf(const ShopProductConfiguration& offer, const IapPack& original) const {
+    if (offer.DiscountedPurchasePackId.empty()) return nullptr;
+    const IapPack* discounted = IapPacks->FindFromId(offer.DiscountedPurchasePackId);
+    const BrskIapPack* sold = IapPacks->FindBrskIapFromId(original.Id);
+    const BrskIapPack* kind = discounted ? IapPacks->FindBrskIapFromId(discounted->Id) : nullptr;
+    // The card shows the original pack and sells its discount in its place: a discount of another kind of pack (a
+    // dynamite pack for a starter pack) would be paid for as the offer shown and give something else.
+    if (sold && kind && kind->Type == sold->Type && kind->CurrencyType == sold->CurrencyType) return discounted;
+    if (discounted)
+        Refuse(offer, "dIId", "{:?} is another kind of pack than {:?}", offer.DiscountedPurchasePackId, original.Id);
+    else
+        Refuse(offer, "dIId", "{:?} is no pack of the game's", offer.DiscountedPurchasePackId);
+    return nullptr;
 }
 
 bool ShopManager::CanDisplayProduct(const ShopProduct& product) const {

@@ -5,6 +5,9 @@
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "player/ConfigurationManager.h"
 
+#include <set>
+#include <string>
+
 namespace Korvalen::Enterprise {
 class GridIapPackManager;
 class IAppSession;
@@ -95,8 +98,16 @@ private:
                                             std::shared_ptr<Enterprise::PurchasePack> pack = nullptr) const;
     std::shared_ptr<Enterprise::PurchasePack> DiamondVaultForDynamite(const ShopProductConfiguration& offer) const;
     bool CanDisplayProduct(const ShopProduct& product) const;
+    const Enterprise::IapPack* DiscountOf(const ShopProductConfiguration& offer,
+                                          const Enterprise::IapPack& original) const;
+    /// Tells, once for each offer and key, that the offer's pack under `key` cannot be sold, for `fault`, a format of
+    /// the pack and the original pack.
+    void Refuse(const ShopProductConfiguration& offer, std::string_view key, const char* fault, std::string_view pack,
+                std::string_view original = {}) const;
 
     ShopConfigurationManager _configurationManager;
+    /// The offers' packs told as ones that cannot be sold, so that each is told once.
+    mutable std::set<std::string, std::less<>> _refusedOffers;
 };
 
 } // namespace Korvalen::Brisklane

@@ -27,12 +27,12 @@ int64_t SaturatingHours(int hours) {
     return hours > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
-/// Whether `binary` is a date packed with its kind.
+/// Whether `binary` is a date packed with its kind that the wall could have written: none lies before 1970, and the
+/// earliest dates (a 0, a small or a negative number) would have the reward ready at once, paid again.
 bool IsDate(std::optional<int64_t> binary) {
     if (!binary) return false;
     try {
-        DateTime::FromBinary(*binary);
-        return true;
+        return DateTime::FromBinary(*binary).ToUniversalTime() >= DateTime::UnixEpoch();
     } catch (const Engine::ArgumentError&) {
         return false;
     }
@@ -45,11 +45,13 @@ BrskGameWallHelper::BrskGameWallHelper(Enterprise::IPreferences& preferences, En
     : _preferences(preferences), _crossPromoManager(crossPromoManager) {}
 
 void BrskGameWallHelper::Init() {
-    // A new player has no stamp and is paid at once. A stamp that is there but reads as no date cannot tell when the
-    // wall last paid: it reads as paid now, so that the reward waits a whole interval rather than paying again.
+    // A new player has no stamp and is paid at once. A stamp that is there but reads as no date that the wall wrote
+    // cannot tell when the wall last paid: it reads as paid now, so that the reward waits a whole interval rather than
+    // paying again.
     if (_preferences.HasKey(LastRewardedTimeKey) &&
         !IsDate(Enterprise::SavedDataDamage::StampNumber(_preferences, LastRewardedTimeKey))) {
-        Enterprise::SavedDataDamage::Report(LastRewardedTimeKey, "the last reward's time is no date");
+        Enterprise::SavedDataDamage::Report(LastRewardedTimeKey,
+                                            "the last reward's time is no date that the wall wrote");
         ConsumeReward();
         return;
     }

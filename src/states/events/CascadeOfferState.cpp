@@ -8,6 +8,7 @@
 #include "data/shop/ShopConfiguration.h"
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/Cast.h"
@@ -25,6 +26,7 @@
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
+#include "player/currency/PrizeRoom.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeState.h"
@@ -105,6 +107,7 @@ void CascadeOfferState::OnAction(GameAction action, const Payload& data) {
         [[fallthrough]];
     case GameAction::Close: return GoBack();
     case GameAction::WatchVideo:
+        if (deal && !LandsWhole(*deal)) return;
         if (deal) _videoLeave = CascadeOfferManager->Allows("video");
         if (deal && _videoLeave) HandleWatchVideoAction(deal);
         return;
@@ -115,11 +118,12 @@ void CascadeOfferState::OnAction(GameAction action, const Payload& data) {
         if (deal) UiController()->EnableLockedOverlay(deal);
         return;
     case GameAction::Free:
+        if (deal && !LandsWhole(*deal)) return;
         if (const auto leave = deal ? CascadeOfferManager->Allows("deal") : std::nullopt)
             HandleFreeAction(*leave, deal);
         return;
     case GameAction::BuyWithDynamite:
-        if (deal) HandleBuyWithDynamiteAction(deal);
+        if (deal && LandsWhole(*deal)) HandleBuyWithDynamiteAction(deal);
         return;
     default: return BaseDynamicState::OnAction(action, data);
     }
@@ -223,6 +227,12 @@ void CascadeOfferState::OnShuffleAnimationFinished() {
 }
 
 // Paying for a deal.
+
+bool CascadeOfferState::LandsWhole(const CascadeOfferDeal& deal) {
+    if (PrizeRoom::PaysWhole(*CurrencyManager, deal.Rewards)) return true;
+    ToastDialogState::SayBalanceFull(*DialogStateManager);
+    return false;
+}
 
 void CascadeOfferState::HandleFreeAction(const Brisklane::CascadeOfferManager::Leave& leave,
                                          const std::shared_ptr<CascadeOfferDeal>& deal) {

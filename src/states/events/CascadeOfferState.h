@@ -60,6 +60,8 @@ private:
     void PlayAfterRewardClaimAnimation();
     void OnShuffleAnimationFinished();
     void OnDialogStateExit(BaseDialogState* nextDialog, const Payload& data);
+    /// Whether the deal's rewards would land whole; where they would not, says so, and the tap takes nothing.
+    bool LandsWhole(const CascadeOfferDeal& deal);
     void HandleFreeAction(const LiveActOf<Brisklane::CascadeOfferManager>& leave,
                           const std::shared_ptr<CascadeOfferDeal>& deal);
     void HandleBuyWithDynamiteAction(const std::shared_ptr<CascadeOfferDeal>& deal);

@@ -7,6 +7,7 @@
 #include "data/rewards/RewardData.h"
 #include "data/shop/ShopConfiguration.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "flow/BrskGameStateManager.h"
@@ -151,6 +152,7 @@ std::vector<SignInDayData> SevenDaysSignInState::BuildDaysData() {
 }
 
 void SevenDaysSignInState::HandleSignIn(const SevenDaysSignInManager::Leave& leave, int day) {
+    if (!SevenDaysSignInManager->GiftLandsWhole(day)) return ToastDialogState::SayBalanceFull(*DialogStateManager);
     const auto paid = SevenDaysSignInManager->ClaimGift(leave, day, false);
     UiController()->SetDayData(BuildDaysData());
     if (paid) ShowGift(*paid);
@@ -170,6 +172,7 @@ void SevenDaysSignInState::HandleWatchVideo(const SevenDaysSignInManager::Leave&
     if (!config || day < 1 || day > static_cast<int>(config->Rewards.size()) ||
         config->Rewards[day - 1]->Type != RewardType::Currency)
         return UiController()->SetDayData(BuildDaysData());
+    if (!SevenDaysSignInManager->GiftLandsWhole(day)) return ToastDialogState::SayBalanceFull(*DialogStateManager);
     if (!VideoClipManager->IsEnvironmentReady()) {
         DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
         return;

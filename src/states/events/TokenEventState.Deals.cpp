@@ -10,6 +10,7 @@
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/shop/VaultInfoDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/text/Format.h"
@@ -27,6 +28,7 @@
 #include "platform/native/AndroidPluginManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
+#include "player/currency/PrizeRoom.h"
 #include "runner/session/RunnerManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "states/home/HomeRestartState.h"
@@ -109,6 +111,7 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
     const auto leave = deal && deal->Reward ? TokenEventManager->Allows("deal") : std::nullopt;
     if (!leave) return;
     const Reward& reward = *deal->Reward;
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, reward)) return ToastDialogState::SayBalanceFull(*DialogStateManager);
     // A free deal costs nothing, so it is granted at once, with no balance to look at and nothing to debit; but only
     // once in the event, and a tap on a claimed one does nothing.
     const bool free = deal->Type == TokenDealType::Free || deal->PriceCurrency == CurrencyType::None;
@@ -187,9 +190,12 @@ void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bo
     }
     // A free deal that is claimed shows its checkmark, and a tap on it does nothing.
     if (deal->Type == TokenDealType::Free && TokenEventManager->FreeDealClaimed(*deal)) return;
-    if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
-    if (!TokenEventManager->BuyVaultDeal(*leave, *deal)) return NotEnoughTokens();
-    OpenVault();
+    // A vault sold for another currency than the tokens is had for that currency alone, whatever tokens the player
+    // holds; a player short of it is not sent for more tokens, which would not buy it.
+    const bool forTokens = deal->PriceCurrency == CurrencyType::None || deal->PriceCurrency == CurrencyType::Token;
+    if (forTokens && !HasTokens(deal->PriceAmount)) return NotEnoughTokens();
+    if (TokenEventManager->BuyVaultDeal(*leave, *deal)) return OpenVault();
+    if (forTokens) NotEnoughTokens();
 }
 
 void TokenEventState::BuyPremiumRoulette(const std::shared_ptr<TokenDeal>& deal) {

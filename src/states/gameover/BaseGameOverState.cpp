@@ -6,6 +6,7 @@
 #include "data/collection/TransportType.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
@@ -16,6 +17,7 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/session/RunnerManager.h"
 #include "services/ads/BrskVideoClipManager.h"
@@ -141,6 +143,9 @@ void BaseGameOverState::OfferDoubling(bool isFirstVisit) {
 }
 
 void BaseGameOverState::TryDouble() {
+    // Bars doubled past the cap would be watched or paid for and then taken back: the offer stays, and says why.
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, BrskCurrencyManager::GoldBarCurrencyId, NumberOfEarnedGoldBars()))
+        return ToastDialogState::SayBalanceFull(*DialogStateManager);
     Screen().HideDoubleItButtons();
     if (DialogStateManager->OfflineBannerPressed) return;
     ReportDoubleOffer("object-click");
@@ -160,6 +165,10 @@ void BaseGameOverState::TryDouble() {
 
 bool BaseGameOverState::DoubleGoldBarsIfUserHasEnoughDynamites() {
     if (!PurchaseHelper->HasEnoughDynamitesToSpend(DoubleItPrice())) return false;
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, BrskCurrencyManager::GoldBarCurrencyId, NumberOfEarnedGoldBars())) {
+        ToastDialogState::SayBalanceFull(*DialogStateManager);
+        return true;
+    }
     PurchaseHelper->TakeDynamiteToDoubleGoldBars(DoubleItPrice(), DoubleGoldBarsAnalyticsItemId());
     GiveDoubledGoldBarsAndUpdateUI(std::nullopt);
     SharedEventsManager->AddDoubleBarsNoVideoOffersEvent("complete", AnalyticsScreenId());

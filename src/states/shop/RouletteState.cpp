@@ -21,6 +21,7 @@
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
@@ -172,8 +173,9 @@ void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) 
     _isCurrentRoulettePremium = IsPremium();
     _isCurrentRouletteDoubled = IsDoubler();
 
-    const RandomVideoRewardResult result =
+    RandomVideoRewardResult result =
         VideoRewardManager->SelectRandomRewards(NumOfRewards, true, _isCurrentRoulettePremium);
+    StopOnAWholeSlice(result);
     RouletteDraw draw{.Rewards = result.RandomRewards, .RewardIndex = result.SelectedIndex, .TokenLine = TokenLine()};
     _selectedReward = result.SelectedReward;
     _randomCharacterReward = nullptr;
@@ -190,6 +192,24 @@ void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) 
     InitUiSkin(intro, _isCurrentRoulettePremium, _isCurrentRouletteDoubled);
     UpdatePremiumTimer();
     UpdateDoublerTimer();
+}
+
+void RouletteState::StopOnAWholeSlice(RandomVideoRewardResult& result) const {
+    const int times = _isCurrentRouletteDoubled ? 2 : 1;
+    const auto whole = [&](const VideoReward& slice) {
+        if (slice.CurrencyType == CurrencyType::None) return true;
+        const std::string currency = BrskCurrencyManager::GetCurrencyId(slice.CurrencyType);
+        const std::pair<std::string_view, int> prizes[] = {
+            {currency, slice.Value * times}, {BrskCurrencyManager::TokenCurrencyId, slice.TokenAmount * times}};
+        return PrizeRoom::PaysWhole(*CurrencyManager, prizes);
+    };
+    if (!result.SelectedReward || whole(*result.SelectedReward)) return;
+    for (int index = 0; index < std::ssize(result.RandomRewards); ++index) {
+        if (!whole(*result.RandomRewards[index])) continue;
+        result.SelectedIndex = index;
+        result.SelectedReward = result.RandomRewards[index];
+        return;
+    }
 }
 
 std::optional<RouletteTokenLine> RouletteState::TokenLine() const {

@@ -77,6 +77,8 @@ protected:
     virtual void StartFirstDraw(bool showPreviousProgression) { Init(false, showPreviousProgression); }
     /// Draws the slices and the prize. An intro only shows them, and cannot be spun.
     void Init(bool intro, bool showPreviousRouletteProgressionState);
+    /// Moves the wheel's stop, where the cap of a balance would cut the slice drawn, to a slice that pays whole.
+    void StopOnAWholeSlice(RandomVideoRewardResult& result) const;
 
 private:
     bool IsDoubler() const;

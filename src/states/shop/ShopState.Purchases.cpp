@@ -6,6 +6,7 @@
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/rewards/RewardData.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/shop/UpsaleDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
@@ -19,6 +20,7 @@
 #include "meta/shop/ShopManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "states/home/characters/TryCharacterState.h"
@@ -96,6 +98,10 @@ void ShopState::WatchVideo(const Payload& data) {
     const std::string characterId = GetRentItemAnalyticsId(data);
     const Pack pack = data.Shared<PurchasePack>();
     const std::string itemId = pack ? pack->IapPack->CurrencyId.value_or("") : characterId;
+    if (pack && pack->IapPack->CurrencyId &&
+        !PrizeRoom::PaysWhole(*CurrencyManager, *pack->IapPack->CurrencyId,
+                              Brisklane::PurchaseHelper::GetConsumableAmount(*pack)))
+        return ToastDialogState::SayBalanceFull(*DialogStateManager);
 
     const bool hasVideo = VideoClipManager->VideoClipAvailable();
     if (!itemId.empty()) ReportRentOffer(hasVideo ? "object-click" : "object-no-fill", itemId);

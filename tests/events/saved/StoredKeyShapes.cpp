@@ -27,6 +27,7 @@ constexpr std::pair<std::string_view, std::string_view> EntryMarks[] = {
     {"FloorIsLavaManager.Hash", ""},
     {"CascadeOfferHash", ""},
     {"RouletteProgressionManager.CurrentConfigurationHash", ""},
+    {"DoublerHashId", ""},
     {"ProgressionTokenEventCachedProgressionEventStartDate", ""},
     {"ExtractionMode.EventStartTime", ""},
     {"SevenDaysSignInEventState", "id"},
@@ -35,9 +36,11 @@ constexpr std::pair<std::string_view, std::string_view> EntryMarks[] = {
 
 /// The stamps of which any moment is one that the game could have written: a vault cracked long ago and left unopened,
 /// a free vault ready since then, or a wait longer than the one that the server has since set, which the game cuts to
-/// the new one. Far behind or ahead, they read as the game would read its own.
+/// the new one; the game wall's last reward, taken long ago or by a clock set ahead. Far behind or ahead, they read as
+/// the game would read its own.
 constexpr std::string_view AnyMomentIsOfTheirForm[] = {"VaultManager.VaultCrackTimestamp",
-                                                       "VaultManager.FreeVaultReceivedTimestamp"};
+                                                       "VaultManager.FreeVaultReceivedTimestamp",
+                                                       "GameWallCellReward-last-reward-time"};
 
 /// The store in which older versions kept their values, and the kinds that it begins each value with.
 constexpr const char* OlderStore = "player-preferences";

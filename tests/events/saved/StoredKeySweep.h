@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/net/IDownloadManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/MigrationPreferencesConfig.h"
 #include "backend/persistence/StoredKeys.h"
@@ -12,6 +13,7 @@
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/ExtractionPickupsConfig.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/text/Parse.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/SceneObject.h"
@@ -26,6 +28,9 @@
 #include "foundation/json/JSONNode.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/threading/MainExecutor.h"
+#include "hubmap/core/HubMapDownloadManager.h"
+#include "hubmap/core/HubMapManager.h"
+#include "hubmap/core/IHubMapHost.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/RentManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
@@ -35,6 +40,7 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "meta/shop/roulette/PremiumRouletteEventManager.h"
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
@@ -45,15 +51,20 @@
 #include "modes/race/RaceRunState.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
+#include "platform/native/NativeObject.h"
+#include "platform/native/NativePlugin.h"
 #include "platform/native/plugins/AdPlugins.h"
+#include "platform/native/plugins/PromotionPlugins.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
 #include "player/UserDifficultyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
+#include "promo/crosspromo/CrossPromoManager.h"
 #include "services/BrskBackendHelper.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/gamecenter/AchievementManager.h"
+#include "services/gamewall/BrskGameWallHelper.h"
 #include "states/shop/OwedPick.h"
 #include "support/BackendTest.h"
 #include "support/EventManagers.h"
@@ -100,6 +111,7 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"AppTiming.LastActiveDayTimePrefKey", Both},
     {"AppTiming.LastAppVersion", Both},
     {"AppTiming.RunningTimes", Both},
+    {"CachedHubConfig", Both},
     {"CascadeOfferHash", Both},
     {"CascadeOfferLastClaimedOfferIndex", Both},
     {"CascadeOfferShouldSendStartEvent", Both},
@@ -119,6 +131,8 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"DiggingEventRouletteTokenReward", DiggingDays},
     {"DiggingEventSendStartEventKey", DiggingDays},
     {"DiggingEventUserStartDate", DiggingDays},
+    {"DoublerHashId", Both},
+    {"DoublerRouletteIntro", Both},
     {"ExtractionMode.AutoOpened", Both},
     {"ExtractionMode.EventId", Both},
     {"ExtractionMode.EventStartTime", Both},
@@ -150,11 +164,19 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"GameController.LooseStreakKey", Both},
     {"GameController.WinStreakKey", Both},
     {"GameState.FirstStartDateTime", Both},
+    {"GameWallCellReward-last-reward-time", Both},
     {"GoldBarsMissionData.GoldBarsCachedTargetAmount", Both},
     {"GoldBarsMissionData.GoldBarsCurrentAmount", Both},
+    {"HubMapAutoOpenedPref", Both},
+    {"HubMapDownloadManager::EmbeddedPromotionQueue", Both},
+    {"HubMapDownloadManager::StoredDownloads", Both},
     {"Korvalen.Common.Util.MigrationPreferences.VersionId", Both},
     {"LqvVideoClipManager.NumOfVideosForRandomRewardLeft", Both},
     {"LqvVideoClipManager.VideoForRandomRewardTimeoutEnd", Both},
+    {"MetEvent.doubler-roulette", Both},
+    {"MetEvent.doubler-roulette.Entry", Both},
+    {"MetEvent.doubler-roulette.Window", Both},
+    {"MetEvent.doubler-roulette.Zone", Both},
     {"MetEvent.token", Both},
     {"MetEvent.token.Entry", Both},
     {"MetEvent.token.Window", Both},
@@ -278,13 +300,25 @@ protected:
             if (!url.starts_with("local:")) return std::nullopt;
             return Engine::ToBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)");
         });
+        // The hub's pictures, and the platform's side of the hub, which has it on.
+        Enterprise::HubMapDownloadManager::SetLocalSource([](std::string_view url) -> std::optional<Engine::Bytes> {
+            if (!url.starts_with("local:")) return std::nullopt;
+            return Engine::ToBytes("RIFF-picture-of-" + std::string(url));
+        });
+        const auto hub = std::make_shared<Enterprise::NativeMethodTable>("getHubMapPlugin");
+        hub->AnswerWith("isHubEnabled", true);
+        hub->Acknowledge({"requestHubConfig", "requestEmbeddedPromotion"});
+        Activity->AnswerWith("getHubMapPlugin", std::shared_ptr<Enterprise::NativeObject>(hub));
         Persistence().UserEntity()->NumberOfAllRuns = Persistence().UserEntity()->NumberOfRunsWhenVaultCompleted + 5;
         Defaults.Init();
         Purchases.CurrencyManager = &Player.Currencies;
         Transports.Preferences = &UserPrefs::Preferences();
         Server().AddCoupon("WELCOME", R"([{"t": "CURRENCY", "v": "dynamite", "a": 10}])");
     }
-    ~StoredKeySweepTest() override { WebImageHelper::SetLocalSource({}); }
+    ~StoredKeySweepTest() override {
+        WebImageHelper::SetLocalSource({});
+        Enterprise::HubMapDownloadManager::SetLocalSource({});
+    }
 
     std::string Document(Days days) const {
         const DateTime start = WindowStart;
@@ -321,9 +355,11 @@ protected:
         return fmt::format(
             R"({{"ckv": {{"rntC": {{"rIs": ["explorer_bodo"]}}, "rPC": {{"s": 4, "rs": [{{"sI": 0, "t": "bar-gold", "v": "100"}}, {{"sI": 1, "t": "diamond", "v": "2"}}]}},
                 "loe": {{"lOFILEs": [{}], "cOs": [{}], "7Dsir": [{}], "eM": [{}]{}}}}}, "ext": {{
-                "cUL": 5, "rCE": true, "pR": {{"hOOS": 12}}, "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}}}}}})",
+                "cUL": 5, "rCE": true, "pR": {{"hOOS": 12}}, "tLOEs": [{}], "rC": {{"rRC": 30, "cT": {}, "nT": null}},
+                "dREs": [{{"sT": {}, "eT": {}}}]}},
+                "pc": {{"gWC": {{"gWE": true, "rE": true, "rA": 50, "rIH": 4}}}}}})",
             lava, cascade, signIn, extraction, days == Days::Digging ? R"(, "dEC": [)" + digging + "]" : "",
-            days == Days::Token ? token : "", race);
+            days == Days::Token ? token : "", race, Millis(start), Millis(end));
     }
 
     /// A new launch of the events on the stored preferences, with the day's configuration delivered.
@@ -344,6 +380,10 @@ protected:
         Digging.reset();
         Token.reset();
         Rents.reset();
+        WallReward.reset();
+        Wall.reset();
+        Hub.reset();
+        DoublerWheel.reset();
         Rents.emplace();
         Rents->BackendConfigurationManager = &Configuration();
         Rents->Init();
@@ -446,7 +486,22 @@ protected:
         DailyVideos.emplace(Configuration(), *Main, NoVideoPlugin);
         DailyVideos->DefaultGridConfig = &Defaults;
         DailyVideos->Init();
+        DoublerWheel.emplace();
+        DoublerWheel->BackendConfigurationManager = &Configuration();
+        DoublerWheel->ItemConfigEventManager = &ItemEvents;
+        DoublerWheel->PremiumRouletteEventManager = &Premium;
+        DoublerWheel->Init();
+        Wall.emplace(NoWallAds, Configuration(), NoWallPictures);
+        WallReward.emplace(UserPrefs::Preferences(), Configuration(), *Wall);
+        WallReward->Init();
+        Hub.emplace(Configuration(), Session, UserPrefs::Preferences(), Timing(), HubHost);
         Deliver(Document(days));
+        // The platform hands the hub's document over as the game starts; the kept copy is read beside it.
+        Enterprise::NativePlugin::Deliver("HubMapPlugin", "OnHubConfigLoaded", HubDocument);
+        for (int frame = 0; frame < 3; ++frame) {
+            Engine::Workers::WaitUntilIdle();
+            Frames();
+        }
         if (Digging) RunUntil([&] { return Digging->Enabled(); });
     }
 
@@ -546,6 +601,19 @@ protected:
         DailyVideos->OnAppPause();
         // An outfit rented for the day.
         ASSERT_TRUE(Rents->Rent(RentedOutfit));
+        // The doubler wheel's intro seen, the game wall's reward taken.
+        ASSERT_TRUE(DoublerWheel->IsActive());
+        DoublerWheel->SetIntroEnabled(false);
+        ASSERT_TRUE(WallReward->IsRewardAvailable());
+        WallReward->ConsumeReward();
+        // The hub opened by itself once, with a billboard's picture and the banner offer's kept.
+        ASSERT_TRUE(Enterprise::HubMapManager::IsHubAvailable());
+        Enterprise::HubMapManager::OnHubAutoOpened();
+        Enterprise::HubMapDownloadManager pictures(UserPrefs::Preferences());
+        for (const char* asset : {"billboard-1", Enterprise::HubMapDownloadManager::EmbeddedPromotionUid})
+            EXPECT_FALSE(Await(pictures.DownloadFile(asset, fmt::format("local:{}", asset), {}, 1 << 20,
+                                                     TimeSpan::FromSeconds(5)))
+                             .empty());
         UserPrefs::Save();
     }
 
@@ -718,6 +786,15 @@ protected:
                 if (const auto leave = Token->Allows("deal")) Token->ClaimFreeDeal(*leave, *deal);
             }
         }
+        seen["runs:doubler wheel"] = DoublerWheel->IsActive();
+        seen["ends:doubler wheel"] = DoublerWheel->EndTime.Moment().Ticks();
+        seen["progress:doubler wheel intro seen"] = !DoublerWheel->IntroEnabled();
+        // The wall's reward, taken today, waits out its interval: damage never makes it ready sooner, unless told.
+        TimeSpan wallLeft;
+        seen["progress:game wall reward ready"] = WallReward->IsRewardAvailable(wallLeft);
+        seen["progress:game wall waits, in seconds"] = wallLeft.Ticks() / TimeSpan::TicksPerSecond;
+        seen["runs:hub map"] = Enterprise::HubMapManager::IsHubAvailable();
+        seen["progress:hub map apps"] = std::ssize(Enterprise::HubMapManager::GetHubEntryPointConfigs());
         for (const char* currency : Currencies) seen[fmt::format("balance:{}", currency)] = Balance(currency);
         seen["progress:floor-is-lava-token"] = Balance("floor-is-lava-token");
         seen["progress:token"] = Balance("token");
@@ -918,6 +995,33 @@ protected:
     std::optional<CascadeOfferManager> Cascade;
     std::optional<DiggingEventManager> Digging;
     std::optional<TokenEventManager> Token;
+    PremiumRouletteEventManager Premium;
+    std::optional<DoublerRouletteEventManager> DoublerWheel;
+    /// The game wall, whose offers come with the configuration: no icon ads, no pictures.
+    struct NoIconAds : Enterprise::ICrossPromoPlugin {
+        void LoadGameWallIconAds() override {}
+        void ShowGameWallIconAd(const std::string&) override {}
+    } NoWallAds;
+    struct NoPictures : Enterprise::IDownloadManager {
+        bool IsFileCachedOnDisk(const std::string&) const override { return false; }
+        std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string&, size_t) override { return {}; }
+        bool IsOwnFile(const std::string&) const override { return false; }
+        Engine::Task<> DownloadFileWithoutRead(std::string, bool, Engine::Cancellation, size_t, TimeSpan) override {
+            co_return;
+        }
+    } NoWallPictures;
+    std::optional<Enterprise::CrossPromoManager> Wall;
+    std::optional<BrskGameWallHelper> WallReward;
+    /// The hub's host: no remove-ads offer, its texts' keys shown as they are.
+    struct TownHost : Enterprise::IHubMapHost {
+        std::string Localize(const std::string& key) override { return key; }
+        bool IsRemoveAdsAvailable() override { return false; }
+        void OpenRemoveAdsPopup() override {}
+    } HubHost;
+    std::optional<Enterprise::HubMapManager> Hub;
+    static constexpr const char* HubDocument = R"({"showAdLabel": true, "hubConfig": [
+        {"appTitle": "Tumble Town", "appId": "com.korvalen.tumbletown", "plotId": 1},
+        {"appTitle": "Lantern Bay", "appId": "com.korvalen.lanternbay", "plotId": 2}]})";
 };
 
 } // namespace Korvalen::Brisklane::SweptKeys

@@ -27,6 +27,7 @@
 #include "support/DamagedFields.h"
 #include "support/HostileForms.h"
 #include "support/TableShapes.h"
+#include "support/WiredPlayer.h"
 
 #include "foundation/json/OutsideForms.h"
 
@@ -69,6 +70,7 @@ protected:
         Characters.CustomizationsManager = &Customizations;
         Characters.CharacterList = &Engine::Assets::Require<CharacterCustomizationList>("Data/CharacterList");
         Cards.CharacterManager = &Characters;
+        Cards.CurrencyManager = &Player.Currencies;
     }
 
     static ItemConfig Table(const char* type, const std::string& json) { return {.Type = type, .Text = json}; }
@@ -106,6 +108,7 @@ protected:
     TokenEventManager Tokens;
     VideoRewardManager Wheel;
     CharacterManager Characters;
+    WiredPlayer Player{Persistence(), Timing()};
 };
 
 TEST_F(LootTest, VaultItemsFollowTheirWeights) {
@@ -975,6 +978,24 @@ TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {
         if (cards[0]->CurrencyType == GoldBar) goldFirst += 1.0f / Draws;
     }
     EXPECT_NEAR(goldFirst, 0.9f, 0.02f);
+}
+
+// Pays at the cap: GachaRewardManager
+TEST_F(LootTest, NoCardIsDealtWhosePrizeTheCapOfItsBalanceWouldCut) {
+    Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", fmt::format("[{}, {}]", Card(GoldBar, 9), Card(Magnet, 1))));
+    BrskCurrencyManager& currencies = Player.Currencies;
+    const struct {
+        int GoldRoom;
+        bool GoldDealt;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& at : cases) {
+        currencies.CurrencyDebug("bar-gold", 0);
+        currencies.CurrencyDebug("bar-gold", Enterprise::Outside::Cap - at.GoldRoom);
+        bool gold = false;
+        for (int i = 0; i < 200; ++i)
+            for (const auto& card : Cards.SelectFillerRewards(3, true)) gold = gold || card->CurrencyType == GoldBar;
+        EXPECT_EQ(gold, at.GoldDealt) << "room for " << at.GoldRoom;
+    }
 }
 
 TEST_F(LootTest, TheWheelsPrizesFollowTheirWeightsOnEverySlice) {

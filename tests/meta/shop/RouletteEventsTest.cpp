@@ -185,6 +185,35 @@ TEST_F(RouletteEventsTest, AWindowMetStaysTheOneTakenAcrossAZoneMoveAndItsIntroI
     }
 }
 
+// The hash that a window is known by, damaged into no whole number, cannot tell another window from the one met: the
+// intro seen is not shown again for it. A whole number that is another window's hash arms it, as a new window does.
+TEST_F(RouletteEventsTest, AWindowsHashDamagedIntoNoNumberShowsNoIntroAgain) {
+    const DateTime now = Clock::Now();
+    const auto millis = [](DateTime date) { return date.WithKind(DateTimeKind::Utc).ToUnixMilliseconds(); };
+    const std::string window = fmt::format(R"({{"ext": {{"dREs": [{{"sT": {}, "eT": {}}}]}}}})",
+                                           millis(now - TimeSpan::FromHours(2)), millis(now + TimeSpan::FromDays(1)));
+    Deliver(window);
+    ASSERT_TRUE(Doubler.IsActive());
+    ASSERT_TRUE(Doubler.IntroEnabled());
+    Doubler.SetIntroEnabled(false);
+    const std::string hash = UserPrefs::GetString("DoublerHashId");
+    const std::pair<const char*, bool> shapes[] = {
+        {"plenty", false}, {"[1]", false}, {"1.5", false}, {"", false}, {"9223372036854775808", false}, {"7", true}};
+    for (const auto& [stored, armed] : shapes) {
+        SCOPED_TRACE(stored);
+        UserPrefs::SetString("DoublerHashId", stored);
+        UserPrefs::SetBool("DoublerRouletteIntro", false);
+        DoublerRouletteEventManager relaunched;
+        relaunched.BackendConfigurationManager = &Configuration();
+        relaunched.ItemConfigEventManager = &ItemEvents;
+        relaunched.PremiumRouletteEventManager = &Premium;
+        relaunched.Init();
+        EXPECT_TRUE(relaunched.IsActive());
+        EXPECT_EQ(relaunched.IntroEnabled(), armed);
+        EXPECT_EQ(UserPrefs::GetString("DoublerHashId"), hash) << "the window's own hash is kept again";
+    }
+}
+
 TEST_F(RouletteEventsTest, AWindowMetRunsToItsOwnEndWhereTheScheduleFurtherEastListsOnlyTheNextOne) {
     // The last window of a cycle, met two hours before its end in Pago Pago; the schedule that the device meets in
     // Kiritimati, 25 hours ahead, past the cycle's local end, lists the next cycle's window alone.

@@ -8,11 +8,16 @@ namespace Korvalen::Enterprise {
 JSON_KEYS(BeGridIapPackItemReward) {
     keys.Add("name", &BeGridIapPackItemReward::Name);
     keys.AddAs<Json::Amount>("amount", &BeGridIapPackItemReward::Amount);
+    // A pack is sold for money by what it holds: an item of nothing, or of no name, would be shown and paid for, and
+    // give nothing.
+    keys.Needs("a name and an amount of at least 1",
+               [](const BeGridIapPackItemReward& item) { return !item.Name.value_or("").empty() && item.Amount >= 1; });
 }
 
 JSON_KEYS(BeIapuPack) {
     keys.Add("id", &BeIapuPack::Id);
-    keys.Add("items", &BeIapuPack::Items);
+    // An item that cannot be given costs itself alone, and the pack's others stand.
+    keys.AddAs<Json::Refusing>("items", &BeIapuPack::Items);
     keys.Add("clickUrl", &BeIapuPack::ClickUrl);
 }
 
@@ -50,7 +55,8 @@ JSON_KEYS(ObsoleteCommonExt) {
 }
 
 JSON_KEYS(ObsoleteCommonBackendData) {
-    keys.Add("iapuPacks", &ObsoleteCommonBackendData::IapuPacks);
+    // A pack that cannot be read costs itself alone: the store's other packs are still sold.
+    keys.AddAs<Json::Refusing>("iapuPacks", &ObsoleteCommonBackendData::IapuPacks);
     keys.Add("ext", &ObsoleteCommonBackendData::ObsoleteCommonExt);
 }
 

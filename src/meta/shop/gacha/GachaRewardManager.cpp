@@ -10,6 +10,7 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 
 namespace Korvalen::Brisklane {
 
@@ -75,9 +76,13 @@ void GachaRewardManager::ParseGachaLootConfig(const Config::ItemTable<Config::Lu
 }
 
 GachaRewards GachaRewardManager::SelectFillerRewards(int rewardsNeeded, bool ignoreCurrencyDuplicates) const {
+    // A card that the cap of its balance would cut is never dealt, so that whichever card is turned pays what it shows.
+    GachaRewards whole = FillerRewardsList;
+    std::erase_if(
+        whole, [&](const auto& reward) { return !PrizeRoom::PaysWhole(*CurrencyManager, reward->Id, reward->Value); });
     GachaRewards drawn;
     while (std::ssize(drawn) < rewardsNeeded) {
-        drawn.push_back(SelectRandomReward(FillerRewardsList, drawn, ignoreCurrencyDuplicates));
+        drawn.push_back(SelectRandomReward(whole.empty() ? FillerRewardsList : whole, drawn, ignoreCurrencyDuplicates));
     }
     return drawn;
 }

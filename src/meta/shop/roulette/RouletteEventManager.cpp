@@ -4,6 +4,7 @@
 #include "data/events/EventWindow.h"
 #include "data/events/MetEvent.h"
 #include "engine/core/math/Hash.h"
+#include "engine/core/text/Parse.h"
 #include "engine/core/time/Countdown.h"
 #include "meta/collection/YardManager.h"
 #include "player/FarMeeting.h"
@@ -94,6 +95,14 @@ bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTim
 
 bool RouletteEventManager::ArmIntroForNewWindow() {
     const int hash = WindowHashOf(_scheduledStart);
+    // A stored hash that is no whole number cannot tell another window from this one: it is taken for this one's and
+    // written anew, so that damage to it alone shows no intro that was seen again. Gone, it is a new window's.
+    const std::optional<std::string> stored = UserPrefs::GetStringOrNull(_keys.WindowHash);
+    if (stored && !Engine::TryParseInt(*stored)) {
+        UserPrefs::SetInt(_keys.WindowHash, hash);
+        UserPrefs::Save();
+        return false;
+    }
     if (hash == UserPrefs::GetInt(_keys.WindowHash, -1)) return false;
     SetIntroEnabled(true);
     UserPrefs::SetInt(_keys.WindowHash, hash);

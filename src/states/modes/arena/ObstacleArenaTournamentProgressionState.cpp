@@ -34,6 +34,8 @@
 #include "modes/arena/ObstacleArenaRunState.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "platform/native/AppPlugin.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "runner/GameController.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
@@ -481,11 +483,16 @@ void ObstacleArenaTournamentProgressionState::ShowStageCompletionRewardDialog() 
         if (const auto shown = weak.lock()) OnStageRewardDialogClosed(shown, cosmetic);
     };
     data->OnCloseDelegate = onClose;
-    if (!shown.empty()) {
-        ObstacleArenaCurrencyRewardDialogData::IndexedRewards doubledRewards;
-        for (const auto& [index, reward] : shown)
-            doubledRewards.emplace_back(index,
-                                        std::make_shared<Reward>(reward->CurrencyId, reward->Amount * 2, reward->Type));
+    ObstacleArenaCurrencyRewardDialogData::IndexedRewards doubledRewards;
+    RewardList twice;
+    for (const auto& [index, reward] : shown) {
+        doubledRewards.emplace_back(index,
+                                    std::make_shared<Reward>(reward->CurrencyId, reward->Amount * 2, reward->Type));
+        twice.push_back(doubledRewards.back().second);
+    }
+    // A video is offered for the doubled rewards only where they would land whole: at the top of a balance it would
+    // be watched for what the cap takes back.
+    if (!shown.empty() && PrizeRoom::PaysWhole(*CurrencyManager, twice)) {
         const auto doubled = std::make_shared<ObstacleArenaCurrencyRewardDialogData>(stage, doubledRewards);
         doubled->RewardsDoubled = true;
         if (cosmetic) doubled->SetCosmeticReward(cosmetic, sprite, TitleKeyOf(*cosmetic), equip);

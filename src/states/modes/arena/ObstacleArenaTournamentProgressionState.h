@@ -12,6 +12,7 @@
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
+class BrskCurrencyManager;
 class BrskVideoClipManager;
 class Character3DManager;
 class GameAudioEventManager;
@@ -46,6 +47,7 @@ public:
     Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
     Dep<Brisklane::VaultInfoDialogManager> VaultInfoDialogManager;
     Dep<Brisklane::VaultManager> VaultManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
 
     using BaseDynamicState::BaseDynamicState;
 

@@ -88,6 +88,7 @@ DESCRIBE(CascadeOfferDealController, Engine::Component) {
     REQUIRED(DynamiteRequiredAmountText);
     FIELD(MultipleWatchAdDividers);
     REQUIRED(MultipleWatchAdProgressBar);
+    FIELD(MultipleWatchAdCountText);
     FIELD(LockedOverlay);
     FIELD(Animator);
     FIELD(ProgressFillDuration);
@@ -208,7 +209,8 @@ void CascadeOfferDealController::ShowReward(const Reward& reward, AtlasImage& ic
     default: return;
     }
     icon.Owner().SetActive(pictured);
-    amount.SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
+    // Millions shortened, as the price is: a prize of a billion stays readable on half a card.
+    amount.SetContent(StringFormatHelper::FormatCurrencyAmountSemiShort(reward.Amount));
     amount.Owner().SetActive(showAmount);
 }
 
@@ -233,6 +235,7 @@ void CascadeOfferDealController::UpdateFooter() {
         SetMultipleWatchAdDividersActive(_deal->VideosRequired - 1);
         _fill.Stop();
         MultipleWatchAdProgressBar->SetNormalizedValue(0);
+        ShowVideosCounted(0);
         return;
     }
     throw Engine::OutOfRangeError("type");
@@ -244,8 +247,19 @@ void CascadeOfferDealController::SetMultipleWatchAdDividersActive(int count) {
     for (int i = 0; i < count; ++i) MultipleWatchAdDividers[i]->SetActive(true);
 }
 
+void CascadeOfferDealController::ShowVideosCounted(int watched) {
+    if (!MultipleWatchAdCountText) return;
+    // The dividers mark one video fewer than the deal asks; past them the bar alone would not say how many.
+    const bool counted = _deal->VideosRequired - 1 > std::ssize(MultipleWatchAdDividers);
+    MultipleWatchAdCountText->Owner().SetActive(counted);
+    if (counted)
+        MultipleWatchAdCountText->SetContent(StringFormatHelper::FormatCurrencyAmountSemiShort(watched) + "/" +
+                                             StringFormatHelper::FormatCurrencyAmountSemiShort(_deal->VideosRequired));
+}
+
 void CascadeOfferDealController::SetCurrentVideosWatchedAmount(int amount) {
     if (!_deal || _deal->Type != CascadeOfferRewardType::Video || _deal->VideosRequired < 2) return;
+    ShowVideosCounted(std::clamp(amount, 0, _deal->VideosRequired));
     const float required = static_cast<float>(_deal->VideosRequired);
     MultipleWatchAdProgressBar->SetNormalizedValue(std::clamp(amount - 1, 0, _deal->VideosRequired) / required);
     _fill.Stop();
@@ -272,7 +286,7 @@ void CascadeOfferDealController::EnabledRewardsClaimedAmountText() {
     const RewardList& rewards = _deal->Rewards;
     const auto claimed = [](const Reward& reward, Engine::Text& amount, Engine::Text& shown) {
         amount.Owner().SetActive(false);
-        shown.SetContent(StringFormatHelper::FormatCurrencyAmountGained(reward.Amount));
+        shown.SetContent(StringFormatHelper::FormatCurrencyAmountGainedSemiShort(reward.Amount));
         shown.Owner().SetActive(true);
     };
     if (rewards.size() >= 2) {

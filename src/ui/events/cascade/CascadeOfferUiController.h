@@ -83,6 +83,8 @@ public:
     Ref<Engine::Text> DynamiteRequiredAmountText;
     std::vector<Ref<Engine::SceneObject>> MultipleWatchAdDividers;
     Ref<KvProgressBar> MultipleWatchAdProgressBar;
+    /// The videos watched and asked for, in figures, for a deal of more videos than the dividers can mark.
+    Ref<Engine::Text> MultipleWatchAdCountText;
     Ref<Engine::SceneObject> LockedOverlay;
     Ref<Engine::Animator> Animator;
     float ProgressFillDuration = 0.3f;
@@ -104,6 +106,7 @@ public:
 
 private:
     void ShowReward(const Reward& reward, AtlasImage& icon, Engine::Text& amount, bool showAmount);
+    void ShowVideosCounted(int watched);
     Engine::Task<> FillProgress(float target);
 
     std::shared_ptr<Brisklane::CascadeOfferDeal> _deal;

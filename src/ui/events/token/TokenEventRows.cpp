@@ -1,6 +1,8 @@
 #include "ui/events/token/TokenEventRows.h"
 
 #include "data/common/CachedSprite.h"
+#include "data/common/CurrencyTable.h"
+#include "data/common/TextureNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
@@ -287,6 +289,7 @@ DESCRIBE(TokenEventCellController, Engine::Component) {
     REQUIRED(ButtonCheckmark);
     FIELD(WobbleAnimator);
     REQUIRED(DynamiteIcon);
+    FIELD(CurrencyIcon);
     REQUIRED(IconAtlasImage);
     REQUIRED(IconSpriteImage);
 }
@@ -297,19 +300,27 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
     ButtonCheckmark->SetActive(false);
     PriceIcon->Owner().SetActive(false);
     DynamiteIcon->Owner().SetActive(false);
+    if (CurrencyIcon) CurrencyIcon->Owner().SetActive(false);
     _dealData = cellDealData.Deal;
     const TokenDeal& deal = Need(_dealData);
     _reward = deal.Reward;
-    // A free deal has no amount to show: a bare "0" reads as a price, so the tile says that it is free.
+    // A free deal has no amount to show: a bare "0" reads as a price, so the tile says that it is free. Millions are
+    // shortened, so that a great price stays on its button beside its currency.
     PriceText->SetContent(deal.Type == TokenDealType::Free
                               ? L10n::GetText("shop.free")
-                              : StringFormatHelper::FormatCurrencyAmountLong(deal.PriceAmount));
+                              : StringFormatHelper::FormatCurrencyAmountSemiShort(deal.PriceAmount));
     FitPriceText();
     if (deal.PriceCurrency == CurrencyType::Dynamite) {
         DynamiteIcon->Owner().SetActive(true);
     } else if (deal.PriceCurrency == CurrencyType::Token) {
         PriceIcon->SetSprite(tokenIcon);
         PriceIcon->Owner().SetActive(true);
+    } else if (deal.PriceCurrency != CurrencyType::None && deal.Type != TokenDealType::Free && CurrencyIcon) {
+        // A bare figure would read as tokens: a vault sold for diamonds shows the diamond.
+        const auto name = TextureNames::GetSpriteNameForCurrencyType(CurrencyTable::GetCurrencyId(deal.PriceCurrency),
+                                                                     TextureNames::CurrencyImageType::Icon);
+        if (name) CurrencyIcon->SetSpriteName(*name);
+        CurrencyIcon->Owner().SetActive(name.has_value());
     }
     InitInfoButton(userIsLootHater);
     ToggleExclamationMark(cellDealData.ExclamationMarkActive);

@@ -185,6 +185,8 @@ public:
     Ref<Engine::SceneObject> ButtonCheckmark;
     Ref<Engine::Animator> WobbleAnimator;
     Ref<Engine::Image> DynamiteIcon;
+    /// The price's currency where it is neither the event's tokens nor dynamite, which have pictures of their own.
+    Ref<AtlasImage> CurrencyIcon;
     Ref<AtlasImage> IconAtlasImage;
     Ref<Engine::Image> IconSpriteImage;
 

@@ -2,6 +2,9 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/config/legacy/ObsoleteCommonBackendData.h"
+#include "foundation/util/OutsideValues.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Enterprise {
 
@@ -40,9 +43,19 @@ void GridIapPackManager::Load(const ObsoleteCommonBackendData& configuration) {
     const bool wasReady = Ready();
     _packs.clear();
     for (const BeIapuPack& entry : Json::OrEmpty(configuration.IapuPacks)) {
-        if (entry.Id.value_or("").empty()) continue;
+        const std::string id = entry.Id.value_or("");
+        // A pack is sold as it is listed first; one whose items were all refused holds nothing to sell.
+        const char* fault = id.empty()                            ? "it names no product"
+                            : _packs.contains(id)                 ? "it is listed before"
+                            : entry.Items && entry.Items->empty() ? "it holds no item that can be given"
+                                                                  : nullptr;
+        if (fault) {
+            Outside::Refuse(fmt::format(R"(The store's pack {:?})", Outside::Shown(id)),
+                            Outside::RefusedError("{}", fault));
+            continue;
+        }
         const int position = static_cast<int>(_packs.size());
-        _packs.try_emplace(*entry.Id, std::make_shared<GridIapPack>(ReadPack(entry, position)));
+        _packs.try_emplace(id, std::make_shared<GridIapPack>(ReadPack(entry, position)));
     }
     if (wasReady || Ready()) OnGridIapsChange.Raise();
 }

@@ -1,0 +1,144 @@
+# A prize pays whole into its balance or takes nothing, at the cap of 1,000,000,000, a bar short of the room for it and
+# with the room for it: the neon rush's deal of gold bars for tokens says why it cannot pay and keeps its tokens until
+# the bars fit, and then pays them whole; the arena's won stage, with every balance full, offers no video to double
+# what could not rise. The driver's grant reaches the cap and refuses to pass it. Each launch plays beside the others.
+# The shop's packs for money, every balance full, ask the store for nothing; the game over's doubled bars are refused a
+# bar short of room, with the video still there, and paid whole once there is room; a wheel spun with every balance full
+# but one stops on a slice of that one; and no credit of these launches loses a bar to the cap.
+# Pays at the cap: TokenEventManager ObstacleArenaManager BrskPurchasingManager BaseGameOverState RouletteState
+source "$(dirname "$0")/support/side-by-side.bash"
+sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
+cap=1000000000
+deal=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left
+toast=DynamicTemplate/Canvas/Dialogs/ToastDialogState/Panel/Message
+reward=DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel
+
+# The deal is tapped by what it shows: 500 bars for 100 tokens.
+refused() {
+    printf '%s\n' "expect text.$deal/Amount/Label == 500" "expect text.$deal/Buy/Face/Price/Label == 100" \
+        "tap $deal/Buy" "until dialog == ToastDialogState" "expect text.$toast has AS MUCH OF THIS AS YOU CAN" \
+        "shot $1.png" "expect currency.token == 5000" "expect currency.bar-gold == $2" "tap Confirm" \
+        "until dialog == none"
+}
+apart deal --profile veteran --set configuration=no-lava.jsonc <<SCRIPT
+until state == HomeState
+ledger open
+grant bar-gold 900000000
+grant bar-gold cap
+expect currency.bar-gold == $cap
+grant token 5000
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 1
+$(refused at-the-cap $cap)
+spend bar-gold 499
+$(refused a-bar-short $((cap - 499)))
+spend bar-gold 1
+tap $deal/Buy
+until dialog == RewardDialogState
+expect currency.bar-gold == $cap
+expect currency.token == 4900
+expect ledger.cut == none
+SCRIPT
+
+currencies="bar-gold diamond dynamite magnet helmet plane doubler obstacle-arena-ticket"
+full=$(for currency in $currencies; do echo "grant $currency cap"; done)
+held=$(for currency in $currencies; do echo "expect currency.$currency == $cap"; done)
+# Each pack that the shop's first page shows whole and sells for money, whatever it holds, by where it stands now.
+packs=$(printf 'until state == HomeState\ntap Iap\nseconds 2\nbuttons\n' |
+    "$BRISKLANE_BIN/playtest" --data packs --profile veteran - | awk '$1 == "Buy" && $2 ~ /Packs/ && $4 < 900 {print $3, $4}')
+[[ -n $packs ]] || { echo "the shop shows no pack" && exit 1; }
+apart shop --profile veteran <<SCRIPT
+until state == HomeState
+$full
+ledger open
+tap Iap
+seconds 2
+$(while read -r x y; do
+    printf '%s\n' "tap $x $y" "until dialog == ToastDialogState" "tap Confirm" "until dialog == none"
+done <<<"$packs")
+expect ledger.ask == none
+$held
+SCRIPT
+
+apart over --profile veteran <<SCRIPT
+until state == HomeState
+grant bar-gold cap
+spend bar-gold 499
+print currency.dynamite
+ledger open
+tap PlayGame
+until run.distance > 5
+tap Pause
+until dialog == GamePausedDialogState
+set-run gold 250
+tap Buttons/GiveUp
+until state == GameOverState
+until text.Card/Gold/Label == +250
+expect currency.bar-gold == $((cap - 249))
+tap TryDouble
+until dialog == ToastDialogState
+shot doubled-a-bar-short.png
+tap Confirm
+until dialog == none
+expect currency.bar-gold == $((cap - 249))
+spend bar-gold 1
+tap TryDouble
+until dialog == DoubleBricksWatchVideoDialogState
+tap Accept
+until text.Card/Gold/Label == +500
+expect currency.bar-gold == $cap
+expect ledger.cut == none
+SCRIPT
+
+# Every balance full but the bars' and the tokens': whatever slices the wheel draws, it stops on bars, paid whole.
+apart wheel --profile veteran --set configuration=no-lava.jsonc <<SCRIPT
+until state == HomeState
+${full/grant bar-gold cap/}
+grant token 5000
+ledger open
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 1
+$(for _ in 1 2 3 4; do printf 'drag 270 800 270 450\nseconds 1\n'; done)
+tap WatchVideo
+until dialog == RewardWatchVideoDialogState
+tap Accept
+until state == RouletteState within 10
+seconds 2
+tap Ok
+seconds 7
+until dialog == RewardDialogState
+expect wheel has GoldBar
+expect currency.bar-gold > 100000
+expect ledger.cut == none
+${held/expect currency.bar-gold == $cap/}
+SCRIPT
+
+# Tickets are left below the cap, which the arena's own count shows.
+arena=${full/grant obstacle-arena-ticket cap/}
+apart arena --profile veteran <<SCRIPT
+until state == HomeState within 20
+$arena
+seconds 2
+tap ObstacleArena
+seconds 3
+tap PlayGame
+until state == RunnerState within 40
+invulnerable
+autoplay 90 until state != RunnerState
+until dialog == ObstacleArenaRewardDialogState within 40
+seconds 1.5
+shot arena.png
+expect shown.$reward/Items/Item0 == yes
+expect shown.$reward/Video != yes
+${held/expect currency.obstacle-arena-ticket == $cap/}
+SCRIPT
+status=0
+printf 'until state == HomeState\ngrant bar-gold %s\n' $cap >past.play
+if "$BRISKLANE_BIN/playtest" --data past --profile veteran past.play >past.log 2>&1; then
+    echo "a grant past the cap passed" && status=1
+fi
+grep -q "would pass the cap of $cap" past.log || { cat past.log && status=1; }
+together || status=1
+exit $status

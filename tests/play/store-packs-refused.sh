@@ -1,0 +1,64 @@
+# The store's packs as the configuration lists them, damaged: a pack listed first as `null`, the smallest dynamite
+# pack holding 0 dynamite, the next holding nothing, the one after holding diamonds alone, and the large one listed a
+# second time at 9,999. Each costs that pack alone, and the packs that cannot be given are told and not sold: the
+# shop's first dynamite pack is the large one's 320, bought for what it shows, and the others are still sold. A
+# special offer of the starter pack "-70%" whose discount is the 2,000 dynamite pack, which its card showed as the
+# starter pack at $49.99 struck down from $9.99 and which gave the dynamite, is sold at the starter pack's own price,
+# without the badge, and gives the starter pack; a special offer of a product that this game lacks, which stopped the
+# game as the shop opened, is told once and not shown.
+sed -e 's|^  "iapuPacks": \[|&\n    null,|' \
+    -e 's|{"id": "com.korvalen.brisklane.dynamite_xs", "items": \[{"name": "dynamite", "amount": 20}\]}|{"id": "com.korvalen.brisklane.dynamite_xs", "items": [{"name": "dynamite", "amount": 0}]}|' \
+    -e 's|{"id": "com.korvalen.brisklane.dynamite_s", "items": \[{"name": "dynamite", "amount": 50}\]}|{"id": "com.korvalen.brisklane.dynamite_s", "items": []}|' \
+    -e 's|{"id": "com.korvalen.brisklane.dynamite_m", "items": \[{"name": "dynamite", "amount": 140}\]}|{"id": "com.korvalen.brisklane.dynamite_m", "items": [{"name": "diamond", "amount": 140}]}|' \
+    -e 's|{"id": "com.korvalen.brisklane.dynamite_l", "items": \[{"name": "dynamite", "amount": 320}\]}|&, {"id": "com.korvalen.brisklane.dynamite_l", "items": [{"name": "dynamite", "amount": 9999}]}|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >packs.jsonc
+grep -q '"iapuPacks": \[$' packs.jsonc
+[[ $(grep -c '"amount": 0}\]}\|"items": \[\]}\|"name": "diamond", "amount": 140\|"amount": 9999' packs.jsonc) == 4 ]]
+list=Shop/Canvas/Content/Store/List/Content/Container
+rm -rf save
+"$BRISKLANE_BIN/playtest" --data save --profile veteran --set zone=UTC --set configuration=packs.jsonc - <<SCRIPT
+until state == HomeState within 30
+seconds 2
+expect reports.dynamite_xs == 1
+expect reports.dynamite_s == 1
+expect reports.dynamite_l == 1
+expect currency.dynamite == 1000
+tap Iap
+until state == ShopState
+seconds 2
+shot packs.png
+tap $list/Packs/Pack0/Regular/Buy
+seconds 1
+tap Accept
+seconds 3
+expect currency.dynamite == 1320
+expect delivered == 1
+expect currency.diamond == 500
+SCRIPT
+
+sed -e 's|^  "iapuPacks": \[|&\n    {"id": "com.korvalen.brisklane.starter_pack", "items": [{"name": "dynamite", "amount": 100}]},|' \
+    -e 's|"sIS": \[|&{"id": "newer", "iId": "com.korvalen.brisklane.no_such_pack"}, {"id": "starter", "iId": "com.korvalen.brisklane.starter_pack", "dIId": "com.korvalen.brisklane.dynamite_xxl", "pDL": "-70%"}, |' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >discount.jsonc
+grep -q '"dIId": "com.korvalen.brisklane.dynamite_xxl"' discount.jsonc
+rm -rf save
+"$BRISKLANE_BIN/playtest" --data save --profile veteran --set zone=UTC --set configuration=discount.jsonc - <<SCRIPT
+until state == HomeState within 30
+seconds 2
+tap Iap
+until state == ShopState
+seconds 2
+drag 270 800 270 400
+seconds 3
+expect text.$list/Offer/Buy/Face/Label == "\$9.99"
+expect shown.$list/Offer/Previous == none
+expect shown.$list/Offer/Badge == none
+shot discount.png
+tap $list/Offer/Buy
+seconds 1
+tap Accept
+seconds 3
+expect currency.dynamite == 1100
+expect delivered == 1
+expect reports.dynamite_xxl == 1
+expect reports.no_such_pack == 1
+SCRIPT
