@@ -320,23 +320,6 @@ TEST_F(PreferencesTest, ADamagedFlagOfAThingDoneOnceReadsAsDoneAndIsReported) {
     }
 }
 
-// The mark of the entry that progress belongs to: another number is another entry's, and one that is no number reads as
-// the running entry's, so that the progress beside it is neither taken nor paid again.
-TEST_F(PreferencesTest, AnEntrysMarkThatIsNoNumberReadsAsTheRunningEntrysAndIsReported) {
-    IPreferences& preferences = UserPrefs::Preferences();
-    EXPECT_FALSE(SavedDataDamage::MarksRunningEntry(preferences, "Mark", 42)) << "absent";
-    const std::pair<std::string, bool> cases[] = {{"42", true},     {"41", false},  {"-5", false},
-                                                  {"plenty", true}, {"[42]", true}, {"", true}};
-    for (const auto& [stored, running] : cases) {
-        preferences.Set("Mark", stored);
-        const size_t before = Reports.size();
-        EXPECT_EQ(SavedDataDamage::MarksRunningEntry(preferences, "Mark", 42), running) << stored;
-        const bool damaged = !Engine::TryParseLong(stored);
-        EXPECT_EQ(Reports.size(), before + (damaged ? 1 : 0)) << stored;
-        EXPECT_EQ(preferences.GetStringOrNull("Mark"), damaged ? "42" : stored) << stored << ": what is saved now";
-    }
-}
-
 /// Each key of the table of that kind, one joined to an id where its entry names a part: a key that the table gains
 /// of a kind that keeps a second copy is swept by the cases below unasked.
 std::vector<std::string> KeysOf(StoredKeys::Kind kind) {
@@ -349,6 +332,52 @@ std::vector<std::string> KeysOf(StoredKeys::Kind kind) {
                                                                   : "some-id" + part);
     }
     return keys;
+}
+
+// The mark of the entry that progress belongs to is kept twice. Either copy naming the running entry keeps the
+// player's place there, whatever the other holds (another entry's number, a day's stamp later, no number, nothing):
+// the other is told and made whole. Both copies naming other entries, or one beside nothing, are another entry's
+// mark; one that is no number beside no other entry's reads as the running one's, told. For every key of the kind.
+TEST_F(PreferencesTest, AnEntrysMarkReadsAsTheRunningEntrysWhereEitherCopyNamesIt) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    const std::optional<std::string> gone;
+    const struct {
+        std::optional<std::string> Stored, Copy;
+        bool Running;
+        int Reported;
+    } cases[] = {
+        {gone, gone, false, 0},     {"42", "42", true, 0},     {"42", gone, true, 0},     {gone, "42", true, 1},
+        {"41", "42", true, 1},      {"42", "41", true, 1},     {"86442", "42", true, 1},  {"42", "-5", true, 1},
+        {"0", "42", true, 1},       {"plenty", "42", true, 1}, {"42", "[42]", true, 1},   {"", "42", true, 1},
+        {"41", "41", false, 0},     {"41", gone, false, 0},    {gone, "41", false, 0},    {"41", "40", false, 0},
+        {"41", "plenty", false, 0}, {"plenty", gone, true, 1}, {"plenty", "{}", true, 2}, {gone, "plenty", true, 1},
+    };
+    ASSERT_THAT(KeysOf(StoredKeys::Kind::EntryMark), IsSupersetOf({"CascadeOfferHash", "FloorIsLavaManager.Hash"}));
+    for (const std::string& key : KeysOf(StoredKeys::Kind::EntryMark)) {
+        const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+        for (const auto& [stored, copied, running, reported] : cases) {
+            const std::string shape =
+                fmt::format("{} and its copy {}", stored.value_or("gone"), copied.value_or("gone"));
+            for (const auto& [at, text] : {std::pair(key, stored), std::pair(copy, copied)}) {
+                if (text)
+                    preferences.Set(at, *text);
+                else
+                    preferences.Remove(at);
+            }
+            const size_t before = Reports.size();
+            EXPECT_EQ(SavedDataDamage::MarksRunningEntry(preferences, key, 42), running) << key << ": " << shape;
+            EXPECT_EQ(Reports.size(), before + reported) << key << ": " << shape;
+            if (running) {
+                EXPECT_EQ(preferences.GetStringOrNull(key), "42") << key << ": " << shape << ", saved now";
+                EXPECT_EQ(preferences.GetStringOrNull(copy), "42") << key << ": " << shape << ", saved now";
+                EXPECT_EQ(SavedDataDamage::ReadEntryMark(preferences, key), 42) << key << ": " << shape;
+            }
+        }
+        SavedDataDamage::WriteEntryMark(preferences, key, 7);
+        EXPECT_EQ(SavedDataDamage::ReadEntryMark(preferences, key), 7) << key;
+        SavedDataDamage::RemoveWithCopy(preferences, key);
+        EXPECT_FALSE(preferences.HasKey(key) || preferences.HasKey(copy)) << key;
+    }
 }
 
 // A thing bought with money, and a grant paid once, are kept twice: either copy damaged or gone, it reads as bought or

@@ -8,6 +8,7 @@
 #include "support/BackendTest.h"
 #include "support/DamagedStamps.h"
 
+#include <functional>
 #include <memory>
 
 namespace Korvalen::Brisklane {
@@ -64,30 +65,40 @@ TEST_F(BrskVideoClipManagerTest, AVideoWatchedCountsAcrossAKill) {
     EXPECT_EQ(videos->NumOfVideosForRandomRewardLeft, amount);
 }
 
-// A window's end that cannot be read, or that lies further ahead than a window lasts, is no end that the game wrote:
-// the window is read as opening now with the videos that were left, told, never as a new window's videos.
+// A window's end that cannot be read is no end that the game wrote: the window is read as opening now with the videos
+// that were left, told, never as a new window's videos. One further ahead than a window lasts, as a clock turned back
+// leaves it (or a damage a day later), ends no later than a window opened now, with the videos left.
 TEST_F(BrskVideoClipManagerTest, AWindowsEndDamagedOpensNoVideosAgain) {
     const auto span = [&] { return Launch()->CurrentVideoClipConfig.VideoForRandomRewardTimeSpan; }();
-    const DateTime now = Engine::Clock::UtcNow();
-    const std::pair<const char*, std::string> shapes[] = {
-        {"a text", "plenty"},
-        {"no packed date", std::to_string(std::numeric_limits<int64_t>::max())},
-        {"a day later", std::to_string((now + span + TimeSpan::FromDays(1)).ToBinary())},
-        {"of the local zone", std::to_string((now + span).WithKind(DateTimeKind::Local).ToBinary())},
+    // Each stamp as the window that the shape damages would have ended, from the moment that it is put.
+    const auto ending = [&](TimeSpan later, DateTimeKind kind) {
+        return std::to_string((Engine::Clock::UtcNow() + span + later).WithKind(kind).ToBinary());
     };
-    for (const auto& [shape, text] : shapes) {
+    const struct {
+        const char* Name;
+        std::function<std::string()> Text;
+        bool Told;
+    } shapes[] = {
+        {"a text", [] { return std::string("plenty"); }, true},
+        {"no packed date", [] { return std::to_string(std::numeric_limits<int64_t>::max()); }, true},
+        {"of the local zone", [&] { return ending({}, DateTimeKind::Local); }, true},
+        {"a day later", [&] { return ending(TimeSpan::FromDays(1), DateTimeKind::Utc); }, false},
+        {"a clock turned back an hour", [&] { return ending(TimeSpan::FromHours(1), DateTimeKind::Utc); }, false},
+    };
+    const DateTime now = Engine::Clock::UtcNow();
+    for (const auto& [shape, text, told] : shapes) {
         SCOPED_TRACE(shape);
         auto videos = Launch();
         WatchAll(*videos);
         videos->OnAppPause();
-        UserPrefs::Preferences().Set(EndKey, text);
+        UserPrefs::Preferences().Set(EndKey, text());
         UserPrefs::Save();
         Reports.clear();
         videos = Launch();
         EXPECT_EQ(videos->NumOfVideosForRandomRewardLeft, 0);
         EXPECT_LE(videos->VideoForRandomRewardTimeoutEnd, Engine::Clock::UtcNow() + span);
         EXPECT_GT(videos->VideoForRandomRewardTimeoutEnd, Engine::Clock::UtcNow());
-        EXPECT_EQ(SetBacksOf(Reports, EndKey), 1u) << "the damage is told once";
+        EXPECT_EQ(SetBacksOf(Reports, EndKey), told ? 1u : 0u) << "a damage is told once";
         // The window so read ends in its time, and the next opens whole.
         Pass(span + TimeSpan::FromSeconds(1));
         videos->UpdateTimeOutsForRandomRewards();

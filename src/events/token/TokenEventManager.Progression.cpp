@@ -81,7 +81,7 @@ void TokenEventManager::StartProgression() {
         for (const char* key :
              {TutorialDoneKey, TutorialRewardReadyKey, MaxRungKey, FlowersColoredKey, GoButtonHandKey})
             Preferences->Set(key, false);
-        Preferences->Set(CachedStartDateKey, start);
+        Enterprise::SavedDataDamage::WriteEntryMark(*Preferences, CachedStartDateKey, start);
         Preferences->Set(MaterialSetKey, 0);
         Preferences->Save();
         _tutorialDone.reset();

@@ -43,9 +43,10 @@ DateTime BrskVideoClipManager::StoredWindowEnd() const {
     if (!preferences.HasKey(VideoForRandomRewardTimeoutEndKey)) return NeverTimedOut;
     const DateTime now = TimeUtils::UtcNow();
     const TimeSpan span = CurrentVideoClipConfig.VideoForRandomRewardTimeSpan;
-    // Any end long past is one written before a long absence. One that reads as no date of the zone it is kept in,
-    // or that lies further ahead than a window lasts, is damage: the window is read as opening now with the videos
-    // that it had left, so that the damage opens none of a new window's.
+    // Any end long past is one written before a long absence, and one further ahead than a window lasts is what a
+    // clock turned back leaves: the window then ends no later than one opened now. One that reads as no date of the
+    // zone it is kept in is damage: the window is read as opening now with the videos that it had left, told, so that
+    // the damage opens none of a new window's.
     const std::optional<int64_t> stamp =
         Enterprise::SavedDataDamage::StampNumber(preferences, VideoForRandomRewardTimeoutEndKey);
     bool isDate = false;
@@ -53,14 +54,10 @@ DateTime BrskVideoClipManager::StoredWindowEnd() const {
         isDate = stamp && DateTime::FromBinary(*stamp).Kind() == NeverTimedOut.Kind();
     } catch (const Engine::ArgumentError&) {
     }
-    std::string why = "it is no date of the zone that it is kept in";
-    if (isDate) {
-        const DateTime end = preferences.GetDateTime(VideoForRandomRewardTimeoutEndKey, NeverTimedOut);
-        if (end <= now + span) return end;
-        why = fmt::format("{} lies further ahead than a window of videos lasts", end.ToString("o"));
-    }
+    if (isDate) return std::min(preferences.GetDateTime(VideoForRandomRewardTimeoutEndKey, NeverTimedOut), now + span);
     Enterprise::SavedDataDamage::Report(VideoForRandomRewardTimeoutEndKey,
-                                        why + ", and the window is read as opening now with the videos it had left");
+                                        "it is no date of the zone that it is kept in, and the window is read as "
+                                        "opening now with the videos it had left");
     preferences.Set(VideoForRandomRewardTimeoutEndKey, now + span);
     return now + span;
 }

@@ -179,7 +179,7 @@ std::vector<Shape> OlderShapes(const std::string& held) {
 std::vector<Shape> BothCopies(const std::string& key) {
     if (key.starts_with(Enterprise::StoredKeys::CopyPrefix())) return {};
     const Kind kind = Enterprise::StoredKeys::KindOf(key);
-    if (kind != Kind::Bought && kind != Kind::PaidList) return {};
+    if (kind != Kind::Bought && kind != Kind::PaidList && kind != Kind::EntryMark) return {};
     std::vector<Shape> shapes;
     const std::vector<std::pair<std::string, std::optional<std::string>>> damage = {{"gone", std::nullopt},
                                                                                     {"a number", "7"},
@@ -266,8 +266,12 @@ void Put(const std::string& key, const Shape& shape) {
 }
 
 bool MarksAnotherEntry(const std::string& key, const Shape& shape) {
-    return shape.OfItsForm &&
-           std::ranges::count(EntryMarks, std::pair<std::string_view, std::string_view>(key, shape.Field)) > 0;
+    if (std::ranges::count(EntryMarks, std::pair<std::string_view, std::string_view>(key, shape.Field)) == 0)
+        return false;
+    // A mark kept twice names the running entry in the copy left whole, however the other reads: only both copies
+    // damaged leave the game nothing to tell another entry's mark by.
+    if (Enterprise::StoredKeys::KindOf(key) == Kind::EntryMark) return shape.Copy.has_value();
+    return shape.OfItsForm;
 }
 
 } // namespace Korvalen::Brisklane

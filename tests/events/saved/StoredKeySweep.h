@@ -217,21 +217,26 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"SevenDaysSignInEventState", Both},
     {"SevenDaysSignInGiftsTaken", Both},
     {"StayAliveMissionData.StayAliveMissionTargetAmount", Both},
+    {"StoredKeys.Copy.CascadeOfferHash", Both},
     {"StoredKeys.Copy.CascadeOfferLastClaimedOfferIndex", Both},
     {"StoredKeys.Copy.CouponManager.RedeemedCodes", Both},
     {"StoredKeys.Copy.CouponManager.UsedCouponsKey", Both},
+    {"StoredKeys.Copy.ExtractionMode.EventStartTime", Both},
     {"StoredKeys.Copy.ExtractionMode.Track0Paid", Both},
     {"StoredKeys.Copy.ExtractionMode.Track1Paid", Both},
     {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", Both},
     {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestonePassRewardIndexes", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.Hash", Both},
     {"StoredKeys.Copy.FloorIsLavaManager.LavaPassBought", Both},
     {"StoredKeys.Copy.GachaState.CardsOwed", Both},
     {"StoredKeys.Copy.MissionManager.EasyMissionStateKey", Both},
     {"StoredKeys.Copy.MissionManager.HardMissionStateKey", Both},
     {"StoredKeys.Copy.MissionManager.MysteryMissionStateKey", Both},
     {"StoredKeys.Copy.ObstacleArenaTicketManager.InitialTicketsGranted", Both},
+    {"StoredKeys.Copy.ProgressionTokenEventCachedProgressionEventStartDate", TokenDays},
     {"StoredKeys.Copy.ProgressionTokenEventLastRewardClaimedMilestoneIndex", TokenDays},
     {"StoredKeys.Copy.Repository.DailyContestOffer", Both},
+    {"StoredKeys.Copy.RouletteProgressionManager.CurrentConfigurationHash", Both},
     {"StoredKeys.Copy.RouletteState.SpinOwed", Both},
     {"StoredKeys.Copy.SevenDaysSignInGiftsTaken", Both},
     {"StoredKeys.Copy.TokenEventFreeDealsClaimed", TokenDays},
@@ -855,7 +860,8 @@ protected:
         std::vector<std::string> keys;
         if (entry.Match == Enterprise::StoredKeys::Match::Whole) {
             keys.emplace_back(entry.Key);
-            if (entry.Kind == Kind::Bought || entry.Kind == Kind::Granted || entry.Kind == Kind::PaidList)
+            if (entry.Kind == Kind::Bought || entry.Kind == Kind::Granted || entry.Kind == Kind::PaidList ||
+                entry.Kind == Kind::EntryMark)
                 keys.push_back(std::string(Enterprise::StoredKeys::CopyPrefix()) + std::string(entry.Key));
             return keys;
         }
