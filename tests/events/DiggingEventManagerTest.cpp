@@ -496,6 +496,43 @@ TEST_F(DiggingEventManagerTest, AKeyThatTheTokenEventsShareDamagedAloneKeepsTheB
     EXPECT_FALSE(Level().Tiles[0]->IsBroken());
 }
 
+// The mark of the window that the player started, damaged alone into another window's or gone, is made whole from its
+// copy and told: the running event is not started a second time, so its forced token prize on the wheel, its intro,
+// its tutorial and the player's start are not given again, and the board keeps its dug tiles.
+TEST_F(DiggingEventManagerTest, TheEventsOwnMarkDamagedAloneStartsNothingAgain) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string schedule = Entry(start, start + TimeSpan::FromDays(20));
+    Schedule(schedule);
+    ASSERT_TRUE(Enabled());
+    Manager->SetForceRouletteTokenReward(false);
+    Manager->SetIntroEnabled(false);
+    for (int tile = 0; tile < 4; ++tile) Level().Tiles[tile]->DestroyBlock();
+    Manager->SaveUserState();
+    const DateTime end = Manager->DiggingEventConfig()->EndTime;
+    Clock::Advance(TimeSpan::FromDays(2));
+    auto& preferences = UserPrefs::Preferences();
+    const std::string key = DiggingEventManager::HashIdKey;
+    const std::string mark = *preferences.GetStringOrNull(key);
+    for (const std::optional<std::string>& damaged : {std::optional<std::string>("7"), std::optional<std::string>()}) {
+        SCOPED_TRACE(damaged.value_or("gone"));
+        if (damaged)
+            preferences.Set(key, *damaged);
+        else
+            preferences.Remove(key);
+        const size_t before = SetBacksOf(Reports, key);
+        Launch();
+        Schedule(schedule);
+        ASSERT_TRUE(Enabled());
+        EXPECT_FALSE(Manager->ForceRouletteTokenReward()) << "the forced token prize is not given again";
+        EXPECT_FALSE(Manager->IntroEnabled());
+        EXPECT_EQ(Manager->DiggingEventConfig()->EndTime, end) << "the player's start stays theirs";
+        Manager->SetCurrentTilesDataFromSavePrefs();
+        EXPECT_EQ(std::ranges::count_if(Level().Tiles, [](const auto& tile) { return tile->IsBroken(); }), 4);
+        EXPECT_EQ(SetBacksOf(Reports, key), before + 1) << "told";
+        EXPECT_EQ(preferences.GetStringOrNull(key), mark);
+    }
+}
+
 // The player's own start damaged alone, in any shape, is told and read as meeting the event now: the board stays open
 // with its dug tiles, and the player's days never end before they would have.
 TEST_F(DiggingEventManagerTest, ADamagedStartKeepsTheRunningEventOpenAndIsTold) {

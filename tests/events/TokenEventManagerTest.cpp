@@ -949,6 +949,32 @@ TEST_F(TokenEventManagerTest, CustomDealsArePricedByTheirCurrencyFreeOrVideo) {
     EXPECT_EQ(Manager.VideoDeal(), offered[1]);
 }
 
+TEST_F(TokenEventManagerTest, TheCardsAndTheSpinTakeTheirPriceOnlyFromABalanceThatHoldsIt) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    ASSERT_TRUE(Manager.Enabled());
+    TokenEventScreens screens;
+    screens.TokenEventManager = &Manager;
+    screens.CurrencyManager = &Player.Currencies;
+    CurrencyState& balances = *Player.Currencies.CurrencyState();
+    Player.Currencies.TakeCurrencyWithoutAnalytics("diamond", balances.GetBalance("diamond"));
+    Player.Currencies.GotFreeCurrency("diamond", 500, "test");
+    GiveTokens(1000);
+    for (const int price : {600, 500}) {
+        SCOPED_TRACE(price);
+        auto deal = std::make_shared<TokenDeal>();
+        deal->PriceCurrency = CurrencyType::Diamond;
+        deal->PriceAmount = price;
+        const bool paid = price <= 500;
+        EXPECT_EQ(screens.PaySpin(*deal), paid);
+        EXPECT_EQ(balances.GetBalance("diamond"), paid ? 0 : 500);
+        if (paid) Player.Currencies.GotFreeCurrency("diamond", 500, "test");
+        EXPECT_EQ(Manager.TakeGachaCurrency(Payload(deal)), paid);
+        EXPECT_EQ(balances.GetBalance("diamond"), paid ? 0 : 500);
+        EXPECT_EQ(Tokens(), 1000) << "tokens pay for neither";
+    }
+}
+
 TEST_F(TokenEventManagerTest, ADealPricedAtNothingPaysOnceAsAFreeDealAndAPricedOneOnlyWhatTheTokensPayFor) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     const std::string deals =

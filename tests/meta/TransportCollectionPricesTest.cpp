@@ -2,6 +2,8 @@
 #include "engine/assets/Assets.h"
 #include "foundation/json/OutsideForms.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "support/DocumentShapes.h"
 #include "support/EngineTest.h"
 #include "support/ReportLog.h"
 
@@ -91,6 +93,26 @@ TEST_F(TransportCollectionPricesTest, AnEntryThatTheGameCannotTakeIsPassedOverAl
             EXPECT_NE(Log.Messages[0].find(ride ? "\"tCs\"" : "\"tO\""), std::string::npos) << Log.Messages[0];
         }
     }
+}
+
+// Every shape of the section: each ride that is bought names a currency that the game keeps an account of, so that
+// its Buy can take the price that its button shows; one unlocked by videos asks for some, and a free one is free.
+TEST_F(TransportCollectionPricesTest, EveryShapeOfTheSectionLeavesEachRideSomethingThatItsButtonCanTake) {
+    int shapes = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(Section(Rides, Order))) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        std::optional<TransportMetaCollectionConfig> parsed;
+        ASSERT_NO_THROW(parsed = Transports.TryParseBackendConfiguration(
+                            Json::ReadOutside<Config::TransportMetaCollectionBackendConfig>(shape.Text, "The rides")));
+        if (!parsed) continue;
+        for (const auto& ride : parsed->TransportsConfigurations) {
+            if (ride->IsVideo() || ride->Price < 1) continue;
+            EXPECT_TRUE(BrskCurrencyManager::IsValidCurrency(ride->PriceCurrencyId))
+                << ride->Id << ": " << ride->Price << " in \"" << ride->PriceCurrencyId << "\"";
+        }
+    }
+    EXPECT_GT(shapes, 30);
 }
 
 } // namespace

@@ -582,6 +582,7 @@ $road
 if button.Free == yes then tap Free
 if button.BuyWithDynamite == yes then tap BuyWithDynamite
 if button.WatchVideo == yes then tap WatchVideo
+print dialog
 if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
 until dialog != RewardWatchVideoDialogState within 40
 print cascade-offer.videos
@@ -700,13 +701,13 @@ def bought(block, number):
     videos = [int(value) for value in rows["cascade-offer.videos"]]
     paid = claimed[0] != claimed[1]
     card = (kind, price, tuple(sorted((currency or "?", amount) for currency, amount in prizes)))
-    # A card whose prizes would pass a balance's cap takes nothing and is not claimed: the road stops there.
     owed = {key: 0 for key in balances}
     for currency, amount in prizes:
         owed["currency." + (currency or "bar-gold")] += amount
+    # A prize that would pass the most that a balance holds is not sold: the tap takes nothing, no video, and says why.
     if any(before[key] + owed[key] > 1000000000 for key in balances):
-        if paid or after != before or any(videos):
-            faults.append(f"{where} shows {prizes}, past the cap of {before}, and it took {before} to {after}")
+        if paid or after != before or any(videos) or rows["dialog"][0] != "ToastDialogState":
+            faults.append(f"{where} shows {prizes}, past the cap, and took {before} to {after}, {rows['dialog'][0]}")
         return card, False
     if kind == "Dynamite" and price > before["currency.dynamite"]:
         if paid or after != before:

@@ -122,6 +122,10 @@ FloorIsLavaManager::ReadEvent(const Config::LiveOpsFloorIsLavaBackendConfig& ent
     event->IapId = entry.IapId.value_or("");
     if (event->Id.empty()) throw Outside::RefusedError(R"(it has no id ("id"))");
     if (event->IapId.empty()) throw Outside::RefusedError(R"(it names no product for its pass ("iAPID"))");
+    // A pass of a product that this game lacks (a newer pass's) is not on sale: the event runs without it, told.
+    if (IapPacks && !GetLavaPassIapPack(event->IapId))
+        Outside::Refuse(fmt::format(R"({}'s pass ("iAPID"))", EventName(entry)),
+                        Outside::RefusedError("{:?} is no pass of the game's", Outside::Shown(event->IapId)));
     event->ShouldShowX2Image = entry.ShouldShowX2Image;
 
     // A rung that cannot be paid costs that rung alone, reported, and the ladder goes on as if it were not there.

@@ -81,7 +81,7 @@ void TokenEventManager::StartProgression() {
         for (const char* key :
              {TutorialDoneKey, TutorialRewardReadyKey, MaxRungKey, FlowersColoredKey, GoButtonHandKey})
             Preferences->Set(key, false);
-        Preferences->Set(CachedStartDateKey, start);
+        Enterprise::SavedDataDamage::WriteEntryMark(*Preferences, CachedStartDateKey, start);
         Preferences->Set(MaterialSetKey, 0);
         Preferences->Save();
         _tutorialDone.reset();
@@ -398,8 +398,10 @@ bool TokenEventManager::TakeGachaCurrency(const Payload& dealData) {
     if (deal->PriceCurrency == CurrencyType::None) return true;
     const auto leave = Allows("lucky cards");
     if (!leave) return false;
-    CurrencyManager->TakeCurrency(*leave, BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), deal->PriceAmount,
-                                  "lucky-cards", {}, {}, EventIdData());
+    // A debit takes what it is asked, below nothing too: cards that the balance cannot pay do not turn.
+    const std::string price = BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency);
+    if (CurrencyManager->CurrencyState()->GetBalance(price) < deal->PriceAmount) return false;
+    CurrencyManager->TakeCurrency(*leave, price, deal->PriceAmount, "lucky-cards", {}, {}, EventIdData());
     return true;
 }
 

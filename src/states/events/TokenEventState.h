@@ -139,7 +139,10 @@ private:
     void Share();
     /// Tells the screen to bring the token offers into view; what a shortage of tokens always does.
     void NotEnoughTokens();
-    bool HasTokens(int price);
+    /// Whether the player holds the deal's price in its currency.
+    bool CanPay(const TokenDeal& deal);
+    /// What a tap on a deal that the player cannot pay does.
+    void CannotPay(const TokenDeal& deal);
     void ShowReward(std::shared_ptr<RewardData> reward);
     void OnRewardDialogClosed();
     void ResetTutorialHandIfTokensSuffice();

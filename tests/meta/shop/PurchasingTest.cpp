@@ -13,6 +13,7 @@
 #include "platform/native/plugins/StorePlugin.h"
 #include "services/SupportedLanguages.h"
 #include "support/BackendTest.h"
+#include "support/DocumentShapes.h"
 #include "support/WiredPlayer.h"
 
 namespace Korvalen::Brisklane {
@@ -453,6 +454,39 @@ TEST_F(PurchasingTest, AProductThatCannotBeSoldIsPassedOverAndTheOthersKeepTheir
     EXPECT_STREQ(prices.NothingSoldTextKey(), StoreIapPackManager::UnreachableTextKey);
     EXPECT_THAT(load(R"({"id": "h", "formattedPrice": "$9"})"), IsEmpty());
     EXPECT_THAT(Reports, Not(IsEmpty()));
+}
+
+// Every shape of the store's packs as the configuration lists them: a pack that is kept holds only named items, each
+// of something, and one that is not kept is told.
+TEST_F(PurchasingTest, EveryShapeOfTheStoresPacksKeepsOnlyItemsOfSomethingAndTellsWhatItDrops) {
+    constexpr const char* Listed = R"([{"id": "com.korvalen.brisklane.dynamite_xs", "items": [{"name": "dynamite",
+        "amount": 20}]}, {"id": "com.korvalen.brisklane.starter_pack", "items": [{"name": "dynamite", "amount": 100},
+        {"name": "bar-gold", "amount": 5000}]}])";
+    Packs.BackendConfigurationManager = &Configuration();
+    Packs.Setup();
+    int shapes = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(Listed)) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        Reports.clear();
+        ASSERT_NO_THROW(Deliver(fmt::format(R"({{"iapuPacks": {}}})", shape.Text)));
+        for (const char* id : {"com.korvalen.brisklane.dynamite_xs", "com.korvalen.brisklane.starter_pack"}) {
+            const auto pack = Packs.GetPack(id);
+            if (!pack) {
+                EXPECT_TRUE(!Reports.empty() || shape.Name.ends_with("left out") || shape.Name.ends_with("emptied") ||
+                            shape.Name.ends_with("cut to one") ||
+                            shape.Name.find("without its entry") != std::string::npos ||
+                            shape.Name.ends_with(": null") || shape.Name.ends_with("does not know"))
+                    << id << " is gone without a word";
+                continue;
+            }
+            for (const auto& [name, item] : Json::OrEmpty(pack->ItemMap)) {
+                EXPECT_FALSE(name.empty()) << id;
+                EXPECT_GE(item.Amount, 1) << id << "'s " << name;
+            }
+        }
+    }
+    EXPECT_GT(shapes, 40);
 }
 
 } // namespace
