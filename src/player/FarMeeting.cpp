@@ -55,13 +55,14 @@ constexpr std::string_view TokenLine[] = {
     "DiggingEventTutorialFreeDigs",
 };
 
-/// The keys as they are stored: a list of what was paid keeps a second copy beside it, which goes with it.
+/// The keys as they are stored: a list of what was paid and an entry's mark keep a second copy beside them, which goes
+/// with them.
 std::vector<std::string> Stored(std::span<const std::string_view> keys) {
     using Enterprise::StoredKeys::Kind;
     std::vector<std::string> stored;
     for (const std::string_view key : keys) {
         stored.emplace_back(key);
-        if (Enterprise::StoredKeys::KindOf(key) == Kind::PaidList)
+        if (const Kind kind = Enterprise::StoredKeys::KindOf(key); kind == Kind::PaidList || kind == Kind::EntryMark)
             stored.push_back(std::string(Enterprise::StoredKeys::CopyPrefix()) + std::string(key));
     }
     return stored;

@@ -8,9 +8,11 @@
 #include "engine/core/text/Parse.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/util/OutsideValues.h"
+#include "foundation/util/StoreWeight.h"
 #include "support/BackendTest.h"
 #include "support/ReportLog.h"
 
+#include <set>
 #include <sqlite3.h>
 
 namespace Korvalen {
@@ -199,15 +201,45 @@ TEST_F(PreferencesTest, AValueOfTheOlderStoreReadsAsWrittenWhicheverKindItsReade
 struct Row {
     std::string Name;
     std::function<void(sqlite3_stmt*)> Bind;
-    /// What the key then reads as, or none where it cannot be read and is refused alone.
-    std::optional<std::string> Reads;
+    /// What the key then reads as.
+    std::string Reads;
+    /// How many bytes it weighs in the document of every stored value that the host hands over.
+    std::size_t Weight = 0;
 };
 
+/// Every key that the table of stored keys names, as the save holds it: a whole key with the copy that its kind keeps,
+/// a key joined to an id for an entry that names keys by a part. Not the store's own marks of its migration, which
+/// every launch reads and writes before any other key. With `fewest`, only the first of each kind.
+std::vector<std::string> StoredKeysOfTheTable(bool fewest = false) {
+    using StoredKeys::Kind;
+    std::vector<std::string> keys;
+    std::set<Kind> named;
+    for (const StoredKeys::Entry& entry : StoredKeys::All()) {
+        const std::string key(entry.Key);
+        if (key.starts_with("Korvalen.Common.Util.MigrationPreferences.")) continue;
+        if (fewest && !named.insert(entry.Kind).second) continue;
+        if (entry.Match == StoredKeys::Match::Prefix) {
+            keys.push_back(key + "id");
+        } else if (entry.Match == StoredKeys::Match::Suffix) {
+            keys.push_back("id" + key);
+        } else {
+            keys.push_back(key);
+            // The kinds that keep a second copy name it too.
+            const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+            if (StoredKeys::Find(copy) == &entry) keys.push_back(copy);
+        }
+    }
+    return keys;
+}
+
 // Each stored value is a row of the save's database. A row in a form that the game never writes, as damage or another
-// program may leave one, reads as what it holds or is refused alone: every other key of the save is read as written,
-// the thing bought among them, where one heavy value once had the whole store refused and read as empty.
-TEST_F(PreferencesTest, AStoredRowInAnyFormCostsNoOtherKey) {
-    const std::string damaged = "CachedHubConfig";
+// program may leave one, under any key of the table, reads as the text that it holds, and one whose bytes are no UTF-8
+// as that text damaged, there for the key's reader to tell from a value never stored: every other key of the save is
+// read as written, the thing bought among them, where one heavy value once had the whole store refused and read as
+// empty, and a row of no UTF-8 was dropped, so that a thing done once read as never done. One launch holds every key in
+// a form. A heavy value weighs the same under any key, and the store's document can hold few: the heavy forms are put
+// under a key of each kind, together.
+TEST_F(PreferencesTest, AStoredRowInAnyFormUnderAnyKeyReadsAsItHoldsAndCostsNoOtherKey) {
     const auto text = [](std::string value) {
         return [value](sqlite3_stmt* put) {
             sqlite3_bind_text64(put, 3, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -219,36 +251,63 @@ TEST_F(PreferencesTest, AStoredRowInAnyFormCostsNoOtherKey) {
     };
     const std::string nuls(600 * 1024, '\0');
     const std::string heavy(3 << 20, '7');
+    const std::string replaced = "\xEF\xBF\xBD";
     const Row rows[] = {
         {"a blob of a text", blob(R"({"a": 1})"), R"({"a": 1})"},
         {"an empty blob", blob(""), ""},
-        {"a blob that is no UTF-8", blob("\xFF\xFE"), std::nullopt},
-        {"a text cut within a letter", text("caf\xC3"), std::nullopt},
+        {"a blob that is no UTF-8", blob("\xFF\xFE"), replaced + replaced},
+        {"a text cut within a letter", text("caf\xC3"), "caf" + replaced},
         {"a whole number", [](sqlite3_stmt* put) { sqlite3_bind_int64(put, 3, 7); }, "7"},
         {"a number with a fraction", [](sqlite3_stmt* put) { sqlite3_bind_double(put, 3, 1e308); }, "1.0e+308"},
-        {"600 KiB of NUL", text(nuls), nuls},
-        {"3 MiB of digits", text(heavy), heavy},
+        // Each NUL is written \u0000 in the document.
+        {"600 KiB of NUL", text(nuls), nuls, nuls.size() * 6},
+        {"3 MiB of digits", text(heavy), heavy, heavy.size()},
     };
+    // The keys that each launch leaves undamaged, to be read as written.
+    const std::vector<std::string> kept = {"isSaveMeInfinitePurchased", "StoredKeys.Copy.isSaveMeInfinitePurchased",
+                                           "WRPaidTournamentsKey", "StoredKeys.Copy.WRPaidTournamentsKey",
+                                           "GameController.WinStreakKey"};
+    const auto damageable = [&](std::vector<std::string> keys) {
+        std::erase_if(keys, [&](const std::string& key) { return std::ranges::count(kept, key) > 0; });
+        return keys;
+    };
+    const std::vector<std::string> every = damageable(StoredKeysOfTheTable());
+    const std::vector<std::string> fewest = damageable(StoredKeysOfTheTable(true));
+    ASSERT_GT(every.size(), 200u);
+    const std::string store = MigrationPreferencesConfig::Load().PreferencesNamespace;
+    // Heavy ones weigh up to three quarters of what the store's document may, so that a launch reads all of them.
+    std::vector<std::pair<const Row*, std::vector<std::string>>> launches;
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.Name);
+        const std::vector<std::string>& keys = row.Weight ? fewest : every;
+        const std::size_t most = row.Weight ? Outside::MaxStoreBytes / 4 * 3 / row.Weight : keys.size();
+        for (std::size_t first = 0; first < keys.size(); first += most)
+            launches.emplace_back(&row,
+                                  std::vector(keys.begin() + std::ptrdiff_t(first),
+                                              keys.begin() + std::ptrdiff_t(std::min(keys.size(), first + most))));
+    }
+    for (const auto& [row, keys] : launches) {
+        SCOPED_TRACE(fmt::format("{} under {} keys, {} first", row->Name, keys.size(), keys.front()));
         IPreferences& preferences = UserPrefs::Preferences();
         SavedDataDamage::WriteBought(preferences, "isSaveMeInfinitePurchased");
         SavedDataDamage::WritePaidList(preferences, "WRPaidTournamentsKey", {"w1"});
         UserPrefs::SetInt("GameController.WinStreakKey", 4);
-        UserPrefs::SetString(damaged, "{}");
         Frames();
         Engine::KeyValueStore::Abandon();
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open((DataFolder() / "stores.db").c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_stmt* put = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO entries VALUES (?, ?, ?)", -1, &put, nullptr),
                   SQLITE_OK);
-        const std::string store = MigrationPreferencesConfig::Load().PreferencesNamespace;
-        sqlite3_bind_text(put, 1, store.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(put, 2, damaged.c_str(), -1, SQLITE_TRANSIENT);
-        row.Bind(put);
-        EXPECT_EQ(sqlite3_step(put), SQLITE_DONE);
+        for (const std::string& key : keys) {
+            sqlite3_bind_text(put, 1, store.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(put, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+            row->Bind(put);
+            EXPECT_EQ(sqlite3_step(put), SQLITE_DONE);
+            sqlite3_reset(put);
+        }
         sqlite3_finalize(put);
+        EXPECT_EQ(sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
         Reports.clear();
         Relaunch();
@@ -257,10 +316,17 @@ TEST_F(PreferencesTest, AStoredRowInAnyFormCostsNoOtherKey) {
         EXPECT_THAT(SavedDataDamage::ReadPaidList(UserPrefs::Preferences(), "WRPaidTournamentsKey", 64),
                     Optional(ElementsAre("w1")));
         EXPECT_EQ(UserPrefs::GetInt("GameController.WinStreakKey"), 4);
-        const std::optional<std::string> read = UserPrefs::GetStringOrNull(damaged);
-        EXPECT_TRUE(read == row.Reads) << (read ? Outside::Shown(*read) : "(gone)");
-        EXPECT_EQ(Reports.empty(), row.Reads.has_value()) << testing::PrintToString(Reports).substr(0, 300);
-        UserPrefs::Remove(damaged);
+        for (const std::string& key : keys) {
+            const std::optional<std::string> read = UserPrefs::GetStringOrNull(key);
+            EXPECT_TRUE(read == row->Reads) << key << " reads " << (read ? Outside::Shown(*read) : "(gone)");
+        }
+        // Read as what it is, a thing done once damaged reads as done: the arena's free save-me continue, spent, is
+        // not given again.
+        if (std::ranges::count(keys, "ObstacleArenaManager.FreeSaveMeContinueUsed"))
+            EXPECT_TRUE(SavedDataDamage::ReadFlag(UserPrefs::Preferences(),
+                                                  "ObstacleArenaManager.FreeSaveMeContinueUsed", true));
+        EXPECT_THAT(Reports, Each(Not(HasSubstr("was refused")))) << "nothing was refused";
+        for (const std::string& key : keys) UserPrefs::Remove(key);
     }
 }
 
@@ -320,23 +386,6 @@ TEST_F(PreferencesTest, ADamagedFlagOfAThingDoneOnceReadsAsDoneAndIsReported) {
     }
 }
 
-// The mark of the entry that progress belongs to: another number is another entry's, and one that is no number reads as
-// the running entry's, so that the progress beside it is neither taken nor paid again.
-TEST_F(PreferencesTest, AnEntrysMarkThatIsNoNumberReadsAsTheRunningEntrysAndIsReported) {
-    IPreferences& preferences = UserPrefs::Preferences();
-    EXPECT_FALSE(SavedDataDamage::MarksRunningEntry(preferences, "Mark", 42)) << "absent";
-    const std::pair<std::string, bool> cases[] = {{"42", true},     {"41", false},  {"-5", false},
-                                                  {"plenty", true}, {"[42]", true}, {"", true}};
-    for (const auto& [stored, running] : cases) {
-        preferences.Set("Mark", stored);
-        const size_t before = Reports.size();
-        EXPECT_EQ(SavedDataDamage::MarksRunningEntry(preferences, "Mark", 42), running) << stored;
-        const bool damaged = !Engine::TryParseLong(stored);
-        EXPECT_EQ(Reports.size(), before + (damaged ? 1 : 0)) << stored;
-        EXPECT_EQ(preferences.GetStringOrNull("Mark"), damaged ? "42" : stored) << stored << ": what is saved now";
-    }
-}
-
 /// Each key of the table of that kind, one joined to an id where its entry names a part: a key that the table gains
 /// of a kind that keeps a second copy is swept by the cases below unasked.
 std::vector<std::string> KeysOf(StoredKeys::Kind kind) {
@@ -349,6 +398,52 @@ std::vector<std::string> KeysOf(StoredKeys::Kind kind) {
                                                                   : "some-id" + part);
     }
     return keys;
+}
+
+// The mark of the entry that progress belongs to is kept twice. Either copy naming the running entry keeps the
+// player's place there, whatever the other holds (another entry's number, a day's stamp later, no number, nothing):
+// the other is told and made whole. Both copies naming other entries, or one beside nothing, are another entry's
+// mark; one that is no number beside no other entry's reads as the running one's, told. For every key of the kind.
+TEST_F(PreferencesTest, AnEntrysMarkReadsAsTheRunningEntrysWhereEitherCopyNamesIt) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    const std::optional<std::string> gone;
+    const struct {
+        std::optional<std::string> Stored, Copy;
+        bool Running;
+        int Reported;
+    } cases[] = {
+        {gone, gone, false, 0},     {"42", "42", true, 0},     {"42", gone, true, 0},     {gone, "42", true, 1},
+        {"41", "42", true, 1},      {"42", "41", true, 1},     {"86442", "42", true, 1},  {"42", "-5", true, 1},
+        {"0", "42", true, 1},       {"plenty", "42", true, 1}, {"42", "[42]", true, 1},   {"", "42", true, 1},
+        {"41", "41", false, 0},     {"41", gone, false, 0},    {gone, "41", false, 0},    {"41", "40", false, 0},
+        {"41", "plenty", false, 0}, {"plenty", gone, true, 1}, {"plenty", "{}", true, 2}, {gone, "plenty", true, 1},
+    };
+    ASSERT_THAT(KeysOf(StoredKeys::Kind::EntryMark), IsSupersetOf({"CascadeOfferHash", "FloorIsLavaManager.Hash"}));
+    for (const std::string& key : KeysOf(StoredKeys::Kind::EntryMark)) {
+        const std::string copy = std::string(StoredKeys::CopyPrefix()) + key;
+        for (const auto& [stored, copied, running, reported] : cases) {
+            const std::string shape =
+                fmt::format("{} and its copy {}", stored.value_or("gone"), copied.value_or("gone"));
+            for (const auto& [at, text] : {std::pair(key, stored), std::pair(copy, copied)}) {
+                if (text)
+                    preferences.Set(at, *text);
+                else
+                    preferences.Remove(at);
+            }
+            const size_t before = Reports.size();
+            EXPECT_EQ(SavedDataDamage::MarksRunningEntry(preferences, key, 42), running) << key << ": " << shape;
+            EXPECT_EQ(Reports.size(), before + reported) << key << ": " << shape;
+            if (running) {
+                EXPECT_EQ(preferences.GetStringOrNull(key), "42") << key << ": " << shape << ", saved now";
+                EXPECT_EQ(preferences.GetStringOrNull(copy), "42") << key << ": " << shape << ", saved now";
+                EXPECT_EQ(SavedDataDamage::ReadEntryMark(preferences, key), 42) << key << ": " << shape;
+            }
+        }
+        SavedDataDamage::WriteEntryMark(preferences, key, 7);
+        EXPECT_EQ(SavedDataDamage::ReadEntryMark(preferences, key), 7) << key;
+        SavedDataDamage::RemoveWithCopy(preferences, key);
+        EXPECT_FALSE(preferences.HasKey(key) || preferences.HasKey(copy)) << key;
+    }
 }
 
 // A thing bought with money, and a grant paid once, are kept twice: either copy damaged or gone, it reads as bought or

@@ -168,6 +168,14 @@ TEST_F(FeatureRecordsTest, WeeklyRacingReadsBothFormsAndWritesTheNewer) {
     const auto noCurrency = WeeklyRacingRewardClaim::ReadKept(R"({"tId":"w1","t":2,"tP":25,"rs":{"a":5}})", "A claim");
     EXPECT_TRUE(noCurrency->Rewards.empty());
     EXPECT_TRUE(noCurrency->RefusedPrizes);
+    // The weeks paid before a claim, damaged, cost the claim nothing: its prize is still paid.
+    for (const char* paidBefore : {R"(7)", R"("plenty")", R"({})", R"([7, null, "w0"])"}) {
+        const auto kept = WeeklyRacingRewardClaim::ReadKept(
+            fmt::format(R"({{"tId":"w1","t":2,"tP":25,"pRs":[{{"v":"dynamite","a":5}}],"pB":{}}})", paidBefore),
+            "A claim");
+        ASSERT_TRUE(kept) << paidBefore;
+        EXPECT_EQ(kept->Rewards.size(), 1u) << paidBefore;
+    }
 
     const std::string stored =
         R"({"id":"w1","sD":0,"eD":1900000000123,"rGs":[{"t":0,"tCP":1,"rs":[{"c":"bar-gold","a":500}]}]})";

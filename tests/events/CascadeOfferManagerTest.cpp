@@ -358,6 +358,40 @@ TEST_F(CascadeOfferManagerTest, ADamagedClaimedPositionPaysNoDealAgain) {
     EXPECT_EQ(Claimed(), 3) << "a save of an earlier version, with no copy yet";
 }
 
+// The offer's digest damaged alone into another number, as another entry's would read, or gone: its copy still names
+// the running offer, so the deal taken stays taken, and the free gift at the road's start is not paid again. The
+// damage is told. A new entry, whose digest neither copy names, starts the road afresh.
+TEST_F(CascadeOfferManagerTest, AnOffersDigestDamagedIntoAnotherEntrysKeepsTheRoad) {
+    ScheduleOne();
+    const auto gold = [&] { return Player.Currencies.CurrencyState()->GetBalance("bar-gold"); };
+    Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
+    ASSERT_EQ(Claimed(), 0);
+    const std::string key = CascadeOfferManager::HashKey;
+    const int64_t running = Need(Manager->CascadeOfferConfig()).Hash;
+    for (const std::optional<std::string>& damaged :
+         {std::optional(std::to_string(running + 1)), std::optional<std::string>("0"), std::optional<std::string>("-5"),
+          std::optional<std::string>()}) {
+        SCOPED_TRACE(damaged.value_or("gone"));
+        if (damaged)
+            UserPrefs::Preferences().Set(key, *damaged);
+        else
+            UserPrefs::Preferences().Remove(key);
+        const size_t before = SetBacksOf(Reports, key);
+        Launch();
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr);
+        EXPECT_EQ(Claimed(), 0);
+        EXPECT_EQ(Shown().front(), 200) << "the first card shown is the deal after the one taken";
+        const int paid = gold();
+        Manager->ClaimDeal(*Manager->Allows("deal"), *Manager->GetNextDeal(), false);
+        EXPECT_NE(gold() - paid, 100) << "the free gift is not paid again";
+        EXPECT_EQ(SetBacksOf(Reports, key), before + 1) << "the damage is told";
+        EXPECT_EQ(UserPrefs::Preferences().GetStringOrNull(key), std::to_string(running));
+        // The next case takes the road from the same place.
+        UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, 0);
+        UserPrefs::Preferences().Set("StoredKeys.Copy." + std::string(CascadeOfferManager::LastClaimedIndexKey), 0);
+    }
+}
+
 // The player's start damaged alone, in any shape, is told and read as meeting the offer now: it stays at home with
 // the deal taken, and its days never end before they would have.
 TEST_F(CascadeOfferManagerTest, ADamagedStartKeepsTheRunningOfferAndIsTold) {

@@ -6,6 +6,7 @@
 #include "data/events/MetEvent.h"
 #include "data/events/digging/ChestData.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "player/TutorialManager.h"
@@ -272,6 +273,35 @@ TEST_F(DiggingEventManagerTest, ADugTileIsPaidOnceByTheActThatCollectsItAndNotOn
     EXPECT_EQ(balance(other.Reward->CurrencyId), held);
 }
 
+// Pays at the cap: DiggingEventManager
+TEST_F(DiggingEventManagerTest, NoDigIsMadeWhileTheCapWouldCutAPrizeThatTheLevelStillHolds) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    // What the level holds, added up by its balance: the tiles' prizes and the chest's.
+    std::map<std::string, int64_t> held;
+    for (const auto& tile : Manager->GetAllTilesWithUncollectedMiniRewards())
+        if (tile->Reward) held[tile->Reward->CurrencyId] += tile->Reward->Amount;
+    const auto chest = Manager->GetLevelReward(Level());
+    if (chest->DiggingRewardType == DiggingRewardType::Currency) held[chest->CurrencyId] += chest->Amount;
+    ASSERT_FALSE(held.empty());
+    const auto setBalance = [&](const std::string& currency, int64_t value) {
+        Player.Currencies.CurrencyDebug(currency, 0);
+        Player.Currencies.CurrencyDebug(currency, static_cast<int>(value));
+    };
+    EXPECT_TRUE(Manager->LevelPaysWhole());
+    for (const auto& [currency, amount] : held) {
+        SCOPED_TRACE(currency);
+        const int kept = Player.Currencies.CurrencyState()->GetBalance(currency);
+        for (const int64_t short_ : {int64_t{0}, amount - 1}) {
+            setBalance(currency, Enterprise::Outside::Cap - short_);
+            EXPECT_FALSE(Manager->LevelPaysWhole()) << "room for " << short_;
+        }
+        setBalance(currency, Enterprise::Outside::Cap - amount);
+        EXPECT_TRUE(Manager->LevelPaysWhole()) << "room for it all";
+        setBalance(currency, kept);
+    }
+}
+
 TEST_F(DiggingEventManagerTest, ANewWindowResetsTheTokensTheLevelAndTheFinish) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry(start, start + TimeSpan::FromDays(14)));
@@ -464,6 +494,43 @@ TEST_F(DiggingEventManagerTest, AKeyThatTheTokenEventsShareDamagedAloneKeepsTheB
     EXPECT_EQ(Tokens(), 0);
     Manager->SetCurrentTilesDataFromSavePrefs();
     EXPECT_FALSE(Level().Tiles[0]->IsBroken());
+}
+
+// The mark of the window that the player started, damaged alone into another window's or gone, is made whole from its
+// copy and told: the running event is not started a second time, so its forced token prize on the wheel, its intro,
+// its tutorial and the player's start are not given again, and the board keeps its dug tiles.
+TEST_F(DiggingEventManagerTest, TheEventsOwnMarkDamagedAloneStartsNothingAgain) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string schedule = Entry(start, start + TimeSpan::FromDays(20));
+    Schedule(schedule);
+    ASSERT_TRUE(Enabled());
+    Manager->SetForceRouletteTokenReward(false);
+    Manager->SetIntroEnabled(false);
+    for (int tile = 0; tile < 4; ++tile) Level().Tiles[tile]->DestroyBlock();
+    Manager->SaveUserState();
+    const DateTime end = Manager->DiggingEventConfig()->EndTime;
+    Clock::Advance(TimeSpan::FromDays(2));
+    auto& preferences = UserPrefs::Preferences();
+    const std::string key = DiggingEventManager::HashIdKey;
+    const std::string mark = *preferences.GetStringOrNull(key);
+    for (const std::optional<std::string>& damaged : {std::optional<std::string>("7"), std::optional<std::string>()}) {
+        SCOPED_TRACE(damaged.value_or("gone"));
+        if (damaged)
+            preferences.Set(key, *damaged);
+        else
+            preferences.Remove(key);
+        const size_t before = SetBacksOf(Reports, key);
+        Launch();
+        Schedule(schedule);
+        ASSERT_TRUE(Enabled());
+        EXPECT_FALSE(Manager->ForceRouletteTokenReward()) << "the forced token prize is not given again";
+        EXPECT_FALSE(Manager->IntroEnabled());
+        EXPECT_EQ(Manager->DiggingEventConfig()->EndTime, end) << "the player's start stays theirs";
+        Manager->SetCurrentTilesDataFromSavePrefs();
+        EXPECT_EQ(std::ranges::count_if(Level().Tiles, [](const auto& tile) { return tile->IsBroken(); }), 4);
+        EXPECT_EQ(SetBacksOf(Reports, key), before + 1) << "told";
+        EXPECT_EQ(preferences.GetStringOrNull(key), mark);
+    }
 }
 
 // The player's own start damaged alone, in any shape, is told and read as meeting the event now: the board stays open

@@ -506,6 +506,42 @@ TEST_F(FloorIsLavaManagerTest, WhatWasPaidStaysWithTheEventThroughLaunchesWithou
     }
 }
 
+// The prizes left behind, kept for a launch without the event, in lists that must agree: an amount for each currency.
+// Damaged so that they disagree or do not read, they cannot be paid: the player is told, and the rungs that they stood
+// for stay unclaimed, so that the event pays them itself if it comes back.
+TEST_F(FloorIsLavaManagerTest, PrizesLeftBehindThatCannotBeReadAreToldAndStayOwedToTheEvent) {
+    const std::string schedule = Entry();
+    const std::string without = R"({"ckv": {"loe": {}}})";
+    const std::pair<const char*, std::string> shapes[] = {
+        {"an amount more than the currencies", R"(["150", "5"])"},
+        {"no amount", "[]"},
+        {"an amount that is no number", R"(["ten"])"},
+        {"no list", "[broken"},
+    };
+    for (const auto& [shape, amounts] : shapes) {
+        SCOPED_TRACE(shape);
+        Preferences().Clear();
+        RelaunchManager(schedule);
+        SetTokens(30);
+        Lava().UpdateRewardsState(false);
+        const int gold = Player.Currencies.CurrencyState()->GetBalance("bar-gold");
+        Preferences().Set("FloorIsLavaManager.UnclaimedRewardAmounts", amounts);
+        Preferences().Save();
+        const size_t before = SetBacksOf(Reports, "FloorIsLavaManager.UnclaimedRewardAmounts");
+        RelaunchManager(without);
+        ASSERT_EQ(Lava().FloorIsLavaConfig(), nullptr);
+        Lava().GetAllUnclaimedRewards(false);
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold);
+        EXPECT_EQ(SetBacksOf(Reports, "FloorIsLavaManager.UnclaimedRewardAmounts"), before + 1) << "told";
+
+        RelaunchManager(schedule);
+        ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+        Lava().UpdateRewardsState(false);
+        EXPECT_EQ(Lava().GetAllUnclaimedRewards(true).size(), 1) << "the event pays its rungs itself";
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold + 150);
+    }
+}
+
 TEST_F(FloorIsLavaManagerTest, DamagedStoredValuesReadAsAbsent) {
     Schedule(Entry());
     SetTokens(10);

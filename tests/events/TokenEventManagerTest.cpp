@@ -657,6 +657,32 @@ TEST_F(TokenEventManagerTest, ARungIsPaidByTheActThatTakesItsTokensAndMovesTheLa
     EXPECT_EQ(relaunched.CurrentRungIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
 }
 
+// Pays at the cap: TokenEventManager
+TEST_F(TokenEventManagerTest, ARungWhoseRewardTheCapWouldCutTakesNoTokenAndKeepsTheLadderWhereItIs) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    GiveTokens(45);
+    const auto setGold = [&](int value) {
+        Player.Currencies.CurrencyDebug("bar-gold", 0);
+        Player.Currencies.CurrencyDebug("bar-gold", value);
+    };
+    // The first rung pays 500 bars for 10 tokens.
+    for (const int room : {0, 499}) {
+        setGold(Enterprise::Outside::Cap - room);
+        EXPECT_FALSE(Manager.RungLandsWhole()) << room;
+        EXPECT_EQ(Manager.ClaimRung(*Manager.Allows("rung")), nullptr) << room;
+        EXPECT_EQ(Tokens(), 45) << room;
+        EXPECT_EQ(Manager.CurrentRungIndex(), 0) << room;
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), Enterprise::Outside::Cap - room);
+    }
+    setGold(Enterprise::Outside::Cap - 500);
+    EXPECT_TRUE(Manager.RungLandsWhole());
+    ASSERT_NE(Manager.ClaimRung(*Manager.Allows("rung")), nullptr);
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), Enterprise::Outside::Cap);
+    EXPECT_EQ(Tokens(), 35);
+    EXPECT_EQ(Manager.CurrentRungIndex(), 1);
+}
+
 TEST_F(TokenEventManagerTest, AVaultRungShownBeforeItIsPaidPaysWhatItShowedOnceAndMovesTheLadderOn) {
     struct Missions : MetaMissions {
         void OpenedVault() override { ++Opened; }
@@ -921,6 +947,32 @@ TEST_F(TokenEventManagerTest, CustomDealsArePricedByTheirCurrencyFreeOrVideo) {
     EXPECT_EQ(offered[2]->Reward->CurrencyId, "vault");
     EXPECT_FLOAT_EQ(Manager.Configuration()->SpawnProbability, 0.7f);
     EXPECT_EQ(Manager.VideoDeal(), offered[1]);
+}
+
+TEST_F(TokenEventManagerTest, TheCardsAndTheSpinTakeTheirPriceOnlyFromABalanceThatHoldsIt) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
+    ASSERT_TRUE(Manager.Enabled());
+    TokenEventScreens screens;
+    screens.TokenEventManager = &Manager;
+    screens.CurrencyManager = &Player.Currencies;
+    CurrencyState& balances = *Player.Currencies.CurrencyState();
+    Player.Currencies.TakeCurrencyWithoutAnalytics("diamond", balances.GetBalance("diamond"));
+    Player.Currencies.GotFreeCurrency("diamond", 500, "test");
+    GiveTokens(1000);
+    for (const int price : {600, 500}) {
+        SCOPED_TRACE(price);
+        auto deal = std::make_shared<TokenDeal>();
+        deal->PriceCurrency = CurrencyType::Diamond;
+        deal->PriceAmount = price;
+        const bool paid = price <= 500;
+        EXPECT_EQ(screens.PaySpin(*deal), paid);
+        EXPECT_EQ(balances.GetBalance("diamond"), paid ? 0 : 500);
+        if (paid) Player.Currencies.GotFreeCurrency("diamond", 500, "test");
+        EXPECT_EQ(Manager.TakeGachaCurrency(Payload(deal)), paid);
+        EXPECT_EQ(balances.GetBalance("diamond"), paid ? 0 : 500);
+        EXPECT_EQ(Tokens(), 1000) << "tokens pay for neither";
+    }
 }
 
 TEST_F(TokenEventManagerTest, ADealPricedAtNothingPaysOnceAsAFreeDealAndAPricedOneOnlyWhatTheTokensPayFor) {

@@ -176,5 +176,29 @@ TEST_F(UpgradePricesTest, EveryShapeOfTheYardsAndThePowersTablesPricesEachStepAs
     EXPECT_GT(swept, 40);
 }
 
+// A power sells no more levels than its row on the character's screen shows: one of twelve keeps its first ten, and the
+// two past them are passed over, each told, where they were sold and showed no more than the tenth.
+TEST_F(UpgradePricesTest, APowerSellsNoMoreLevelsThanItsRowShows) {
+    std::vector<std::string> powers;
+    for (const auto& [id, level, power, price] : PowerLevels(*Defaults.CharacterUpgradeConfig)) {
+        if (price > 0) powers.push_back(fmt::format(R"({{"c": "{}", "r": "{}", "a": {}}})", id, power, price + 1));
+        if (id == "orrin" && power == "magnet" && level == 5)
+            for (int more = 1; more <= 6; ++more)
+                powers.push_back(fmt::format(R"({{"c": "orrin", "r": "magnet", "a": {}}})", 200 + more));
+    }
+    Characters.UpdateItemConfig(
+        {.Type = "QV_CHARACTER_UPGRADES", .Text = fmt::format("[{}]", fmt::join(powers, ", "))});
+
+    const auto prices = [&](const char* id, CurrencyType power) {
+        return Characters.CurrentCharacterUpgradeConfig->GetUpgradeTrackPricesById(id, power);
+    };
+    EXPECT_THAT(prices("orrin", CurrencyType::Magnet),
+                testing::ElementsAre(11, 21, 36, 56, 81, 121, 201, 202, 203, 204));
+    EXPECT_THAT(prices("orrin", CurrencyType::Helmet), testing::ElementsAre(11, 21, 36, 56, 81, 121));
+    EXPECT_THAT(prices("lumi", CurrencyType::Magnet), testing::ElementsAre(11, 21, 36, 56, 81, 121));
+    EXPECT_THAT(Reports, testing::ElementsAre(testing::HasSubstr("[10] was refused: it is past the 10 levels"),
+                                              testing::HasSubstr("[11] was refused: it is past the 10 levels")));
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

@@ -2,11 +2,13 @@
 #include "backend/persistence/StoredKeys.h"
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/time/CountedDay.h"
 #include "foundation/json/JsonSerializer.h"
 #include "modes/missions/CountingMissionControllers.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/missions/TimerMissionControllers.h"
+#include "player/TutorialManager.h"
 #include "runner/kinematics/MoveActions.h"
 #include "runner/placeables/CollidableObject.h"
 #include "support/BackendTest.h"
@@ -386,6 +388,45 @@ TEST_F(MissionsTest, AStateSetBackInOneCopyReadsAsTheOtherHoldsIt) {
             }
         }
         SavedDataDamage::RemoveWithCopy(UserPrefs::Preferences(), first.MissionStateKey);
+    }
+}
+
+// A slot whose stored mission is none of the list draws today's again, keeping its state: the state is read from
+// either copy, so that a claimed mission whose id and one copy of its state are both damaged is not drawn claimable,
+// to be paid again.
+TEST_F(MissionsTest, ASlotWhoseMissionIsUnknownKeepsItsStateFromEitherCopy) {
+    MissionWrapper first = Slot(MissionDifficulty::Easy);
+    first.CreateFTUEMissionController(MissionStatus::Unlocked, *Mission("CollectGold"));
+    first.MissionController->StartRun();
+    first.MissionController->PickedUpGoldBar(5000, false, false);
+    first.RefreshData();
+    first.SetClaimed();
+    // Today's missions, dealt until tomorrow.
+    UserPrefs::Preferences().Set("MissionManager.Day", Engine::CountedDay::Today().ToText());
+    UserPrefs::Preferences().Set("MissionManager.NewMissionEndTimeKey", Engine::CountedDay::Today().NextDay());
+    UserPrefs::Save();
+    const std::string copy = std::string(StoredKeys::CopyPrefix()) + first.MissionStateKey;
+    for (const std::string& gone : {first.MissionStateKey, copy}) {
+        SCOPED_TRACE(gone);
+        SavedDataDamage::WriteClaimedPosition(UserPrefs::Preferences(), first.MissionStateKey,
+                                              static_cast<int>(MissionStatus::Claimed));
+        UserPrefs::SetInt(first.MissionControllerConfigIdKey, 9999);
+        UserPrefs::Preferences().Remove(gone);
+        UserPrefs::Save();
+        TutorialManager tutorials;
+        MissionManager missions;
+        missions.TutorialManager = &tutorials;
+        missions.BackendConfigurationManager = &Configuration();
+        missions.Preferences = &UserPrefs::Preferences();
+        missions.PersistenceManager = &Persistence();
+        const size_t before = Reports.size();
+        missions.Init(Shipped());
+        const MissionWrapper& easy = missions.Slot(MissionDifficulty::Easy);
+        ASSERT_TRUE(easy.IsValid());
+        EXPECT_NE(easy.MissionControllerConfigId, 9999);
+        EXPECT_EQ(easy.MissionController->MissionStatus, MissionStatus::Claimed);
+        EXPECT_EQ(UserPrefs::Preferences().GetInt(gone), static_cast<int>(MissionStatus::Claimed));
+        EXPECT_GT(Reports.size(), before);
     }
 }
 

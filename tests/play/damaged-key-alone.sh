@@ -121,7 +121,7 @@ mkdir -p cases
 one control "" ""
 grep -q '^endless-saves=yes' cases/control.first && grep -q '^lava-event.pass=yes' cases/control.first ||
     { echo "The save holds nothing bought: $(<cases/control.first)" && exit 1; }
-mapfile -t pairs < <(keys pairs base Bought DoneOnce Granted PaidList Stamp)
+mapfile -t pairs < <(keys pairs base Bought DoneOnce Granted PaidList Stamp EntryMark)
 # Of the progress, what a launch pays or owes, whose damage a balance shows: the balances themselves, the adjustments
 # waiting to be made to them, the vaults owed.
 mapfile -t -O "${#pairs[@]}" pairs < <(keys pairs base Progress |

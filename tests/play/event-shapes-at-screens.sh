@@ -582,6 +582,7 @@ $road
 if button.Free == yes then tap Free
 if button.BuyWithDynamite == yes then tap BuyWithDynamite
 if button.WatchVideo == yes then tap WatchVideo
+print dialog
 if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
 until dialog != RewardWatchVideoDialogState within 40
 print cascade-offer.videos
@@ -700,6 +701,14 @@ def bought(block, number):
     videos = [int(value) for value in rows["cascade-offer.videos"]]
     paid = claimed[0] != claimed[1]
     card = (kind, price, tuple(sorted((currency or "?", amount) for currency, amount in prizes)))
+    owed = {key: 0 for key in balances}
+    for currency, amount in prizes:
+        owed["currency." + (currency or "bar-gold")] += amount
+    # A prize that would pass the most that a balance holds is not sold: the tap takes nothing, no video, and says why.
+    if any(before[key] + owed[key] > 1000000000 for key in balances):
+        if paid or after != before or any(videos) or rows["dialog"][0] != "ToastDialogState":
+            faults.append(f"{where} shows {prizes}, past the cap, and took {before} to {after}, {rows['dialog'][0]}")
+        return card, False
     if kind == "Dynamite" and price > before["currency.dynamite"]:
         if paid or after != before:
             faults.append(f"{where}: {price} dynamite with {before['currency.dynamite']}, and it took {before} to {after}")
@@ -720,16 +729,12 @@ def bought(block, number):
         counted = watched[: price - 1]
         if counted != list(range(1, price)) or watched[price - 1 : price] != [0]:
             faults.append(f"{where} shows {price} videos, and counted {watched}")
-    owed = {key: 0 for key in balances}
-    for currency, amount in prizes:
-        owed["currency." + (currency or "bar-gold")] += amount
     owed["currency.dynamite"] -= price if kind == "Dynamite" else 0
     moved = {key: after[key] - before[key] for key in balances}
-    capped = {key: min(before[key] + owed[key], 1000000000) - before[key] for key in balances}
     if any(currency is None for currency, _ in prizes):
         if sorted(moved.values()) != sorted(list(owed.values())):
             faults.append(f"{where} shows {prizes} for {price} {kind}, and moved {moved}")
-    elif moved != capped:
+    elif moved != owed:
         faults.append(f"{where} shows {prizes} for {price} {kind}, and moved {moved}")
     return card, True
 

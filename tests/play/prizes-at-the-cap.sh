@@ -4,9 +4,12 @@
 # what could not rise. The driver's grant reaches the cap and refuses to pass it. Each launch plays beside the others.
 # The shop's packs for money, every balance full, ask the store for nothing; the game over's doubled bars are refused a
 # bar short of room, with the video still there, and paid whole once there is room; a wheel spun with every balance full
-# but one stops on a slice of that one; and no credit of these launches loses a bar to the cap.
+# but one stops on a slice of that one; a mission's claim waits for room; and no credit of these launches loses a bar to
+# the cap.
 # Pays at the cap: TokenEventManager ObstacleArenaManager BrskPurchasingManager BaseGameOverState RouletteState
+# Pays at the cap: MissionDialogState DiggingEventManager
 source "$(dirname "$0")/support/side-by-side.bash"
+source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
 cap=1000000000
 deal=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left
@@ -88,6 +91,75 @@ until dialog == DoubleBricksWatchVideoDialogState
 tap Accept
 until text.Card/Gold/Label == +500
 expect currency.bar-gold == $cap
+expect ledger.cut == none
+SCRIPT
+
+# The first easy mission, done in a run, pays 100 bars: a bar short of room its claim waits, and then pays whole.
+apart mission --profile veteran <<SCRIPT
+until state == HomeState
+first-missions
+grant bar-gold cap
+spend bar-gold 399
+ledger open
+tap PlayGame
+until run.distance > 5
+tap Pause
+until dialog == GamePausedDialogState
+set-run gold 300
+tap Buttons/Continue
+seconds 1
+tap Pause
+tap Buttons/GiveUp
+until state == GameOverState
+seconds 4
+tap Close
+until state == HomeState
+expect mission.easy.status == Completed
+expect currency.bar-gold == $((cap - 99))
+tap Missions
+until dialog == MissionDialogState
+seconds 1
+tap Claim
+until dialog == ToastDialogState
+tap Confirm
+until dialog == none
+expect mission.easy.status == Completed
+expect currency.bar-gold == $((cap - 99))
+spend bar-gold 1
+tap Missions
+until dialog == MissionDialogState
+seconds 1
+tap Claim
+until mission.easy.status == Claimed
+expect currency.bar-gold == $cap
+expect ledger.cut == none
+SCRIPT
+
+# The digging board's first level hides bars: no dig is made while the bars are full, and one is once there is room.
+apart dig --profile veteran --set time=2027-01-18T12:00:00Z <<SCRIPT
+seconds 4
+if state == HubMapState then tap CloseButton
+until state == HomeState
+$greeted
+grant bar-gold cap
+ledger open
+tap OpenDiggingEvent
+until state == DiggingEventState within 10
+until digging-event.busy == no within 10
+seconds 3
+print digging-event.tile.0-0
+tap Grid/Tile0-0/Dirt
+until dialog == ToastDialogState
+tap Confirm
+until dialog == none
+expect ledger.debit == none
+expect ledger.leave == none
+expect currency.bar-gold == $cap
+spend bar-gold 1000000
+tap Grid/Tile0-0/Dirt
+seconds 2
+expect dialog != ToastDialogState
+print digging-event.tile.0-0
 expect ledger.cut == none
 SCRIPT
 

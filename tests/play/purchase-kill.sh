@@ -5,8 +5,8 @@ source "$(dirname "$0")/support/shop.bash"
 for frames in 0 1 2 3 4 6 10 30; do
     echo "killed $frames frames after the payment"
     killed=$'tap Accept\n'"frames $frames"$'\nkill'
-    buy "$(offer 0 "98 811")" "$killed" $'expect currency.dynamite == 1020\nexpect delivered == 1'
-    buy "$(offer 2 "140 777")" "$killed" $'expect owned.king_orrin == yes\nexpect delivered == 1'
+    buy "$(offer 0 'Buy showing "20"')" "$killed" $'expect currency.dynamite == 1020\nexpect delivered == 1'
+    buy "$(offer 2 "BuyCharacter showing KingOrrin_UI_TEX")" "$killed" $'expect owned.king_orrin == yes\nexpect delivered == 1'
     if ((frames < 4)); then
         buy "$(offer 1 $list/MegaSale/Buy)" "$killed" $'expect currency.diamond == 550\nexpect delivered == 1'
     fi

@@ -3,7 +3,7 @@
 # which no tap started there, is delivered but reports no step of its own.
 source "$(dirname "$0")/support/shop.bash"
 counts() { for step in item-click item-complete item-fail item-pending; do echo "expect events.shop-item.$step == $1"; shift; done; }
-pack=$(offer 0 "98 811")
+pack=$(offer 0 'Buy showing "20"')
 
 for run in "Accept sell 1 1 0 0 1020" "Decline sell 1 0 1 0 1000" "Accept fail 1 0 1 0 1000" "Accept pend 1 0 0 1 1000"; do
     read -r answer outcome click complete fail pending dynamite <<<"$run"

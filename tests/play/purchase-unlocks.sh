@@ -1,7 +1,14 @@
 # The shop's outfits and bundles, and a yard bought early, each bought, cancelled, refused and pending.
 source "$(dirname "$0")/support/shop.bash"
 
-each outfit "$(offer 2 "140 777")" "expect owned.king_orrin == yes" "expect owned.king_orrin == no"
+each outfit "$(offer 2 "BuyCharacter showing KingOrrin_UI_TEX")" "expect owned.king_orrin == yes" \
+    "expect owned.king_orrin == no"
+# The shop draws the order of its outfits at each launch: drawn with other numbers, King Orrin's card stands on the
+# second row, below the view, and is still the one bought.
+launch=(--seed 4)
+buy "$(offer 2 "BuyCharacter showing KingOrrin_UI_TEX")" $'tap Accept\nseconds 1' \
+    $'expect owned.king_orrin == yes\nexpect owned.phoenix_lumi == no\nexpect owned.magma_ferro == no'
+launch=()
 each vip-outfits "$(offer 2 $list/SecondaryOffers/Vip/Buy)" \
     $'expect owned.aqua_bodo == yes\nexpect owns.characters == 8' "expect owns.characters == 1"
 each all-yards "$(offer 2 $list/SecondaryOffers/AllYards/Buy)" "expect owns.yards == 11" "expect owns.yards == 3"

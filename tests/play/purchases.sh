@@ -1,8 +1,8 @@
 # The shop's currency packs, the endless saves and the removal of ads, each bought, cancelled, refused and pending.
 source "$(dirname "$0")/support/shop.bash"
 
-each dynamite "$(offer 0 "98 811")" "expect currency.dynamite == 1020" "expect currency.dynamite == 1000"
-each diamonds "$(offer 1 "98 393")" "expect currency.diamond == 525" "expect currency.diamond == 500"
+each dynamite "$(offer 0 'Buy showing "20"')" "expect currency.dynamite == 1020" "expect currency.dynamite == 1000"
+each diamonds "$(offer 1 'Buy showing "25"')" "expect currency.diamond == 525" "expect currency.diamond == 500"
 each endless-saves "$(offer 2 $list/InfiniteSaveMe/Buy)" "expect endless-saves == yes" "expect endless-saves == no"
 each no-ads "$(offer 0 BuyRemoveAds)" "expect ads == no" "expect ads == yes"
 
@@ -11,9 +11,9 @@ sed 's|^  "iapuPacks": \[|&\n    {"id": "com.korvalen.brisklane.dynamite_s_upsal
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >upsale.jsonc
 launch=(--set configuration=upsale.jsonc)
 upsale=Shop/Canvas/Dialogs/UpsaleDialogState/Panel
-each larger-pack "$(offer 0 "270 811")"$'\n'"until dialog == UpsaleDialogState"$'\nseconds 1\n'"tap $upsale/Larger/Buy" \
+each larger-pack "$(offer 0 'Buy showing "50"')"$'\n'"until dialog == UpsaleDialogState"$'\nseconds 1\n'"tap $upsale/Larger/Buy" \
     "expect currency.dynamite == 1080" "expect currency.dynamite == 1000"
-buy "$(offer 0 "270 811")"$'\n'"until dialog == UpsaleDialogState"$'\nseconds 1\n'"tap $upsale/Picked/Buy" \
+buy "$(offer 0 'Buy showing "50"')"$'\n'"until dialog == UpsaleDialogState"$'\nseconds 1\n'"tap $upsale/Picked/Buy" \
     $'tap Accept\nseconds 1' "expect currency.dynamite == 1050"
 
 # The bundled configuration sells the diamond vault for dynamite only; sold for money, it opens as soon as it is paid

@@ -17,7 +17,7 @@ rewards=$'grant bar-gold 1\nseconds 2\nprint wallet.dynamite\nprint wallet.bar-g
 # and while a purchase is under way, which then pays; each `reach`es its moment and `finish`es at home.
 moments=(home run purchase)
 declare -A reach=([home]="print saves" [run]=$'tap PlayGame\nuntil run.distance > 30\nprint saves'
-    [purchase]=$'tap Iap\nseconds 2\ntap 98 811\nseconds 1\nprint saves')
+    [purchase]=$'tap Iap\nseconds 2\ntap Buy showing "20"\nseconds 1\nprint saves')
 declare -A finish=([home]="print saves"
     [run]=$'seconds 2\ntap Pause\nuntil dialog == GamePausedDialogState\ntap Buttons/GiveUp\nuntil state == GameOverState within 20\nseconds 1\ntap Close\nuntil state == HomeState within 40\nprint saves'
     [purchase]=$'tap Accept\nuntil dialog == RewardDialogState\nseconds 1\ntap Close\nuntil dialog == none\ntap Close\nuntil state == HomeState within 20\nprint saves')

@@ -10,7 +10,7 @@ tap Iap
 seconds 2
 drag 270 800 270 400
 seconds 3
-tap 98 393
+tap Buy showing "25"
 seconds 1
 expect text.Card/Panel/Words/Detail == $1.99
 tap Accept

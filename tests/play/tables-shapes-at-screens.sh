@@ -64,6 +64,17 @@ configure() {
 # "GoldBar 1000000000,Magnet 5".
 bare() { sed -E ':again; s/([0-9]),([0-9]{3})([^0-9]|$)/\1\2\3/; t again'; }
 
+# A slice writes an amount past four figures short ("GoldBar 1B"): read back as the whole amount that it stands for,
+# which it is for the shapes' amounts, of three figures at most.
+whole() {
+    python3 -c '
+import re, sys
+units = {"K": 10**3, "M": 10**6, "B": 10**9}
+for line in sys.stdin:
+    match = re.fullmatch(r"(wheel=\w+ )([0-9]+(?:\.[0-9])?)([KMB])\n?", line)
+    print(f"{match[1]}{round(float(match[2]) * units[match[3]])}" if match else line, end="" if match is None else "\n")'
+}
+
 # usage: sent N TABLE PRIZE: prints "sent" where the prize ("GoldBar 150") is one that launch N's shape of TABLE
 # offers, as sent.
 sent() {
@@ -198,7 +209,7 @@ $(balances)
 print currency.token
 SCRIPT
     )
-    output=$(bare <<<"$output")
+    output=$(bare <<<"$output" | whole)
     prize=$(grep "^wheel=" <<<"$output" | cut -d= -f2)
     shown "$1" QV_VIDEO_LOOT "$prize" "$first"
     paid "$output" wheel 1 || { echo "$output" && return 1; }

@@ -15,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "playtest/Extensions.h"
+#include "playtest/Veils.h"
 
 namespace Korvalen::Playtest {
 namespace {
@@ -98,23 +99,7 @@ bool RevealClipped(std::string_view path) {
         for (const Ref<ScrollRect>& scroll : canvas->GetComponentsInChildren<ScrollRect>()) {
             if (!scroll->Content || !scroll->Vertical) continue;
             for (const Ref<RectTransform>& element : scroll->Content->GetComponentsInChildren<RectTransform>()) {
-                if (!("/" + element->Path()).ends_with(fmt::format("/{}", path))) continue;
-                RectTransform& view = scroll->ViewRect();
-                const Rect viewRect = view.ToScreenRect(view.LocalRect(), canvas->EventCamera());
-                const Rect shown = element->ToScreenRect(element->LocalRect(), canvas->EventCamera());
-                if (shown.Min().y >= viewRect.Min().y && shown.Max().y <= viewRect.Max().y) return false;
-                const float contentHeight = scroll->Content->Height();
-                const float viewHeight = view.Height();
-                if (contentHeight <= viewHeight) return false;
-                // How far the element's middle lies below the top of the content, in canvas units.
-                const Rect contentRect =
-                    scroll->Content->ToScreenRect(scroll->Content->LocalRect(), canvas->EventCamera());
-                const float scale = contentRect.Size().y / contentHeight;
-                const float fromTop = (contentRect.Max().y - shown.Center().y) / scale;
-                const float target = 1 - (fromTop - viewHeight / 2) / (contentHeight - viewHeight);
-                scroll->StopMovement();
-                scroll->SetVerticalNormalizedPosition(std::clamp(target, 0.0f, 1.0f));
-                return true;
+                if (("/" + element->Path()).ends_with(fmt::format("/{}", path))) return ScrollIntoView(*element);
             }
         }
     }

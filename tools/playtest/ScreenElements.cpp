@@ -172,9 +172,10 @@ Reading ReadSprite(std::string_view path) {
     for (const Ref<RectTransform>& element : ScreenElements()) {
         if (!IsAt(*element, path)) continue;
         if (const auto* image = FindRunning<Brisklane::AtlasImage>(*element)) return image->SpriteName();
-        // A picture that is no atlas's goes by its sprite's own name.
+        // A picture that is no atlas's goes by its sprite's own name: the one that it draws, which a sprite set over
+        // its own replaces while it is set (a level's pip filled).
         if (const auto* image = FindRunning<Image>(*element))
-            return image->Sprite() ? image->Sprite()->Name : std::string();
+            return image->MainSprite() ? image->MainSprite()->Name : std::string();
     }
     return std::nullopt;
 }

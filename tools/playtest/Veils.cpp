@@ -5,6 +5,7 @@
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/widgets/ITappable.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Selectable.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -90,6 +91,30 @@ bool Reaches(Vector2 point, const RectTransform& element) {
     for (const Transform* level = hit ? &hit->GetTransform() : nullptr; level; level = level->Parent().Get()) {
         if (level == &element) return true;
         if (FindRunning<IPointerClickHandler>(*level) || FindRunning<ITappable>(*level)) break;
+    }
+    return false;
+}
+
+bool ScrollIntoView(const RectTransform& element) {
+    for (const Transform* level = element.Parent().Get(); level; level = level->Parent().Get()) {
+        ScrollRect* scroll = FindRunning<ScrollRect>(*level);
+        if (!scroll || !scroll->Content || !scroll->Vertical || !element.IsChildOf(*scroll->Content)) continue;
+        const Camera* camera = Canvas::Of(element)->EventCamera();
+        RectTransform& view = scroll->ViewRect();
+        const Rect viewRect = view.ToScreenRect(view.LocalRect(), camera);
+        const Rect shown = element.ToScreenRect(element.LocalRect(), camera);
+        if (shown.Min().y >= viewRect.Min().y && shown.Max().y <= viewRect.Max().y) return false;
+        const float contentHeight = scroll->Content->Height();
+        const float viewHeight = view.Height();
+        if (contentHeight <= viewHeight) return false;
+        // How far the element's middle lies below the top of the content, in canvas units.
+        const Rect contentRect = scroll->Content->ToScreenRect(scroll->Content->LocalRect(), camera);
+        const float scale = contentRect.Size().y / contentHeight;
+        const float fromTop = (contentRect.Max().y - shown.Center().y) / scale;
+        const float target = 1 - (fromTop - viewHeight / 2) / (contentHeight - viewHeight);
+        scroll->StopMovement();
+        scroll->SetVerticalNormalizedPosition(std::clamp(target, 0.0f, 1.0f));
+        return true;
     }
     return false;
 }

@@ -29,6 +29,11 @@ std::optional<Engine::Vector2> FindPoint(const Engine::RectTransform& element,
 /// Whether a tap at the screen point reaches the element, and no other button inside it.
 bool Reaches(Engine::Vector2 point, const Engine::RectTransform& element);
 
+/// Scrolls the vertical list whose content holds the element so that the element sits in the middle of its view, as
+/// a finger would scroll to it; answers whether it moved the list: not where the element is in view already, or where
+/// no list holds it.
+bool ScrollIntoView(const Engine::RectTransform& element);
+
 /// Each button that a tap reaches at a spot where a panel or veil of another element is drawn over it, as "PATH under
 /// COVER; ...", or "none": the game's input lets such a surface take the touches that land on it, so one that passes
 /// them on all the same shows a player a covered button that still takes a tap. Every spot of the button at which the

@@ -53,11 +53,9 @@ UNPRICED = {
 # list may only shrink.
 LEFT = {
     "VaultManager": "a vault's loot is rolled as it opens, and a roll that passes over a full balance is not built",
-    "DiggingEventManager": "a tile's prize lies hidden until the tokens that dig it are spent",
     "FloorIsLavaManager": "the rungs fill from the run's tokens, and the pass's rewards wait for their video",
     "RouletteProgressionManager": "the wheel bar's prize follows spins already watched",
     "TokenEventState": "the tutorial's rung hands over its own price",
-    "MissionDialogState": "a claim is refused at the cap, and no case yet brings a mission done to the cap",
     "ShopState": "a pack for a video is refused at the cap, and the bundled shop sells none for a case to tap",
     "NoCurrencyDialogState": "a conversion is refused past the cap, which it reaches only for a price near the cap",
 }

@@ -8,7 +8,7 @@ The game itself holds every key that it touches to the table in a development bu
 as a playtest reaches it; this check names, before anything is built or run, the keys that the sources spell out in a
 call of the preferences (tools/scripts/stored_keys.py), and an entry that the table holds twice.
 
-A thing bought, a grant paid once and a list of what was paid keep a second copy, which only their kind's own readers
+A thing bought, a grant paid once, a list of what was paid and an entry's mark keep a second copy, which only their kind's own readers
 and writers in SavedDataDamage know of: a key of those kinds that a call reads or writes past them (a getter or a
 setter of the store, a JSON list stored by hand) would read one copy alone, or leave the other behind, and is named
 too.
@@ -36,6 +36,7 @@ COPIED = {
     "Granted": {"ReadGranted", "WriteGranted", "RemoveWithCopy"},
     "PaidList": {"ReadPaidList", "ReadOlderPaidLines", "WritePaidList", "ReadClaimedPosition", "WriteClaimedPosition",
                  "RemoveWithCopy"},
+    "EntryMark": {"MarksRunningEntry", "ReadEntryMark", "WriteEntryMark", "RemoveWithCopy"},
 }
 calls_of = {}
 for key in sorted(stored_keys.found_keys(strict=True, calls_of=calls_of)):

@@ -8,10 +8,10 @@ day that it is written.
                                    not listed, and the sweep finds it in the save that a game has written
     stored_keys.py --table [ROOT]  prints the game's own table of every key that it stores (StoredKeys.cpp), "KEY
                                    KIND MATCH" a line: KIND one of Bought, DoneOnce, Granted, PaidList, Progress, Stamp,
-                                   Choice, Cache, which says how a damaged value reads back; MATCH whole, or prefix or
-                                   suffix for an entry that names every key joined from an id and that part. A thing
-                                   bought, a grant paid once and a list of what was paid keep a second copy under
-                                   "StoredKeys.Copy." and the key
+                                   EntryMark, Choice, Cache, which says how a damaged value reads back; MATCH whole, or
+                                   prefix or suffix for an entry that names every key joined from an id and that part.
+                                   A thing bought, a grant paid once, a list of what was paid and an entry's mark keep
+                                   a second copy under "StoredKeys.Copy." and the key
 """
 import pathlib
 import re
@@ -32,6 +32,7 @@ KINDS = {
     "ReadFurthestStep": "int",
     "ReadFlag": "bool", "ReadBought": "bool", "WriteBought": "bool", "ReadGranted": "bool", "WriteGranted": "bool",
     "ReadPaidList": "json", "WritePaidList": "json",
+    "MarksRunningEntry": "long", "ReadEntryMark": "long", "WriteEntryMark": "long",
     "RemoveWithCopy": None,
     "GetLong": "long", "SetLong": "long",
     "GetBool": "bool", "SetBool": "bool",

@@ -268,19 +268,51 @@ bool IsPlayersStart(std::string_view key, std::optional<DateTime> start, DateTim
 void RemoveWithCopy(IPreferences& preferences, const std::string& key) {
     const StoredKeys::Kind kind = StoredKeys::KindOf(key);
     preferences.Remove(key);
-    preferences.Remove(CopyOf(key, kind == StoredKeys::Kind::Bought || kind == StoredKeys::Kind::Granted
-                                       ? kind
-                                       : StoredKeys::Kind::PaidList));
+    const bool ownKind =
+        kind == StoredKeys::Kind::Bought || kind == StoredKeys::Kind::Granted || kind == StoredKeys::Kind::EntryMark;
+    preferences.Remove(CopyOf(key, ownKind ? kind : StoredKeys::Kind::PaidList));
 }
 
 bool MarksRunningEntry(IPreferences& preferences, const std::string& key, int64_t running) {
-    const std::optional<std::string> text = preferences.GetStringOrNull(key);
-    if (!text) return false;
-    if (const std::optional<int64_t> mark = Engine::TryParseLong(*text)) return *mark == running;
-    Report(key, fmt::format("\"{}\" is no mark of an entry, and reads as the running one's", *text));
-    preferences.Set(key, running);
-    preferences.Save();
+    const std::string copyKey = CopyOf(key, StoredKeys::Kind::EntryMark);
+    const std::optional<std::string> texts[] = {preferences.GetStringOrNull(key), preferences.GetStringOrNull(copyKey)};
+    std::optional<int64_t> marks[std::size(texts)];
+    for (std::size_t at = 0; at < std::size(texts); ++at)
+        if (texts[at]) marks[at] = Engine::TryParseLong(*texts[at]);
+    const auto names = [&](std::size_t at) { return marks[at] == running; };
+    const auto damaged = [&](std::size_t at) { return texts[at] && !marks[at]; };
+    if (!names(0) && !names(1)) {
+        // Another entry's: the copies agree on it, or one holds it beside nothing.
+        if (!damaged(0) && !damaged(1)) return false;
+        if (marks[0] || marks[1]) return false;
+    }
+    for (std::size_t at = 0; at < std::size(texts); ++at) {
+        // An older save kept no copy: the main key alone is whole, and the copy is made.
+        if (names(at) || (!texts[at] && !(at == 0 && names(1)))) continue;
+        Report(at == 0 ? key : copyKey,
+               !texts[at] ? std::string("it is gone beside its copy, which names the running entry")
+               : marks[at]
+                   ? fmt::format("{} names another entry than its copy, which names the running one", *marks[at])
+                   : fmt::format("\"{}\" is no mark of an entry, and reads as the running one's", *texts[at]));
+    }
+    WriteEntryMark(preferences, key, running);
     return true;
+}
+
+std::optional<int64_t> ReadEntryMark(IPreferences& preferences, const std::string& key) {
+    const std::optional<std::string> text = preferences.GetStringOrNull(key);
+    const std::optional<std::string> copy = preferences.GetStringOrNull(CopyOf(key, StoredKeys::Kind::EntryMark));
+    if (!text || (copy && copy != text)) return std::nullopt;
+    return Engine::TryParseLong(*text);
+}
+
+void WriteEntryMark(IPreferences& preferences, const std::string& key, int64_t mark) {
+    if (preferences.GetStringOrNull(key) == std::to_string(mark) &&
+        preferences.GetStringOrNull(CopyOf(key, StoredKeys::Kind::EntryMark)) == std::to_string(mark))
+        return;
+    preferences.Set(key, mark);
+    preferences.Set(CopyOf(key, StoredKeys::Kind::EntryMark), mark);
+    preferences.Save();
 }
 
 bool IsLongerThanItsKind(std::string_view key, std::size_t count, std::size_t most) {

@@ -82,7 +82,7 @@ void WriteClaimedPosition(IPreferences& preferences, const std::string& key, int
 /// `key`, kept as a claimed position is: the furthest of both copies, both made whole again; none where neither copy
 /// can be used (a damaged one reported) or both are gone, for the caller to tell from what else it keeps.
 std::optional<int> ReadFurthestStep(IPreferences& preferences, const std::string& key, int none, int most);
-/// Removes a value of the kinds above with its copy.
+/// Removes a value of the kinds above, or an entry's mark, with its copy.
 void RemoveWithCopy(IPreferences& preferences, const std::string& key);
 
 /// The number saved under `key`, a key of an event's stamp, as a date packed with its kind or Unix milliseconds: none
@@ -98,11 +98,18 @@ std::optional<int64_t> StampNumber(IPreferences& preferences, const std::string&
 bool IsPlayersStart(std::string_view key, std::optional<DateTime> start, DateTime windowStart, DateTime now,
                     TimeSpan slack);
 
-/// Whether the mark under `key` that says which entry of an event the progress beside it belongs to (a digest of the
-/// entry, the start of its window) names the running entry, whose mark is `running`. One that is no whole number is
-/// reported and read as the running entry's, and `running` is saved in its place: damage to it neither takes the
-/// player's place nor pays again what was claimed there. An absent one, or another number, is another entry's.
+/// Whether the mark under `key`, of the kind `EntryMark`, that says which entry of an event the progress beside it
+/// belongs to (a digest of the entry, the start of its window) names the running entry, whose mark is `running`. It
+/// does where either copy names it, the other being reported where it is there and says otherwise (another number, no
+/// number, or gone beside its copy); and where neither is another entry's mark but one is no whole number (reported).
+/// Both copies then hold `running` again: damage to one neither takes the player's place nor pays again what was
+/// claimed there. Both absent, or both naming other entries, is another entry's.
 bool MarksRunningEntry(IPreferences& preferences, const std::string& key, int64_t running);
+/// The entry's mark under `key` that both copies hold, or the main key where an older save kept no copy; none where
+/// they differ or cannot be read, for `MarksRunningEntry` to judge. Nothing is reported here.
+std::optional<int64_t> ReadEntryMark(IPreferences& preferences, const std::string& key);
+/// Saves `mark` in both copies of the entry's mark under `key`.
+void WriteEntryMark(IPreferences& preferences, const std::string& key, int64_t mark);
 
 /// Refuses a stored list of `count` entries where its kind holds at most `most` (reported): the caller reads it as
 /// damaged whole, never paying or showing the entries past its bound.

@@ -41,7 +41,7 @@ constexpr Entry Table[] = {
     {"Brsk::RemoteRestoreConflictManager::LocalStateSelected", Choice},
     {"Brsk::RemoteRestoreConflictManager::LocalStateSelectedAt", Cache},
     {"CachedHubConfig", Cache},
-    {"CascadeOfferHash", Cache},
+    {"CascadeOfferHash", EntryMark},
     {"CascadeOfferLastClaimedOfferIndex", PaidList},
     {"CascadeOfferLastVideosWatchedAmount", Progress},
     {"CascadeOfferShouldSendStartEvent", Cache},
@@ -63,7 +63,7 @@ constexpr Entry Table[] = {
     {"DiggingEventCurrentLevelIndex", Progress},
     {"DiggingEventCurrentLevelState", Progress},
     {"DiggingEventFinished", DoneOnce},
-    {"DiggingEventHashId", Cache},
+    {"DiggingEventHashId", EntryMark},
     {"DiggingEventId", Cache},
     {"DiggingEventIntro", DoneOnce},
     {"DiggingEventRouletteTokenReward", Progress},
@@ -76,7 +76,7 @@ constexpr Entry Table[] = {
     {"DownloadManager::StoredDownloads", Cache},
     {"ExtractionMode.AutoOpened", DoneOnce},
     {"ExtractionMode.EventId", Cache},
-    {"ExtractionMode.EventStartTime", Stamp},
+    {"ExtractionMode.EventStartTime", EntryMark},
     {"ExtractionMode.RewardState", Progress},
     {"ExtractionMode.RunCount", Progress},
     {"ExtractionMode.SuccessCount", Progress},
@@ -88,7 +88,7 @@ constexpr Entry Table[] = {
     {"FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", PaidList},
     {"FloorIsLavaManager.ClaimedMilestonePassRewardIndexes", PaidList},
     {"FloorIsLavaManager.FreeCharacterAttemptsDay", Stamp},
-    {"FloorIsLavaManager.Hash", Cache},
+    {"FloorIsLavaManager.Hash", EntryMark},
     {"FloorIsLavaManager.Intro", DoneOnce},
     {"FloorIsLavaManager.LastCachedTokensAmount", Progress},
     {"FloorIsLavaManager.LastUnlockedMilestoneIndex", Progress},
@@ -189,7 +189,7 @@ constexpr Entry Table[] = {
     {"PersistenceManager::RestoredAutomaticallyFromCloud", Cache},
     {"PersistenceManager::UnreadableRecord::", Cache, Prefix},
     {"PrivacyPolicyBanner-shown-time", Stamp},
-    {"ProgressionTokenEventCachedProgressionEventStartDate", Stamp},
+    {"ProgressionTokenEventCachedProgressionEventStartDate", EntryMark},
     {"ProgressionTokenEventFlowersColoredKey", Progress},
     {"ProgressionTokenEventLastRewardClaimedMilestoneIndex", PaidList},
     {"ProgressionTokenEventMaterialSetKey", Progress},
@@ -207,7 +207,7 @@ constexpr Entry Table[] = {
     {"Repository.", Progress, Prefix},
     {"Repository.DailyContestOffer", PaidList},
     {"RobberFastIntroCount", Cache},
-    {"RouletteProgressionManager.CurrentConfigurationHash", Cache},
+    {"RouletteProgressionManager.CurrentConfigurationHash", EntryMark},
     {"RouletteProgressionManager.CurrentImprovementConfigId", Cache},
     {"RouletteProgressionManager.Iteration", Progress},
     {"RouletteProgressionManager.LastFinalRewardPosition", PaidList},
@@ -229,7 +229,7 @@ constexpr Entry Table[] = {
     {"TimeOnLastCoonChaseFinishKey", Stamp},
     {"TokenEventFreeDealsClaimed", PaidList},
     {"TokenEventFreeDealsEvent", Cache},
-    {"TokenEventHashId", Cache},
+    {"TokenEventHashId", EntryMark},
     {"TokenEventId", Cache},
     {"TokenEventIntro", DoneOnce},
     {"TokenEventManager.ShowGoButtonTutorialHand", DoneOnce},
@@ -266,8 +266,8 @@ constexpr Entry Table[] = {
 };
 // clang-format on
 
-/// Where a bought thing, a grant paid or a list of what was paid keeps its second copy, so that damage to one value
-/// loses none of them.
+/// Where a bought thing, a grant paid, a list of what was paid or an entry's mark keeps its second copy, so that damage
+/// to one value loses none of them.
 constexpr std::string_view Copies = "StoredKeys.Copy.";
 
 struct Held {
@@ -297,7 +297,8 @@ std::span<const Entry> All() {
 const Entry* Find(std::string_view key) {
     if (key.starts_with(Copies)) {
         const Entry* original = Named(key.substr(Copies.size()));
-        return original && (original->Kind == Bought || original->Kind == Granted || original->Kind == PaidList)
+        return original && (original->Kind == Bought || original->Kind == Granted || original->Kind == PaidList ||
+                            original->Kind == EntryMark)
                    ? original
                    : nullptr;
     }

@@ -28,6 +28,10 @@ enum class Kind {
     Progress,
     /// An event's stamp: a damaged one reads as a moment at which the running event goes on.
     Stamp,
+    /// The mark of the entry of an event that the progress beside it belongs to (a digest of the entry, the start of
+    /// its window): a second copy keeps it, and the progress is the running entry's where either copy names it, so
+    /// that damage to one, even into another entry's mark, neither takes the player's place nor pays again.
+    EntryMark,
     /// A choice of the player's or the game's: a damaged value goes back to its default.
     Choice,
     /// What the game makes again or only counts: caches, the save's own bookkeeping, analytics' counts.
@@ -48,7 +52,8 @@ std::span<const Entry> All();
 const Entry* Find(std::string_view key);
 /// The kind of a key of the table; throws for any other.
 Kind KindOf(std::string_view key);
-/// The key under which a value of the kinds that keep a second copy (`Bought`, `Granted`, `PaidList`) keeps it.
+/// The key under which a value of the kinds that keep a second copy (`Bought`, `Granted`, `PaidList`, `EntryMark`)
+/// keeps it.
 std::string_view CopyPrefix();
 
 /// From now on a key outside the table throws where the store reads or writes it; `ResetStatics` lets go.

@@ -10,6 +10,9 @@ namespace Korvalen::Brisklane {
 
 /// The prices of one power-up's levels.
 struct CharacterUpgradeTrack {
+    /// The most levels that a power has, its free ones too: as many as its row on the character's screen shows.
+    static constexpr int MostLevels = 10;
+
     CurrencyType Currency{};
     /// Entry i raises the power-up from level i to i + 1.
     std::vector<int> UpgradePrices;

@@ -20,7 +20,12 @@ void ToastDialogState::OnAction(DialogAction action, const Payload& data) {
 }
 
 void ToastDialogState::SayBalanceFull(BrskDialogStateManager& dialogs) {
-    dialogs.OpenDialog(dialogs.ToastDialogState, L10n::GetText(std::string(PrizeRoom::FullText)));
+    const std::string words = L10n::GetText(std::string(PrizeRoom::FullText));
+    // One dialog is open at a time: the toast takes the place of one that sold the prize.
+    if (dialogs.CurrentState())
+        dialogs.ChangeState(dialogs.ToastDialogState, words);
+    else
+        dialogs.OpenDialog(dialogs.ToastDialogState, words);
 }
 
 } // namespace Korvalen::Brisklane

@@ -17,7 +17,7 @@ public:
     void OnAction(DialogAction action, const Payload& data) override;
 
     /// Tells the player that the offer just tapped took nothing, because its prize would pass the most that a balance
-    /// holds (`PrizeRoom`).
+    /// holds (`PrizeRoom`): over the screen, or in place of the dialog that sold it.
     static void SayBalanceFull(BrskDialogStateManager& dialogs);
 };
 

@@ -188,7 +188,7 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
         offer.LastClaimedIndex = -1;
         Preferences->Remove(VideosWatchedKey);
         ActiveOfferCurrentVideosWatched = 0;
-        Preferences->Set(HashKey, offer.Hash);
+        Enterprise::SavedDataDamage::WriteEntryMark(*Preferences, HashKey, offer.Hash);
         Preferences->Set(StartTimeKey, offer.StartTime.Moment());
         Enterprise::SavedDataDamage::WriteClaimedPosition(*Preferences, LastClaimedIndexKey, offer.LastClaimedIndex);
         Preferences->Save();
@@ -198,9 +198,10 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
 void CascadeOfferManager::ClearConfiguration() {
     BaseLiveOpsEventManager::ClearConfiguration();
     FarMeeting(*Preferences, "CascadeOffer").BeforeNewEntry(Place, std::nullopt);
-    for (const char* key : {HashKey, StartTimeKey, VideosWatchedKey, ShouldSendStartEventKey})
+    for (const char* key : {StartTimeKey, VideosWatchedKey, ShouldSendStartEventKey})
         if (Preferences->HasKey(key)) Preferences->Remove(key);
-    Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, LastClaimedIndexKey);
+    for (const char* key : {HashKey, LastClaimedIndexKey})
+        Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, key);
     Preferences->Save();
     _shouldSendStartEvent = false;
     ActiveOfferCurrentVideosWatched = 0;

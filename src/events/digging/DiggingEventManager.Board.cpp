@@ -13,6 +13,7 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 
 #include <charconv>
 
@@ -193,6 +194,18 @@ std::vector<std::shared_ptr<Tile>> DiggingEventManager::GetAllTilesWithUncollect
     for (const auto& tile : GetCurrentLevelData()->Tiles)
         if (tile->IsGivenType(Tile::TileType::Reward) && !tile->IsRewardCollected) tiles.push_back(tile);
     return tiles;
+}
+
+bool DiggingEventManager::LevelPaysWhole() const {
+    const auto level = GetCurrentLevelData();
+    if (!level) return true;
+    std::vector<std::pair<std::string_view, int>> prizes;
+    for (const auto& tile : GetAllTilesWithUncollectedMiniRewards())
+        if (tile->Reward) prizes.emplace_back(tile->Reward->CurrencyId, tile->Reward->Amount);
+    const auto chest = GetLevelReward(*level);
+    if (chest && chest->DiggingRewardType == DiggingRewardType::Currency)
+        prizes.emplace_back(chest->CurrencyId, chest->Amount);
+    return PrizeRoom::PaysWhole(*CurrencyManager, prizes);
 }
 
 // The saved board.

@@ -1,6 +1,7 @@
 #include "events/digging/DiggingEventManager.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/DiggingEventData.h"
@@ -267,7 +268,8 @@ void DiggingEventManager::TryStartCurrentEventConfiguration() {
     FarMeeting meeting(*Preferences, MetEvent::TokenLine);
     meeting.UndoIfPutRight(FarMeeting::TokenLineKeys());
     // The event's own keys say whether this entry was started here before; read before the start writes them.
-    const bool startedBefore = WindowStartHash(_config->ScheduledStart()) == Preferences->GetInt(HashIdKey, -1) &&
+    const bool startedBefore = Enterprise::SavedDataDamage::MarksRunningEntry(
+                                   *Preferences, HashIdKey, WindowStartHash(_config->ScheduledStart())) &&
                                Preferences->GetStringOrNull(EventIdKey).value_or("") == _config->Id;
     if (!startedBefore)
         meeting.BeforeNewEntry(FarMeeting::TokenLineKeys(),
@@ -327,7 +329,7 @@ void DiggingEventManager::TrySetConfigCreatives(Brisklane::DiggingEventConfig& c
 
 void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
     const int hash = WindowStartHash(config.ScheduledStart());
-    if (hash == Preferences->GetInt(HashIdKey, -1)) return;
+    if (Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, HashIdKey, hash)) return;
     SetIntroEnabled(true);
     // Every new event plays the digging tutorial again.
     TutorialManager->UnsetTutorialDone(TutorialManager::Stage::DiggingEventTutorial);
@@ -340,7 +342,7 @@ void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
     SetSendStartEvent(true);
     config.StartTime = EventTime::Now();
     Preferences->Set(UserStartDateKey, config.StartTime.Moment().ToUnixMilliseconds());
-    Preferences->Set(HashIdKey, hash);
+    Enterprise::SavedDataDamage::WriteEntryMark(*Preferences, HashIdKey, hash);
     Preferences->Save();
 }
 

@@ -143,6 +143,9 @@ public:
     /// The chest's reward, or its fallback in place of a character that the player owns already.
     std::shared_ptr<DiggingEventRewardData> GetLevelReward(const LevelData& level) const;
     std::vector<std::shared_ptr<Tile>> GetAllTilesWithUncollectedMiniRewards() const;
+    /// Whether what the level still holds, its tiles' prizes and its chest's, would land whole (`PrizeRoom`): a dig
+    /// takes its tokens for prizes that it cannot show, so none is made while the cap could cut one.
+    bool LevelPaysWhole() const;
     /// The hits that a bomb's blast is still to deal as it plays, a tile once for each, planned by the dig that set it
     /// off: the board is saved as if they were dealt, so that a kill during the blast finds it whole.
     void PlanBlast(const Leave&, std::vector<std::shared_ptr<Tile>> hits) { _blast = std::move(hits); }

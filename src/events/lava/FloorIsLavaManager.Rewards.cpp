@@ -160,13 +160,25 @@ void FloorIsLavaManager::SetUnclaimedRewards() {
     _unclaimedCharacterSkins = GetList(SkinsKey);
     const std::vector<std::string> ids = GetList(IdsKey);
     const std::vector<std::string> amounts = GetList(AmountsKey);
-    if (ids.size() != amounts.size()) return;
+    _unclaimedRewardsDamaged = false;
+    // The prizes left behind cannot be paid from lists that do not read, or that disagree (an amount for each
+    // currency): the player is told, and the rungs that they stood for stay the event's to pay should it come back.
+    // An amount is one as much as any other the game keeps: none below 0, none past the cap, and no sum that wraps.
+    const auto damaged = [&](const char* key, const std::string& why) {
+        Enterprise::SavedDataDamage::Report(key, why + ": the prizes left behind are paid only by the event itself");
+        _unclaimedRewardsDamaged = true;
+    };
+    for (const char* key : {IdsKey, AmountsKey})
+        if (const auto text = Preferences->GetStringOrNull(key);
+            text && !text->empty() && GetList(key).empty() && *text != Json::Serialize(std::vector<std::string>()))
+            return damaged(key, "it is no list");
+    if (ids.size() != amounts.size())
+        return damaged(AmountsKey, fmt::format("it holds {} amounts for {} currencies", amounts.size(), ids.size()));
     Totals loaded;
     for (size_t i = 0; i < ids.size(); ++i) {
-        // A damaged amount leaves the snapshot as it was rather than failing the manager's start.
-        // An amount is one as much as any other the game keeps: none below 0, none past the cap, and no sum that wraps.
         const auto amount = Engine::TryParseInt(amounts[i]);
-        if (!amount || !Outside::IsAmount(*amount)) return;
+        if (!amount || !Outside::IsAmount(*amount))
+            return damaged(AmountsKey, fmt::format("\"{}\" is no amount", Outside::Shown(amounts[i])));
         loaded[ids[i]] = Outside::Credit(loaded[ids[i]], *amount);
     }
     _unclaimedRewards = std::move(loaded);
@@ -196,7 +208,7 @@ FloorIsLavaManager::Rewards FloorIsLavaManager::GetAllUnclaimedRewards(bool useC
         if (!CharacterManager->IsCharacterUnlocked(id)) CharacterManager->UnlockCharacterCustomization(id);
     if (event)
         UpdateRewardStatesPreferences();
-    else
+    else if (!_unclaimedRewardsDamaged)
         ClaimSnapshotRungs();
     // The snapshot is what a relaunch without the event would pay, so it goes whichever source paid.
     _unclaimedRewards.clear();

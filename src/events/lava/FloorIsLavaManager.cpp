@@ -171,7 +171,7 @@ void FloorIsLavaManager::ResetPreferences() {
     _lastUnlockedMilestone.reset();
     SetTotalRuns(0);
     SetTotalFinishedRuns(0);
-    Preferences->Set(Keys::Hash, event.Hash);
+    Enterprise::SavedDataDamage::WriteEntryMark(*Preferences, Keys::Hash, event.Hash);
     if (EventTime::FromSaved(Preferences->GetDateTime(Keys::StartTime)) != now)
         Preferences->Set(Keys::StartTime, now.Moment());
     SetRemainingFreeCharacterAttempts(event.MaxFreeCharacterAttempts);

@@ -234,6 +234,8 @@ private:
     Brisklane::FloorIsLavaThemeConfig* _theme = nullptr;
     std::shared_ptr<FloorIsLavaMilestone> _lastUnlockedMilestone;
     Totals _unclaimedRewards;
+    /// The prizes left behind could not be read back: the rungs that they stand for stay the event's to pay.
+    bool _unclaimedRewardsDamaged = false;
     std::vector<std::string> _unclaimedCharacterSkins;
     FloorIsLavaTheme _unclaimedRewardsTheme = FloorIsLavaTheme::Lava;
     std::vector<std::string> _skinsClaimedDuringEvent;

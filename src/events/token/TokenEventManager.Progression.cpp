@@ -81,7 +81,7 @@ void TokenEventManager::StartProgression() {
         for (const char* key :
              {TutorialDoneKey, TutorialRewardReadyKey, MaxRungKey, FlowersColoredKey, GoButtonHandKey})
             Preferences->Set(key, false);
-        Preferences->Set(CachedStartDateKey, start);
+        Enterprise::SavedDataDamage::WriteEntryMark(*Preferences, CachedStartDateKey, start);
         Preferences->Set(MaterialSetKey, 0);
         Preferences->Save();
         _tutorialDone.reset();
@@ -99,6 +99,7 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
     if (!rung) return nullptr;
     const int price = rung->PriceAmount;
     const auto reward = CurrentRungReward();
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, *reward)) return nullptr;
     CurrencyManager->TakeCurrencyWithoutAnalytics(leave, BrskCurrencyManager::TokenCurrencyId, price);
     switch (reward->Type) {
     case RewardType::Currency:
@@ -117,6 +118,11 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
     AddRewardClaimedEvent(*reward, price);
     SetCurrentRungIndex(CurrentRungIndex() + 1);
     return reward;
+}
+
+bool TokenEventManager::RungLandsWhole() {
+    const auto reward = CurrentRung() ? CurrentRungReward() : nullptr;
+    return !reward || PrizeRoom::PaysWhole(*CurrencyManager, *reward);
 }
 
 bool TokenEventManager::ClaimFixedVaultRung(const Leave& leave, const Reward& reward,
@@ -392,8 +398,10 @@ bool TokenEventManager::TakeGachaCurrency(const Payload& dealData) {
     if (deal->PriceCurrency == CurrencyType::None) return true;
     const auto leave = Allows("lucky cards");
     if (!leave) return false;
-    CurrencyManager->TakeCurrency(*leave, BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), deal->PriceAmount,
-                                  "lucky-cards", {}, {}, EventIdData());
+    // A debit takes what it is asked, below nothing too: cards that the balance cannot pay do not turn.
+    const std::string price = BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency);
+    if (CurrencyManager->CurrencyState()->GetBalance(price) < deal->PriceAmount) return false;
+    CurrencyManager->TakeCurrency(*leave, price, deal->PriceAmount, "lucky-cards", {}, {}, EventIdData());
     return true;
 }
 

@@ -231,7 +231,8 @@ void TokenEventManager::TryStartCurrentEventConfiguration() {
     FarMeeting meeting(*Preferences, MetEvent::TokenLine);
     meeting.UndoIfPutRight(FarMeeting::TokenLineKeys());
     // The event's own keys say whether this entry was started here before; read before the start writes them.
-    const bool startedBefore = WindowStartHash(_configuration->ScheduledStart) == Preferences->GetInt(HashIdKey, -1) &&
+    const bool startedBefore = Enterprise::SavedDataDamage::MarksRunningEntry(
+                                   *Preferences, HashIdKey, WindowStartHash(_configuration->ScheduledStart)) &&
                                Preferences->GetStringOrNull(TokenEventIdKey).value_or("") == _configuration->Id;
     if (!startedBefore) meeting.BeforeNewEntry(FarMeeting::TokenLineKeys(), TokenBalance());
     const std::optional<int> givenBack = meeting.TakeGivenBack();
@@ -253,7 +254,7 @@ void TokenEventManager::TryStartCurrentEventConfiguration() {
 
 void TokenEventManager::CheckEventStart() {
     const int hash = WindowStartHash(_configuration->ScheduledStart);
-    if (hash == Preferences->GetInt(HashIdKey, -1)) return;
+    if (Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, HashIdKey, hash)) return;
     SetIntroEnabled(true);
     SetForceRouletteTokenReward(true);
     SetSendStartEvent(true);
@@ -262,7 +263,7 @@ void TokenEventManager::CheckEventStart() {
     // Kept as the moment that it is: a reading of the local clock would stand for another in the hour that the clocks
     // show twice, or once the zone has changed its clocks.
     Preferences->Set(UserStartDateKey, now.Moment());
-    Preferences->Set(HashIdKey, hash);
+    Enterprise::SavedDataDamage::WriteEntryMark(*Preferences, HashIdKey, hash);
     Preferences->Save();
 }
 

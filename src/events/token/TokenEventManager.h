@@ -137,8 +137,10 @@ public:
     /// Takes the current rung's tokens, pays its reward and moves the ladder on, all in one act, and gives what it
     /// paid for the screen to show; a vault is counted here and opened by the screen, a character unlocked here is
     /// chosen there, and lucky cards are dealt there.
-    /// None without a rung.
+    /// None without a rung, and none, taking no token, where the cap of a balance would cut its reward.
     std::shared_ptr<Reward> ClaimRung(const Leave& leave);
+    /// Whether the current rung's reward would land whole (`PrizeRoom`).
+    bool RungLandsWhole();
     /// The same act for the rung of a player who wants no random loot, whose vault `reward` pays the `items` that its
     /// preview showed: the tokens are taken, the items credited and the ladder moved on. False, paying nothing,
     /// without a rung.

@@ -50,8 +50,10 @@ bool TokenEventScreens::PaySpin(const TokenDeal& deal) {
     // A free spin has no currency to take: it is had once in the event.
     if (deal.Type == TokenDealType::Free) return TokenEventManager->TakeFreeDealClaim(deal);
     if (deal.PriceCurrency == CurrencyType::None) return true;
-    TokenEventManager->TakeVideoCurrency(*leave, BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency),
-                                         deal.PriceAmount);
+    // A debit takes what it is asked, below nothing too: a spin that the balance cannot pay does not start.
+    const std::string price = BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency);
+    if (CurrencyManager->CurrencyState()->GetBalance(price) < deal.PriceAmount) return false;
+    TokenEventManager->TakeVideoCurrency(*leave, price, deal.PriceAmount);
     return true;
 }
 

@@ -35,8 +35,9 @@ namespace {
 
 constexpr int NoPrice = -1;
 
-/// Why the level cannot be added to its power, if it cannot: a character or a power that the game lacks, or a price of
-/// 0 after a paid level, which would give the level away.
+/// Why the level cannot be added to its power, if it cannot: a character or a power that the game lacks, a level past
+/// those that the power's row can show, which would be sold with nothing to show for it, or a price of 0 after a paid
+/// level, which would give the level away.
 std::optional<std::string> RefusalOf(const Config::PowerLevelEntry& level, const CharacterUpgradeConfig& config,
                                      const std::vector<std::string>& characterIds) {
     if (std::ranges::find(characterIds, level.CharacterId) == characterIds.end())
@@ -45,11 +46,13 @@ std::optional<std::string> RefusalOf(const Config::PowerLevelEntry& level, const
         std::ranges::count(CharacterManager::PowerTypes, BrskCurrencyManager::CurrencyById(level.Power).CurrencyType) ==
             0)
         return fmt::format("the power {:?} is unknown", Outside::Shown(level.Power));
-    if (level.Price > 0) return std::nullopt;
     const CurrencyType power = BrskCurrencyManager::CurrencyById(level.Power).CurrencyType;
     if (!config.ContainsId(level.CharacterId) || !config.ContainsCurrency(level.CharacterId, power))
         return std::nullopt;
     const std::vector<int> prices = config.GetUpgradeTrackPricesById(level.CharacterId, power);
+    if (std::ssize(prices) >= CharacterUpgradeTrack::MostLevels)
+        return fmt::format("it is past the {} levels that a power has", CharacterUpgradeTrack::MostLevels);
+    if (level.Price > 0) return std::nullopt;
     if (std::ranges::all_of(prices, [](int price) { return price == 0; })) return std::nullopt;
     return "it is priced 0 after a paid level";
 }

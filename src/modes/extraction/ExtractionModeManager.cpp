@@ -320,8 +320,7 @@ void ExtractionModeManager::TryResetEventState() {
     // The week is the start that it was met at: a start that is no number is read as the running week's, and an id
     // damaged beside the running week's start keeps that week, so that damage to either takes no part nor pays a
     // reward again.
-    if (_currentEventStartTime != start &&
-        Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, EventStartTimeKey, start))
+    if (Enterprise::SavedDataDamage::MarksRunningEntry(*Preferences, EventStartTimeKey, start))
         _currentEventStartTime = start;
     if (_currentEventStartTime == start && _currentStateEventId != _config->Id) {
         Enterprise::SavedDataDamage::Report(EventIdKey,
@@ -523,7 +522,9 @@ int PaidPosition(const ExtractionModeRewardState& state) {
 
 void ExtractionModeManager::SaveData() {
     Preferences->Set(EventIdKey, _currentStateEventId);
-    Preferences->Set(EventStartTimeKey, _currentEventStartTime);
+    // A start that the two copies kept do not agree on is left for the week's check to judge.
+    if (_currentEventStartTime != 0)
+        Enterprise::SavedDataDamage::WriteEntryMark(*Preferences, EventStartTimeKey, _currentEventStartTime);
     Preferences->Set(RewardStateKey, StoredTracks());
     for (const PartType type : {PartType::Type0, PartType::Type1}) {
         const auto track = _rewardStates.find(type);
@@ -536,7 +537,7 @@ void ExtractionModeManager::SaveData() {
 
 void ExtractionModeManager::LoadSavedState() {
     _currentStateEventId = Preferences->GetString(EventIdKey, "");
-    _currentEventStartTime = Preferences->GetLong(EventStartTimeKey, 0);
+    _currentEventStartTime = Enterprise::SavedDataDamage::ReadEntryMark(*Preferences, EventStartTimeKey).value_or(0);
     _rewardStates.clear();
     const std::string stored = Preferences->GetString(RewardStateKey, "");
     // Each track is read alone: one damaged costs its own progress, told, and the other keeps its own. Tracks that
@@ -590,7 +591,8 @@ void ExtractionModeManager::ClearSavedData() {
     _currentStateEventId.clear();
     _currentEventStartTime = 0;
     _rewardStates.clear();
-    for (const char* key : {EventIdKey, EventStartTimeKey, RewardStateKey}) Preferences->Remove(key);
+    for (const char* key : {EventIdKey, RewardStateKey}) Preferences->Remove(key);
+    Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, EventStartTimeKey);
     for (const char* key : TrackPaidKeys) Enterprise::SavedDataDamage::RemoveWithCopy(*Preferences, key);
     Preferences->Save();
 }

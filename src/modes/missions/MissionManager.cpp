@@ -168,10 +168,10 @@ bool MissionManager::TryLoadMissions() {
         for (const MissionWrapper* slot : unread)
             Enterprise::SavedDataDamage::Report(slot->MissionControllerConfigIdKey,
                                                 fmt::format("no mission is {}", slot->MissionControllerConfigId));
-        // The slot keeps its state: a mission claimed today is not drawn to be paid again, nor an unlock bought lost.
+        // The slot keeps its state, read from either copy: a mission claimed today is not drawn to be paid again, nor
+        // an unlock bought lost.
         std::vector<std::optional<MissionStatus>> states;
-        for (const MissionWrapper* slot : unread)
-            states.push_back(Preferences->HasKey(slot->MissionStateKey) ? slot->StoredStatus() : std::nullopt);
+        for (const MissionWrapper* slot : unread) states.push_back(slot->StoredStatus());
         FillSlots(unread);
         for (std::size_t i = 0; i < unread.size(); ++i) {
             if (states[i] && unread[i]->IsValid()) unread[i]->MissionController->MissionStatus = *states[i];

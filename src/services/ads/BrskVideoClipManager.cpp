@@ -28,7 +28,7 @@ constexpr DateTime NeverTimedOut = DateTime::UnixEpoch();
 void BrskVideoClipManager::Init() {
     CurrentVideoClipConfig = Need(DefaultGridConfig->VideoClipConfig);
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &BrskVideoClipManager::OnGridReloaded);
-    VideoForRandomRewardTimeoutEnd = UserPrefs::GetDateTime(VideoForRandomRewardTimeoutEndKey, NeverTimedOut);
+    VideoForRandomRewardTimeoutEnd = StoredWindowEnd();
     const int amount = CurrentVideoClipConfig.VideoForRandomRewardsAmount;
     // Every reward's video counts down the videos left, and earlier versions counted on below none: a count below 0
     // is none left, as they saved it. One beyond the day's amount is damage.
@@ -38,9 +38,43 @@ void BrskVideoClipManager::Init() {
     UpdateTimeOutsForRandomRewards();
 }
 
-void BrskVideoClipManager::OnAppPause() {
+DateTime BrskVideoClipManager::StoredWindowEnd() const {
+    Enterprise::IPreferences& preferences = UserPrefs::Preferences();
+    if (!preferences.HasKey(VideoForRandomRewardTimeoutEndKey)) return NeverTimedOut;
+    const DateTime now = TimeUtils::UtcNow();
+    const TimeSpan span = CurrentVideoClipConfig.VideoForRandomRewardTimeSpan;
+    // Any end long past is one written before a long absence, and one further ahead than a window lasts is what a
+    // clock turned back leaves: the window then ends no later than one opened now. One that reads as no date of the
+    // zone it is kept in is damage: the window is read as opening now with the videos that it had left, told, so that
+    // the damage opens none of a new window's.
+    const std::optional<int64_t> stamp =
+        Enterprise::SavedDataDamage::StampNumber(preferences, VideoForRandomRewardTimeoutEndKey);
+    bool isDate = false;
+    try {
+        isDate = stamp && DateTime::FromBinary(*stamp).Kind() == NeverTimedOut.Kind();
+    } catch (const Engine::ArgumentError&) {
+    }
+    if (isDate) return std::min(preferences.GetDateTime(VideoForRandomRewardTimeoutEndKey, NeverTimedOut), now + span);
+    Enterprise::SavedDataDamage::Report(VideoForRandomRewardTimeoutEndKey,
+                                        "it is no date of the zone that it is kept in, and the window is read as "
+                                        "opening now with the videos it had left");
+    preferences.Set(VideoForRandomRewardTimeoutEndKey, now + span);
+    return now + span;
+}
+
+void BrskVideoClipManager::SaveWindow() {
     UserPrefs::SetDateTime(VideoForRandomRewardTimeoutEndKey, VideoForRandomRewardTimeoutEnd);
     UserPrefs::SetInt(NumOfVideosForRandomRewardLeftKey, NumOfVideosForRandomRewardLeft);
+}
+
+void BrskVideoClipManager::OnAppPause() {
+    SaveWindow();
+}
+
+void BrskVideoClipManager::WatchedVideoForRandomReward() {
+    NumOfVideosForRandomRewardLeft = std::max(NumOfVideosForRandomRewardLeft - 1, 0);
+    SaveWindow();
+    UserPrefs::Save();
 }
 
 void BrskVideoClipManager::OnGridReloaded(const GameBackendConfiguration& configuration) {
@@ -53,6 +87,7 @@ void BrskVideoClipManager::UpdateTimeOutsForRandomRewards() {
     if (now <= VideoForRandomRewardTimeoutEnd) return;
     VideoForRandomRewardTimeoutEnd = now + CurrentVideoClipConfig.VideoForRandomRewardTimeSpan;
     NumOfVideosForRandomRewardLeft = CurrentVideoClipConfig.VideoForRandomRewardsAmount;
+    SaveWindow();
 }
 
 bool BrskVideoClipManager::VideoReady() const {

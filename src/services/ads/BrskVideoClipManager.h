@@ -53,9 +53,9 @@ public:
 
     /// Opens a new window of random-reward videos once the last has ended.
     void UpdateTimeOutsForRandomRewards();
-    void WatchedVideoForRandomReward() {
-        NumOfVideosForRandomRewardLeft = std::max(NumOfVideosForRandomRewardLeft - 1, 0);
-    }
+    /// Counts down the window's videos, saved in the frame that pays the video, so that a kill after it offers no
+    /// more than the window's.
+    void WatchedVideoForRandomReward();
     /// The source is the current game state. A repeat of the last source and reason is dropped.
     void ReportVideoClipOpportunityMissReason(const std::string& reason);
 
@@ -63,6 +63,9 @@ private:
     void OnGridReloaded(const Config::GameBackendConfiguration& configuration);
     /// Gives `isMet`, having reported the reason when it is not.
     bool Require(bool isMet, std::string_view missReason);
+    /// The stored end of the window of random-reward videos, as read at launch.
+    DateTime StoredWindowEnd() const;
+    void SaveWindow();
 
     std::string _lastVideoClipOpportunityMissSource;
 };

@@ -13,6 +13,7 @@
 #include "data/rewards/RewardData.h"
 #include "data/shop/ShopConfiguration.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/Cast.h"
@@ -282,6 +283,7 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
     // A level whose chest has been paid takes no more digs, though its last tiles are still being cleared away.
     if (!tile || !view || tile->IsBroken() || level->IsCompleted) return;
     if (!bombed && !HasEnoughCurrency()) return screen.PlayTokenCounterWiggleAnimation();
+    if (!bombed && !DiggingEventManager->LevelPaysWhole()) return ToastDialogState::SayBalanceFull(*DialogStateManager);
     // A tap digs only while the event runs; a bomb's blast goes on with the dig that set it off.
     const auto leave = bombed ? std::nullopt : DiggingEventManager->Allows("dig");
     if (!bombed && !leave) return;

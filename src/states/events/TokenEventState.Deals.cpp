@@ -68,7 +68,10 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
     case GameAction::BuyPremiumRoulette: return BuyPremiumRoulette(deal);
     case GameAction::UnlockCharacter: return BuyCharacter(deal);
     case GameAction::ConvertCurrency: return BuyCurrencyConversion(deal);
-    case GameAction::ProgressStage: ClimbRung(data.TryAs<bool>().value_or(false)); return;
+    case GameAction::ProgressStage:
+        if (!TokenEventManager->RungLandsWhole()) return ToastDialogState::SayBalanceFull(*DialogStateManager);
+        ClimbRung(data.TryAs<bool>().value_or(false));
+        return;
     case GameAction::TapProgressBar:
         if (!TokenEventManager->EnoughTokensToClimb()) NotEnoughTokens();
         return;
@@ -86,8 +89,18 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
     }
 }
 
-bool TokenEventState::HasTokens(int price) {
-    return TokenEventManager->TokenBalance() >= price;
+bool TokenEventState::CanPay(const TokenDeal& deal) {
+    // A deal is paid in its own currency, whatever tokens the player holds; one that names none, in tokens.
+    const std::string currency = deal.PriceCurrency == CurrencyType::None
+                                     ? BrskCurrencyManager::TokenCurrencyId
+                                     : BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency);
+    return CurrencyManager->CurrencyState()->GetBalance(currency) >= deal.PriceAmount;
+}
+
+void TokenEventState::CannotPay(const TokenDeal& deal) {
+    // The screen offers more tokens only: a player short of another currency is not sent for tokens that would not buy
+    // the deal.
+    if (deal.PriceCurrency == CurrencyType::None || deal.PriceCurrency == CurrencyType::Token) NotEnoughTokens();
 }
 
 void TokenEventState::NotEnoughTokens() {
@@ -166,8 +179,7 @@ void TokenEventState::OfferToBuyTheDifference(int missing, const std::shared_ptr
 void TokenEventState::BuyCharacter(const std::shared_ptr<TokenDeal>& deal) {
     const auto leave = deal && deal->Reward ? TokenEventManager->Allows("deal") : std::nullopt;
     if (!leave) return;
-    if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
-    if (!TokenEventManager->BuyCharacterDeal(*leave, *deal)) return NotEnoughTokens();
+    if (!CanPay(*deal) || !TokenEventManager->BuyCharacterDeal(*leave, *deal)) return CannotPay(*deal);
     const std::string& characterId = deal->Reward->CurrencyId;
     CharacterManager->SelectCharacter(characterId, true);
     auto dialog = std::make_shared<CharacterRewardData>(SpriteOf(deal->Icon));
@@ -190,26 +202,24 @@ void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bo
     }
     // A free deal that is claimed shows its checkmark, and a tap on it does nothing.
     if (deal->Type == TokenDealType::Free && TokenEventManager->FreeDealClaimed(*deal)) return;
-    // A vault sold for another currency than the tokens is had for that currency alone, whatever tokens the player
-    // holds; a player short of it is not sent for more tokens, which would not buy it.
-    const bool forTokens = deal->PriceCurrency == CurrencyType::None || deal->PriceCurrency == CurrencyType::Token;
-    if (forTokens && !HasTokens(deal->PriceAmount)) return NotEnoughTokens();
-    if (TokenEventManager->BuyVaultDeal(*leave, *deal)) return OpenVault();
-    if (forTokens) NotEnoughTokens();
+    if (!CanPay(*deal) || !TokenEventManager->BuyVaultDeal(*leave, *deal)) return CannotPay(*deal);
+    OpenVault();
 }
 
 void TokenEventState::BuyPremiumRoulette(const std::shared_ptr<TokenDeal>& deal) {
     if (!PremiumRouletteEventManager->IsEnabled()) return PrepareAndGenerateList(true, ClaimRunning(), false);
     if (!deal || !TokenEventManager->Allows("deal")) return;
     if (deal->Type == TokenDealType::Free && TokenEventManager->FreeDealClaimed(*deal)) return;
-    if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
+    // The spin takes its price when it starts, and no more than the player holds: one short of it is not let in.
+    if (!CanPay(*deal)) return CannotPay(*deal);
     OpenRoulette(true, true, deal);
 }
 
 void TokenEventState::BuyLuckyCards(const std::shared_ptr<TokenDeal>& deal) {
     if (!deal || !TokenEventManager->Allows("deal")) return;
     if (deal->Type == TokenDealType::Free && TokenEventManager->FreeDealClaimed(*deal)) return;
-    if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
+    // The cards take their price when they turn, and no more than the player holds: one short of it is not let in.
+    if (!CanPay(*deal)) return CannotPay(*deal);
     OpenLuckyCards(deal);
 }
 

@@ -31,6 +31,8 @@ bool TokenEventState::ClimbRung(bool vaultPreviewConfirmed) {
     const auto leave = TokenEventManager->Allows("rung");
     if (!leave) return false;
     const auto rung = TokenEventManager->CurrentRung();
+    // A rung whose reward the cap would cut is not climbed by itself: a tap on it says why.
+    if (!TokenEventManager->RungLandsWhole()) return true;
     // The first rung is the tutorial's and is handed over; every later one needs its tokens.
     if (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToClimb()) {
         NotEnoughTokens();

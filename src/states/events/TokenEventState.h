@@ -139,7 +139,10 @@ private:
     void Share();
     /// Tells the screen to bring the token offers into view; what a shortage of tokens always does.
     void NotEnoughTokens();
-    bool HasTokens(int price);
+    /// Whether the player holds the deal's price in its currency.
+    bool CanPay(const TokenDeal& deal);
+    /// What a tap on a deal that the player cannot pay does.
+    void CannotPay(const TokenDeal& deal);
     void ShowReward(std::shared_ptr<RewardData> reward);
     void OnRewardDialogClosed();
     void ResetTutorialHandIfTokensSuffice();
@@ -150,7 +153,8 @@ private:
 
     // TokenEventState.Rungs.cpp
     /// Starts the claim of the current rung, or opens the vault preview that leads to it; false when neither can be,
-    /// and then a player short of tokens is shown where to get more.
+    /// and then a player short of tokens is shown where to get more. True, starting nothing, where the cap of a balance
+    /// would cut the rung's reward, so that no claim waits for the screen to settle.
     bool ClimbRung(bool vaultPreviewConfirmed);
     /// Whether a claim runs, from the climb's start to its end.
     bool ClaimRunning() const;

@@ -40,7 +40,7 @@ void RouletteState::InitProgressionBar(bool showPreviousState) {
 }
 
 void RouletteState::TryGiveRouletteProgressionReward() {
-    // The section was paid as the spin started; what is left here is to show it.
+    // The section was paid with the slice; what is left here is to show it.
     const auto section = std::exchange(_paidSection, nullptr);
     if (!section) return ShowWatchAnotherUi(true);
 

@@ -13,6 +13,11 @@ namespace Korvalen::Brisklane {
 void RouletteState::GiveReward() {
     if (std::exchange(_wasUserReward, true)) return;
     OweSpin(false);
+    // The bar's section is filled and paid with the slice, in the frame in which the spin stops being owed, so that a
+    // spin that a closed game offers again fills one section, not two; the screen shows it once the prize is shown.
+    _paidSection = RouletteProgressionManager->Enabled()
+                       ? RouletteProgressionManager->UnlockNextSection(_isCurrentRouletteDoubled)
+                       : nullptr;
     const bool isDoubled = _isCurrentRouletteDoubled;
     VideoReward doubled = *_selectedReward;
     doubled.Value *= 2;

@@ -246,11 +246,13 @@ bool RouletteState::CheckJackpot() {
 
 void RouletteState::StartSpin(bool rotateRight) {
     if (std::exchange(_spinStarted, true)) return;
-    // A spin that the event's tokens pay for is not given once the event is over: the wheel goes back unspun.
-    if (const auto deal = _visit.DealData; deal && !EventTokens->PaySpin(*deal)) return CloseState();
-    // The bar's section is filled and paid as the spin starts; the screen only shows it once the wheel stops.
-    _paidSection =
-        RouletteProgressionManager->Enabled() ? RouletteProgressionManager->UnlockNextSection(IsDoubler()) : nullptr;
+    // A spin that the event's tokens pay for is not given once the event is over: the wheel goes back unspun. Once
+    // paid, it is owed until its prize is, as a video's spin is, so that a game closed while the wheel turns offers
+    // the wheel at home rather than keeping the tokens for nothing.
+    if (const auto deal = _visit.DealData) {
+        if (!EventTokens->PaySpin(*deal)) return CloseState();
+        OweSpin(true);
+    }
     // The wheel pays as it was drawn, should the doubling event end while it turns.
     UiController()->SpinWheel(rotateRight, _isCurrentRouletteDoubled);
 }

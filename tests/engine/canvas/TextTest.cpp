@@ -78,6 +78,14 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
                 << layout.LineAsRead(lines - 2) << "\"";
         }
     }
+    // Nor beside a picture: an amount and its currency's icon under the words that ask for it read as the amount alone.
+    const std::string missing = "Get the missing 999,999,500 <quad width=1/>";
+    for (float width = 1300; width <= 2300; width += 20) {
+        TextLayout layout;
+        layout.Populate(missing, {.FontSize = 100, .BestFit = false, .Extents = {width, 0}});
+        const size_t lines = layout.Lines().size();
+        if (lines > 1) EXPECT_NE(layout.LineAsRead(lines - 1), "999,999,500") << width;
+    }
     EXPECT_THAT(LineStarts("Xin chào", 300), ElementsAre(0, 4)) << "but one word may stand under another";
     EXPECT_THAT(LineStarts("Không còn quảng\u00A0cáo", 800), ElementsAre(0, 10))
         << "a no-break space holds the syllables of a word together";

@@ -30,6 +30,8 @@ constexpr std::pair<std::string_view, std::string_view> EntryMarks[] = {
     {"DoublerHashId", ""},
     {"ProgressionTokenEventCachedProgressionEventStartDate", ""},
     {"ExtractionMode.EventStartTime", ""},
+    {"DiggingEventHashId", ""},
+    {"TokenEventHashId", ""},
     {"SevenDaysSignInEventState", "id"},
     {"SevenDaysSignInEventState", "sT"},
 };
@@ -179,7 +181,7 @@ std::vector<Shape> OlderShapes(const std::string& held) {
 std::vector<Shape> BothCopies(const std::string& key) {
     if (key.starts_with(Enterprise::StoredKeys::CopyPrefix())) return {};
     const Kind kind = Enterprise::StoredKeys::KindOf(key);
-    if (kind != Kind::Bought && kind != Kind::PaidList) return {};
+    if (kind != Kind::Bought && kind != Kind::PaidList && kind != Kind::EntryMark) return {};
     std::vector<Shape> shapes;
     const std::vector<std::pair<std::string, std::optional<std::string>>> damage = {{"gone", std::nullopt},
                                                                                     {"a number", "7"},
@@ -237,8 +239,12 @@ std::vector<Shape> ShapesOf(const std::string& key, const std::optional<std::str
     if (std::ranges::count(AnyMomentIsOfTheirForm, key) > 0)
         for (Shape& shape : shapes) shape.AsWritten = shape.AsWritten || shape.Name.starts_with("far ");
     // A number, a flag or a date is a text too, but one that its reader parses as a whole: a text that is no number
-    // reads as "no number" does. A text, a list and a record are read as texts, each in its own way.
-    if (!whole && !Engine::TryParseBool(*held)) add(TextShapes(*held));
+    // reads as "no number" does, but for an empty one, which a reader may take for none (the store's row of an empty
+    // blob reads so under any key). A text, a list and a record are read as texts, each in its own way.
+    if (!whole && !Engine::TryParseBool(*held))
+        add(TextShapes(*held));
+    else
+        add({TextShapes(*held).front()});
     add(OlderShapes(*held));
     add(BothCopies(key));
     return shapes;
@@ -266,8 +272,12 @@ void Put(const std::string& key, const Shape& shape) {
 }
 
 bool MarksAnotherEntry(const std::string& key, const Shape& shape) {
-    return shape.OfItsForm &&
-           std::ranges::count(EntryMarks, std::pair<std::string_view, std::string_view>(key, shape.Field)) > 0;
+    if (std::ranges::count(EntryMarks, std::pair<std::string_view, std::string_view>(key, shape.Field)) == 0)
+        return false;
+    // A mark kept twice names the running entry in the copy left whole, however the other reads: only both copies
+    // damaged leave the game nothing to tell another entry's mark by.
+    if (Enterprise::StoredKeys::KindOf(key) == Kind::EntryMark) return shape.Copy.has_value();
+    return shape.OfItsForm;
 }
 
 } // namespace Korvalen::Brisklane

@@ -217,24 +217,31 @@ constexpr std::pair<std::string_view, HeldOn> VeteransKeys[] = {
     {"SevenDaysSignInEventState", Both},
     {"SevenDaysSignInGiftsTaken", Both},
     {"StayAliveMissionData.StayAliveMissionTargetAmount", Both},
+    {"StoredKeys.Copy.CascadeOfferHash", Both},
     {"StoredKeys.Copy.CascadeOfferLastClaimedOfferIndex", Both},
     {"StoredKeys.Copy.CouponManager.RedeemedCodes", Both},
     {"StoredKeys.Copy.CouponManager.UsedCouponsKey", Both},
+    {"StoredKeys.Copy.DiggingEventHashId", DiggingDays},
+    {"StoredKeys.Copy.ExtractionMode.EventStartTime", Both},
     {"StoredKeys.Copy.ExtractionMode.Track0Paid", Both},
     {"StoredKeys.Copy.ExtractionMode.Track1Paid", Both},
     {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", Both},
     {"StoredKeys.Copy.FloorIsLavaManager.ClaimedMilestonePassRewardIndexes", Both},
+    {"StoredKeys.Copy.FloorIsLavaManager.Hash", Both},
     {"StoredKeys.Copy.FloorIsLavaManager.LavaPassBought", Both},
     {"StoredKeys.Copy.GachaState.CardsOwed", Both},
     {"StoredKeys.Copy.MissionManager.EasyMissionStateKey", Both},
     {"StoredKeys.Copy.MissionManager.HardMissionStateKey", Both},
     {"StoredKeys.Copy.MissionManager.MysteryMissionStateKey", Both},
     {"StoredKeys.Copy.ObstacleArenaTicketManager.InitialTicketsGranted", Both},
+    {"StoredKeys.Copy.ProgressionTokenEventCachedProgressionEventStartDate", TokenDays},
     {"StoredKeys.Copy.ProgressionTokenEventLastRewardClaimedMilestoneIndex", TokenDays},
     {"StoredKeys.Copy.Repository.DailyContestOffer", Both},
+    {"StoredKeys.Copy.RouletteProgressionManager.CurrentConfigurationHash", Both},
     {"StoredKeys.Copy.RouletteState.SpinOwed", Both},
     {"StoredKeys.Copy.SevenDaysSignInGiftsTaken", Both},
     {"StoredKeys.Copy.TokenEventFreeDealsClaimed", TokenDays},
+    {"StoredKeys.Copy.TokenEventHashId", TokenDays},
     {"StoredKeys.Copy.WRPaidTournamentsKey", Both},
     {"StoredKeys.Copy.isSaveMeInfinitePurchased", Both},
     {"TokenEventFreeDealsClaimed", TokenDays},
@@ -855,7 +862,8 @@ protected:
         std::vector<std::string> keys;
         if (entry.Match == Enterprise::StoredKeys::Match::Whole) {
             keys.emplace_back(entry.Key);
-            if (entry.Kind == Kind::Bought || entry.Kind == Kind::Granted || entry.Kind == Kind::PaidList)
+            if (entry.Kind == Kind::Bought || entry.Kind == Kind::Granted || entry.Kind == Kind::PaidList ||
+                entry.Kind == Kind::EntryMark)
                 keys.push_back(std::string(Enterprise::StoredKeys::CopyPrefix()) + std::string(entry.Key));
             return keys;
         }
@@ -864,9 +872,13 @@ protected:
         return keys;
     }
 
-    /// Damages each key of the table alone in each of its wrong shapes, launches on it, and gives what broke a rule,
-    /// a line each; `swept` counts the entries of the table that named a key to damage.
-    std::vector<std::string> Sweep(Days days, std::size_t& swept) {
+    /// The sweep of each veteran's days runs in `Parts` processes side by side, each taking every `Parts`th entry of
+    /// the table from its own.
+    static constexpr std::size_t Parts = 2;
+
+    /// Damages each key of the entries of the table in `part` alone in each of its wrong shapes, launches on it, and
+    /// gives what broke a rule, a line each; `swept` counts the entries that named a key to damage.
+    std::vector<std::string> Sweep(Days days, std::size_t part, std::size_t& swept) {
         PlayTheDays(days);
         if (HasFatalFailure()) return {"the veteran's days could not be played"};
         const Engine::KeyValueStore::Entries saved = Stored();
@@ -888,7 +900,9 @@ protected:
         if (std::any_of(Reports.begin() + std::ptrdiff_t(before), Reports.end(), SetsBack))
             return {"the undamaged save was set back"};
         std::vector<std::string> broken;
-        for (const Enterprise::StoredKeys::Entry& entry : Enterprise::StoredKeys::All()) {
+        const std::span<const Enterprise::StoredKeys::Entry> table = Enterprise::StoredKeys::All();
+        for (std::size_t at = part; at < table.size(); at += Parts) {
+            const Enterprise::StoredKeys::Entry& entry = table[at];
             const std::vector<std::string> keys = KeysOf(entry, saved);
             swept += !keys.empty();
             for (const std::string& key : keys) {
@@ -925,9 +939,22 @@ protected:
         return broken;
     }
 
-    static std::size_t WholeEntries() {
-        return std::ranges::count(Enterprise::StoredKeys::All(), Enterprise::StoredKeys::Match::Whole,
-                                  &Enterprise::StoredKeys::Entry::Match);
+    /// Sweeps the entries of `part` on `days`, failing with each rule broken, and where fewer entries named a key to
+    /// damage than name one whole.
+    void SweepHolds(Days days, std::size_t part) {
+        std::size_t swept = 0;
+        const std::vector<std::string> broken = Sweep(days, part, swept);
+        EXPECT_TRUE(broken.empty()) << fmt::format("{}", fmt::join(broken, "\n"));
+        EXPECT_GE(swept, WholeEntries(part));
+    }
+
+    /// The entries of `part` that name a key whole.
+    static std::size_t WholeEntries(std::size_t part) {
+        const std::span<const Enterprise::StoredKeys::Entry> table = Enterprise::StoredKeys::All();
+        std::size_t whole = 0;
+        for (std::size_t at = part; at < table.size(); at += Parts)
+            whole += table[at].Match == Enterprise::StoredKeys::Match::Whole;
+        return whole;
     }
 
     /// The key damaged in the launch looked at; none for the undamaged save.

@@ -5,11 +5,9 @@ namespace {
 
 using SweptKeys::StoredKeySweepTest;
 
-TEST_F(StoredKeySweepTest, EachKeyDamagedAloneOnTheDiggingDaysLosesNothingBoughtPaysNothingAndEndsNoEvent) {
-    std::size_t swept = 0;
-    const std::vector<std::string> broken = Sweep(Days::Digging, swept);
-    EXPECT_TRUE(broken.empty()) << fmt::format("{}", fmt::join(broken, "\n"));
-    EXPECT_GE(swept, WholeEntries());
+TEST_F(StoredKeySweepTest,
+       EachKeyOfTheFirstHalfDamagedAloneOnTheDiggingDaysLosesNothingBoughtPaysNothingAndEndsNoEvent) {
+    SweepHolds(Days::Digging, 0);
 }
 
 } // namespace

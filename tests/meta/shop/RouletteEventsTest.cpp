@@ -117,8 +117,11 @@ TEST_F(RouletteEventsTest, ThePremiumWheelsCharactersInEveryShapeOfTheirListShow
     const std::vector<std::string> sound = {character("police_lumi", 300), character("gymnast_lumi", 250),
                                             character("police_bodo", 400)};
     const std::vector<Config::ListShape> shapes = Config::ListShapes<Config::RouletteCharacter>(sound);
+    // The shapes played here, for the playtest that spins them at the premium wheel.
+    Config::PlayedShapes written;
     for (const Config::ListShape& shape : shapes) {
         SCOPED_TRACE(fmt::format("{}: {}", shape.Name, shape.Text));
+        written.Write("cs", shape);
         PremiumRouletteEventManager premium;
         premium.CharacterManager = &characters;
         premium.BackendConfigurationManager = &Configuration();
@@ -148,6 +151,7 @@ TEST_F(RouletteEventsTest, ThePremiumWheelsCharactersInEveryShapeOfTheirListShow
         EXPECT_EQ(premium.IsEnabled(), !shown.empty());
     }
     EXPECT_GT(shapes.size(), 50u);
+    EXPECT_TRUE(written.Written()) << "the shapes could not be written";
 }
 
 TEST_F(RouletteEventsTest, AWindowMetStaysTheOneTakenAcrossAZoneMoveAndItsIntroIsNotArmedAgain) {

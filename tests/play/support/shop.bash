@@ -3,7 +3,8 @@
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 list=Shop/Canvas/Content/Store/List/Content/Container
 
-# usage: offer DRAGS TAP: opens the shop, scrolls it DRAGS times and taps a buy button.
+# usage: offer DRAGS TAP: opens the shop, scrolls it DRAGS times and taps a buy button: by what its card shows where the
+# shop draws the order of its cards, or where what it sells moves them (`BuyCharacter showing KingOrrin_UI_TEX`).
 offer() {
     printf 'until state == HomeState\ntap Iap\nseconds 2\n'
     for ((i = 0; i < $1; i++)); do printf 'drag 270 800 270 400\nseconds 3\n'; done

@@ -44,6 +44,14 @@ TEST_F(Texts, AmountsAreShortenedWithoutRoundingUp) {
     EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountSemiShort(999'999), "999,999");
     EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGainedSemiShort(999'999), "+999,999");
     EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGainedSemiShort(1'500'000), "+1.5M");
+    // A power's button holds the balance against the price in a few figures, a price of the cap too.
+    LoadLanguage("en");
+    const std::tuple<int, int, const char*> progress[] = {{300, 120, "300/120"},
+                                                          {12'345, 120, "12.3K/120"},
+                                                          {500, 1'000'000'000, "500/1B"},
+                                                          {999'999'999, 35, "999.9M/35"}};
+    for (const auto& [done, goal, text] : progress)
+        EXPECT_EQ(StringFormatHelper::FormatProgressShort(done, goal), text);
 }
 
 TEST_F(Texts, TimersShowTheirLargestUnits) {

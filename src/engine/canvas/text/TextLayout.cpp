@@ -85,6 +85,27 @@ bool IsBlank(const CharacterBox& character) {
            (IsInvisible(character) || u_isUWhiteSpace(static_cast<UChar32>(character.Codepoint)));
 }
 
+/// The words of a stretch of the text that hold a letter or a figure: a picture, or a sign that stands apart from its
+/// word, as French writes "maintenant !", is no word of its own; syllables that a no-break space holds together, as
+/// Vietnamese writes a word, are words of their own.
+int SpeltWords(std::span<const CharacterBox> characters) {
+    int words = 0;
+    bool inWord = false, spelt = false;
+    for (size_t index = 0; index <= characters.size(); ++index) {
+        const CharacterBox* character = index < characters.size() ? &characters[index] : nullptr;
+        if (character && character->IsMarkup) continue;
+        const auto code = character ? static_cast<UChar32>(character->Codepoint) : U' ';
+        if (u_isUWhiteSpace(code)) {
+            words += inWord && spelt;
+            inWord = spelt = false;
+            continue;
+        }
+        inWord = true;
+        spelt = spelt || u_isalnum(code);
+    }
+    return words;
+}
+
 /// A vowel or other mark that is drawn on the letter before it and takes no room of its own.
 bool IsMark(const CharacterBox& character) {
     return character.Glyph && character.Advance == 0 &&
@@ -757,24 +778,8 @@ void TextLayout::JoinWidowToTheWordBefore(size_t paragraph, size_t lineCount, fl
     std::vector<size_t> firstLines = ParagraphsFirstLines();
     const size_t last = firstLines[paragraph + 1] - 1;
     const int above = _lines[last - 1].StartCharacter, start = _lines[last].StartCharacter;
-    // Syllables that a no-break space holds together, as Vietnamese writes a word, read as words of a line; a sign
-    // that one holds to its word, as French writes "maintenant !", is no word of its own.
     const int end = last + 1 < _lines.size() ? _lines[last + 1].StartCharacter : static_cast<int>(_characters.size());
-    int words = 0;
-    bool inWord = false, spelt = false;
-    for (int index = start; index <= end; ++index) {
-        const CharacterBox* character = index < end ? &_characters[index] : nullptr;
-        if (character && character->IsMarkup) continue;
-        const auto code = character ? static_cast<UChar32>(character->Codepoint) : U' ';
-        if (u_isUWhiteSpace(code)) {
-            words += inWord && spelt;
-            inWord = spelt = false;
-            continue;
-        }
-        inWord = true;
-        spelt = spelt || u_isalnum(code);
-    }
-    if (words > 1) return;
+    if (SpeltWords(std::span(_characters).subspan(start, end - start)) > 1) return;
     int word = start;
     for (int index = start - 1; index > above && word == start; --index) {
         if (_characters[index].CanStartLine && IsBlank(_characters[index - 1]) && !IsBlank(_characters[index]))
@@ -814,8 +819,10 @@ bool TextLayout::EndsInWidow(size_t first, size_t end, float limit) const {
     if (!IsBlank(before)) return last.Width < limit / 4;
     // A word alone under a line of several reads as a line of its own: in Vietnamese, whose words are written with
     // spaces between their syllables, "cáo!" under "Không còn quảng" says "a fox!".
+    // So does one beside a picture, as an amount beside its currency's.
     const int above = _lines[end - 2].StartCharacter;
-    return IsOneWord(start, count) && !IsOneWord(above, start);
+    const bool alone = IsOneWord(start, count) || SpeltWords(std::span(_characters).subspan(start, count - start)) == 1;
+    return alone && !IsOneWord(above, start);
 }
 
 bool TextLayout::IsOneWord(int start, int end) const {

@@ -147,7 +147,7 @@ void RouletteProgressionManager::SetConfig(const BaseGameState* gameState) {
     }
     Configuration = fresh;
     if (Configuration) TrySetSectionRewardsCreatives();
-    Preferences->Set(HashKey, hash);
+    SavedDataDamage::WriteEntryMark(*Preferences, HashKey, hash);
     Preferences->Save();
 }
 

@@ -189,11 +189,13 @@ bool CharacterSelectionState::ProcessPurchase() {
         PurchaseHelper->ProcessPurchase(pack, Name());
         return true;
     }
+    // Each takes the price that the button shows, the configuration's for the character's pack where it names one.
     return CenterData().UseGoldBarCurrency ? BuyWithGoldBars() : BuyWithDynamite();
 }
 
 bool CharacterSelectionState::BuyWithGoldBars() {
-    const int price = CenterData().DynamitePricePerStore();
+    const int price = UiController()->DynamitePrice;
+    if (price <= 0) return false;
     const int missing = price - CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::GoldBarCurrencyId);
     if (missing > 0) {
         DialogStateManager->OpenDialog(DialogStateManager->NoCurrencyDialogState,
@@ -209,7 +211,8 @@ bool CharacterSelectionState::BuyWithGoldBars() {
 }
 
 bool CharacterSelectionState::BuyWithDynamite() {
-    const int price = CenterData().DynamitePricePerStore();
+    const int price = UiController()->DynamitePrice;
+    if (price <= 0) return false;
     if (!PurchaseHelper->HasEnoughDynamitesToSpend(price)) {
         ChangeState(GameStateManager->ShopState, false);
         return false;

@@ -275,7 +275,8 @@ void CharacterSelectionUiController::ShowPriceButton() {
 void CharacterSelectionUiController::SetPrices() {
     BuyButtonGoldBarImage->SetActive(CharacterData->UseGoldBarCurrency);
     BuyButtonDynamiteImage->SetActive(!CharacterData->UseGoldBarCurrency);
-    BuyWithCurrencyButtonText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(DynamitePrice));
+    // Millions shortened, as on the other buttons of a price: a server's price of a billion fits too.
+    BuyWithCurrencyButtonText->SetContent(StringFormatHelper::FormatCurrencyAmountSemiShort(DynamitePrice));
     if (!PurchasePack) return;
     SetContentCutToFit(*BuyWithIapButtonText, PurchasePack->FormattedPrice());
     SetContentCutToFit(*BuyWithIapButtonText2, PurchasePack->FormattedPrice());

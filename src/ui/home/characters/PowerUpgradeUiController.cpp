@@ -94,7 +94,7 @@ void PowerUpgradeOpenUiController::SetButton(PowerUpgradeButtonType type, int ba
     UpgradeButtonAtlasImage->SetSprite(canPay ? ActiveButtonSprite : InactiveButtonSprite);
     UpgradeButtonIconAtlasImage->SetSprite(canPay ? ActiveButtonIconSprite : InactiveButtonIconSprite);
     // What the player holds of the currency against what the upgrade costs; the colours tell whether it can be paid.
-    UpgradeButtonText->SetContent(StringFormatHelper::FormatProgress(balance, price));
+    UpgradeButtonText->SetContent(StringFormatHelper::FormatProgressShort(balance, price));
     UpgradeButtonText->SetColor(canPay ? ActiveTextColor : InactiveTextColor);
     UpgradeButtonTextShadow->SetEffectColor(canPay ? ActiveTextShadowColor : InactiveTextShadowColor);
 }

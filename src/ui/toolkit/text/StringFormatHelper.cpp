@@ -72,6 +72,15 @@ std::string StringFormatHelper::FormatProgress(int64_t done, int64_t goal) {
     return InFull(done) + "/" + InFull(goal);
 }
 
+std::string StringFormatHelper::FormatProgressShort(int64_t done, int64_t goal) {
+    // The short form of a balance counts in millions past a million ("1,000M"), too long beside another figure.
+    const auto shortened = [](int64_t amount) {
+        return amount < Billion ? Shortened(amount)
+                                : Engine::Culture::Current().Shortened(std::min(amount, MostShortened));
+    };
+    return shortened(done) + "/" + shortened(goal);
+}
+
 std::string ValueFormatHelper::Format(int64_t value) {
     return Shortened(value);
 }

@@ -31,6 +31,9 @@ struct StringFormatHelper {
     static std::string FormatPercentOff(int percent);
     /// How far towards a goal, both amounts in full: "25/100", "1,250/2,000", "1.250/2.000" in German.
     static std::string FormatProgress(int64_t done, int64_t goal);
+    /// The same on a button that has room for a few figures: each amount past 9,999 shortened as a balance is
+    /// ("12.3K/120"), and one of a billion or more in the language's compact form ("500/1B").
+    static std::string FormatProgressShort(int64_t done, int64_t goal);
 };
 
 /// Counts, shortened like currency amounts; Chinese readers find their own units there.
