@@ -7,8 +7,9 @@
 # takes nothing where the player cannot pay it and says what is missing. King Orrin, whom the store sells, costs the 7
 # dynamite that the list's last entry gives his pack, as his button shows, or is sold by the store where the shape
 # leaves that entry out. At the next launch Football Orrin is the player's, with
-# the balance that the purchase left, and his helmet's upgrade takes the server's price that its row shows (11), or
-# the game's own (10) where the table was refused, told, and fills the pip that the save keeps. The game never stops.
+# the balance that the purchase left, and the helmet of the last one bought takes the server's price that its row shows
+# (11, King Orrin's third level 36), or the game's own (10, 35) where the table was refused, told, and fills the pip
+# that the save keeps. The game never stops.
 source "$(dirname "$0")/support/side-by-side.bash"
 rm -rf files shapes.tsv ./*.jsonc ./*.shape ./*.log ./*.png save-*
 sweep=ShopItemPricesTest.EveryShapeOfTheShopItemsPricesKeepsAPriceToPayOrNone
@@ -165,9 +166,9 @@ elif listed or dynamite[0] != dynamite[1] or value("owned.king_orrin", bought) !
 if value("owned.football_orrin", again) != owned or int(value("currency.bar-gold", again)) != after:
     fail("the next launch did not keep what the purchase left")
 # The helmet of the character in the middle, the last one bought. A character of the store starts with two levels
-# free, which the server's table leaves out: his price is held to what his row shows alone.
+# free, which the server's table leaves out: his third costs the server's first price.
 table, middle = (open(f"{log}-{n}.log").read().strip() for log in ("table", "middle"))
-at = {"Orrin": 0, "Football Orrin": 1, "King Orrin": 2}[middle]
+server, own, at = (36, 35, 2) if middle == "King Orrin" else (11, 10, 1 if middle == "Football Orrin" else 0)
 upgrade = int(value("text.CharacterSelection/Canvas/Content/Powers/Panel/Rows/Helmet/Upgrade/Face/Label",
                     again).split("/")[1])
 helmets = [int(balance) for balance in re.findall(r"^currency.helmet=(.*)$", again, re.M)]
@@ -178,7 +179,7 @@ if helmets[0] - helmets[1] != upgrade: fail(f"the helmet's upgrade took {helmets
 if filled[1] != filled[0] + 1 or kept != filled[1]:
     fail(f"the helmet's upgrade showed level {filled[1]} after {filled[0]}, and the save keeps {kept}")
 told = 'The item table "QV_CHARACTER_UPGRADES" was refused' in bought
-if middle != "King Orrin" and upgrade != 11 and not (upgrade == 10 and told):
+if upgrade != server and not (upgrade == own and told):
     fail(f"with the powers' table {table}, {middle}'s helmet costs {upgrade}, and no word of why")
 print(f"{name}: Football Orrin shown {price}, took {before - after}, owned {owned}; King Orrin "
       f"{value('owned.king_orrin', bought)}; with the powers {table}, {middle}'s helmet {upgrade}")
