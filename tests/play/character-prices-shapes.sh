@@ -133,8 +133,10 @@ def fail(why):
 
 
 shown = value("text.CharacterSelection/Canvas/Content/Offer/Buy/Face/Label", bought).replace(",", "")
-# Millions are shortened, never rounded up: "1000M" is a billion exactly, "1.5M" 1,500,000 to 1,599,999.
-least = round(float(shown[:-1]) * 1000000) if shown.endswith("M") else int(shown)
+# Millions and billions are shortened, never rounded up: "1B" is a billion up to two, "1.5M" 1,500,000 to 1,599,999.
+units = {"K": 1000, "M": 1000000, "B": 1000000000}
+unit = units.get(shown[-1], 0)
+least = round(float(shown[:-1]) * unit) if unit else int(shown)
 price = least
 before, after = int(value("currency.bar-gold", bought)), int(value("currency.bar-gold", bought, 1))
 owned, dialog = value("owned.football_orrin", bought), value("dialog", bought)
@@ -143,7 +145,7 @@ if price == 3000 and '"iC"[0] was refused' not in bought and not name.endswith('
         "missing [0]" not in name and "emptied" not in name:
     fail("Football Orrin costs his own 3,000 gold bars, and no word of why")
 if price not in (3000, 3001) and '[0]."a"' not in name: fail(f"Football Orrin costs {price}: neither the server's nor his own")
-if shown.endswith("M") and before - after in range(least, least + 100000): price = before - after
+if unit and before - after in range(least, least + unit // (10 if "." in shown else 1)): price = before - after
 if before >= price:
     if before - after != price: fail(f"the purchase took {before - after}, not the {price} that the button shows")
     if owned != "yes" or dialog != "none": fail(f"Football Orrin bought for {price} is not the player's")
