@@ -707,10 +707,13 @@ TEST_F(SevenDaysSignInManagerTest, EveryShapeOfTheServedCalendarPaysEachDaysGift
     VaultManager vaults;
     const DateTime opening = Clock::Now();
     const DateTime start = opening - TimeSpan::FromHours(2);
+    // The shapes played here, for the playtest that serves them to the calendar's screen.
+    Config::PlayedShapes written;
     int shapes = 0;
     for (const Config::ListShape& shape : Config::DocumentShapes(Entry("week", start, start + TimeSpan::FromDays(7)))) {
         SCOPED_TRACE(shape.Name);
         ++shapes;
+        written.Write("7Dsir", shape);
         Clock::Set(opening);
         UserPrefs::Clear();
         Schedule("");
@@ -752,6 +755,7 @@ TEST_F(SevenDaysSignInManagerTest, EveryShapeOfTheServedCalendarPaysEachDaysGift
         }
     }
     EXPECT_GT(shapes, 100);
+    EXPECT_TRUE(written.Written());
 }
 
 } // namespace
