@@ -88,6 +88,7 @@ seconds 2
 print state
 print sign-in.days
 print text.Calendar/Day$1/Amount/Label
+shot calendar-$2-day$1.png
 $(balances)
 $(t SignIn)
 seconds 1
@@ -126,12 +127,10 @@ trip() {
     echo "launch $1: $name"
     output=$("$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" 2>&1 <<SCRIPT
 $arrive
-$(day 1)
-print sign-in
-shot calendar-$1.png
+$(day 1 "$1")
 clock +1d
 seconds 2
-$(day 2)
+$(day 2 "$1")
 SCRIPT
     ) || { echo "$output" && echo "the game stopped" && return 1; }
     if grep -q "^sign-in=none" <<<"$output" && ! grep -q "^state=SevenDaysSignInState" <<<"$output"; then
@@ -140,6 +139,11 @@ SCRIPT
         return 0
     fi
     mapfile -t currencies_sent < <(gifts "$1")
+    # A calendar that home offers shows the gift of the day that it opens on.
+    if grep -q "^state=SevenDaysSignInState" <<<"$output" && [[ ${currencies_sent[0]} != none ]] &&
+        [[ $(grep "^text.Calendar/Day1/Amount/Label=" <<<"$output" | cut -d= -f2- | figure) == none ]]; then
+        echo "$output" && echo "the calendar was offered, and opened on a first day that shows no gift" && return 1
+    fi
     for d in 1 2; do
         tile=$(grep "^text.Calendar/Day$d/Amount/Label=" <<<"$output" | cut -d= -f2- | figure)
         # The balances printed before the free gift, after it and after the video gift: three a day.
@@ -170,7 +174,7 @@ SCRIPT
     done
     again=$("$BRISKLANE_BIN/playtest" "${launch[@]}" 2>&1 <<SCRIPT
 $arrive
-$(day 2)
+$(day 2 "$1-again")
 SCRIPT
     ) || { echo "$again" && echo "the game stopped at the relaunch" && return 1; }
     gained "$again" 1 "" && gained "$again" 2 "" ||

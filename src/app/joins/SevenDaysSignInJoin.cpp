@@ -40,7 +40,9 @@ public:
     }
     void OnRefresh(HomeState& home, HomeUiController&) override { SignInConfigUpdate(home, _signIn.Config()); }
     void OnUpdate(HomeState& home, HomeUiController&) override {
-        if (const auto config = std::exchange(_pendingSignInConfig, nullptr)) ApplySignInConfig(home, *config);
+        // The calendar is offered once its pictures are ready: its screen draws no gift before then.
+        if (_pendingSignInConfig && _pendingSignInConfig->Enabled())
+            ApplySignInConfig(home, *std::exchange(_pendingSignInConfig, nullptr));
     }
 
 private:
@@ -49,8 +51,10 @@ private:
             SignInEntryButtonOf(*home.UiController()).SetVisibility(false);
         else if (config->Enabled())
             ApplySignInConfig(home, *config);
-        else
+        else {
+            SignInEntryButtonOf(*home.UiController()).SetVisibility(false);
             _pendingSignInConfig = config;
+        }
     }
 
     static void ApplySignInConfig(HomeState& home, const BaseLiveOpsEventConfig& config) {

@@ -113,7 +113,8 @@ void SignInRewardCardController::SetReward(const Reward& reward) {
 void SignInRewardCardController::SetUpCurrencyReward(const Reward& reward) {
     Show(CharacterIcon, false);
     Show(VaultIcon, false);
-    AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
+    // Shortened from a million, so that a gift of the cap fits its card.
+    AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountSemiShort(reward.Amount));
     const std::optional<std::string> sprite = DayCardSprite(reward.CurrencyId);
     if (sprite) RewardIcon->SetSpriteName(*sprite);
     Show(AmountText, true);
