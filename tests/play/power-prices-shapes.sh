@@ -48,9 +48,9 @@ row() {
 # missing where one opens, and print the row before and after.
 buy() {
     row "$1"
-    printf 'if button.Rows/%s/Upgrade == yes then tap Rows/%s/Upgrade\nseconds 1.5\nprint dialog\n' "$1" "$1"
+    printf 'if button.Rows/%s/Upgrade == yes then tap Rows/%s/Upgrade\nseconds 0.8\nprint dialog\n' "$1" "$1"
     printf 'if dialog == NoCurrencyDialogState then shot missing-$SHAPE.png\n'
-    printf 'if dialog == NoCurrencyDialogState then tap Close\nuntil dialog == none within 5\nseconds 0.5\n'
+    printf 'if dialog == NoCurrencyDialogState then tap Close\nuntil dialog == none within 5\n'
     row "$1"
 }
 open='until state == HomeState
@@ -119,11 +119,12 @@ def fail(why):
 
 
 def figure(text):
-    """The least and the most that a figure of the button may stand for: "12.3K" is 12,300 to 12,399, never rounded up."""
+    """The least and the most that a figure of the button may stand for, never rounded up: "12.3K" is 12,300 to 12,399,
+    "999K" 999,000 to 999,999."""
     units = {"K": 1000, "M": 1000000, "B": 1000000000}
     if text[-1] not in units: return int(text.replace(",", "")), int(text.replace(",", ""))
     least = round(float(text[:-1].replace(",", "")) * units[text[-1]])
-    return least, least + units[text[-1]] // 10 - 1
+    return least, least + units[text[-1]] // (10 if "." in text else 1) - 1
 
 
 def readings(output):
