@@ -1,12 +1,14 @@
 #include "states/events/TokenEventState.h"
 #include "backend/url/UrlManager.h"
 #include "data/common/CachedSprite.h"
+#include "data/common/CurrencyConversionData.h"
 #include "data/common/DialogEnterData.h"
 #include "data/common/StateEnterData.h"
 #include "data/rewards/GachaConfig.h"
 #include "data/rewards/RewardData.h"
 #include "data/run/RunnerStateData.h"
 #include "data/shop/ShopConfiguration.h"
+#include "dialogs/currency/NoCurrencyDialogState.h"
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
@@ -62,7 +64,10 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
         else if (!DialogStateManager->CurrentState())
             PlayGame();
         return;
-    case GameAction::Vault: return;
+    // From the dialog of what a deal lacks: the vaults are in the shop.
+    case GameAction::Vault:
+        if (!ClaimRunning()) ChangeState(GameStateManager->ShopState, true);
+        return;
     case GameAction::BuyPremiumVault: return BuyPremiumVault(deal, false);
     case GameAction::Info: return OpenInfo(data);
     case GameAction::BuyPremiumRoulette: return BuyPremiumRoulette(deal);
@@ -154,6 +159,16 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
 }
 
 void TokenEventState::OfferToBuyTheDifference(int missing, const std::shared_ptr<TokenDeal>& deal) {
+    // Only dynamite is sold in packs: a deal short of bars or diamonds is told what it lacks, with the game's ways to
+    // get them (a conversion, the vaults), and one short of anything else is sold nothing that would not buy it.
+    if (deal->PriceCurrency != CurrencyType::Dynamite) {
+        if (deal->PriceCurrency != CurrencyType::GoldBar && deal->PriceCurrency != CurrencyType::Diamond) return;
+        DialogStateManager->OpenDialog(
+            DialogStateManager->NoCurrencyDialogState,
+            std::make_shared<CurrencyConversionData>(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), missing,
+                                                     "token-event", 0, 0, CurrencyView::None, nullptr));
+        return;
+    }
     const auto pack = PurchaseHelper->SelectAppropriateDynamitePurchasePack(missing, {});
     if (!pack) {
         ChangeState(GameStateManager->ShopState);
