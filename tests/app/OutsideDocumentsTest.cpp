@@ -85,7 +85,7 @@ std::string Packs(const std::vector<Enterprise::BackendRewardPack>& packs) {
 
 std::string CouponReply(std::string_view text) {
     const Enterprise::Coupon coupon = Enterprise::Coupon::Read(text);
-    return fmt::format("{}: {}", coupon.ResponseCode, Packs(Json::OrEmpty(coupon.Rewards)));
+    return fmt::format("{}: {}", coupon.ResponseCode.value_or(0), Packs(Json::OrEmpty(coupon.Rewards)));
 }
 
 std::string SaveReply(std::string_view text) {

@@ -243,7 +243,7 @@ const WireSample OutsideSamples[] = {
     Defaults<E::StoredCurrencyAccount>(),
     Defaults<E::BackendUserEntity<BrskUser>>(),
     Defaults<E::Adjustment>(),
-    Defaults<E::Coupon>(),
+    Sample<E::Coupon>(R"({"responseCode":200,"pRs":[]})"),
     Defaults<E::ManualNewsData>(),
     Sample<E::GameWallOfferReward>(R"({"RewardAmount":5,"RewardIntervalHours":4})"),
     Sample<E::Ads::VideoAdClosedData>(R"({"result":"success","reward":true,"adProvider":"a"})"),

@@ -25,15 +25,18 @@ std::map<std::string, int> PricesOf(const std::string& list) {
 }
 
 // The shop items' prices in every shape that their record makes of the list and of its first entry (Football Orrin's
-// pack, one more than his own 3,000 gold bars, beside the diamond vault's 40 dynamite): each read keeps a price of at
-// least 1 for what it names, or none, told, so that the character's screen shows a price to pay or the game's own. The
-// shapes played are written where BRISKLANE_TABLE_SHAPES names, for the playtest that buys the character at his screen.
+// pack, one more than his own 3,000 gold bars, beside the diamond vault's 40 dynamite and King Orrin's 7 dynamite in
+// place of his store's price): each read keeps a price of at least 1 for what it names, or none, told, so that the
+// character's screen shows a price to pay or the game's own. The shapes played are written where BRISKLANE_TABLE_SHAPES
+// names, for the playtest that buys the characters at their screen.
 TEST_F(ShopItemPricesTest, EveryShapeOfTheShopItemsPricesKeepsAPriceToPayOrNone) {
     const std::vector<std::string> sound = {R"({"id": "outfit_football_orrin", "a": 3001})",
-                                            R"({"id": "com.korvalen.brisklane.diamond_vault", "a": 40})"};
-    ASSERT_EQ(
-        PricesOf(fmt::format("[{}]", fmt::join(sound, ", "))),
-        (std::map<std::string, int>{{"com.korvalen.brisklane.diamond_vault", 40}, {"outfit_football_orrin", 3001}}));
+                                            R"({"id": "com.korvalen.brisklane.diamond_vault", "a": 40})",
+                                            R"({"id": "com.korvalen.brisklane.king_orrin", "a": 7})"};
+    ASSERT_EQ(PricesOf(fmt::format("[{}]", fmt::join(sound, ", "))),
+              (std::map<std::string, int>{{"com.korvalen.brisklane.diamond_vault", 40},
+                                          {"com.korvalen.brisklane.king_orrin", 7},
+                                          {"outfit_football_orrin", 3001}}));
     PlayedShapes written;
     int swept = 0;
     for (const ListShape& shape : ListShapes<BuildAndUnlockPrice>(sound)) {

@@ -712,7 +712,7 @@ TEST_F(FloorIsLavaManagerTest, TheBubbleWaitsForEnoughRunsAndThenADay) {
 // Korean and Japanese readers count in ten thousands (만, 万) and hundred millions.
 TEST_F(FloorIsLavaManagerTest, TokenAmountsShortenFromAThousandAsTheLanguageCounts) {
     const std::tuple<const char*, int64_t, const char*> amounts[] = {
-        {"en", 999, "999"},         {"en", 1500, "1.5K"},       {"en", 999'999, "999.9K"},    {"en", 1'000'000, "1M"},
+        {"en", 999, "999"},         {"en", 1500, "1.5K"},       {"en", 999'999, "999K"},      {"en", 1'000'000, "1M"},
         {"de", 12'500, "12,5K"},    {"ko", 999, "999"},         {"ko", 1500, "1.5천"},        {"ko", 12'500, "1.2만"},
         {"ko", 999'999, "99.9만"},  {"ko", 1'500'000, "150만"}, {"ko", 250'000'000, "2.5억"}, {"ru", 3800, "3,8К"},
         {"ar", 100'000, "100 ألف"}, {"zh", 12'345, "12.3千"},   {"ja", 1500, "1,500"},        {"ja", 12'500, "1.2万"},

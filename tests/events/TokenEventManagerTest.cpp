@@ -261,6 +261,42 @@ TEST_F(TokenEventManagerTest, AKeyThatTheDiggingEventSharesDamagedAloneKeepsTheT
     }
 }
 
+// The mark of the window that the player started, damaged alone into another window's or gone, is made whole from its
+// copy and told: the running event is not started again, so its forced token prize on the wheel and its intro are not
+// given again, and the player's end stays where it was.
+TEST_F(TokenEventManagerTest, TheEventsOwnMarkDamagedAloneStartsNothingAgain) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string schedule = Entry("neon-rush", start, start + TimeSpan::FromDays(7), 3);
+    Schedule(schedule);
+    ASSERT_TRUE(Manager.Configuration());
+    Manager.SetForceRouletteTokenReward(false);
+    Manager.SetIntroEnabled(false);
+    GiveTokens(120);
+    const DateTime end = Manager.Configuration()->EndTime;
+    Clock::Advance(TimeSpan::FromDays(1));
+    auto& preferences = UserPrefs::Preferences();
+    const std::string key = "TokenEventHashId";
+    const std::string mark = *preferences.GetStringOrNull(key);
+    for (const std::optional<std::string>& damaged : {std::optional<std::string>("7"), std::optional<std::string>()}) {
+        SCOPED_TRACE(damaged.value_or("gone"));
+        if (damaged)
+            preferences.Set(key, *damaged);
+        else
+            preferences.Remove(key);
+        const size_t before = SetBacksOf(Reports, key);
+        TokenEventManager relaunched;
+        Wire(relaunched);
+        Schedule(schedule);
+        ASSERT_TRUE(relaunched.Configuration());
+        EXPECT_FALSE(relaunched.ForceRouletteTokenReward()) << "the forced token prize is not given again";
+        EXPECT_FALSE(relaunched.IntroEnabled());
+        EXPECT_EQ(relaunched.Configuration()->EndTime, end) << "the player's days stay theirs";
+        EXPECT_EQ(Tokens(), 120);
+        EXPECT_EQ(SetBacksOf(Reports, key), before + 1) << "told";
+        EXPECT_EQ(preferences.GetStringOrNull(key), mark);
+    }
+}
+
 TEST_F(TokenEventManagerTest, APlayerGetsTheirOwnDaysButNeverPastTheWindow) {
     const DateTime windowStart = Clock::Now() - TimeSpan::FromDays(8);
     const DateTime windowEnd = windowStart + TimeSpan::FromDays(10);

@@ -4,16 +4,18 @@
 # its edges; beside each, the powers' table in a shape of the upgrade prices' sweep. Each launch serves one shape of
 # each and buys Football Orrin at the character's screen: his button shows the server's 3,001, the price that the shape
 # gives him, or his own 3,000 where the entry was refused, told; the purchase takes the price that the button shows, or
-# takes nothing where the player cannot pay it and says what is missing. At the next launch he is the player's, with
+# takes nothing where the player cannot pay it and says what is missing. King Orrin, whom the store sells, costs the 7
+# dynamite that the list's last entry gives his pack, as his button shows, or is sold by the store where the shape
+# leaves that entry out. At the next launch Football Orrin is the player's, with
 # the balance that the purchase left, and his helmet's upgrade takes the server's price that its row shows (11), or
 # the game's own (10) where the table was refused, told, and fills the pip that the save keeps. The game never stops.
 source "$(dirname "$0")/support/side-by-side.bash"
-rm -rf files shapes.tsv ./*.jsonc ./*.log ./*.png save-*
+rm -rf files shapes.tsv ./*.jsonc ./*.shape ./*.log ./*.png save-*
 sweep=ShopItemPricesTest.EveryShapeOfTheShopItemsPricesKeepsAPriceToPayOrNone
 sweep+=:UpgradePricesTest.EveryShapeOfTheYardsAndThePowersTablesPricesEachStepAsTheServerOrTheGame
 BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$sweep" >sweep.log
 # The list's shapes and those of its first entry: the diamond vault's are the shop's.
-grep -P '^iC\t' shapes.tsv | grep -vP '^iC\tthe list \[1\]\.' >played.tsv
+grep -P '^iC\t' shapes.tsv | grep -vP '^iC\tthe list \[[12]\]\.' >played.tsv
 grep -P '^QV_CHARACTER_UPGRADES\t' shapes.tsv >powers.tsv
 (($(wc -l <played.tsv) >= 15 && $(wc -l <powers.tsv) >= 15)) ||
     { cat sweep.log && echo "the sweeps wrote too few shapes of the shop items or the powers" && exit 1; }
@@ -66,14 +68,28 @@ if dialog == NoCurrencyDialogState then tap Close
 until dialog == none within 5
 print currency.bar-gold
 print owned.football_orrin
+$(for _ in {1..13}; do printf 'tap Right\nseconds 0.6\n'; done)
+expect texts.shown has "King Orrin"
+print shown.CharacterSelection/Canvas/Content/Offer/Buy
+print text.$label
+print currency.dynamite
+tap Buy
+seconds 2
+print button.Card/Panel/Buttons/Decline
+if button.Card/Panel/Buttons/Decline == yes then tap Card/Panel/Buttons/Decline
+seconds 1
+print currency.dynamite
+print owned.king_orrin
 tap Close
 until state == HomeState within 10
 SCRIPT
         { cat "bought-$1.log" && echo "$name: the game stopped" && return 1; }
     # Without a network the video is not offered, and the helmet's row shows its price. The screen opens on the
-    # character chosen: Football Orrin where he was bought.
+    # character chosen: the last one bought.
     local middle=Orrin
     if grep -q '^owned.football_orrin=yes' "bought-$1.log"; then middle="Football Orrin"; fi
+    if grep -q '^owned.king_orrin=yes' "bought-$1.log"; then middle="King Orrin"; fi
+    echo "$middle" >"middle-$1.log"
     "$BRISKLANE_BIN/playtest" "${launch[@]}" --set network=off - >"again-$1.log" 2>&1 <<SCRIPT ||
 until state == HomeState
 seconds 3
@@ -100,11 +116,12 @@ SCRIPT
 import json, sqlite3, sys
 record = json.loads(sqlite3.connect(sys.argv[1]).execute("select value from entries where key = '0'").fetchone()[0])
 characters = record["cS"]["cs"]
-# Football Orrin's place among the characters is his customization's index.
-print(characters["uLs"][9][1] if len(characters["uLs"]) > 9 else 0, characters["uLs"][0][1])
+# Each character's place among them is his customization's index: Orrin's, Football Orrin's and King Orrin's helmets.
+print(*(characters["uLs"][at][1] if len(characters["uLs"]) > at else 0 for at in (0, 9, 22)))
 PYTHON
+    sed -n "$(($1 + 1))p" played.tsv | cut -f3 >"$1.shape"
     python3 - "$name" "$1" <<'PYTHON'
-import re, sys
+import json, re, sys
 name, n = sys.argv[1:]
 bought, again = (open(f"{log}-{n}.log").read() for log in ("bought", "again"))
 value = lambda key, output, at=0: re.findall(rf"^{re.escape(key)}=(.*)$", output, re.M)[at]
@@ -131,22 +148,40 @@ if before >= price:
     if owned != "yes" or dialog != "none": fail(f"Football Orrin bought for {price} is not the player's")
 elif after != before or owned != "no" or dialog != "NoCurrencyDialogState":
     fail(f"Football Orrin, at {price} that the player cannot pay, took {before - after} or said nothing")
+# King Orrin, whom the store sells for money, costs the 7 dynamite that the list gives his pack where it gives them, as
+# his button shows; where it does not, his button sells him in the store, and a purchase cancelled there takes nothing.
+served = [entry for entry in json.loads(open(f"{n}.shape").read()) if isinstance(entry, dict)]
+listed = any(entry.get("id") == "com.korvalen.brisklane.king_orrin" and entry.get("a") == 7 for entry in served)
+dynamite = [int(balance) for balance in re.findall(r"^currency.dynamite=(.*)$", bought, re.M)]
+if value("shown.CharacterSelection/Canvas/Content/Offer/Buy", bought) == "yes":
+    king = int(value("text.CharacterSelection/Canvas/Content/Offer/Buy/Face/Label", bought, 1).replace(",", ""))
+    if not listed or king != 7: fail(f"King Orrin's button shows {king} dynamite, where the list gives his pack none")
+    if dynamite[0] - dynamite[1] != king or value("owned.king_orrin", bought) != "yes":
+        fail(f"King Orrin, shown at {king} dynamite, took {dynamite[0] - dynamite[1]}")
+    if value("button.Card/Panel/Buttons/Decline", bought) == "yes": fail("King Orrin's dynamite price went to the store")
+elif listed or dynamite[0] != dynamite[1] or value("owned.king_orrin", bought) != "no" or \
+        value("button.Card/Panel/Buttons/Decline", bought) != "yes":
+    fail("King Orrin's store purchase, cancelled, took something, or his listed price was not shown")
 if value("owned.football_orrin", again) != owned or int(value("currency.bar-gold", again)) != after:
     fail("the next launch did not keep what the purchase left")
-# The helmet of the character in the middle, Football Orrin where he was bought, else Orrin.
-table = open(f"table-{n}.log").read().strip()
+# The helmet of the character in the middle, the last one bought. A character of the store starts with two levels
+# free, which the server's table leaves out: his price is held to what his row shows alone.
+table, middle = (open(f"{log}-{n}.log").read().strip() for log in ("table", "middle"))
+at = {"Orrin": 0, "Football Orrin": 1, "King Orrin": 2}[middle]
 upgrade = int(value("text.CharacterSelection/Canvas/Content/Powers/Panel/Rows/Helmet/Upgrade/Face/Label",
                     again).split("/")[1])
 helmets = [int(balance) for balance in re.findall(r"^currency.helmet=(.*)$", again, re.M)]
 filled = [sum(1 for pip in re.findall(r"^sprite\..*/Helmet/Pips/Pip[0-9]=(.*)$", again, re.M)[at:at + 10] if pip == "Full")
           for at in (0, 10)]
-kept = [int(level) for level in open(f"kept-{n}.log").read().split()][0 if owned == "yes" else 1]
+kept = [int(level) for level in open(f"kept-{n}.log").read().split()][at]
 if helmets[0] - helmets[1] != upgrade: fail(f"the helmet's upgrade took {helmets[0] - helmets[1]}, not {upgrade}")
 if filled[1] != filled[0] + 1 or kept != filled[1]:
     fail(f"the helmet's upgrade showed level {filled[1]} after {filled[0]}, and the save keeps {kept}")
-if upgrade != 11 and not (upgrade == 10 and 'The item table "QV_CHARACTER_UPGRADES" was refused' in bought):
-    fail(f"with the powers' table {table}, the helmet costs {upgrade}, and no word of why")
-print(f"{name}: shown {price}, took {before - after}, owned {owned}; with the powers {table}, the helmet {upgrade}")
+told = 'The item table "QV_CHARACTER_UPGRADES" was refused' in bought
+if middle != "King Orrin" and upgrade != 11 and not (upgrade == 10 and told):
+    fail(f"with the powers' table {table}, {middle}'s helmet costs {upgrade}, and no word of why")
+print(f"{name}: Football Orrin shown {price}, took {before - after}, owned {owned}; King Orrin "
+      f"{value('owned.king_orrin', bought)}; with the powers {table}, {middle}'s helmet {upgrade}")
 PYTHON
 }
 

@@ -48,9 +48,9 @@ row() {
 # missing where one opens, and print the row before and after.
 buy() {
     row "$1"
-    printf 'if button.Rows/%s/Upgrade == yes then tap Rows/%s/Upgrade\nseconds 1.5\nprint dialog\n' "$1" "$1"
+    printf 'if button.Rows/%s/Upgrade == yes then tap Rows/%s/Upgrade\nseconds 0.8\nprint dialog\n' "$1" "$1"
     printf 'if dialog == NoCurrencyDialogState then shot missing-$SHAPE.png\n'
-    printf 'if dialog == NoCurrencyDialogState then tap Close\nuntil dialog == none within 5\nseconds 0.5\n'
+    printf 'if dialog == NoCurrencyDialogState then tap Close\nuntil dialog == none within 5\n'
     row "$1"
 }
 open='until state == HomeState

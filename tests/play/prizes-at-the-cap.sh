@@ -7,7 +7,7 @@
 # but one stops on a slice of that one; a mission's claim waits for room; and no credit of these launches loses a bar to
 # the cap.
 # Pays at the cap: TokenEventManager ObstacleArenaManager BrskPurchasingManager BaseGameOverState RouletteState
-# Pays at the cap: MissionDialogState DiggingEventManager
+# Pays at the cap: MissionDialogState DiggingEventManager ContestRuns
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
@@ -161,6 +161,30 @@ seconds 2
 expect dialog != ToastDialogState
 print digging-event.tile.0-0
 expect ledger.cut == none
+SCRIPT
+
+# The daily contest's survival run, with every balance full, sells no entry for what it would win, and one with room.
+apart contest --profile veteran <<SCRIPT
+seconds 4
+if state == HubMapState then tap CloseButton
+until state == HomeState
+$greeted
+$full
+print currency.dynamite
+tap OpenMultiplayerYard
+seconds 3
+tap DailyContest
+until state == SurvivalSelectionState
+seconds 2
+tap Buy
+until dialog == ToastDialogState
+tap Confirm
+until dialog == none
+expect state == SurvivalSelectionState
+$held
+$(for currency in $currencies; do echo "spend $currency 1000000"; done)
+tap Buy
+until state == RunnerState within 20
 SCRIPT
 
 # Every balance full but the bars' and the tokens': whatever slices the wheel draws, it stops on bars, paid whole.

@@ -115,6 +115,11 @@ void LocalBackend::LoseNextCouponAnswer() {
     _losesNextCouponAnswer = true;
 }
 
+void LocalBackend::SetCouponReply(std::string body) {
+    std::scoped_lock lock(_mutex);
+    _couponReply = std::move(body);
+}
+
 std::string LocalBackend::PutFile(const std::string& name, std::string contents) {
     std::scoped_lock lock(_mutex);
     _files[name] = std::move(contents);
@@ -158,6 +163,7 @@ void LocalBackend::AddControlRoutes() {
         AddCoupon(request.matches[1], request.body);
     });
     _server->Post("/control/coupon-answer/lost", [this](const Request&, Response&) { LoseNextCouponAnswer(); });
+    _server->Post("/control/coupon-reply", [this](const Request& request, Response&) { SetCouponReply(request.body); });
     _server->Get("/control/requests", [this](const Request&, Response& response) {
         std::string lines;
         for (const ReceivedRequest& received : Requests()) {
@@ -193,6 +199,7 @@ void LocalBackend::OnCoupon(const Request& request, Response& response) {
     std::scoped_lock lock(_mutex);
     Remember(request);
     if (!IsSigned(request, _options.CouponSecret)) return Refuse(response, 401, "Bad signature");
+    if (!_couponReply.empty()) return response.set_content(_couponReply, "application/json");
     const auto body = TryRead<Object>(request.body);
     if (!body || !body->Id) return Reply(response, 400);
 

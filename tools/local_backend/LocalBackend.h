@@ -101,6 +101,10 @@ public:
     /// The next coupon that is redeemed is redeemed, but the connection breaks before the answer is through, as when an
     /// answer comes too late.
     void LoseNextCouponAnswer();
+    /// Answers every coupon request with `body` as it stands, with HTTP status 200 (any text: another code, a reward
+    /// twice, null, a document cut short), in place of the coupons' own answers; an empty text answers from the coupons
+    /// again. For a server that sends what no coupon of its own would hold.
+    void SetCouponReply(std::string body);
     /// Serves `contents` under /files/NAME and returns that address.
     std::string PutFile(const std::string& name, std::string contents);
 
@@ -164,6 +168,7 @@ private:
     std::optional<Conflict> _conflict;
     std::string _adjustment;
     bool _losesNextCouponAnswer = false;
+    std::string _couponReply;
     std::vector<ReceivedRequest> _requests;
     std::vector<RankedPlayer> _rankedPlayers;
     std::map<std::string, WeeklyReward> _weeklyRewards;

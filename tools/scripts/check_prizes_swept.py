@@ -44,7 +44,6 @@ UNPRICED = {
     "ExtractionGameOverState": "extraction's run's winnings",
     "RunnerManager": "the bars that a ride picked up in the run",
     "FloorIsLavaRun": "floor is lava's tokens, picked up in the run",
-    "ContestRuns": "the daily contest's winnings, paid for the run",
     "GameWallState": "the game wall's gift for another app tried",
     "ObstacleArenaTicketManager": "the arena's tickets that time and the tournaments hand out",
     "EnterCouponDialogState": "a coupon's code, which costs nothing",

@@ -5,7 +5,8 @@
 namespace Korvalen::Enterprise {
 
 JSON_KEYS(Coupon) {
-    keys.AddAs<Json::Signed>("responseCode", &Coupon::ResponseCode);
+    // None sent, or one of another form (refused, reported), tells nothing of the code: the answer counts as none.
+    keys.AddAs<Json::SignedOrNone>("responseCode", &Coupon::ResponseCode);
     keys.AddAs<Json::Refusing>("pRs", &Coupon::Rewards);
 }
 

@@ -9,7 +9,8 @@ namespace Korvalen::Enterprise {
 
 /// The backend's answer to a coupon code.
 struct Coupon {
-    int ResponseCode = 0;
+    /// The outcome, which the backend sends in the body.
+    std::optional<int> ResponseCode;
     Json::List<BackendRewardPack> Rewards;
     /// The code that was sent; not part of the JSON.
     std::string Code;

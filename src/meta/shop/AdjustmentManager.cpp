@@ -46,9 +46,10 @@ void AdjustmentManager::Adjust(const BackendRewardPack& pack) {
 void AdjustmentManager::AdjustCurrency(const std::string& currencyId, int amount) {
     // Either way, as a credit or as a debit, no more than the cap.
     Outside::Amount(amount < 0 ? -std::int64_t{amount} : amount, "The adjustment's amount");
-    if (currencyId == BrskCurrencyManager::TokenCurrencyId)
-        PurchaseHelper->GiveAdjustedTokens(amount);
-    else if (currencyId == BrskCurrencyManager::DiamondVaultCurrencyId)
+    if (currencyId == BrskCurrencyManager::TokenCurrencyId) {
+        // Tokens belong to the event that runs: with none, there is nothing to hold them.
+        if (!PurchaseHelper->GiveAdjustedTokens(amount)) throw Engine::ArgumentError("No token event is running");
+    } else if (currencyId == BrskCurrencyManager::DiamondVaultCurrencyId)
         VaultManager->AdjustPremiumVaultCount(std::max(amount, -VaultManager->PendingPremiumVaultCount()));
     else if (!PurchaseHelper->GiveAdjustedCurrency(currencyId, amount))
         throw Engine::ArgumentError("There is no such currency");

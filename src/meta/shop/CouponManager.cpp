@@ -21,6 +21,27 @@ constexpr int SendTimeoutMinutes = 2;
 constexpr int BadRequest = 400;
 constexpr int NotFound = 404;
 
+/// Throws unless the backend's outcome grants the code: one of the 400s refuses it, and any other outside the 200s (a
+/// failure of the backend's own, a code it has no use for, or none) is no answer, which may be asked for again. Only
+/// 400 and 404 are the backend's ordinary refusals; any other is reported.
+void CheckOutcome(std::optional<int> outcome) {
+    if (!outcome) {
+        const Engine::IoError none("The coupon's answer holds no outcome that can be read");
+        Outside::Refuse("The coupon's answer", none);
+        throw none;
+    }
+    const int code = *outcome;
+    if (code >= 200 && code <= 299) return;
+    const bool refuses = code >= 400 && code <= 499;
+    if (code != BadRequest && code != NotFound)
+        Outside::Refuse(
+            "The coupon's answer",
+            Outside::RefusedError("its code {} {}", code,
+                                  refuses ? "refuses the coupon" : "is no outcome: it counts as no answer"));
+    if (refuses) throw CouponRefusedError("The coupon was refused with {}", code);
+    throw Engine::IoError("The coupon's answer came with the code {}", code);
+}
+
 } // namespace
 
 CouponRedeemWorker::CouponRedeemWorker(BackendSettings settings)
@@ -34,9 +55,7 @@ Engine::Task<Coupon> CouponRedeemWorker::Redeem(std::string code) const {
     const Engine::Bytes answer = co_await request.StartCheckResponse();
 
     Coupon coupon = Coupon::Read(Engine::AsText(answer));
-    if (coupon.ResponseCode == BadRequest || coupon.ResponseCode == NotFound) {
-        throw CouponRefusedError("The coupon was refused with {}", coupon.ResponseCode);
-    }
+    CheckOutcome(coupon.ResponseCode);
     coupon.Code = std::move(code);
     co_return coupon;
 }

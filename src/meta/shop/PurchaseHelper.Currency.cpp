@@ -140,15 +140,16 @@ bool PurchaseHelper::GiveAdjustedCurrency(const std::string& currencyId, int amo
     return true;
 }
 
-void PurchaseHelper::GiveAdjustedTokens(int amount, std::function<void()> onShown) {
-    if (!TokenEventManager->Enabled()) return;
+bool PurchaseHelper::GiveAdjustedTokens(int amount, std::function<void()> onShown) {
+    if (!TokenEventManager->Enabled()) return false;
     amount = CurrencyManager->AdjustableAmount(Tokens, amount);
-    if (amount == 0) return;
+    if (amount == 0) return true;
     CurrencyManager->AdjustCurrency(Tokens, amount, true, true);
     const auto event = TokenEventManager->Configuration();
     Engine::Sprite* icon = event && event->TokenIconCreative ? event->TokenIconCreative->Sprite() : nullptr;
     const auto reward = std::make_shared<Reward>(CurrencyType::Token, amount, icon);
     DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward, std::move(onShown)));
+    return true;
 }
 
 void PurchaseHelper::TakeTokenToDig(const LiveActOf<Brisklane::DiggingEventManager>& leave, int amount) {

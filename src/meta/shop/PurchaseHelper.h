@@ -125,8 +125,8 @@ public:
     void GiveTokenVideoReward(int amount, bool isPremium, bool isDoubler);
     /// Queues a reward dialog. False, and nothing happens, when the id is no currency of the game.
     bool GiveAdjustedCurrency(const std::string& currencyId, int amount, std::function<void()> onShown = {});
-    /// The same, but only while a token event is on.
-    void GiveAdjustedTokens(int amount, std::function<void()> onShown = {});
+    /// The same for the running token event's tokens: false, and nothing happens, while none runs.
+    bool GiveAdjustedTokens(int amount, std::function<void()> onShown = {});
 
     // Payments.
     void TakeTokenToDig(const LiveActOf<Brisklane::DiggingEventManager>& leave, int amount);

@@ -213,6 +213,8 @@ constexpr Wanted WantedWords[] = {
     {"ar", "tokenevent.sports_hint", "ابنِ"},
     {"fr", "common.numeric-shorterner.kilo", "\u00A0k"},
     {"fr", "common.numeric-shorterner.million", "\u00A0M"},
+    {"fr", "common.numeric-shorterner.billion", "\u00A0Md"},
+    {"fr", "common.numeric-shorterner.trillion", "\u00A0Bn"},
     {"pt", "extraction.title", "ferro\u2011velho"},
     {"vi", "customization.gymnast_lumi", "Dụng Cụ"},
     {"vi", "customization.biker_orrin", "Lái Mô Tô"},

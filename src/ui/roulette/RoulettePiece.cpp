@@ -1,12 +1,8 @@
 #include "ui/roulette/RoulettePiece.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "data/shop/VideoReward.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
-#include "engine/core/text/Culture.h"
 #include "meta/shop/RewardSprites.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
@@ -15,28 +11,6 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr float DoubleRewardSliceContentHeightOffset = -19;
-
-/// Letters, not bytes.
-std::ptrdiff_t LettersIn(std::string_view text) {
-    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-}
-
-/// Near the hub a slice has room for five letters or so: an amount past four figures is written short and cut down to
-/// three figures ("15.5K", "999K", "1B"), where that is the shorter, so that it reads whole and never promises more
-/// than the slice pays. A language whose short form is a word keeps the figures in full where they are shorter.
-std::string SliceAmount(int amount) {
-    constexpr int LongestInFull = 9999;
-    constexpr int Billion = 1'000'000'000;
-    std::string full = StringFormatHelper::FormatCurrencyAmountLong(amount);
-    if (amount <= LongestInFull) return full;
-    int unit = 1;
-    while (amount / unit >= 1000) unit *= 10;
-    const int cut = amount / unit * unit;
-    // The game's own short forms stop at millions, where "1,000M" would not fit.
-    std::string shortened =
-        cut >= Billion ? Engine::Culture::Current().Shortened(cut) : StringFormatHelper::FormatCurrencyAmountShort(cut);
-    return LettersIn(shortened) < LettersIn(full) ? shortened : full;
-}
 
 } // namespace
 
@@ -57,7 +31,7 @@ DESCRIBE(RoulettePiece, Engine::Component) {
 void RoulettePiece::SetData(const VideoReward& reward, const std::optional<RouletteTokenLine>& tokenLine) {
     ResetRewardViews();
     RewardView->Owner().SetActive(true);
-    AmountText->SetContent(SliceAmount(reward.Value));
+    AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountShort(reward.Value));
     Engine::Sprite* picture = reward.Sprite ? reward.Sprite : Need(Sprites).GetRewardSprite(reward.CurrencyType);
     IconImage->SetSprite(picture);
     IconImage->Owner().SetActive(picture != nullptr);

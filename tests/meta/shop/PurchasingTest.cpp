@@ -489,5 +489,22 @@ TEST_F(PurchasingTest, EveryShapeOfTheStoresPacksKeepsOnlyItemsOfSomethingAndTel
     EXPECT_GT(shapes, 40);
 }
 
+// An item that the game keeps nothing of, or one listed again, is told and left out; the pack gives the rest.
+TEST_F(PurchasingTest, AStorePacksItemOfNothingTheGameKeepsOrListedAgainIsToldAndLeftOut) {
+    Packs.BackendConfigurationManager = &Configuration();
+    Packs.Setup();
+    Deliver(R"({"iapuPacks": [{"id": "com.korvalen.brisklane.starter_pack", "items": [{"name": "pebbles", "amount": 5},
+        {"name": "dynamite", "amount": 20}, {"name": "dynamite", "amount": 30}, {"name": "bar-gold", "amount": 9}]}]})");
+    const auto pack = Packs.GetPack("com.korvalen.brisklane.starter_pack");
+    ASSERT_NE(pack, nullptr);
+    std::vector<std::string> items;
+    for (const auto& [name, item] : Json::OrEmpty(pack->ItemMap))
+        items.push_back(fmt::format("{} {}", name, item.Amount));
+    EXPECT_THAT(items, ElementsAre("bar-gold 9", "dynamite 20"));
+    ASSERT_EQ(Reports.size(), 2u);
+    EXPECT_THAT(Reports[0], HasSubstr(R"(its item "pebbles" is nothing the game keeps)"));
+    EXPECT_THAT(Reports[1], HasSubstr(R"(its item "dynamite" is listed before)"));
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

@@ -38,8 +38,9 @@ protected:
 };
 
 TEST_F(Texts, AmountsAreShortenedWithoutRoundingUp) {
-    const std::pair<int, const char*> amounts[] = {{9999, "9,999"},     {10'000, "10K"},   {15'599, "15.5K"},
-                                                   {999'999, "999.9K"}, {1'000'000, "1M"}, {1'999'999, "1.9M"}};
+    const std::pair<int, const char*> amounts[] = {{9999, "9,999"},       {10'000, "10K"},      {15'599, "15.5K"},
+                                                   {999'999, "999K"},     {1'000'000, "1M"},    {1'999'999, "1.9M"},
+                                                   {123'456'789, "123M"}, {1'000'000'000, "1B"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(amount), text);
     EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountSemiShort(999'999), "999,999");
     EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGainedSemiShort(999'999), "+999,999");
@@ -49,7 +50,7 @@ TEST_F(Texts, AmountsAreShortenedWithoutRoundingUp) {
     const std::tuple<int, int, const char*> progress[] = {{300, 120, "300/120"},
                                                           {12'345, 120, "12.3K/120"},
                                                           {500, 1'000'000'000, "500/1B"},
-                                                          {999'999'999, 35, "999.9M/35"}};
+                                                          {999'999'999, 35, "999M/35"}};
     for (const auto& [done, goal, text] : progress)
         EXPECT_EQ(StringFormatHelper::FormatProgressShort(done, goal), text);
 }
@@ -205,6 +206,43 @@ TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
     LoadLanguage("de");
     EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGained(-500), "-500");
     EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGained(0), "+0");
+}
+
+// The cap that a server may send (a slice, a price, a ticket count, a ranking's points) reads as one short figure in
+// the language's words wherever a screen writes it short, never as a thousand millions ("1,000M").
+TEST_F(Texts, ALargeFigureReadsTheSameShortOnEveryScreenInEveryLanguage) {
+    constexpr int64_t Cap = 1'000'000'000;
+    const std::pair<const char*, const char*> languages[] = {{"en", "1B"},
+                                                             {"de", "1\u00A0Mrd."},
+                                                             {"fr", "1\u00A0Md"},
+                                                             {"ru", "1\u00A0млрд"},
+                                                             {"es", "1\u00A0mil\u00A0M"},
+                                                             {"it", "1\u00A0Mrd"},
+                                                             {"pt", "1\u00A0bi"},
+                                                             {"tr", "1\u00A0Mr"},
+                                                             {"vi", "1T"},
+                                                             {"ar", "1 مليار"},
+                                                             {"zh", "1十亿"},
+                                                             {"ja", "10億"},
+                                                             {"zh-hant", "10億"},
+                                                             {"ko", "10억"}};
+    for (const auto& [code, cap] : languages) {
+        LoadLanguage(code);
+        const std::string shown = LocalizationHelper::FixArabic(cap);
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(Cap), shown) << code;
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountSemiShort(Cap), shown) << code;
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGainedSemiShort(Cap), "+" + shown) << code;
+        EXPECT_EQ(StringFormatHelper::FormatProgressShort(500, Cap), "500/" + shown) << code;
+        EXPECT_EQ(StringFormatHelper::FormatPoints(Cap), shown) << code;
+        EXPECT_EQ(StringFormatHelper::FormatPlace(Cap), shown) << code;
+        EXPECT_EQ(ValueFormatHelper::Format(Cap), shown) << code;
+    }
+    // Past it, the figure is cut down and never promises more than it stands for.
+    LoadLanguage("en");
+    EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(1'999'999'999), "1.9B");
+    EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(2'147'483'647), "2.1B");
+    EXPECT_EQ(StringFormatHelper::FormatPoints(123'456'789'012), "123B");
+    EXPECT_EQ(StringFormatHelper::FormatPoints(5'000'000'000'000), "5T");
 }
 
 // A character that no installed face has would show as a box.

@@ -55,7 +55,8 @@ Culture LookUp(std::string_view name) {
 
 std::string Culture::Shortened(int64_t value) const {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = WithWesternDigits(Name, status);
+    // The invariant culture shortens in English units: the root locale writes a billion "1G".
+    const icu::Locale locale = WithWesternDigits(Name.empty() ? "en" : Name, status);
     std::string text;
     icu::number::NumberFormatter::withLocale(locale)
         .notation(icu::number::Notation::compactShort())

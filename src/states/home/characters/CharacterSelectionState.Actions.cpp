@@ -184,7 +184,9 @@ bool CharacterSelectionState::BuyWithTokens() {
 
 bool CharacterSelectionState::ProcessPurchase() {
     if (!_isGridAndStoreDataReady || !GetCenterCharacter()) return false;
-    const Enterprise::IapPack* catalogued = CataloguePack();
+    // A pack that the configuration prices in dynamite is sold for that, as its button shows, never by the store.
+    const bool priced = YardManager->UnlockBuildPrices.contains(CenterData().DefaultIapId());
+    const Enterprise::IapPack* catalogued = priced ? nullptr : CataloguePack();
     if (const auto pack = catalogued ? PurchaseHelper->CreateValidPurchasePack(catalogued) : nullptr) {
         PurchaseHelper->ProcessPurchase(pack, Name());
         return true;

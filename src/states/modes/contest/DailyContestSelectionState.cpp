@@ -1,9 +1,11 @@
 #include "states/modes/contest/DailyContestSelectionState.h"
 
+#include "dialogs/messages/ToastDialogState.h"
 #include "engine/core/Cast.h"
 #include "flow/BrskGameStateManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeState.h"
 #include "states/modes/contest/SurvivalSelectionState.h"
@@ -54,6 +56,9 @@ void DailyContestSelectionState::OnAction(GameAction action, const Payload& data
 
 void DailyContestSelectionState::TryToBuySelection(const std::shared_ptr<DailyContestOfferData>& offer) {
     if (!offer) throw Engine::ArgumentError("selectedOfferData is null");
+    // The entry is paid for what the run may win: where a balance could not take it whole, none is sold.
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, offer->RewardsList))
+        return ToastDialogState::SayBalanceFull(*DialogStateManager);
     const int price = offer->PriceAmount;
     if (CurrencyManager->GetCurrencyAmountDifference(BrskCurrencyManager::DynamiteCurrencyId, price) >= 1) {
         _savedOfferData = offer;

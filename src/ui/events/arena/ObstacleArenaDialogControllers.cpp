@@ -127,7 +127,7 @@ void ObstacleArenaNoTicketsDialogController::OnCreated() {
 void ObstacleArenaNoTicketsDialogController::SetData(const std::shared_ptr<Enterprise::PurchasePack>& pack,
                                                      int ticketBalance, bool showMoreOffersButton) {
     ShowOwner(MoreOffersButton, showMoreOffersButton);
-    if (TicketBalanceText) TicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(ticketBalance));
+    if (TicketBalanceText) TicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountShort(ticketBalance));
     if (pack && pack->StorePack && pack->GridPack) {
         if (PurchasePriceText && !pack->FormattedPrice().IsEmpty())
             SetContentCutToFit(*PurchasePriceText, pack->FormattedPrice());

@@ -122,7 +122,7 @@ void ObstacleArenaYardUiController::SetNickname(const std::optional<Nickname>& n
 }
 
 void ObstacleArenaYardUiController::SetTicketData(int balance, int, bool) {
-    if (TopTicketBalanceText) TopTicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(balance));
+    if (TopTicketBalanceText) TopTicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountShort(balance));
 }
 
 void ObstacleArenaYardUiController::OnHomeInit(HomeUiController& home) {

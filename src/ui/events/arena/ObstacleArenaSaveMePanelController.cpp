@@ -115,7 +115,7 @@ void ObstacleArenaSaveMePanelController::SetPlayerCounter() {
 }
 
 void ObstacleArenaSaveMePanelController::SetTicketBalance(int balance) {
-    if (TicketBalanceText) TicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(balance));
+    if (TicketBalanceText) TicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountShort(balance));
 }
 
 void ObstacleArenaSaveMePanelController::SetRewardDisplay() {

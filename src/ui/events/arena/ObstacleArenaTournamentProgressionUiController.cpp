@@ -109,7 +109,7 @@ void ObstacleArenaTournamentProgressionUiController::OnUpdate() {
 // Panels
 
 void ObstacleArenaTournamentProgressionUiController::SetTicketBalance(int balance) {
-    if (TicketBalanceText) TicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(balance));
+    if (TicketBalanceText) TicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountShort(balance));
 }
 
 void ObstacleArenaTournamentProgressionUiController::SetPlayerCharacterSprite(int characterAnimationIndex) {

@@ -16,7 +16,6 @@
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
 #include <cmath>
-#include <limits>
 
 namespace Korvalen::Brisklane {
 
@@ -29,11 +28,9 @@ std::string SpriteOf(const std::string& currencyId, ImageType type) {
 }
 
 // The contest's prices and counts sit on narrow buttons and under small pictures: an amount in the millions, which a
-// server may send, is written short ("1.5M") so that it still reads there.
+// server may send, is written short ("1.5M", "1B") so that it still reads there.
 std::string Amount(int64_t amount) {
-    return amount > std::numeric_limits<int>::max()
-               ? StringFormatHelper::FormatCurrencyAmountLong(amount)
-               : StringFormatHelper::FormatCurrencyAmountSemiShort(static_cast<int>(amount));
+    return StringFormatHelper::FormatCurrencyAmountSemiShort(amount);
 }
 
 void SetActive(const Ref<Engine::SceneObject>& object, bool active) {
@@ -113,7 +110,7 @@ DESCRIBE(DailyContestGameOverUiController, StateControllerUiBehaviour) {
 
 void DailyContestRewardController::SetData(const std::string& spriteName, int64_t amount) {
     CurrencyImage->SetSpriteAndMaterialWithName(spriteName);
-    AmmountText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(amount));
+    AmmountText->SetContent(StringFormatHelper::FormatCurrencyAmountGainedSemiShort(amount));
 }
 
 void DailyContestRewardController::Show(const Reward* reward) {

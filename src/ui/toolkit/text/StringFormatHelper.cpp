@@ -31,11 +31,11 @@ std::string Shortened(int64_t value) {
 
 } // namespace
 
-std::string StringFormatHelper::FormatCurrencyAmountShort(int amount) {
+std::string StringFormatHelper::FormatCurrencyAmountShort(int64_t amount) {
     return Shortened(amount);
 }
 
-std::string StringFormatHelper::FormatCurrencyAmountSemiShort(int amount) {
+std::string StringFormatHelper::FormatCurrencyAmountSemiShort(int64_t amount) {
     return amount < Million ? InFull(amount) : Enterprise::ShortAmount(amount);
 }
 
@@ -44,19 +44,19 @@ std::string StringFormatHelper::FormatCurrencyAmountLong(int64_t amount) {
 }
 
 std::string StringFormatHelper::FormatPoints(int64_t points) {
-    return points < Billion ? InFull(points) : Engine::Culture::Current().Shortened(std::min(points, MostShortened));
+    return points < Billion ? InFull(points) : Enterprise::ShortAmount(std::min(points, MostShortened));
 }
 
 std::string StringFormatHelper::FormatPlace(int64_t place) {
     constexpr int64_t LongestPlaceInFull = 99'999;
-    return place <= LongestPlaceInFull ? InFull(place) : Engine::Culture::Current().Shortened(place);
+    return place <= LongestPlaceInFull ? InFull(place) : Enterprise::ShortAmount(place);
 }
 
 std::string StringFormatHelper::FormatCurrencyAmountGained(int64_t amount) {
     return amount < 0 ? InFull(amount) : "+" + InFull(amount);
 }
 
-std::string StringFormatHelper::FormatCurrencyAmountGainedSemiShort(int amount) {
+std::string StringFormatHelper::FormatCurrencyAmountGainedSemiShort(int64_t amount) {
     return amount < 0 ? FormatCurrencyAmountSemiShort(amount) : "+" + FormatCurrencyAmountSemiShort(amount);
 }
 
@@ -73,12 +73,7 @@ std::string StringFormatHelper::FormatProgress(int64_t done, int64_t goal) {
 }
 
 std::string StringFormatHelper::FormatProgressShort(int64_t done, int64_t goal) {
-    // The short form of a balance counts in millions past a million ("1,000M"), too long beside another figure.
-    const auto shortened = [](int64_t amount) {
-        return amount < Billion ? Shortened(amount)
-                                : Engine::Culture::Current().Shortened(std::min(amount, MostShortened));
-    };
-    return shortened(done) + "/" + shortened(goal);
+    return Shortened(done) + "/" + Shortened(goal);
 }
 
 std::string ValueFormatHelper::Format(int64_t value) {

@@ -2,6 +2,7 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/config/legacy/ObsoleteCommonBackendData.h"
+#include "data/common/CurrencyTable.h"
 #include "foundation/util/OutsideValues.h"
 
 #include <fmt/format.h>
@@ -17,7 +18,16 @@ GridIapPack ReadPack(const BeIapuPack& entry, int position) {
     pack.ItemMap.emplace();
     for (const BeGridIapPackItemReward& item : *entry.Items) {
         const std::string name = item.Name.value_or("");
-        if (!name.empty()) pack.ItemMap->try_emplace(name, GridIapPackItem{name, item.Amount});
+        // An item of nothing that the game keeps is given by no purchase, and one listed again would not be either.
+        const char* fault = !Brisklane::CurrencyTable::IsValidCurrency(name) ? "its item {:?} is nothing the game keeps"
+                            : pack.ItemMap->contains(name)                   ? "its item {:?} is listed before"
+                                                                             : nullptr;
+        if (fault) {
+            Outside::Refuse(fmt::format(R"(The store's pack {:?})", Outside::Shown(pack.Id)),
+                            Outside::RefusedError("{}", fmt::format(fmt::runtime(fault), Outside::Shown(name))));
+            continue;
+        }
+        pack.ItemMap->try_emplace(name, GridIapPackItem{name, item.Amount});
     }
     return pack;
 }

@@ -1,0 +1,92 @@
+#include "backend/config/BackendSettings.h"
+#include "backend/persistence/UserPrefs.h"
+#include "meta/shop/CouponManager.h"
+#include "support/BackendTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Enterprise::CouponManager;
+using testing::HasSubstr;
+
+class CouponAnswersTest : public BackendTest {
+protected:
+    CouponAnswersTest() { Deliver(R"({"ext": {"cUL": 100, "rCE": true}})"); }
+
+    /// Redeems `code` and tells how it ended: "granted" (with what the answer held), "refused" or "no connection".
+    std::string Redeem(const std::string& code) {
+        std::string answer = "none";
+        Await(Coupons.PostRedeemCoupon(
+            code,
+            [&](const Enterprise::Coupon& coupon) {
+                answer = fmt::format("granted {}", coupon.Rewards ? coupon.Rewards->size() : 0);
+                return true;
+            },
+            [&] { answer = "cancelled"; }, [&] { answer = "refused"; }, [&] { answer = "no connection"; }));
+        return answer;
+    }
+
+    CouponManager Coupons{Configuration(), Enterprise::UserPrefs::Preferences(),
+                          Enterprise::BackendSettings::ForCoupons()};
+};
+
+// The answer's body carries the outcome: a code of the 200s grants, one of the 400s refuses, and anything else (a
+// failure of the server's own, a code of no meaning, none, one of another form, the answer cut short or null) is no
+// answer, after which the same code may be asked for again and is granted once. Only 400 and 404 go untold. Where the
+// code alone was read, every answer but 400 and 404 granted the coupon, a 500 or a 401 among them.
+TEST_F(CouponAnswersTest, OnlyAnAnswerOfTheTwoHundredsGrantsAndEveryOtherIsRefusedOrAskedAgain) {
+    const std::string rewards = R"("pRs": [{"t": "CURRENCY", "v": "dynamite", "a": 10}])";
+    const struct {
+        std::string Body;
+        std::string Ends;
+        bool Told;
+    } cases[] = {
+        {R"({"responseCode": 200, )" + rewards + "}", "granted 1", false},
+        {R"({"responseCode": 204, )" + rewards + "}", "granted 1", false},
+        {R"({"responseCode": 400})", "refused", false},
+        {R"({"responseCode": 404, )" + rewards + "}", "refused", false},
+        {R"({"responseCode": 401, )" + rewards + "}", "refused", true},
+        {R"({"responseCode": 410, )" + rewards + "}", "refused", true},
+        {R"({"responseCode": 500, )" + rewards + "}", "no connection", true},
+        {R"({"responseCode": 503})", "no connection", true},
+        {R"({"responseCode": 302, )" + rewards + "}", "no connection", true},
+        {R"({"responseCode": 0, )" + rewards + "}", "no connection", true},
+        {R"({"responseCode": -200, )" + rewards + "}", "no connection", true},
+        {R"({"responseCode": 2147483848, )" + rewards + "}", "no connection", true},
+        {"{" + rewards + "}", "no connection", true},
+        {R"({"responseCode": "200", )" + rewards + "}", "no connection", true},
+        {R"({"responseCode": null, )" + rewards + "}", "no connection", true},
+        {R"({"responseCode": 200.5, )" + rewards + "}", "no connection", true},
+        {R"({"responseCode": 500, "responseCode": 200, )" + rewards + "}", "no connection", true},
+        {"null", "no connection", true},
+        {R"({"responseCode": 200, "pRs": [{"t": "CURR)", "no connection", true},
+    };
+    int granted = 0;
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& served = cases[index];
+        SCOPED_TRACE(served.Body);
+        const std::string code = fmt::format("CODE{}", index);
+        Server().AddCoupon(code, R"([{"t": "CURRENCY", "v": "dynamite", "a": 10}])");
+        Server().SetCouponReply(served.Body);
+        Reports.clear();
+        EXPECT_EQ(Redeem(code), served.Ends);
+        EXPECT_EQ(!Reports.empty(), served.Told) << testing::PrintToString(Reports);
+        if (served.Ends.starts_with("granted")) ++granted;
+        EXPECT_EQ(Coupons.RedeemedCouponCount, granted);
+
+        // Once the server answers as its coupons do, a code that got no answer is granted, and once; a refused one
+        // stays as the player left it, to be typed again.
+        Server().SetCouponReply("");
+        if (served.Ends == "no connection") {
+            EXPECT_EQ(Redeem(code), "granted 1");
+            ++granted;
+            EXPECT_EQ(Redeem(code), "refused");
+        }
+        EXPECT_EQ(Coupons.RedeemedCouponCount, granted);
+    }
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
