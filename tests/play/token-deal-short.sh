@@ -1,6 +1,6 @@
 # A neon rush deal that the player is one short of takes nothing and gives nothing, and says what is missing in the
 # deal's own currency: a deal priced in diamonds shows the diamonds lacking (no dynamite pack, which would not buy it),
-# one priced in dynamite offers dynamite. At its price the deal pays, and the balance goes to 0, never below; short
+# and so does a character priced in them; one priced in dynamite offers dynamite. At its price the deal pays, and the balance goes to 0, never below; short
 # again, the dialog's vaults lead to the shop.
 screen=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout
 row=$screen/List/Content/DoubleColumn
@@ -9,7 +9,8 @@ import json, sys
 text = open(sys.argv[1]).read().replace('"lOFILEs": [', '"lOFILEsOff": [')
 anchor = '{"t": "neon-rush", "sT": "cycle@clock", "eT": "cycle+7d@clock", "dID": 7,'
 deals = [{"n": "Bars", "pA": 501, "pC": "diamond", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 700}},
-         {"n": "More", "pA": 900000, "pC": "dynamite", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 800}}]
+         {"n": "More", "pA": 900000, "pC": "dynamite", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 800}},
+         {"n": "Hero", "pA": 501, "pC": "diamond", "r": {"t": "ADDON", "v": "neon_orrin"}}]
 assert anchor in text
 print(text.replace(anchor, anchor + ' "tEOC": %s,' % json.dumps({"dV": "custom", "d": deals}), 1), end="")
 PYTHON
@@ -39,6 +40,18 @@ print currency.dynamite
 print currency.bar-gold
 tap Close
 until dialog == none within 5
+drag 270 800 270 450
+seconds 1
+expect owned.neon_orrin == no
+tap UnlockCharacter
+until dialog != none within 5
+expect dialog == NoCurrencyDialogState
+expect owned.neon_orrin == no
+expect currency.diamond == 500
+tap Close
+until dialog == none within 5
+drag 270 450 270 800
+seconds 1
 grant diamond 1
 tap $row/Left/Buy
 until dialog == RewardDialogState

@@ -103,9 +103,12 @@ bool TokenEventState::CanPay(const TokenDeal& deal) {
 }
 
 void TokenEventState::CannotPay(const TokenDeal& deal) {
-    // The screen offers more tokens only: a player short of another currency is not sent for tokens that would not buy
-    // the deal.
-    if (deal.PriceCurrency == CurrencyType::None || deal.PriceCurrency == CurrencyType::Token) NotEnoughTokens();
+    // A player short of tokens is shown the ways to more; one short of another currency is not sent for tokens that
+    // would not buy the deal, but told what it lacks.
+    if (deal.PriceCurrency == CurrencyType::None || deal.PriceCurrency == CurrencyType::Token) return NotEnoughTokens();
+    const std::string price = BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency);
+    const int missing = CurrencyManager->GetCurrencyAmountDifference(price, deal.PriceAmount);
+    if (missing > 0) OfferToBuyTheDifference(missing, deal.PriceCurrency, nullptr);
 }
 
 void TokenEventState::NotEnoughTokens() {
@@ -140,7 +143,7 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
         const int missing = deal->PriceAmount - CurrencyManager->CurrencyState()->GetBalance(price);
         if (missing > 0) {
             if (deal->PriceCurrency == CurrencyType::Token) return NotEnoughTokens();
-            return OfferToBuyTheDifference(missing, deal);
+            return OfferToBuyTheDifference(missing, deal->PriceCurrency, deal);
         }
         if (!TokenEventManager->BuyCurrencyDeal(*leave, *deal)) return;
     }
@@ -158,14 +161,15 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
     ShowReward(std::move(dialog));
 }
 
-void TokenEventState::OfferToBuyTheDifference(int missing, const std::shared_ptr<TokenDeal>& deal) {
+void TokenEventState::OfferToBuyTheDifference(int missing, CurrencyType currency,
+                                              const std::shared_ptr<TokenDeal>& buyAfter) {
     // Only dynamite is sold in packs: a deal short of bars or diamonds is told what it lacks, with the game's ways to
     // get them (a conversion, the vaults), and one short of anything else is sold nothing that would not buy it.
-    if (deal->PriceCurrency != CurrencyType::Dynamite) {
-        if (deal->PriceCurrency != CurrencyType::GoldBar && deal->PriceCurrency != CurrencyType::Diamond) return;
+    if (currency != CurrencyType::Dynamite) {
+        if (currency != CurrencyType::GoldBar && currency != CurrencyType::Diamond) return;
         DialogStateManager->OpenDialog(
             DialogStateManager->NoCurrencyDialogState,
-            std::make_shared<CurrencyConversionData>(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), missing,
+            std::make_shared<CurrencyConversionData>(BrskCurrencyManager::GetCurrencyId(currency), missing,
                                                      "token-event", 0, 0, CurrencyView::None, nullptr));
         return;
     }
@@ -174,7 +178,7 @@ void TokenEventState::OfferToBuyTheDifference(int missing, const std::shared_ptr
         ChangeState(GameStateManager->ShopState);
         return;
     }
-    _queuedDeal = deal;
+    _queuedDeal = buyAfter;
     NoDynamiteDelegates delegates;
     const bool progression = _config && _config->IsProgressionEvent;
     delegates.PurchaseSuccessful = [this, progression] {
