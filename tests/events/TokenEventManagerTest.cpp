@@ -710,7 +710,6 @@ TEST_F(TokenEventManagerTest, ARungThatTheTokensCannotPayIsNotHadAndTakesNoToken
     EXPECT_EQ(Manager.CurrentRungIndex(), 1);
 }
 
-// Pays at the cap: TokenEventManager
 TEST_F(TokenEventManagerTest, ARungWhoseRewardTheCapWouldCutTakesNoTokenAndKeepsTheLadderWhereItIs) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
@@ -839,7 +838,6 @@ TEST_F(TokenEventManagerTest, ADealOfTheRowsIsPaidByTheActThatTakesItsPriceOrNot
     EXPECT_EQ(Tokens(), 0) << "the vault came with its price";
 }
 
-// Pays at the cap: TokenEventManager
 TEST_F(TokenEventManagerTest, ADealWhosePrizeTheCapWouldCutTakesNoPriceAndNoClaim) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));

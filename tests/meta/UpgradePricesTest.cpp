@@ -200,5 +200,27 @@ TEST_F(UpgradePricesTest, APowerSellsNoMoreLevelsThanItsRowShows) {
                                               testing::HasSubstr("[11] was refused: it is past the 10 levels")));
 }
 
+// A character of the store starts with two levels of each power free; a server's table that leaves them out lists the
+// levels sold, each at the place of the level that it sells, as one that writes them as 0 does: King Orrin's third
+// level costs the server's first price, where it cost its third and the first two were never sold.
+TEST_F(UpgradePricesTest, AServersTableWithoutTheFreeLevelsSellsEachLevelAtItsOwnPlace) {
+    for (const bool freeSent : {false, true}) {
+        SCOPED_TRACE(freeSent ? "free levels sent as 0" : "free levels left out");
+        std::vector<std::string> powers;
+        for (const auto& [id, level, power, price] : PowerLevels(*Defaults.CharacterUpgradeConfig))
+            if (price > 0 || freeSent)
+                powers.push_back(fmt::format(R"({{"c": "{}", "r": "{}", "a": {}}})", id, power, price ? price + 1 : 0));
+        Reports.clear();
+        Characters.UpdateItemConfig(
+            {.Type = "QV_CHARACTER_UPGRADES", .Text = fmt::format("[{}]", fmt::join(powers, ", "))});
+        const auto prices = [&](const char* id) {
+            return Characters.CurrentCharacterUpgradeConfig->GetUpgradeTrackPricesById(id, CurrencyType::Helmet);
+        };
+        EXPECT_THAT(prices("king_orrin"), testing::ElementsAre(0, 0, 36, 56, 81, 121));
+        EXPECT_THAT(prices("orrin"), testing::ElementsAre(11, 21, 36, 56, 81, 121));
+        EXPECT_THAT(Reports, testing::IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

@@ -7,8 +7,9 @@
 # takes nothing where the player cannot pay it and says what is missing. King Orrin, whom the store sells, costs the 7
 # dynamite that the list's last entry gives his pack, as his button shows, or is sold by the store where the shape
 # leaves that entry out. At the next launch Football Orrin is the player's, with
-# the balance that the purchase left, and his helmet's upgrade takes the server's price that its row shows (11), or
-# the game's own (10) where the table was refused, told, and fills the pip that the save keeps. The game never stops.
+# the balance that the purchase left, and the helmet of the last one bought takes the server's price that its row shows
+# (11, King Orrin's third level 36), or the game's own (10, 35) where the table was refused, told, and fills the pip
+# that the save keeps. The game never stops.
 source "$(dirname "$0")/support/side-by-side.bash"
 rm -rf files shapes.tsv ./*.jsonc ./*.shape ./*.log ./*.png save-*
 sweep=ShopItemPricesTest.EveryShapeOfTheShopItemsPricesKeepsAPriceToPayOrNone
@@ -132,8 +133,10 @@ def fail(why):
 
 
 shown = value("text.CharacterSelection/Canvas/Content/Offer/Buy/Face/Label", bought).replace(",", "")
-# Millions are shortened, never rounded up: "1000M" is a billion exactly, "1.5M" 1,500,000 to 1,599,999.
-least = round(float(shown[:-1]) * 1000000) if shown.endswith("M") else int(shown)
+# Millions and billions are shortened, never rounded up: "1B" is a billion up to two, "1.5M" 1,500,000 to 1,599,999.
+units = {"K": 1000, "M": 1000000, "B": 1000000000}
+unit = units.get(shown[-1], 0)
+least = round(float(shown[:-1]) * unit) if unit else int(shown)
 price = least
 before, after = int(value("currency.bar-gold", bought)), int(value("currency.bar-gold", bought, 1))
 owned, dialog = value("owned.football_orrin", bought), value("dialog", bought)
@@ -142,7 +145,7 @@ if price == 3000 and '"iC"[0] was refused' not in bought and not name.endswith('
         "missing [0]" not in name and "emptied" not in name:
     fail("Football Orrin costs his own 3,000 gold bars, and no word of why")
 if price not in (3000, 3001) and '[0]."a"' not in name: fail(f"Football Orrin costs {price}: neither the server's nor his own")
-if shown.endswith("M") and before - after in range(least, least + 100000): price = before - after
+if unit and before - after in range(least, least + unit // (10 if "." in shown else 1)): price = before - after
 if before >= price:
     if before - after != price: fail(f"the purchase took {before - after}, not the {price} that the button shows")
     if owned != "yes" or dialog != "none": fail(f"Football Orrin bought for {price} is not the player's")
@@ -165,9 +168,9 @@ elif listed or dynamite[0] != dynamite[1] or value("owned.king_orrin", bought) !
 if value("owned.football_orrin", again) != owned or int(value("currency.bar-gold", again)) != after:
     fail("the next launch did not keep what the purchase left")
 # The helmet of the character in the middle, the last one bought. A character of the store starts with two levels
-# free, which the server's table leaves out: his price is held to what his row shows alone.
+# free, which the server's table leaves out: his third costs the server's first price.
 table, middle = (open(f"{log}-{n}.log").read().strip() for log in ("table", "middle"))
-at = {"Orrin": 0, "Football Orrin": 1, "King Orrin": 2}[middle]
+server, own, at = (36, 35, 2) if middle == "King Orrin" else (11, 10, 1 if middle == "Football Orrin" else 0)
 upgrade = int(value("text.CharacterSelection/Canvas/Content/Powers/Panel/Rows/Helmet/Upgrade/Face/Label",
                     again).split("/")[1])
 helmets = [int(balance) for balance in re.findall(r"^currency.helmet=(.*)$", again, re.M)]
@@ -178,7 +181,7 @@ if helmets[0] - helmets[1] != upgrade: fail(f"the helmet's upgrade took {helmets
 if filled[1] != filled[0] + 1 or kept != filled[1]:
     fail(f"the helmet's upgrade showed level {filled[1]} after {filled[0]}, and the save keeps {kept}")
 told = 'The item table "QV_CHARACTER_UPGRADES" was refused' in bought
-if middle != "King Orrin" and upgrade != 11 and not (upgrade == 10 and told):
+if upgrade != server and not (upgrade == own and told):
     fail(f"with the powers' table {table}, {middle}'s helmet costs {upgrade}, and no word of why")
 print(f"{name}: Football Orrin shown {price}, took {before - after}, owned {owned}; King Orrin "
       f"{value('owned.king_orrin', bought)}; with the powers {table}, {middle}'s helmet {upgrade}")

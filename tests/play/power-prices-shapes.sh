@@ -119,11 +119,12 @@ def fail(why):
 
 
 def figure(text):
-    """The least and the most that a figure of the button may stand for: "12.3K" is 12,300 to 12,399, never rounded up."""
+    """The least and the most that a figure of the button may stand for, never rounded up: "12.3K" is 12,300 to 12,399,
+    "999K" 999,000 to 999,999."""
     units = {"K": 1000, "M": 1000000, "B": 1000000000}
     if text[-1] not in units: return int(text.replace(",", "")), int(text.replace(",", ""))
     least = round(float(text[:-1].replace(",", "")) * units[text[-1]])
-    return least, least + units[text[-1]] // 10 - 1
+    return least, least + units[text[-1]] // (10 if "." in text else 1) - 1
 
 
 def readings(output):

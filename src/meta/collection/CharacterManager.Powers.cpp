@@ -123,6 +123,28 @@ void KeepOwnPowersThatLostALevel(CharacterUpgradeConfig& config, const Character
         {.Levels = "levels", .Owner = "the power"});
 }
 
+/// A power whose server's levels leave out free ones that the game's own gives (a character of the store starts two
+/// levels up) takes the game's free levels before the server's: the server's are the levels sold, each priced for the
+/// level that it sells. Levels past the most that a power has are passed over, told.
+void KeepOwnFreeLevels(CharacterUpgradeConfig& config, const CharacterUpgradeConfig& own,
+                       const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        if (!config.ContainsId(id) || !own.ContainsId(id)) continue;
+        for (CharacterUpgradeTrack& track : config.GetUpgradeTracksById(id)) {
+            const CharacterUpgradeTrack mine{track.Currency, own.GetUpgradeTrackPricesById(id, track.Currency)};
+            const int missing = mine.PresetLevel() - track.PresetLevel();
+            if (mine.UpgradePrices.empty() || missing <= 0) continue;
+            track.UpgradePrices.insert(track.UpgradePrices.begin(), missing, 0);
+            if (std::ssize(track.UpgradePrices) <= CharacterUpgradeTrack::MostLevels) continue;
+            track.UpgradePrices.resize(CharacterUpgradeTrack::MostLevels);
+            Outside::Refuse(
+                fmt::format("The character {:?}'s power {:?}", id, BrskCurrencyManager::GetCurrencyId(track.Currency)),
+                Outside::RefusedError("its levels after its free ones pass the {} that a power has",
+                                      CharacterUpgradeTrack::MostLevels));
+        }
+    }
+}
+
 void CheckCoversCatalogue(const CharacterUpgradeConfig& config, const std::vector<std::string>& ids) {
     Assert::State(config.Count() >= std::ssize(ids), "Not enough Character configs {0} : {1}", config.Count(),
                   static_cast<int>(ids.size()));
@@ -140,6 +162,7 @@ void CharacterManager::UpdateItemConfig(const ItemConfig& config) {
             Config::PowerLevelEntry::Read(config.Text, "The item table \"QV_CHARACTER_UPGRADES\""), characterIds,
             passedOver);
         KeepOwnPowersThatLostALevel(*parsed, *DefaultGridConfig->CharacterUpgradeConfig, passedOver);
+        KeepOwnFreeLevels(*parsed, *DefaultGridConfig->CharacterUpgradeConfig, characterIds);
         CheckCoversCatalogue(*parsed, characterIds);
         CurrentCharacterUpgradeConfig = parsed;
         ItemConfigEventManager->AddSuccessEvent(config);
