@@ -492,7 +492,6 @@ TEST_F(CascadeOfferManagerTest, TheOfferWaitsForTheOpeningTutorials) {
 // free gold again), its road walked twice over as the screen claims it: no shape ends the game, each deal asks what
 // its card says (a video only for a deal that pays, dynamite taken before it pays) and pays its rewards once, a claim
 // outlives a relaunch, and an offer that the server sent but the road cannot show is told of.
-// Pays at the cap: CascadeOfferManager
 TEST_F(CascadeOfferManagerTest, EveryShapeOfAnEntryPaysEachStepOnceForItsOwnPriceOrIsTold) {
     const std::string currency = R"({"t": "CURRENCY", "v": "dynamite", "a": 5})";
     const std::string diamonds = R"({"t": "CURRENCY", "v": "diamond", "a": 3})";

@@ -273,7 +273,6 @@ TEST_F(DiggingEventManagerTest, ADugTileIsPaidOnceByTheActThatCollectsItAndNotOn
     EXPECT_EQ(balance(other.Reward->CurrencyId), held);
 }
 
-// Pays at the cap: DiggingEventManager
 TEST_F(DiggingEventManagerTest, NoDigIsMadeWhileTheCapWouldCutAPrizeThatTheLevelStillHolds) {
     ScheduleOne();
     ASSERT_TRUE(Enabled());

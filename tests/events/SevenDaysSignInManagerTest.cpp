@@ -414,7 +414,6 @@ TEST_F(SevenDaysSignInManagerTest, AGiftIsTakenAndPaidOnceWithTheCalendarsLeaveA
     EXPECT_FALSE(Manager->Allows("gift")) << "no leave, so no gift, once the calendar is over";
 }
 
-// Pays at the cap: SevenDaysSignInManager
 TEST_F(SevenDaysSignInManagerTest, AGiftThatTheCapWouldCutIsNotTakenAndWaitsForRoom) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
     Schedule(Entry("week", start, start + TimeSpan::FromDays(7)));

@@ -693,7 +693,6 @@ TEST_F(TokenEventManagerTest, ARungIsPaidByTheActThatTakesItsTokensAndMovesTheLa
     EXPECT_EQ(relaunched.CurrentRungIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
 }
 
-// Pays at the cap: TokenEventManager
 TEST_F(TokenEventManagerTest, ARungWhoseRewardTheCapWouldCutTakesNoTokenAndKeepsTheLadderWhereItIs) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
@@ -812,7 +811,6 @@ TEST_F(TokenEventManagerTest, ADealOfTheRowsIsPaidByTheActThatTakesItsPriceOrNot
     EXPECT_EQ(Tokens(), 0) << "the vault came with its price";
 }
 
-// Pays at the cap: TokenEventManager
 TEST_F(TokenEventManagerTest, ADealWhosePrizeTheCapWouldCutTakesNoPriceAndNoClaim) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));

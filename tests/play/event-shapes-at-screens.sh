@@ -89,6 +89,15 @@ entered() {
     price=$(grep "^$2=" <<<"$1" | cut -d= -f2 | figure)
     read -r before after <<<"$(grep "^currency.dynamite=" <<<"$1" | tail -2 | cut -d= -f2 | tr -d , | paste -sd' ')"
     state=$(grep "^state=" <<<"$1" | tail -1 | cut -d= -f2)
+    # A prize that a balance could not take whole sells no entry, and says why.
+    if grep -q "^dialog=ToastDialogState" <<<"$1"; then
+        local past
+        past=$(past_cap "$4" "$5")
+        [[ $state == *SelectionState && $state != *Consumable* && $after == "$before" && $past == yes ]] ||
+            { echo "$1" && echo "the card of $price was refused, at $state with $after left" && return 1; }
+        echo "$2: a prize past the cap: refused, nothing taken"
+        return 0
+    fi
     [[ $price =~ ^[0-9]+$ ]] && ((price >= 1)) || { echo "$1" && echo "the card shows the price \"$price\"" && return 1; }
     if ((price > before)); then
         [[ $state == ShopState && $after == "$before" ]] ||
@@ -103,6 +112,19 @@ entered() {
         echo "$1" && echo "a card shows a prize of nothing" && return 1
     fi
     echo "$2: $price dynamite, taken"
+}
+
+# usage: past_cap N CARD: prints whether launch N's shape gives CARD a prize that no veteran's balance could take whole.
+past_cap() {
+    python3 - "files/$1.json" "$2" <<'PYTHON'
+import json, sys
+try:
+    rewards = json.loads(open(sys.argv[1]).read())["dSs"][sys.argv[2]]["rs"]
+except (ValueError, KeyError, TypeError, IndexError):
+    rewards = []
+amounts = [reward.get("a") for reward in rewards if isinstance(reward, dict)] if isinstance(rewards, list) else []
+print("yes" if any(type(amount) is int and amount > 900000000 for amount in amounts) else "no")
+PYTHON
 }
 
 # usage: trip N: the survival run entered from its card; the next day, the easy time trial.
@@ -123,15 +145,19 @@ print currency.dynamite
 print texts.shown
 shot survival-$1.png
 tap Buy
-until state != SurvivalSelectionState within 5
+seconds 3
+print dialog
+if dialog == ToastDialogState then tap Confirm
 seconds 1
 print state
 print currency.dynamite
 SCRIPT
     ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
-    entered "$output" "text.$cards/Survival/Buy/Face/Price/Label" SurvivalConsumableSelectionState
+    entered "$output" "text.$cards/Survival/Buy/Face/Price/Label" SurvivalConsumableSelectionState "$1" survivor
     shown=$(grep "^text.$cards/Survival" <<<"$output" | cut -d= -f2 | figure)
     told "$1" "$output" survivor "$shown"
+    # A survival run not entered leaves the contest where it is: there is no next day's time trial to play.
+    grep -q "^dialog=ToastDialogState" <<<"$output" && return 0
     output=$("$BRISKLANE_BIN/playtest" "${launch[@]}" 2>&1 <<SCRIPT
 until state == HomeState
 seconds 1
@@ -147,13 +173,15 @@ print currency.dynamite
 print texts.shown
 shot time-trial-$1.png
 tap $cards/TimeTrial/Easy/Buy
-until state != TimeTrialSelectionState within 5
+seconds 3
+print dialog
+if dialog == ToastDialogState then tap Confirm
 seconds 1
 print state
 print currency.dynamite
 SCRIPT
     ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
-    entered "$output" "text.$cards/TimeTrial/Easy/Buy/Face/Price/Label" TimeTrialConsumableSelectionState
+    entered "$output" "text.$cards/TimeTrial/Easy/Buy/Face/Price/Label" TimeTrialConsumableSelectionState "$1" easy
     shown=$(grep "^text.$cards/TimeTrial/Easy" <<<"$output" | cut -d= -f2 | figure)
     told "$1" "$output" easy "$shown"
 }

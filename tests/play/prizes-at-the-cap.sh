@@ -6,8 +6,6 @@
 # bar short of room, with the video still there, and paid whole once there is room; a wheel spun with every balance full
 # but one stops on a slice of that one; a mission's claim waits for room; and no credit of these launches loses a bar to
 # the cap.
-# Pays at the cap: TokenEventManager ObstacleArenaManager BrskPurchasingManager BaseGameOverState RouletteState
-# Pays at the cap: MissionDialogState DiggingEventManager ContestRuns
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc

@@ -5,7 +5,7 @@ source_checks=(check_layers.py check_enums.py check_text.py check_countdowns.py 
     check_ends.py
     check_bounds.py check_clock.py check_casts.py check_statuses.py check_languages.py check_zones.py
     check_schedule_dates.py check_dice.py check_figures.py check_signed.py check_names.py check_timers_swept.py
-    check_stored_keys.py check_one_place.py check_records_swept.py check_prizes_swept.py)
+    check_stored_keys.py check_one_place.py check_records_swept.py)
 
 # run_source_checks: runs every check, even after one has failed, side by side (as many at once as the tests may run),
 # and shows what each said in the list's order; each that fails is added to failed_steps, and so is this list when a

@@ -980,7 +980,6 @@ TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {
     EXPECT_NEAR(goldFirst, 0.9f, 0.02f);
 }
 
-// Pays at the cap: GachaRewardManager
 TEST_F(LootTest, NoCardIsDealtWhosePrizeTheCapOfItsBalanceWouldCut) {
     Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", fmt::format("[{}, {}]", Card(GoldBar, 9), Card(Magnet, 1))));
     BrskCurrencyManager& currencies = Player.Currencies;
