@@ -392,6 +392,21 @@ TEST_F(FloorIsLavaManagerTest, WhatIsLeftAtTheEndIsPaidOnceAcrossRelaunches) {
     }
 }
 
+TEST_F(FloorIsLavaManagerTest, ThePassIsSoldOnlyForItsWholePrice) {
+    RelaunchManager(Entry());
+    Characters.UnlockCharacterCustomization("magma_ferro");
+    const int price = Lava().HardCurrencyLavaPassPrice();
+    Player.Currencies.CurrencyDebug("dynamite", 0);
+    Player.Currencies.CurrencyDebug("dynamite", price - 1);
+    EXPECT_FALSE(Lava().SellLavaPassForDynamite(*Lava().Allows("pass")));
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("dynamite"), price - 1);
+    EXPECT_FALSE(Lava().IsLavaPassBought());
+    Player.Currencies.GotFreeCurrency("dynamite", 1, "test");
+    EXPECT_TRUE(Lava().SellLavaPassForDynamite(*Lava().Allows("pass")));
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("dynamite"), 0);
+    EXPECT_TRUE(Lava().IsLavaPassBought());
+}
+
 TEST_F(FloorIsLavaManagerTest, ThePassIsSoldOnlyWhileTheEventRuns) {
     RelaunchManager(Entry());
     const DateTime end = DateTime(Lava().FloorIsLavaConfig()->EndTime).WithKind(DateTimeKind::Utc);

@@ -693,6 +693,23 @@ TEST_F(TokenEventManagerTest, ARungIsPaidByTheActThatTakesItsTokensAndMovesTheLa
     EXPECT_EQ(relaunched.CurrentRungIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
 }
 
+// The tokens may go between the tap on Go and the end of the climb: a rung one token short pays nothing.
+TEST_F(TokenEventManagerTest, ARungThatTheTokensCannotPayIsNotHadAndTakesNoToken) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    const int price = Manager.CurrentRung()->PriceAmount;
+    const int gold = Player.Currencies.CurrencyState()->GetBalance("bar-gold");
+    GiveTokens(price - 1);
+    EXPECT_EQ(Manager.ClaimRung(*Manager.Allows("rung")), nullptr);
+    EXPECT_EQ(Tokens(), price - 1);
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold) << "nothing given for it";
+    EXPECT_EQ(Manager.CurrentRungIndex(), 0);
+    GiveTokens(1);
+    ASSERT_NE(Manager.ClaimRung(*Manager.Allows("rung")), nullptr);
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(Manager.CurrentRungIndex(), 1);
+}
+
 TEST_F(TokenEventManagerTest, ARungWhoseRewardTheCapWouldCutTakesNoTokenAndKeepsTheLadderWhereItIs) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
@@ -753,6 +770,16 @@ TEST_F(TokenEventManagerTest, AVaultRungShownBeforeItIsPaidPaysWhatItShowedOnceA
     const int dynamite = balance(CurrencyType::Dynamite);
     const Reward vault("", 1, RewardType::FreeVault);
     const std::vector<VaultItem> shown{{CurrencyType::Diamond, 7}, {CurrencyType::Dynamite, 3}};
+
+    const int tokens = Tokens();
+    Player.Currencies.CurrencyDebug("token", 0);
+    GiveTokens(price - 1);
+    EXPECT_FALSE(Manager.ClaimFixedVaultRung(*Manager.Allows("rung"), vault, shown)) << "one token short";
+    EXPECT_EQ(balance(CurrencyType::Diamond), diamonds) << "nothing given for it";
+    EXPECT_EQ(Tokens(), price - 1);
+    EXPECT_EQ(Manager.CurrentRungIndex(), 0);
+    Player.Currencies.CurrencyDebug("token", 0);
+    GiveTokens(tokens);
 
     ASSERT_TRUE(Manager.ClaimFixedVaultRung(*Manager.Allows("rung"), vault, shown));
     EXPECT_EQ(balance(CurrencyType::Diamond) - diamonds, 7) << "what the preview showed is paid, once";

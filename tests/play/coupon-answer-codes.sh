@@ -51,3 +51,30 @@ $redeem
 until texts.shown has "That code did not work." within 60
 expect wallet.dynamite == 1010
 SCRIPT
+
+# A coupon that lists more packs than the reward's dialog has places, one currency many times over, pays each and
+# shows each currency once, with the sum of its packs, where a ninth pack, past the dialog's eight places, stopped the game.
+packs='{"t": "CURRENCY", "v": "dynamite", "a": 1}'
+for _ in 1 2 3 4 5; do packs+=', {"t": "CURRENCY", "v": "dynamite", "a": 1}'; done
+packs+=', {"t": "CURRENCY", "v": "diamond", "a": 2}, {"t": "CURRENCY", "v": "bar-gold", "a": 100}'
+packs+=', {"t": "CURRENCY", "v": "diamond", "a": 2}'
+post coupon/PLENTY "[$packs]"
+rows=Dialogs/RewardDialogState/Panel/Amounts/Row
+play <<SCRIPT
+until state == HomeState
+tap Settings
+tap OpenCouponsDialog
+tap Entry/Code
+type PLENTY
+tap Confirm
+until dialog == RewardDialogState within 60
+seconds 2
+shot plenty.png
+expect text.$rows/0/Amount == 6
+expect text.$rows/1/Amount == 4
+expect text.$rows/2/Amount == 100
+expect shown.$rows/3 != yes
+expect wallet.dynamite == 1016
+expect wallet.diamond == 504
+expect wallet.bar-gold == 100100
+SCRIPT

@@ -5,7 +5,8 @@
 # special offer of the starter pack "-70%" whose discount is the 2,000 dynamite pack, which its card showed as the
 # starter pack at $49.99 struck down from $9.99 and which gave the dynamite, is sold at the starter pack's own price,
 # without the badge, and gives the starter pack; a special offer of a product that this game lacks, which stopped the
-# game as the shop opened, is told once and not shown.
+# game as the shop opened, is told once and not shown. A special offer of floor is lava's pass while no such event
+# runs, which showed at $4.99 and whose tap bought nothing with no word, is not shown.
 sed -e 's|^  "iapuPacks": \[|&\n    null,|' \
     -e 's|{"id": "com.korvalen.brisklane.dynamite_xs", "items": \[{"name": "dynamite", "amount": 20}\]}|{"id": "com.korvalen.brisklane.dynamite_xs", "items": [{"name": "dynamite", "amount": 0}]}|' \
     -e 's|{"id": "com.korvalen.brisklane.dynamite_s", "items": \[{"name": "dynamite", "amount": 50}\]}|{"id": "com.korvalen.brisklane.dynamite_s", "items": []}|' \
@@ -61,4 +62,24 @@ expect currency.dynamite == 1100
 expect delivered == 1
 expect reports.dynamite_xxl == 1
 expect reports.no_such_pack == 1
+SCRIPT
+
+sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' \
+    -e 's|"sIS": \[|&{"id": "pass", "iId": "com.korvalen.brisklane.lava_pass"}, |' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >pass.jsonc
+grep -q '"lOFILEsOff"' pass.jsonc
+grep -q '"iId": "com.korvalen.brisklane.lava_pass"' pass.jsonc
+rm -rf save
+"$BRISKLANE_BIN/playtest" --data save --profile veteran --set zone=UTC --set configuration=pass.jsonc - <<SCRIPT
+until state == HomeState within 30
+seconds 2
+expect lava-event == none
+tap Iap
+until state == ShopState
+seconds 2
+drag 270 800 270 400
+seconds 3
+expect texts.shown has "Diamond vault"
+expect texts.shown lacks "A bargain, while it lasts"
+shot pass.png
 SCRIPT

@@ -76,3 +76,31 @@ done <<'CASES'
 5 [{"v":"diamond","a":5},{"v":"plane","a":2}] icn_StarReward_UI_TEX icn_RocketReward_UI_TEX plane 2
 -5 [{"v":"obstacle-arena-ticket","a":6}] obstacleArena_icn_currency_UI_TEX none obstacle-arena-ticket 6
 CASES
+
+# A claim that lists one currency twice and a third beside the two: the dialog shows the diamonds as one prize, their
+# sum, beside the dynamite, and the claim pays what it shows; the gold bars, which have no place, are passed over and
+# said, where each was paid as sent (100 diamonds under a 50, and 500 gold bars unseen).
+rm -rf save
+post weekly-reward '{"tId": "week-1", "t": 1, "tCP": 5, "pRs": [{"v": "diamond", "a": 50}, {"v": "dynamite", "a": 10},
+    {"v": "diamond", "a": 50}, {"v": "bar-gold", "a": 500}]}'
+"$BRISKLANE_BIN/playtest" --set "server=$server" --set signing.rankings=weekly-key --profile veteran \
+    --data save - <<SCRIPT 2>&1 | tee twice.log
+$yard
+print currency.diamond
+print currency.dynamite
+print currency.bar-gold
+clock +156h
+until dialog == WeeklyRacingRewardDialogState within 3000
+seconds 2
+expect text.$places/Diamond/Amount == x100
+expect text.$places/Dynamite/Amount == x10
+shot claim-twice.png
+print currency.diamond
+print currency.dynamite
+print currency.bar-gold
+SCRIPT
+for currency in diamond:100 dynamite:10 bar-gold:0; do
+    mapfile -t balances < <(sed -n "s/^currency.${currency%:*}=//p" twice.log)
+    ((${#balances[@]} == 2 && balances[1] == balances[0] + ${currency#*:}))
+done
+grep -q 'would be paid unseen' twice.log

@@ -149,9 +149,16 @@ RewardList EnterCouponDialogState::GiveCouponRewards(const Coupon& coupon) {
     RewardList rewards;
     if (!coupon.Rewards) return rewards;
     for (const BackendRewardPack& pack : *coupon.Rewards) {
-        if (const auto reward = Credit(pack))
-            rewards.push_back(reward);
-        else
+        if (const auto reward = Credit(pack)) {
+            // Rewards of one currency are shown as one, their sum: the dialog has a place for each currency that a
+            // coupon can give, however many packs the answer lists.
+            const auto same = std::ranges::find(rewards, reward->CurrencyId, &Reward::CurrencyId);
+            if (same == rewards.end())
+                rewards.push_back(reward);
+            else
+                (*same)->Amount = static_cast<int>(
+                    std::min<std::int64_t>(std::int64_t{(*same)->Amount} + reward->Amount, Outside::Cap));
+        } else
             KvLog::Report.NotifyException(Engine::Error("Failed to award type: {} : {} amount:  {}",
                                                         pack.Type.value_or(""), pack.Value.value_or(""),
                                                         pack.Amount.value_or(0)));

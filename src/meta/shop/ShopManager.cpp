@@ -9,6 +9,7 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/collections/CollectionUtils.h"
+#include "meta/MetaLavaPass.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"
@@ -209,6 +210,8 @@ const IapPack* ShopManager::DiscountOf(const ShopProductConfiguration& offer, co
 bool ShopManager::CanDisplayProduct(const ShopProduct& product) const {
     if (product.DidExpire()) return false;
     const std::string& iapId = product.OriginalPack->Id();
+    // The pass is sold only while its event runs: an offer of it at another time could be tapped and bought nothing.
+    if (IapPacks->IsLavaPass(iapId) && !(FloorIsLavaManager && FloorIsLavaManager->LavaPassOnSale())) return false;
     const PackType type = Need(IapPacks->FindBrskIapFromId(iapId)).Type;
     if (type == PackType::Character) {
         const auto isOwned = [this](const std::string& id) { return CustomizationsManager->IsCharacterUnlocked(id); };

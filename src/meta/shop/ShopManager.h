@@ -21,6 +21,7 @@ class BrskPurchasingManager;
 class CharacterManager;
 class CustomizationsManager;
 class IapPacks;
+class MetaLavaPass;
 class PurchaseHelper;
 class RentManager;
 class TutorialManager;
@@ -62,6 +63,8 @@ public:
     Dep<Enterprise::IAppSession> AppSession;
     Dep<Brisklane::IapPacks> IapPacks;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+    /// Whether floor is lava's pass may be sold now, which an offer of it asks.
+    Dep<MetaLavaPass> FloorIsLavaManager;
 
     /// Set by the shop once it has shuffled the character offers; a new session clears it.
     bool ShopCharacterOffersShuffled = false;

@@ -176,6 +176,38 @@ bool LeaveOutRefused(RewardList& rewards) {
     return std::erase(rewards, nullptr) > 0;
 }
 
+/// Makes a claim's prizes what its reward's dialog shows, a place for each currency: prizes of one currency are paid as
+/// one, their amounts added (up to the cap, said where it cuts them), and a prize of a currency past the places is
+/// passed over and said, so that nothing is paid that the player was not shown. Whether any prize changed.
+bool FitToTheirPlaces(RewardList& rewards, std::string_view source) {
+    RewardList fitted;
+    bool changed = false;
+    for (const auto& reward : rewards) {
+        const auto same = std::ranges::find(fitted, reward->CurrencyId, &Reward::CurrencyId);
+        if (same != fitted.end()) {
+            const std::int64_t sum = std::int64_t{(*same)->Amount} + reward->Amount;
+            if (sum > Outside::Cap)
+                Outside::Refuse(fmt::format("A prize of {}", source),
+                                Outside::RefusedError("its {} added to the others of {} pass the cap", reward->Amount,
+                                                      Outside::Shown(reward->CurrencyId)));
+            (*same)->Amount = static_cast<int>(std::min<std::int64_t>(sum, Outside::Cap));
+            changed = true;
+            continue;
+        }
+        if (fitted.size() == WeeklyRacingRewardClaim::MostPrizes) {
+            Outside::Refuse(fmt::format("A prize of {}", source),
+                            Outside::RefusedError("its reward shows {} currencies, and {} would be paid unseen",
+                                                  WeeklyRacingRewardClaim::MostPrizes,
+                                                  Outside::Shown(reward->CurrencyId)));
+            changed = true;
+            continue;
+        }
+        fitted.push_back(std::make_shared<Reward>(reward->CurrencyId, reward->Amount));
+    }
+    rewards = std::move(fitted);
+    return changed;
+}
+
 } // namespace
 
 JSON_KEYS(TierPrize) {
@@ -259,6 +291,8 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingRewardClaim::ReadKept(std::
     claim->TierPercentage = read->TierPercentage;
     claim->Rewards = read->Rewards ? std::move(*read->Rewards) : read->OlderRewards.value_or(RewardList());
     claim->RefusedPrizes = LeaveOutRefused(claim->Rewards);
+    // A claim that an older game kept with more prizes than its dialog shows pays what it shows, and is saved so.
+    if (FitToTheirPlaces(claim->Rewards, what)) claim->RefusedPrizes = true;
     claim->PaidBefore = std::move(read->PaidBefore).value_or(std::vector<std::string>());
     return claim;
 }
@@ -283,6 +317,7 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingRewardClaimSent::Claim() co
     claim->TierPercentage = TierPercentage;
     claim->Rewards = Rewards ? *Rewards : OlderRewards.value_or(RewardList());
     LeaveOutRefused(claim->Rewards);
+    FitToTheirPlaces(claim->Rewards, fmt::format("the claim of {:?}", Outside::Shown(TournamentId)));
     return claim;
 }
 

@@ -35,7 +35,10 @@ struct WeeklyRacingRewardTier {
     int Tier = 0;
     /// From 1 to 100, or 0 where none is known, which the dialogs show without a share.
     int TierPercentage = 0;
-    /// Each in a currency that the game has, of at least 1.
+    /// The places of the reward's dialog, each for the prize of one currency.
+    static constexpr std::size_t MostPrizes = 2;
+
+    /// Each in a currency that the game has, of at least 1, one for each currency, and no more than `MostPrizes`.
     RewardList Rewards;
 
     JSON_RECORD(WeeklyRacingRewardTier);
@@ -65,7 +68,10 @@ struct WeeklyRacingRewardClaim : Engine::Record {
     /// The share of the players, in percent, that the tier holds: from 1 to 100, or 0 where none is known, which the
     /// reward shows without a share.
     int TierPercentage = 0;
-    /// Each in a currency that the game has, of at least 1.
+    /// The places of the reward's dialog, each for the prize of one currency.
+    static constexpr std::size_t MostPrizes = 2;
+
+    /// Each in a currency that the game has, of at least 1, one for each currency, and no more than `MostPrizes`.
     RewardList Rewards;
     /// The tournaments paid before this claim was taken, as the list of those paid held them then: kept with the
     /// claim, so that where neither copy of that list can be read, every week that a replayed reply can still name is

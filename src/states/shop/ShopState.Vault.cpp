@@ -270,6 +270,8 @@ void ShopState::TryToBuyVault() {
 }
 
 void ShopState::BuyVault() {
+    // Also reached after a conversion, which may have bought less than the price: short, the vault is not had.
+    if (Balance(GoldBars) < VaultManager->CurrentVaultConfig().VaultBuyPrice) return TryToBuyVault();
     _anyVaultsOpenedOrBought = true;
     VaultManager->IncrementVaultNumber(1, "buy");
     PurchaseHelper->TakeGoldToBuyVault(VaultManager->CurrentVaultConfig().VaultBuyPrice);

@@ -492,9 +492,44 @@ TEST_F(RaceRankingsTest, AClaimsPrizesAreReadNoFurtherThanAClaimCanPayBesideTheR
     Server().AddWeeklyReward("w1", fmt::format(R"({{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{}]}})", prizes));
     Weekly.EndCurrentTournament();
     ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::GiveReward; }));
+    // Read no further than its bound, the prizes of one currency are one, as the reward shows them: 1 + 2 ... + 16.
     const auto claim = Weekly.RewardToClaim();
-    ASSERT_EQ(claim->Rewards.size(), RankingsClient::MostPrizesOfAClaim);
-    EXPECT_EQ(claim->Rewards.back()->Amount, static_cast<int>(RankingsClient::MostPrizesOfAClaim));
+    ASSERT_EQ(claim->Rewards.size(), 1u);
+    constexpr int read = RankingsClient::MostPrizesOfAClaim;
+    EXPECT_EQ(claim->Rewards[0]->Amount, read * (read + 1) / 2);
+}
+
+// A claim pays what its reward's dialog shows, a place for each currency: prizes of one currency are paid as one,
+// their sum, and one in a currency past the dialog's places is passed over and said. Where each was paid as sent, 50 +
+// 50 diamonds showed 50 beside the dynamite and paid 100, and 500 gold bars came with no word on the screen. A claim
+// that the game kept in such a shape pays the same, and is saved so.
+TEST_F(RaceRankingsTest, AClaimPaysThePrizesThatItsRewardShowsOneForEachCurrency) {
+    WiredPlayer player(Persistence(), Timing());
+    Weekly.CurrencyManager = &player.Currencies;
+    const auto balance = [&](const char* currency) { return player.Currencies.CurrencyState()->GetBalance(currency); };
+    Configure(Tournament("w2", -1, 100), "null");
+    const std::string prizes = R"([{"v": "diamond", "a": 50}, {"v": "dynamite", "a": 10}, {"v": "diamond", "a": 50},
+        {"v": "bar-gold", "a": 500}, {"v": "dynamite", "a": 1}])";
+    const std::string shown = R"([{"v":"diamond","a":100},{"v":"dynamite","a":11}])";
+    const int diamonds = balance("diamond"), dynamite = balance("dynamite"), gold = balance("bar-gold");
+    Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+    Weekly.SetRewardToClaim(Sent(fmt::format(R"([{{"tId": "w1", "t": 1, "tCP": 10, "pRs": {}}}])", prizes)));
+    const auto claim = Weekly.RewardToClaim();
+    ASSERT_TRUE(claim);
+    EXPECT_THAT(claim->Write(), testing::HasSubstr(R"("pRs":)" + shown));
+    EXPECT_THAT(Reports,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("w1"), testing::HasSubstr("bar-gold"))));
+    Weekly.GiveReward();
+    EXPECT_EQ(balance("diamond") - diamonds, 100);
+    EXPECT_EQ(balance("dynamite") - dynamite, 11);
+    EXPECT_EQ(balance("bar-gold"), gold);
+
+    Reports.clear();
+    const auto kept = WeeklyRacingRewardClaim::ReadKept(
+        fmt::format(R"({{"tId": "w1", "t": 1, "tP": 10, "pRs": {}}})", prizes), "The saved claim");
+    EXPECT_THAT(Need(kept).Write(), testing::HasSubstr(R"("pRs":)" + shown));
+    EXPECT_TRUE(kept->RefusedPrizes) << "saved again as it pays";
+    EXPECT_THAT(Reports, testing::ElementsAre(testing::HasSubstr("bar-gold")));
 }
 
 // A tier of the configuration that cannot be read is passed over and reported, and the week keeps the server's other
@@ -705,7 +740,7 @@ TEST_F(RaceRankingsTest, EachStoredCopyOfTheWeekInEachShapeKeepsWhatCanServe) {
         {"of a race of no name", R"({"tId": "", "t": 1, "pRs": [{"v": "diamond", "a": 50}]})", "none", 1},
         {"prizes emptied", R"({"tId": "w1", "t": 1, "pRs": []})", "w1 tier 1: ", 0},
         {"a prize twice", R"({"tId": "w1", "t": 1, "pRs": [{"v": "diamond", "a": 5}, {"v": "diamond", "a": 5}]})",
-         "w1 tier 1: 5 diamond, 5 diamond", 0},
+         "w1 tier 1: 10 diamond", 0},
         {"a prize null", R"({"tId": "w1", "t": 1, "pRs": [null, {"v": "diamond", "a": 5}]})", "w1 tier 1: 5 diamond",
          1},
         {"a tier of no number", R"({"tId": "w1", "t": [1], "pRs": [{"v": "diamond", "a": 5}]})", "w1 tier 0: 5 diamond",

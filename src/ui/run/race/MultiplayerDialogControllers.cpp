@@ -170,6 +170,7 @@ void WeeklyRacingRewardDialogController::SetData(const WeeklyRacingRewardClaim& 
         {*RewardDynamite, *RewardDynamiteImage, *RewardDynamiteImageTextController,
          RewardIn(claim.Rewards, "dynamite")},
     };
+    static_assert(std::extent_v<decltype(places)> == WeeklyRacingRewardClaim::MostPrizes, "a place for each prize");
     // Every other prize takes a place that the claim leaves free, so that nothing paid goes unshown.
     for (const auto& reward : claim.Rewards) {
         if (std::ranges::any_of(places, [&](const Place& place) { return place.Prize == reward.get(); })) continue;
