@@ -838,6 +838,26 @@ TEST_F(TokenEventManagerTest, ADealOfTheRowsIsPaidByTheActThatTakesItsPriceOrNot
     EXPECT_EQ(Tokens(), 0) << "the vault came with its price";
 }
 
+TEST_F(TokenEventManagerTest, TheTutorialsRungIsNotClimbedWhereTheTokensItHandsOverWouldPassTheCap) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    ASSERT_FALSE(Manager.ProgressionTokenEventTutorialDone());
+    const auto setTokens = [&](int value) {
+        Player.Currencies.CurrencyDebug("token", 0);
+        Player.Currencies.CurrencyDebug("token", value);
+    };
+    // The first rung's price, 10 tokens, is handed over and then taken.
+    for (const int room : {0, 9}) {
+        setTokens(Enterprise::Outside::Cap - room);
+        EXPECT_FALSE(Manager.RungLandsWhole()) << room;
+    }
+    setTokens(Enterprise::Outside::Cap - 10);
+    EXPECT_TRUE(Manager.RungLandsWhole());
+    Manager.SetProgressionTokenEventTutorialDone(true);
+    setTokens(Enterprise::Outside::Cap);
+    EXPECT_TRUE(Manager.RungLandsWhole()) << "a later rung hands nothing over";
+}
+
 TEST_F(TokenEventManagerTest, ADealWhosePrizeTheCapWouldCutTakesNoPriceAndNoClaim) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));

@@ -124,7 +124,14 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
 }
 
 bool TokenEventManager::RungLandsWhole() {
-    const auto reward = CurrentRung() ? CurrentRungReward() : nullptr;
+    const auto rung = CurrentRung();
+    if (!rung) return true;
+    // The tutorial's rung hands its price over before it takes it: tokens that the cap would cut there would be
+    // taken from those the player had.
+    if (!ProgressionTokenEventTutorialDone() &&
+        !PrizeRoom::PaysWhole(*CurrencyManager, BrskCurrencyManager::TokenCurrencyId, rung->PriceAmount))
+        return false;
+    const auto reward = CurrentRungReward();
     return !reward || PrizeRoom::PaysWhole(*CurrencyManager, *reward);
 }
 

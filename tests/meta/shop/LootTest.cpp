@@ -12,6 +12,7 @@
 #include "events/token/TokenEventManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
+#include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/gacha/GachaRewardManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
@@ -118,6 +119,37 @@ TEST_F(LootTest, VaultItemsFollowTheirWeights) {
     EXPECT_NEAR(share[GoldBar], 0.6f, 0.02f);
     EXPECT_NEAR(share[Magnet], 0.3f, 0.02f);
     EXPECT_NEAR(share[Diamond], 0.1f, 0.02f);
+}
+
+TEST_F(LootTest, AVaultHoldsOnlyWhatLandsWholeAndOneWhereNothingWouldIsNotOpened) {
+    PurchaseHelper purchases;
+    purchases.CurrencyManager = &Player.Currencies;
+    Vaults.PurchaseHelper = &purchases;
+    UseFreeVault({Item(GoldBar, 100, 1), Item(GoldBar, 40, 1), Item(Magnet, 5, 1), Item(Diamond, 3, 1)});
+    const auto set = [&](CurrencyType currency, int value) {
+        Player.Currencies.CurrencyDebug(BrskCurrencyManager::GetCurrencyId(currency), 0);
+        Player.Currencies.CurrencyDebug(BrskCurrencyManager::GetCurrencyId(currency), value);
+    };
+    const auto kinds = [&] {
+        std::set<CurrencyType> drawn;
+        for (int i = 0; i < 50; ++i)
+            for (const auto& [currency, amount] : Roll(VaultOpenType::Free)) drawn.insert(currency);
+        return drawn;
+    };
+    // Bars of 100 do not fit a bar short of room, so no bars are drawn, not even the 40 that would.
+    for (const int room : {0, 99}) {
+        set(GoldBar, Enterprise::Outside::Cap - room);
+        EXPECT_EQ(kinds(), (std::set{Magnet, Diamond})) << room;
+        EXPECT_TRUE(Vaults.LootLandsWhole()) << room;
+    }
+    set(GoldBar, Enterprise::Outside::Cap - 100);
+    EXPECT_TRUE(kinds().contains(GoldBar));
+    // Every kind full: the vault is not opened, and a draw asked for all the same holds nothing rather than stopping.
+    for (const CurrencyType currency : {GoldBar, Magnet, Diamond}) set(currency, Enterprise::Outside::Cap);
+    Vaults.LastVaultOpenType = VaultOpenType::Free;
+    EXPECT_FALSE(Vaults.LootLandsWhole());
+    EXPECT_TRUE(Roll(VaultOpenType::Free).empty());
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), Enterprise::Outside::Cap);
 }
 
 TEST_F(LootTest, AVaultGivesEveryRemainingItemBeforeItRunsOut) {
