@@ -185,6 +185,7 @@ void RewardDialogController::ResetRewardViews() {
     if (Splitter) Splitter->SetActive(false);
     ResetRewardPair(SingleReward);
     std::ranges::for_each(RewardPairs, &ResetRewardPair);
+    for (const Ref<Engine::SceneObject>& row : _extraRows) row->SetActive(false);
     SetSingleRewardLayout(_defaultLayout);
     ResetRungRewardViews();
 
@@ -263,12 +264,46 @@ void RewardDialogController::ShowRewardAmounts(const RewardData& data, bool show
 
     if (rewards.size() > 1 || IgnoreSingleReward()) {
         MultipleRewards->SetActive(true);
-        for (size_t index = 0; index < rewards.size(); ++index) FillPair(RewardPairs.at(index), *rewards[index]);
+        ShowRewardRows(rewards);
     } else if (data.IsRungReward) {
         ShowRungReward(*rewards.front());
     } else {
         ShowSingleReward(*rewards.front(), data.ShowIcon, showProgressBar);
     }
+}
+
+void RewardDialogController::ShowRewardRows(const RewardList& rewards) {
+    // The row's places fit the most a reward usually holds; a list from outside has no bound of its own, so a longer
+    // one is shown whole on rows below, made like the first, with as many on each as stay legible.
+    const size_t places = RewardPairs.size() / (_extraRows.size() + 1);
+    const size_t rows = rewards.size() <= places ? 1 : (rewards.size() + RowsOfMany - 1) / RowsOfMany;
+    const size_t perRow = (rewards.size() + rows - 1) / rows;
+    const Ref<Engine::SceneObject> first = &RewardPairs.front().ParentObject->GetTransform().Parent()->Owner();
+    while (_extraRows.size() + 1 < rows) {
+        const Ref<Engine::SceneObject> row = Engine::Instantiate(first, first->GetTransform().Parent());
+        for (size_t place = 0; place < places; ++place) {
+            const Ref<Engine::SceneObject> parent = &row->GetTransform().Find(std::to_string(place))->Owner();
+            const auto part = [&parent]<typename Part>(const Ref<Part>& original) -> Ref<Part> {
+                return parent->GetTransform().Find(original->Owner().Name)->Owner().template GetComponent<Part>();
+            };
+            const RewardPair& like = RewardPairs.at(place);
+            RewardPair made{.ParentObject = parent,
+                            .CurrencyImage = part(like.CurrencyImage),
+                            .ValueText = part(like.ValueText),
+                            .CurrencyImageCreative = part(like.CurrencyImageCreative)};
+            ResetRewardPair(made);
+            RewardPairs.push_back(made);
+        }
+        _extraRows.push_back(row);
+    }
+    for (size_t row = 1; row < rows; ++row) _extraRows.at(row - 1)->SetActive(true);
+    if (rows > 1) {
+        // The rows take the room of the pack's picture, which the amounts stand in for.
+        SetShown(IapAtlasImage, false);
+        TextRectTransfom->SetLocalPosition({TextRectTransfom->LocalPosition().x, 0, 0});
+    }
+    for (size_t index = 0; index < rewards.size(); ++index)
+        FillPair(RewardPairs.at(index / perRow * places + index % perRow), *rewards[index]);
 }
 
 void RewardDialogController::FillPair(const RewardPair& pair, const Reward& reward) {

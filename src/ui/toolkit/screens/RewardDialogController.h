@@ -118,6 +118,7 @@ private:
     bool ShowSpecialReward(const RewardData& data);
     void ShowPackIcon(const RewardData& data);
     void ShowRewardAmounts(const RewardData& data, bool showProgressBar);
+    void ShowRewardRows(const RewardList& rewards);
     void FillPair(const RewardPair& pair, const Reward& reward);
     void ShowRewardPicture(AtlasImage& image, const Reward& reward);
     void ShowRungReward(const Reward& reward);
@@ -127,6 +128,10 @@ private:
 
     SingleRewardLayout _defaultLayout;
     Vector2 _textPosition{0};
+    /// Rows made for a list longer than the first row's places.
+    std::vector<Ref<Engine::SceneObject>> _extraRows;
+    /// The most places on each row when a list needs more than one.
+    static constexpr size_t RowsOfMany = 5;
     Brisklane::ProgressBarControllerInitData _progressBarData;
     bool _isDoubler = false;
 };
