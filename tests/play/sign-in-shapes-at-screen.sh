@@ -121,7 +121,7 @@ SCRIPT
 
 # usage: trip N: the first two days of launch N's calendar, and a relaunch on the second.
 trip() {
-    local output again currencies_sent name tile shown days
+    local output again currencies_sent name tile shown refused
     local launch=(--data "save-$1" --set "configuration=$1.jsonc" -)
     name=$(cat "$1.name")
     echo "launch $1: $name"
@@ -140,8 +140,8 @@ SCRIPT
     fi
     mapfile -t currencies_sent < <(gifts "$1")
     # A calendar that home offers shows the gift of the day that it opens on.
-    if grep -q "^state=SevenDaysSignInState" <<<"$output" && [[ ${currencies_sent[0]} != none ]] &&
-        [[ $(grep "^text.Calendar/Day1/Amount/Label=" <<<"$output" | cut -d= -f2- | figure) == none ]]; then
+    tile=$(grep "^text.Calendar/Day1/Amount/Label=" <<<"$output" | cut -d= -f2- | figure)
+    if grep -q "^state=SevenDaysSignInState" <<<"$output" && [[ ${currencies_sent[0]} != none && $tile == none ]]; then
         echo "$output" && echo "the calendar was offered, and opened on a first day that shows no gift" && return 1
     fi
     for d in 1 2; do
@@ -154,7 +154,8 @@ SCRIPT
             continue
         fi
         # A gift that the balance cannot take whole is refused with a word, and pays nothing.
-        if [[ $(grep "^dialog=" <<<"$output" | sed -n "${d}p") == "dialog=ToastDialogState" ]]; then
+        refused=$(grep "^dialog=" <<<"$output" | sed -n "${d}p")
+        if [[ $refused == "dialog=ToastDialogState" ]]; then
             gained "$output" "$first" "" && gained "$output" "$((first + 1))" "" ||
                 { echo "$output" && echo "day $d's refused gift paid" && return 1; }
             echo "day $d: $shown $tile refused with a word, nothing paid"
