@@ -1112,6 +1112,16 @@ TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmou
     // A slice at the cap, multiplied, shows what a credit can pay, and no more.
     Wheel.UpdateItemConfig(Table("QV_VIDEO_LOOT", R"([{"id": "bar-gold", "a": 1000000000, "p": 1}])"));
     EXPECT_THAT(slices("100"), ElementsAre(Enterprise::Outside::Cap));
+    // A large amount is multiplied whole: 999,999,999 once showed and paid a billion, 16,777,217 a bar less.
+    const std::tuple<const char*, const char*, int> large[] = {{"999999999", "1", 999'999'999},
+                                                               {"16777217", "1", 16'777'217},
+                                                               {"333333333", "3", 999'999'999},
+                                                               {"123456789", "1.5", 185'185'184}};
+    for (const auto& [amount, multiplier, shown] : large) {
+        Wheel.UpdateItemConfig(
+            Table("QV_VIDEO_LOOT", fmt::format(R"([{{"id": "bar-gold", "a": {}, "p": 1}}])", amount)));
+        EXPECT_THAT(slices(multiplier), ElementsAre(shown)) << amount << " x" << multiplier;
+    }
 }
 
 TEST_F(LootTest, TheWheelStopsOnItsPrizeAndOnTheJackpotOnlyAfterAHit) {
