@@ -133,6 +133,29 @@ TEST_F(PreferencesTest, AStoredNumberThatDoesNotReadIsReportedAndKeepsTheDefault
     EXPECT_EQ(log.Messages.size(), 3);
 }
 
+TEST_F(PreferencesTest, AStoredValueReadInEveryFrameTellsItsDamageOnce) {
+    ReportLog log;
+    UserPrefs::SetString("flag", "plenty");
+    UserPrefs::SetString("count", "[1]");
+    for (int frame = 0; frame < 600; ++frame) {
+        EXPECT_FALSE(UserPrefs::GetBool("flag", false));
+        EXPECT_TRUE(UserPrefs::GetBool("flag", true));
+        EXPECT_EQ(UserPrefs::GetInt("count", 4), 4);
+    }
+    EXPECT_THAT(log.Messages, ElementsAre(HasSubstr("\"flag\""), HasSubstr("\"count\"")));
+
+    // Read as another kind, or damaged again after a sound value, it is told again.
+    log.Messages.clear();
+    EXPECT_EQ(UserPrefs::GetLong("count", 9), 9);
+    UserPrefs::SetBool("flag", true);
+    EXPECT_TRUE(UserPrefs::GetBool("flag", false));
+    UserPrefs::SetString("flag", "plenty");
+    EXPECT_FALSE(UserPrefs::GetBool("flag", false));
+    UserPrefs::SetString("flag", "7");
+    EXPECT_FALSE(UserPrefs::GetBool("flag", false));
+    EXPECT_EQ(log.Messages.size(), 3);
+}
+
 TEST_F(PreferencesTest, ListedKeysMoveOncePerVersion) {
     constexpr const char* List = R"({"Type":"Int","Key":"level_{0}","Multipliers0":"1;2; ;3"})";
     ExtendedEnginePreferences legacy;

@@ -8,6 +8,7 @@
 #include "engine/core/time/SavedClock.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "foundation/localization/L10n.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/CurrencyState.h"
@@ -389,6 +390,21 @@ TEST_F(FloorIsLavaManagerTest, WhatIsLeftAtTheEndIsPaidOnceAcrossRelaunches) {
         EXPECT_TRUE(Lava().GetAllUnclaimedRewards(eventStaysListed).empty()) << "the prizes must not be paid again";
         EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold + 150);
     }
+}
+
+TEST_F(FloorIsLavaManagerTest, ThePassIsSoldOnlyForItsWholePrice) {
+    RelaunchManager(Entry());
+    Characters.UnlockCharacterCustomization("magma_ferro");
+    const int price = Lava().HardCurrencyLavaPassPrice();
+    Player.Currencies.CurrencyDebug("dynamite", 0);
+    Player.Currencies.CurrencyDebug("dynamite", price - 1);
+    EXPECT_FALSE(Lava().SellLavaPassForDynamite(*Lava().Allows("pass")));
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("dynamite"), price - 1);
+    EXPECT_FALSE(Lava().IsLavaPassBought());
+    Player.Currencies.GotFreeCurrency("dynamite", 1, "test");
+    EXPECT_TRUE(Lava().SellLavaPassForDynamite(*Lava().Allows("pass")));
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("dynamite"), 0);
+    EXPECT_TRUE(Lava().IsLavaPassBought());
 }
 
 TEST_F(FloorIsLavaManagerTest, ThePassIsSoldOnlyWhileTheEventRuns) {
@@ -825,6 +841,45 @@ TEST_F(FloorIsLavaManagerTest, ARungThatWaitsForAVideoIsClaimedOnlyWithTheVideos
     EXPECT_TRUE(Lava().ClaimMilestoneReward(*Lava().Allows("video"), rung, watched));
     EXPECT_EQ(watched.RewardState, State::Claimed);
     EXPECT_TRUE(Lava().ClaimMilestoneReward(rung, *rung.FirstReward)) << "what the player earned needs no video";
+}
+
+TEST_F(FloorIsLavaManagerTest, ARungWhoseBarsTheCapWouldCutStaysUnclaimedAndPaysNothing) {
+    Schedule(Entry());
+    SetTokens(35);
+    Lava().UpdateRewardsState(false);
+    FloorIsLavaMilestone& rung = *Lava().FirstMilestone();
+    const auto balance = [&](const char* id) { return Player.Currencies.CurrencyState()->GetBalance(id); };
+    const auto set = [&](const char* id, int value) {
+        Player.Currencies.CurrencyDebug(id, 0);
+        Player.Currencies.CurrencyDebug(id, value);
+    };
+    // The first rung pays 100 gold bars for free, and 5 diamonds for a video.
+    const struct {
+        const char* Id;
+        int Amount;
+        bool Video;
+        State Waiting;
+    } rewards[] = {{"bar-gold", 100, false, State::Unclaimed}, {"diamond", 5, true, State::WatchAdToClaim}};
+    for (const auto& at : rewards) {
+        FloorIsLavaReward& reward = at.Video ? *rung.SecondReward : *rung.FirstReward;
+        ASSERT_EQ(reward.RewardState, at.Waiting) << at.Id;
+        const auto claim = [&] {
+            return at.Video ? Lava().ClaimMilestoneReward(*Lava().Allows("video"), rung, reward)
+                            : Lava().ClaimMilestoneReward(rung, reward);
+        };
+        for (const int room : {0, at.Amount - 1}) {
+            set(at.Id, Enterprise::Outside::Cap - room);
+            EXPECT_FALSE(Lava().RewardLandsWhole(reward)) << at.Id << " " << room;
+            EXPECT_FALSE(claim()) << at.Id << " " << room;
+            EXPECT_EQ(reward.RewardState, at.Waiting) << at.Id << " " << room;
+            EXPECT_EQ(balance(at.Id), Enterprise::Outside::Cap - room) << at.Id << " " << room;
+        }
+        set(at.Id, Enterprise::Outside::Cap - at.Amount);
+        EXPECT_TRUE(Lava().RewardLandsWhole(reward)) << at.Id;
+        EXPECT_TRUE(claim()) << at.Id;
+        EXPECT_EQ(reward.RewardState, State::Claimed) << at.Id;
+        EXPECT_EQ(balance(at.Id), Enterprise::Outside::Cap) << at.Id;
+    }
 }
 
 TEST_F(FloorIsLavaManagerTest, ARunStartsFromTheEventsLeaveAndItsTokensArePaidOnlyWhileTheEventRuns) {

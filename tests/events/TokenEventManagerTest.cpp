@@ -693,6 +693,23 @@ TEST_F(TokenEventManagerTest, ARungIsPaidByTheActThatTakesItsTokensAndMovesTheLa
     EXPECT_EQ(relaunched.CurrentRungIndex(), 2) << "the ladder moved on with each payment, and keeps its place";
 }
 
+// The tokens may go between the tap on Go and the end of the climb: a rung one token short pays nothing.
+TEST_F(TokenEventManagerTest, ARungThatTheTokensCannotPayIsNotHadAndTakesNoToken) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    const int price = Manager.CurrentRung()->PriceAmount;
+    const int gold = Player.Currencies.CurrencyState()->GetBalance("bar-gold");
+    GiveTokens(price - 1);
+    EXPECT_EQ(Manager.ClaimRung(*Manager.Allows("rung")), nullptr);
+    EXPECT_EQ(Tokens(), price - 1);
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold) << "nothing given for it";
+    EXPECT_EQ(Manager.CurrentRungIndex(), 0);
+    GiveTokens(1);
+    ASSERT_NE(Manager.ClaimRung(*Manager.Allows("rung")), nullptr);
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(Manager.CurrentRungIndex(), 1);
+}
+
 TEST_F(TokenEventManagerTest, ARungWhoseRewardTheCapWouldCutTakesNoTokenAndKeepsTheLadderWhereItIs) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
@@ -754,6 +771,16 @@ TEST_F(TokenEventManagerTest, AVaultRungShownBeforeItIsPaidPaysWhatItShowedOnceA
     const Reward vault("", 1, RewardType::FreeVault);
     const std::vector<VaultItem> shown{{CurrencyType::Diamond, 7}, {CurrencyType::Dynamite, 3}};
 
+    const int tokens = Tokens();
+    Player.Currencies.CurrencyDebug("token", 0);
+    GiveTokens(price - 1);
+    EXPECT_FALSE(Manager.ClaimFixedVaultRung(*Manager.Allows("rung"), vault, shown)) << "one token short";
+    EXPECT_EQ(balance(CurrencyType::Diamond), diamonds) << "nothing given for it";
+    EXPECT_EQ(Tokens(), price - 1);
+    EXPECT_EQ(Manager.CurrentRungIndex(), 0);
+    Player.Currencies.CurrencyDebug("token", 0);
+    GiveTokens(tokens);
+
     ASSERT_TRUE(Manager.ClaimFixedVaultRung(*Manager.Allows("rung"), vault, shown));
     EXPECT_EQ(balance(CurrencyType::Diamond) - diamonds, 7) << "what the preview showed is paid, once";
     EXPECT_EQ(balance(CurrencyType::Dynamite) - dynamite, 3);
@@ -809,6 +836,26 @@ TEST_F(TokenEventManagerTest, ADealOfTheRowsIsPaidByTheActThatTakesItsPriceOrNot
     EXPECT_TRUE(Manager.BuyVaultDeal(*Manager.Allows("deal"), *vault));
     EXPECT_EQ(Vaults.PendingPremiumVaultCount(), std::get<2>(before) + 1);
     EXPECT_EQ(Tokens(), 0) << "the vault came with its price";
+}
+
+TEST_F(TokenEventManagerTest, TheTutorialsRungIsNotClimbedWhereTheTokensItHandsOverWouldPassTheCap) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    ASSERT_FALSE(Manager.ProgressionTokenEventTutorialDone());
+    const auto setTokens = [&](int value) {
+        Player.Currencies.CurrencyDebug("token", 0);
+        Player.Currencies.CurrencyDebug("token", value);
+    };
+    // The first rung's price, 10 tokens, is handed over and then taken.
+    for (const int room : {0, 9}) {
+        setTokens(Enterprise::Outside::Cap - room);
+        EXPECT_FALSE(Manager.RungLandsWhole()) << room;
+    }
+    setTokens(Enterprise::Outside::Cap - 10);
+    EXPECT_TRUE(Manager.RungLandsWhole());
+    Manager.SetProgressionTokenEventTutorialDone(true);
+    setTokens(Enterprise::Outside::Cap);
+    EXPECT_TRUE(Manager.RungLandsWhole()) << "a later rung hands nothing over";
 }
 
 TEST_F(TokenEventManagerTest, ADealWhosePrizeTheCapWouldCutTakesNoPriceAndNoClaim) {

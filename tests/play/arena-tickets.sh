@@ -1,6 +1,6 @@
 # The arena's tickets: three on opening it, none left after spending them, then the no-tickets dialog's three ways
 # on (a video that pays a ticket and starts the tournament, the small pack from the store, the shop), and the free
-# ticket of every hour, up to two, while the player stands on the arena's yard.
+# ticket of every hour, up to two, while the player stands on the arena's yard; and a count at the cap.
 tickets=Home/Home/Screen/Canvas/Content/Buttons/ArenaYard/Tickets/Label
 dialog=Home/Home/Screen/Canvas/Dialogs/ObstacleArenaNoTicketsDialogState/Panel
 rm -rf save
@@ -71,4 +71,9 @@ clock +5h
 until text.$tickets == "2" within 5
 seconds 2
 expect currency.obstacle-arena-ticket == 2
+# Tickets up to the cap are counted short, as every other count is, and read at size ("1,000,000,000" shrank to .47).
+grant obstacle-arena-ticket cap
+until text.$tickets == "1B" within 5
+seconds 1
+shot tickets-at-the-cap.png
 SCRIPT

@@ -215,18 +215,52 @@ TEST_F(PlayerStateTest, SpendingSavesReportsAndNotifies) {
                                     Persistence().UserEntity()->DynamiteBalance));
     });
 
-    EXPECT_EQ(currencies.TakeCurrency("dynamite", 8, "build", "roof", "yard_lumi2", "{}"), -3);
+    EXPECT_EQ(currencies.TakeCurrency("dynamite", 3, "build", "roof", "yard_lumi2", "{}"), 2);
     currencies.GotFreeCurrency("dynamite", 0, "gift");
 
-    EXPECT_THAT(heard, ElementsAre("5 to -3, saved -3"));
+    EXPECT_THAT(heard, ElementsAre("5 to 2, saved 2"));
     const JSONNode event = Events("build").at(0);
-    EXPECT_EQ(event["p3"].AsInt(), -8);
-    EXPECT_EQ(event["p4"].AsInt(), -3);
+    EXPECT_EQ(event["p3"].AsInt(), -3);
+    EXPECT_EQ(event["p4"].AsInt(), 2);
     EXPECT_EQ(event["p5"].Value(), "yard_nell") << "string literals must reach the game's overload";
     EXPECT_EQ(Events("gift").size(), 1);
-    // A save holds no negative balance: it is read back as 0.
     Launch();
-    EXPECT_EQ(Balance("dynamite"), 0);
+    EXPECT_EQ(Balance("dynamite"), 2);
+}
+
+// No debit takes a balance below 0, by whichever door it comes: a price one more than the balance takes nothing, and
+// is neither reported to analytics nor heard by listeners; the price at the balance takes it all.
+TEST_F(PlayerStateTest, APriceThatTheBalanceCannotPayTakesNothingAndOneAtTheBalanceTakesItAll) {
+    BrskCurrencyManager& currencies = Launch();
+    CurrencyManager& framework = currencies;
+    int heard = 0;
+    currencies.OnCurrencyBalanceChange.Add(nullptr, [&](const CurrencyBalanceChangeEvent&) { ++heard; });
+    const std::pair<const char*, std::function<void(int)>> debits[] = {
+        {"the game's debit", [&](int price) { currencies.TakeCurrency("bar-gold", price, "build"); }},
+        {"the framework's debit",
+         [&](int price) { framework.TakeCurrency("bar-gold", price, "build", "x", true, true); }},
+        {"the debit told to analytics", [&](int price) { framework.TakeCurrency("bar-gold", price, true, nullptr); }},
+        {"a debit without analytics", [&](int price) { currencies.TakeCurrencyWithoutAnalytics("bar-gold", price); }},
+    };
+    for (const auto& [name, debit] : debits) {
+        currencies.CurrencyDebug("bar-gold", 0);
+        currencies.CurrencyDebug("bar-gold", 500);
+        heard = 0;
+        const size_t told = Events("build").size();
+        for (const int price : {501, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+            debit(price);
+            EXPECT_EQ(Balance("bar-gold"), 500) << name << " of " << price;
+        }
+        EXPECT_EQ(heard, 0) << name;
+        EXPECT_EQ(Events("build").size(), told) << name;
+        debit(500);
+        EXPECT_EQ(Balance("bar-gold"), 0) << name;
+        EXPECT_EQ(heard, 1) << name;
+        debit(1);
+        EXPECT_EQ(Balance("bar-gold"), 0) << name << ", at 0";
+    }
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), 0);
 }
 
 TEST_F(PlayerStateTest, ACreditStopsAtTheCapAndSurvivesARelaunch) {

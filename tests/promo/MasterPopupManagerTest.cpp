@@ -3,6 +3,9 @@
 #include "backend/timing/AppSession.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
 #include "support/BackendTest.h"
+#include "support/ReportLog.h"
+
+#include <gmock/gmock.h>
 
 namespace Korvalen {
 namespace {
@@ -147,6 +150,21 @@ TEST_F(MasterPopupManagerTest, UnreadableCountersStartAfresh) {
     EXPECT_TRUE(Visit());
     Pass(TimeSpan::FromSeconds(20));
     EXPECT_FALSE(Visit());
+}
+
+// The record is read again at each configuration that arrives: what it refused is set back once and told of once,
+// whether a field or the whole record.
+TEST_F(MasterPopupManagerTest, ADamagedRecordIsToldOfOnceHoweverOftenItIsReadAgain) {
+    const std::pair<const char*, const char*> cases[] = {{R"({"tlc": "plenty", "dsc": 1})", R"("tlc" was refused)"},
+                                                         {"7", R"("InternalMasterPopUp.a" was refused)"}};
+    for (const auto& [damaged, told] : cases) {
+        SCOPED_TRACE(damaged);
+        StartAgain();
+        ReportLog log;
+        UserPrefs::SetString("InternalMasterPopUp.a", damaged);
+        for (int configuration = 0; configuration < 5; ++configuration) Deliver("{}");
+        EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr(told)));
+    }
 }
 
 } // namespace

@@ -50,6 +50,7 @@ Preferences::Preferences(std::string name) : _name(std::move(name)) {
 bool Preferences::CheckAndRemove(const std::string& key) {
     ActLedger::Write("mark", key);
     Native().Call("remove", {_name, key});
+    _refused.erase(key);
     return _storedValues.erase(key) > 0;
 }
 
@@ -59,16 +60,24 @@ bool Preferences::HasKey(const std::string& key) {
 
 void Preferences::Clear() {
     _storedValues.clear();
+    _refused.clear();
     Native().Call("clear", {_name});
 }
 
-// A stored text that is no such value keeps the caller's default, and is reported.
+// A stored text that is no such value keeps the caller's default, and is reported once: read again as the same kind,
+// as a screen reads in every frame, it says nothing more until another text is stored under its key.
 template <class Value>
 Value Preferences::ReadStored(const std::string& key, Value fallback, std::optional<Value> (*parse)(std::string_view),
                               std::string_view expected) {
     const auto stored = GetStringOrNull(key);
+    if (const auto refused = _refused.find(key); stored && refused != _refused.end()) {
+        const auto asKind = refused->second.find(expected);
+        if (asKind != refused->second.end() && asKind->second == *stored) return fallback;
+    }
     const auto entry = [&key] { return fmt::format("The stored preference {:?}", key); };
-    return Outside::Parsed<Value>(stored, entry, parse, expected).value_or(fallback);
+    const std::optional<Value> value = Outside::Parsed<Value>(stored, entry, parse, expected);
+    if (!value && stored && !stored->empty()) _refused[key].insert_or_assign(std::string(expected), *stored);
+    return value.value_or(fallback);
 }
 
 std::optional<bool> Preferences::FlagOf(std::string_view text) {
@@ -120,6 +129,7 @@ void Preferences::Set(const std::string& key, double value) {
 
 void Preferences::Set(const std::string& key, const std::string& value) {
     _storedValues[key] = value;
+    _refused.erase(key);
     ActLedger::Write("mark", key);
     Native().Call("set", {_name, key, value});
 }

@@ -47,6 +47,9 @@ private:
 
     std::string _name;
     std::map<std::string, std::string> _storedValues;
+    /// The text last refused under each key, read as each kind: a reader that asks in every frame tells its damage
+    /// once, and a value written since is judged afresh.
+    std::map<std::string, std::map<std::string, std::string, std::less<>>> _refused;
 };
 
 } // namespace Korvalen::Enterprise

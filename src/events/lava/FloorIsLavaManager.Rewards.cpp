@@ -18,6 +18,7 @@
 #include "meta/shop/gacha/GachaRewardManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
+#include "player/currency/PrizeRoom.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "player/record/BrskUser.h"
 
@@ -234,6 +235,8 @@ bool FloorIsLavaManager::MarkClaimed(const FloorIsLavaMilestone& milestone, Floo
     const FloorIsLavaRewardState previous = reward.RewardState;
     // One taken already, or not yet reached, pays nothing, whichever screen offered it.
     if (previous == FloorIsLavaRewardState::Claimed || previous == FloorIsLavaRewardState::Locked) return false;
+    // Bars that the cap would cut stay on the rung, for when the balance has room.
+    if (!RewardLandsWhole(reward)) return false;
     reward.RewardState = FloorIsLavaRewardState::Claimed;
     UpdateRewardStatesPreferences();
     if (reward.Type == RewardType::Character) TryUpdateClaimedSkinsPreference(reward.CurrencyId);
@@ -244,6 +247,10 @@ bool FloorIsLavaManager::MarkClaimed(const FloorIsLavaMilestone& milestone, Floo
             PersistenceManager->UserEntity()->Multiplier, GetCurrentTokensAmount(),
             previous == FloorIsLavaRewardState::Unclaimed);
     return true;
+}
+
+bool FloorIsLavaManager::RewardLandsWhole(const FloorIsLavaReward& reward) const {
+    return PrizeRoom::PaysWhole(*CurrencyManager, reward);
 }
 
 void FloorIsLavaManager::PayClaimed(const FloorIsLavaReward& reward) {

@@ -140,9 +140,11 @@ public:
     const std::vector<std::string>& UnclaimedCharacterSkins() const { return _unclaimedCharacterSkins; }
     FloorIsLavaTheme UnclaimedRewardsTheme() const { return _unclaimedRewardsTheme; }
     /// Marks it claimed, and gives whether it did; the caller gives it. A rung that waits for a video is claimed only
-    /// with the leave asked at the video's tap.
+    /// with the leave asked at the video's tap, and one whose bars the balance could not take whole stays unclaimed.
     bool ClaimMilestoneReward(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward);
     bool ClaimMilestoneReward(const Leave& video, const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward);
+    /// Whether a rung's reward lands whole on the player's balance, so that its claim, or the video for it, may be had.
+    bool RewardLandsWhole(const FloorIsLavaReward& reward) const;
     void UpdateRewardStatesPreferences();
     void TryUpdateClaimedSkinsPreference(const std::string& characterId);
     void CheckRewardsForFallback();

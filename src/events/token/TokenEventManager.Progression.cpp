@@ -100,6 +100,9 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
     const int price = rung->PriceAmount;
     const auto reward = CurrentRungReward();
     if (!PrizeRoom::PaysWhole(*CurrencyManager, *reward)) return nullptr;
+    // The tokens may have gone between the tap and the end of the climb: a rung not paid for is not had.
+    if (!CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::TokenCurrencyId)->CanDebit(price))
+        return nullptr;
     CurrencyManager->TakeCurrencyWithoutAnalytics(leave, BrskCurrencyManager::TokenCurrencyId, price);
     switch (reward->Type) {
     case RewardType::Currency:
@@ -121,7 +124,14 @@ std::shared_ptr<Reward> TokenEventManager::ClaimRung(const Leave& leave) {
 }
 
 bool TokenEventManager::RungLandsWhole() {
-    const auto reward = CurrentRung() ? CurrentRungReward() : nullptr;
+    const auto rung = CurrentRung();
+    if (!rung) return true;
+    // The tutorial's rung hands its price over before it takes it: tokens that the cap would cut there would be
+    // taken from those the player had.
+    if (!ProgressionTokenEventTutorialDone() &&
+        !PrizeRoom::PaysWhole(*CurrencyManager, BrskCurrencyManager::TokenCurrencyId, rung->PriceAmount))
+        return false;
+    const auto reward = CurrentRungReward();
     return !reward || PrizeRoom::PaysWhole(*CurrencyManager, *reward);
 }
 
@@ -131,6 +141,8 @@ bool TokenEventManager::ClaimFixedVaultRung(const Leave& leave, const Reward& re
     const auto rung = CurrentRung();
     if (!rung) return false;
     const int price = rung->PriceAmount;
+    if (!CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::TokenCurrencyId)->CanDebit(price))
+        return false;
     CurrencyManager->TakeCurrencyWithoutAnalytics(leave, BrskCurrencyManager::TokenCurrencyId, price);
     VaultInfoDialogManager->GrantFixedVaultItems(reward, items);
     VaultManager->TrackFixedRewardVaultOpened(reward.Type == RewardType::FreeVault ? VaultOpenType::Free

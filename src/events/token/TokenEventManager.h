@@ -139,7 +139,8 @@ public:
     /// chosen there, and lucky cards are dealt there.
     /// None without a rung, and none, taking no token, where the cap of a balance would cut its reward.
     std::shared_ptr<Reward> ClaimRung(const Leave& leave);
-    /// Whether the current rung's reward would land whole (`PrizeRoom`).
+    /// Whether the current rung's reward would land whole (`PrizeRoom`), and on the tutorial's rung the price that it
+    /// hands over as well.
     bool RungLandsWhole();
     /// The same act for the rung of a player who wants no random loot, whose vault `reward` pays the `items` that its
     /// preview showed: the tokens are taken, the items credited and the ladder moved on. False, paying nothing,

@@ -14,7 +14,8 @@ class ActLedger {
 public:
     struct Line {
         /// "leave" (a debit made with an event's leave), "debit", "credit", "cut" (what a credit lost to the cap of a
-        /// balance), "mark" (a stored value) or "ask" (the store).
+        /// balance), "short" (a debit refused, as more than its balance held), "mark" (a stored value) or "ask" (the
+        /// store).
         std::string Kind;
         /// The account and its change ("dynamite +20"), the stored key, or the product.
         std::string What;

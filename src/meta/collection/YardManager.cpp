@@ -3,8 +3,10 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "character/model/CharacterInstance.h"
 #include "config/GameBackendConfiguration.h"
+#include "data/shop/IapPacks.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/util/ActLedger.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
@@ -55,8 +57,20 @@ void YardManager::OnGridUpdate(const GameBackendConfiguration& configuration) {
 
     if (configuration.Ext && configuration.Ext->BuildAndUnlockPrices) {
         UnlockBuildPrices.clear();
-        for (const auto& entry : *configuration.Ext->BuildAndUnlockPrices) {
-            if (entry.Id) UnlockBuildPrices.emplace(*entry.Id, entry.Price);
+        const auto& entries = *configuration.Ext->BuildAndUnlockPrices;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const auto& entry = entries[index];
+            if (!entry.Id) continue;
+            // A price of a pack that this game does not sell, as of a newer game's, prices nothing: it is told of.
+            if (!IapPacks->FindFromId(*entry.Id)) {
+                if (RefusedPriceIds.insert(*entry.Id).second)
+                    Enterprise::Outside::Refuse(
+                        fmt::format(R"(The shop items' prices "iC"[{}])", index),
+                        Enterprise::Outside::RefusedError("{:?} is no pack of the game's",
+                                                          Enterprise::Outside::Shown(*entry.Id)));
+                continue;
+            }
+            UnlockBuildPrices.emplace(*entry.Id, entry.Price);
         }
     }
     if (game && game->UnlockCharactersList) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class BrskVideoClipManager;
 class Character3DManager;
 class CharacterManager;
 class CustomizationsManager;
+class IapPacks;
 class ItemConfigEventManager;
 class PurchaseHelper;
 class MetaReskins;
@@ -89,6 +91,7 @@ public:
     Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<ConfigDispatcher> GridDispatcher;
+    Dep<Brisklane::IapPacks> IapPacks;
     Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
@@ -114,6 +117,8 @@ public:
     std::shared_ptr<YardUpgradeConfig> CurrentYardUpgradeConfig;
     /// Dynamite prices by the id of an in-app pack.
     std::map<std::string, int> UnlockBuildPrices;
+    /// The ids of the prices' entries told of as naming no pack, so that each configuration read again says no more.
+    std::set<std::string> RefusedPriceIds;
     int SelectedYardBeforeGoingToRaceYardIndex = 0;
     int SelectedYardBeforeGoingToObstacleYardIndex = 0;
     bool CanShowUnlockYardAnimation = false;

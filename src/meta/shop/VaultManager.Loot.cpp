@@ -9,6 +9,7 @@
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 
 #include <algorithm>
 #include <set>
@@ -130,10 +131,55 @@ bool VaultManager::IsCurrentVaultRegular() const {
     return LastVaultOpenType == VaultOpenType::Timeout || LastVaultOpenType == VaultOpenType::Dynamite;
 }
 
+std::set<CurrencyType> VaultManager::FullKinds() const {
+    std::set<CurrencyType> full;
+    if (!PurchaseHelper || !PurchaseHelper->CurrencyManager) return full;
+    // One item of each kind at most: a kind is barred where any of its amounts would not land whole.
+    for (const VaultItem& item : CurrentLootTable().VaultItems)
+        if (!PrizeRoom::PaysWhole(*PurchaseHelper->CurrencyManager,
+                                  BrskCurrencyManager::GetCurrencyId(item.CurrencyType), item.Amount))
+            full.insert(item.CurrencyType);
+    return full;
+}
+
+bool VaultManager::HasWholeItemLeft(bool sequenceStart) const {
+    const std::set<CurrencyType> full = FullKinds();
+    return std::ranges::any_of(CurrentLootTable().VaultItems, [&](const VaultItem& item) {
+        return !full.contains(item.CurrencyType) &&
+               (sequenceStart || !_bannedVaultItemTypes.contains(item.CurrencyType));
+    });
+}
+
+bool VaultManager::LootLandsWhole() const {
+    if (LastVaultOpenType == VaultOpenType::None) return true;
+    if (ShouldCurrentVaultBeRigged()) return true;
+    if (LastVaultOpenType == VaultOpenType::Diamond && !FullKinds().contains(CurrencyType::Diamond)) return true;
+    return HasWholeItemLeft(true);
+}
+
+bool VaultManager::LootLandsWhole(VaultOpenType type) {
+    const VaultOpenType was = std::exchange(LastVaultOpenType, type);
+    const bool whole = LootLandsWhole();
+    LastVaultOpenType = was;
+    return whole;
+}
+
 std::vector<VaultItem> VaultManager::GetReceivedItems(bool forInfo) {
     std::vector<VaultItem> items;
-    if (LastVaultOpenType == VaultOpenType::Diamond) items.push_back(GetRandomDiamondReward());
-    while (std::ssize(items) < ItemsInVault()) items.push_back(GetCorrectVaultItem(items.empty()));
+    if (LastVaultOpenType == VaultOpenType::Diamond) {
+        // The diamond vault's own diamonds, unless the balance is too full for them.
+        if (!FullKinds().contains(CurrencyType::Diamond))
+            items.push_back(GetRandomDiamondReward());
+        else
+            _bannedVaultItemTypes = {CurrencyType::Diamond};
+    }
+    // A vault holds what lands whole of its items: once every kind left would be cut, it holds no more.
+    const bool rigged = ShouldCurrentVaultBeRigged();
+    while (std::ssize(items) < ItemsInVault()) {
+        const bool start = items.empty() && LastVaultOpenType != VaultOpenType::Diamond;
+        if (!rigged && !HasWholeItemLeft(start)) break;
+        items.push_back(GetCorrectVaultItem(start));
+    }
     if (!forInfo) CreditItems(items);
     return items;
 }
@@ -162,12 +208,14 @@ VaultItem VaultManager::GetRandomDiamondReward() {
 VaultItem VaultManager::GetVaultItem(bool sequenceStart) {
     if (sequenceStart) _bannedVaultItemTypes.clear();
     VaultRewardConfig& table = CurrentLootTable();
-    table.Reset(_bannedVaultItemTypes);
+    std::set<CurrencyType> barred = FullKinds();
+    barred.insert(_bannedVaultItemTypes.begin(), _bannedVaultItemTypes.end());
+    table.Reset(barred);
 
     // The published odds count from 1, which takes one off the first item's weight. A lone weight of 1 still wins.
     const int roll = table.ProbabilitySum > 1 ? StaticRandom::Next(1, table.ProbabilitySum) : -1;
     for (const VaultItem& item : table.VaultItems) {
-        if (_bannedVaultItemTypes.contains(item.CurrencyType) || item.AbsoluteProbability <= roll) continue;
+        if (barred.contains(item.CurrencyType) || item.AbsoluteProbability <= roll) continue;
         _bannedVaultItemTypes.insert(item.CurrencyType);
         return item;
     }

@@ -139,8 +139,14 @@ public:
     int ItemsInVault() const;
     /// Rolls a whole vault, and credits it unless `forInfo` is set.
     std::vector<VaultItem> GetReceivedItems(bool forInfo = false);
-    /// No currency comes twice until `sequenceStart` begins the next vault. Throws when none is left.
+    /// No currency comes twice until `sequenceStart` begins the next vault, and none whose amount the balance could not
+    /// take whole comes at all. Throws when none is left.
     VaultItem GetVaultItem(bool sequenceStart);
+    /// Whether a vault of the kind that `LastVaultOpenType` names would hold anything that lands whole; one that would
+    /// not is not sold or opened.
+    bool LootLandsWhole() const;
+    /// The same for a vault opened as `type`.
+    bool LootLandsWhole(VaultOpenType type);
     VaultItem GetRandomDiamondReward();
     VaultItem GetCorrectVaultItem(bool sequenceStart);
     void CreditItems(const std::vector<VaultItem>& items);
@@ -172,6 +178,9 @@ private:
     void TryToClampCrackingTimes();
     bool HasCrackTime() const { return _vaultCrackingFinishTime != DateTime::MinValue(); }
     VaultRewardConfig& CurrentLootTable() const;
+    /// The kinds of the current table of which an amount would not land whole on its balance.
+    std::set<CurrencyType> FullKinds() const;
+    bool HasWholeItemLeft(bool sequenceStart) const;
     Text TutorialTag() const;
 
     std::set<CurrencyType> _bannedVaultItemTypes;

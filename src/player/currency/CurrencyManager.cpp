@@ -139,6 +139,15 @@ int CurrencyManager::CreditBalance(CurrencyAccount& account, int amount, Way way
             amount = 0;
         }
     }
+    // No price takes a balance below 0: a debit of more than the balance holds takes nothing, and the act that asked
+    // it pays nothing (each act asks `CanDebit` first, so that its screen can say what is missing).
+    if (way == Way::Debit && int64_t{account.Balance} + amount < 0) {
+        Engine::Log::Warning(Engine::Format("{0}: a price of {1} was not taken from a balance of {2}", account.Id,
+                                            -int64_t{amount}, account.Balance));
+        Enterprise::ActLedger::Write("short", Engine::Format("{0} {1}", account.Id, amount));
+        if (writeChanges) WriteChanges();
+        return 0;
+    }
     if (amount != 0) {
         const int before = account.Balance;
         account.Credit(amount);

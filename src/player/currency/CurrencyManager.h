@@ -15,7 +15,8 @@ class IGcTemplate;
 namespace Korvalen::Brisklane {
 
 /// Credits and debits accounts, saves when asked, and tells analytics and listeners. An operation gives the new
-/// balance. None refuses a debit: check `CanDebit` first. An id without an account throws, and so does a debit of a
+/// balance. A debit never takes a balance below 0: one of more than the balance holds takes nothing, so an act asks
+/// `CanDebit` first, and gives nothing where it is false. An id without an account throws, and so does a debit of a
 /// currency that a timed event owns (`IsEventCurrency`) made without that event's leave: the game's overloads that
 /// take a `LiveAct` of the event that owns it, the adjustments from outside, and what an event takes back at its end.
 /// A free credit of such a currency is paid only while an event that owns it runs, and is otherwise dropped.

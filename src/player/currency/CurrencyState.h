@@ -16,7 +16,7 @@ namespace Korvalen::Brisklane {
 /// One currency's live balance. Changing it here, not through the manager, neither saves nor notifies.
 struct CurrencyAccount {
     std::string Id;
-    int Balance = 0; ///< May be negative: no debit is ever refused. A credit stops at `Outside::Cap`, never wraps.
+    int Balance = 0; ///< A debit through the manager stops at 0. A credit stops at `Outside::Cap`, never wraps.
 
     void Credit(int amount);
     void Debit(int amount);

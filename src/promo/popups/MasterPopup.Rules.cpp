@@ -3,6 +3,7 @@
 #include "backend/persistence/StoredJson.h"
 #include "backend/timing/AppSession.h"
 #include "backend/timing/AppTiming.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/VersionUtils.h"
 #include "platform/native/AppPlugin.h"
 
@@ -70,7 +71,12 @@ bool IsTooSoonAfterLastShow(const MasterPopupConfiguration& rules, const MasterP
 void MasterPopup::Init(IPreferences& preferences) {
     if (Json::OrEmpty(Need(Configuration).Id).empty())
         throw Engine::Error("_masterPopupConfiguration._id is null or empty.");
-    if (!StoredJson::TryLoad(preferences, PreferenceKey(*Configuration), Data)) Data = {};
+    const std::string key = PreferenceKey(*Configuration);
+    const std::size_t refusals = Outside::RefusalsMet();
+    if (!StoredJson::TryLoad(preferences, key, Data)) Data = {};
+    // What was refused, a field or the whole record, keeps its default, which is saved in its place: the record is read
+    // again at each change of the configuration, and tells of its damage once.
+    if (Outside::RefusalsMet() != refusals && preferences.HasKey(key)) StoredJson::Store(preferences, key, Data);
 }
 
 Engine::CountedDay MasterPopup::ShowDay() const {

@@ -8,6 +8,7 @@
 #include "data/rewards/RewardData.h"
 #include "data/shop/ShopConfiguration.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/time/Countdown.h"
@@ -210,6 +211,9 @@ void FloorIsLavaProgressionState::OnAction(GameAction action, const Payload& dat
     case GameAction::Close:
     case GameAction::BackButton: return HandleCloseAction();
     case GameAction::WatchVideo:
+        // A video for bars that the balance could not take whole is not shown: the player is told why.
+        if (claim && claim->Reward && !lava.RewardLandsWhole(*claim->Reward))
+            return ToastDialogState::SayBalanceFull(*DialogStateManager);
         _videoLeave = lava.Allows("video");
         if (_videoLeave) HandleWatchVideoAction(claim);
         return;
@@ -243,6 +247,7 @@ void FloorIsLavaProgressionState::GiveReward(const std::shared_ptr<FloorIsLavaMi
     // A reward that the list offered before it was claimed elsewhere must not pay twice.
     if (reward->RewardState == FloorIsLavaRewardState::Claimed || reward->RewardState == FloorIsLavaRewardState::Locked)
         return;
+    if (!FloorIsLavaManager->RewardLandsWhole(*reward)) return ToastDialogState::SayBalanceFull(*DialogStateManager);
     FloorIsLavaProgressionUiController& screen = *UiController();
     if (reward->Type == RewardType::LuckyCards) {
         // The cards are dealt before the rung is claimed: one that waits for a video deals none without its leave.

@@ -1,12 +1,14 @@
 #include "states/events/TokenEventState.h"
 #include "backend/url/UrlManager.h"
 #include "data/common/CachedSprite.h"
+#include "data/common/CurrencyConversionData.h"
 #include "data/common/DialogEnterData.h"
 #include "data/common/StateEnterData.h"
 #include "data/rewards/GachaConfig.h"
 #include "data/rewards/RewardData.h"
 #include "data/run/RunnerStateData.h"
 #include "data/shop/ShopConfiguration.h"
+#include "dialogs/currency/NoCurrencyDialogState.h"
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
@@ -62,7 +64,10 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
         else if (!DialogStateManager->CurrentState())
             PlayGame();
         return;
-    case GameAction::Vault: return;
+    // From the dialog of what a deal lacks: the vaults are in the shop.
+    case GameAction::Vault:
+        if (!ClaimRunning()) ChangeState(GameStateManager->ShopState, true);
+        return;
     case GameAction::BuyPremiumVault: return BuyPremiumVault(deal, false);
     case GameAction::Info: return OpenInfo(data);
     case GameAction::BuyPremiumRoulette: return BuyPremiumRoulette(deal);
@@ -98,9 +103,12 @@ bool TokenEventState::CanPay(const TokenDeal& deal) {
 }
 
 void TokenEventState::CannotPay(const TokenDeal& deal) {
-    // The screen offers more tokens only: a player short of another currency is not sent for tokens that would not buy
-    // the deal.
-    if (deal.PriceCurrency == CurrencyType::None || deal.PriceCurrency == CurrencyType::Token) NotEnoughTokens();
+    // A player short of tokens is shown the ways to more; one short of another currency is not sent for tokens that
+    // would not buy the deal, but told what it lacks.
+    if (deal.PriceCurrency == CurrencyType::None || deal.PriceCurrency == CurrencyType::Token) return NotEnoughTokens();
+    const std::string price = BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency);
+    const int missing = CurrencyManager->GetCurrencyAmountDifference(price, deal.PriceAmount);
+    if (missing > 0) OfferToBuyTheDifference(missing, deal.PriceCurrency, nullptr);
 }
 
 void TokenEventState::NotEnoughTokens() {
@@ -135,7 +143,7 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
         const int missing = deal->PriceAmount - CurrencyManager->CurrencyState()->GetBalance(price);
         if (missing > 0) {
             if (deal->PriceCurrency == CurrencyType::Token) return NotEnoughTokens();
-            return OfferToBuyTheDifference(missing, deal);
+            return OfferToBuyTheDifference(missing, deal->PriceCurrency, deal);
         }
         if (!TokenEventManager->BuyCurrencyDeal(*leave, *deal)) return;
     }
@@ -153,13 +161,24 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
     ShowReward(std::move(dialog));
 }
 
-void TokenEventState::OfferToBuyTheDifference(int missing, const std::shared_ptr<TokenDeal>& deal) {
+void TokenEventState::OfferToBuyTheDifference(int missing, CurrencyType currency,
+                                              const std::shared_ptr<TokenDeal>& buyAfter) {
+    // Only dynamite is sold in packs: a deal short of bars or diamonds is told what it lacks, with the game's ways to
+    // get them (a conversion, the vaults), and one short of anything else is sold nothing that would not buy it.
+    if (currency != CurrencyType::Dynamite) {
+        if (currency != CurrencyType::GoldBar && currency != CurrencyType::Diamond) return;
+        DialogStateManager->OpenDialog(
+            DialogStateManager->NoCurrencyDialogState,
+            std::make_shared<CurrencyConversionData>(BrskCurrencyManager::GetCurrencyId(currency), missing,
+                                                     "token-event", 0, 0, CurrencyView::None, nullptr));
+        return;
+    }
     const auto pack = PurchaseHelper->SelectAppropriateDynamitePurchasePack(missing, {});
     if (!pack) {
         ChangeState(GameStateManager->ShopState);
         return;
     }
-    _queuedDeal = deal;
+    _queuedDeal = buyAfter;
     NoDynamiteDelegates delegates;
     const bool progression = _config && _config->IsProgressionEvent;
     delegates.PurchaseSuccessful = [this, progression] {

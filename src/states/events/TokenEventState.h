@@ -125,7 +125,9 @@ protected:
 private:
     // TokenEventState.Deals.cpp
     void BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& deal);
-    void OfferToBuyTheDifference(int missing, const std::shared_ptr<TokenDeal>& deal);
+    /// Says what a deal lacks in `currency`, and offers dynamite where it is short of dynamite; `buyAfter`, a currency
+    /// deal, is bought once the dynamite is.
+    void OfferToBuyTheDifference(int missing, CurrencyType currency, const std::shared_ptr<TokenDeal>& buyAfter);
     void BuyCharacter(const std::shared_ptr<TokenDeal>& deal);
     void BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bool previewed);
     void BuyPremiumRoulette(const std::shared_ptr<TokenDeal>& deal);

@@ -6,6 +6,7 @@
 #include "data/events/DiggingEventConfig.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/time/Time.h"
 #include "events/digging/DiggingEventManager.h"
@@ -123,7 +124,7 @@ void RouletteState::OnUpdate() {
 void RouletteState::OnAction(GameAction action, const Payload&) {
     switch (action) {
     case GameAction::BackButton:
-        if (_wasUserReward || _isIntro) return CloseState();
+        if (_wasUserReward || _isIntro || _noWholeSlice) return CloseState();
         [[fallthrough]];
     case GameAction::Ok: return StartSpin(StaticRandom::NextBool());
     case GameAction::Left:
@@ -194,15 +195,21 @@ void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) 
     UpdateDoublerTimer();
 }
 
-void RouletteState::StopOnAWholeSlice(RandomVideoRewardResult& result) const {
+void RouletteState::StopOnAWholeSlice(RandomVideoRewardResult& result) {
     const int times = _isCurrentRouletteDoubled ? 2 : 1;
+    const auto section = RouletteProgressionManager->Enabled()
+                             ? RouletteProgressionManager->NextSectionCurrency(_isCurrentRouletteDoubled)
+                             : std::nullopt;
     const auto whole = [&](const VideoReward& slice) {
         if (slice.CurrencyType == CurrencyType::None) return true;
         const std::string currency = BrskCurrencyManager::GetCurrencyId(slice.CurrencyType);
-        const std::pair<std::string_view, int> prizes[] = {
+        std::vector<std::pair<std::string_view, int>> prizes{
             {currency, slice.Value * times}, {BrskCurrencyManager::TokenCurrencyId, slice.TokenAmount * times}};
+        // The bar's section is paid with the slice, so the two share the balance's room.
+        if (section) prizes.emplace_back(section->first, section->second);
         return PrizeRoom::PaysWhole(*CurrencyManager, prizes);
     };
+    _noWholeSlice = false;
     if (!result.SelectedReward || whole(*result.SelectedReward)) return;
     for (int index = 0; index < std::ssize(result.RandomRewards); ++index) {
         if (!whole(*result.RandomRewards[index])) continue;
@@ -210,6 +217,8 @@ void RouletteState::StopOnAWholeSlice(RandomVideoRewardResult& result) const {
         result.SelectedReward = result.RandomRewards[index];
         return;
     }
+    // No slice drawn could land whole: the wheel is not spun, and stays owed for when the balance has room.
+    _noWholeSlice = true;
 }
 
 std::optional<RouletteTokenLine> RouletteState::TokenLine() const {
@@ -245,7 +254,9 @@ bool RouletteState::CheckJackpot() {
 }
 
 void RouletteState::StartSpin(bool rotateRight) {
-    if (std::exchange(_spinStarted, true)) return;
+    if (_spinStarted) return;
+    if (_noWholeSlice) return ToastDialogState::SayBalanceFull(*DialogStateManager);
+    _spinStarted = true;
     // A spin that the event's tokens pay for is not given once the event is over: the wheel goes back unspun. Once
     // paid, it is owed until its prize is, as a video's spin is, so that a game closed while the wheel turns offers
     // the wheel at home rather than keeping the tokens for nothing.
@@ -280,7 +291,8 @@ bool RouletteState::IsAnyCharacterUnlockableOnPremium() const {
 
 bool RouletteState::CanWatchAnother() const {
     return AppPlugin::IsNetworkAvailable() && VideoClipManager->CanShowDeliveryPackageAndVideoForRandomReward() &&
-           !_visit.CloseOnReward && IsAnyCharacterUnlockableOnPremium();
+           !_visit.CloseOnReward && IsAnyCharacterUnlockableOnPremium() &&
+           (!RouletteProgressionManager->Enabled() || RouletteProgressionManager->NextSectionLandsWhole(IsDoubler()));
 }
 
 void RouletteState::UpdateWatchAnotherButtonAvailability() {

@@ -78,7 +78,7 @@ protected:
     /// Draws the slices and the prize. An intro only shows them, and cannot be spun.
     void Init(bool intro, bool showPreviousRouletteProgressionState);
     /// Moves the wheel's stop, where the cap of a balance would cut the slice drawn, to a slice that pays whole.
-    void StopOnAWholeSlice(RandomVideoRewardResult& result) const;
+    void StopOnAWholeSlice(RandomVideoRewardResult& result);
 
 private:
     bool IsDoubler() const;
@@ -140,6 +140,8 @@ private:
     bool _spinStarted = false;
     bool _dealOverShown = false;
     bool _wasUserReward = false;
+    /// Whether no slice that the wheel drew, with the bar's section, could land whole on the balance.
+    bool _noWholeSlice = false;
 
     /// The section that this spin filled, already paid.
     std::shared_ptr<RouletteProgressionSection> _paidSection;

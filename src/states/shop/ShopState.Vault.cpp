@@ -9,6 +9,7 @@
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/shop/VaultInfoDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "engine/core/time/Time.h"
@@ -254,6 +255,9 @@ void ShopState::OpenOddsInfo(const std::string& textKey) {
 
 void ShopState::TryToBuyVault() {
     if (_shouldBlockBuyButton) return;
+    // A vault of which every item would be cut by a full balance is not sold.
+    if (!VaultManager->LootLandsWhole(VaultOpenType::Dynamite))
+        return ToastDialogState::SayBalanceFull(*DialogStateManager);
     const int missing = VaultManager->CurrentVaultConfig().VaultBuyPrice - Balance(GoldBars);
     if (missing > 0) {
         const auto shortage =
@@ -266,6 +270,8 @@ void ShopState::TryToBuyVault() {
 }
 
 void ShopState::BuyVault() {
+    // Also reached after a conversion, which may have bought less than the price: short, the vault is not had.
+    if (Balance(GoldBars) < VaultManager->CurrentVaultConfig().VaultBuyPrice) return TryToBuyVault();
     _anyVaultsOpenedOrBought = true;
     VaultManager->IncrementVaultNumber(1, "buy");
     PurchaseHelper->TakeGoldToBuyVault(VaultManager->CurrentVaultConfig().VaultBuyPrice);
@@ -296,6 +302,8 @@ int ShopState::PremiumVaultDynamitePrice() const {
 
 void ShopState::TryToBuyPremiumVault(bool forMoney) {
     if (UiController()->VaultTutorialController->TutorialInProgress) return;
+    if (!VaultManager->LootLandsWhole(VaultOpenType::Diamond))
+        return ToastDialogState::SayBalanceFull(*DialogStateManager);
     if (forMoney) {
         const Pack pack = UiController()->PremiumVaultPurchasePack;
         if (pack && BackendConfigurationManager->Ready() && StoreIapPackManager->Ready())
@@ -312,6 +320,8 @@ void ShopState::TryToBuyPremiumVault(bool forMoney) {
 }
 
 void ShopState::BuyDiamondVaultWithDynamites() {
+    if (!VaultManager->LootLandsWhole(VaultOpenType::Diamond))
+        return ToastDialogState::SayBalanceFull(*DialogStateManager);
     const int price = PremiumVaultDynamitePrice();
     const int missing = price - Balance(Dynamite);
     if (missing <= 0) {

@@ -12,6 +12,7 @@
 #include "events/token/TokenEventManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
+#include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/gacha/GachaRewardManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
@@ -118,6 +119,37 @@ TEST_F(LootTest, VaultItemsFollowTheirWeights) {
     EXPECT_NEAR(share[GoldBar], 0.6f, 0.02f);
     EXPECT_NEAR(share[Magnet], 0.3f, 0.02f);
     EXPECT_NEAR(share[Diamond], 0.1f, 0.02f);
+}
+
+TEST_F(LootTest, AVaultHoldsOnlyWhatLandsWholeAndOneWhereNothingWouldIsNotOpened) {
+    PurchaseHelper purchases;
+    purchases.CurrencyManager = &Player.Currencies;
+    Vaults.PurchaseHelper = &purchases;
+    UseFreeVault({Item(GoldBar, 100, 1), Item(GoldBar, 40, 1), Item(Magnet, 5, 1), Item(Diamond, 3, 1)});
+    const auto set = [&](CurrencyType currency, int value) {
+        Player.Currencies.CurrencyDebug(BrskCurrencyManager::GetCurrencyId(currency), 0);
+        Player.Currencies.CurrencyDebug(BrskCurrencyManager::GetCurrencyId(currency), value);
+    };
+    const auto kinds = [&] {
+        std::set<CurrencyType> drawn;
+        for (int i = 0; i < 50; ++i)
+            for (const auto& [currency, amount] : Roll(VaultOpenType::Free)) drawn.insert(currency);
+        return drawn;
+    };
+    // Bars of 100 do not fit a bar short of room, so no bars are drawn, not even the 40 that would.
+    for (const int room : {0, 99}) {
+        set(GoldBar, Enterprise::Outside::Cap - room);
+        EXPECT_EQ(kinds(), (std::set{Magnet, Diamond})) << room;
+        EXPECT_TRUE(Vaults.LootLandsWhole()) << room;
+    }
+    set(GoldBar, Enterprise::Outside::Cap - 100);
+    EXPECT_TRUE(kinds().contains(GoldBar));
+    // Every kind full: the vault is not opened, and a draw asked for all the same holds nothing rather than stopping.
+    for (const CurrencyType currency : {GoldBar, Magnet, Diamond}) set(currency, Enterprise::Outside::Cap);
+    Vaults.LastVaultOpenType = VaultOpenType::Free;
+    EXPECT_FALSE(Vaults.LootLandsWhole());
+    EXPECT_TRUE(Roll(VaultOpenType::Free).empty());
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), Enterprise::Outside::Cap);
 }
 
 TEST_F(LootTest, AVaultGivesEveryRemainingItemBeforeItRunsOut) {
@@ -1072,6 +1104,16 @@ TEST_F(LootTest, AYardsMultiplierPastItsBoundIsRefusedAndTheWheelKeepsItsOwnAmou
     // A slice at the cap, multiplied, shows what a credit can pay, and no more.
     Wheel.UpdateItemConfig(Table("QV_VIDEO_LOOT", R"([{"id": "bar-gold", "a": 1000000000, "p": 1}])"));
     EXPECT_THAT(slices("100"), ElementsAre(Enterprise::Outside::Cap));
+    // A large amount is multiplied whole: 999,999,999 once showed and paid a billion, 16,777,217 a bar less.
+    const std::tuple<const char*, const char*, int> large[] = {{"999999999", "1", 999'999'999},
+                                                               {"16777217", "1", 16'777'217},
+                                                               {"333333333", "3", 999'999'999},
+                                                               {"123456789", "1.5", 185'185'184}};
+    for (const auto& [amount, multiplier, shown] : large) {
+        Wheel.UpdateItemConfig(
+            Table("QV_VIDEO_LOOT", fmt::format(R"([{{"id": "bar-gold", "a": {}, "p": 1}}])", amount)));
+        EXPECT_THAT(slices(multiplier), ElementsAre(shown)) << amount << " x" << multiplier;
+    }
 }
 
 TEST_F(LootTest, TheWheelStopsOnItsPrizeAndOnTheJackpotOnlyAfterAHit) {

@@ -157,6 +157,51 @@ TEST_F(RouletteProgressionTest, TheActThatFillsASectionPaysItsRewardAtOnceAndANe
     EXPECT_EQ(Manager.Iteration(), 1);
 }
 
+TEST_F(RouletteProgressionTest, ASectionWhoseBarsTheCapWouldCutIsNotOfferedAndANewPassCountsWhatItAdds) {
+    ASSERT_NE(Bar(R"({"s": 4, "rIIs": [{"t": "bar-gold", "a": 5}], "rs": [{"sI": 0, "t": "bar-gold", "v": "100"},
+                  {"sI": 1, "t": "diamond-vault", "v": "1"}, {"sI": 2, "t": "free-vault", "v": "1"},
+                  {"sI": 3, "t": "bar-gold", "v": "7"}]})"),
+              nullptr);
+    const auto setGold = [&](int value) {
+        Player.Currencies.CurrencyDebug(BrskCurrencyManager::GoldBarCurrencyId, 0);
+        Player.Currencies.CurrencyDebug(BrskCurrencyManager::GoldBarCurrencyId, value);
+    };
+    // The first section pays 100 bars, 200 on a doubled wheel, and 105 on the second pass.
+    struct At {
+        bool IsDouble;
+        int Room;
+        bool Whole;
+    };
+    for (const At at :
+         {At{false, 0, false}, At{false, 99, false}, At{false, 100, true}, At{true, 199, false}, At{true, 200, true}}) {
+        setGold(Enterprise::Outside::Cap - at.Room);
+        EXPECT_EQ(Manager.NextSectionLandsWhole(at.IsDouble), at.Whole) << at.IsDouble << " " << at.Room;
+    }
+    setGold(0);
+    Manager.UnlockNextSection(false);
+    EXPECT_TRUE(Manager.NextSectionLandsWhole(false)) << "a vault has no cap";
+    setGold(Enterprise::Outside::Cap);
+    EXPECT_TRUE(Manager.NextSectionLandsWhole(false));
+    Manager.UnlockNextSection(false);
+    setGold(0);
+    Manager.UnlockNextSection(false);
+    Manager.UnlockNextSection(false);
+    ASSERT_TRUE(Manager.IsFull());
+    const auto next = Manager.NextSectionCurrency(false);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->first, BrskCurrencyManager::GoldBarCurrencyId);
+    EXPECT_EQ(next->second, 105);
+    setGold(Enterprise::Outside::Cap - 104);
+    EXPECT_FALSE(Manager.NextSectionLandsWhole(false));
+    setGold(Enterprise::Outside::Cap - 105);
+    EXPECT_TRUE(Manager.NextSectionLandsWhole(false));
+    const auto paid = Manager.UnlockNextSection(false);
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance(BrskCurrencyManager::GoldBarCurrencyId),
+              Enterprise::Outside::Cap)
+        << "what was said to fit is what the section pays";
+}
+
 // A final reward that the bar cannot pay (an unknown kind, a character the game lacks, nothing or 0 to pay) is passed
 // over where the document is read, reported with its place, and the passes pay the others in turn, where the bar
 // threw as it reached it, the spin already paid for.

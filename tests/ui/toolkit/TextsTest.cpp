@@ -215,7 +215,7 @@ TEST_F(Texts, ALargeFigureReadsTheSameShortOnEveryScreenInEveryLanguage) {
     const std::pair<const char*, const char*> languages[] = {{"en", "1B"},
                                                              {"de", "1\u00A0Mrd."},
                                                              {"fr", "1\u00A0Md"},
-                                                             {"ru", "1\u00A0млрд"},
+                                                             {"ru", "1\u202Fмлрд"},
                                                              {"es", "1\u00A0mil\u00A0M"},
                                                              {"it", "1\u00A0Mrd"},
                                                              {"pt", "1\u00A0bi"},

@@ -11,6 +11,7 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 
 namespace Korvalen::Brisklane {
 
@@ -67,6 +68,28 @@ RouletteProgressionManager::Section RouletteProgressionManager::UnlockNextSectio
     const Section section = sections[position - 1];
     if (section->Reward) Pay(*section->Reward, isDouble);
     return section;
+}
+
+std::optional<std::pair<std::string, int>> RouletteProgressionManager::NextSectionCurrency(bool isDouble) {
+    if (!Configuration) return std::nullopt;
+    // A full bar starts a new pass at its first section, which that pass pays more for.
+    const Sections sections = GetRouletteProgressionSections(false);
+    const int position = IsFull() ? 0 : LastUnlockedSectionPosition();
+    if (position < 0 || position >= std::ssize(sections)) return std::nullopt;
+    const RewardPtr& reward = sections[position]->Reward;
+    if (!reward || reward->Type != RewardType::Currency) return std::nullopt;
+    int64_t amount = reward->Amount;
+    if (IsFull()) {
+        const auto& increases = Configuration->RewardsAmountIterationIncrease;
+        if (const auto more = increases.find(reward->CurrencyType()); more != increases.end()) amount += more->second;
+    }
+    if (isDouble) amount *= 2;
+    return std::pair{reward->CurrencyId, static_cast<int>(std::min<int64_t>(amount, Outside::Cap))};
+}
+
+bool RouletteProgressionManager::NextSectionLandsWhole(bool isDouble) {
+    const auto prize = NextSectionCurrency(isDouble);
+    return !prize || PrizeRoom::PaysWhole(*CurrencyManager, prize->first, prize->second);
 }
 
 void RouletteProgressionManager::Pay(RouletteProgressionReward& reward, bool isDouble) {

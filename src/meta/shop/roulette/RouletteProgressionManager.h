@@ -3,6 +3,8 @@
 #include "config/records/shop/RouletteRecords.h"
 #include "data/rewards/RouletteProgression.h"
 #include "engine/core/Dep.h"
+#include <optional>
+#include <utility>
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -55,6 +57,11 @@ public:
     /// own screen. Returns a copy of the section as it was paid, which the screens show; without a bar, none, and
     /// nothing is filled.
     Section UnlockNextSection(bool isDouble);
+    /// The currency that the next spin's section would pay (twice over with `isDouble`), with its amount; none where
+    /// that section pays no currency, or there is no bar.
+    std::optional<std::pair<std::string, int>> NextSectionCurrency(bool isDouble);
+    /// Whether the next spin's section lands whole on the player's balance, so that the spin may be offered.
+    bool NextSectionLandsWhole(bool isDouble);
 
     /// Copies of the sections as the player sees them. A full bar shows as empty, unless `showPreviousState` is set.
     Sections GetRouletteProgressionSections(bool showPreviousState);

@@ -155,8 +155,9 @@ RandomVideoRewardResult VideoRewardManager::SelectRandomRewards(int count, bool 
             drawn = ignoreCurrencyDuplicates ? DrawByWeight(table) : DrawNewCurrency(table, result.RandomRewards);
         }
         const auto reward = std::make_shared<VideoReward>(drawn ? *drawn : VideoReward(1, 1, CurrencyType::GoldBar));
-        // A slice shows what it pays, and no credit passes the cap.
-        reward->Value = std::min(Outside::Cap, Math::CeilToInt(static_cast<float>(reward->Value) *
+        // A slice shows what it pays, and no credit passes the cap. In double: a float holds no more than 24 bits of
+        // the amount, and 999,999,999 would pay a billion.
+        reward->Value = std::min(Outside::Cap, Math::CeilToInt(static_cast<double>(reward->Value) *
                                                                GetRewardMultiplier(yardId, reward->CurrencyType)));
         result.RandomRewards.push_back(reward);
     }
