@@ -34,6 +34,11 @@ until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; 
 bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
 # The token event sells its lucky cards alone, for 100 tokens.
 cards='{"n": "Cards", "pA": 100, "pC": "token", "r": {"t": "ADDON", "v": "lucky-cards"}}'
+# usage: served_diamonds N: the most diamonds that an entry of launch N's diamond vault table holds.
+served_diamonds() {
+    grep -o '"cu": "diamond", "a": [0-9]*' "files/$1-QV_DIAMOND_VAULT_LOOT.json" | grep -o '[0-9]*$' | sort -n |
+        tail -1 | grep . || echo 0
+}
 # usage: configure N: serves launch N's shape of each table (the shapes of a table with fewer than N taken again from
 # its first), and writes the configurations that name them: N.jsonc, whose player sees a vault's contents before
 # buying it, and N-cards.jsonc.
@@ -171,7 +176,11 @@ SCRIPT
         preview=$(grep "^preview.diamond=" <<<"$output" | sed -n "$(((opened + 1) / 2))p" | cut -d= -f2 | bare)
         echo "diamond vault: $preview"
         count=$(wc -l <<<"${preview//,/$'\n'}")
-        [[ $preview == Diamond* && $count == 5 ]] ||
+        # A vault holds only what lands whole on its balance: diamonds served at the cap (a table past it is refused
+        # whole) are left out of the next one.
+        diamonds=$(served_diamonds "$1") leads=yes
+        ((opened == 3 && diamonds + 1000 > 1000000000 && diamonds <= 1000000000)) && leads=no
+        [[ ($leads == yes && $preview == Diamond* || $leads == no && $preview != Diamond*) && $count == 5 ]] ||
             { echo "$output" && echo "the diamond vault's preview is $preview" && return 1; }
         gained "$(bare <<<"$output")" "$opened" "$preview,Dynamite -$diamond" || { echo "$output" && return 1; }
     done

@@ -7,6 +7,7 @@
 #include "data/common/DialogEnterData.h"
 #include "data/rewards/RewardData.h"
 #include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -81,7 +82,11 @@ bool GachaState::ChooseRewards() {
     if (isCharacter) character->Sprite = CharacterManager->GetSpriteForCharacter(character->Id);
     _randomRewards.push_back(character);
 
-    _selectedReward = GachaRewardManager->DbgForceCharacterReward
+    // Where no currency card could land whole, those dealt are only shown: the character is what the draw gives, and
+    // with no character to give the draw gives nothing, saying why.
+    const bool fillersWhole = GachaRewardManager->AnyFillerLandsWhole();
+    _nothingWhole = !fillersWhole && !isCharacter;
+    _selectedReward = GachaRewardManager->DbgForceCharacterReward || !fillersWhole
                           ? character
                           : GachaRewardManager->SelectRandomReward(_randomRewards, {}, true);
     _randomRewards.erase(std::ranges::find(_randomRewards, _selectedReward));
@@ -90,6 +95,11 @@ bool GachaState::ChooseRewards() {
 }
 
 void GachaState::Reveal(int cardIndex) {
+    // Cards of which none could pay are not turned: they stay owed for when the balance has room.
+    if (_nothingWhole) {
+        ToastDialogState::SayBalanceFull(*DialogStateManager);
+        return CloseState();
+    }
     if (!std::exchange(_cardsEnabled, false)) return;
     if (_config && _config->OnCardsReveal) {
         if (!_config->OnCardsReveal(_config->OnCardRevealData)) return CloseState();

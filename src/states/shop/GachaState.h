@@ -55,6 +55,8 @@ private:
     StateAndData _returnTo;
     bool _cardsEnabled = false;
     bool _wasUserReward = false;
+    /// Whether no card of the draw could land whole on its balance.
+    bool _nothingWhole = false;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1027,6 +1027,14 @@ TEST_F(LootTest, NoCardIsDealtWhosePrizeTheCapOfItsBalanceWouldCut) {
             for (const auto& card : Cards.SelectFillerRewards(3, true)) gold = gold || card->CurrencyType == GoldBar;
         EXPECT_EQ(gold, at.GoldDealt) << "room for " << at.GoldRoom;
     }
+    EXPECT_TRUE(Cards.AnyFillerLandsWhole());
+    // The cards pay 1 each: with both kinds at the cap no card could pay, and the draw is not dealt.
+    currencies.CurrencyDebug("magnet", 0);
+    currencies.CurrencyDebug("magnet", Enterprise::Outside::Cap);
+    EXPECT_FALSE(Cards.AnyFillerLandsWhole());
+    currencies.CurrencyDebug("magnet", 0);
+    currencies.CurrencyDebug("magnet", Enterprise::Outside::Cap - 1);
+    EXPECT_TRUE(Cards.AnyFillerLandsWhole());
 }
 
 TEST_F(LootTest, TheWheelsPrizesFollowTheirWeightsOnEverySlice) {

@@ -106,6 +106,14 @@ TEST_F(PurchasingTest, TheStoreHearsOfADeliveryOnlyOnceItIsOnTheDisk) {
 TEST_F(PurchasingTest, WhatCannotBeGivenStaysUnconfirmed) {
     const int before = Dynamite();
     EXPECT_FALSE(Reward("empty", 0));
+    // A configuration's pack that lists only another currency than the product sells gives nothing, and says so.
+    const int diamonds = Game->Currencies.CurrencyState()->GetBalance("diamond");
+    GridIapPack otherCurrency{.Id = Product};
+    otherCurrency.ItemMap.emplace().try_emplace("diamond", GridIapPackItem{"diamond", 500});
+    EXPECT_FALSE(Purchasing.DeliverCurrencyPurchase(Need(Purchasing.FindIap(Product)), otherCurrency, "other", false));
+    EXPECT_EQ(Game->Currencies.CurrencyState()->GetBalance("diamond"), diamonds);
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("holds nothing of what the product sells"),
+                                     HasSubstr("holds nothing of what the product sells")));
     EXPECT_FALSE(Purchasing.RewardPurchase("no.such.product", {.TransactionId = "unknown"}));
     EXPECT_FALSE(Purchasing.RewardPurchase(Product, {.TransactionId = "unconfigured"}));
     EXPECT_EQ(Dynamite(), before);

@@ -12,6 +12,8 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/PrizeRoom.h"
 
+#include <algorithm>
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -73,6 +75,12 @@ void GachaRewardManager::ParseGachaLootConfig(const Config::ItemTable<Config::Lu
     if (fillers.empty()) throw Engine::FormatError("No lucky cards defined");
     FillerRewardsList = std::move(fillers);
     SkinsRewardsList = std::move(skins);
+}
+
+bool GachaRewardManager::AnyFillerLandsWhole() const {
+    return std::ranges::any_of(FillerRewardsList, [&](const auto& reward) {
+        return PrizeRoom::PaysWhole(*CurrencyManager, reward->Id, reward->Value);
+    });
 }
 
 GachaRewards GachaRewardManager::SelectFillerRewards(int rewardsNeeded, bool ignoreCurrencyDuplicates) const {

@@ -38,6 +38,8 @@ public:
 
     /// Currencies repeat only when `ignoreCurrencyDuplicates` is set, or the table has run out of others.
     GachaRewards SelectFillerRewards(int rewardsNeeded, bool ignoreCurrencyDuplicates) const;
+    /// Whether any card of the table lands whole on its balance; where none does, a draw is not dealt.
+    bool AnyFillerLandsWhole() const;
     /// One gold bar from an empty list. `randomRewards` are those drawn before.
     static std::shared_ptr<GachaReward> SelectRandomReward(const GachaRewards& gachaRewards,
                                                            const GachaRewards& randomRewards,

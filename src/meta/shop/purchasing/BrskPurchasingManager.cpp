@@ -7,6 +7,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/purchasing/PurchaseScreens.h"
 #include "meta/shop/purchasing/StoreManager.h"
@@ -76,7 +77,13 @@ bool BrskPurchasingManager::DeliverCurrencyPurchase(const IapPack& pack, const G
     }
 
     const RewardList contents = ContentsOf(pack, gridPack);
-    if (contents.empty()) return false;
+    // Left unconfirmed, the purchase is the store's to give back; the configuration that lists nothing of it is told,
+    // or the player's money waits on it unseen at every delivery.
+    if (contents.empty()) {
+        Enterprise::Outside::Refuse(fmt::format("The store's pack {:?}", Enterprise::Outside::Shown(pack.Id)),
+                                    Enterprise::Outside::RefusedError("it holds nothing of what the product sells"));
+        return false;
+    }
 
     MarkDelivered(transactionId);
     bool hasVault = false;
