@@ -127,60 +127,49 @@ print("yes" if any(type(amount) is int and amount > 900000000 for amount in amou
 PYTHON
 }
 
+# usage: contest STATE CARD SHOT [STEPS]: the playtest's lines that open the daily contest (after STEPS, where given)
+# at its selection STATE, shoot SHOT, and enter the card at CARD (under the contest's cards) for the price it shows,
+# printing that price and the dynamite before and after.
+contest() {
+    cat <<SCRIPT
+until state == HomeState
+seconds 1
+${4:-}
+tap OpenMultiplayerYard
+seconds 2
+tap DailyContest
+until state == $1
+seconds 2
+print text.$cards/$2/Buy/Face/Price/Label
+print currency.dynamite
+print texts.shown
+shot $3
+tap $cards/$2/Buy
+seconds 3
+print dialog
+if dialog == ToastDialogState then tap Confirm
+seconds 1
+print state
+print currency.dynamite
+SCRIPT
+}
+
 # usage: trip N: the survival run entered from its card; the next day, the easy time trial.
 trip() {
     local output shape shown launch=(--data "save-$1" --set "server=$server" --set "configuration=$1.jsonc" -)
     shape=$(cat "files/$1.name")
     echo "launch $1: $shape"
-    output=$("$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" 2>&1 <<SCRIPT
-until state == HomeState
-seconds 1
-tap OpenMultiplayerYard
-seconds 2
-tap DailyContest
-until state == SurvivalSelectionState
-seconds 2
-print text.$cards/Survival/Buy/Face/Price/Label
-print currency.dynamite
-print texts.shown
-shot survival-$1.png
-tap Buy
-seconds 3
-print dialog
-if dialog == ToastDialogState then tap Confirm
-seconds 1
-print state
-print currency.dynamite
-SCRIPT
-    ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    output=$("$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" 2>&1 < <(
+        contest SurvivalSelectionState Survival "survival-$1.png"
+    )) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
     entered "$output" "text.$cards/Survival/Buy/Face/Price/Label" SurvivalConsumableSelectionState "$1" survivor
     shown=$(grep "^text.$cards/Survival" <<<"$output" | cut -d= -f2 | figure)
     told "$1" "$output" survivor "$shown"
     # A survival run not entered leaves the contest where it is: there is no next day's time trial to play.
     grep -q "^dialog=ToastDialogState" <<<"$output" && return 0
-    output=$("$BRISKLANE_BIN/playtest" "${launch[@]}" 2>&1 <<SCRIPT
-until state == HomeState
-seconds 1
-clock +25h
-seconds 2
-tap OpenMultiplayerYard
-seconds 2
-tap DailyContest
-until state == TimeTrialSelectionState
-seconds 2
-print text.$cards/TimeTrial/Easy/Buy/Face/Price/Label
-print currency.dynamite
-print texts.shown
-shot time-trial-$1.png
-tap $cards/TimeTrial/Easy/Buy
-seconds 3
-print dialog
-if dialog == ToastDialogState then tap Confirm
-seconds 1
-print state
-print currency.dynamite
-SCRIPT
-    ) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
+    output=$("$BRISKLANE_BIN/playtest" "${launch[@]}" 2>&1 < <(
+        contest TimeTrialSelectionState TimeTrial/Easy "time-trial-$1.png" $'clock +25h\nseconds 2'
+    )) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
     entered "$output" "text.$cards/TimeTrial/Easy/Buy/Face/Price/Label" TimeTrialConsumableSelectionState "$1" easy
     shown=$(grep "^text.$cards/TimeTrial/Easy" <<<"$output" | cut -d= -f2 | figure)
     told "$1" "$output" easy "$shown"
@@ -268,6 +257,8 @@ seconds 1
 print state
 $(vault_back_to TokenEventState | sed 's/^/if state == ShopState then /')
 if dialog == RewardDialogState then tap RewardDialogState/Dimmer
+# A deal that the balance cannot pay says what is missing.
+if dialog == NoCurrencyDialogState then tap NoCurrencyDialogState/Panel/Close
 until dialog == none within 5
 seconds 1
 SCRIPT
