@@ -20,7 +20,8 @@ expect currency.token == 0
 seconds 5
 SCRIPT
 grep -q 'No token event is running' between.log
-curl -s --noproxy '*' "$server/control/requests" | grep -q 'fOM=ADJUSTED'
+requests=$(fetch requests)
+[[ $requests == *fOM=ADJUSTED* ]]
 
 post adjustment '{"aId": "tokens-2", "pRs": [{"t": "CURRENCY", "v": "token", "a": 40}]}'
 play --set time=2027-02-01T12:00:00Z <<SCRIPT 2>&1 | tee during.log
