@@ -5,7 +5,8 @@
 # The shop's packs for money, every balance full, ask the store for nothing; the game over's doubled bars are refused a
 # bar short of room, with the video still there, and paid whole once there is room; a wheel spun with every balance full
 # but one stops on a slice of that one; a mission's claim waits for room; and no credit of these launches loses a bar to
-# the cap.
+# the cap. A conversion of dynamite to bars that the cap refuses says why and leaves the player where the price was
+# asked.
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
@@ -228,6 +229,41 @@ expect shown.$reward/Items/Item0 == yes
 expect shown.$reward/Video != yes
 ${held/expect currency.obstacle-arena-ticket == $cap/}
 SCRIPT
+# A ride served at 1,000,000,000 bars, 49 bars short: the one dynamite that its shortage asks would bring 50, one past
+# the cap. The conversion says why and takes nothing, and the player stays at the ride, where it opened the shop.
+bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
+sed 's|{"id": "cool_board", "p": 0}|&, {"id": "duck_board", "p": '$cap', "pCT": "bar-gold"}|' "$bundled" >dear-ride.jsonc
+grep -q '"duck_board", "p": '$cap dear-ride.jsonc
+apart conversion --profile veteran --set configuration=dear-ride.jsonc <<SCRIPT
+until state == HomeState within 30
+seconds 2
+grant bar-gold cap
+spend bar-gold 49
+expect currency.dynamite == 1000
+tap Transport/Wrapper/Bubble
+until state == TransportMetaCollectionState within 5
+seconds 1
+tap Skates
+tap duck_board
+tap Action/Buy
+until dialog == NoCurrencyDialogState within 3
+expect text.NoCurrencyDialogState/Panel/Convert/Face/Price/Label == 1
+seconds 1
+tap NoCurrencyDialogState/Panel/Convert
+until dialog == ToastDialogState
+expect text.$toast has AS MUCH OF THIS AS YOU CAN
+shot conversion-refused.png
+seconds 2
+expect state == TransportMetaCollectionState
+tap Confirm
+until dialog == none
+seconds 2
+expect state == TransportMetaCollectionState
+expect currency.dynamite == 1000
+expect currency.bar-gold == $((cap - 49))
+expect transports.state.duck_board == Locked
+SCRIPT
+
 status=0
 printf 'until state == HomeState\ngrant bar-gold %s\n' $cap >past.play
 if "$BRISKLANE_BIN/playtest" --data past --profile veteran past.play >past.log 2>&1; then
