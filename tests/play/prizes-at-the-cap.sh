@@ -6,7 +6,8 @@
 # bar short of room, with the video still there, and paid whole once there is room; a wheel spun with every balance full
 # but one stops on a slice of that one; a mission's claim waits for room; and no credit of these launches loses a bar to
 # the cap. A conversion of dynamite to bars that the cap refuses says why and leaves the player where the price was
-# asked.
+# asked. A wheel whose bar's section could not pay, and lucky cards of which no card could, say why and stay owed, and
+# home offers them again once a balance has room, not at once.
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
@@ -262,6 +263,83 @@ expect state == TransportMetaCollectionState
 expect currency.dynamite == 1000
 expect currency.bar-gold == $((cap - 49))
 expect transports.state.duck_board == Locked
+SCRIPT
+
+# The wheel's bar, whose first section pays 20 diamonds, 19 short of room: the spin that a video paid for says why and
+# is not spun, whatever slice it drew, and the player can go home and spend; there the spin is still owed, and opens
+# once the diamonds have room, paying the section whole.
+wheel_to_spin='seconds 3
+tap 440 630
+until paused == true
+seconds 4
+tap Accept
+until state == RouletteState
+seconds 2'
+sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": [{"sI": 0, "t": "diamond", "v": "20"}]},|' "$bundled" >bar.jsonc
+apart bar --profile veteran --set configuration=bar.jsonc <<SCRIPT
+until state == HomeState
+grant diamond cap
+spend diamond 19
+ledger open
+$wheel_to_spin
+tap Ok
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has AS MUCH OF THIS AS YOU CAN
+shot bar-refused.png
+tap Confirm
+until dialog == none
+expect currency.diamond == $((cap - 19))
+key escape
+until state == HomeState
+seconds 3
+expect state == HomeState
+spend diamond 1
+until state == RouletteState within 10
+seconds 2
+tap Ok
+seconds 7
+until dialog == RewardDialogState
+expect currency.diamond == $cap
+expect ledger.cut == none
+SCRIPT
+
+# Lucky cards from the wheel's bar, every character of the cards owned and every balance too full for any card: a card
+# picked says why over the cards, which then go back to the wheel unturned. They stay owed, and home opens them again
+# once the diamonds have room, where the card pays its diamonds whole.
+sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": [{"sI": 0, "t": "lucky-cards", "v": "1"}]},|' "$bundled" >cards.jsonc
+apart cards --profile veteran --set configuration=cards.jsonc <<SCRIPT
+until state == HomeState
+$(for character in super_orrin super_pip kungfu_bodo zombie_ferro astronaut_orrin; do echo "own $character"; done)
+$full
+spend bar-gold 500
+ledger open
+$wheel_to_spin
+tap Ok
+seconds 7
+until dialog == RewardDialogState
+tap Close
+until state == GachaState
+seconds 5
+tap Gacha/Canvas/Content/Table/Card2
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has AS MUCH OF THIS AS YOU CAN
+shot cards-refused.png
+seconds 1
+expect state == GachaState
+tap Confirm
+until state == RouletteState
+tap Close
+until state == HomeState
+seconds 4
+expect state == HomeState
+spend diamond 1000000
+until state == GachaState within 10
+seconds 5
+tap Gacha/Canvas/Content/Table/Card2
+until dialog == RewardDialogState within 15
+expect card == Diamond 6
+expect currency.diamond == $((cap - 1000000 + 6))
+expect ledger.cut == none
 SCRIPT
 
 status=0
