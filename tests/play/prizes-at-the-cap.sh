@@ -7,7 +7,7 @@
 # but one stops on a slice of that one; a mission's claim waits for room; and no credit of these launches loses a bar to
 # the cap. A conversion of dynamite to bars that the cap refuses says why and leaves the player where the price was
 # asked. A wheel whose bar's section could not pay, and lucky cards of which no card could, say why and stay owed, and
-# home offers them again once a balance has room, not at once.
+# home offers them again once a balance has room, not at once. So do floor is lava's rungs and the lucky cards of one.
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
@@ -333,6 +333,61 @@ until state == HomeState
 seconds 4
 expect state == HomeState
 spend diamond 1000000
+until state == GachaState within 10
+seconds 5
+tap Gacha/Canvas/Content/Table/Card2
+until dialog == RewardDialogState within 15
+expect card == Diamond 6
+expect currency.diamond == $((cap - 1000000 + 6))
+expect ledger.cut == none
+SCRIPT
+
+# Floor is lava's ladder, 249 bars short of room: its rung of 400 bars says why and stays owed, as does the video for
+# the pass's 1,000 bars beside the next rung, and the rung pays whole once there is room. That next rung's lucky cards,
+# with every character of the cards owned and every balance full, say why over the cards and go back to the ladder
+# unturned; with room for diamonds the rung deals them again, and a card pays its diamonds whole.
+apart lava --profile veteran <<SCRIPT
+until state == HomeState
+grant floor-is-lava-token 150
+grant bar-gold cap
+spend bar-gold 249
+tap OpenLavaProgression
+until state == FloorIsLavaProgressionState within 10
+seconds 1
+$lava_run
+expect lava-event.unlocked == 4
+ledger open
+tap Free showing "400"
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has AS MUCH OF THIS AS YOU CAN
+seconds 1
+shot lava-refused.png
+tap Confirm
+until dialog == none
+tap WatchVideo showing "1,000"
+until dialog == ToastDialogState
+tap Confirm
+until dialog == none
+expect currency.bar-gold == $((cap - 249))
+spend bar-gold 151
+tap Free showing "400"
+seconds 2
+expect currency.bar-gold == $cap
+$(for character in super_orrin super_pip kungfu_bodo zombie_ferro astronaut_orrin; do echo "own $character"; done)
+$full
+tap Free showing ImgCardsGacha_UI_TEX
+until state == GachaState within 10
+seconds 5
+tap Gacha/Canvas/Content/Table/Card2
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has AS MUCH OF THIS AS YOU CAN
+seconds 1
+expect state == GachaState
+tap Confirm
+until state == FloorIsLavaProgressionState within 10
+seconds 2
+spend diamond 1000000
+tap Free showing ImgCardsGacha_UI_TEX
 until state == GachaState within 10
 seconds 5
 tap Gacha/Canvas/Content/Table/Card2
