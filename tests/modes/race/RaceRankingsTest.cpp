@@ -348,6 +348,28 @@ TEST_F(RaceRankingsTest, PointsStayWithTheRaceTheyWereEarnedInWhicheverCopyIsKep
     }
 }
 
+// A race won after the week's end, while the week waits for a server out of reach to settle it, is a race of the week
+// that runs by then: its points are the new week's once the old one is settled, where they went with the old one.
+TEST_F(RaceRankingsTest, PointsWonAfterTheWeeksEndWhileItWaitsToBeSettledAreTheNextWeeks) {
+    Server();
+    Configure(Tournament("w1", -100, 1), Tournament("w2", 1, 170));
+    std::int64_t& points = Persistence().UserEntity()->WeeklyRacePoints;
+    Weekly.AddWeeklyRacePoints(points, 70);
+    Pass(TimeSpan::FromHours(2));
+    Engine::Http::SetOnline(false);
+    Weekly.EndCurrentTournament();
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << "the week waits for the server";
+    Weekly.AddWeeklyRacePoints(points, 30);
+    EXPECT_EQ(points, 30) << "the race's points begin the week that runs";
+
+    Engine::Http::SetOnline(true);
+    Weekly.SyncRewardState();
+    ASSERT_TRUE(RunUntil([&] { return Weekly.ActiveTournamentId() == "w2"; }));
+    EXPECT_EQ(points, 30);
+    Weekly.AddWeeklyRacePoints(points, 20);
+    EXPECT_EQ(points, 50);
+}
+
 TEST_F(RaceRankingsTest, ATournamentWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
     size_t reports = 0;
     for (const HostileDates& hostile : HostileDateEntries(Engine::Clock::UtcNow())) {
