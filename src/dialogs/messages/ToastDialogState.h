@@ -19,6 +19,8 @@ public:
     /// Tells the player that the offer just tapped took nothing, because its prize would pass the most that a balance
     /// holds (`PrizeRoom`): over the screen, or in place of the dialog that sold it.
     static void SayBalanceFull(BrskDialogStateManager& dialogs);
+    /// Tells the player the words of the text `textKey`, in the same way.
+    static void Say(BrskDialogStateManager& dialogs, const std::string& textKey);
 };
 
 } // namespace Korvalen::Brisklane
