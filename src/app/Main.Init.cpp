@@ -236,6 +236,7 @@ void Main::InitCharactersAndRun() {
     for (const ModeJoin* join : ModeJoins()) join->AddRunAnalytics(*RunnerAnalytics, _services);
     PurchaseHelper->Init();
     PurchaseHelper->BalanceFull.Add(this, [this] { ToastDialogState::SayBalanceFull(*DialogStateManager); });
+    PurchaseHelper->StoreBusy.Add(this, [this] { ToastDialogState::SayStoreBusy(*DialogStateManager); });
     TweenFactory::Init();
     InfiniteSaveMeIAPManager->Init();
     RemoveAdsManager->Init();
