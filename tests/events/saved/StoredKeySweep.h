@@ -525,7 +525,8 @@ protected:
                 Player.Currencies.GotFreeCurrency("dynamite", 10, "coupon");
                 return (answer = "granted"), true;
             },
-            [&] { answer = "cancelled"; }, [&] { answer = "refused"; }, [&] { answer = "no connection"; }));
+            [&] { answer = "cancelled"; }, [&] { answer = "refused"; }, [&] { answer = "no connection"; },
+            [&] { answer = "unanswered"; }));
         return answer;
     }
 
