@@ -5,6 +5,7 @@
 #include "backend/net/ThreadedHttpRequest.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
@@ -124,12 +125,12 @@ std::vector<std::string> CouponManager::RedeemedCodes() {
     if (auto codes = SavedDataDamage::ReadPaidList(_preferences, RedeemedCodesPrefKey, Outside::MostEntriesOfAList))
         return *codes;
     // Any code may have been redeemed here: the list is made whole as none, and no coupon is redeemed on this device
-    // again, so that none is granted twice.
+    // again, so that none is granted twice. Each copy was told as it was read.
     RedeemedCouponCount = Outside::Cap;
     SavedDataDamage::WriteClaimedPosition(_preferences, RedeemedCouponCountPrefKey, RedeemedCouponCount);
     SavedDataDamage::WritePaidList(_preferences, RedeemedCodesPrefKey, {});
-    SavedDataDamage::Report(RedeemedCodesPrefKey,
-                            "neither copy could be read: it is made whole as none, and no more coupons are redeemed");
+    Engine::Log::Warning(
+        fmt::format("The saved {} is made whole as none, and no more coupons are redeemed", RedeemedCodesPrefKey));
     return {};
 }
 
