@@ -52,10 +52,10 @@ shown() {
 # usage: redeem CODE: types CODE at the coupon's dialog, prints what the player meets and holds, and closes it all.
 redeem() {
     printf '%s\n' "$balances" "tap OpenCouponsDialog" "tap Entry/Code" "type $1" "tap Confirm" "seconds 3" "print dialog" \
-        "print shown.Dialogs/EnterCouponDialogState/Panel/Error"
+        "print shown.Dialogs/EnterCouponDialogState/Panel/Error" \
+        "print text.Dialogs/EnterCouponDialogState/Panel/Error/Message"
     shown
-    printf '%s\n' "$balances" "if dialog == NoInternetConnectionDialogState then tap Confirm" \
-        "seconds 1" "if dialog == EnterCouponDialogState then tap Close" "until dialog == none within 15"
+    printf '%s\n' "$balances" "if dialog == EnterCouponDialogState then tap Close" "until dialog == none within 15"
 }
 
 coupons() {

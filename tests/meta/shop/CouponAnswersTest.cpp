@@ -114,7 +114,7 @@ TEST_F(CouponAnswersTest, EveryShapeOfAnAnswerEndsInOneOutcomeAndOnlyOneOfTheTwo
             // Three rewards, or four where the first comes twice.
             EXPECT_LE(std::stoi(outcome.substr(8)), 4);
         } else {
-            EXPECT_THAT(outcome, testing::AnyOf("refused", "no connection"));
+            EXPECT_THAT(outcome, testing::AnyOf("refused", "unanswered"));
         }
     }
     EXPECT_GT(index, 40);

@@ -9,6 +9,8 @@ CAP = 1_000_000_000
 ICONS = {"icn_DynamiteReward_UI_TEX": "dynamite", "icn_StarReward_UI_TEX": "diamond",
          "icn_BrickReward_UI_TEX": "bar-gold"}
 CURRENCIES = ("bar-gold", "dynamite", "diamond")
+# The coupon's dialog's words for a code refused, and for an answer that was none.
+REFUSED, UNANSWERED = "That code did not work.", "The coupon cannot be redeemed just now. Try again later."
 
 
 def figure(text):
@@ -104,9 +106,11 @@ def check_coupons(output, first, last, path):
             before, after, told, dialog, error, shown = met(block)
             paid = {currency: after[currency] - before[currency] for currency in CURRENCIES
                     if after[currency] != before[currency]}
+            words = dict(block).get("text.Dialogs/EnterCouponDialogState/Panel/Error/Message", "")
             met_outcome = ("granted" if dialog == "RewardDialogState" else
-                           "refused" if dialog == "EnterCouponDialogState" and error else
-                           "no answer" if dialog == "NoInternetConnectionDialogState" else f"the dialog {dialog}")
+                           "refused" if dialog == "EnterCouponDialogState" and error and words == REFUSED else
+                           "no answer" if dialog == "EnterCouponDialogState" and error and words == UNANSWERED else
+                           f"the dialog {dialog} saying {words!r}")
             expected = outcome if attempt == 0 or outcome == "no answer" else "refused"
             where = f"SHAPE{first + index} ({name}){' again' if attempt else ''}"
             if met_outcome != expected:
