@@ -238,6 +238,7 @@ void Main::InitCharactersAndRun() {
     PurchaseHelper->BalanceFull.Add(this, [this] { ToastDialogState::SayBalanceFull(*DialogStateManager); });
     PurchaseHelper->Undelivered.Add(
         this, [this] { ToastDialogState::Say(*DialogStateManager, PurchaseHelper::UndeliveredTextKey); });
+    PurchaseHelper->StoreBusy.Add(this, [this] { ToastDialogState::SayStoreBusy(*DialogStateManager); });
     TweenFactory::Init();
     InfiniteSaveMeIAPManager->Init();
     RemoveAdsManager->Init();

@@ -147,6 +147,27 @@ TEST_F(SevenDaysSignInManagerTest, AWeekThatEndsBeforeItStartsIsRefusedAloneAndR
     }
 }
 
+// The progress is kept under the calendar's id: a calendar with none, or an empty one, was kept under "", so that
+// the gifts taken from one such calendar read as taken from the next. It is refused alone and said, and the running
+// calendar is offered.
+TEST_F(SevenDaysSignInManagerTest, ACalendarWithoutAnIdIsRefusedAloneAndReported) {
+    const DateTime now = Clock::Now();
+    const std::string good = Entry("good", now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(7));
+    const std::string nameless = Entry("", now - TimeSpan::FromDays(1), now + TimeSpan::FromDays(7));
+    const std::string withoutId = std::regex_replace(nameless, std::regex(R"("eId": "", )"), "");
+    for (const std::string& served : {nameless, withoutId}) {
+        SCOPED_TRACE(served);
+        Reports.clear();
+        Schedule(served + "," + good);
+        ASSERT_NE(Manager->Config(), nullptr);
+        EXPECT_EQ(Manager->Config()->Id, "good");
+        EXPECT_TRUE(Manager->IsAvailable());
+        ASSERT_EQ(Reports.size(), 1u);
+        EXPECT_THAT(Reports[0], testing::HasSubstr(R"("ckv"."loe"."7Dsir"[0] was refused)"));
+        EXPECT_THAT(Reports[0], testing::HasSubstr("eId"));
+    }
+}
+
 TEST_F(SevenDaysSignInManagerTest, AnEventWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
     const DateTime now = Clock::Now();
     size_t reports = 0;

@@ -32,4 +32,11 @@ void ToastDialogState::Say(BrskDialogStateManager& dialogs, const std::string& t
         dialogs.OpenDialog(dialogs.ToastDialogState, words);
 }
 
+void ToastDialogState::SayStoreBusy(BrskDialogStateManager& dialogs) {
+    // A dialog open now is the one that sold the purchase under way (the save-me's, an offer's), whose answer it waits
+    // for: it is not taken away.
+    if (!dialogs.CurrentState())
+        dialogs.OpenDialog(dialogs.ToastDialogState, L10n::GetText(std::string(StoreBusyText)));
+}
+
 } // namespace Korvalen::Brisklane

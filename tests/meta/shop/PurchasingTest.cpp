@@ -29,7 +29,7 @@ struct FakeStore : IStorePlugin {
     bool IsPaidUser() const override { return false; }
     bool IsStoreAvailable() override { return true; }
     void StartLoadingStoreData(const std::string&) override {}
-    void StartBuying(const std::string&, const Text&, const Text&) override {}
+    void StartBuying(const std::string& iapId, const Text&, const Text&) override { Asked.push_back(iapId); }
     void ConfirmPurchaseProcessed(const std::string&, const std::string& transactionId) override {
         if (std::exchange(DiesAtConfirmation, false)) throw Engine::InvalidOperationError("The game has died");
         Confirmed.push_back(transactionId);
@@ -37,6 +37,7 @@ struct FakeStore : IStorePlugin {
 
     bool DiesAtConfirmation = false;
     std::vector<std::string> Confirmed;
+    std::vector<std::string> Asked;
 };
 
 class PurchasingTest : public BackendTest {
@@ -199,6 +200,26 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
     EXPECT_TRUE(Store.PurchaseUnderWay());
     EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
+}
+
+// One purchase at a time: a second, while the store has not answered the first, is asked of nobody, whichever product
+// it is for; once the store has ended the first, or said that it waits, the next is asked.
+TEST_F(PurchasingTest, APurchaseWaitingForTheStoresAnswerHoldsBackAnother) {
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const StoreIapPack other("com.korvalen.brisklane.dynamite_s",
+                             StorePrice::Read(Engine::OutsideText("1.99")).value());
+    EXPECT_TRUE(Store.StartBuying(pack, "shop"));
+    EXPECT_FALSE(Store.StartBuying(pack, "shop"));
+    EXPECT_FALSE(Store.StartBuying(other, "save-me"));
+    EXPECT_TRUE(Store.IsAwaitingStore());
+    EXPECT_EQ(Store.PurchaseUnderWay()->ScreenId, "shop");
+    Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "CANCELED"}})", Product));
+    EXPECT_TRUE(Store.StartBuying(other, "save-me"));
+    Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", other.Id));
+    EXPECT_FALSE(Store.IsAwaitingStore());
+    EXPECT_TRUE(Store.StartBuying(pack, "shop"));
+    EXPECT_FALSE(Store.StartBuying(other, "shop"));
+    EXPECT_THAT(Plugin.Asked, ElementsAre(Product, other.Id, Product));
 }
 
 // The purchase that the player started is held by the store alone, with the screen that sold it, until an answer ends

@@ -39,11 +39,15 @@ public:
     using AbstractStoreManager::AbstractStoreManager;
 
     const std::vector<StoreLoadingIapPack>& StoreLoadingIapPacks() override;
-    /// Starts a purchase in place of any still under way (one that is pending, say).
-    void StartBuying(const StoreIapPack& pack, std::string screenId = {}, const std::optional<std::string>& typeId = {},
+    /// Starts a purchase, in place of one that the store has said is pending. False, asking the store nothing, while
+    /// the player's purchase waits for the store's first answer (`IsAwaitingStore`): a second tap on Buy would have the
+    /// store charge twice.
+    bool StartBuying(const StoreIapPack& pack, std::string screenId = {}, const std::optional<std::string>& typeId = {},
                      const JSONNode& configuration = {});
     /// The purchase that the player started and the store has not ended, or null; one that is pending stays.
     const StartedPurchase* PurchaseUnderWay() const { return _started ? &*_started : nullptr; }
+    /// Whether the purchase under way has had no answer from the store yet, so that no other may start.
+    bool IsAwaitingStore() const { return _started && !_isPendingAtStore; }
 
 protected:
     void OnBuyComplete(const std::string& iapId, const std::string& transactionId, const std::string& currencyId,
@@ -58,6 +62,8 @@ private:
 
     std::vector<StoreLoadingIapPack> _generatedIapPacksGroup;
     std::optional<StartedPurchase> _started;
+    /// The store has said that the purchase under way waits, which may last days: others may start meanwhile.
+    bool _isPendingAtStore = false;
 };
 
 } // namespace Korvalen::Enterprise
