@@ -24,6 +24,7 @@
 #include "modes/missions/ProgressData.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingConfig.h"
+#include "modes/rest/ReplyCode.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "platform/native/InstalledApp.h"
 #include "platform/native/plugins/DevicePlugins.h"
@@ -244,6 +245,7 @@ const WireSample OutsideSamples[] = {
     Defaults<E::BackendUserEntity<BrskUser>>(),
     Defaults<E::Adjustment>(),
     Sample<E::Coupon>(R"({"responseCode":200,"pRs":[]})"),
+    Sample<ReplyCode>(R"({"responseCode":200})"),
     Defaults<E::ManualNewsData>(),
     Sample<E::GameWallOfferReward>(R"({"RewardAmount":5,"RewardIntervalHours":4})"),
     Sample<E::Ads::VideoAdClosedData>(R"({"result":"success","reward":true,"adProvider":"a"})"),
@@ -289,7 +291,7 @@ const WireSample OutsideSamples[] = {
     Sample<YardEntity>(R"({"id":"a","numberOfAutomaticDownloads":"2","isFakeDownloaded":"true"})"),
     Sample<DailyContestOfferEntity>(R"({"id":"a","trackIndex":"1","enableAt":"5251029602427387904",)"
                                     R"("usedAt":"5251029602427387904","playedDay":"e","dailyContestType":"1"})"),
-    Sample<VideoWatchEntity>(R"({"id":"a","watchedAt":"5251029602427387904","videoType":"2"})"),
+    Sample<VideoWatchEntity>(R"({"id":"a","watchedAt":"5251029602427387904","videoType":"2","dayBefore":"true"})"),
     Sample<CacheFile>(R"({"u":"a","d":"[]","h":"c"})"),
     Sample<KeptClaim>(
         R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}],"rs":[{"c":"dynamite","a":4}],"pB":["w0"]})"),
