@@ -7,7 +7,8 @@
 # but one stops on a slice of that one; a mission's claim waits for room; and no credit of these launches loses a bar to
 # the cap. A conversion of dynamite to bars that the cap refuses says why and leaves the player where the price was
 # asked. A wheel whose bar's section could not pay, and lucky cards of which no card could, say why and stay owed, and
-# home offers them again once a balance has room, not at once. So do floor is lava's rungs and the lucky cards of one.
+# home offers them again once a balance has room, not at once. So do floor is lava's rungs and the lucky cards of one,
+# and the shop's packs for a video.
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
@@ -394,6 +395,35 @@ tap Gacha/Canvas/Content/Table/Card2
 until dialog == RewardDialogState within 15
 expect card == Diamond 6
 expect currency.diamond == $((cap - 1000000 + 6))
+expect ledger.cut == none
+SCRIPT
+
+# A shop that sells its diamond packs for a video, 24 diamonds short of room for the pack of 25: the pack says why and
+# asks for no video; with room the video is watched and the pack pays whole.
+sed 's|"rntC": {"rIs": \[\]|"rntC": {"rIs": ["diamond"]|' "$bundled" >video-packs.jsonc
+grep -q '"rIs": \["diamond"\]' video-packs.jsonc
+apart video-pack --profile veteran --set configuration=video-packs.jsonc <<SCRIPT
+until state == HomeState
+grant diamond cap
+spend diamond 24
+ledger open
+tap Iap
+seconds 2
+tap WatchVideo showing "25"
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has AS MUCH OF THIS AS YOU CAN
+seconds 1
+shot video-pack-refused.png
+tap Confirm
+until dialog == none
+expect currency.diamond == $((cap - 24))
+expect ledger.credit == none
+spend diamond 1
+tap WatchVideo showing "25"
+until dialog == RewardWatchVideoDialogState
+tap Accept
+seconds 5
+expect currency.diamond == $cap
 expect ledger.cut == none
 SCRIPT
 
