@@ -24,6 +24,7 @@
 #include "modes/missions/ProgressData.h"
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingConfig.h"
+#include "modes/rest/ReplyCode.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "platform/native/InstalledApp.h"
 #include "platform/native/plugins/DevicePlugins.h"
@@ -244,6 +245,7 @@ const WireSample OutsideSamples[] = {
     Defaults<E::BackendUserEntity<BrskUser>>(),
     Defaults<E::Adjustment>(),
     Sample<E::Coupon>(R"({"responseCode":200,"pRs":[]})"),
+    Sample<ReplyCode>(R"({"responseCode":200})"),
     Defaults<E::ManualNewsData>(),
     Sample<E::GameWallOfferReward>(R"({"RewardAmount":5,"RewardIntervalHours":4})"),
     Sample<E::Ads::VideoAdClosedData>(R"({"result":"success","reward":true,"adProvider":"a"})"),

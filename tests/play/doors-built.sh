@@ -252,6 +252,17 @@ std::string Written(int watts) {
     return text;
 }
 
+// A tree's text, its elements and its shape read by hand, where a record's key table would read the field.
+std::optional<std::string> Code(const Enterprise::JSONNode& reply) {
+    return reply["responseCode"].Text(); // way
+}
+std::size_t Rows(const Enterprise::JSONNode& reply) {
+    return reply["rows"].Childs().size(); // way
+}
+bool Listed(const Enterprise::JSONNode& reply) {
+    return reply["rows"].IsArray(); // way
+}
+
 // The door itself, whose parse is built here but written in the door's header.
 Json::Value Read(std::string_view reply) {
     return Json::ReadOutside<Json::Value>(reply, "A reply");

@@ -11,8 +11,8 @@ other JSON library may be used at all.
 
 A field of a document from outside is read by its record's key table, where the forms hold it to its rule and to what
 its user needs: a tree read key by key (`ReadOutside<JSONNode>`, `ReadOutsideTree`, a stored one through `GetJson`)
-and its values read by hand (`JSONNode::AsAmount`, `AsFraction`, `AsInt` and their kin) stand only in the files that
-tree-readers.txt lists, each with the tree that it reads.
+and its values read by hand (`JSONNode::AsAmount`, `AsFraction`, `AsInt`, its texts, members and shape, and their kin)
+stand only in the files that tree-readers.txt lists, each with the tree that it reads.
 
 Text that is no JSON document (a number in a preference, a setting, a line of content) is turned into numbers by hand
 only in the files that text-readers.txt lists, each with what its text is and how its values are held: a new reader
@@ -165,6 +165,10 @@ TREE_CALLS = [
     (r"Korvalen::Enterprise::UserPrefs::GetJson$", "a stored tree read key by key (UserPrefs::GetJson)"),
     (r"Korvalen::Enterprise::JSONNode::(?:AsAmount|AsFraction|AsInt|AsLong|AsFloat|AsDouble|AsBool|AsDateTime)$",
      "a tree's value read by hand (JSONNode::AsAmount, AsInt and their kin)"),
+    # A tree's texts, members and elements, and what it says of its shape, read a field by hand as surely as its
+    # numbers do: a code or a price taken as a text and read by hand after stands outside every record's rule.
+    (r"Korvalen::Enterprise::JSONNode::(?:Text|Value|Key|Childs|Members|HasKey|Count|AsArray|AsObject|IsArray|"
+     r"IsObject)(?:\[abi:cxx11\])?$", "a tree's text, members or shape read by hand (JSONNode::Text, Childs and their kin)"),
 ]
 NUMBER_CALLS = [
     (r"(?:std::(?:__cxx11::)?|__gnu_cxx::__)sto(?:i|l|ll|ul|ull|f|d|ld|a)(?:<|$)", "std::sto*"),

@@ -14,11 +14,10 @@ struct RestCallException : Engine::Error {
 
 /// The backend rejected a record.
 struct NotAcceptableRestCallException : RestCallException {
-    NotAcceptableRestCallException(bool playedIdConflict, std::string_view status, JSONNode responseBody)
-        : RestCallException(status), IsFromRemoteDevice(playedIdConflict), ResponseBody(std::move(responseBody)) {}
+    NotAcceptableRestCallException(bool playedIdConflict, std::string_view status)
+        : RestCallException(status), IsFromRemoteDevice(playedIdConflict) {}
 
     bool IsFromRemoteDevice;
-    JSONNode ResponseBody;
 };
 
 /// One request that speaks in JSON trees: a GET, or a POST when there is a body.

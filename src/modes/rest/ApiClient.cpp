@@ -1,12 +1,12 @@
 #include "modes/rest/ApiClient.h"
 
 #include "backend/net/RestCall.h"
-#include "engine/core/text/Parse.h"
 #include "engine/io/Http.h"
 #include "foundation/threading/ThreadExecutor.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/RankingsReply.h"
+#include "modes/rest/ReplyCode.h"
 #include "platform/native/AppPlugin.h"
 
 namespace Korvalen::Brisklane {
@@ -17,14 +17,14 @@ constexpr int SleepBetweenPassesMs = 500;
 /// Replies at or above this code are refusals.
 constexpr int FirstErrorCode = 400;
 
-/// None for a reply without a code. A code that is no whole number is no answer: read as none, a refusal would pass
-/// for an answer.
-std::optional<int> ResponseCode(const JSONNode& reply) {
-    const auto code = reply["responseCode"].Text();
-    if (!code) return std::nullopt;
-    const auto value = Engine::TryParseInt(*code);
-    if (!value) throw Enterprise::RestCallException("The reply's code {:?} is no whole number", *code);
-    return value;
+/// The code that the reply gives of itself, read by its record; none for a reply without one. A reply that is no
+/// document, or whose code tells of no outcome, is no answer.
+std::optional<int> ResponseCode(const std::string& reply, const Enterprise::Outside::ListBounds& bounds) {
+    try {
+        return ReplyCode::Read(reply, bounds);
+    } catch (const Engine::FormatError& refused) {
+        throw Enterprise::RestCallException("The reply is no answer: {}", refused.what());
+    }
 }
 
 } // namespace
@@ -116,13 +116,14 @@ std::string ApiClient::SendRequestAndWaitForResponse(const std::string& url, con
                                                      const std::string& userAgentName,
                                                      const Enterprise::Outside::ListBounds& bounds) {
     Enterprise::ThreadedRestCall call(url, userAgentName, RequestTimeout, jsonBody.value_or(JSONNode()));
-    call.ListBounds = bounds;
-    const JSONNode reply = call.StartWaitCheckResponse();
-    const std::optional<int> code = ResponseCode(reply);
+    call.Start();
+    call.WaitForResponse();
+    call.CheckForError();
+    const std::optional<int> code = ResponseCode(call.ResponseString(), bounds);
     if (!code) return call.ResponseString();
     switch (*code) {
-    case 406: throw Enterprise::NotAcceptableRestCallException(false, "406 Not Acceptable", reply);
-    case 409: throw Enterprise::NotAcceptableRestCallException(true, "409 Not Acceptable", reply);
+    case 406: throw Enterprise::NotAcceptableRestCallException(false, "406 Not Acceptable");
+    case 409: throw Enterprise::NotAcceptableRestCallException(true, "409 Not Acceptable");
     case 412: throw Enterprise::RestCallException("412 Conflict: Version mismatch");
     default:
         // A refused request is no answer: a claim that the backend turned down must not count as confirmed.

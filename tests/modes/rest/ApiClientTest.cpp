@@ -50,7 +50,7 @@ TEST_F(ApiClientTest, TheBodyOfAClaimNamesEachTournament) {
     EXPECT_EQ(RankingsClient::GetBody({"w1", "w2"}).ToString(), R"({"rRs":[ {"tId":"w1"}, {"tId":"w2"} ]})");
 }
 
-TEST_F(ApiClientTest, AReplyCodeOfFourHundredOrMoreIsAnErrorAndAMissingOneASuccess) {
+TEST_F(ApiClientTest, AReplyAnswersOnlyWithACodeOfTheTwoHundredsOrNoneAndRefusesWithOneOfFourHundredOrMore) {
     struct Case {
         std::string Body;
         bool Succeeds;
@@ -58,16 +58,30 @@ TEST_F(ApiClientTest, AReplyCodeOfFourHundredOrMoreIsAnErrorAndAMissingOneASucce
     };
     const std::vector<Case> cases{
         {R"({"a": 1})", true, ""},
-        {R"({"responseCode": "200"})", true, ""},
-        {R"({"responseCode": " 409 "})", false, "409 Not Acceptable"},
-        {R"({"responseCode": "406"})", false, "406 Not Acceptable"},
-        {R"({"responseCode": "412"})", false, "412 Conflict: Version mismatch"},
-        {R"({"responseCode": "400"})", false, "400 Refused"},
-        // A code that is no whole number is no answer, so that a refusal cannot pass for a claim confirmed.
-        {R"({"responseCode": 500.0})", false, R"(The reply's code "500.0" is no whole number)"},
-        {R"({"responseCode": "4e2"})", false, R"(The reply's code "4e2" is no whole number)"},
-        {R"({"responseCode": "409x"})", false, R"(The reply's code "409x" is no whole number)"},
+        {R"({"responseCode": 200})", true, ""},
+        {R"({"responseCode": 204, "rM": []})", true, ""},
+        {R"({"responseCode": 409})", false, "409 Not Acceptable"},
+        {R"({"responseCode": 406})", false, "406 Not Acceptable"},
+        {R"({"responseCode": 412})", false, "412 Conflict: Version mismatch"},
+        {R"({"responseCode": 400})", false, "400 Refused"},
+        {R"({"responseCode": 503})", false, "503 Refused"},
+        // A code that tells of no outcome is no answer either: a claim that the backend never settled must not count
+        // as confirmed.
+        {R"({"responseCode": 302})", false, ""},
+        {R"({"responseCode": 100})", false, ""},
+        {R"({"responseCode": 0})", false, ""},
+        {R"({"responseCode": -1})", false, ""},
+        {R"({"responseCode": 2147483648})", false, ""},
+        // Nor is a code of another form, which read as none would pass for an answer.
+        {R"({"responseCode": "200"})", false, ""},
+        {R"({"responseCode": 500.0})", false, ""},
+        {R"({"responseCode": "4e2"})", false, ""},
+        {R"({"responseCode": "409x"})", false, ""},
         {R"({"responseCode": [409]})", false, ""},
+        {R"({"responseCode": true})", false, ""},
+        {R"({"responseCode": null})", false, ""},
+        {"null", false, ""},
+        {"[]", false, ""},
         {"not json", false, ""},
         {R"({"responseCode": 200} and more)", false, ""},
     };
