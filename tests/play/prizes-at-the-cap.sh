@@ -8,7 +8,7 @@
 # the cap. A conversion of dynamite to bars that the cap refuses says why and leaves the player where the price was
 # asked. A wheel whose bar's section could not pay, and lucky cards of which no card could, say why and stay owed, and
 # home offers them again once a balance has room, not at once. So do floor is lava's rungs and the lucky cards of one,
-# and the shop's packs for a video.
+# and the shop's packs for a video. A prize that nothing could refuse pays what fits, and home tells what was not paid.
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
@@ -224,6 +224,9 @@ tap PlayGame
 until state == RunnerState within 40
 invulnerable
 autoplay 90 until state != RunnerState
+# What the run picked up past the cap is told first, a notice for each balance.
+until dialog != none within 40
+$(for _ in 1 2 3; do printf 'if dialog == ToastDialogState then tap Confirm\nseconds 1\n'; done)
 until dialog == ObstacleArenaRewardDialogState within 40
 seconds 1.5
 shot arena.png
@@ -425,6 +428,38 @@ tap Accept
 seconds 5
 expect currency.diamond == $cap
 expect ledger.cut == none
+SCRIPT
+
+# A run's bars, which nothing could refuse, 100 short of room for the 250 that the run won: the run pays what fits, and
+# home then says, under the bars' picture, what the cap kept back; one notice, which does not come again.
+apart told --profile veteran <<SCRIPT
+until state == HomeState
+grant bar-gold cap
+spend bar-gold 100
+ledger open
+tap PlayGame
+until run.distance > 5
+tap Pause
+until dialog == GamePausedDialogState
+set-run gold 250
+tap Buttons/GiveUp
+until state == GameOverState
+until text.Card/Gold/Label == +250
+expect currency.bar-gold == $cap
+expect ledger.cut == bar-gold -150 at none
+seconds 2
+expect dialog == none
+tap Close
+until state == HomeState
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has 150 OF YOUR PRIZE COULD NOT BE ADDED
+expect sprite.ToastDialogState/Panel/Picture == Gold
+seconds 2
+shot cut-told.png
+tap Confirm
+until dialog == none
+seconds 3
+expect dialog == none
 SCRIPT
 
 status=0
