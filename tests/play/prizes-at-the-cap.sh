@@ -8,7 +8,8 @@
 # the cap. A conversion of dynamite to bars that the cap refuses says why and leaves the player where the price was
 # asked. A wheel whose bar's section could not pay, and lucky cards of which no card could, say why and stay owed, and
 # home offers them again once a balance has room, not at once. So do floor is lava's rungs and the lucky cards of one,
-# and the shop's packs for a video. A prize that nothing could refuse pays what fits, and home tells what was not paid.
+# and the shop's packs for a video; the wheel's jackpot is not won where it could not pay. A prize that nothing could
+# refuse pays what fits, and home tells what was not paid.
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
@@ -460,6 +461,28 @@ tap Confirm
 until dialog == none
 seconds 3
 expect dialog == none
+SCRIPT
+
+# The wheel's jackpot of dynamite, won at every spin by the developer menu's switch, with the dynamite full: the
+# jackpot is not won where the cap would cut it, and the wheel pays the slice that it drew, whole.
+apart jackpot --profile veteran --set developer-menu=on <<SCRIPT
+until state == HomeState
+grant dynamite cap
+key tab
+tap chapter:Ads
+seconds 1
+tap ads-force-jackpot/Button
+expect devmenu.value.ads-force-jackpot == on
+key tab
+seconds 1
+ledger open
+$wheel_to_spin
+tap Ok
+seconds 7
+until dialog == RewardDialogState
+expect wheel != Jackpot
+expect currency.dynamite == $cap
+expect ledger.cut == none
 SCRIPT
 
 status=0
