@@ -216,12 +216,11 @@ bool RouletteState::SliceLandsWhole(const VideoReward& slice) {
 }
 
 void RouletteState::StopOnAWholeSlice(RandomVideoRewardResult& result) {
-    const auto whole = [this](const VideoReward& slice) { return SliceLandsWhole(slice); };
     _noWholeSlice = false;
     _awaitedRoom.Clear();
-    if (!result.SelectedReward || whole(*result.SelectedReward)) return;
+    if (!result.SelectedReward || SliceLandsWhole(*result.SelectedReward)) return;
     for (int index = 0; index < std::ssize(result.RandomRewards); ++index) {
-        if (!whole(*result.RandomRewards[index])) continue;
+        if (!SliceLandsWhole(*result.RandomRewards[index])) continue;
         result.SelectedIndex = index;
         result.SelectedReward = result.RandomRewards[index];
         return;
