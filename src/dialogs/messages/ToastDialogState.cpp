@@ -20,7 +20,11 @@ void ToastDialogState::OnAction(DialogAction action, const Payload& data) {
 }
 
 void ToastDialogState::SayBalanceFull(BrskDialogStateManager& dialogs) {
-    const std::string words = L10n::GetText(std::string(PrizeRoom::FullText));
+    Say(dialogs, std::string(PrizeRoom::FullText));
+}
+
+void ToastDialogState::Say(BrskDialogStateManager& dialogs, const std::string& textKey) {
+    const std::string words = L10n::GetText(textKey);
     // One dialog is open at a time: the toast takes the place of one that sold the prize.
     if (dialogs.CurrentState())
         dialogs.ChangeState(dialogs.ToastDialogState, words);

@@ -188,6 +188,7 @@ void PurchaseHelper::OnPurchaseStep(PurchaseStep step, const std::string& iapId,
     switch (step) {
     case PurchaseStep::Pending: return report("item-pending");
     case PurchaseStep::Failed: return report("item-fail");
+    case PurchaseStep::Undelivered: report("item-fail"); return Undelivered.Raise();
     case PurchaseStep::Completed:
         report("item-complete");
         // What the answer brought, whichever product it was for.

@@ -64,6 +64,11 @@ public:
     /// Raised where a purchase or a gift was refused, taking nothing, because a balance could not take its prize whole
     /// (`PrizeRoom`): the screens' machine tells the player why.
     Event<> BalanceFull;
+    /// Raised where the store took the money for a purchase that the player waits for and the game could not give it
+    /// (the configuration lists nothing of what it sells): left unconfirmed, it is the store's to give back, and the
+    /// screens' machine tells the player so (`UndeliveredTextKey`).
+    Event<> Undelivered;
+    static constexpr const char* UndeliveredTextKey = "iap.undelivered";
     /// Raised where a purchase was refused, asking the store nothing, because another waits for the store's answer
     /// (`StoreManager::IsAwaitingStore`): one purchase at a time, so that a hasty second tap is never charged.
     Event<> StoreBusy;

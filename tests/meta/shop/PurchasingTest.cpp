@@ -121,6 +121,69 @@ TEST_F(PurchasingTest, WhatCannotBeGivenStaysUnconfirmed) {
     EXPECT_THAT(Plugin.Confirmed, IsEmpty());
 }
 
+// A completion that the game cannot give (the configuration's pack, changed since the tap, holds nothing of what the
+// product sells) ends the purchase under way as undelivered: the screens hear an error, not a completion, nothing is
+// given or confirmed, and the store's next delivery of it gives it once the pack is listed again. One whose contents
+// are not known yet waits for them, and is completed.
+TEST_F(PurchasingTest, ACompletionThatCannotBeGivenEndsThePurchaseUndelivered) {
+    // The real delivery of the pack that the configuration lists now, without the dialog that shows what it brought.
+    struct Delivery : Enterprise::PurchasingManager {
+        explicit Delivery(BrskPurchasingManager& real) : Real(real) {}
+        const IapPack* FindIap(std::string_view iapId) const override { return Real.FindIap(iapId); }
+        bool DeliverPurchase(const RewardingPurchase& purchase) override {
+            if (!Listed) return Real.RewardPurchase(purchase.IapPack->Id, purchase);
+            return Real.DeliverCurrencyPurchase(*purchase.IapPack, *Listed, purchase.TransactionId, false);
+        }
+        bool AwaitsItsContents(const std::string& transactionId) const override {
+            return Real.AwaitsItsContents(transactionId);
+        }
+        BrskPurchasingManager& Real;
+        std::optional<GridIapPack> Listed;
+    } delivery(Purchasing);
+    Store.PurchasingManager = &delivery;
+    std::vector<std::string> outcomes;
+    Store.OnBuyCompleteAction.Add(&Store, [&](const std::string&) { outcomes.push_back("complete"); });
+    Store.OnBuyErrorAction.Add(&Store, [&](const std::string&) { outcomes.push_back("error"); });
+    Store.OnStartedPurchaseStep.Add(&Store, [&](PurchaseStep step, const std::string&, const StartedPurchase&) {
+        constexpr const char* Names[] = {"pending", "completed", "failed", "undelivered"};
+        outcomes.push_back(Names[static_cast<int>(step)]);
+    });
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const auto buy = [&](const std::string& transactionId) {
+        outcomes.clear();
+        Store.StartBuying(pack, "shop");
+        Plugin.OnBuyComplete.Raise(
+            fmt::format(R"({{"id": "{}", "transactionId": "{}", "price": 0.99}})", Product, transactionId));
+        EXPECT_FALSE(Store.PurchaseUnderWay()) << transactionId;
+    };
+    const auto list = [&](const char* currency, int amount) {
+        delivery.Listed.emplace(GridIapPack{.Id = Product});
+        delivery.Listed->ItemMap.emplace().try_emplace(currency, GridIapPackItem{currency, amount});
+    };
+    const int dynamite = Dynamite();
+    const int diamonds = Game->Currencies.CurrencyState()->GetBalance("diamond");
+
+    buy("waits");
+    EXPECT_THAT(outcomes, ElementsAre("complete", "completed"));
+    EXPECT_TRUE(Purchasing.AwaitsItsContents("waits"));
+
+    list("diamond", 500);
+    Reports.clear();
+    buy("refused");
+    EXPECT_THAT(outcomes, ElementsAre("error", "undelivered"));
+    EXPECT_EQ(Dynamite(), dynamite);
+    EXPECT_EQ(Game->Currencies.CurrencyState()->GetBalance("diamond"), diamonds);
+    EXPECT_THAT(Plugin.Confirmed, IsEmpty());
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("holds nothing of what the product sells")));
+
+    list("dynamite", 20);
+    buy("refused");
+    EXPECT_THAT(outcomes, ElementsAre("complete", "completed"));
+    buy("refused");
+    EXPECT_EQ(Dynamite(), dynamite + 20);
+    EXPECT_THAT(Plugin.Confirmed, ElementsAre("refused", "refused"));
+}
+
 TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     std::vector<std::string> outcomes;
     Store.OnBuyCancelAction.Add(&Store, [&](const std::string&) { outcomes.push_back("cancel"); });

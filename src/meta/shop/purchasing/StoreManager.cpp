@@ -43,10 +43,14 @@ bool StoreManager::StartBuying(const StoreIapPack& pack, std::string screenId, c
 
 void StoreManager::OnBuyComplete(const std::string& iapId, const std::string& transactionId,
                                  const std::string& currencyId, const std::string& payload) {
-    PurchasingManager->RewardPurchase(iapId, {.TransactionId = transactionId,
-                                              .CurrencyId = currencyId,
-                                              .Payload = payload,
-                                              .PlayerIsBuying = _started.has_value()});
+    const bool given = PurchasingManager->RewardPurchase(iapId, {.TransactionId = transactionId,
+                                                                 .CurrencyId = currencyId,
+                                                                 .Payload = payload,
+                                                                 .PlayerIsBuying = _started.has_value()});
+    // What the game could not give stays unconfirmed, the store's to give back: the player who waits for it hears
+    // that, not that it came.
+    if (!given && !PurchasingManager->AwaitsItsContents(transactionId))
+        return EndStartedPurchase(PurchaseStep::Undelivered, iapId, OnBuyErrorAction);
     EndStartedPurchase(PurchaseStep::Completed, iapId, OnBuyCompleteAction);
 }
 

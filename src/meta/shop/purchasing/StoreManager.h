@@ -11,8 +11,9 @@ struct StartedPurchase {
     std::string ScreenId;
 };
 
-/// What the store's answer did to the purchase that the player started.
-enum class PurchaseStep { Pending, Completed, Failed };
+/// What the store's answer did to the purchase that the player started. `Undelivered`: the store took it and the game
+/// could not give it, so it is left unconfirmed for the store to give back.
+enum class PurchaseStep { Pending, Completed, Failed, Undelivered };
 
 /// The store as the game's screens see it: the purchase that the player started, and how each answer ends.
 ///
@@ -31,7 +32,8 @@ public:
     Event<const std::string&> OnBuyCancelAction;
     Event<const std::string&> OnBuyErrorAction;
     /// Raised after the event above for each answer while a started purchase is under way, with the answer's product
-    /// id and the purchase as it was started. A completion, a cancel or an error ends the started purchase.
+    /// id and the purchase as it was started. A completion, a cancel or an error ends the started purchase. A
+    /// completion that the game could not give is told as `OnBuyErrorAction` and `PurchaseStep::Undelivered`.
     Event<PurchaseStep, const std::string&, const StartedPurchase&> OnStartedPurchaseStep;
 
     using AbstractStoreManager::AbstractStoreManager;
