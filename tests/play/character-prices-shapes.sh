@@ -141,6 +141,7 @@ price = least
 before, after = int(value("currency.bar-gold", bought)), int(value("currency.bar-gold", bought, 1))
 owned, dialog = value("owned.football_orrin", bought), value("dialog", bought)
 if price < 1: fail(f"Football Orrin is offered for {price}")
+if '"outfit_football_orrin" is no pack' in bought: fail("Football Orrin's own pack is refused as none of the game's")
 if price == 3000 and '"iC"[0] was refused' not in bought and "missing [0]" not in name and "emptied" not in name:
     fail("Football Orrin costs his own 3,000 gold bars, and no word of why")
 if price not in (3000, 3001) and '[0]."a"' not in name: fail(f"Football Orrin costs {price}: neither the server's nor his own")

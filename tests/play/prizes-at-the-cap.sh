@@ -5,7 +5,9 @@
 # The shop's packs for money, every balance full, ask the store for nothing; the game over's doubled bars are refused a
 # bar short of room, with the video still there, and paid whole once there is room; a wheel spun with every balance full
 # but one stops on a slice of that one; a mission's claim waits for room; and no credit of these launches loses a bar to
-# the cap.
+# the cap. A conversion of dynamite to bars that the cap refuses says why and leaves the player where the price was
+# asked. A wheel whose bar's section could not pay, and lucky cards of which no card could, say why and stay owed, and
+# home offers them again once a balance has room, not at once. So do floor is lava's rungs and the lucky cards of one.
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
@@ -228,6 +230,173 @@ expect shown.$reward/Items/Item0 == yes
 expect shown.$reward/Video != yes
 ${held/expect currency.obstacle-arena-ticket == $cap/}
 SCRIPT
+# A ride served at 1,000,000,000 bars, 49 bars short: the one dynamite that its shortage asks would bring 50, one past
+# the cap. The conversion says why and takes nothing, and the player stays at the ride, where it opened the shop.
+bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
+sed 's|{"id": "cool_board", "p": 0}|&, {"id": "duck_board", "p": '$cap', "pCT": "bar-gold"}|' "$bundled" >dear-ride.jsonc
+grep -q '"duck_board", "p": '$cap dear-ride.jsonc
+apart conversion --profile veteran --set configuration=dear-ride.jsonc <<SCRIPT
+until state == HomeState within 30
+seconds 2
+grant bar-gold cap
+spend bar-gold 49
+expect currency.dynamite == 1000
+tap Transport/Wrapper/Bubble
+until state == TransportMetaCollectionState within 5
+seconds 1
+tap Skates
+tap duck_board
+tap Action/Buy
+until dialog == NoCurrencyDialogState within 3
+expect text.NoCurrencyDialogState/Panel/Convert/Face/Price/Label == 1
+seconds 1
+tap NoCurrencyDialogState/Panel/Convert
+until dialog == ToastDialogState
+expect text.$toast has AS MUCH OF THIS AS YOU CAN
+shot conversion-refused.png
+seconds 2
+expect state == TransportMetaCollectionState
+tap Confirm
+until dialog == none
+seconds 2
+expect state == TransportMetaCollectionState
+expect currency.dynamite == 1000
+expect currency.bar-gold == $((cap - 49))
+expect transports.state.duck_board == Locked
+SCRIPT
+
+# The wheel's bar, whose first section pays 20 diamonds, 19 short of room: the spin that a video paid for says why and
+# is not spun, whatever slice it drew, and the player can go home and spend; there the spin is still owed, and opens
+# once the diamonds have room, paying the section whole.
+wheel_to_spin='seconds 3
+tap 440 630
+until paused == true
+seconds 4
+tap Accept
+until state == RouletteState
+seconds 2'
+sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": [{"sI": 0, "t": "diamond", "v": "20"}]},|' "$bundled" >bar.jsonc
+apart bar --profile veteran --set configuration=bar.jsonc <<SCRIPT
+until state == HomeState
+grant diamond cap
+spend diamond 19
+ledger open
+$wheel_to_spin
+tap Ok
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has AS MUCH OF THIS AS YOU CAN
+shot bar-refused.png
+tap Confirm
+until dialog == none
+expect currency.diamond == $((cap - 19))
+key escape
+until state == HomeState
+seconds 3
+expect state == HomeState
+spend diamond 1
+until state == RouletteState within 10
+seconds 2
+tap Ok
+seconds 7
+until dialog == RewardDialogState
+expect currency.diamond == $cap
+expect ledger.cut == none
+SCRIPT
+
+# Lucky cards from the wheel's bar, every character of the cards owned and every balance too full for any card: a card
+# picked says why over the cards, which then go back to the wheel unturned. They stay owed, and home opens them again
+# once the diamonds have room, where the card pays its diamonds whole.
+sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": [{"sI": 0, "t": "lucky-cards", "v": "1"}]},|' "$bundled" >cards.jsonc
+apart cards --profile veteran --set configuration=cards.jsonc <<SCRIPT
+until state == HomeState
+$(for character in super_orrin super_pip kungfu_bodo zombie_ferro astronaut_orrin; do echo "own $character"; done)
+$full
+spend bar-gold 500
+ledger open
+$wheel_to_spin
+tap Ok
+seconds 7
+until dialog == RewardDialogState
+tap Close
+until state == GachaState
+seconds 5
+tap Gacha/Canvas/Content/Table/Card2
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has AS MUCH OF THIS AS YOU CAN
+shot cards-refused.png
+seconds 1
+expect state == GachaState
+tap Confirm
+until state == RouletteState
+tap Close
+until state == HomeState
+seconds 4
+expect state == HomeState
+spend diamond 1000000
+until state == GachaState within 10
+seconds 5
+tap Gacha/Canvas/Content/Table/Card2
+until dialog == RewardDialogState within 15
+expect card == Diamond 6
+expect currency.diamond == $((cap - 1000000 + 6))
+expect ledger.cut == none
+SCRIPT
+
+# Floor is lava's ladder, 249 bars short of room: its rung of 400 bars says why and stays owed, as does the video for
+# the pass's 1,000 bars beside the next rung, and the rung pays whole once there is room. That next rung's lucky cards,
+# with every character of the cards owned and every balance full, say why over the cards and go back to the ladder
+# unturned; with room for diamonds the rung deals them again, and a card pays its diamonds whole.
+apart lava --profile veteran <<SCRIPT
+until state == HomeState
+grant floor-is-lava-token 150
+grant bar-gold cap
+spend bar-gold 249
+tap OpenLavaProgression
+until state == FloorIsLavaProgressionState within 10
+seconds 1
+$lava_run
+expect lava-event.unlocked == 4
+ledger open
+tap Free showing "400"
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has AS MUCH OF THIS AS YOU CAN
+seconds 1
+shot lava-refused.png
+tap Confirm
+until dialog == none
+tap WatchVideo showing "1,000"
+until dialog == ToastDialogState
+tap Confirm
+until dialog == none
+expect currency.bar-gold == $((cap - 249))
+spend bar-gold 151
+tap Free showing "400"
+seconds 2
+expect currency.bar-gold == $cap
+$(for character in super_orrin super_pip kungfu_bodo zombie_ferro astronaut_orrin; do echo "own $character"; done)
+$full
+tap Free showing ImgCardsGacha_UI_TEX
+until state == GachaState within 10
+seconds 5
+tap Gacha/Canvas/Content/Table/Card2
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has AS MUCH OF THIS AS YOU CAN
+seconds 1
+expect state == GachaState
+tap Confirm
+until state == FloorIsLavaProgressionState within 10
+seconds 2
+spend diamond 1000000
+tap Free showing ImgCardsGacha_UI_TEX
+until state == GachaState within 10
+seconds 5
+tap Gacha/Canvas/Content/Table/Card2
+until dialog == RewardDialogState within 15
+expect card == Diamond 6
+expect currency.diamond == $((cap - 1000000 + 6))
+expect ledger.cut == none
+SCRIPT
+
 status=0
 printf 'until state == HomeState\ngrant bar-gold %s\n' $cap >past.play
 if "$BRISKLANE_BIN/playtest" --data past --profile veteran past.play >past.log 2>&1; then

@@ -71,10 +71,16 @@ void NoCurrencyDialogState::OnAction(DialogAction action, const Payload& data) {
 
 void NoCurrencyDialogState::Convert() {
     DialogController()->SwitchCurrencyMode(CurrencyView::None);
+    const bool dynamiteShort = !PurchaseHelper->HasEnoughDynamitesToSpend(_dynamiteCurrencyToBuy);
     _conversionSuccessful =
         PurchaseHelper->MakeDynamitesToBricksConversion(*_currencyConversionData, _dynamiteCurrencyToBuy);
     IsAccepted = true;
-    GameStateManager->FireAction(*_conversionSuccessful ? GameAction::ConversionSuccess : GameAction::Iap);
+    // Only dynamite that is short sends the player to the shop: a conversion that the bars' cap refused has said why,
+    // and the player stays where the price was asked.
+    if (*_conversionSuccessful)
+        GameStateManager->FireAction(GameAction::ConversionSuccess);
+    else if (dynamiteShort)
+        GameStateManager->FireAction(GameAction::Iap);
     if (DialogStateManager->CurrentState() == this) ChangeState(PreviousState);
 }
 

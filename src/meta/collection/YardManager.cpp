@@ -62,7 +62,8 @@ void YardManager::OnGridUpdate(const GameBackendConfiguration& configuration) {
             const auto& entry = entries[index];
             if (!entry.Id) continue;
             // A price of a pack that this game does not sell, as of a newer game's, prices nothing: it is told of.
-            if (!IapPacks->FindFromId(*entry.Id)) {
+            // The characters sold for bars or dynamite keep their packs in their own list, not in the store's.
+            if (!IapPacks->FindFromId(*entry.Id) && !CharacterManager->CharacterList->GetByIapId(*entry.Id)) {
                 if (RefusedPriceIds.insert(*entry.Id).second)
                     Enterprise::Outside::Refuse(
                         fmt::format(R"(The shop items' prices "iC"[{}])", index),

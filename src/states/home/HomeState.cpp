@@ -244,8 +244,8 @@ namespace {
 /// Opens a wheel's spin or lucky cards that were paid for and left before they paid, as when the game was closed
 /// there.
 bool TryOpenOwedPick(HomeState& home) {
-    const bool spin = RouletteState::SpinOwed();
-    if (!spin && !GachaState::CardsOwed()) return false;
+    const bool spin = home.GameStateManager->RouletteState->SpinDue();
+    if (!spin && !home.GameStateManager->GachaState->CardsDue()) return false;
     if (!home.CanOpenPopups(&home) || !home.UiController() || !home.UiController()->IsUIInteractable() ||
         DynamicStateAnimator::InAnimation())
         return false;

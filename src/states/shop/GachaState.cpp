@@ -14,6 +14,7 @@
 #include "foundation/util/collections/CollectionUtils.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 #include "states/shop/OwedPick.h"
 
 namespace Korvalen::Brisklane {
@@ -26,6 +27,10 @@ const OwedPick OwedCards("GachaState.CardsOwed");
 
 bool GachaState::CardsOwed() {
     return OwedCards.IsOwed();
+}
+
+bool GachaState::CardsDue() const {
+    return CardsOwed() && !_awaitedRoom.Waits(*CurrencyManager);
 }
 
 void GachaState::OweCards(bool owed) {
@@ -50,6 +55,7 @@ void GachaState::OnEnter(BaseGameState* previousState, const Payload& data) {
 
     _cardsEnabled = false;
     _wasUserReward = false;
+    _leaveOnceTold = false;
     UiController()->DealEnd = [this] { _cardsEnabled = true; };
     UiController()->RevealEnd = [this] { GiveReward(); };
     UiController()->SetData(ChooseRewards(), _config.get());
@@ -60,6 +66,14 @@ void GachaState::OnExit(BaseGameState* nextState, const Payload& data) {
     BaseUiState::OnExit(nextState, data);
     _returnTo = {};
     TutorialHandHelper::SetDisabledHand(false);
+}
+
+void GachaState::OnUpdate() {
+    BaseUiState::OnUpdate();
+    if (_leaveOnceTold && !DialogStateManager->CurrentState()) {
+        _leaveOnceTold = false;
+        CloseState();
+    }
 }
 
 void GachaState::OnAction(GameAction action, const Payload& data) {
@@ -84,21 +98,21 @@ bool GachaState::ChooseRewards() {
 
     // Where no currency card could land whole, those dealt are only shown: the character is what the draw gives, and
     // with no character to give the draw gives nothing, saying why.
-    const bool fillersWhole = GachaRewardManager->AnyFillerLandsWhole();
-    _nothingWhole = !fillersWhole && !isCharacter;
-    _selectedReward = GachaRewardManager->DbgForceCharacterReward || !fillersWhole
-                          ? character
-                          : GachaRewardManager->SelectRandomReward(_randomRewards, {}, true);
+    _selectedReward = GachaRewardManager->SelectPrize(_randomRewards);
+    _nothingWhole = !_selectedReward;
+    if (_nothingWhole) _selectedReward = character;
     _randomRewards.erase(std::ranges::find(_randomRewards, _selectedReward));
     CollectionUtils::Shuffle(_randomRewards);
     return isCharacter;
 }
 
 void GachaState::Reveal(int cardIndex) {
-    // Cards of which none could pay are not turned: they stay owed for when the balance has room.
+    // Cards of which none could pay are not turned: they stay owed for when the balance has room. The words of why
+    // stand over the cards, since a dialog closes with the screen under it.
     if (_nothingWhole) {
-        ToastDialogState::SayBalanceFull(*DialogStateManager);
-        return CloseState();
+        if (std::exchange(_leaveOnceTold, true)) return;
+        _awaitedRoom.Await(*CurrencyManager);
+        return ToastDialogState::SayBalanceFull(*DialogStateManager);
     }
     if (!std::exchange(_cardsEnabled, false)) return;
     if (_config && _config->OnCardsReveal) {

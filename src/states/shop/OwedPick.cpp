@@ -2,6 +2,11 @@
 
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace Korvalen::Brisklane {
 
@@ -21,6 +26,22 @@ void OwedPick::Set(bool owed) const {
         Enterprise::SavedDataDamage::RemoveWithCopy(preferences, _key);
         preferences.Save();
     }
+}
+
+void AwaitedRoom::Await(const CurrencyManager& currencies) {
+    _rooms = RoomsOf(currencies);
+}
+
+bool AwaitedRoom::Waits(const CurrencyManager& currencies) const {
+    if (_rooms.empty()) return false;
+    return std::ranges::equal(RoomsOf(currencies), _rooms, std::less_equal<>());
+}
+
+std::vector<int> AwaitedRoom::RoomsOf(const CurrencyManager& currencies) {
+    std::vector<int> rooms;
+    for (const CurrencyTable::Currency& currency : BrskCurrencyManager::AllCurrencies)
+        rooms.push_back(PrizeRoom::Room(currencies, currency.Id));
+    return rooms;
 }
 
 } // namespace Korvalen::Brisklane

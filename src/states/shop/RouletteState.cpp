@@ -47,6 +47,10 @@ bool RouletteState::SpinOwed() {
     return OwedSpin.IsOwed();
 }
 
+bool RouletteState::SpinDue() const {
+    return SpinOwed() && !_awaitedRoom.Waits(*CurrencyManager);
+}
+
 void RouletteState::OweSpin(bool owed) {
     OwedSpin.Set(owed);
 }
@@ -210,6 +214,7 @@ void RouletteState::StopOnAWholeSlice(RandomVideoRewardResult& result) {
         return PrizeRoom::PaysWhole(*CurrencyManager, prizes);
     };
     _noWholeSlice = false;
+    _awaitedRoom.Clear();
     if (!result.SelectedReward || whole(*result.SelectedReward)) return;
     for (int index = 0; index < std::ssize(result.RandomRewards); ++index) {
         if (!whole(*result.RandomRewards[index])) continue;
@@ -217,8 +222,10 @@ void RouletteState::StopOnAWholeSlice(RandomVideoRewardResult& result) {
         result.SelectedReward = result.RandomRewards[index];
         return;
     }
-    // No slice drawn could land whole: the wheel is not spun, and stays owed for when the balance has room.
+    // No slice drawn could land whole: the wheel is not spun, and stays owed for when the balance has room. Home
+    // leaves it until then, so that the player who goes back can spend.
     _noWholeSlice = true;
+    _awaitedRoom.Await(*CurrencyManager);
 }
 
 std::optional<RouletteTokenLine> RouletteState::TokenLine() const {

@@ -6,6 +6,7 @@
 #include "data/shop/VideoReward.h"
 #include "events/EventTokens.h"
 #include "flow/states/BaseUiState.h"
+#include "states/shop/OwedPick.h"
 #include "ui/roulette/RouletteUiController.h"
 
 namespace Korvalen::Enterprise {
@@ -68,6 +69,8 @@ public:
     /// frame in which it was paid until the frame in which its prize is, so that a game closed on the wheel, or on
     /// the way to it, offers the wheel again at home.
     static bool SpinOwed();
+    /// Whether home is to open the wheel for a spin owed: not while it waits for room after a spin that could not pay.
+    bool SpinDue() const;
     BaseGameState* OnPreEnter(BaseGameState* previousState, const Payload& data) override;
 
 protected:
@@ -142,6 +145,7 @@ private:
     bool _wasUserReward = false;
     /// Whether no slice that the wheel drew, with the bar's section, could land whole on the balance.
     bool _noWholeSlice = false;
+    AwaitedRoom _awaitedRoom;
 
     /// The section that this spin filled, already paid.
     std::shared_ptr<RouletteProgressionSection> _paidSection;

@@ -1027,14 +1027,46 @@ TEST_F(LootTest, NoCardIsDealtWhosePrizeTheCapOfItsBalanceWouldCut) {
             for (const auto& card : Cards.SelectFillerRewards(3, true)) gold = gold || card->CurrencyType == GoldBar;
         EXPECT_EQ(gold, at.GoldDealt) << "room for " << at.GoldRoom;
     }
-    EXPECT_TRUE(Cards.AnyFillerLandsWhole());
-    // The cards pay 1 each: with both kinds at the cap no card could pay, and the draw is not dealt.
+    // The cards pay 1 each, and the character's card is dynamite: with every kind at the cap no card could pay, and
+    // the draw is not turned.
+    const auto deal = [this] {
+        GachaRewards cards = Cards.SelectFillerRewards(5, true);
+        cards.push_back(Cards.SelectRandomSkinReward({}));
+        return cards;
+    };
+    currencies.CurrencyDebug("dynamite", 0);
+    currencies.CurrencyDebug("dynamite", Enterprise::Outside::Cap);
+    EXPECT_EQ(Need(Cards.SelectPrize(deal())).Id, "magnet");
     currencies.CurrencyDebug("magnet", 0);
     currencies.CurrencyDebug("magnet", Enterprise::Outside::Cap);
-    EXPECT_FALSE(Cards.AnyFillerLandsWhole());
+    EXPECT_EQ(Cards.SelectPrize(deal()), nullptr);
     currencies.CurrencyDebug("magnet", 0);
     currencies.CurrencyDebug("magnet", Enterprise::Outside::Cap - 1);
-    EXPECT_TRUE(Cards.AnyFillerLandsWhole());
+    EXPECT_EQ(Need(Cards.SelectPrize(deal())).Id, "magnet");
+}
+
+// Where no character is left to win, the 200 dynamite in its place are a card as any other: never the prize while the
+// cap would cut them, and the prize where they alone land whole.
+TEST_F(LootTest, TheDynamiteInPlaceOfACharacterIsThePrizeOnlyWhereItLandsWhole) {
+    Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", fmt::format("[{}]", Card(Magnet, 1))));
+    BrskCurrencyManager& currencies = Player.Currencies;
+    const auto deal = [this] {
+        GachaRewards cards = Cards.SelectFillerRewards(5, true);
+        cards.push_back(Cards.SelectRandomSkinReward({}));
+        return cards;
+    };
+    ASSERT_EQ(deal().back()->Id, "dynamite");
+    currencies.CurrencyDebug("dynamite", 0);
+    currencies.CurrencyDebug("dynamite", Enterprise::Outside::Cap - 199);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(Need(Cards.SelectPrize(deal())).Id, "magnet") << "draw " << i;
+    currencies.CurrencyDebug("dynamite", 0);
+    currencies.CurrencyDebug("magnet", 0);
+    currencies.CurrencyDebug("magnet", Enterprise::Outside::Cap);
+    const GachaReward& dynamite = Need(Cards.SelectPrize(deal()));
+    EXPECT_EQ(dynamite.Id, "dynamite");
+    EXPECT_EQ(dynamite.Value, 200);
+    currencies.CurrencyDebug("dynamite", Enterprise::Outside::Cap);
+    EXPECT_EQ(Cards.SelectPrize(deal()), nullptr);
 }
 
 TEST_F(LootTest, TheWheelsPrizesFollowTheirWeightsOnEverySlice) {

@@ -77,12 +77,6 @@ void GachaRewardManager::ParseGachaLootConfig(const Config::ItemTable<Config::Lu
     SkinsRewardsList = std::move(skins);
 }
 
-bool GachaRewardManager::AnyFillerLandsWhole() const {
-    return std::ranges::any_of(FillerRewardsList, [&](const auto& reward) {
-        return PrizeRoom::PaysWhole(*CurrencyManager, reward->Id, reward->Value);
-    });
-}
-
 GachaRewards GachaRewardManager::SelectFillerRewards(int rewardsNeeded, bool ignoreCurrencyDuplicates) const {
     // A card that the cap of its balance would cut is never dealt, so that whichever card is turned pays what it shows.
     GachaRewards whole = FillerRewardsList;
@@ -113,6 +107,21 @@ GachaRewardManager::SelectRandomSkinReward(const std::vector<std::string>& exclu
     });
     const auto skin = DrawByWeight(candidates);
     return skin ? skin : CurrencyReward(1, DynamiteInPlaceOfCharacter, BrskCurrencyManager::DynamiteCurrencyId);
+}
+
+std::shared_ptr<GachaReward> GachaRewardManager::SelectPrize(const GachaRewards& dealt) const {
+    if (dealt.empty()) return nullptr;
+    const auto whole = [&](const std::shared_ptr<GachaReward>& card) {
+        return card->CurrencyType == CurrencyType::None ||
+               PrizeRoom::PaysWhole(*CurrencyManager, card->Id, card->Value);
+    };
+    const std::shared_ptr<GachaReward>& character = dealt.back();
+    // The dynamite that stands in for a character no longer to be won is a currency card as any other.
+    GachaRewards candidates;
+    std::copy_if(dealt.begin(), dealt.end() - 1, std::back_inserter(candidates), whole);
+    if (DbgForceCharacterReward || candidates.empty()) return whole(character) ? character : nullptr;
+    if (whole(character)) candidates.push_back(character);
+    return SelectRandomReward(candidates, {}, true);
 }
 
 void GachaRewardManager::GiveGachaReward(const GachaReward& chosenReward, const JSONNode& bqEventData) {

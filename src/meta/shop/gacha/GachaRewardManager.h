@@ -38,14 +38,15 @@ public:
 
     /// Currencies repeat only when `ignoreCurrencyDuplicates` is set, or the table has run out of others.
     GachaRewards SelectFillerRewards(int rewardsNeeded, bool ignoreCurrencyDuplicates) const;
-    /// Whether any card of the table lands whole on its balance; where none does, a draw is not dealt.
-    bool AnyFillerLandsWhole() const;
     /// One gold bar from an empty list. `randomRewards` are those drawn before.
     static std::shared_ptr<GachaReward> SelectRandomReward(const GachaRewards& gachaRewards,
                                                            const GachaRewards& randomRewards,
                                                            bool ignoreCurrencyDuplicates);
     /// A character that is still to be won, or else dynamite.
     std::shared_ptr<GachaReward> SelectRandomSkinReward(const std::vector<std::string>& excludedSkinsIds) const;
+    /// The card that a draw gives of those `dealt`, whose last is the character's or the dynamite in its place: one
+    /// that lands whole on its balance, or null where none of them would, and the draw is not turned.
+    std::shared_ptr<GachaReward> SelectPrize(const GachaRewards& dealt) const;
 
     void GiveGachaReward(const GachaReward& chosenReward, const JSONNode& bqEventData);
     /// Also selects it.
