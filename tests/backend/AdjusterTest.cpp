@@ -20,8 +20,8 @@ Adjustment Named(const std::string& id) {
 }
 
 // The adjustments applied are kept twice: either copy damaged alone, in any shape or gone, one that the backend offers
-// again is refused and its packs are not paid again. Both damaged, the list is made whole as none and told, once: the
-// backend offers only the adjustments that no save confirmed, and a new one is taken.
+// again is refused and its packs are not paid again. Both damaged, the list is made whole as none, each copy told once:
+// the backend offers only the adjustments that no save confirmed, and a new one is taken.
 TEST_F(AdjusterTest, AnAdjustmentAppliedIsNotPaidAgainWhileOneCopyOfTheIdsIsWhole) {
     ASSERT_TRUE(Adjuster(UserPrefs::Preferences()).ApplyAdjustment(Named("a1")));
     const std::string key = Adjuster::AdjustmentIdsPrefKey;
@@ -45,7 +45,14 @@ TEST_F(AdjusterTest, AnAdjustmentAppliedIsNotPaidAgainWhileOneCopyOfTheIdsIsWhol
     UserPrefs::SetString(copy, "{}");
     Reports.clear();
     Adjuster relaunched(UserPrefs::Preferences());
-    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("made whole as none")));
+    // Each copy is told once, as it is read, where the list made whole told the first a second time.
+    const auto told = [&](const std::string& what) {
+        return std::ranges::count_if(Reports, [&](const std::string& report) {
+            return report.starts_with("The saved " + what + " could not be used");
+        });
+    };
+    EXPECT_EQ(told(key), 1) << testing::PrintToString(Reports);
+    EXPECT_EQ(told(copy), 1) << testing::PrintToString(Reports);
     EXPECT_EQ(UserPrefs::GetString(key), UserPrefs::GetString(copy)) << "whole again";
     EXPECT_TRUE(relaunched.ApplyAdjustment(Named("a3")));
     EXPECT_EQ(relaunched.PendingAdjustments.size(), 1u);

@@ -278,8 +278,8 @@ TEST_F(PlayerStateTest, APrizeLandsWholeWithinTheRoomBelowTheCapAndWhatTheCapCut
     BrskCurrencyManager& currencies = Launch();
     currencies.CurrencyDebug("bar-gold", 0);
     currencies.CurrencyDebug("bar-gold", Outside::Cap - 10);
-    currencies.CurrencyDebug("dynamite", 0);
-    currencies.CurrencyDebug("dynamite", -20);
+    // As a damaged save may leave it: no change of the game's takes a balance below 0.
+    currencies.CurrencyState()->GetAccount("dynamite")->Balance = -20;
     using Prizes = std::vector<std::pair<std::string_view, int>>;
     const struct {
         Prizes Prize;

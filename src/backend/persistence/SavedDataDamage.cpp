@@ -195,8 +195,10 @@ std::optional<std::vector<std::string>> ReadPaidList(IPreferences& preferences, 
         if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
     // The newest are kept where both copies together pass the bound.
     if (ids.size() > most) ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(most));
+    // A damaged copy is made whole even where the other holds what it would have: what was set back is kept in its
+    // place, so that it is told once.
     const bool absent = !preferences.HasKey(key) && !preferences.HasKey(copyKey);
-    if (!absent && (ids != before || copy.Value != ids)) WritePaidList(preferences, key, ids);
+    if (!absent && (ids != before || copy.Value != ids || stored.Damaged)) WritePaidList(preferences, key, ids);
     return ids;
 }
 

@@ -890,7 +890,14 @@ TEST_F(RaceRankingsTest, ADamagedListOfTheTournamentsPaidPaysNoRewardAgain) {
     replied();
     EXPECT_EQ(diamonds(), paid) << "the stored claim, paid, is paid no more";
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle) << "the reply is taken";
-    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("made whole from the stored claim (w1)")));
+    // Each copy is told once, as it is read, where the list made whole told the first a second time.
+    for (const std::string& key : {std::string(WeeklyRacingManager::PaidTournamentsKey), copy})
+        EXPECT_EQ(std::ranges::count_if(Reports,
+                                        [&](const std::string& report) {
+                                            return report.starts_with("The saved " + key + " could not be used");
+                                        }),
+                  1)
+            << key << testing::PrintToString(Reports);
     EXPECT_EQ(UserPrefs::GetString(copy), UserPrefs::GetString(WeeklyRacingManager::PaidTournamentsKey));
     EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
 
@@ -961,7 +968,8 @@ TEST_F(RaceRankingsTest, AWeekThatTheBackendConfirmedIsNotPaidAgainByAReplayedRe
             EXPECT_EQ(diamonds(), 70) << "a week that the backend confirmed is paid no more";
             EXPECT_TRUE(Weekly.IsTournamentPaid("w0"));
             EXPECT_TRUE(Weekly.IsTournamentPaid("w1"));
-            EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("(w0, w1)")));
+            EXPECT_THAT(UserPrefs::GetString(WeeklyRacingManager::PaidTournamentsKey),
+                        testing::AllOf(testing::HasSubstr(R"("w0")"), testing::HasSubstr(R"("w1")")));
         }
     }
     Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);

@@ -304,6 +304,8 @@ void SevenDaysSignInUiController::SetBackground(Engine::Sprite* sprite) {
 }
 
 void SevenDaysSignInUiController::SetHeaderCreative(Engine::Sprite* sprite) {
+    // A header that did not come leaves its place empty rather than drawing a blank panel.
+    Header->Owner().SetActive(sprite != nullptr);
     Header->SetSprite(sprite);
     Header->SetPreserveAspect(true);
 }
