@@ -6,8 +6,11 @@
 #include "backend/persistence/UserPrefs.h"
 #include "support/BackendTest.h"
 #include "support/DamagedCopies.h"
+#include "support/DocumentShapes.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace Korvalen::Enterprise {
 namespace {
@@ -20,8 +23,8 @@ Adjustment Named(const std::string& id) {
 }
 
 // The adjustments applied are kept twice: either copy damaged alone, in any shape or gone, one that the backend offers
-// again is refused and its packs are not paid again. Both damaged, the list is made whole as none and told, once: the
-// backend offers only the adjustments that no save confirmed, and a new one is taken.
+// again is refused and its packs are not paid again. Both damaged, the list is made whole as none, each copy told once:
+// the backend offers only the adjustments that no save confirmed, and a new one is taken.
 TEST_F(AdjusterTest, AnAdjustmentAppliedIsNotPaidAgainWhileOneCopyOfTheIdsIsWhole) {
     ASSERT_TRUE(Adjuster(UserPrefs::Preferences()).ApplyAdjustment(Named("a1")));
     const std::string key = Adjuster::AdjustmentIdsPrefKey;
@@ -45,7 +48,14 @@ TEST_F(AdjusterTest, AnAdjustmentAppliedIsNotPaidAgainWhileOneCopyOfTheIdsIsWhol
     UserPrefs::SetString(copy, "{}");
     Reports.clear();
     Adjuster relaunched(UserPrefs::Preferences());
-    EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr("made whole as none")));
+    // Each copy is told once, as it is read, where the list made whole told the first a second time.
+    const auto told = [&](const std::string& what) {
+        return std::ranges::count_if(Reports, [&](const std::string& report) {
+            return report.starts_with("The saved " + what + " could not be used");
+        });
+    };
+    EXPECT_EQ(told(key), 1) << testing::PrintToString(Reports);
+    EXPECT_EQ(told(copy), 1) << testing::PrintToString(Reports);
     EXPECT_EQ(UserPrefs::GetString(key), UserPrefs::GetString(copy)) << "whole again";
     EXPECT_TRUE(relaunched.ApplyAdjustment(Named("a3")));
     EXPECT_EQ(relaunched.PendingAdjustments.size(), 1u);
@@ -79,6 +89,38 @@ TEST_F(AdjusterTest, TheAdjustmentsAppliedOfAReleasedGamesSaveReadAsWritten) {
         EXPECT_EQ(UserPrefs::GetString(copy), UserPrefs::GetString(key));
         EXPECT_THAT(UserPrefs::GetString(key), testing::HasSubstr(R"("a1")"));
     }
+}
+
+// Every shape of a sound adjustment in a save's reply, each place of it damaged alone: it is taken once at most, with
+// no more packs than it lists, and the same reply again adds nothing. The shapes are written where
+// BRISKLANE_TABLE_SHAPES names, for the playtest that serves each to the saves of a launch.
+TEST_F(AdjusterTest, EveryShapeOfAnAdjustmentIsTakenOnceAtMostWithNoMorePacksThanItLists) {
+    constexpr const char* Sound = R"({"aId": "gift-1", "pRs": [{"t": "CURRENCY", "v": "diamond", "a": 5},
+        {"t": "CURRENCY", "v": "bar-gold", "a": 500}, {"t": "UNLOCK", "v": "gymnast_lumi"}]})";
+    Brisklane::Config::PlayedShapes written;
+    int index = 0;
+    for (const Brisklane::Config::ListShape& shape : Brisklane::Config::DocumentShapes(Sound)) {
+        SCOPED_TRACE(shape.Name + ": " + shape.Text);
+        written.Write("adjustment", shape);
+        // Each shape an adjustment of its own, as the playtest serves them.
+        const std::string text =
+            std::regex_replace(shape.Text, std::regex(R"("gift-1")"), fmt::format(R"("gift-1-{}")", index++));
+        Adjuster adjuster(UserPrefs::Preferences());
+        for (int reply = 0; reply < 2; ++reply) {
+            std::optional<Adjustment> read;
+            try {
+                read = Json::ReadOutside<std::optional<Adjustment>>(text, "The adjustment");
+            } catch (const Engine::FormatError&) {
+                // No adjustment: the reply's other members stand.
+            }
+            const bool taken = read && adjuster.ApplyAdjustment(*read);
+            EXPECT_TRUE(reply == 0 || !taken) << "taken again";
+            // Three packs, or four where the first comes twice.
+            EXPECT_LE(adjuster.PendingAdjustments.size(), 4u);
+        }
+    }
+    EXPECT_GT(index, 40);
+    EXPECT_TRUE(written.Written());
 }
 
 } // namespace

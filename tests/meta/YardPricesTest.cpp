@@ -2,6 +2,8 @@
 #include "meta/collection/YardManager.h"
 #include "support/BackendTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Korvalen::Brisklane {
 namespace {
 
@@ -51,6 +53,26 @@ TEST(YardPricesTest, MissingYardsAndImpossibleTracksAreRefused) {
                                                       {tracks("pond", {1, 2, 3, 4, 5}), 4}};
     for (const auto& [json, kept] : passedOver)
         EXPECT_EQ(ParsePrices(json).UpgradeTrackCountById("pond"), kept) << json;
+}
+
+class YardPricesReportsTest : public BackendTest {};
+
+// An element has five levels: a sixth step of its track would never be sold, and is told as the steps refused are,
+// where it was dropped without a word. The five before it stand, and so do the other tracks' steps after it.
+TEST_F(YardPricesReportsTest, AStepPastTheElementsFiveLevelsIsRefusedAndTold) {
+    std::string json = R"([{"id": "pond", "w": 1, "c": "bar-gold", "p": 11})";
+    for (const int price : {12, 13, 14, 15, 16, 17})
+        json += fmt::format(R"(, {{"id": "pond", "w": 1, "c": "bar-gold", "p": {}}})", price);
+    json += R"(, {"id": "pond", "w": 2, "c": "diamond", "p": 3}])";
+    const auto tables = ParsePrices(json);
+    const auto& tracks = tables.GetUpgradeTracksById("pond");
+    ASSERT_EQ(tracks.size(), 2u);
+    std::vector<int> prices;
+    for (const auto& step : tracks[0].UpgradeConfig) prices.push_back(step.UpgradeCost);
+    EXPECT_EQ(prices, (std::vector<int>{11, 12, 13, 14, 15}));
+    EXPECT_EQ(tracks[1].UpgradeConfig.at(0).UpgradeCost, 3);
+    EXPECT_THAT(Reports, testing::ElementsAre(testing::HasSubstr("[5] was refused: track 1 has its 5 steps already"),
+                                              testing::HasSubstr("[6] was refused: track 1 has its 5 steps already")));
 }
 
 } // namespace

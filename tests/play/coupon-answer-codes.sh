@@ -1,7 +1,8 @@
 # A coupon's answer whose code is not one of the 200s grants nothing, whatever rewards it holds: a code of the 400s
 # other than the server's own is the code refused ("That code did not work."), and a failure of the server's own (500)
-# is no answer, which the player is told as a failed connection and may try again; once the server answers as it
-# should, the code is granted once. Each unusual code is said in the log.
+# is no answer, which the player is told as the server's ("The coupon cannot be redeemed just now."), not as a failed
+# connection, and may try again; once the server answers as it should, the code is granted once. Each unusual code is
+# said in the log.
 source "$(dirname "$0")/support/backend.bash"
 rm -rf save server.log
 start_backend
@@ -31,9 +32,10 @@ until state == HomeState
 tap Settings
 tap OpenCouponsDialog
 $redeem
-until dialog == NoInternetConnectionDialogState within 60
+until texts.shown has "The coupon cannot be redeemed just now. Try again later." within 60
 seconds 1
 shot failed.png
+expect dialog == EnterCouponDialogState
 expect wallet.dynamite == 1000
 SCRIPT
 grep -q 'The coupon.s answer was refused: its code 500 is no outcome' failed.log

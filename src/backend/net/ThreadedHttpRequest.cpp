@@ -17,6 +17,8 @@ Engine::Task<Engine::Bytes> Execute(Engine::HttpRequest request, Engine::Cancell
     } catch (const Outside::RefusedError& refused) {
         throw HttpCallException("The response body was refused: {}", refused.what());
     }
+    if (response.IsHttpError())
+        throw HttpStatusException(GzipHttp::DescribeError(response.Error, Engine::AsText(data)));
     if (!response.Succeeded()) throw HttpCallException(GzipHttp::DescribeError(response.Error, Engine::AsText(data)));
     if (response.Body.empty()) throw HttpCallException("Empty response body");
     co_return data;

@@ -10,6 +10,11 @@ struct HttpCallException : Engine::Error {
     using Error::Error;
 };
 
+/// The server answered, with an error status: a failure of its own, not of the connection.
+struct HttpStatusException : HttpCallException {
+    using HttpCallException::HttpCallException;
+};
+
 /// The backend refused what was sent, and answered with `Obj`.
 template <class T>
 struct NotAcceptableHttpCallException : HttpCallException {
@@ -27,7 +32,8 @@ public:
     ThreadedHttpRequest(std::string url, const std::string& userAgentName, TimeSpan timeout,
                         std::optional<Engine::Bytes> body = {});
 
-    /// Gives the unpacked response, or throws `HttpCallException`. The task does not need this object to live on.
+    /// Gives the unpacked response, or throws `HttpCallException` (`HttpStatusException` for an error status). The task
+    /// does not need this object to live on.
     Engine::Task<Engine::Bytes> StartCheckResponse(Engine::Cancellation cancellation = {}) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/StoredJson.h"
+#include "engine/core/Log.h"
 #include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
@@ -20,15 +21,16 @@ std::vector<T> GetPreferenceAsList(IPreferences& preferences, const std::string&
     return list;
 }
 
-/// The ids of the adjustments applied. Where neither copy can be read, the list is made whole as none, and told: the
-/// backend offers an adjustment only until the save that follows its payment confirms it, so that one that it offers
-/// afterwards was not paid here.
+/// The ids of the adjustments applied. Where neither copy can be read (each told as it was read), the list is made
+/// whole as none: the backend offers an adjustment only until the save that follows its payment confirms it, so that
+/// one that it offers afterwards was not paid here.
 std::vector<std::string> AppliedIds(IPreferences& preferences) {
     const std::string key = Adjuster::AdjustmentIdsPrefKey;
     if (auto ids = SavedDataDamage::ReadPaidList(preferences, key, Outside::MostEntriesOfAList)) return *ids;
     SavedDataDamage::WritePaidList(preferences, key, {});
-    SavedDataDamage::Report(key, "neither copy could be read, and it is made whole as none: the backend offers again "
-                                 "only the adjustments that no save confirmed");
+    Engine::Log::Warning(fmt::format("The saved {} is made whole as none: the backend offers again only the "
+                                     "adjustments that no save confirmed",
+                                     key));
     return {};
 }
 

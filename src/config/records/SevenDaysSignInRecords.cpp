@@ -11,7 +11,8 @@ JSON_KEYS(SevenDaysSignInBackendConfigReward) {
 }
 
 JSON_KEYS(SevenDaysSignInBackendConfig) {
-    keys.Add("eId", &SevenDaysSignInBackendConfig::EventId);
+    // The progress is kept under the calendar's id: one without an id would share it with every other.
+    keys.AddAs<Json::Id>("eId", &SevenDaysSignInBackendConfig::EventId);
     keys.Add("bI", &SevenDaysSignInBackendConfig::BackgroundUrl);
     keys.AddAs<Json::Signed>("pUC", &SevenDaysSignInBackendConfig::AutoOpenCooldownInMinutes);
     keys.Add("hTU", &SevenDaysSignInBackendConfig::HeaderUrl);

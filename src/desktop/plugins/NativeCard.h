@@ -34,6 +34,9 @@ public:
         std::string Decline;
         /// How long the accepting button counts down before it works.
         int WaitSeconds = 0;
+        /// The moment of `Clock::Monotonic` before which the card does not open, as a phone's store takes a moment to
+        /// show its sheet; the game goes on meanwhile.
+        TimeSpan OpensAt;
         /// Runs before the game resumes. The back key declines.
         std::function<void(bool accepted)> OnClosed;
     };
@@ -43,6 +46,9 @@ public:
     Ref<Engine::Text> Detail;
     Ref<Engine::Button> AcceptButton;
     Ref<Engine::Button> DeclineButton;
+    /// For a card whose detail takes the rest of the panel's height (a refused launch's reason, which may name long
+    /// paths): the panel gives back the room that the detail leaves empty below it.
+    bool FitsDetail = false;
 
     static void Show(Request request);
     static void ShowNotice(std::string bodyKey);
@@ -53,9 +59,13 @@ private:
     void Open(Request request);
     bool TakesBackKey() const;
     void CountDown();
+    void FitToDetail();
     void Close();
 
     Request _request;
+    /// The panel's margins from the top and bottom of the screen as its template sets them, at their least.
+    Vector2 _panelOffsetMin{0};
+    Vector2 _panelOffsetMax{0};
     TimeSpan _openedAt;
     std::optional<bool> _answer;
 };

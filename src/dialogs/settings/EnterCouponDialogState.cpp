@@ -24,6 +24,7 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "ui/toolkit/buttons/InputFields.h"
 #include "ui/toolkit/screens/DialogController.h"
+#include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 
 namespace Korvalen::Brisklane {
@@ -32,6 +33,7 @@ DESCRIBE(EnterCouponDialogController, DialogController) {
     REQUIRED(InputField);
     REQUIRED(TextEnterPanel);
     REQUIRED(ErrorPanel);
+    REQUIRED(ErrorMessage);
     REQUIRED(EnterLoading);
     REQUIRED(ExitLoading);
     REQUIRED(EnterTyping);
@@ -65,7 +67,8 @@ void EnterCouponDialogController::RemoveInputFieldFocus() {
     InputField->Unfocus();
 }
 
-void EnterCouponDialogController::SetErrorPanel(bool show) {
+void EnterCouponDialogController::SetErrorPanel(bool show, std::string_view messageKey) {
+    if (show) ErrorMessage->Localize(messageKey);
     TextEnterPanel->SetActive(!show);
     ErrorPanel->SetActive(show);
 }
@@ -112,7 +115,15 @@ void EnterCouponDialogState::TryToConsumeCoupon() {
     const auto onComplete = [this](const Coupon& coupon) { return OnCouponConsumptionComplete(coupon); };
     const auto onCancel = [this] { DialogController()->SetLoadingState(false); };
     CouponManager->PostRedeemCoupon(
-        code, onComplete, onCancel, [this] { OnCouponConsumptionFailed(); }, [this] { OnNoConnection(); });
+        code, onComplete, onCancel, [this] { OnCouponConsumptionFailed(); }, [this] { OnNoConnection(); },
+        [this] { OnUnanswered(); });
+}
+
+void EnterCouponDialogState::OnUnanswered() {
+    if (!DialogController()) return;
+    // The server answered with a failure of its own: the connection is whole, and the same code may work later.
+    DialogController()->SetErrorPanel(true, "dialog.coupon.unanswered");
+    DialogController()->SetLoadingState(false);
 }
 
 void EnterCouponDialogState::OnNoConnection() {
@@ -131,10 +142,18 @@ void EnterCouponDialogState::OnCouponConsumptionFailed() {
 bool EnterCouponDialogState::OnCouponConsumptionComplete(const Coupon& coupon) {
     const RewardList rewards = GiveCouponRewards(coupon);
     if (rewards.empty()) {
-        // The code was good, but nothing that it gives can be paid: the player hears so, as of a code that failed.
+        // The code was good, but nothing that it gives can be paid: the player hears so, as of a code that failed,
+        // unless it gives tokens, which the next token event pays. It is not used up either way.
         KvLog::Report.NotifyException(
             Engine::FormatError("The coupon \"{}\" gave no reward that the game can pay", coupon.Code));
-        OnCouponConsumptionFailed();
+        const auto tokens = [](const BackendRewardPack& pack) {
+            return pack.Value == BrskCurrencyManager::TokenCurrencyId;
+        };
+        if (std::ranges::any_of(Json::OrEmpty(coupon.Rewards), tokens) && !EventTokens->Enabled()) {
+            DialogController()->SetErrorPanel(true, "dialog.coupon.unanswered");
+            DialogController()->SetLoadingState(false);
+        } else
+            OnCouponConsumptionFailed();
         return false;
     }
     const auto dialogs = BrskDialogStateManager::Instance();
@@ -149,19 +168,23 @@ RewardList EnterCouponDialogState::GiveCouponRewards(const Coupon& coupon) {
     RewardList rewards;
     if (!coupon.Rewards) return rewards;
     for (const BackendRewardPack& pack : *coupon.Rewards) {
-        if (const auto reward = Credit(pack)) {
-            // Rewards of one currency are shown as one, their sum: the dialog has a place for each currency that a
-            // coupon can give, however many packs the answer lists.
-            const auto same = std::ranges::find(rewards, reward->CurrencyId, &Reward::CurrencyId);
-            if (same == rewards.end())
-                rewards.push_back(reward);
-            else
-                (*same)->Amount = static_cast<int>(
-                    std::min<std::int64_t>(std::int64_t{(*same)->Amount} + reward->Amount, Outside::Cap));
-        } else
-            KvLog::Report.NotifyException(Engine::Error("Failed to award type: {} : {} amount:  {}",
+        std::shared_ptr<Reward> reward;
+        try {
+            reward = Credit(pack);
+        } catch (const Engine::ArgumentError& refused) {
+            KvLog::Report.NotifyException(Engine::Error("Failed to award type: {} : {} amount:  {}: {}",
                                                         pack.Type.value_or(""), pack.Value.value_or(""),
-                                                        pack.Amount.value_or(0)));
+                                                        pack.Amount.value_or(0), refused.what()));
+            continue;
+        }
+        // Rewards of one currency are shown as one, their sum: the dialog has a place for each currency that a coupon
+        // can give, however many packs the answer lists.
+        const auto same = std::ranges::find(rewards, reward->CurrencyId, &Reward::CurrencyId);
+        if (same == rewards.end())
+            rewards.push_back(reward);
+        else
+            (*same)->Amount =
+                static_cast<int>(std::min<std::int64_t>(std::int64_t{(*same)->Amount} + reward->Amount, Outside::Cap));
     }
     return rewards;
 }
@@ -171,7 +194,10 @@ std::shared_ptr<Reward> EnterCouponDialogState::Credit(const BackendRewardPack& 
     constexpr std::array Grantable = {GoldBar, Dynamite, Diamond, Token, Vault};
     const auto currency = std::ranges::find(Grantable, pack.Value.value_or(""), &BrskCurrencyManager::GetCurrencyId);
     const int amount = pack.Amount.value_or(0);
-    if (currency == Grantable.end() || amount <= 0 || !Outside::IsAmount(amount)) return nullptr;
+    if (currency == Grantable.end() || amount <= 0 || !Outside::IsAmount(amount))
+        throw Engine::ArgumentError("a coupon cannot grant it");
+    // Tokens belong to the event that runs: with none, the next event's start would take them back unspent.
+    if (*currency == Token && !EventTokens->Enabled()) throw Engine::ArgumentError("No token event is running");
 
     if (*currency == Vault)
         VaultManager->AdjustPremiumVaultCount(amount);

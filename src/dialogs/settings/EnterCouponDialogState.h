@@ -15,6 +15,7 @@ namespace Korvalen::Brisklane {
 class BrskCurrencyManager;
 class BrskGameStateManager;
 class EventTokens;
+class Localizer;
 class SharedEventsManager;
 class SubmitInputField;
 class VaultManager;
@@ -24,6 +25,7 @@ public:
     Ref<SubmitInputField> InputField;
     Ref<Engine::SceneObject> TextEnterPanel;
     Ref<Engine::SceneObject> ErrorPanel;
+    Ref<Localizer> ErrorMessage;
     Ref<TweenSequencer> EnterLoading;
     Ref<TweenSequencer> ExitLoading;
     Ref<TweenSequencer> EnterTyping;
@@ -34,7 +36,8 @@ public:
     bool HasInputFieldFocus() const { return HasFocus; }
     const std::string& GetInputFieldContent() const;
     void RemoveInputFieldFocus();
-    void SetErrorPanel(bool show);
+    /// Shows the panel with the words of `messageKey`, or hides it.
+    void SetErrorPanel(bool show, std::string_view messageKey = "dialog.coupon.error");
     void SetLoadingState(bool loading);
 
 private:
@@ -70,8 +73,9 @@ private:
     bool OnCouponConsumptionComplete(const Coupon& coupon);
     void OnCouponConsumptionFailed();
     void OnNoConnection();
+    void OnUnanswered();
     RewardList GiveCouponRewards(const Coupon& coupon);
-    /// None for a pack that a coupon cannot grant.
+    /// Throws an ArgumentError, crediting nothing, for a pack that a coupon cannot grant now.
     std::shared_ptr<Reward> Credit(const BackendRewardPack& pack);
 };
 

@@ -169,9 +169,10 @@ void FloorIsLavaManager::SetUnclaimedRewards() {
         Enterprise::SavedDataDamage::Report(key, why + ": the prizes left behind are paid only by the event itself");
         _unclaimedRewardsDamaged = true;
     };
-    for (const char* key : {IdsKey, AmountsKey})
+    // Each list is read once, as a refusal of it is told as it is read.
+    for (const auto& [key, list] : {std::pair{IdsKey, &ids}, {AmountsKey, &amounts}})
         if (const auto text = Preferences->GetStringOrNull(key);
-            text && !text->empty() && GetList(key).empty() && *text != Json::Serialize(std::vector<std::string>()))
+            text && !text->empty() && list->empty() && *text != Json::Serialize(std::vector<std::string>()))
             return damaged(key, "it is no list");
     if (ids.size() != amounts.size())
         return damaged(AmountsKey, fmt::format("it holds {} amounts for {} currencies", amounts.size(), ids.size()));

@@ -31,8 +31,8 @@ namespace {
 constexpr const char* GoldBarsSpentKey = "YardManager.GoldBarsSpentForUpgrade";
 constexpr const char* DiamondsSpentKey = "YardManager.DiamondsSpentForUpgradeKey";
 
-/// Adds the step to its track, or gives why it cannot be one: a yard or a currency that the game lacks, or a track that
-/// is not the next of its yard.
+/// Adds the step to its track, or gives why it cannot be one: a yard or a currency that the game lacks, a track that
+/// is not the next of its yard, or one whose element has a step for each of its levels already.
 std::optional<std::string> AddStep(const Config::YardStepEntry& entry, YardUpgradeConfig& tables,
                                    const std::vector<const Customization*>& yards) {
     if (std::ranges::none_of(yards, [&](const Customization* yard) { return yard->Id == entry.YardId; }))
@@ -49,6 +49,9 @@ std::optional<std::string> AddStep(const Config::YardStepEntry& entry, YardUpgra
     if (track > std::ssize(tracks))
         return fmt::format("Invalid Track id: {} comes before track {}", entry.Track, track);
     if (track == std::ssize(tracks)) tracks.emplace_back();
+    // An element has no level to build past its last, so a step beyond them would never be sold.
+    if (std::ssize(tracks[track].UpgradeConfig) >= MaxYardElementLevel)
+        return fmt::format("track {} has its {} steps already", entry.Track, MaxYardElementLevel);
 
     tracks[track].Currency = BrskCurrencyManager::CurrencyById(entry.Currency).CurrencyType;
     tracks[track].UpgradeConfig.push_back({.UpgradeCost = entry.Price,

@@ -5,6 +5,7 @@
 #include "backend/net/ThreadedHttpRequest.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
@@ -26,7 +27,7 @@ constexpr int NotFound = 404;
 /// 400 and 404 are the backend's ordinary refusals; any other is reported.
 void CheckOutcome(std::optional<int> outcome) {
     if (!outcome) {
-        const Engine::IoError none("The coupon's answer holds no outcome that can be read");
+        const CouponUnansweredError none("The coupon's answer holds no outcome that can be read");
         Outside::Refuse("The coupon's answer", none);
         throw none;
     }
@@ -39,7 +40,7 @@ void CheckOutcome(std::optional<int> outcome) {
             Outside::RefusedError("its code {} {}", code,
                                   refuses ? "refuses the coupon" : "is no outcome: it counts as no answer"));
     if (refuses) throw CouponRefusedError("The coupon was refused with {}", code);
-    throw Engine::IoError("The coupon's answer came with the code {}", code);
+    throw CouponUnansweredError("The coupon's answer came with the code {}", code);
 }
 
 } // namespace
@@ -52,9 +53,19 @@ Engine::Task<Coupon> CouponRedeemWorker::Redeem(std::string code) const {
     const ThreadedHttpRequest request(_settings.SignedUrl(_settings.CouponRestPath), _userAgentName,
                                       TimeSpan::FromMinutes(SendTimeoutMinutes),
                                       Engine::ToBytes(Json::Serialize(body)));
-    const Engine::Bytes answer = co_await request.StartCheckResponse();
+    Engine::Bytes answer;
+    try {
+        answer = co_await request.StartCheckResponse();
+    } catch (const HttpStatusException& failed) {
+        throw CouponUnansweredError("The coupon's answer came with {}", failed.what());
+    }
 
-    Coupon coupon = Coupon::Read(Engine::AsText(answer));
+    Coupon coupon;
+    try {
+        coupon = Coupon::Read(Engine::AsText(answer));
+    } catch (const Engine::FormatError& unread) {
+        throw CouponUnansweredError("The coupon's answer could not be read: {}", unread.what());
+    }
     CheckOutcome(coupon.ResponseCode);
     coupon.Code = std::move(code);
     co_return coupon;
@@ -77,7 +88,8 @@ void CouponManager::OnConfiguration(const CommonBackendConfiguration& configurat
 
 Engine::Task<> CouponManager::PostRedeemCoupon(std::string code, std::function<bool(const Coupon&)> onFinish,
                                                std::function<void()> onCancel, std::function<void()> onError,
-                                               std::function<void()> onNoConnection) {
+                                               std::function<void()> onNoConnection,
+                                               std::function<void()> onUnanswered) {
     if (!BackendConfigReady || !CanRedeemCoupons()) {
         if (onCancel) onCancel();
         co_return;
@@ -90,6 +102,10 @@ Engine::Task<> CouponManager::PostRedeemCoupon(std::string code, std::function<b
         co_return;
     } catch (const CouponRefusedError&) {
         onError();
+        co_return;
+    } catch (const CouponUnansweredError&) {
+        // The player is not told of a connection that is whole.
+        onUnanswered();
         co_return;
     } catch (const Engine::Error&) {
         // A timeout too: the backend may have redeemed the code, and will answer a second try with the same grant.
@@ -109,12 +125,12 @@ std::vector<std::string> CouponManager::RedeemedCodes() {
     if (auto codes = SavedDataDamage::ReadPaidList(_preferences, RedeemedCodesPrefKey, Outside::MostEntriesOfAList))
         return *codes;
     // Any code may have been redeemed here: the list is made whole as none, and no coupon is redeemed on this device
-    // again, so that none is granted twice.
+    // again, so that none is granted twice. Each copy was told as it was read.
     RedeemedCouponCount = Outside::Cap;
     SavedDataDamage::WriteClaimedPosition(_preferences, RedeemedCouponCountPrefKey, RedeemedCouponCount);
     SavedDataDamage::WritePaidList(_preferences, RedeemedCodesPrefKey, {});
-    SavedDataDamage::Report(RedeemedCodesPrefKey,
-                            "neither copy could be read: it is made whole as none, and no more coupons are redeemed");
+    Engine::Log::Warning(
+        fmt::format("The saved {} is made whole as none, and no more coupons are redeemed", RedeemedCodesPrefKey));
     return {};
 }
 

@@ -18,12 +18,19 @@ struct CouponRefusedError : Engine::Error {
     using Error::Error;
 };
 
+/// The backend answered, but with a failure of its own or with nothing that can be read: the connection is whole, and
+/// the code may be tried again later.
+struct CouponUnansweredError : Engine::Error {
+    using Error::Error;
+};
+
 /// Sends a coupon code to the backend.
 class CouponRedeemWorker {
 public:
     explicit CouponRedeemWorker(BackendSettings settings);
 
-    /// Throws CouponRefusedError when the code is refused, and another error when there is no readable answer.
+    /// Throws CouponRefusedError when the code is refused, CouponUnansweredError when the backend answered with a
+    /// failure of its own or nothing readable, and another error when no answer came.
     Engine::Task<Coupon> Redeem(std::string code) const;
 
 private:
@@ -50,11 +57,12 @@ public:
 
     /// `onFinish` grants the rewards and tells whether there were any; only then does the coupon count. `onCancel`,
     /// which may be empty, runs at once when no coupon may be redeemed. `onError` is for a code that is refused, or
-    /// was redeemed here before; `onNoConnection` for an answer that never came, which may be asked for again: the
-    /// backend gives a player who asks again for a code the same grant, and it is granted once.
+    /// was redeemed here before; `onNoConnection` for an answer that never came and `onUnanswered` for one that holds
+    /// the backend's own failure, either of which may be asked for again: the backend gives a player who asks again
+    /// for a code the same grant, and it is granted once.
     Engine::Task<> PostRedeemCoupon(std::string code, std::function<bool(const Coupon&)> onFinish,
                                     std::function<void()> onCancel, std::function<void()> onError,
-                                    std::function<void()> onNoConnection);
+                                    std::function<void()> onNoConnection, std::function<void()> onUnanswered);
 
 private:
     void OnConfiguration(const CommonBackendConfiguration& configuration);

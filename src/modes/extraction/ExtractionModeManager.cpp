@@ -551,6 +551,9 @@ void ExtractionModeManager::LoadSavedState() {
             Enterprise::SavedDataDamage::Report(RewardStateKey, refused.what());
         }
     }
+    // A track for each part type at most: a longer list is damaged whole, told once, not once for each of its tracks.
+    if (Enterprise::SavedDataDamage::IsLongerThanItsKind(RewardStateKey, tracks.size(), std::size(TrackPaidKeys)))
+        tracks.clear();
     for (const auto& track : tracks) {
         const std::optional<ExtractionModeRewardState> state =
             ExtractionModeRewardState::FromStored(track, RewardStateKey);

@@ -6,6 +6,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "config/records/RaceRecords.h"
 #include "data/events/EventWindow.h"
+#include "engine/core/Log.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/Countdown.h"
 #include "engine/io/KeyValueStore.h"
@@ -53,6 +54,8 @@ WeeklyRacingManager::WeeklyRacingManager() : _client(std::make_unique<RankingsCl
 WeeklyRacingManager::~WeeklyRacingManager() = default;
 
 void WeeklyRacingManager::Init() {
+    // Made whole as the launch reads it, so that a damage is told once however often the list is asked.
+    MakePaidTournamentsWhole();
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &WeeklyRacingManager::OnGridUpdate);
 }
 
@@ -329,11 +332,12 @@ void WeeklyRacingManager::MakePaidTournamentsWhole() {
         if (RewardState() != WeeklyRacingRewardState::GiveReward) paid.push_back(claim->TournamentId);
         if (std::ssize(paid) > PaidTournamentsKept) paid.erase(paid.begin(), paid.end() - PaidTournamentsKept);
     }
+    // Each copy was told as it was read.
     Enterprise::SavedDataDamage::WritePaidList(UserPrefs::Preferences(), PaidTournamentsKey, paid);
-    Enterprise::SavedDataDamage::Report(
-        PaidTournamentsKey, fmt::format("neither copy could be read, and it is made whole from the stored claim ({}): "
-                                        "the backend's replies name only the rewards not yet claimed",
-                                        paid.empty() ? std::string("none") : fmt::format("{}", fmt::join(paid, ", "))));
+    Engine::Log::Warning(fmt::format(
+        "The saved {} is made whole from the stored claim ({}): the backend's replies name only the rewards not yet "
+        "claimed",
+        PaidTournamentsKey, paid.empty() ? std::string("none") : fmt::format("{}", fmt::join(paid, ", "))));
 }
 
 void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {

@@ -127,10 +127,12 @@ public:
         }
         std::vector<T> entities;
         bool setBack = false;
+        // Records that are none are told once for the list, however many it holds.
+        std::size_t none = 0;
         for (auto& entry : stored) {
             setBack = setBack || !entry.Record || !entry.Refused.empty();
             if (!entry.Record) {
-                Report(key, "one of its records is no record");
+                ++none;
                 continue;
             }
             std::map<std::string, std::string, std::less<>> lost = entry.Refused;
@@ -149,6 +151,8 @@ public:
             entry.Record->Settle();
             entities.push_back(std::move(*entry.Record));
         }
+        if (none == 1) Report(key, "one of its records is no record");
+        if (none > 1) Report(key, fmt::format("{} of its records are no record", none));
         if (setBack) Store(entities);
         return entities;
     }

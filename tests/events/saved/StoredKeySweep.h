@@ -525,7 +525,8 @@ protected:
                 Player.Currencies.GotFreeCurrency("dynamite", 10, "coupon");
                 return (answer = "granted"), true;
             },
-            [&] { answer = "cancelled"; }, [&] { answer = "refused"; }, [&] { answer = "no connection"; }));
+            [&] { answer = "cancelled"; }, [&] { answer = "refused"; }, [&] { answer = "no connection"; },
+            [&] { answer = "unanswered"; }));
         return answer;
     }
 
@@ -837,6 +838,18 @@ protected:
         return breaches;
     }
 
+    /// The reports since `from` that the launch made more than once: one damage is told once a launch, however often
+    /// the value is read.
+    std::vector<std::string> ToldTwice(std::size_t from) const {
+        std::map<std::string, int> tellings;
+        for (auto report = Reports.begin() + std::ptrdiff_t(from); report != Reports.end(); ++report)
+            ++tellings[*report];
+        std::vector<std::string> twice;
+        for (const auto& [report, times] : tellings)
+            if (times > 1) twice.push_back(fmt::format("{} times: {}", times, report));
+        return twice;
+    }
+
     /// Whether a report tells the player of a saved value set back.
     static bool SetsBack(const std::string& report) {
         return report.find("could not be used and was set back") != std::string::npos;
@@ -921,7 +934,9 @@ protected:
                     // What the game reads only when it needs it (a race's streaks) is told as it is read.
                     const Seen seen = Look();
                     const bool told = std::any_of(Reports.begin() + std::ptrdiff_t(reports), Reports.end(), SetsBack);
-                    const std::vector<std::string> breaches = Breaches(control, seen, key, shape, told);
+                    std::vector<std::string> breaches = Breaches(control, seen, key, shape, told);
+                    for (const std::string& twice : ToldTwice(reports))
+                        breaches.push_back(fmt::format("told more than once: {}", twice));
                     const auto open = std::ranges::find_if(OpenFaults, [&](const OpenFault& fault) {
                         return fault.Key == key && std::ranges::count(fault.Shapes, shape.Name) > 0;
                     });
@@ -1036,6 +1051,7 @@ protected:
         Engine::Task<> DownloadFileWithoutRead(std::string, bool, Engine::Cancellation, size_t, TimeSpan) override {
             co_return;
         }
+        void Forget(const std::string&) override {}
     } NoWallPictures;
     std::optional<Enterprise::CrossPromoManager> Wall;
     std::optional<BrskGameWallHelper> WallReward;

@@ -42,7 +42,7 @@ protected:
         std::string answer = "none";
         Await(coupons.PostRedeemCoupon(
             code, [&](const Enterprise::Coupon&) { return (answer = "granted"), true; }, [&] { answer = "cancelled"; },
-            [&] { answer = "refused"; }, [&] { answer = "no connection"; }));
+            [&] { answer = "refused"; }, [&] { answer = "no connection"; }, [&] { answer = "unanswered"; }));
         return answer;
     }
 
