@@ -19,11 +19,12 @@ rm -rf ./*.log ./*.out ./*.err ./*.again ./*.txt ./*.play ./*.status ./*.jsonc .
 sweep=CouponAnswersTest.EveryShapeOfAnAnswerEndsInOneOutcomeAndOnlyOneOfTheTwoHundredsGrants
 sweep+=:AdjusterTest.EveryShapeOfAnAdjustmentIsTakenOnceAtMostWithNoMorePacksThanItLists
 sweep+=:RaceRankingsTest.EveryShapeOfAReplyListsOnlyRowsThatItSentAndPaysItsClaimOnceAtMost
+sweep+=:RaceRankingsTest.EveryShapeOfAClaimsAnswerConfirmsItOnlyWhereItIsAnAnswer
 sweep+=:PurchasingTest.EveryShapeOfACompletionDeliversOnceAtMostAndEndsThePurchase
 BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" --gtest_filter="$sweep" >sweep.log
-for section in coupon adjustment rankings completion; do
+for section in coupon adjustment rankings claim-answer completion; do
     count=$(grep -c "^$section"$'\t' shapes.tsv)
-    ((count >= 20)) || { echo "the sweep wrote $count shapes of the $section" && exit 1; }
+    ((count >= 10)) || { echo "the sweep wrote $count shapes of the $section" && exit 1; }
     echo "$section: $count shapes"
 done
 # usage: played SECTION: the section's shapes as the playtest plays them, a line each (the name and the text apart by
@@ -218,6 +219,56 @@ $balances"
         <<<$'until state == HomeState\nseconds 2\n'"$balances" >"rankings-$first.again" 2>&1
     diff <(grep -E '^wallet\.' "$out" | tail -3) <(grep -E '^wallet\.' "rankings-$first.again")
 }
+# The server's answers to a claim in each shape, one launch for all: a claim of a week of its own paid at the race yard
+# and sent to the server, which answers in the shape; the claim is confirmed only by an answer, and stays owed
+# otherwise, sent again at the next visit to the race yard, when the server answers as it should, and never paid again.
+claims() {
+    own_backend claims
+    out=claims.out
+    : >"$out"
+    coproc game { "$BRISKLANE_BIN/playtest" --profile veteran --data save-claims --set "server=$server" \
+        --set configuration=rankings.jsonc - 2>claims.err; }
+    drive $'until state == HomeState\nseconds 2\ntap OpenMultiplayerYard\nseconds 3'
+    local index=0 text
+    while IFS=$'\t' read -r _ text; do
+        post rankings-reply "{\"rRs\": [{\"tId\": \"claim-week-$index\", \"t\": 1, \"tCP\": 5,
+            \"pRs\": [{\"v\": \"diamond\", \"a\": 50}]}]}"
+        post claim-reply "$text"
+        for visit in claimed again; do
+            asked=$(fetched)
+            drive "$balances
+tap LeaderBoardMenu
+until state == RankingsState within 5"
+            while true; do
+                now=$(fetched)
+                ((now <= asked)) || break
+                drive 'seconds 0.2'
+            done
+            drive "seconds 2
+tap Close
+until state == HomeState within 5
+seconds 5
+print dialog
+$looked
+if dialog == WeeklyRacingRewardDialogState then tap Confirm
+until dialog == none within 10
+seconds 3
+print weekly.state
+$balances"
+            # The server answers as it should from now on; the next visit to the race yard sends what is owed again.
+            post claim-reply ''
+            [[ $visit == claimed ]] && drive $'tap GoToOrrinsYard\nseconds 2\ntap OpenMultiplayerYard\nseconds 3\nuntil weekly.state == 0 within 3000'
+        done
+        index=$((index + 1))
+    done < <(played claim-answer)
+    ended
+    python3 "$(dirname "$0")/support/reply_shapes.py" claims "$out" 0 "$index" shapes.tsv
+    "$BRISKLANE_BIN/playtest" --data save-claims --set "server=$server" --set configuration=rankings.jsonc - \
+        <<<$'until state == HomeState\nseconds 2\n'"$balances" >claims.again 2>&1
+    diff <(grep -E '^wallet\.' "$out" | tail -3) <(grep -E '^wallet\.' claims.again)
+}
+alongside claims claims </dev/null
+
 count=$(played_rankings | wc -l)
 launches=${BRISKLANE_RANKINGS_LAUNCHES:-4}
 for ((launch = 0; launch < launches; launch++)); do

@@ -277,9 +277,36 @@ def check_completions(output, first, last, path):
     return faults
 
 
+def check_claims(output, first, last, path):
+    faults = []
+    played = shapes(path, "claim-answer")[first:last]
+    found = blocks(output)
+    if len(found) != 2 * len(played):
+        return [f"{len(found)} visits printed where {2 * len(played)} were played"]
+    for index, (name, text) in enumerate(played):
+        answers = re.fullmatch(r'\{("responseCode":2[0-9][0-9])?\}', text) is not None
+        for visit, block in enumerate(found[2 * index:2 * index + 2]):
+            before, after, told, dialog, _, shown = met(block)
+            paid = {currency: after[currency] - before[currency] for currency in CURRENCIES
+                    if after[currency] != before[currency]}
+            state = dict(block).get("weekly.state")
+            where = f"claim {first + index} ({name}){' again' if visit else ''}"
+            expected = {"diamond": 50} if visit == 0 else {}
+            capped = after["diamond"] == CAP and 0 <= paid.get("diamond", 0) <= 50
+            if (paid != expected or shown.get("diamond", 0) != expected.get("diamond", 0)) and not capped:
+                faults.append(f"{where}: {shown} shown and {paid} paid where {expected} was due")
+            # Confirmed only by an answer; owed to the server, and sent again at the next visit, otherwise.
+            owed = visit == 0 and not answers
+            if state != ("3" if owed else "0"):
+                faults.append(f"{where}: the claim's state is {state}, where it is {'owed' if owed else 'settled'}")
+            if owed and told <= 0:
+                faults.append(f"{where}: nothing was told of the answer that confirmed nothing: {text}")
+    return faults
+
+
 def main():
     kind, output, first, last, path = sys.argv[1:6]
-    faults = {"coupons": check_coupons, "adjustments": check_adjustments, "rankings": check_rankings,
+    faults = {"coupons": check_coupons, "adjustments": check_adjustments, "rankings": check_rankings, "claims": check_claims,
               "completions": check_completions}[kind](output, int(first), int(last), path)
     print("\n".join(faults))
     sys.exit(1 if faults else 0)
