@@ -281,10 +281,12 @@ completions() {
     local index=0 text script=$'until state == HomeState\nseconds 2\ntap Iap\nseconds 2\n'
     while IFS=$'\t' read -r _ text; do
         text=${text//\"t-1\"/\"t-1-$index\"}
-        for attempt in first again; do
-            script+="$balances"$'\n'"native NativeInterface _OnBuyComplete $text"$'\nseconds 3\nprint dialog\n'
-            script+="$(shown)"$'\nuntil dialog == none within 15\n'"$balances"$'\n'
-        done
+        # The first while the player buys the pack that it completes, the store's sheet open, which the player then
+        # closes; the second as a store that delivers again, with no purchase under way.
+        script+="$balances"$'\ntap Buy showing "20"\nseconds 1\n'"native NativeInterface _OnBuyComplete $text"
+        script+=$'\nseconds 2\ntap Decline\nseconds 3\nprint dialog\n'"$(shown)"$'\nuntil dialog == none within 15\n'
+        script+="$balances"$'\n'"$balances"$'\n'"native NativeInterface _OnBuyComplete $text"$'\nseconds 3\nprint dialog\n'
+        script+="$(shown)"$'\nuntil dialog == none within 15\n'"$balances"$'\n'
         index=$((index + 1))
     done < <(played completion)
     "$BRISKLANE_BIN/playtest" --profile veteran --data save-completions - <<<"$script" >completions.out \
