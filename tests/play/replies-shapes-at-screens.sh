@@ -113,6 +113,7 @@ ended() {
 adjusted='print wallet.bar-gold
 print wallet.dynamite
 print wallet.diamond
+print vaults.diamond
 print reports.
 print owned.gymnast_lumi'
 adjustments() {
@@ -128,7 +129,7 @@ adjustments() {
         for attempt in first again; do
             post adjustment "$text"
             # The player id shown sends the record; hidden again, the next tap sends it again.
-            drive "$adjusted"$'\ntap Udid\nseconds 3\nprint dialog\nuntil dialog == none within 60'$'\n'"$adjusted"$'\ntap Udid'
+            drive "$adjusted"$'\ntap Udid\nseconds 3\nprint dialog\n'"$(shown)"$'\nuntil dialog == none within 60\n'"$adjusted"$'\ntap Udid'
         done
         index=$((index + 1))
     done < <(played adjustment)
@@ -137,7 +138,7 @@ adjustments() {
     python3 "$(dirname "$0")/support/reply_shapes.py" adjustments "$out" 0 "$index" shapes.tsv
     "$BRISKLANE_BIN/playtest" --data save-adjustments --set "server=$server" - \
         <<<$'until state == HomeState\nseconds 2\n'"$adjusted" >adjustments.again 2>&1
-    diff <(grep -E '^(wallet|owned)\.' "$out" | tail -4) <(grep -E '^(wallet|owned)\.' adjustments.again)
+    diff <(grep -E '^(wallet|vaults|owned)\.' "$out" | tail -5) <(grep -E '^(wallet|vaults|owned)\.' adjustments.again)
 }
 alongside adjustments adjustments </dev/null
 
@@ -161,6 +162,19 @@ fetched() {
     requests=$(fetch requests)
     awk '/^GET \/rest\/apps\/rankings\// { asked++ } END { print asked + 0 }' <<<"$requests"
 }
+# Prints the balances and opens the rankings screen, from the race yard, once the game has asked for them afresh.
+look() {
+    local asked now
+    asked=$(fetched)
+    drive "$balances"$'\ntap LeaderBoardMenu\nuntil state == RankingsState within 5'
+    # The screen shows the rankings kept until the reply comes; the server tells when the game has asked.
+    while true; do
+        now=$(fetched)
+        ((now <= asked)) || break
+        drive 'seconds 0.2'
+    done
+    drive 'seconds 2'
+}
 # usage: rankings FIRST LAST: one launch of the shapes FIRST to LAST (not included), on a server of its own.
 rankings() {
     local first=$1 last=$2
@@ -182,18 +196,8 @@ rankings() {
         [[ $text == "{"* ]] || { index=$((index + 1)) && continue; }
         post rankings-reply "$text"
         for _ in "${attempts[@]}"; do
-            asked=$(fetched)
-            drive "$balances
-tap LeaderBoardMenu
-until state == RankingsState within 5"
-            # The screen shows the rankings kept until the reply comes; the server tells when the game has asked.
-            while true; do
-                now=$(fetched)
-                ((now <= asked)) || break
-                drive 'seconds 0.2'
-            done
-            drive "seconds 2
-until rankings.loading == no within 3000
+            look
+            drive "until rankings.loading == no within 3000
 print rankings.rows
 print rankings.error
 print texts.shown
@@ -235,17 +239,8 @@ claims() {
             \"pRs\": [{\"v\": \"diamond\", \"a\": 50}]}]}"
         post claim-reply "$text"
         for visit in claimed again; do
-            asked=$(fetched)
-            drive "$balances
-tap LeaderBoardMenu
-until state == RankingsState within 5"
-            while true; do
-                now=$(fetched)
-                ((now <= asked)) || break
-                drive 'seconds 0.2'
-            done
-            drive "seconds 2
-tap Close
+            look
+            drive "tap Close
 until state == HomeState within 5
 seconds 5
 print dialog
