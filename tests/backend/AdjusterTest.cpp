@@ -95,9 +95,8 @@ TEST_F(AdjusterTest, TheAdjustmentsAppliedOfAReleasedGamesSaveReadAsWritten) {
 // no more packs than it lists, and the same reply again adds nothing. The shapes are written where
 // BRISKLANE_TABLE_SHAPES names, for the playtest that serves each to the saves of a launch.
 TEST_F(AdjusterTest, EveryShapeOfAnAdjustmentIsTakenOnceAtMostWithNoMorePacksThanItLists) {
-    constexpr const char* Sound = R"({"aId": "gift-1", "pRs": [{"t": "CURRENCY", "v": "diamond-vault", "a": 2},
-        {"t": "CURRENCY", "v": "diamond", "a": 5}, {"t": "CURRENCY", "v": "bar-gold", "a": 500},
-        {"t": "UNLOCK", "v": "gymnast_lumi"}]})";
+    constexpr const char* Sound = R"({"aId": "gift-1", "pRs": [{"t": "CURRENCY", "v": "diamond", "a": 5},
+        {"t": "CURRENCY", "v": "bar-gold", "a": 500}, {"t": "UNLOCK", "v": "gymnast_lumi"}]})";
     Brisklane::Config::PlayedShapes written;
     int index = 0;
     for (const Brisklane::Config::ListShape& shape : Brisklane::Config::DocumentShapes(Sound)) {
@@ -116,8 +115,8 @@ TEST_F(AdjusterTest, EveryShapeOfAnAdjustmentIsTakenOnceAtMostWithNoMorePacksTha
             }
             const bool taken = read && adjuster.ApplyAdjustment(*read);
             EXPECT_TRUE(reply == 0 || !taken) << "taken again";
-            // Four packs, or five where the first comes twice.
-            EXPECT_LE(adjuster.PendingAdjustments.size(), 5u);
+            // Three packs, or four where the first comes twice.
+            EXPECT_LE(adjuster.PendingAdjustments.size(), 4u);
         }
     }
     EXPECT_GT(index, 40);

@@ -44,6 +44,17 @@ balances='print wallet.bar-gold
 print wallet.dynamite
 print wallet.diamond
 print reports.'
+# Until the reward's dialogs have closed themselves, and the notice of what the cap kept back, where one came, is closed.
+settled='until dialog != RewardDialogState within 60
+seconds 1
+if dialog == ToastDialogState then tap Confirm
+until dialog != RewardDialogState within 60
+seconds 1
+if dialog == ToastDialogState then tap Confirm
+until dialog == none within 60
+seconds 1
+if dialog == ToastDialogState then tap Confirm
+until dialog == none within 60'
 # The reward's dialog, each place that it shows a currency in.
 shown() {
     local row
@@ -56,7 +67,7 @@ redeem() {
         "print shown.Dialogs/EnterCouponDialogState/Panel/Error" \
         "print text.Dialogs/EnterCouponDialogState/Panel/Error/Message"
     shown
-    printf '%s\n' "$balances" "if dialog == EnterCouponDialogState then tap Close" "until dialog == none within 15"
+    printf '%s\n' "$balances" "if dialog == EnterCouponDialogState then tap Close" "$settled"
 }
 
 coupons() {
@@ -117,6 +128,8 @@ print vaults.diamond
 print reports.
 print owned.gymnast_lumi'
 adjustments() {
+    local dialog_rows
+    dialog_rows=$(shown)
     own_backend adjustments
     out=adjustments.out
     : >"$out"
@@ -129,7 +142,7 @@ adjustments() {
         for attempt in first again; do
             post adjustment "$text"
             # The player id shown sends the record; hidden again, the next tap sends it again.
-            drive "$adjusted"$'\ntap Udid\nseconds 3\nprint dialog\n'"$(shown)"$'\nuntil dialog == none within 60\n'"$adjusted"$'\ntap Udid'
+            drive "$adjusted"$'\ntap Udid\nseconds 3\nprint dialog\n'"$dialog_rows"$'\n'"$settled"$'\n'"$adjusted"$'\ntap Udid'
         done
         index=$((index + 1))
     done < <(played adjustment)
@@ -139,6 +152,23 @@ adjustments() {
     "$BRISKLANE_BIN/playtest" --data save-adjustments --set "server=$server" - \
         <<<$'until state == HomeState\nseconds 2\n'"$adjusted" >adjustments.again 2>&1
     diff <(grep -E '^(wallet|vaults|owned)\.' "$out" | tail -5) <(grep -E '^(wallet|vaults|owned)\.' adjustments.again)
+    # Diamond vaults, which the reward's dialog shows as it shows a currency (and which the shop then opens).
+    post adjustment '{"aId": "vaults-1", "pRs": [{"t": "CURRENCY", "v": "diamond-vault", "a": 2}]}'
+    "$BRISKLANE_BIN/playtest" --data save-adjustments --set "server=$server" - >vaults.out 2>&1 <<SCRIPT
+until state == HomeState
+tap Settings
+print vaults.diamond
+tap Udid
+until dialog == RewardDialogState within 10
+seconds 1
+$dialog_rows
+print vaults.diamond
+SCRIPT
+    local vaults
+    mapfile -t vaults < <(sed -n 's/^vaults.diamond=//p' vaults.out)
+    grep -qx "sprite.$rows/Single/Picture/Icon=icn_vault_UI_TEX" vaults.out && grep -qx "text.$rows/Single/Amount=+2" \
+        vaults.out && ((${#vaults[@]} == 2 && vaults[1] == vaults[0] + 2)) ||
+        { cat vaults.out && echo "the vaults came unseen" && return 1; }
 }
 alongside adjustments adjustments </dev/null
 
@@ -211,7 +241,7 @@ seconds 5
 print dialog
 $looked
 if dialog == WeeklyRacingRewardDialogState then tap Confirm
-until dialog == none within 10
+$settled
 until weekly.state == 0 within 3000
 $balances"
         done
@@ -246,7 +276,7 @@ seconds 5
 print dialog
 $looked
 if dialog == WeeklyRacingRewardDialogState then tap Confirm
-until dialog == none within 10
+$settled
 seconds 3
 print weekly.state
 $balances"
@@ -279,9 +309,9 @@ completions() {
         # The first while the player buys the pack that it completes, the store's sheet open, which the player then
         # closes; the second as a store that delivers again, with no purchase under way.
         script+="$balances"$'\ntap Buy showing "20"\nseconds 1\n'"native NativeInterface _OnBuyComplete $text"
-        script+=$'\nseconds 2\ntap Decline\nseconds 3\nprint dialog\n'"$(shown)"$'\nuntil dialog == none within 15\n'
+        script+=$'\nseconds 2\ntap Decline\nseconds 3\nprint dialog\n'"$(shown)"$'\n'"$settled"$'\n'
         script+="$balances"$'\n'"$balances"$'\n'"native NativeInterface _OnBuyComplete $text"$'\nseconds 3\nprint dialog\n'
-        script+="$(shown)"$'\nuntil dialog == none within 15\n'"$balances"$'\n'
+        script+="$(shown)"$'\n'"$settled"$'\n'"$balances"$'\n'
         index=$((index + 1))
     done < <(played completion)
     "$BRISKLANE_BIN/playtest" --profile veteran --data save-completions - <<<"$script" >completions.out \

@@ -187,8 +187,9 @@ def check_adjustments(output, first, last, path):
                 faults.append(f"{where}: the character went from {owned[0]} to {owned[1]}: {text}")
             if (paid or unlocked) and dialog != "RewardDialogState":
                 faults.append(f"{where}: {paid} paid with {dialog} shown")
-            # The first dialog shows the first pack that was paid, as the adjustment lists them.
-            if paid and shown and not set(shown) <= set(paid):
+            # The first dialog shows the first pack that was paid, as the adjustment lists them; a balance stops at the
+            # cap, whatever the dialog shows.
+            if paid and {currency for currency in shown if after.get(currency) != CAP} - set(paid):
                 faults.append(f"{where}: the dialog showed {shown} where {paid} was paid")
             if attempt == 0 and due and due[2] and told <= 0:
                 faults.append(f"{where}: nothing was told of what was refused: {text}")
