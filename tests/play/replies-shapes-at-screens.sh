@@ -27,6 +27,16 @@ for section in coupon adjustment rankings claim-answer completion; do
     ((count >= 10)) || { echo "the sweep wrote $count shapes of the $section" && exit 1; }
     echo "$section: $count shapes"
 done
+# usage: requested PATTERN: how many of the requests that the server has had match PATTERN.
+requested() {
+    local requests
+    requests=$(fetch requests)
+    awk -v pattern="$1" '$0 ~ pattern { asked++ } END { print asked + 0 }' <<<"$requests"
+}
+# How many times the server has been asked for the rankings.
+fetched() {
+    requested '^GET /rest/apps/rankings/'
+}
 # usage: played SECTION: the section's shapes as the playtest plays them, a line each (the name and the text apart by
 # a tab): those at the cap last, since a balance at the cap would keep any shape after them from showing what it pays.
 played() {
@@ -44,7 +54,8 @@ balances='print wallet.bar-gold
 print wallet.dynamite
 print wallet.diamond
 print reports.'
-# Until the reward's dialogs have closed themselves, and the notice of what the cap kept back, where one came, is closed.
+# Until the reward's dialogs have closed themselves, and the notice of what the cap kept back, where one came, is
+# closed.
 settled='until dialog != RewardDialogState within 60
 seconds 1
 if dialog == ToastDialogState then tap Confirm
@@ -118,7 +129,7 @@ ended() {
     wait "$pid"
 }
 
-# The reply to a save that the settings' player id sends, with an adjustment in each shape, one launch for all:
+# The reply to a save that the settings' player id sends, with an adjustment in each shape, two launches side by side:
 # served, and served again as a server that has not yet heard of its payment would, each an adjustment of its own. Each
 # pack that it gives opens the reward's dialog, which closes itself.
 adjusted='print wallet.bar-gold
@@ -127,34 +138,45 @@ print wallet.diamond
 print vaults.diamond
 print reports.
 print owned.gymnast_lumi'
+# usage: adjustments FIRST LAST: one launch of the shapes FIRST to LAST (not included), on a server of its own.
 adjustments() {
-    local dialog_rows
+    local first=$1 last=$2 dialog_rows save="save-adjustments-$1"
     dialog_rows=$(shown)
-    own_backend adjustments
-    out=adjustments.out
+    own_backend "adjustments-$first"
+    out=adjustments-$first.out
     : >"$out"
-    coproc game { "$BRISKLANE_BIN/playtest" --profile veteran --data save-adjustments --set "server=$server" - \
-        2>adjustments.err; }
+    coproc game { "$BRISKLANE_BIN/playtest" --profile veteran --data "$save" --set "server=$server" - \
+        2>"adjustments-$first.err"; }
     drive $'until state == HomeState\nseconds 3\ntap Settings'
     local index=0 text
     while IFS=$'\t' read -r _ text; do
+        ((index >= first && index < last)) || { index=$((index + 1)) && continue; }
         text=${text//\"gift-1\"/\"gift-1-$index\"}
         for attempt in first again; do
             post adjustment "$text"
             # The player id shown sends the record; hidden again, the next tap sends it again.
-            drive "$adjusted"$'\ntap Udid\nseconds 3\nprint dialog\n'"$dialog_rows"$'\n'"$settled"$'\n'"$adjusted"$'\ntap Udid'
+            asked=$(requested '^POST /rest/qv/v2/users/')
+            drive "$adjusted"$'\ntap Udid'
+            while true; do
+                now=$(requested '^POST /rest/qv/v2/users/')
+                ((now <= asked)) || break
+                drive 'seconds 0.2'
+            done
+            drive $'seconds 3\nprint dialog\n'"$dialog_rows"$'\n'"$settled"$'\n'"$adjusted"$'\ntap Udid'
         done
         index=$((index + 1))
     done < <(played adjustment)
     drive 'tap Close'
     ended
-    python3 "$(dirname "$0")/support/reply_shapes.py" adjustments "$out" 0 "$index" shapes.tsv
-    "$BRISKLANE_BIN/playtest" --data save-adjustments --set "server=$server" - \
-        <<<$'until state == HomeState\nseconds 2\n'"$adjusted" >adjustments.again 2>&1
-    diff <(grep -E '^(wallet|vaults|owned)\.' "$out" | tail -5) <(grep -E '^(wallet|vaults|owned)\.' adjustments.again)
+    python3 "$(dirname "$0")/support/reply_shapes.py" adjustments "$out" "$first" "$last" shapes.tsv
+    "$BRISKLANE_BIN/playtest" --data "$save" --set "server=$server" - \
+        <<<$'until state == HomeState\nseconds 2\n'"$adjusted" >"adjustments-$first.again" 2>&1
+    diff <(grep -E '^(wallet|vaults|owned)\.' "$out" | tail -5) \
+        <(grep -E '^(wallet|vaults|owned)\.' "adjustments-$first.again")
+    ((first == 0)) || return 0
     # Diamond vaults, which the reward's dialog shows as it shows a currency (and which the shop then opens).
     post adjustment '{"aId": "vaults-1", "pRs": [{"t": "CURRENCY", "v": "diamond-vault", "a": 2}]}'
-    "$BRISKLANE_BIN/playtest" --data save-adjustments --set "server=$server" - >vaults.out 2>&1 <<SCRIPT
+    "$BRISKLANE_BIN/playtest" --data "$save" --set "server=$server" - >vaults.out 2>&1 <<SCRIPT
 until state == HomeState
 tap Settings
 print vaults.diamond
@@ -170,12 +192,15 @@ SCRIPT
         vaults.out && ((${#vaults[@]} == 2 && vaults[1] == vaults[0] + 2)) ||
         { cat vaults.out && echo "the vaults came unseen" && return 1; }
 }
-alongside adjustments adjustments </dev/null
+count=$(played adjustment | wc -l)
+for launch in 0 1; do
+    alongside "adjustments-$launch" adjustments $((launch * count / 2)) $(((launch + 1) * count / 2)) </dev/null
+done
 
-# The rankings' replies in each shape, one launch for all, the rankings fetched at each look: the screen's weekly rows,
-# then the world's, then the race yard, where a claim that the reply holds is paid once its dialog shows it. Each shape
-# is of a week of its own, and each shape of the claim is served at a second look too, as a server that has not yet heard
-# of its payment sends it again.
+# The rankings' replies in each shape, four launches side by side, the rankings fetched at each look: the screen's
+# weekly rows, then the world's, then the race yard, where a claim that the reply holds is paid once its dialog shows
+# it. Each shape is of a week of its own, and each shape of the claim is served at a second look too, as a server that
+# has not yet heard of its payment sends it again.
 sed 's|"rRC": 30,|"rRC": 0,|' "$bundled" >rankings.jsonc
 grep -q '"rRC": 0,' rankings.jsonc
 claimed=Dialogs/WeeklyRacingRewardDialogState/Panel/Rewards
@@ -185,12 +210,6 @@ for place in Diamond Dynamite; do looked+="print sprite.$claimed/$place/Icon"$'\
 # of every row, which one reader reads; those of the lists, of the shares and of the claim are each played.
 played_rankings() {
     played rankings | grep -v -e '\[[1-9][0-9]*\]\.' -e '"ALL_TIME"."g"\[0\]\.'
-}
-# How many times the server has been asked for the rankings.
-fetched() {
-    local requests
-    requests=$(fetch requests)
-    awk '/^GET \/rest\/apps\/rankings\// { asked++ } END { print asked + 0 }' <<<"$requests"
 }
 # Prints the balances and opens the rankings screen, from the race yard, once the game has asked for them afresh.
 look() {
@@ -300,8 +319,8 @@ for ((launch = 0; launch < launches; launch++)); do
     alongside "rankings-$launch" rankings $((launch * count / launches)) $(((launch + 1) * count / launches)) </dev/null
 done
 
-# The store's completions of a purchase in each shape, sent to the shop, one launch for all: each, and the same again, as
-# a store that delivers at every launch until the game confirms it sends it; each a transaction of its own.
+# The store's completions of a purchase in each shape, sent to the shop, one launch for all: each, and the same again,
+# as a store that delivers at every launch until the game confirms it sends it; each a transaction of its own.
 completions() {
     local index=0 text script=$'until state == HomeState\nseconds 2\ntap Iap\nseconds 2\n'
     while IFS=$'\t' read -r _ text; do
