@@ -177,7 +177,10 @@ first=$!
 exec 3>lines
 printf 'until state == HomeState\nprint state\n' >&3
 until grep -q '^state=HomeState' first.log; do sleep 0.1; done
-notice "another launch of the game is playing from it" refused-in-use.png en "Close that one"
+# A short reason gives back the room that it leaves, where the card took the screen's height and left its lower half
+# empty: the card stands clear of the screen's top and bottom, the reason's letters at their size.
+notice "another launch of the game is playing from it" refused-in-use.png en "Close that one" \
+    $'expect top.RefusalCard/Panel >= 150\nexpect bottom.RefusalCard/Panel <= 810'
 notice "another launch of the game is playing from it" refused-in-use-ar.png ar
 echo kill >&3
 exec 3>&-

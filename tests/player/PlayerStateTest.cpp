@@ -312,6 +312,30 @@ TEST_F(PlayerStateTest, APrizeLandsWholeWithinTheRoomBelowTheCapAndWhatTheCapCut
     EXPECT_THAT(cut, ElementsAre("bar-gold -25"));
 }
 
+// What the cap keeps back of any credit, the manager's or a run's on the live balance, is kept for the player to be
+// told of, once for each balance with all that it lost, and told only once; a credit that fits keeps nothing.
+TEST_F(PlayerStateTest, WhatTheCapKeepsBackOfACreditIsToldOnceForEachBalance) {
+    BrskCurrencyManager& currencies = Launch();
+    for (const char* id : {"bar-gold", "diamond"}) {
+        currencies.CurrencyDebug(id, 0);
+        currencies.CurrencyDebug(id, Outside::Cap - 10);
+    }
+    PrizeRoom::TakeCuts();
+    currencies.GotFreeCurrency("bar-gold", 10, "gift");
+    EXPECT_THAT(PrizeRoom::TakeCuts(), IsEmpty());
+    currencies.GotFreeCurrency("bar-gold", 25, "gift");
+    currencies.GotFreeCurrency("diamond", 12, "gift");
+    currencies.CurrencyState()->GetAccount("bar-gold")->Credit(30);
+    const auto told = PrizeRoom::TakeCuts();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].AccountId, "bar-gold");
+    EXPECT_EQ(told[0].Lost, 55);
+    EXPECT_EQ(told[1].AccountId, "diamond");
+    EXPECT_EQ(told[1].Lost, 2);
+    EXPECT_THAT(PrizeRoom::TakeCuts(), IsEmpty());
+    EXPECT_EQ(Balance("bar-gold"), Outside::Cap);
+}
+
 // However its amount was read, a credit or grant below 0 takes nothing, nor a debit below 0 gives: each is refused
 // and reported where every balance changes. Only the server's adjustment goes either way.
 TEST_F(PlayerStateTest, ACreditBelowZeroTakesNothingAndADebitBelowZeroGivesNothing) {

@@ -1,6 +1,7 @@
 #include "desktop/plugins/NativeCard.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Application.h"
@@ -61,6 +62,7 @@ DESCRIBE(NativeCard, Engine::Component) {
     REQUIRED(Detail);
     REQUIRED(AcceptButton);
     REQUIRED(DeclineButton);
+    FIELD(FitsDetail);
 }
 
 Ref<Engine::SceneObject> OpenDesktopScreen(std::string_view name) {
@@ -104,6 +106,7 @@ void NativeCard::Step() {
     // Every frame, since a window that is restored resumes the app by itself.
     Engine::Application::SetPaused(true);
     card->CountDown();
+    card->FitToDetail();
 }
 
 void NativeCard::Open(Request request) {
@@ -121,6 +124,10 @@ void NativeCard::Open(Request request) {
     if (!_request.Decline.empty()) SetLabel(*DeclineButton, DesktopText(_request.Decline));
     DeclineButton->Owner().SetActive(!_request.Decline.empty());
 
+    const Engine::RectTransform& panel = *Title->RectTransform().ParentRect();
+    _panelOffsetMin = panel.OffsetMin();
+    _panelOffsetMax = panel.OffsetMax();
+
     AcceptButton->Clicked.Add(this, [this] { _answer = true; });
     DeclineButton->Clicked.Add(this, [this] { _answer = false; });
 }
@@ -137,6 +144,19 @@ void NativeCard::CountDown() {
         _request.WaitSeconds - static_cast<int>((Engine::Clock::Monotonic() - _openedAt).TotalSeconds());
     AcceptButton->SetInteractable(secondsLeft <= 0);
     SetLabel(*AcceptButton, secondsLeft > 0 ? std::to_string(secondsLeft) : _request.Accept);
+}
+
+// Every frame, as the screen's height may change under it. The detail stretches with the panel, so the rest of the
+// panel keeps its height whatever the panel's.
+void NativeCard::FitToDetail() {
+    if (!FitsDetail) return;
+    Engine::RectTransform& panel = *Title->RectTransform().ParentRect();
+    const float most = panel.ParentRect()->Height() - _panelOffsetMin.y + _panelOffsetMax.y;
+    const float rest = panel.Height() - Detail->RectTransform().Height();
+    // With a line's room to spare below it, so that the buttons do not crowd its last line.
+    const float detail = Detail->Owner().IsActiveInHierarchy() ? Detail->PreferredHeight() + Detail->FontSize() : 0;
+    const float spare = std::max(most - rest - detail, 0.0f) / 2;
+    panel.SetOffsets({_panelOffsetMin.x, _panelOffsetMin.y + spare}, {_panelOffsetMax.x, _panelOffsetMax.y - spare});
 }
 
 void NativeCard::Close() {

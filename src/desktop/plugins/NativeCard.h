@@ -46,6 +46,9 @@ public:
     Ref<Engine::Text> Detail;
     Ref<Engine::Button> AcceptButton;
     Ref<Engine::Button> DeclineButton;
+    /// For a card whose detail takes the rest of the panel's height (a refused launch's reason, which may name long
+    /// paths): the panel gives back the room that the detail leaves empty below it.
+    bool FitsDetail = false;
 
     static void Show(Request request);
     static void ShowNotice(std::string bodyKey);
@@ -56,9 +59,13 @@ private:
     void Open(Request request);
     bool TakesBackKey() const;
     void CountDown();
+    void FitToDetail();
     void Close();
 
     Request _request;
+    /// The panel's margins from the top and bottom of the screen as its template sets them, at their least.
+    Vector2 _panelOffsetMin{0};
+    Vector2 _panelOffsetMax{0};
     TimeSpan _openedAt;
     std::optional<bool> _answer;
 };

@@ -249,8 +249,9 @@ void GameWallCellReward::ConsumeReward() {
 void GameWallCellReward::CheckAndAdjustVisibility() {
     TimeSpan timeLeft = TimeSpan::MaxValue();
     const bool available = GameWallHelper && GameWallHelper->IsRewardAvailable(timeLeft);
+    // Short past four figures, as a tile's amount fits: "1B" for the cap, whose figures in full leave the tile.
     if (available)
-        CurrencyAmount->SetContent(StringFormatHelper::FormatCurrencyAmountLong(RewardAmount));
+        CurrencyAmount->SetContent(StringFormatHelper::FormatCurrencyAmountShort(RewardAmount));
     else
         TimerText->SetContent(TimerTextHelper::GetFormattedTimerText(timeLeft));
     RewardInactive->SetActive(!available);

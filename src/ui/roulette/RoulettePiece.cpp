@@ -11,6 +11,9 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr float DoubleRewardSliceContentHeightOffset = -19;
+/// The least share of its size at which a figure reads on one line; one that would shrink further takes two.
+constexpr float OneLineShare = 0.8f;
+constexpr float WrappedLineSpacing = 1.2f;
 
 } // namespace
 
@@ -31,7 +34,13 @@ DESCRIBE(RoulettePiece, Engine::Component) {
 void RoulettePiece::SetData(const VideoReward& reward, const std::optional<RouletteTokenLine>& tokenLine) {
     ResetRewardViews();
     RewardView->Owner().SetActive(true);
+    AmountText->SetWraps(false);
     AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountShort(reward.Value));
+    // A figure whose unit is a word ("999 مليون", "1 млрд") goes on towards the hub, where the slice still has room.
+    const float size = AmountText->MaxSize() > 0 ? AmountText->MaxSize() : AmountText->FontSize();
+    if (AmountText->CurrentLayout().FontSizeUsed() < OneLineShare * size) AmountText->SetWraps(true);
+    // Apart enough that a word's tall letters keep clear of the figure above it.
+    AmountText->SetLineSpacing(AmountText->Wraps() ? WrappedLineSpacing : 1);
     Engine::Sprite* picture = reward.Sprite ? reward.Sprite : Need(Sprites).GetRewardSprite(reward.CurrencyType);
     IconImage->SetSprite(picture);
     IconImage->Owner().SetActive(picture != nullptr);

@@ -16,12 +16,17 @@
 #include "support/DocumentShapes.h"
 #include "support/WiredPlayer.h"
 
+#include <regex>
+
 namespace Korvalen::Brisklane {
 namespace {
 
 using namespace testing;
 
 constexpr const char* Product = "com.korvalen.brisklane.dynamite_xs";
+/// The store's message that a purchase of `Product` is complete, as the desktop's store writes it.
+constexpr const char* SoundCompletion = R"({"id": "com.korvalen.brisklane.dynamite_xs", "transactionId": "t-1",
+    "price": 0.99, "currencyId": "USD", "payload": "no-charge"})";
 
 struct FakeStore : IStorePlugin {
     using Text = std::optional<std::string>;
@@ -596,6 +601,43 @@ TEST_F(PurchasingTest, AStorePacksItemOfNothingTheGameKeepsOrListedAgainIsToldAn
     ASSERT_EQ(Reports.size(), 2u);
     EXPECT_THAT(Reports[0], HasSubstr(R"(its item "pebbles" is nothing the game keeps)"));
     EXPECT_THAT(Reports[1], HasSubstr(R"(its item "dynamite" is listed before)"));
+}
+
+// Every shape of a sound completion of the store, each place of it damaged alone, with a purchase under way and sent
+// twice: it delivers the pack once at most and ends the purchase, whatever it holds. The shapes are written where
+// BRISKLANE_TABLE_SHAPES names, for the playtest that sends each to the shop.
+TEST_F(PurchasingTest, EveryShapeOfACompletionDeliversOnceAtMostAndEndsThePurchase) {
+    struct Delivery : Enterprise::PurchasingManager {
+        explicit Delivery(BrskPurchasingManager& real) : Real(real) {}
+        const IapPack* FindIap(std::string_view iapId) const override { return Real.FindIap(iapId); }
+        bool DeliverPurchase(const RewardingPurchase& purchase) override {
+            GridIapPack contents{.Id = purchase.IapPack->Id};
+            contents.ItemMap.emplace().try_emplace("dynamite", GridIapPackItem{"dynamite", 20});
+            return Real.DeliverCurrencyPurchase(*purchase.IapPack, contents, purchase.TransactionId, false);
+        }
+        BrskPurchasingManager& Real;
+    } delivery(Purchasing);
+    Store.PurchasingManager = &delivery;
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    Config::PlayedShapes written;
+    int index = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(SoundCompletion)) {
+        SCOPED_TRACE(shape.Name + ": " + shape.Text);
+        written.Write("completion", shape);
+        // Each shape a transaction of its own, as the playtest sends them.
+        const std::string text =
+            std::regex_replace(shape.Text, std::regex(R"("t-1")"), fmt::format(R"("t-1-{}")", index++));
+        const int before = Dynamite();
+        Store.StartBuying(pack, "shop");
+        ASSERT_NO_THROW(Plugin.OnBuyComplete.Raise(text));
+        EXPECT_FALSE(Store.PurchaseUnderWay());
+        const int paid = Dynamite() - before;
+        EXPECT_THAT(paid, AnyOf(0, 20));
+        ASSERT_NO_THROW(Plugin.OnBuyComplete.Raise(text));
+        EXPECT_EQ(Dynamite() - before, paid) << "delivered again";
+    }
+    EXPECT_GT(index, 20);
+    EXPECT_TRUE(written.Written());
 }
 
 } // namespace

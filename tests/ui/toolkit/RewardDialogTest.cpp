@@ -2,11 +2,14 @@
 #include "engine/assets/Assets.h"
 #include "meta/shop/RewardSprites.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "support/ReportLog.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/AtlasList.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
 #include "ui/toolkit/screens/RewardDialogController.h"
+
+#include <gmock/gmock.h>
 
 namespace Korvalen::Brisklane {
 
@@ -65,6 +68,44 @@ constexpr KindShown KindsShown[] = {
     {"extraction-character-part-1", RewardType::Currency, nullptr},
     {"roulette", RewardType::Roulette, nullptr},
 };
+
+// The panel has room for two rows. A list longer than they hold (a store pack holds at most ten kinds and a coupon sums
+// its packs, but the dialog is bound by neither) fills them, eight to a row, and tells of the rest, which are paid all
+// the same, where it made a row for each five rewards, down past the panel's foot.
+TEST_F(RewardDialog, AListLongerThanThePanelsRowsFillsThemAndTellsTheRest) {
+    ReportLog log;
+    const auto rows = [&] {
+        std::vector<std::string> shown;
+        for (const Engine::Transform* row : Part<Engine::RectTransform>("Dialog/Panel/Amounts").Children()) {
+            if (!row->Owner().IsActiveInHierarchy() || row->Owner().Name == "Single") continue;
+            std::string amounts;
+            for (const Engine::Transform* pair : row->Children())
+                if (pair->Owner().IsActiveInHierarchy())
+                    amounts += pair->Find("Amount")->Owner().GetComponent<Engine::Text>()->Content() + " ";
+            shown.push_back(amounts);
+        }
+        return shown;
+    };
+    for (const int count : {9, 16, 40}) {
+        SCOPED_TRACE(count);
+        log.Messages.clear();
+        RewardList rewards;
+        for (int amount = 1; amount <= count; ++amount)
+            rewards.push_back(std::make_shared<Reward>(CurrencyType::GoldBar, amount));
+        Dialog->SetData(RewardData(nullptr, rewards, false), false);
+        Frames();
+        if (count == 9) {
+            EXPECT_THAT(rows(), testing::ElementsAre("+1 +2 +3 +4 +5 ", "+6 +7 +8 +9 "));
+            EXPECT_THAT(log.Messages, testing::IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(rows(), testing::ElementsAre("+1 +2 +3 +4 +5 +6 +7 +8 ", "+9 +10 +11 +12 +13 +14 +15 +16 "));
+        if (count == 16)
+            EXPECT_THAT(log.Messages, testing::IsEmpty());
+        else
+            EXPECT_THAT(log.Messages, testing::ElementsAre(testing::HasSubstr("room for 16 of its 40 rewards")));
+    }
+}
 
 TEST_F(RewardDialog, EachKindOfRewardShowsItsOwnPictureOrNone) {
     for (const auto& [id, type, picture] : KindsShown) {

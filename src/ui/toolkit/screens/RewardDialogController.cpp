@@ -4,6 +4,7 @@
 #include "data/shop/IapPack.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Cast.h"
+#include "foundation/logging/KvLog.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/events/token/TokenEventProgressBarController.h"
 #include "ui/toolkit/adapt/KvAspectRatioFitter.h"
@@ -273,11 +274,17 @@ void RewardDialogController::ShowRewardAmounts(const RewardData& data, bool show
 }
 
 void RewardDialogController::ShowRewardRows(const RewardList& rewards) {
-    // The row's places fit the most a reward usually holds; a list from outside has no bound of its own, so a longer
-    // one is shown whole on rows below, made like the first, with as many on each as stay legible.
+    // The row's places fit the most a reward usually holds; a longer list is shown on rows below, made like the
+    // first, with as many on each as stay legible, and as many rows as the panel has room for. What even those cannot
+    // hold is paid all the same, and told.
     const size_t places = RewardPairs.size() / (_extraRows.size() + 1);
-    const size_t rows = rewards.size() <= places ? 1 : (rewards.size() + RowsOfMany - 1) / RowsOfMany;
-    const size_t perRow = (rewards.size() + rows - 1) / rows;
+    const size_t rows =
+        std::min(rewards.size() <= places ? 1 : (rewards.size() + RowsOfMany - 1) / RowsOfMany, MostRows);
+    const size_t perRow = std::min((rewards.size() + rows - 1) / rows, places);
+    const size_t shown = std::min(rewards.size(), rows * perRow);
+    if (shown < rewards.size())
+        Enterprise::KvLog::Report.NotifyException(
+            Engine::Error("The reward's dialog has room for {} of its {} rewards", shown, rewards.size()));
     const Ref<Engine::SceneObject> first = &RewardPairs.front().ParentObject->GetTransform().Parent()->Owner();
     while (_extraRows.size() + 1 < rows) {
         const Ref<Engine::SceneObject> row = Engine::Instantiate(first, first->GetTransform().Parent());
@@ -302,7 +309,7 @@ void RewardDialogController::ShowRewardRows(const RewardList& rewards) {
         SetShown(IapAtlasImage, false);
         TextRectTransfom->SetLocalPosition({TextRectTransfom->LocalPosition().x, 0, 0});
     }
-    for (size_t index = 0; index < rewards.size(); ++index)
+    for (size_t index = 0; index < shown; ++index)
         FillPair(RewardPairs.at(index / perRow * places + index % perRow), *rewards[index]);
 }
 

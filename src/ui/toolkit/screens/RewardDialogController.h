@@ -132,6 +132,8 @@ private:
     std::vector<Ref<Engine::SceneObject>> _extraRows;
     /// The most places on each row when a list needs more than one.
     static constexpr size_t RowsOfMany = 5;
+    /// The most rows that the panel has room for, the first among them.
+    static constexpr size_t MostRows = 2;
     Brisklane::ProgressBarControllerInitData _progressBarData;
     bool _isDoubler = false;
 };
