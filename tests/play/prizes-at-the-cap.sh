@@ -12,6 +12,7 @@
 # refuse pays what fits, and home tells what was not paid.
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
+source "$(dirname "$0")/support/missions.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
 cap=1000000000
 deal=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left
@@ -103,19 +104,7 @@ first-missions
 grant bar-gold cap
 spend bar-gold 399
 ledger open
-tap PlayGame
-until run.distance > 5
-tap Pause
-until dialog == GamePausedDialogState
-set-run gold 300
-tap Buttons/Continue
-seconds 1
-tap Pause
-tap Buttons/GiveUp
-until state == GameOverState
-seconds 4
-tap Close
-until state == HomeState
+$easy_done
 expect mission.easy.status == Completed
 expect currency.bar-gold == $((cap - 99))
 tap Missions
