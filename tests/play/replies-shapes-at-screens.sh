@@ -54,18 +54,13 @@ balances='print wallet.bar-gold
 print wallet.dynamite
 print wallet.diamond
 print reports.'
-# Until the reward's dialogs have closed themselves, and the notice of what the cap kept back, where one came, is
-# closed.
-settled='until dialog != RewardDialogState within 60
-seconds 1
-if dialog == ToastDialogState then tap Confirm
-until dialog != RewardDialogState within 60
-seconds 1
-if dialog == ToastDialogState then tap Confirm
-until dialog == none within 60
-seconds 1
-if dialog == ToastDialogState then tap Confirm
-until dialog == none within 60'
+# Until the reward's dialogs have closed themselves: what the cap kept back of a credit is told once they have gone, a
+# notice for each balance, each closed as a player would.
+settled=$(for _ in 1 2 3 4; do
+    printf '%s\n' "until dialog != RewardDialogState within 60" "frames 10" \
+        "if dialog == ToastDialogState then tap Confirm" "until dialog != ToastDialogState within 10"
+done)
+settled+=$'\nuntil dialog == none within 60'
 # The reward's dialog, each place that it shows a currency in.
 shown() {
     local row
