@@ -236,6 +236,9 @@ void Main::InitCharactersAndRun() {
     for (const ModeJoin* join : ModeJoins()) join->AddRunAnalytics(*RunnerAnalytics, _services);
     PurchaseHelper->Init();
     PurchaseHelper->BalanceFull.Add(this, [this] { ToastDialogState::SayBalanceFull(*DialogStateManager); });
+    PurchaseHelper->Undelivered.Add(
+        this, [this] { ToastDialogState::Say(*DialogStateManager, PurchaseHelper::UndeliveredTextKey); });
+    PurchaseHelper->StoreBusy.Add(this, [this] { ToastDialogState::SayStoreBusy(*DialogStateManager); });
     TweenFactory::Init();
     InfiniteSaveMeIAPManager->Init();
     RemoveAdsManager->Init();

@@ -16,6 +16,7 @@
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "devmenu/shell/BrskDeveloperMenuInitializer.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/promo/NewsStateManager.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Application.h"
@@ -176,6 +177,7 @@ void Main::OnFrame() {
     RentManager->OnUpdate();
     BrskMasterPopupManager->OnUpdate();
     TellOfUnsavedProgress();
+    ToastDialogState::TellCut(*DialogStateManager);
 }
 
 void Main::TellOfUnsavedProgress() {

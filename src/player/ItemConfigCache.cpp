@@ -130,6 +130,11 @@ const ItemConfigCache::File& ItemConfigCache::Load(const std::string& type) {
     if (const auto held = _cachedItems.find(type); held != _cachedItems.end()) return held->second;
     const std::string text = Files::ReadText(GetFilePath(type), Outside::MaxDocumentBytes).value_or("");
     const CacheFile read = Json::ReadOutside<CacheFile>(text, "The item table's file");
+    // A file changed on the disk since it was written (a table cut short or another in its place) is no table that
+    // the server sent: it is not taken as good, and the table is downloaded again.
+    if (!ConfigurationCache::ValidateHash(Json::OrEmpty(read.Hash), CryptoUtils::ComputeSha256(read.Document)) ||
+        Json::OrEmpty(read.Hash).empty())
+        throw Engine::FormatError("The item table's file {} is not the table that its check names", type);
     return _cachedItems[type] = File{Json::OrEmpty(read.Url), Json::OrEmpty(read.Hash), read.Document};
 }
 

@@ -6,8 +6,11 @@
 #include "backend/persistence/UserPrefs.h"
 #include "support/BackendTest.h"
 #include "support/DamagedCopies.h"
+#include "support/DocumentShapes.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace Korvalen::Enterprise {
 namespace {
@@ -86,6 +89,38 @@ TEST_F(AdjusterTest, TheAdjustmentsAppliedOfAReleasedGamesSaveReadAsWritten) {
         EXPECT_EQ(UserPrefs::GetString(copy), UserPrefs::GetString(key));
         EXPECT_THAT(UserPrefs::GetString(key), testing::HasSubstr(R"("a1")"));
     }
+}
+
+// Every shape of a sound adjustment in a save's reply, each place of it damaged alone: it is taken once at most, with
+// no more packs than it lists, and the same reply again adds nothing. The shapes are written where
+// BRISKLANE_TABLE_SHAPES names, for the playtest that serves each to the saves of a launch.
+TEST_F(AdjusterTest, EveryShapeOfAnAdjustmentIsTakenOnceAtMostWithNoMorePacksThanItLists) {
+    constexpr const char* Sound = R"({"aId": "gift-1", "pRs": [{"t": "CURRENCY", "v": "diamond", "a": 5},
+        {"t": "CURRENCY", "v": "bar-gold", "a": 500}, {"t": "UNLOCK", "v": "gymnast_lumi"}]})";
+    Brisklane::Config::PlayedShapes written;
+    int index = 0;
+    for (const Brisklane::Config::ListShape& shape : Brisklane::Config::DocumentShapes(Sound)) {
+        SCOPED_TRACE(shape.Name + ": " + shape.Text);
+        written.Write("adjustment", shape);
+        // Each shape an adjustment of its own, as the playtest serves them.
+        const std::string text =
+            std::regex_replace(shape.Text, std::regex(R"("gift-1")"), fmt::format(R"("gift-1-{}")", index++));
+        Adjuster adjuster(UserPrefs::Preferences());
+        for (int reply = 0; reply < 2; ++reply) {
+            std::optional<Adjustment> read;
+            try {
+                read = Json::ReadOutside<std::optional<Adjustment>>(text, "The adjustment");
+            } catch (const Engine::FormatError&) {
+                // No adjustment: the reply's other members stand.
+            }
+            const bool taken = read && adjuster.ApplyAdjustment(*read);
+            EXPECT_TRUE(reply == 0 || !taken) << "taken again";
+            // Three packs, or four where the first comes twice.
+            EXPECT_LE(adjuster.PendingAdjustments.size(), 4u);
+        }
+    }
+    EXPECT_GT(index, 40);
+    EXPECT_TRUE(written.Written());
 }
 
 } // namespace

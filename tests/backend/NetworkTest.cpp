@@ -146,6 +146,28 @@ TEST_F(NetworkTest, AFailedDownloadStopsNoOther) {
     EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, SIZE_MAX), ToBytes("pixels"));
 }
 
+// An answer that is not the whole file (a part of it, one cut short, a redirect that leads nowhere, another status that
+// carries a body) is no download: it is refused and not kept, so that the next asking fetches the file again; and a
+// file that its reader found damaged is forgotten, to be fetched afresh.
+TEST_F(NetworkTest, AnAnswerThatIsNotTheWholeFileIsNotKeptAndADamagedFileIsForgotten) {
+    const TrickleServer server;
+    DownloadManager downloads(UserPrefs::Preferences());
+    for (const char* path : {"/status/203", "/status/206", "/status/302", "/status/404", "/status/500", "/cut"}) {
+        const std::string url = server.Url(path);
+        EXPECT_THROW(Await(downloads.DownloadFileWithoutRead(url, false, {}, SIZE_MAX, {})), Engine::IoError) << path;
+        EXPECT_FALSE(downloads.IsFileCachedOnDisk(url)) << path;
+    }
+    const std::string url = server.Url("/icon");
+    Await(downloads.DownloadFileWithoutRead(url, false, {}, SIZE_MAX, {}));
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, SIZE_MAX), ToBytes(TrickleServer::Body));
+    downloads.Forget(url);
+    EXPECT_FALSE(downloads.IsFileCachedOnDisk(url));
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, SIZE_MAX), std::nullopt);
+    EXPECT_THAT(Engine::Files::List(DataFolder() / "kvremote"), IsEmpty());
+    Relaunch();
+    EXPECT_FALSE(DownloadManager(UserPrefs::Preferences()).IsFileCachedOnDisk(url));
+}
+
 TEST_F(NetworkTest, AFileLargerThanItsPlaceTakesIsNeitherKeptNorRead) {
     DownloadManager downloads(UserPrefs::Preferences());
     const std::string url = Server().PutFile("icon", std::string(2000, 'x'));

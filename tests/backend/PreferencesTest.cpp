@@ -538,8 +538,14 @@ TEST_F(PreferencesTest, AListOfWhatWasPaidKeepsItsIdsWhicheverCopyIsDamaged) {
             const char* Shape;
             std::optional<std::string> Stored;
             bool Told;
-        } shapes[] = {{"no list", "7", true},         {"empty", "[]", false},   {"a record", "{}", true},
-                      {"unknown", R"(["x"])", false}, {"too long", five, true}, {"a list of lists", "[[1]]", true},
+        } shapes[] = {{"no list", "7", true},
+                      {"empty", "[]", false},
+                      {"a record", "{}", true},
+                      {"unknown", R"(["x"])", false},
+                      {"too long", five, true},
+                      {"a list of lists", "[[1]]", true},
+                      {"a number among its ids", R"(["w1", 5])", true},
+                      {"a null among its ids", R"(["w1", null])", true},
                       {"gone", std::nullopt, false}};
         for (const std::string& damaged : {key, copy}) {
             for (const auto& shape : shapes) {

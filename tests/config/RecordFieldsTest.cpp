@@ -291,7 +291,7 @@ const WireSample OutsideSamples[] = {
     Sample<YardEntity>(R"({"id":"a","numberOfAutomaticDownloads":"2","isFakeDownloaded":"true"})"),
     Sample<DailyContestOfferEntity>(R"({"id":"a","trackIndex":"1","enableAt":"5251029602427387904",)"
                                     R"("usedAt":"5251029602427387904","playedDay":"e","dailyContestType":"1"})"),
-    Sample<VideoWatchEntity>(R"({"id":"a","watchedAt":"5251029602427387904","videoType":"2"})"),
+    Sample<VideoWatchEntity>(R"({"id":"a","watchedAt":"5251029602427387904","videoType":"2","dayBefore":"true"})"),
     Sample<CacheFile>(R"({"u":"a","d":"[]","h":"c"})"),
     Sample<KeptClaim>(
         R"({"tId":"w1","t":1,"tP":5,"pRs":[{"v":"diamond","a":3}],"rs":[{"c":"dynamite","a":4}],"pB":["w0"]})"),

@@ -14,6 +14,7 @@
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/DamagedStamps.h"
+#include "support/DocumentShapes.h"
 #include "support/EventManagers.h"
 #include "support/HostileDates.h"
 #include "support/MeetingTrips.h"
@@ -108,10 +109,32 @@ TEST_F(DiggingEventManagerTest, AnEntryIsHeldTwoDaysAheadAndStartsOnceWithItsInt
     // The token event steps aside for as long as the window is open, whether or not this event is ready yet.
     const auto running = Json::Deserialize<Config::GameBackendConfiguration>(Document(schedule));
     const MetEvent met(UserPrefs::Preferences(), MetEvent::TokenLine);
-    EXPECT_TRUE(DiggingEventManager::HasActiveDiggingEventConfiguration(running, met));
+    const DiggingEventDataConfig* events = Defaults.DiggingEventDataConfig.get();
+    EXPECT_TRUE(DiggingEventManager::HasActiveDiggingEventConfiguration(running, met, events));
     Clock::Set((opens + TimeSpan::FromDays(14)).WithKind(DateTimeKind::Utc));
-    EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration(running, met));
-    EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration({}, met));
+    EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration(running, met, events));
+    EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration({}, met, events));
+}
+
+TEST_F(DiggingEventManagerTest, AnEntryThatTheGameCannotRunIsPassedOverForTheRunningOneAfterIt) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const DateTime end = start + TimeSpan::FromDays(14);
+    const MetEvent met(UserPrefs::Preferences(), MetEvent::TokenLine);
+    for (const std::string id : {"no-such-event", ""}) {
+        SCOPED_TRACE(id);
+        UserPrefs::Clear();
+        Launch();
+        Reports.clear();
+        const std::string entries = Entry(start, end, 14, id) + "," + Entry(start, end);
+        Schedule(entries);
+        ASSERT_TRUE(Enabled()) << "the event after the one that the game lacks is gone";
+        EXPECT_EQ(Manager->DiggingEventConfig()->Id, "pirate-treasures");
+        EXPECT_THAT(Reports, testing::Contains(testing::HasSubstr(fmt::format(R"(The digging event "{}")", id))));
+        // Alone, it withdraws no token event: neither event would run.
+        const auto alone = Json::Deserialize<Config::GameBackendConfiguration>(Document(Entry(start, end, 14, id)));
+        EXPECT_FALSE(
+            DiggingEventManager::HasActiveDiggingEventConfiguration(alone, met, Defaults.DiggingEventDataConfig.get()));
+    }
 }
 
 TEST_F(DiggingEventManagerTest, AnEventThatStartsBeforeTheTutorialsAreRestoredStillPlaysItsTutorial) {
@@ -354,6 +377,61 @@ TEST_F(DiggingEventManagerTest, EntriesThatCannotRunAreSkippedReportedAndTheCurr
     ASSERT_TRUE(Enabled());
     EXPECT_EQ(Manager->DiggingEventConfig()->Duration, std::nullopt);
     EXPECT_EQ(Tokens(), 40);
+}
+
+// The schedule in every shape of its list: two entries of the event running at once, the first of which is the one
+// played, so that each damaged place of one leaves the other. The event runs in each (only the list itself emptied or
+// gone leaves none), and always one that the game has, within its window, whose board takes a dig that breaks its
+// tile; an entry passed over is told of. The shapes played here are written for the playtest that serves
+// them to the board (a line each: the section, the shape's name and its text, apart by tabs).
+TEST_F(DiggingEventManagerTest, EveryShapeOfTheScheduleRunsAnEventThatTheGameHasOrIsTold) {
+    const DateTime now = Clock::Now();
+    const std::string schedule = "[" + Entry(now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(14)) + "," +
+                                 Entry(now - TimeSpan::FromHours(2), now + TimeSpan::FromDays(13)) + "]";
+    Config::PlayedShapes written;
+    int shapes = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(schedule)) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        written.Write("dEC", shape);
+        // A launch that has met no event, on a configuration that schedules none.
+        Deliver("{}");
+        UserPrefs::Clear();
+        Player.Currencies.TakeCurrencyWithoutAnalytics("token", Tokens());
+        Launch();
+        Reports.clear();
+        ASSERT_NO_THROW(Deliver(R"({"ckv": {"loe": {"dEC": )" + shape.Text + "}}}"));
+        const bool none = shape.Name.starts_with("the document: ");
+        if (none && shape.Name != "the document: a hole at its end" &&
+            shape.Name != "the document: a stranger at its end")
+            continue;
+        if (!Manager->DiggingEventConfig() || !Manager->Enabled()) {
+            ADD_FAILURE() << "no event runs";
+            continue;
+        }
+        const DiggingEventConfig& event = *Manager->DiggingEventConfig();
+        EXPECT_EQ(event.Id, "pirate-treasures");
+        EXPECT_LE(event.StartTime.Moment(), Clock::UtcNow());
+        EXPECT_GT(event.EndTime.Moment(), Clock::UtcNow());
+        // The second entry runs only where the first was passed over, which is told, unless it has no time or no
+        // length: a time before 1970 is none, and an entry of none is no event yet, and no fault.
+        const bool second = event.ScheduledStart() == (now - TimeSpan::FromHours(2)).WithKind(DateTimeKind::Utc);
+        const bool quiet = shape.Name.ends_with(": left out") || shape.Name.ends_with(": 0") ||
+                           shape.Name.ends_with(": -1") || !shape.Name.starts_with("[0]");
+        if (second && !quiet)
+            EXPECT_FALSE(Reports.empty() && Events("error").empty()) << "the first entry was passed over unsaid";
+        const auto leave = Manager->Allows("dig");
+        if (!leave) {
+            ADD_FAILURE() << "the board takes no dig";
+            continue;
+        }
+        Tile& tile = *Level().Tiles[0];
+        const int durability = tile.Durability;
+        Manager->HitTile(*leave, tile);
+        EXPECT_EQ(tile.Durability, durability - 1);
+    }
+    EXPECT_GT(shapes, 50);
+    EXPECT_TRUE(written.Written());
 }
 
 TEST_F(DiggingEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {

@@ -714,6 +714,24 @@ TEST_F(FloorIsLavaManagerTest, TheLastFreeRunCoolsDownNoLaterThanMidnight) {
     EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), 3) << "the two-hour cooldown is over";
 }
 
+// The midnight that ends the last free run's cooldown early is the one of the zone that the player is in when it ends:
+// after a move west, before the midnight where the runs were spent, the runs wait out their two hours, as the date
+// there goes on, and their countdown shows as much.
+TEST_F(FloorIsLavaManagerTest, TheLastFreeRunsCooldownCarriedWestEndsWithItsHours) {
+    Clock::Set(DateTime(2031, 5, 5, 22, 0, 0, DateTimeKind::Utc));
+    Schedule(Entry());
+    Clock::Set(DateTime(2031, 5, 5, 23, 0, 0, DateTimeKind::Utc));
+    for (int run = 0; run < 3; ++run) Lava().OnRunWithFreeCharacter(*Lava().Allows("run"));
+    Clock::SetZone(TimeSpan::FromHours(-5));
+    const DateTime end = DateTime(2031, 5, 6, 1, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(Lava().NextFreeCharacterAttemptsCooldownTime().Moment(), end);
+    for (const auto& [at, refilled] : {std::pair{end - TimeSpan::FromMinutes(1), 0}, std::pair{end, 3}}) {
+        Clock::Set(at);
+        Lava().TrySetFreeCharacterAttempts();
+        EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), refilled) << at.ToString("o");
+    }
+}
+
 TEST_F(FloorIsLavaManagerTest, TheBubbleWaitsForEnoughRunsAndThenADay) {
     Schedule(Entry({{"rNOR", "1"}}));
     EXPECT_FALSE(Lava().CanShowNewEventPopup()) << "no run since the vault tutorial yet";

@@ -1,5 +1,6 @@
 #include "events/signin/SevenDaysSignInManager.h"
 #include "backend/persistence/UserPrefs.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/WebImageHelper.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
@@ -433,6 +434,39 @@ TEST_F(SevenDaysSignInManagerTest, AGiftIsTakenAndPaidOnceWithTheCalendarsLeaveA
 
     Clock::Set(Manager->Config()->EndTime.Time().WithKind(DateTimeKind::Utc));
     EXPECT_FALSE(Manager->Allows("gift")) << "no leave, so no gift, once the calendar is over";
+}
+
+// A header or background picture that does not come (no answer, an empty file, a web page, pixels that do not decode)
+// held the calendar back for as long as the game ran, with no word: once its download has come to nothing the
+// calendar is offered without it, and its gifts are paid as ever.
+TEST_F(SevenDaysSignInManagerTest, APictureThatDoesNotComeHoldsTheCalendarBackNoLonger) {
+    WebImageHelper::SetLocalSource([](std::string_view url) -> std::optional<Engine::Bytes> {
+        if (url == "local:good") return Engine::ToBytes(Picture);
+        if (url == "local:empty") return Engine::Bytes();
+        if (url == "local:page") return Engine::ToBytes("<!DOCTYPE html><html><body>Not found</body></html>");
+        if (url == "local:broken") return Engine::ToBytes("\x89PNG\r\n\x1a\n broken");
+        // Anything else goes to the network, which has no such address.
+        return std::nullopt;
+    });
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    for (const char* damaged : {"local:empty", "local:page", "local:broken", "http://127.0.0.1:9/never.png"}) {
+        for (const bool header : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} as its {}", damaged, header ? "header" : "background"));
+            const std::string id = fmt::format("week-{}-{}", damaged, header);
+            std::string entry = Entry(id, start, start + TimeSpan::FromDays(7));
+            entry.replace(entry.find(header ? "local:h" : "local:bg"), header ? 7 : 8, damaged);
+            entry.replace(entry.find(header ? "local:bg" : "local:h"), header ? 8 : 7, "local:good");
+            Schedule(entry);
+            ASSERT_TRUE(RunUntil([&] { return Manager->Config() && Manager->Config()->Id == id; }));
+            ASSERT_TRUE(RunUntil([&] { return Manager->Config()->Enabled(); }));
+            const auto& config = *Manager->Config();
+            EXPECT_EQ((header ? config.HeaderCreative : config.BackgroundImage)->Sprite(), nullptr);
+            EXPECT_NE((header ? config.BackgroundImage : config.HeaderCreative)->Sprite(), nullptr);
+            const int before = Balance("bar-gold");
+            EXPECT_NE(Manager->ClaimGift(*Manager->Allows("gift"), 1, false), nullptr);
+            EXPECT_EQ(Balance("bar-gold"), before + 500);
+        }
+    }
 }
 
 TEST_F(SevenDaysSignInManagerTest, AGiftThatTheCapWouldCutIsNotTakenAndWaitsForRoom) {

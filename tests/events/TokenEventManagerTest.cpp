@@ -1651,5 +1651,67 @@ TEST_F(TokenEventManagerTest, EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPr
     EXPECT_GT(shapes, 150);
 }
 
+// The event's lucky cards in every shape of the entry that sells them: free, for tokens and for diamonds. A deal of
+// cards that is kept asks a price of at least one in a currency that the game has, or is free; each turn of its cards
+// takes that price once from a balance that holds it, and nothing where the balance does not, and a free one turns
+// once in the event. A deal passed over is told of. The shapes played here are written for the playtest that serves
+// them to the cards' own screen (a line each: the entry, the shape's name and its text, apart by tabs).
+TEST_F(TokenEventManagerTest, EveryShapeOfADealOfLuckyCardsTakesItsPriceOnceForEachTurnOrIsTold) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string cards = R"("r": {"t": "ADDON", "v": "lucky-cards"})";
+    const std::string deals = R"(, "tEOC": {"dV": "custom", "d": [{"n": "FreeCards", "pC": "free", )" + cards +
+                              R"(}, {"n": "TokenCards", "pA": 7, "pC": "token", )" + cards +
+                              R"(}, {"n": "DiamondCards", "pA": 3, "pC": "diamond", )" + cards + "}]}";
+    const std::string entry = Entry("carnival", start, start + TimeSpan::FromDays(7), 7, deals);
+    const auto balance = [&](const std::string& id) { return Player.Currencies.CurrencyState()->GetBalance(id); };
+    Config::PlayedShapes written;
+    int shapes = 0, whole = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(entry)) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        written.Write("tE", shape);
+        UserPrefs::Clear();
+        Reports.clear();
+        ASSERT_NO_THROW(Schedule(shape.Text));
+        TokenEventManager manager;
+        ASSERT_NO_THROW(Wire(manager));
+        const auto event = manager.Configuration();
+        if (!event || !manager.Enabled()) continue;
+        int kept = 0;
+        for (const auto& deal : event->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{})) {
+            if (!deal->Reward || deal->Reward->Type != RewardType::LuckyCards || deal->Type == TokenDealType::Video)
+                continue;
+            SCOPED_TRACE(deal->DealName);
+            ++kept;
+            if (deal->Type == TokenDealType::Free) {
+                const int turned = manager.TakeGachaCurrency(Payload(deal)) + manager.TakeGachaCurrency(Payload(deal));
+                EXPECT_EQ(turned, 1) << "free cards turned at every tap, or never";
+                continue;
+            }
+            const std::string price = BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency);
+            ASSERT_TRUE(BrskCurrencyManager::IsValidCurrency(price)) << "cards priced in no currency";
+            ASSERT_GE(deal->PriceAmount, 1) << "cards priced at nothing, and not free";
+            Player.Currencies.TakeCurrencyWithoutAnalytics(price, balance(price));
+            Player.Currencies.GotFreeCurrencyWithoutAnalytics(price, deal->PriceAmount);
+            EXPECT_TRUE(manager.TakeGachaCurrency(Payload(deal)));
+            EXPECT_EQ(balance(price), 0) << "the turn takes its price once";
+            EXPECT_FALSE(manager.TakeGachaCurrency(Payload(deal))) << "cards turned that the balance cannot pay";
+            EXPECT_EQ(balance(price), 0);
+        }
+        // The entry's deals damaged: a deal of cards left out of those sent is told.
+        const bool damaged = shape.Name.starts_with(R"("tEOC"."d")") && !shape.Name.ends_with(": left out") &&
+                             shape.Name.find("twice") == std::string::npos &&
+                             shape.Name.find("without its entry") == std::string::npos &&
+                             shape.Name.find("cut to one") == std::string::npos &&
+                             shape.Name.find("emptied") == std::string::npos;
+        if (damaged && kept < 3)
+            EXPECT_FALSE(Reports.empty() && Events("error").empty()) << "a deal passed over unsaid";
+        whole += kept == 3;
+    }
+    EXPECT_GT(shapes, 40);
+    EXPECT_GT(whole, 20) << "the shapes that keep every deal of cards";
+    EXPECT_TRUE(written.Written());
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

@@ -37,7 +37,7 @@ TEST_F(RentDaysTest, ARentLastsOutItsDayInEveryZone) {
         Engine::Clock::Advance(TimeSpan::FromHours(1));
         Launch();
         ASSERT_TRUE(Rents->IsItemRented("flower_nell")) << trip.Trip;
-        EXPECT_EQ(Rents->GetTimer("flower_nell")->EndTime, trip.Ends) << trip.Trip;
+        EXPECT_EQ(Rents->GetTimer("flower_nell")->End(), trip.Ends) << trip.Trip;
         Engine::Clock::Set(trip.Ends + TimeSpan::FromSeconds(1));
         Launch();
         EXPECT_FALSE(Rents->IsItemRented("flower_nell")) << trip.Trip;

@@ -1,6 +1,7 @@
 # Every balance item of the developer menu does what its button says, read off the button as a developer reads it:
-# "+1K Gold Bars" gives 1,000 bars and changes no other balance, "-10 Diamonds" takes ten diamonds, "Set Vaults To 0"
-# empties the vaults. The items are found on the menu's own pages, so that one added later is held too.
+# "+1K Gold Bars" gives 1,000 bars and changes no other balance, "-10 Diamonds" takes ten diamonds, and no more than
+# the balance holds, as every debit, "Set Vaults To 0" empties the vaults. The items are found on the menu's own pages,
+# so that one added later is held too.
 sections=("Gold Bars" "Diamonds" "Dynamite" "Tokens" "Live Ops Tokens" "Obstacle Arena Tickets" "Powers" "Vaults")
 declare -A currencies=(
     ["Gold Bars"]=bar-gold ["Diamonds"]=diamond ["Dynamite"]=dynamite ["Tokens"]=token
@@ -81,6 +82,7 @@ for key in "${keys[@]}"; do
             wanted=0
         else
             wanted=$((before[$id] + change))
+            ((wanted >= 0)) || wanted=0
         fi
         if [[ ${after[$id]} != "$wanted" ]]; then
             echo "$key: \"$label\" left $id at ${after[$id]}, from ${before[$id]}, not $wanted"

@@ -4,7 +4,8 @@
 # either side of its write; and the dig
 # that finds the level's last artifact is saved with its token, so that a game killed while the chest opens finds the
 # level done and pays the chest, once, when the board next opens, and the gold that a tile paid before is not paid
-# again.
+# again. The lucky cards that the sixth level's chest pays, killed before a card is picked, are dealt at the next
+# launch, and pay the card picked, once.
 source "$(dirname "$0")/support/digging.bash"
 source "$(dirname "$0")/support/kill9.bash"
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
@@ -150,3 +151,58 @@ for delay in 0 0.02 0.1 0.3 0.6; do
     kill9 killed.txt "$delay" --data save "${options[@]}" <<<"$chest"$'\nprint frame\nseconds 600'
     paid "$gold" "$dynamite"
 done
+
+# The sixth level's chest pays lucky cards; the game is killed while they are dealt, before a card is picked. The next
+# launch deals them, on the seventh level, and pays the card picked, once; the launch after deals none.
+rm -rf save && cp -r second-level save
+play <<SCRIPT >/dev/null
+$open
+grant token 3000
+$(dig_levels 2 5)
+$(dig 6)
+until state == GachaState within 20
+seconds 2
+expect digging-event.level == 7
+kill
+SCRIPT
+currencies="bar-gold diamond dynamite magnet helmet plane doubler"
+play <<SCRIPT | tee cards.txt
+until state == GachaState within 20
+seconds 5
+$(for currency in $currencies; do echo "print currency.$currency"; done)
+print owns.characters
+tap Gacha/Canvas/Content/Table/Card2
+until card != none within 3
+print card
+until dialog == RewardDialogState within 10
+tap Close
+until state == HomeState within 20
+seconds 1
+$(for currency in $currencies; do echo "print currency.$currency"; done)
+print owns.characters
+expect digging-event.level == 7
+SCRIPT
+python3 - cards.txt <<'PYTHON'
+import re, sys
+lines = [line.split("=", 1) for line in open(sys.argv[1]).read().splitlines() if re.match(r"[\w.-]+=", line)]
+values = {}
+for key, value in lines:
+    values.setdefault(key, []).append(int(value.replace(",", "")) if key != "card" else value)
+names = {"GoldBar": "bar-gold", "Diamond": "diamond", "Dynamite": "dynamite", "Magnet": "magnet", "Helmet": "helmet",
+         "Plane": "plane", "Doubler": "doubler"}
+names = {name: f"currency.{currency}" for name, currency in names.items()}
+card = values["card"][0]
+moved = {key: values[key][1] - values[key][0] for key in list(names.values()) + ["owns.characters"]}
+shown = re.fullmatch(r"(\w+) ([0-9,]+)", card)
+owed = dict.fromkeys(moved, 0)
+if card == "Character":
+    owed["owns.characters"] = 1
+elif shown and shown[1] in names:
+    owed[names[shown[1]]] = int(shown[2].replace(",", ""))
+if card != "Character" and not (shown and shown[1] in names) or moved != owed:
+    sys.exit(f"the cards owed showed {card} and moved {moved}")
+PYTHON
+play <<<"$home"$'
+seconds 3
+expect state == HomeState
+expect dialog == none'

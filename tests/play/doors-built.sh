@@ -54,6 +54,8 @@ cat >sample/src/modes/hostile/Texts.cpp <<'CPP'
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonValue.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
+#include "engine/core/math/Math.h"
 
 #include <charconv>
 #include <clocale>
@@ -250,6 +252,15 @@ std::string Written(int watts) {
     std::string text;
     for (; watts > 0; watts /= 10) text.insert(text.begin(), static_cast<char>('0' + watts % 10));
     return text;
+}
+
+// The game's own readers of a number in a text, called by hand.
+int Amounted(std::string_view text) {
+    using namespace Enterprise::Outside;
+    return AmountOfText(text, "The watts"); // way
+}
+bool Coloured(std::string_view text) {
+    return Engine::Color::Parse(text).has_value(); // seen
 }
 
 // A tree's text, its elements and its shape read by hand, where a record's key table would read the field.

@@ -2,8 +2,9 @@
 # or JPEG, pixels that do not decode, a web page, and SVG at all, which only the game's own files may be: a small
 # document may cost the picture library any time and memory to draw. Each place shows its own picture in place of one refused: the game
 # wall's tiles their default icons, the hub's billboards theirs; the privacy banner, whose picture is all it shows, does
-# not come at all, posts no show and keeps no time. While they are met, and again at the next launch when they come
-# from the cache, no frame takes 100 ms of processor time and memory grows by no more than 50 MB. Pictures that fit show
+# not come at all, posts no show and keeps no time. A refused picture of the wall or the hub is not kept as good: the
+# next launch fetches it again. While they are met, and again at the next launch, no frame takes 100 ms of processor
+# time and memory grows by no more than 50 MB. Pictures that fit show
 # as they are. Each stretch waits until the game has refused what it was sent, so that a busy machine, which slows the
 # downloads, cannot end one before the pictures have come.
 rm -rf save www server.log
@@ -77,12 +78,12 @@ refused huge.png huge.svg huge.webp page.html
 for picture in huge.png huge.svg huge.webp page.html; do
     grep -q "GET /$picture " server.log || { echo "the wall never asked for $picture"; exit 1; }
 done
-# The next launch finds them in the cache.
+# The next launch does not find them in the cache, where they were not kept: it fetches them again.
 before=$(asked huge.png huge.svg huge.webp page.html)
 play --set configuration=wall.jsonc <<<"$refused_wall"
-within_bounds "the game wall's refused icons, from the cache"
+within_bounds "the game wall's refused icons, fetched again"
 refused huge.png huge.svg huge.webp page.html
-[[ $(asked huge.png huge.svg huge.webp page.html) == "$before" ]] || { echo "the wall fetched its icons again"; exit 1; }
+(($(asked huge.png huge.svg huge.webp page.html) == before + 4)) || { echo "the wall kept refused icons"; exit 1; }
 wall huge.jpg broken.png costly.svg good.webp
 play --set configuration=wall.jsonc <<SCRIPT
 until state == HomeState within 30
@@ -177,7 +178,7 @@ refused huge.webp huge.png?as=.webp page.html?as=.webp
 for picture in /huge.webp /huge.png /page.html; do
     grep -q "GET $picture" server.log || { echo "the hub never asked for $picture"; exit 1; }
 done
-# The next launch comes back to the hub, and finds them in the cache.
+# The next launch comes back to the hub, and fetches them again: they were not kept.
 before=$(asked huge.webp huge.png.as=.webp page.html.as=.webp)
 play --set hub=hub.json --set hub-promotion=promotion.json <<SCRIPT
 until state == HubMapState within 30
@@ -185,9 +186,9 @@ frames 2
 stats
 $refused_hub
 SCRIPT
-within_bounds "the hub's refused pictures, from the cache"
+within_bounds "the hub's refused pictures, fetched again"
 refused huge.webp huge.png?as=.webp page.html?as=.webp
-[[ $(asked huge.webp huge.png.as=.webp page.html.as=.webp) == "$before" ]] || { echo "the hub fetched again"; exit 1; }
+(($(asked huge.webp huge.png.as=.webp page.html.as=.webp) > before)) || { echo "the hub kept refused pictures"; exit 1; }
 hub good.webp
 rm -rf save
 play --set hub=hub.json --set hub-promotion=promotion.json <<SCRIPT

@@ -7,7 +7,9 @@
 # but one stops on a slice of that one; a mission's claim waits for room; and no credit of these launches loses a bar to
 # the cap. A conversion of dynamite to bars that the cap refuses says why and leaves the player where the price was
 # asked. A wheel whose bar's section could not pay, and lucky cards of which no card could, say why and stay owed, and
-# home offers them again once a balance has room, not at once. So do floor is lava's rungs and the lucky cards of one.
+# home offers them again once a balance has room, not at once. So do floor is lava's rungs and the lucky cards of one,
+# and the shop's packs for a video; the wheel's jackpot is not won where it could not pay. A prize that nothing could
+# refuse pays what fits, and home tells what was not paid.
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
@@ -223,6 +225,9 @@ tap PlayGame
 until state == RunnerState within 40
 invulnerable
 autoplay 90 until state != RunnerState
+# What the run picked up past the cap is told first, a notice for each balance.
+until dialog != none within 40
+$(for _ in 1 2 3; do printf 'if dialog == ToastDialogState then tap Confirm\nseconds 1\n'; done)
 until dialog == ObstacleArenaRewardDialogState within 40
 seconds 1.5
 shot arena.png
@@ -394,6 +399,89 @@ tap Gacha/Canvas/Content/Table/Card2
 until dialog == RewardDialogState within 15
 expect card == Diamond 6
 expect currency.diamond == $((cap - 1000000 + 6))
+expect ledger.cut == none
+SCRIPT
+
+# A shop that sells its diamond packs for a video, 24 diamonds short of room for the pack of 25: the pack says why and
+# asks for no video; with room the video is watched and the pack pays whole.
+sed 's|"rntC": {"rIs": \[\]|"rntC": {"rIs": ["diamond"]|' "$bundled" >video-packs.jsonc
+grep -q '"rIs": \["diamond"\]' video-packs.jsonc
+apart video-pack --profile veteran --set configuration=video-packs.jsonc <<SCRIPT
+until state == HomeState
+grant diamond cap
+spend diamond 24
+ledger open
+tap Iap
+seconds 2
+tap WatchVideo showing "25"
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has AS MUCH OF THIS AS YOU CAN
+seconds 1
+shot video-pack-refused.png
+tap Confirm
+until dialog == none
+expect currency.diamond == $((cap - 24))
+expect ledger.credit == none
+spend diamond 1
+tap WatchVideo showing "25"
+until dialog == RewardWatchVideoDialogState
+tap Accept
+seconds 5
+expect currency.diamond == $cap
+expect ledger.cut == none
+SCRIPT
+
+# A run's bars, which nothing could refuse, 100 short of room for the 250 that the run won: the run pays what fits, and
+# home then says, under the bars' picture, what the cap kept back; one notice, which does not come again.
+apart told --profile veteran <<SCRIPT
+until state == HomeState
+grant bar-gold cap
+spend bar-gold 100
+ledger open
+tap PlayGame
+until run.distance > 5
+tap Pause
+until dialog == GamePausedDialogState
+set-run gold 250
+tap Buttons/GiveUp
+until state == GameOverState
+until text.Card/Gold/Label == +250
+expect currency.bar-gold == $cap
+expect ledger.cut == bar-gold -150 at none
+seconds 2
+expect dialog == none
+tap Close
+until state == HomeState
+until dialog == ToastDialogState
+expect text.ToastDialogState/Panel/Message has 150 OF YOUR PRIZE COULD NOT BE ADDED
+expect sprite.ToastDialogState/Panel/Picture == Gold
+seconds 2
+shot cut-told.png
+tap Confirm
+until dialog == none
+seconds 3
+expect dialog == none
+SCRIPT
+
+# The wheel's jackpot of dynamite, won at every spin by the developer menu's switch, with the dynamite full: the
+# jackpot is not won where the cap would cut it, and the wheel pays the slice that it drew, whole.
+apart jackpot --profile veteran --set developer-menu=on <<SCRIPT
+until state == HomeState
+grant dynamite cap
+key tab
+tap chapter:Ads
+seconds 1
+tap ads-force-jackpot/Button
+expect devmenu.value.ads-force-jackpot == on
+key tab
+seconds 1
+ledger open
+$wheel_to_spin
+tap Ok
+seconds 7
+until dialog == RewardDialogState
+expect wheel != Jackpot
+expect currency.dynamite == $cap
 expect ledger.cut == none
 SCRIPT
 

@@ -6,7 +6,10 @@
 # starter pack at $49.99 struck down from $9.99 and which gave the dynamite, is sold at the starter pack's own price,
 # without the badge, and gives the starter pack; a special offer of a product that this game lacks, which stopped the
 # game as the shop opened, is told once and not shown. A special offer of floor is lava's pass while no such event
-# runs, which showed at $4.99 and whose tap bought nothing with no word, is not shown.
+# runs, which showed at $4.99 and whose tap bought nothing with no word, is not shown. The store's completion of a pack
+# that the configuration lists nothing of, come while the player waits for a purchase, was told in the log and ended
+# the purchase on screen as completed: the player is told that it was not given and not completed, nothing is given,
+# and the store keeps it unconfirmed, to give it back.
 sed -e 's|^  "iapuPacks": \[|&\n    null,|' \
     -e 's|{"id": "com.korvalen.brisklane.dynamite_xs", "items": \[{"name": "dynamite", "amount": 20}\]}|{"id": "com.korvalen.brisklane.dynamite_xs", "items": [{"name": "dynamite", "amount": 0}]}|' \
     -e 's|{"id": "com.korvalen.brisklane.dynamite_s", "items": \[{"name": "dynamite", "amount": 50}\]}|{"id": "com.korvalen.brisklane.dynamite_s", "items": []}|' \
@@ -35,6 +38,35 @@ seconds 3
 expect currency.dynamite == 1320
 expect delivered == 1
 expect currency.diamond == 500
+SCRIPT
+
+# A purchase under way, pending at the store, and the store's completion of the pack that holds diamonds alone, as it
+# delivers one bought before the configuration changed.
+rm -rf save
+"$BRISKLANE_BIN/playtest" --data save --profile veteran --set zone=UTC --set store=pend --set configuration=packs.jsonc \
+    - <<SCRIPT
+until state == HomeState within 30
+seconds 2
+tap Iap
+until state == ShopState
+seconds 2
+tap $list/Packs/Pack0/Regular/Buy
+seconds 1
+tap Accept
+seconds 2
+expect dialog == none
+native NativeInterface _OnBuyComplete {"id":"com.korvalen.brisklane.dynamite_m","transactionId":"earlier"}
+seconds 2
+expect dialog == ToastDialogState
+expect texts.shown has "THIS PURCHASE COULD NOT BE GIVEN JUST NOW, SO IT IS NOT COMPLETE."
+shot undelivered.png
+tap Confirm
+until dialog == none within 5
+expect state == ShopState
+expect currency.dynamite == 1000
+expect currency.diamond == 500
+expect delivered == 0
+expect reports.dynamite_m >= 1
 SCRIPT
 
 sed -e 's|^  "iapuPacks": \[|&\n    {"id": "com.korvalen.brisklane.starter_pack", "items": [{"name": "dynamite", "amount": 100}]},|' \

@@ -1,6 +1,7 @@
 #include "engine/core/text/Unicode.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
+#include "foundation/json/JsonSerializer.h"
 #include "foundation/json/JsonValue.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/CryptoUtils.h"
@@ -141,8 +142,13 @@ TEST_F(ItemConfigTest, AKnownAddressIsServedFromItsFile) {
     // The file keeps the document's own text, in which a number written as a text stays one for its reader.
     EXPECT_EQ(Need(readAfterRestart()).Text, Table("spring"));
     const std::string url = Server().BaseUrl() + "/files/spring.json";
+    // A file cut off, one whose table is no text, and one whose table was changed under its check.
+    const std::string check = CryptoUtils::ComputeSha256(Table("spring"));
+    const std::string forged = Json::Serialize(Table("forged"));
     for (const std::string& file :
-         {std::string(R"({"u":"cut off)"), fmt::format(R"({{"u":"{}","d":{},"h":"x"}})", url, Table("spring"))}) {
+         {std::string(R"({"u":"cut off)"), fmt::format(R"({{"u":"{}","d":{},"h":"x"}})", url, Table("spring")),
+          fmt::format(R"({{"u":"{}","d":{},"h":"{}"}})", url, forged, check),
+          fmt::format(R"({{"u":"{}","d":{}}})", url, forged)}) {
         Engine::Files::WriteText(Cache.GetFilePath(Loot), file);
         EXPECT_EQ(readAfterRestart(), nullptr) << file;
     }
@@ -218,7 +224,8 @@ TEST_F(ItemConfigTest, RetriesPassOverAFileThatFailedForGoodAndForgetOneThatTheC
     // As if another download of it had got through: the next retry finds it in the cache.
     const std::string fake = Server().BaseUrl() + "/files/fake.json";
     Engine::Files::WriteText(Cache.GetFilePath(Loot),
-                             fmt::format(R"({{"u":"{}","d":{:?},"h":"x"}})", fake, Table("fake")));
+                             fmt::format(R"({{"u":"{}","d":{:?},"h":"{}"}})", fake, Table("fake"),
+                                         CryptoUtils::ComputeSha256(Table("fake"))));
     Manager.OnAppResume();
     EXPECT_EQ(Applied.back(), "fake");
 

@@ -278,8 +278,8 @@ TEST_F(PlayerStateTest, APrizeLandsWholeWithinTheRoomBelowTheCapAndWhatTheCapCut
     BrskCurrencyManager& currencies = Launch();
     currencies.CurrencyDebug("bar-gold", 0);
     currencies.CurrencyDebug("bar-gold", Outside::Cap - 10);
-    currencies.CurrencyDebug("dynamite", 0);
-    currencies.CurrencyDebug("dynamite", -20);
+    // As a damaged save may leave it: no change of the game's takes a balance below 0.
+    currencies.CurrencyState()->GetAccount("dynamite")->Balance = -20;
     using Prizes = std::vector<std::pair<std::string_view, int>>;
     const struct {
         Prizes Prize;
@@ -310,6 +310,30 @@ TEST_F(PlayerStateTest, APrizeLandsWholeWithinTheRoomBelowTheCapAndWhatTheCapCut
         if (line.Kind == "cut") cut.push_back(line.What);
     Enterprise::ActLedger::Close();
     EXPECT_THAT(cut, ElementsAre("bar-gold -25"));
+}
+
+// What the cap keeps back of any credit, the manager's or a run's on the live balance, is kept for the player to be
+// told of, once for each balance with all that it lost, and told only once; a credit that fits keeps nothing.
+TEST_F(PlayerStateTest, WhatTheCapKeepsBackOfACreditIsToldOnceForEachBalance) {
+    BrskCurrencyManager& currencies = Launch();
+    for (const char* id : {"bar-gold", "diamond"}) {
+        currencies.CurrencyDebug(id, 0);
+        currencies.CurrencyDebug(id, Outside::Cap - 10);
+    }
+    PrizeRoom::TakeCuts();
+    currencies.GotFreeCurrency("bar-gold", 10, "gift");
+    EXPECT_THAT(PrizeRoom::TakeCuts(), IsEmpty());
+    currencies.GotFreeCurrency("bar-gold", 25, "gift");
+    currencies.GotFreeCurrency("diamond", 12, "gift");
+    currencies.CurrencyState()->GetAccount("bar-gold")->Credit(30);
+    const auto told = PrizeRoom::TakeCuts();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].AccountId, "bar-gold");
+    EXPECT_EQ(told[0].Lost, 55);
+    EXPECT_EQ(told[1].AccountId, "diamond");
+    EXPECT_EQ(told[1].Lost, 2);
+    EXPECT_THAT(PrizeRoom::TakeCuts(), IsEmpty());
+    EXPECT_EQ(Balance("bar-gold"), Outside::Cap);
 }
 
 // However its amount was read, a credit or grant below 0 takes nothing, nor a debit below 0 gives: each is refused

@@ -242,10 +242,14 @@ TEST_F(ProgressTest, EachFieldOfAStoredRecordDamagedAloneCostsItselfAndIsTold) {
                 EXPECT_TRUE(offer.UsedAt) << "a use that cannot be read was made: the contest is not given again";
         });
     VideoWatchRepository videos;
+    const auto video = [&](const char* id, int minutesAgo, const char* type) {
+        return JsonFields{{"id", fmt::format("\"{}\"", id)},
+                          {"watchedAt", packed(StartTime.AddMinutes(-minutesAgo))},
+                          {"videoType", fmt::format("\"{}\"", type)},
+                          {"dayBefore", R"("false")"}};
+    };
     SweepEachField<VideoWatchRepository, VideoWatchEntity>(
-        Reports, {{"id", R"("a")"}, {"watchedAt", packed(StartTime.AddMinutes(-5))}, {"videoType", R"("2")"}},
-        {{"id", R"("b")"}, {"watchedAt", packed(StartTime.AddMinutes(-9))}, {"videoType", R"("0")"}},
-        [&](const DamagedField& field, const VideoWatchEntity&) {
+        Reports, video("a", 5, "2"), video("b", 9, "0"), [&](const DamagedField& field, const VideoWatchEntity&) {
             if (field.Key == "watchedAt")
                 EXPECT_EQ(videos.GetVideosWatchedToday().size(), 2u) << "a video that cannot be placed counts today";
         });
@@ -292,6 +296,12 @@ TEST_F(ProgressTest, VideosCountByTheLocalDay) {
     EXPECT_EQ(videos.GetVideosWatchedToday().size(), 2);
     Engine::Clock::Advance(TimeSpan::FromHours(1));
     EXPECT_EQ(videos.GetVideosWatchedToday().size(), 0);
+    // The new day keeps the day before's videos for their cooldowns, counted toward no cap, and the day after it lets
+    // them go.
+    videos.CountToday();
+    EXPECT_TRUE(videos.GetVideosWatchedToday().empty());
+    EXPECT_EQ(videos.GetVideosWatchedLately(VideoType::Yard).size(), 2);
+    Engine::Clock::Advance(TimeSpan::FromDays(1));
     videos.CountToday();
     EXPECT_TRUE(videos.GetAll().empty());
 }

@@ -1,12 +1,15 @@
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/persistence/Preferences.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Cast.h"
 #include "foundation/json/JsonWriter.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "promo/crosspromo/PromoOfferRepository.h"
 #include "promo/crosspromo/TrackingService.h"
+#include "support/DocumentShapes.h"
 #include "support/EngineTest.h"
 #include "support/ReportLog.h"
 #include "ui/promo/GameWallCell.h"
@@ -138,7 +141,8 @@ TEST_F(GameWallTest, ARewardOfAnAmountOrIntervalOutsideTheRuleIsLeftOutAndReport
     };
     for (const auto& [reward, ids] : {
              Case{R"("rA": 50, "rIH": 4)", "reward a"},
-             Case{R"("rA": 0, "rIH": 1)", "reward a"},
+             // A reward of no bars would stand as 0 and pay nothing at every tap.
+             Case{R"("rA": 0, "rIH": 1)", "a"},
              // An interval of 0 would pay the reward at every visit.
              Case{R"("rA": 50, "rIH": 0)", "a"},
              Case{R"("rA": 50, "rIH": -4)", "a"},
@@ -160,7 +164,7 @@ TEST_F(GameWallTest, ARewardOfAnAmountOrIntervalOutsideTheRuleIsLeftOutAndReport
         Repository.SetConfiguration(Promotion(fmt::format(R"({{"rE": true, {}}})", reward)));
         EXPECT_EQ(Ids(Repository.GameWallOffers()), std::string(ids) == "a" ? "" : "reward") << reward;
     }
-    EXPECT_EQ(log.Messages.size(), 18u) << "once for each configuration that holds one";
+    EXPECT_EQ(log.Messages.size(), 20u) << "once for each configuration that holds one";
 }
 
 TEST_F(GameWallTest, ABadEntryOfTheWallsSectionLeavesTheRestOfTheWallAndTheBanner) {
@@ -183,6 +187,77 @@ TEST_F(GameWallTest, ABadEntryOfTheWallsSectionLeavesTheRestOfTheWallAndTheBanne
                 Contains(HasSubstr(R"(The entry "pc"."gWC"."o"[0] was refused: "id": expected a whole number)")));
     EXPECT_THAT(log.Messages,
                 Contains(HasSubstr(R"(The value "pc"."gWC"."sAL" was refused: expected true or false, not "yes")")));
+}
+
+/// The game's own section of the wall, as the bundled configuration writes it.
+constexpr std::string_view BundledWall = R"({"o": [{"id": 1, "aId": "com.korvalen.tumbletown",
+    "aAIdP": "com.korvalen.tumbletown", "aU": "https://korvalen.example/games/tumbletown", "cU": "", "n": "Tumble Town",
+    "s": "tt-1", "icU": "https://content.brisklane.example/GameWall/TumbleTown.svg", "bT": "notification"},
+    {"id": 2, "aId": "com.korvalen.skyferry", "aAIdP": "com.korvalen.skyferry",
+    "aU": "https://korvalen.example/games/skyferry", "cU": "", "n": "Sky Ferry", "s": "sf-2",
+    "icU": "https://content.brisklane.example/GameWall/SkyFerry.svg"}],
+    "a": [{"aId": "com.korvalen.pebblepets", "icU": "https://content.brisklane.example/GameWall/PebblePets.svg",
+    "n": "Pebble Pets", "aC": false}],
+    "imsU": "", "sAL": true, "gWE": true, "uSO": false,
+    "l": [{"uT": "ICONS", "pP": ["APP", "CP", "AD"], "mPs": 3}, {"uT": "ICONS", "pP": ["CP", "AD", "APP"], "mPs": 9}],
+    "rE": true, "rA": 50, "rIH": 4, "vGIE": false})";
+
+// The wall's section in every shape that a whole document's shapes make of it: each is laid out without a throw, each
+// tile is an offer that the section sent or one of the game's own, each offer once, and the reward's tile stands only
+// for an amount that pays (1 to the cap) once in an interval of an hour at least, as sent; an entry passed over is
+// told. `play/game-wall-shapes-at-screen` opens the wall of these shapes as a new player and takes its reward.
+TEST_F(GameWallTest, EveryShapeOfTheWallsSectionLaysOutOnlyWhatItSentAndARewardThatPays) {
+    ReportLog log;
+    Brisklane::Config::PlayedShapes played;
+    int shapes = 0;
+    for (const Brisklane::Config::ListShape& shape : Brisklane::Config::DocumentShapes(BundledWall)) {
+        SCOPED_TRACE(shape.Name);
+        ++shapes;
+        played.Write("gWC", shape);
+        log.Messages.clear();
+        std::shared_ptr<Pc> promo;
+        ASSERT_NO_THROW(promo = Json::ReadOutside<std::shared_ptr<Pc>>(fmt::format(R"({{"gWC": {}}})", shape.Text),
+                                                                       "The promotion"));
+        std::set<std::string> sent;
+        if (promo && promo->GameWallConfiguration) {
+            for (const auto& offer : Json::OrEmpty(promo->GameWallConfiguration->GameWallCrossPromoOffers)) {
+                offer->IsIconReady = true;
+                sent.insert(offer->Id());
+            }
+            for (const auto& app : Json::OrEmpty(promo->GameWallConfiguration->GameWallAppOffers)) {
+                app->IsIconReady = true;
+                sent.insert(app->Id());
+            }
+        }
+        Repository.SetHubOfferActive(true);
+        ASSERT_NO_THROW(Repository.SetConfiguration(promo));
+        std::set<std::string> shown, tiles;
+        for (const auto& offer : Repository.GameWallOffers()) {
+            ASSERT_NE(offer, nullptr);
+            shown.insert(offer->Id());
+            // Two offers may promote one app, each under its own id.
+            const auto* promoted = Engine::CastTo<const GameWallCrossPromoOffer>(offer.get());
+            const std::string tile = promoted ? fmt::format("{} {}", promoted->OfferId, offer->Id()) : offer->Id();
+            EXPECT_TRUE(tiles.insert(tile).second) << tile << " twice";
+            if (const auto* reward = Engine::CastTo<const GameWallOfferReward>(offer.get())) {
+                EXPECT_GE(reward->RewardAmount, 1);
+                EXPECT_LE(reward->RewardAmount, Outside::Cap);
+                EXPECT_GE(reward->RewardIntervalHours, 1);
+                const std::string& text = shape.Text;
+                EXPECT_NE(text.find(fmt::format(R"("rA":{})", reward->RewardAmount)), std::string::npos)
+                    << "a reward of " << reward->RewardAmount << " that the section did not send";
+            } else if (offer->Id() != "hub") {
+                EXPECT_TRUE(sent.contains(offer->Id())) << offer->Id() << " was not sent";
+            }
+        }
+        const bool rewardSent = shape.Text.find(R"("rA":50)") != std::string::npos &&
+                                shape.Text.find(R"("rIH":4)") != std::string::npos &&
+                                shape.Text.find(R"("rE":true)") != std::string::npos;
+        if (rewardSent && !shown.contains("reward") && shape.Name.find("\"l\"") == std::string::npos)
+            EXPECT_FALSE(log.Messages.empty()) << "the reward is gone without a word";
+    }
+    EXPECT_TRUE(played.Written());
+    EXPECT_GT(shapes, 100);
 }
 
 /// Holds each post until the test lets it finish.

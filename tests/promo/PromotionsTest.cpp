@@ -40,6 +40,7 @@ struct InstantDownloads : IDownloadManager {
         if (!Cached.contains(url) || force) Cached[url] = Server.contains(url) ? Server[url] : BlackPng(880, 220);
         co_return;
     }
+    void Forget(const std::string& url) override { Cached.erase(url); }
 };
 
 class PromotionsTest : public BackendTest {

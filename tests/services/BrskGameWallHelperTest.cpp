@@ -24,6 +24,7 @@ struct NoDownloads : Enterprise::IDownloadManager {
     Engine::Task<> DownloadFileWithoutRead(std::string, bool, Engine::Cancellation, size_t, TimeSpan) override {
         co_return;
     }
+    void Forget(const std::string&) override {}
 };
 
 /// A wall whose reward tile pays every four hours.

@@ -176,6 +176,34 @@ TEST_F(WatchVideoManagerTest, AFarClockPutRightGivesBackTodaysCountAndKeepsTheVi
     }
 }
 
+// A video watched just before midnight waits out its whole cooldown: the new day empties the day's count toward the
+// cap, not the time since the last video. So too where the device moves a zone east or west meanwhile, into a new
+// date at once.
+TEST_F(WatchVideoManagerTest, ACooldownRunsOnAcrossMidnight) {
+    Configure(R"({"cRC": {"dC": 2, "c": 30}})");
+    int week = 0;
+    for (const auto& [trip, zoneAfter] : {std::pair("staying", 1), std::pair("east", 10), std::pair("west", -8)}) {
+        UserPrefs::Clear();
+        Engine::Clock::SetZone(TimeSpan::FromHours(1));
+        Engine::Clock::Set(DateTime(2027, 1, 4, 22, 50, 0, DateTimeKind::Utc).AddDays(7 * week++));
+        ASSERT_TRUE(Videos.CanContinueRunByWatchingVideo()) << trip;
+        Watch(WatchVideoType::ContinueRun, 15);
+        Engine::Clock::SetZone(TimeSpan::FromHours(zoneAfter));
+        EXPECT_FALSE(Videos.CanContinueRunByWatchingVideo()) << trip << ": 15 minutes after the video, past midnight";
+        Pass(TimeSpan::FromMinutes(15) + TimeSpan::FromSeconds(1));
+        EXPECT_TRUE(Videos.CanContinueRunByWatchingVideo()) << trip << ": the cooldown is over";
+    }
+    // A block of videos that ended just before midnight waits for its break too.
+    UserPrefs::Clear();
+    Engine::Clock::SetZone(TimeSpan());
+    Engine::Clock::Set(DateTime(2027, 3, 1, 23, 40, 0, DateTimeKind::Utc));
+    for (int video = 0; video < 3; ++video) Watch(WatchVideoType::Yard, 5);
+    Pass(TimeSpan::FromMinutes(10));
+    EXPECT_FALSE(Videos.VideoAvailableInVideoBlockWithCooldown(WatchVideoType::Yard, 3, 60));
+    Pass(TimeSpan::FromMinutes(45) + TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Videos.VideoAvailableInVideoBlockWithCooldown(WatchVideoType::Yard, 3, 60));
+}
+
 } // namespace
 
 } // namespace Korvalen::Brisklane

@@ -10,7 +10,8 @@
 namespace Korvalen {
 
 /// A loopback server as a slow or hostile one is: a path that begins with "/slow" sends one byte a second for as long
-/// as the client listens, and any other path answers `Body` at once.
+/// as the client listens, "/status/N" answers `Body` with the status N, "/cut" sends part of `Body` and closes the
+/// connection, and any other path answers `Body` at once.
 class TrickleServer {
 public:
     inline static const std::string Body = "pixels";
@@ -19,6 +20,17 @@ public:
         // Enough threads that the server never makes a client wait for another's slow answer.
         _server.new_task_queue = [] { return new httplib::ThreadPool(64); };
         _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.path.starts_with("/status/")) {
+                response.status = std::stoi(request.path.substr(8));
+                return response.set_content(Body, "image/png");
+            }
+            if (request.path == "/cut") {
+                return response.set_content_provider(Body.size() * 2, "image/png",
+                                                     [](size_t offset, size_t, httplib::DataSink& sink) {
+                                                         if (offset > 0) return false;
+                                                         return sink.write(Body.data(), Body.size());
+                                                     });
+            }
             if (!request.path.starts_with("/slow")) return response.set_content(Body, "image/png");
             response.set_chunked_content_provider("image/png", [this](size_t, httplib::DataSink& sink) {
                 for (int tenth = 0; tenth < 10; ++tenth) {

@@ -146,5 +146,36 @@ TEST_F(LocalBackendTest, AWeeklyRewardIsClaimedByEachPlayerForHimself) {
     EXPECT_NE(Rankings("u1").find("week-1"), std::string::npos) << "handed out afresh";
 }
 
+// A code answered by a reply of its own meets it, before the reply for every code and the coupons, until it is emptied;
+// the other codes are answered as before. An adjustment goes to the saves as it stands, whatever its form.
+TEST_F(LocalBackendTest, ACodeWithAReplyOfItsOwnMeetsItAndAnAdjustmentGoesAsItStands) {
+    Server.AddCoupon("A", R"([{"t": "CURRENCY", "v": "dynamite", "a": 10}])");
+    Server.AddCoupon("B", R"([{"t": "CURRENCY", "v": "diamond", "a": 5}])");
+    const auto redeem = [&](std::string_view code) {
+        const std::string path = fmt::format("/rest/coupons/v2/users/?uid=u1&t=1&s={}",
+                                             Enterprise::CryptoUtils::Sha1("u1" + std::string("1")));
+        return Client.Post(path, fmt::format(R"({{"id": "{}"}})", code), "application/json")->body;
+    };
+    Server.SetCouponReply("A", R"({"responseCode": 200, "pRs": [null]})");
+    Server.SetCouponReply(R"({"responseCode": 500})");
+    EXPECT_EQ(redeem("A"), R"({"responseCode": 200, "pRs": [null]})");
+    EXPECT_EQ(redeem("B"), R"({"responseCode": 500})");
+    Server.SetCouponReply("");
+    EXPECT_EQ(redeem("B"), R"({"responseCode":200,"pRs":[{"t": "CURRENCY", "v": "diamond", "a": 5}]})");
+    Server.SetCouponReply("A", "");
+    EXPECT_EQ(redeem("A"), R"({"responseCode":200,"pRs":[{"t": "CURRENCY", "v": "dynamite", "a": 10}]})");
+
+    const auto control = [&](const char* path, const char* body) {
+        return Client.Post(path, body, "application/json")->status;
+    };
+    EXPECT_EQ(control("/control/adjustment", "null"), 200);
+    EXPECT_EQ(control("/control/adjustment", R"({"pRs": [7]})"), 200);
+    EXPECT_EQ(control("/control/adjustment", R"({"aId": "cut)"), 400);
+    const auto saved = Client.Post(
+        fmt::format("/rest/qv/v2/users/?uid=u1&t=1&s={}", Enterprise::CryptoUtils::Sha1("u1" + std::string("1"))),
+        R"({"id": "u1"})", "application/json");
+    EXPECT_EQ(saved->body, R"({"responseCode":200,"aD":{"pRs": [7]}})");
+}
+
 } // namespace
 } // namespace Korvalen::Tools

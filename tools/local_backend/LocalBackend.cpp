@@ -47,6 +47,16 @@ void Reply(Response& response, int responseCode, std::string_view key = {}, std:
     response.set_content(fmt::format(R"({{"responseCode":{}{}}})", responseCode, member), "application/json");
 }
 
+/// Whether `text` is one JSON document, of any kind.
+bool IsJson(const std::string& text) {
+    try {
+        Json::ReadOutside<Json::Value>(text, "A control's body");
+        return true;
+    } catch (const Engine::FormatError&) {
+        return false;
+    }
+}
+
 void Refuse(Response& response, int status, const std::string& reason) {
     response.status = status;
     response.set_content(reason + "\n", "text/plain");
@@ -120,6 +130,14 @@ void LocalBackend::SetCouponReply(std::string body) {
     _couponReply = std::move(body);
 }
 
+void LocalBackend::SetCouponReply(const std::string& code, std::string body) {
+    std::scoped_lock lock(_mutex);
+    if (body.empty())
+        _couponRepliesByCode.erase(code);
+    else
+        _couponRepliesByCode[code] = std::move(body);
+}
+
 std::string LocalBackend::PutFile(const std::string& name, std::string contents) {
     std::scoped_lock lock(_mutex);
     _files[name] = std::move(contents);
@@ -154,7 +172,7 @@ void LocalBackend::AddControlRoutes() {
         SetConflict(std::stoi(request.matches[1]), request.body);
     });
     _server->Post("/control/adjustment", [this](const Request& request, Response& response) {
-        if (!TryRead<Object>(request.body)) return Refuse(response, 400, "The body must be an adjustment");
+        if (!IsJson(request.body)) return Refuse(response, 400, "The body must be a JSON document");
         SetAdjustment(request.body);
     });
     _server->Post("/control/coupon/(.+)", [this](const Request& request, Response& response) {
@@ -164,6 +182,8 @@ void LocalBackend::AddControlRoutes() {
     });
     _server->Post("/control/coupon-answer/lost", [this](const Request&, Response&) { LoseNextCouponAnswer(); });
     _server->Post("/control/coupon-reply", [this](const Request& request, Response&) { SetCouponReply(request.body); });
+    _server->Post("/control/coupon-reply/(.+)",
+                  [this](const Request& request, Response&) { SetCouponReply(request.matches[1], request.body); });
     _server->Get("/control/requests", [this](const Request&, Response& response) {
         std::string lines;
         for (const ReceivedRequest& received : Requests()) {
@@ -199,8 +219,11 @@ void LocalBackend::OnCoupon(const Request& request, Response& response) {
     std::scoped_lock lock(_mutex);
     Remember(request);
     if (!IsSigned(request, _options.CouponSecret)) return Refuse(response, 401, "Bad signature");
-    if (!_couponReply.empty()) return response.set_content(_couponReply, "application/json");
     const auto body = TryRead<Object>(request.body);
+    if (body && body->Id)
+        if (const auto own = _couponRepliesByCode.find(*body->Id); own != _couponRepliesByCode.end())
+            return response.set_content(own->second, "application/json");
+    if (!_couponReply.empty()) return response.set_content(_couponReply, "application/json");
     if (!body || !body->Id) return Reply(response, 400);
 
     const auto found = _coupons.find(*body->Id);

@@ -93,7 +93,9 @@ public:
 
     /// Answers saves with 406 or 409 and `recordJson` (may be empty) until the game sends an overwriting save.
     void SetConflict(int responseCode, std::string recordJson);
-    /// Attaches an adjustment to every accepted save until the game reports that it has been granted.
+    /// Attaches an adjustment to every accepted save until the game reports that it has been granted. The text goes as
+    /// it stands (any JSON: null, a list, an object without its id), for a server that sends what no adjustment of its
+    /// own would hold.
     void SetAdjustment(std::string adjustmentJson);
     /// Makes `code` redeemable, once per user, for a JSON array of reward packs. A user who asks again gets the same
     /// answer, since the first may not have reached them.
@@ -105,6 +107,10 @@ public:
     /// twice, null, a document cut short), in place of the coupons' own answers; an empty text answers from the coupons
     /// again. For a server that sends what no coupon of its own would hold.
     void SetCouponReply(std::string body);
+    /// Answers the coupon `code` alone with `body` as it stands, as `SetCouponReply` does every code, before it and the
+    /// coupons; an empty text answers that code as the others again. One launch may so meet a reply of its own at each
+    /// code that it types.
+    void SetCouponReply(const std::string& code, std::string body);
     /// Serves `contents` under /files/NAME and returns that address.
     std::string PutFile(const std::string& name, std::string contents);
 
@@ -169,6 +175,7 @@ private:
     std::string _adjustment;
     bool _losesNextCouponAnswer = false;
     std::string _couponReply;
+    std::map<std::string, std::string> _couponRepliesByCode;
     std::vector<ReceivedRequest> _requests;
     std::vector<RankedPlayer> _rankedPlayers;
     std::map<std::string, WeeklyReward> _weeklyRewards;

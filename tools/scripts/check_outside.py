@@ -85,6 +85,11 @@ numbers = [
     (r"\b\w*scanf\b", "scanf"),
     (r"\bfrom_chars\b", "std::from_chars"),
     (r"\b(?:Try)?Parse(?:Int|Long|Float|Double|Bool)\b", "the engine's number parsers"),
+    # The game's own readers of a number in a text that a caller hands them, by the qualified names that call them.
+    (r"\bOutside\s*::\s*AmountOfText\b", "Outside::AmountOfText"),
+    (r"\bColor\s*::\s*Parse\b", "the engine's reader of colours"),
+    (r"\bHash128\s*::\s*Parse\b", "the engine's reader of hashes"),
+    (r"\bHttp\s*::\s*Unescape\b", "the engine's reader of an address's escapes"),
     (r"\b(?:DateTime|TimeSpan)\s*::\s*(?:Try)?Parse(?:Exact)?\b|\bstrptime\b|\bget_time\b|\bgetdate\b", "a date parser"),
     (r"\b(?:i|w|wi)?stringstream\b|\bistream_iterator\b", "a stream that reads text"),
     (r"\bmoney_get\b|\bget_money\b", "the locale's reader of money"),
@@ -182,6 +187,12 @@ NUMBER_CALLS = [
     (r"strptime(?:_l)?$|getdate(?:_r)?$|std::(?:__cxx11::)?time_get<|std::chrono::(?:parse|from_stream)(?:<|$)",
      "a date parser"),
     (r"Korvalen::Engine::(?:Try)?Parse(?:Int|Long|Float|Double|Bool)$", "the engine's number parsers"),
+    # The game's own readers of a number in a text that a caller hands them: an amount written as a text, a colour's
+    # hex digits, a hash's, an address's escapes. Each reads what its caller gives it, from outside or not.
+    (r"Korvalen::Enterprise::Outside::AmountOfText$", "Outside::AmountOfText"),
+    (r"Korvalen::Engine::Color::Parse$", "the engine's reader of colours"),
+    (r"Korvalen::Engine::Hash128::Parse$", "the engine's reader of hashes"),
+    (r"Korvalen::Engine::Http::Unescape$", "the engine's reader of an address's escapes"),
     (r"Korvalen::Engine::(?:DateTime|TimeSpan)::(?:Try)?Parse(?:Exact)?$", "a date parser"),
     (r"std::(?:__cxx11::)?basic_i?stringstream<|std::basic_istream<.*>::(?:operator>>|_M_extract)|"
      r"std::istream_iterator<|std::num_get<", "a stream that reads text"),
@@ -219,7 +230,7 @@ CALLS += [(re.compile(expression), name, "tree") for expression, name in TREE_CA
 ANYWHERE = re.compile(r"Parse|Deserialize|rapidjson|nlohmann|simdjson|jsoncons|picojson|sajson|glz|boost|cJSON|json_"
                       r"|yyjson|QJson|sto[ifdlua]|ato[ifql]|scanf|from_chars|str|wcs|stream|num_get|yaml|unum|icu"
                       r"|getdate|time_get|chrono|money|udat|Format|SDL_|inet_|a64l|bitset|JSONNode|ReadOutside"
-                      r"|GetJson")
+                      r"|GetJson|AmountOfText|Color|Hash128|Unescape")
 
 
 def called(symbol):

@@ -39,6 +39,8 @@ Engine::Task<Engine::Bytes> Fetch(std::string url, Engine::Cancellation cancella
     request.MaxResponseBytes = maxBytes;
     Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request), cancellation);
     if (!response.Succeeded()) throw Engine::IoError(response.Error);
+    // Only a whole answer of the file is one: no content, a part of it or a redirect that did not lead on is none.
+    if (response.Status != 200) throw Engine::IoError("The server answered with status {}", response.Status);
     co_return std::move(response.Body);
 }
 
@@ -131,6 +133,14 @@ Engine::Task<> DownloadManager::DownloadFile(std::string url, bool forceDownload
         co_await Engine::RunOnWorker([path, data = std::move(data)] { Files::WriteBytes(path, data); });
     }
     RefreshExpiry(path);
+}
+
+void DownloadManager::Forget(const std::string& url) {
+    if (url.empty() || _configuredAssets.contains(url)) return;
+    const std::string path = GetFilePath(url);
+    if (_storedDownloads.erase(path) > 0) SaveStoredDownloads();
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
 }
 
 bool DownloadManager::IsUsable(const std::string& path) const {

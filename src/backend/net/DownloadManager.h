@@ -43,6 +43,7 @@ public:
     bool IsOwnFile(const std::string& url) const override;
     Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload, Engine::Cancellation cancellation,
                                            size_t maxBytes, TimeSpan timeout) override;
+    void Forget(const std::string& url) override;
 
     const std::string& GetFilePath(const std::string& url) const;
 

@@ -27,6 +27,9 @@ public:
     virtual Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload,
                                                    Engine::Cancellation cancellation, size_t maxBytes,
                                                    TimeSpan timeout) = 0;
+    /// Drops the file kept for this address, which its reader found damaged (no picture, or one too large), so that
+    /// it is not taken as good again and the next download fetches it afresh. The game's own files stay.
+    virtual void Forget(const std::string& url) = 0;
 };
 
 } // namespace Korvalen::Enterprise

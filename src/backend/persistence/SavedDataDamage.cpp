@@ -65,20 +65,23 @@ bool ReadBothFlags(IPreferences& preferences, const std::string& key, const std:
 Copy<std::vector<std::string>> ListCopy(IPreferences& preferences, const std::string& key, std::size_t most) {
     const std::optional<std::string> text = preferences.GetStringOrNull(key);
     if (!text) return {};
-    Enterprise::JSONNode list;
+    std::optional<std::vector<std::string>> ids;
     try {
-        list = Json::ReadOutside<Enterprise::JSONNode>(*text, fmt::format("The stored \"{}\"", key));
+        const Json::Value list = Json::ReadKept<Json::Value>(*text, fmt::format("The stored \"{}\"", key));
+        if (list.IsArray() && IsLongerThanItsKind(key, list.Written(), most)) return {std::nullopt, true};
+        // Read whole: an entry that is no id (null among them), dropped alone, would leave an id that was paid unpaid.
+        const Json::Detail::ReadWhole whole;
+        if (list.IsArray()) {
+            ids.emplace();
+            for (std::optional<std::string>& id : Json::Form<std::vector<std::optional<std::string>>>::Read(list)) {
+                if (!id) throw Engine::FormatError("null is no id");
+                ids->push_back(std::move(*id));
+            }
+        }
     } catch (const Engine::FormatError&) {
+        ids.reset();
     }
-    if (list.IsArray() && IsLongerThanItsKind(key, list.Childs().size(), most)) return {std::nullopt, true};
-    std::vector<std::string> ids;
-    bool whole = list.IsArray();
-    for (const Enterprise::JSONNode& id : list.Childs()) {
-        const std::optional<std::string> idText = id.IsArray() || id.IsObject() ? std::nullopt : id.Text();
-        whole = whole && idText;
-        if (idText) ids.push_back(*idText);
-    }
-    if (whole) return {std::move(ids)};
+    if (ids) return {std::move(*ids)};
     Report(key, "it is no list of ids, and pays nothing that its copy does not");
     return {std::nullopt, true};
 }

@@ -43,6 +43,7 @@ void CachedCreative::Download(bool overrideDownload) {
         return;
     }
     _isDownloading = true;
+    _hasFailed = false;
     WebImageHelper::RetrieveImage(_url, _filePath, Bound.MaxFileBytes,
                                   Engine::Guarded(this, [this](bool success) { OnImageDownload(success); }));
 }
@@ -82,6 +83,7 @@ Engine::Task<> CachedCreative::ReadCachedFile() {
         return file;
     });
     _isReading = false;
+    const bool readsDownload = std::exchange(_readsDownload, false);
     if (_isDisposed) co_return;
     if (read.Bytes && !read.Picture.Pixels)
         Engine::Log::Warning(fmt::format("The picture {} is refused: {}", _url, read.Picture.Refusal));
@@ -93,6 +95,8 @@ Engine::Task<> CachedCreative::ReadCachedFile() {
         _isCached = true;
     } else if (downloads) {
         Download();
+    } else if (readsDownload) {
+        _hasFailed = true;
     }
 }
 
@@ -125,7 +129,13 @@ void CachedCreative::Dispose() {
 
 void CachedCreative::OnImageDownload(bool success) {
     _isDownloading = false;
-    if (success && !_isDisposed) RetrieveCachedData();
+    if (_isDisposed) return;
+    if (!success) {
+        _hasFailed = true;
+        return;
+    }
+    _readsDownload = true;
+    RetrieveCachedData();
 }
 
 } // namespace Korvalen::Brisklane

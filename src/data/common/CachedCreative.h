@@ -21,6 +21,9 @@ public:
     const std::string& Url() const { return _url; }
     /// The file is there, and is a picture that has been decoded.
     bool IsCached() const { return _isCached; }
+    /// The last download came to nothing: it failed, ran out of time, or brought what is no picture that its place can
+    /// show. None is under way, and none comes unless `Download` is asked again.
+    bool HasFailed() const { return _hasFailed; }
 
     /// Does nothing once it is cached, nor while a download runs unless told to start another. While the file is
     /// being read, it downloads afterwards if the file is no picture.
@@ -51,6 +54,9 @@ private:
     bool _isReading = false;
     bool _isDownloading = false;
     bool _downloadsAfterReading = false;
+    /// Whether the read under way is of what a download just brought.
+    bool _readsDownload = false;
+    bool _hasFailed = false;
     bool _isDisposed = false;
 };
 

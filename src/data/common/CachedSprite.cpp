@@ -24,6 +24,10 @@ bool CachedSprite::Ready() const {
     return _cachedCreative ? _cachedCreative->IsCached() : _resourceSprite != nullptr;
 }
 
+bool CachedSprite::Failed() const {
+    return _cachedCreative && _cachedCreative->HasFailed();
+}
+
 void CachedSprite::TryUnload() {
     _madeSprite = nullptr;
     if (_cachedCreative) _cachedCreative->UnloadTexture();

@@ -26,6 +26,8 @@ public:
     /// Null until it is ready, for a few frames after `TryUnload`, and again once it is disposed.
     Engine::Sprite* Sprite();
     bool Ready() const;
+    /// A downloaded picture whose download came to nothing (`CachedCreative::HasFailed`): its place goes on without it.
+    bool Failed() const;
     /// Frees a downloaded picture's texture; the next `Sprite` makes it again.
     void TryUnload();
     void Dispose();

@@ -81,7 +81,16 @@ Engine::Task<> WebImageHelper::RetrieveImage(std::string url, fs::path file, siz
     Engine::HttpRequest request{.Url = RestCall::FixUrl(url), .Timeout = Engine::PictureFetchTime};
     request.MaxResponseBytes = maxBytes;
     const Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request));
-    callback(response.Succeeded() && TryStore(file, response.Body));
+    // Only a whole answer of the file is one: a redirect that did not lead on, no content or a part of it is none.
+    const std::string failure = !response.Succeeded() ? response.Error
+                                : response.Status != 200
+                                    ? fmt::format("the server answered with status {}", response.Status)
+                                    : "";
+    if (!failure.empty()) {
+        Engine::Log::Warning(fmt::format("The picture {} did not arrive: {}", url, failure));
+        co_return callback(false);
+    }
+    callback(TryStore(file, response.Body));
 }
 
 Engine::Task<> WebImageHelper::DeleteOldCachedFiles() {

@@ -19,6 +19,12 @@ bool IsReady(const std::shared_ptr<CachedSprite>& sprite) {
     return sprite && sprite->Ready();
 }
 
+/// Ready, or come to nothing: the calendar's screen draws its header and background only where they came, and the
+/// calendar does not wait for ever on a picture that will not come.
+bool IsSettled(const std::shared_ptr<CachedSprite>& sprite) {
+    return IsReady(sprite) || (sprite && sprite->Failed());
+}
+
 /// The day that an older save kept as the moment of the sign-in, counted in the zone of now as it was then.
 std::optional<Engine::CountedDay> DayOfOlderForm(int64_t millis) {
     if (millis == 0) return Engine::CountedDay();
@@ -93,7 +99,7 @@ JSON_KEYS(KeptSignInState) {
 }
 
 bool SevenDaysSignInConfig::CreativesReady() const {
-    if (!IsReady(HeaderCreative) || !IsReady(BackgroundImage)) return false;
+    if (!IsSettled(HeaderCreative) || !IsSettled(BackgroundImage)) return false;
     for (const auto& reward : Rewards)
         if (reward && reward->CachedSprite && !reward->CachedSprite->Ready()) return false;
     return true;

@@ -42,7 +42,7 @@ RewardList DailyContestOfferData::GetRewardsByNumberOfCheckpointPassed(int check
 }
 
 TimeSpan DailyContestOffer::TimeUntilEnabled() const {
-    return std::max(Engine::Countdown::Until(EnableAt), TimeSpan::Zero());
+    return std::max(Engine::Countdown::Until(OpensAt()), TimeSpan::Zero());
 }
 
 DailyContestVideoStateData::DailyContestVideoStateData(std::string difficulty, std::string startRestart,

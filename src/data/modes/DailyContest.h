@@ -72,8 +72,13 @@ struct DailyContestOffer {
     std::optional<DateTime> UsedAt;
     Brisklane::RunnerMode RunnerMode{};
 
+    /// Opens with the contest day after `PlayedDay` as the zone of now has it, rather than at `EnableAt` alone: after a
+    /// move west with the game open, the day after the one played begins later there, as at a launch there.
+    bool OpensWithNextDay = false;
+
     bool Used() const { return UsedAt.has_value(); }
-    bool IsEnabled(DateTime utcNow) const { return utcNow > EnableAt; }
+    DateTime OpensAt() const { return OpensWithNextDay && PlayedDay.IsCounted() ? PlayedDay.NextDay() : EnableAt; }
+    bool IsEnabled(DateTime utcNow) const { return utcNow > OpensAt(); }
     bool Enabled() const { return IsEnabled(Engine::Clock::UtcNow()); }
     TimeSpan TimeUntilEnabled() const;
 };

@@ -31,6 +31,10 @@ constexpr double UnlistedPrice = 0.99;
 const Setting Outcome("store", "sell",
                       "What becomes of a confirmed purchase; a pending one completes at the next launch",
                       {"sell", "fail", "pend", "unavailable"});
+/// A phone's store shows its sheet a moment after the game asks, while the game still takes taps.
+const Setting SheetDelay("store-sheet-ms", "0",
+                         "Milliseconds between a purchase's start and the store's sheet, during which the game goes on",
+                         &Setting::WholeNumber);
 /// A store writes its prices as it likes, which the game must draw as they are written.
 const Setting WrittenPrice("price", "",
                            "The price that the store writes for every product, as it writes it; empty: each product's "
@@ -164,6 +168,7 @@ public:
                           .DetailOnOneLine = true,
                           .Accept = "DEVICE_BUY",
                           .Decline = "DEVICE_CANCEL",
+                          .OpensAt = Engine::Clock::Monotonic() + TimeSpan::FromMilliseconds(SheetDelay.Number()),
                           .OnClosed = [this, productId](bool accepted) { Settle(productId, accepted); }});
     }
 

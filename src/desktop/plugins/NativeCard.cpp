@@ -93,7 +93,7 @@ void NativeCard::ShowNotice(std::string bodyKey) {
 
 void NativeCard::Step() {
     auto& [waiting, card] = Engine::Static<Cards>();
-    if (!card && !waiting.empty()) {
+    if (!card && !waiting.empty() && waiting.front().OpensAt <= Engine::Clock::Monotonic()) {
         Request request = std::move(waiting.front());
         waiting.pop_front();
         card = OpenDesktopScreen(request.Template)->GetComponent<NativeCard>();

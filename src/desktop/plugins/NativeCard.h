@@ -34,6 +34,9 @@ public:
         std::string Decline;
         /// How long the accepting button counts down before it works.
         int WaitSeconds = 0;
+        /// The moment of `Clock::Monotonic` before which the card does not open, as a phone's store takes a moment to
+        /// show its sheet; the game goes on meanwhile.
+        TimeSpan OpensAt;
         /// Runs before the game resumes. The back key declines.
         std::function<void(bool accepted)> OnClosed;
     };

@@ -82,6 +82,15 @@ std::nullptr_t RefuseEntry(const Config::LiveOpsDiggingEventBackendConfig& entry
     return nullptr;
 }
 
+/// Whether `entry` names one of the game's own digging events, whose board, levels and pictures it runs; one that
+/// names none is told of where `report` asks, and passed over for the entries after it.
+bool Known(const Config::LiveOpsDiggingEventBackendConfig& entry, const DiggingEventDataConfig* events, bool report) {
+    const std::string id = entry.Id.value_or("");
+    if (!id.empty() && events && events->GetDiggingEventData(id)) return true;
+    if (report) RefuseEntry(entry, id.empty() ? R"(it has no id ("id"))" : "the game has no digging event of its id");
+    return false;
+}
+
 Engine::Sprite* SpriteOf(const AssetReference& reference) {
     return reference.IsValid() ? reference.Load<Engine::Sprite>() : nullptr;
 }
@@ -112,11 +121,14 @@ void DiggingEventManager::OnGridUpdate(const Config::GameBackendConfiguration& c
 }
 
 bool DiggingEventManager::HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration,
-                                                             const MetEvent& met) {
+                                                             const MetEvent& met,
+                                                             const DiggingEventDataConfig* events) {
     const auto& kv = configuration.ConfigKv;
     if (!kv || !kv->NewLiveOpsEvents || !kv->NewLiveOpsEvents->DiggingEvent) return false;
-    return std::ranges::any_of(WithMetEntry(*kv->NewLiveOpsEvents->DiggingEvent, met, EntryKind, EntryIdAndStart),
-                               [&](const auto& entry) { return IsRunning(entry, met, TimeSpan(), false); });
+    // Only an entry that the game can run withdraws the token event: one of an id that it lacks would leave neither.
+    return std::ranges::any_of(
+        WithMetEntry(*kv->NewLiveOpsEvents->DiggingEvent, met, EntryKind, EntryIdAndStart),
+        [&](const auto& entry) { return IsRunning(entry, met, TimeSpan(), false) && Known(entry, events, false); });
 }
 
 MetEvent DiggingEventManager::Met() const {
@@ -137,8 +149,11 @@ std::shared_ptr<BaseLiveOpsEventConfig> DiggingEventManager::GetNewConfig() {
 const Config::LiveOpsDiggingEventBackendConfig*
 DiggingEventManager::FindCurrentDiggingEventData(const Entries& entries) const {
     const MetEvent met = Met();
-    const auto found =
-        std::ranges::find_if(entries, [&](const auto& entry) { return IsRunning(entry, met, CreativesLead, true); });
+    // An entry that the game cannot run is told of and passed over: the running one after it is the event.
+    const DiggingEventDataConfig* events = DefaultGridConfig->DiggingEventDataConfig.get();
+    const auto found = std::ranges::find_if(entries, [&](const auto& entry) {
+        return IsRunning(entry, met, CreativesLead, true) && Known(entry, events, true);
+    });
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -147,14 +162,11 @@ std::shared_ptr<DiggingEventConfig> DiggingEventManager::TryGetNewConfiguration(
     _avoidClearingEvent = false;
     const auto* entry = entries ? FindCurrentDiggingEventData(*entries) : nullptr;
     if (!entry) return nullptr;
-    if (entry->Id.value_or("").empty()) return RefuseEntry(*entry, R"(it has no id ("id"))");
     config->Id = *entry->Id;
-    const DiggingEventData* data = DefaultGridConfig->DiggingEventDataConfig
-                                       ? DefaultGridConfig->DiggingEventDataConfig->GetDiggingEventData(config->Id)
-                                       : nullptr;
-    // The board, its levels and its pictures are the game's own, by the event's id.
-    if (!data) return RefuseEntry(*entry, "the game has no digging event of its id");
-    return ParseDiggingEventConfigData(*data, std::move(config), *entry);
+    // The board, its levels and its pictures are the game's own, by the event's id, which the entry was found by.
+    const DiggingEventData& data =
+        Need(Need(DefaultGridConfig->DiggingEventDataConfig).GetDiggingEventData(config->Id));
+    return ParseDiggingEventConfigData(data, std::move(config), *entry);
 }
 
 std::shared_ptr<DiggingEventConfig>

@@ -34,6 +34,7 @@ class TutorialManager;
 class VaultManager;
 struct DefaultGridConfig;
 struct DiggingEventData;
+struct DiggingEventDataConfig;
 struct GlobalDiggingEventConfig;
 
 /// Runs the digging event: tokens picked up in runs are spent on the tiles of a row of levels, whose artifacts open
@@ -80,10 +81,10 @@ public:
     /// What the home screen calls when it shows the button; `Enabled` does the sending.
     void TrySendStartEvent() { Enabled(); }
 
-    /// Whether a digging entry of this configuration is running now, ready or not; the token event withdraws then.
-    /// `met` is the line's met event, by which the player holds its windows.
+    /// Whether a digging entry of this configuration that names one of `events` is running now, ready or not; the
+    /// token event withdraws then. `met` is the line's met event, by which the player holds its windows.
     static bool HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration,
-                                                   const MetEvent& met);
+                                                   const MetEvent& met, const DiggingEventDataConfig* events);
 
     std::shared_ptr<Brisklane::DiggingEventConfig> DiggingEventConfig() const override { return _config; }
     std::shared_ptr<Brisklane::DiggingEventConfig> NewUnappliedConfiguration() const { return _pending; }

@@ -155,7 +155,11 @@ void FloorIsLavaManager::SetRemainingFreeCharacterAttempts(int attempts) {
 }
 
 EventTime FloorIsLavaManager::NextFreeCharacterAttemptsCooldownTime() const {
-    return EventTime::FromSaved(Preferences->GetDateTime(CooldownKey));
+    const EventTime cooldown = EventTime::FromSaved(Preferences->GetDateTime(CooldownKey));
+    // The new day ends it sooner, as the zone of now has the day: after a move west the date goes on, and the runs
+    // wait out their hours.
+    const EventTime reset = NextFreeCharacterAttemptsResetTime();
+    return cooldown != EventTime() && reset != EventTime() && reset < cooldown ? reset : cooldown;
 }
 
 void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime(EventTime time) {
@@ -207,8 +211,8 @@ void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime() {
     const auto span = Engine::Calendar::Hours(hours);
     const EventTime never = EventTime::FromLocal(DateTime::MaxValue());
     EventTime cooldown = span ? EventTime::Now().After(*span).value_or(never) : never;
-    const EventTime reset = NextFreeCharacterAttemptsResetTime();
-    if (reset < cooldown) cooldown = reset;
+    // The hours alone are kept: the day that may end them sooner is asked where they are read.
+    if (cooldown == never) cooldown = NextFreeCharacterAttemptsResetTime();
     SetNextFreeCharacterAttemptsCooldownTime(cooldown);
 }
 

@@ -167,7 +167,8 @@ void TokenEventManager::OnGridUpdate(const Config::GameBackendConfiguration& con
     _cachedTokenLiveOpsEvents =
         _hasCachedList ? WithMetEntry(*configuration.Ext->TokenLiveOpsEvents, Met(), EntryKind, EntryIdAndStart)
                        : std::vector<Config::TokenLiveOpsEvent>{};
-    _isDiggingEventActive = DiggingEventManager::HasActiveDiggingEventConfiguration(configuration, Met());
+    _isDiggingEventActive = DiggingEventManager::HasActiveDiggingEventConfiguration(
+        configuration, Met(), DefaultGridConfig ? DefaultGridConfig->DiggingEventDataConfig.get() : nullptr);
     BaseGameState* state = GameStateManager ? GameStateManager->CurrentState() : nullptr;
     if (_isDiggingEventActive) return TryClearTokenEventConfiguration(state);
     TryFindAndStartNewConfig(state);

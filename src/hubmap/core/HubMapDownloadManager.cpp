@@ -161,6 +161,8 @@ Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadData(std::string url,
     Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request), cancellation);
     cancellation.ThrowIfCancelled();
     if (!response.Error.empty()) throw Engine::IoError(response.Error);
+    // Only a whole answer of the file is one: no content, a part of it or a redirect that did not lead on is none.
+    if (response.Status != 200) throw Engine::IoError("The server answered with status {}", response.Status);
     if (response.Body.empty()) throw Engine::IoError("Downloaded data is null");
     co_return std::move(response.Body);
 }
@@ -205,6 +207,12 @@ void HubMapDownloadManager::DeleteEmbeddedPromotionSavedData(const std::string& 
     DeleteFile(GetFilePath(url));
     std::erase(_cachedEmbeddedPromotionUrls, url);
     SaveEmbeddedPromotionQueue();
+}
+
+void HubMapDownloadManager::Forget(const std::string& url) {
+    if (Contains(_cachedEmbeddedPromotionUrls, url)) return DeleteEmbeddedPromotionSavedData(url);
+    if (std::ranges::any_of(_storedDownloads, [&](const auto& entry) { return entry.second == url; }))
+        DeleteSavedData(url);
 }
 
 void HubMapDownloadManager::DeleteAssetCachedData(const std::string& assetUid) {

@@ -39,6 +39,8 @@ public:
     /// Not offered here: it always throws.
     Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload, Engine::Cancellation cancellation,
                                            size_t maxBytes, TimeSpan timeout) override;
+    /// The picture of this address, whichever asset or banner it was kept for.
+    void Forget(const std::string& url) override;
 
     /// Gives the bytes of a picture, in a later frame: those of the file when it is listed and not empty, or else
     /// fetched and stored for `uid`, at once and beside any other fetch, so that a slow one holds up none. Throws for a

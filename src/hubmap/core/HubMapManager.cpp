@@ -434,13 +434,16 @@ Engine::Task<> HubMapManager::DownloadAndConvert(std::string assetId, std::strin
             co_await Engine::RunOnWorker([bytes = std::move(*bytes)] { return Decode(bytes); });
         if (!picture.Pixels) {
             Engine::Log::Warning(fmt::format("The hub's picture {} is refused: {}", cdnUrl, picture.Refusal));
+            // Not kept as good: the next visit fetches it afresh.
+            _hubDownloadManager->Forget(cdnUrl);
             co_return;
         }
         auto texture = std::make_shared<Engine::Texture>(std::move(*picture.Pixels));
         texture->Mipmaps = false;
         callback(std::move(texture), fromDisk, cdnUrl);
-    } catch (const Engine::Error&) {
-        // Pictures that cannot be fetched fail quietly: the default one stays.
+    } catch (const Engine::Error& failure) {
+        // The default picture stays.
+        Engine::Log::Warning(fmt::format("The hub's picture {} did not arrive: {}", cdnUrl, failure.what()));
     }
 }
 

@@ -61,7 +61,7 @@ void RentManager::Init() {
             ForgetRent(id);
             continue;
         }
-        StartTimer(id, day.NextDay());
+        StartTimer(id, day);
         UserPrefs::SetString(RentedItemDayKey(id), day.ToText());
         UserPrefs::Remove(RentedItemEndTimeKey(id));
     }
@@ -99,7 +99,7 @@ bool RentManager::Rent(const std::string& id) {
     if (IsItemRented(id)) return true;
 
     const Engine::CountedDay day = Engine::CountedDay::Today();
-    StartTimer(id, day.NextDay());
+    StartTimer(id, day);
     UserPrefs::SetString(RentedItemDayKey(id), day.ToText());
     SaveRentedItems();
     return true;
@@ -116,8 +116,8 @@ std::vector<std::string> RentManager::GetRentedItems() const {
     return ids;
 }
 
-void RentManager::StartTimer(const std::string& id, DateTime endTime) {
-    RentedItemsTimers.push_back(std::make_shared<RentTimer>(id, endTime));
+void RentManager::StartTimer(const std::string& id, const Engine::CountedDay& day) {
+    RentedItemsTimers.push_back(std::make_shared<RentTimer>(RentTimer{.Id = id, .Day = day}));
 }
 
 void RentManager::RentEnded(std::shared_ptr<RentTimer> timer) {

@@ -3,6 +3,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "engine/core/time/Countdown.h"
+#include "engine/core/time/CountedDay.h"
 #include "engine/core/time/DateTime.h"
 
 #include <string>
@@ -18,14 +19,18 @@ namespace Config {
 struct GameBackendConfiguration;
 }
 
-/// The countdown of one rent, on the device's local clock.
+/// The countdown of one rent, to the end of the day that it was taken on as the zone of now has it: a move west with
+/// the game open lets it last out its date there.
 struct RentTimer {
     std::string Id;
+    /// The end of a timer that keeps no day.
     DateTime EndTime;
+    Engine::CountedDay Day;
     Event<const std::string&> OnTimerComplete;
 
+    DateTime End() const { return Day.IsCounted() ? Day.NextDay() : EndTime; }
     /// Negative once it has passed.
-    TimeSpan TimeLeftTimeSpan() const { return Engine::Countdown::Until(EndTime); }
+    TimeSpan TimeLeftTimeSpan() const { return Engine::Countdown::Until(End()); }
 };
 
 /// Lends characters until the end of the local day, and remembers that across restarts.
@@ -62,7 +67,7 @@ private:
     /// The running event's prize is never for rent.
     bool IsKeptByEvent(const std::string& id) const;
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
-    void StartTimer(const std::string& id, DateTime endTime);
+    void StartTimer(const std::string& id, const Engine::CountedDay& day);
     void RentEnded(std::shared_ptr<RentTimer> timer);
     void SaveRentedItems() const;
 

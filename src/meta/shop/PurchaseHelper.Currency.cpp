@@ -83,7 +83,8 @@ void PurchaseHelper::GiveLavaTokens(int amount) {
 }
 
 void PurchaseHelper::TakeSaveMeDynamites(int amount) {
-    CurrencyManager->CurrencyState()->GetAccount(Dynamite)->Debit(amount);
+    // Saved at once: a run killed after its save-me was paid would otherwise give the price back at the next launch.
+    CurrencyManager->TakeCurrencyWithoutAnalytics(Dynamite, amount);
 }
 
 PurchaseHelper::Text PurchaseHelper::TokenRewardEventData() const {

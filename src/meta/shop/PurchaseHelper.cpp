@@ -158,6 +158,11 @@ int PurchaseHelper::GetConsumableAmount(const PurchasePack& pack) {
 
 bool PurchaseHelper::ProcessPurchase(const Pack& pack, const std::string& screenId) {
     const Enterprise::ActLedger::Place place("PurchaseHelper::ProcessPurchase");
+    // A phone's store takes a moment to show its sheet, in which a hasty finger taps Buy again.
+    if (StoreManager->IsAwaitingStore()) {
+        StoreBusy.Raise();
+        return false;
+    }
     // An event's product is asked of its event here, where every purchase starts, whichever screen sold it.
     if (IapPacks::Instance().IsLavaPass(Need(pack).Id()) && !FloorIsLavaManager->LavaPassOnSale()) return false;
     // The store would charge for what the cap then took back.
@@ -170,8 +175,7 @@ bool PurchaseHelper::ProcessPurchase(const Pack& pack, const std::string& screen
     if (!pack->IapPack->IsForMoney) throw Engine::InvalidOperationError("Unknown purchase pack {}", pack->ToString());
 
     SharedEventsManager->AddShopItemEvent("item-click", screenId, pack->Id(), GetCurrentTrigger());
-    StoreManager->StartBuying(Need(pack->StorePack), screenId);
-    return true;
+    return StoreManager->StartBuying(Need(pack->StorePack), screenId);
 }
 
 void PurchaseHelper::OnPurchaseStep(PurchaseStep step, const std::string& iapId, const StartedPurchase& started) {
@@ -184,6 +188,7 @@ void PurchaseHelper::OnPurchaseStep(PurchaseStep step, const std::string& iapId,
     switch (step) {
     case PurchaseStep::Pending: return report("item-pending");
     case PurchaseStep::Failed: return report("item-fail");
+    case PurchaseStep::Undelivered: report("item-fail"); return Undelivered.Raise();
     case PurchaseStep::Completed:
         report("item-complete");
         // What the answer brought, whichever product it was for.

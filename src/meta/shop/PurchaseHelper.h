@@ -64,6 +64,14 @@ public:
     /// Raised where a purchase or a gift was refused, taking nothing, because a balance could not take its prize whole
     /// (`PrizeRoom`): the screens' machine tells the player why.
     Event<> BalanceFull;
+    /// Raised where the store took the money for a purchase that the player waits for and the game could not give it
+    /// (the configuration lists nothing of what it sells): left unconfirmed, it is the store's to give back, and the
+    /// screens' machine tells the player so (`UndeliveredTextKey`).
+    Event<> Undelivered;
+    static constexpr const char* UndeliveredTextKey = "iap.undelivered";
+    /// Raised where a purchase was refused, asking the store nothing, because another waits for the store's answer
+    /// (`StoreManager::IsAwaitingStore`): one purchase at a time, so that a hasty second tap is never charged.
+    Event<> StoreBusy;
 
     void Init();
 
@@ -90,8 +98,9 @@ public:
     static int GetDynamiteAmount(const GridIapPack& gridPack) { return GetConsumableAmount(gridPack, "dynamite"); }
 
     /// Starts buying a pack for money, sold on the screen that `screenId` names; `StoreManager` tells how that ends.
-    /// False, starting nothing, for the floor-is-lava pass while its event does not sell it, and for a pack whose
-    /// currencies a balance could not take whole, which raises `BalanceFull`.
+    /// False, starting nothing, for the floor-is-lava pass while its event does not sell it, for a pack whose
+    /// currencies a balance could not take whole, which raises `BalanceFull`, and while another purchase waits for the
+    /// store, which raises `StoreBusy`.
     bool ProcessPurchase(const Pack& pack, const std::string& screenId);
 
     // Balances and prices.
@@ -106,9 +115,10 @@ public:
     /// False, and nothing changes, when there is too little dynamite.
     bool MakeDynamitesToBricksConversion(const CurrencyConversionData& data, int priceInDynamites);
 
-    // These three change only the live balance: nothing is saved or reported.
+    // These two change only the live balance: nothing is saved or reported.
     void GiveRideEarnedGoldBars(int amount);
     void GiveLavaTokens(int amount);
+    /// The save-me's price, saved at once; its dialog reports it. Takes nothing where the balance is short.
     void TakeSaveMeDynamites(int amount);
 
     /// Analytics data that names the token event, for the gifts that report it; none without one.

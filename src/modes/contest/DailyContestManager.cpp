@@ -207,9 +207,9 @@ std::shared_ptr<DailyContestOffer> DailyContestManager::GetNewOffer() {
     auto offer = std::make_shared<DailyContestOffer>();
     offer->PlayedDay = last ? last->PlayedDay : Engine::CountedDay();
     // The contest day after the one last played, which no move of the device's zone brings sooner, nor takes away.
-    offer->EnableAt = offer->PlayedDay.IsCounted() && offer->PlayedDay.StartsAt() == ContestDayStart()
-                          ? offer->PlayedDay.NextDay()
-                          : GetNewOfferEnabledTime(mustBeInPast, !mustBeInPast);
+    offer->OpensWithNextDay = offer->PlayedDay.IsCounted() && offer->PlayedDay.StartsAt() == ContestDayStart();
+    offer->EnableAt =
+        offer->OpensWithNextDay ? offer->PlayedDay.NextDay() : GetNewOfferEnabledTime(mustBeInPast, !mustBeInPast);
     offer->TrackIndex = last ? (last->TrackIndex + 1) % NumberOfTracks : 0;
     offer->RunnerMode = DailyContestDebugPanel::AlwaysSurvival() ? RunnerMode::Survival : GetModeForNewOffer(last);
     return offer;
@@ -231,6 +231,7 @@ void DailyContestManager::DeactivateReadyOffer() {
 
 void DailyContestManager::EnableOffer(TimeSpan span) {
     Need(_readyOffer).EnableAt = Engine::Clock::UtcNow() + span;
+    _readyOffer->OpensWithNextDay = false;
     SaveOffer(_readyOffer);
 }
 
@@ -278,6 +279,7 @@ void DailyContestManager::OnConfigurationChanged() {
             _readyOffer->EnableAt = _readyOffer->PlayedDay.NextDay();
             SaveOffer(_readyOffer);
         }
+        if (_readyOffer) _readyOffer->OpensWithNextDay = kept && !open;
         needsNew = !_readyOffer || _readyOffer->Used() || (!open && !OpensAsConfigured(*_readyOffer));
     }
     if (needsNew) ActivateNextOffer();

@@ -92,6 +92,9 @@ void MissionManager::Init(const MissionListConfig& missionListConfig) {
 }
 
 void MissionManager::OnUpdate() {
+    // The day's end as the zone of now has it: after a move west with the game open, the day counted runs on to the new
+    // zone's midnight, and its missions with it.
+    if (_missionsDay.IsCounted()) MissionEndTime = _missionsDay.NextDay();
     if (MissionEndTime > Clock::UtcNow() || !CanRenewMissionsNow()) return;
     CreateNewMissions();
     SetShouldShowMissionNotification(true);

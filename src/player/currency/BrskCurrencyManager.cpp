@@ -113,7 +113,11 @@ int BrskCurrencyManager::ChangeAndSave(CurrencyAccount& account, int change, Way
 
 void BrskCurrencyManager::CurrencyDebug(std::string_view currencyId, int value, bool writeChanges) {
     CurrencyAccount& account = AccountOf(currencyId);
-    account.Credit(value != 0 ? value : Negated(account.Balance));
+    // A loss stops at 0, as every debit does, so that no screen meets a balance below it; the developer's changes pass
+    // by the hold of the events on their currencies.
+    const EventLeave leave(*this);
+    const int change = value != 0 ? std::max(value, Negated(account.Balance)) : Negated(account.Balance);
+    if (change != 0) CreditBalance(account, change, Way::Adjustment, false);
     if (writeChanges) WriteChanges(true);
 }
 

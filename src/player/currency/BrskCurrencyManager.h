@@ -48,7 +48,8 @@ public:
     /// Reports that something other than currency was bought with money.
     void PurchasedNonCurrency(const std::string& id);
 
-    /// For the developer menu: adds `value` to a balance, or empties it when `value` is 0. Nobody is told.
+    /// For the developer menu: adds `value` to a balance, down to 0 at most, or empties it when `value` is 0. Nobody is
+    /// told.
     void CurrencyDebug(std::string_view currencyId, int value, bool writeChanges = true);
     void RemoveAllCurrency();
     void GetComeCurrency();

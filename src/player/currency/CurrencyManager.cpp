@@ -149,18 +149,10 @@ int CurrencyManager::CreditBalance(CurrencyAccount& account, int amount, Way way
         return 0;
     }
     if (amount != 0) {
-        const int before = account.Balance;
-        account.Credit(amount);
-        _areChanges = true;
         const char* kind = amount > 0 ? "credit" : _paidWith ? "leave" : "debit";
         Enterprise::ActLedger::Write(kind, account.Id + (amount > 0 ? " +" : " ") + std::to_string(amount));
-        // What the cap kept back is lost to the player: an act that pays asks `PrizeRoom` first, so that this is
-        // never met where a price or a video was taken for the prize.
-        if (const int64_t lost = int64_t{before} + amount - account.Balance; amount > 0 && lost > 0) {
-            Engine::Log::Warning(
-                Engine::Format("{0}: {1} of a credit of {2} passed the cap and were lost", account.Id, lost, amount));
-            Enterprise::ActLedger::Write("cut", Engine::Format("{0} {1}", account.Id, -lost));
-        }
+        account.Credit(amount);
+        _areChanges = true;
     }
     if (writeChanges) WriteChanges();
     return amount;

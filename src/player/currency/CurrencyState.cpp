@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/text/Format.h"
 #include "foundation/util/OutsideValues.h"
+#include "player/currency/PrizeRoom.h"
 
 #include <limits>
 
@@ -10,7 +11,11 @@
 
 namespace Korvalen::Brisklane {
 void CurrencyAccount::Credit(int amount) {
+    const int64_t wanted = int64_t{Balance} + amount;
     Balance = Enterprise::Outside::Credit(Balance, amount);
+    // Whatever paid it, what the cap kept back is told to the player: an act that took a price, a video or a claim
+    // asks `PrizeRoom` first, so that this is met only where nothing could have been refused.
+    if (amount > 0) PrizeRoom::KeepCut(Id, wanted - Balance);
 }
 
 void CurrencyAccount::Debit(int amount) {

@@ -1,6 +1,10 @@
 #include "player/currency/PrizeRoom.h"
 
 #include "data/rewards/Reward.h"
+#include "engine/core/Log.h"
+#include "engine/core/Static.h"
+#include "engine/core/text/Format.h"
+#include "foundation/util/ActLedger.h"
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/CurrencyManager.h"
 
@@ -41,6 +45,20 @@ bool PaysWhole(const CurrencyManager& currencies, std::span<const std::shared_pt
     for (const auto& reward : rewards)
         if (reward && reward->Type == RewardType::Currency) prizes.emplace_back(reward->CurrencyId, reward->Amount);
     return PaysWhole(currencies, prizes);
+}
+
+void KeepCut(std::string_view accountId, std::int64_t lost) {
+    if (lost <= 0) return;
+    Engine::Log::Warning(Engine::Format("{0}: {1} of a credit passed the cap and were lost", accountId, lost));
+    Enterprise::ActLedger::Write("cut", Engine::Format("{0} {1}", accountId, -lost));
+    std::vector<Cut>& cuts = Engine::Static<std::vector<Cut>>();
+    auto cut = std::ranges::find(cuts, accountId, &Cut::AccountId);
+    if (cut == cuts.end()) cut = cuts.insert(cuts.end(), Cut{std::string(accountId), 0});
+    cut->Lost = static_cast<int>(std::min<std::int64_t>(cut->Lost + lost, Enterprise::Outside::Cap));
+}
+
+std::vector<Cut> TakeCuts() {
+    return std::exchange(Engine::Static<std::vector<Cut>>(), {});
 }
 
 } // namespace Korvalen::Brisklane::PrizeRoom

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Korvalen::Brisklane {
 
@@ -27,6 +30,22 @@ bool PaysWhole(const CurrencyManager& currencies, std::string_view accountId, in
 bool PaysWhole(const CurrencyManager& currencies, std::span<const std::pair<std::string_view, int>> prizes);
 bool PaysWhole(const CurrencyManager& currencies, const Reward& reward);
 bool PaysWhole(const CurrencyManager& currencies, std::span<const std::shared_ptr<Reward>> rewards);
+
+/// The key of the words that tell what a prize paid with no price, video or claim lost to the cap.
+inline constexpr std::string_view CutText = "dialog.balance-cut.message";
+
+/// What the cap kept back of credits to one balance.
+struct Cut {
+    std::string AccountId;
+    int Lost = 0;
+};
+
+/// Keeps what the cap kept back of a credit, which the player is told of as soon as a screen has room (`TakeCuts`):
+/// a prize that nothing took a price, a video or a claim for (a run's bars, a stage's tickets) cannot be refused, so
+/// it lands as far as the cap and the rest is told. Logged, and written in the act's ledger as a `cut`. Main thread.
+void KeepCut(std::string_view accountId, std::int64_t lost);
+/// The cuts kept since the last call, one for each balance in the order first cut, each of all that it lost.
+std::vector<Cut> TakeCuts();
 
 } // namespace PrizeRoom
 } // namespace Korvalen::Brisklane

@@ -172,6 +172,7 @@ JSON_KEYS(VideoWatchEntity) {
     keys.Inherit<BaseEntity>();
     keys.AddAs<ClockReading>("watchedAt", &VideoWatchEntity::WatchedAt);
     keys.AddAs<Json::InText::Enumerator>("videoType", &VideoWatchEntity::VideoType);
+    keys.AddAs<Json::InText::Flag>("dayBefore", &VideoWatchEntity::DayBefore);
 }
 
 void VideoWatchEntity::SetBack(std::string_view key) {
@@ -196,9 +197,16 @@ std::vector<VideoWatchEntity> VideoWatchRepository::GetWatchedVideos(std::option
 std::vector<VideoWatchEntity> VideoWatchRepository::GetVideosWatchedToday(std::optional<VideoType> videoType) const {
     const auto day = KeptVideoDay();
     if (day && day->IsOver()) return {};
-    // Every video kept lies in the day counted, which a new day empties; a moment ahead of the clock is none of it.
-    return GetWatchedVideos(videoType, day ? std::nullopt : std::optional(OlderFormStartOfToday()),
-                            Engine::Clock::UtcNow());
+    // Every video kept lies in the day counted but the day before's; a moment ahead of the clock is none of it.
+    auto videos = GetWatchedVideos(videoType, day ? std::nullopt : std::optional(OlderFormStartOfToday()),
+                                   Engine::Clock::UtcNow());
+    std::erase_if(videos, [](const VideoWatchEntity& video) { return video.DayBefore; });
+    return videos;
+}
+
+std::vector<VideoWatchEntity> VideoWatchRepository::GetVideosWatchedLately(std::optional<VideoType> videoType) const {
+    KeptVideoDay();
+    return GetWatchedVideos(videoType, std::nullopt, Engine::Clock::UtcNow());
 }
 
 std::optional<VideoWatchEntity> VideoWatchRepository::GetLastVideoWatch(std::optional<VideoType> videoType) const {
@@ -217,7 +225,14 @@ void VideoWatchRepository::CountToday() {
             Delete(video);
         day = latest ? Engine::CountedDay::Of(latest->WatchedAt) : Engine::CountedDay();
     }
-    if (day->CountToday()) DeleteAll();
+    if (day->CountToday()) {
+        // The day just over becomes the day before, whose videos count toward no cap now but still toward the
+        // cooldowns that they began; the day before it goes.
+        std::vector<VideoWatchEntity> videos = GetAll();
+        std::erase_if(videos, [](const VideoWatchEntity& video) { return video.DayBefore; });
+        for (VideoWatchEntity& video : videos) video.DayBefore = true;
+        Save(videos);
+    }
     Enterprise::UserPrefs::SetString(VideoDayKey, day->ToText());
     Enterprise::UserPrefs::Save();
 }

@@ -70,10 +70,14 @@ public:
 struct VideoWatchEntity : BaseEntity {
     DateTime WatchedAt;
     Brisklane::VideoType VideoType{};
+    /// Watched on the day before the one counted: kept for a cooldown that runs on across midnight, and counted toward
+    /// no cap. A history stored before it was kept holds none of them.
+    bool DayBefore = false;
 
     /// A video whose moment cannot be read counts as watched now, so that a damaged save opens no cap.
     void SetBack(std::string_view key);
     void Settle();
+    static bool MayLack(std::string_view key) { return key == "dayBefore"; }
 
     JSON_RECORD(VideoWatchEntity);
 };
@@ -90,10 +94,12 @@ public:
                                                    std::optional<DateTime> from = {},
                                                    std::optional<DateTime> to = {}) const;
     std::vector<VideoWatchEntity> GetVideosWatchedToday(std::optional<VideoType> videoType = {}) const;
+    /// Today's and those of the day before it, which a cooldown measures from across midnight.
+    std::vector<VideoWatchEntity> GetVideosWatchedLately(std::optional<VideoType> videoType = {}) const;
     /// The latest of today's.
     std::optional<VideoWatchEntity> GetLastVideoWatch(std::optional<VideoType> videoType = {}) const;
-    /// Counts today as the day of the videos, if it is a new one, and leaves out those of the days before: as a video
-    /// is watched, before it is added.
+    /// Counts today as the day of the videos, if it is a new one, and leaves out those of the days before, but for the
+    /// day just over, whose videos are kept as the day before's: as a video is watched, before it is added.
     void CountToday();
 };
 

@@ -2,10 +2,12 @@
 
 #include "backend/config/CommonBackendConfiguration.h"
 #include "engine/core/Enum.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
 namespace Korvalen::Enterprise {
 namespace {
@@ -16,6 +18,31 @@ using Plan = std::vector<std::string>;
 template <class Offer>
 void Enqueue(OfferQueues& queues, GameWallOfferType type, const std::shared_ptr<Offer>& offer) {
     queues[type].push_back(offer);
+}
+
+/// What tells one offer from another: a promoted app's offer by its own id too, as two offers may promote one app.
+std::string OfferKey(const GameWallCrossPromoOffer& offer) {
+    return fmt::format("{} {}", offer.OfferId, offer.Id());
+}
+std::string OfferKey(const GameWallAppOffer& offer) {
+    return offer.Id();
+}
+
+/// Passes over each offer of `list` listed before, told of: one offer is one tile.
+template <class Offer>
+void PassOverRepeats(std::optional<std::vector<std::shared_ptr<Offer>>>& list, std::string_view key) {
+    if (!list) return;
+    std::set<std::string> seen;
+    for (std::size_t index = 0; index < list->size();) {
+        const auto& offer = (*list)[index];
+        if (!offer || seen.insert(OfferKey(*offer)).second) {
+            ++index;
+            continue;
+        }
+        Outside::Refuse(fmt::format(R"(The game wall's offer "{}"[{}])", key, index),
+                        Outside::RefusedError("it is listed before, for the app {:?}", Outside::Shown(offer->Id())));
+        list->erase(list->begin() + static_cast<std::ptrdiff_t>(index));
+    }
 }
 
 /// The wall's reward tile, unless it is off or was refused.
@@ -122,6 +149,15 @@ void PromoOfferRepository::SetConfiguration(std::shared_ptr<Pc> configuration) {
     // The document sent no amount or interval, or the reading refused and reported one outside the rule.
     const GameWallBEConfig* gameWall = GameWall();
     _rewardRefused = gameWall && !(gameWall->RewardAmount && gameWall->RewardInterval);
+    // A reward of no bars would stand on the wall as 0 and pay nothing at every tap.
+    if (gameWall && gameWall->RewardEnabled && gameWall->RewardAmount == 0) {
+        Outside::Refuse(R"(The game wall's reward "rA")", Outside::RefusedError("a reward of 0 pays nothing"));
+        _rewardRefused = true;
+    }
+    if (auto* wall = _promoConfiguration ? _promoConfiguration->GameWallConfiguration.get() : nullptr) {
+        PassOverRepeats(wall->GameWallCrossPromoOffers, "o");
+        PassOverRepeats(wall->GameWallAppOffers, "a");
+    }
     RegenerateGameWallOffers();
 }
 

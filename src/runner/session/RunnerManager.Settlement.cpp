@@ -43,8 +43,6 @@ void RunnerManager::EndRun() {
     mode.PayResult(*this);
     SettleHighScore();
 
-    if (run.HeadStartUsed)
-        CurrencyManager->TakeCurrencyWithoutAnalytics(BrskCurrencyManager::GoldBarCurrencyId, run.HeadStartPrice);
     if (TutorialManager->CanShowMissionButton() && MissionManager->AreAllMissionsValid())
         MissionManager->SaveMissions();
 

@@ -232,10 +232,16 @@ IntroType RunnerManager::GetIntroType(RunnerMode mode) {
     return RunMode::Of(mode).Intro();
 }
 
-void RunnerManager::BuyHeadStart(int amount) {
+bool RunnerManager::BuyHeadStart(int amount) {
+    // Taken at the tap, where it was taken as the run was settled: a run killed before its end had the head start for
+    // nothing.
+    if (!CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::GoldBarCurrencyId)->CanDebit(amount))
+        return false;
+    CurrencyManager->TakeCurrencyWithoutAnalytics(BrskCurrencyManager::GoldBarCurrencyId, amount);
     RunnerStateData->HeadStartUsed = true;
-    RunnerStateData->HeadStartEndBalance = GoldBarBalance() - amount;
+    RunnerStateData->HeadStartEndBalance = GoldBarBalance();
     RunnerStateData->HeadStartTriggeredTimestampMs = RunnerStateData->RunDurationMs();
+    return true;
 }
 
 void RunnerManager::TriggerOverdrive() {

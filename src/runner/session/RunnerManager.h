@@ -128,8 +128,9 @@ public:
     /// Of the running event's token.
     float GetSpawnProbability() const;
 
-    /// Only notes the purchase: the price is taken when the run is settled.
-    void BuyHeadStart(int amount);
+    /// Takes the price, saved at once, and notes the purchase; false, taking and noting nothing, where the bars are
+    /// short of it.
+    bool BuyHeadStart(int amount);
     void TriggerOverdrive();
     void TryAddGoTutorialEventStep(TutorialState tutorialState);
 

@@ -17,10 +17,13 @@ namespace {
 constexpr int Unlimited = -1;
 constexpr int DefaultGoldBarsPerDynamite = 44;
 
-/// Latest first.
-std::vector<DateTime> TimesWatchedToday(WatchVideoType type) {
+/// Latest first: today's, which count toward its cap, or `lately` those of the day before too, from which a cooldown
+/// runs on across midnight.
+std::vector<DateTime> TimesWatched(WatchVideoType type, bool lately = false) {
+    const VideoWatchRepository history;
+    const VideoType kind = WatchVideoManager::MapToVideoType(type);
     std::vector<DateTime> times;
-    for (const auto& video : VideoWatchRepository().GetVideosWatchedToday(WatchVideoManager::MapToVideoType(type)))
+    for (const auto& video : lately ? history.GetVideosWatchedLately(kind) : history.GetVideosWatchedToday(kind))
         times.push_back(video.WatchedAt);
     std::ranges::sort(times, std::greater());
     return times;
@@ -101,20 +104,20 @@ bool WatchVideoManager::IsOnOffer(WatchVideoType type) const {
 
 bool WatchVideoManager::IsDailyCapReached(WatchVideoType type) const {
     const int cap = GetVideoUpgradeConfiguration(type).DailyCap;
-    return cap != Unlimited && std::ssize(TimesWatchedToday(type)) >= cap;
+    return cap != Unlimited && std::ssize(TimesWatched(type)) >= cap;
 }
 
 bool WatchVideoManager::DidPassEnoughTimeSinceLastVideoWatch(WatchVideoType type) const {
     const int cooldown = GetVideoUpgradeConfiguration(type).CooldownTime;
     if (cooldown == 0) return true;
-    const std::vector<DateTime> times = TimesWatchedToday(type);
+    const std::vector<DateTime> times = TimesWatched(type, true);
     return times.empty() || CooledDownAt(times.front(), cooldown) < Engine::Clock::UtcNow();
 }
 
 bool WatchVideoManager::VideoAvailableInVideoBlockWithCooldown(WatchVideoType type, int blockSize,
                                                                int cooldownBetweenVideoBlocks) const {
     if (blockSize <= 0) return false;
-    const std::vector<DateTime> times = TimesWatchedToday(type);
+    const std::vector<DateTime> times = TimesWatched(type, true);
     if (std::ssize(times) < blockSize) return true;
 
     // A long enough break anywhere among the latest videos began a block that is not full yet.

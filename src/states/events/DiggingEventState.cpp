@@ -446,7 +446,7 @@ void DiggingEventState::ShowChestReward(const DiggingEventRewardData& reward) {
     switch (reward.DiggingRewardType) {
     case DiggingRewardType::DiamondVault:
     case DiggingRewardType::FreeVault: return TryToOpenVault();
-    case DiggingRewardType::LuckyCards: return OpenLuckyCards(reward);
+    case DiggingRewardType::LuckyCards: return OpenLuckyCards();
     case DiggingRewardType::Character: return CharacterManager->SelectCharacter(reward.CurrencyId, true);
     default: return;
     }
@@ -460,7 +460,7 @@ void DiggingEventState::TryToOpenVault() {
     ChangeState(GameStateManager->ShopState, shop);
 }
 
-void DiggingEventState::OpenLuckyCards(const DiggingEventRewardData& reward) {
+void DiggingEventState::OpenLuckyCards() {
     auto config = std::make_shared<GachaConfig>();
     if (_config) {
         config->Background = _config->GachaBackground;
@@ -468,12 +468,10 @@ void DiggingEventState::OpenLuckyCards(const DiggingEventRewardData& reward) {
         config->CardBackIcon = _config->GachaCardBackIcon;
         config->CardBack = _config->GachaCardBack;
     }
-    config->OnCardsReveal = [this](const Payload&) {
-        DiggingEventManager->SaveUserState();
-        return true;
-    };
-    config->OnCardRevealData = Payload(std::make_shared<DiggingEventRewardData>(reward));
+    // The chest has paid for the cards: they are owed from the frame in which they open, so that a game closed before
+    // a card is picked deals them at the next launch.
     config->StateAfterCardsReveal = this;
+    DiggingEventManager->SaveUserState();
     auto data = std::make_shared<GachaStateData>();
     data->Config = std::move(config);
     ChangeState(GameStateManager->GachaState, data);

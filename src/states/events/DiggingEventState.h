@@ -116,7 +116,7 @@ private:
     /// Opens what the chest that the manager paid leads to.
     void ShowChestReward(const DiggingEventRewardData& reward);
     void TryToOpenVault();
-    void OpenLuckyCards(const DiggingEventRewardData& reward);
+    void OpenLuckyCards();
     void OpenRewardDialogState(const DiggingEventRewardData& reward);
     void TryGivingMiniReward(Tile& tile);
     void CompleteCurrentLevel();

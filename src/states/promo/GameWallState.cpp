@@ -3,6 +3,7 @@
 #include "backend/net/DownloadManager.h"
 #include "data/rewards/RewardData.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/native/VideoGalleryDialogState.h"
 #include "engine/core/Enum.h"
 #include "flow/BrskGameStateManager.h"
@@ -10,6 +11,7 @@
 #include "hubmap/core/HubMapManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/PrizeRoom.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamewall/BrskGameWallHelper.h"
@@ -98,6 +100,9 @@ void GameWallState::OnCellClick(const GameWallActionData& data) {
 
 void GameWallState::GiveReward(int amount) {
     if (amount <= 0) return;
+    // Bars that the balance could not take whole are not given: the reward waits, and the player hears why.
+    if (!PrizeRoom::PaysWhole(*CurrencyManager, "bar-gold", amount))
+        return ToastDialogState::SayBalanceFull(*DialogStateManager);
     CurrencyManager->GotFreeCurrency("bar-gold", amount, "reward-gw", "free");
     DialogStateManager->AutoOpenRewardDialog(
         std::make_shared<RewardData>(std::make_shared<Reward>("bar-gold", amount, RewardType::Currency)));

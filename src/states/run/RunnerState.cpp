@@ -171,9 +171,11 @@ void RunnerState::OfferSaveMe() {
 
 void RunnerState::BuyHeadStart() {
     if (UiController()->WasHeadStartPressed) return;
+    // At the price that the offer shows, which it shows only to a balance that holds it as the run starts; one spent
+    // meanwhile buys nothing.
+    if (!RunnerManager->BuyHeadStart(Run().HeadStartPrice)) return UiController()->TriggerHeadStartClose();
     UiController()->TriggerHeadStart();
     EndlessRunState::Of(*LogicController()).TriggerHeadStart();
-    RunnerManager->BuyHeadStart(PurchaseHelper->FastStartPrice());
 }
 
 void RunnerState::TriggerOverdrive() {

@@ -101,6 +101,7 @@ bool GachaState::ChooseRewards() {
     _selectedReward = GachaRewardManager->SelectPrize(_randomRewards);
     _nothingWhole = !_selectedReward;
     if (_nothingWhole) _selectedReward = character;
+    if (!_nothingWhole) _awaitedRoom.Clear();
     _randomRewards.erase(std::ranges::find(_randomRewards, _selectedReward));
     CollectionUtils::Shuffle(_randomRewards);
     return isCharacter;

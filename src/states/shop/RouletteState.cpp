@@ -199,25 +199,28 @@ void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) 
     UpdateDoublerTimer();
 }
 
-void RouletteState::StopOnAWholeSlice(RandomVideoRewardResult& result) {
+bool RouletteState::SliceLandsWhole(const VideoReward& slice) {
     const int times = _isCurrentRouletteDoubled ? 2 : 1;
+    const std::string currency = slice.CurrencyType == CurrencyType::None
+                                     ? std::string()
+                                     : BrskCurrencyManager::GetCurrencyId(slice.CurrencyType);
+    std::vector<std::pair<std::string_view, int>> prizes{
+        {BrskCurrencyManager::TokenCurrencyId, slice.TokenAmount * times}};
+    if (!currency.empty()) prizes.emplace_back(currency, slice.Value * times);
+    // The bar's section is paid with the slice, so the two share the balance's room.
     const auto section = RouletteProgressionManager->Enabled()
                              ? RouletteProgressionManager->NextSectionCurrency(_isCurrentRouletteDoubled)
                              : std::nullopt;
-    const auto whole = [&](const VideoReward& slice) {
-        if (slice.CurrencyType == CurrencyType::None) return true;
-        const std::string currency = BrskCurrencyManager::GetCurrencyId(slice.CurrencyType);
-        std::vector<std::pair<std::string_view, int>> prizes{
-            {currency, slice.Value * times}, {BrskCurrencyManager::TokenCurrencyId, slice.TokenAmount * times}};
-        // The bar's section is paid with the slice, so the two share the balance's room.
-        if (section) prizes.emplace_back(section->first, section->second);
-        return PrizeRoom::PaysWhole(*CurrencyManager, prizes);
-    };
+    if (section) prizes.emplace_back(section->first, section->second);
+    return PrizeRoom::PaysWhole(*CurrencyManager, prizes);
+}
+
+void RouletteState::StopOnAWholeSlice(RandomVideoRewardResult& result) {
     _noWholeSlice = false;
     _awaitedRoom.Clear();
-    if (!result.SelectedReward || whole(*result.SelectedReward)) return;
+    if (!result.SelectedReward || SliceLandsWhole(*result.SelectedReward)) return;
     for (int index = 0; index < std::ssize(result.RandomRewards); ++index) {
-        if (!whole(*result.RandomRewards[index])) continue;
+        if (!SliceLandsWhole(*result.RandomRewards[index])) continue;
         result.SelectedIndex = index;
         result.SelectedReward = result.RandomRewards[index];
         return;
@@ -256,6 +259,8 @@ bool RouletteState::CheckJackpot() {
     if (probability <= 0 || StaticRandom::NextFloat(0, MaxProbability) > probability) return false;
 
     if (_randomCharacterReward) jackpot->TokenAmount = Need(VideoRewardManager->JackpotVideoReward).TokenAmount;
+    // A jackpot that the cap would cut is not won: the wheel stops on the slice that it drew, which lands whole.
+    if (!SliceLandsWhole(*jackpot)) return false;
     _selectedReward = jackpot;
     return true;
 }

@@ -82,6 +82,8 @@ protected:
     void Init(bool intro, bool showPreviousRouletteProgressionState);
     /// Moves the wheel's stop, where the cap of a balance would cut the slice drawn, to a slice that pays whole.
     void StopOnAWholeSlice(RandomVideoRewardResult& result);
+    /// Whether a slice's prize, with its tokens and the bar's section that the spin fills, lands whole.
+    bool SliceLandsWhole(const VideoReward& slice);
 
 private:
     bool IsDoubler() const;

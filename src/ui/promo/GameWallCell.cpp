@@ -127,14 +127,16 @@ Engine::Task<> GameWallCell::LoadIcon(Enterprise::IDownloadManager* downloadMana
     if (!bytes) {
         Engine::Log::Warning(fmt::format("The game wall's icon {} is refused: its file cannot be read within {} bytes",
                                          url, IconBound.MaxFileBytes));
+        downloadManager->Forget(url);
         co_return;
     }
     Engine::PictureBound bound = IconBound;
     bound.TakesSvg = downloadManager->IsOwnFile(url);
     Engine::BoundedPicture icon = co_await Engine::DecodeOnWorker(std::move(*bytes), bound);
     if (!icon.Pixels) {
-        // The default icon stays.
+        // The default icon stays, and the file is not kept as good: the next visit fetches it afresh.
         Engine::Log::Warning(fmt::format("The game wall's icon {} is refused: {}", url, icon.Refusal));
+        downloadManager->Forget(url);
         co_return;
     }
     _iconTexture = std::make_shared<Engine::Texture>(std::move(*icon.Pixels));
@@ -247,8 +249,9 @@ void GameWallCellReward::ConsumeReward() {
 void GameWallCellReward::CheckAndAdjustVisibility() {
     TimeSpan timeLeft = TimeSpan::MaxValue();
     const bool available = GameWallHelper && GameWallHelper->IsRewardAvailable(timeLeft);
+    // Short past four figures, as a tile's amount fits: "1B" for the cap, whose figures in full leave the tile.
     if (available)
-        CurrencyAmount->SetContent(StringFormatHelper::FormatCurrencyAmountLong(RewardAmount));
+        CurrencyAmount->SetContent(StringFormatHelper::FormatCurrencyAmountShort(RewardAmount));
     else
         TimerText->SetContent(TimerTextHelper::GetFormattedTimerText(timeLeft));
     RewardInactive->SetActive(!available);

@@ -148,6 +148,8 @@ public:
 
     void TriggerHeadStart();
     void TriggerHeadStartExit() override;
+    /// Takes the offer away, unbought.
+    void TriggerHeadStartClose();
 
     void ShowCheckpointReward(const CheckpointReward& reward) override;
     void ShowDelayedCheckpointReward(float delaySeconds, const CheckpointReward& reward) override;
@@ -189,7 +191,6 @@ private:
     RunHud Panels() const;
     int ShownGoldBars() const;
     void ShowPanelsOfMode();
-    void TriggerHeadStartClose();
     void UpdateHeadStartOffer();
     void UpdateHeadStartScore();
     void OnHighScoreVisibilityChanged(bool visible);

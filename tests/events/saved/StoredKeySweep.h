@@ -1051,6 +1051,7 @@ protected:
         Engine::Task<> DownloadFileWithoutRead(std::string, bool, Engine::Cancellation, size_t, TimeSpan) override {
             co_return;
         }
+        void Forget(const std::string&) override {}
     } NoWallPictures;
     std::optional<Enterprise::CrossPromoManager> Wall;
     std::optional<BrskGameWallHelper> WallReward;

@@ -2,6 +2,9 @@
 #include "backend/persistence/UserPrefs.h"
 #include "meta/shop/CouponManager.h"
 #include "support/BackendTest.h"
+#include "support/DocumentShapes.h"
+
+#include <regex>
 
 #include <gmock/gmock.h>
 
@@ -89,6 +92,33 @@ TEST_F(CouponAnswersTest, OnlyAnAnswerOfTheTwoHundredsGrantsAndEveryOtherIsRefus
         }
         EXPECT_EQ(Coupons.RedeemedCouponCount, granted);
     }
+}
+
+// Every shape of a sound answer, each place of it damaged alone: the redemption ends granted, refused or as no answer,
+// and only an answer whose code is of the 200s grants, with no more rewards than it lists. The shapes are written
+// where BRISKLANE_TABLE_SHAPES names, for the playtest that redeems each at the coupon's dialog.
+TEST_F(CouponAnswersTest, EveryShapeOfAnAnswerEndsInOneOutcomeAndOnlyOneOfTheTwoHundredsGrants) {
+    constexpr const char* Sound = R"({"responseCode": 200, "pRs": [{"t": "CURRENCY", "v": "dynamite", "a": 10},
+        {"t": "CURRENCY", "v": "diamond", "a": 5}, {"t": "CURRENCY", "v": "bar-gold", "a": 250}]})";
+    const std::regex success(R"("responseCode":2[0-9][0-9][,}])");
+    Config::PlayedShapes written;
+    int index = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(Sound)) {
+        SCOPED_TRACE(shape.Name + ": " + shape.Text);
+        written.Write("coupon", shape);
+        const std::string code = fmt::format("SHAPE{}", index++);
+        Server().SetCouponReply(code, shape.Text);
+        const std::string outcome = Redeem(code);
+        if (outcome.starts_with("granted")) {
+            EXPECT_TRUE(std::regex_search(shape.Text, success));
+            // Three rewards, or four where the first comes twice.
+            EXPECT_LE(std::stoi(outcome.substr(8)), 4);
+        } else {
+            EXPECT_THAT(outcome, testing::AnyOf("refused", "unanswered"));
+        }
+    }
+    EXPECT_GT(index, 40);
+    EXPECT_TRUE(written.Written());
 }
 
 } // namespace

@@ -16,12 +16,17 @@
 #include "support/DocumentShapes.h"
 #include "support/WiredPlayer.h"
 
+#include <regex>
+
 namespace Korvalen::Brisklane {
 namespace {
 
 using namespace testing;
 
 constexpr const char* Product = "com.korvalen.brisklane.dynamite_xs";
+/// The store's message that a purchase of `Product` is complete, as the desktop's store writes it.
+constexpr const char* SoundCompletion = R"({"id": "com.korvalen.brisklane.dynamite_xs", "transactionId": "t-1",
+    "price": 0.99, "currencyId": "USD", "payload": "no-charge"})";
 
 struct FakeStore : IStorePlugin {
     using Text = std::optional<std::string>;
@@ -29,7 +34,7 @@ struct FakeStore : IStorePlugin {
     bool IsPaidUser() const override { return false; }
     bool IsStoreAvailable() override { return true; }
     void StartLoadingStoreData(const std::string&) override {}
-    void StartBuying(const std::string&, const Text&, const Text&) override {}
+    void StartBuying(const std::string& iapId, const Text&, const Text&) override { Asked.push_back(iapId); }
     void ConfirmPurchaseProcessed(const std::string&, const std::string& transactionId) override {
         if (std::exchange(DiesAtConfirmation, false)) throw Engine::InvalidOperationError("The game has died");
         Confirmed.push_back(transactionId);
@@ -37,6 +42,7 @@ struct FakeStore : IStorePlugin {
 
     bool DiesAtConfirmation = false;
     std::vector<std::string> Confirmed;
+    std::vector<std::string> Asked;
 };
 
 class PurchasingTest : public BackendTest {
@@ -120,6 +126,69 @@ TEST_F(PurchasingTest, WhatCannotBeGivenStaysUnconfirmed) {
     EXPECT_THAT(Plugin.Confirmed, IsEmpty());
 }
 
+// A completion that the game cannot give (the configuration's pack, changed since the tap, holds nothing of what the
+// product sells) ends the purchase under way as undelivered: the screens hear an error, not a completion, nothing is
+// given or confirmed, and the store's next delivery of it gives it once the pack is listed again. One whose contents
+// are not known yet waits for them, and is completed.
+TEST_F(PurchasingTest, ACompletionThatCannotBeGivenEndsThePurchaseUndelivered) {
+    // The real delivery of the pack that the configuration lists now, without the dialog that shows what it brought.
+    struct Delivery : Enterprise::PurchasingManager {
+        explicit Delivery(BrskPurchasingManager& real) : Real(real) {}
+        const IapPack* FindIap(std::string_view iapId) const override { return Real.FindIap(iapId); }
+        bool DeliverPurchase(const RewardingPurchase& purchase) override {
+            if (!Listed) return Real.RewardPurchase(purchase.IapPack->Id, purchase);
+            return Real.DeliverCurrencyPurchase(*purchase.IapPack, *Listed, purchase.TransactionId, false);
+        }
+        bool AwaitsItsContents(const std::string& transactionId) const override {
+            return Real.AwaitsItsContents(transactionId);
+        }
+        BrskPurchasingManager& Real;
+        std::optional<GridIapPack> Listed;
+    } delivery(Purchasing);
+    Store.PurchasingManager = &delivery;
+    std::vector<std::string> outcomes;
+    Store.OnBuyCompleteAction.Add(&Store, [&](const std::string&) { outcomes.push_back("complete"); });
+    Store.OnBuyErrorAction.Add(&Store, [&](const std::string&) { outcomes.push_back("error"); });
+    Store.OnStartedPurchaseStep.Add(&Store, [&](PurchaseStep step, const std::string&, const StartedPurchase&) {
+        constexpr const char* Names[] = {"pending", "completed", "failed", "undelivered"};
+        outcomes.push_back(Names[static_cast<int>(step)]);
+    });
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const auto buy = [&](const std::string& transactionId) {
+        outcomes.clear();
+        Store.StartBuying(pack, "shop");
+        Plugin.OnBuyComplete.Raise(
+            fmt::format(R"({{"id": "{}", "transactionId": "{}", "price": 0.99}})", Product, transactionId));
+        EXPECT_FALSE(Store.PurchaseUnderWay()) << transactionId;
+    };
+    const auto list = [&](const char* currency, int amount) {
+        delivery.Listed.emplace(GridIapPack{.Id = Product});
+        delivery.Listed->ItemMap.emplace().try_emplace(currency, GridIapPackItem{currency, amount});
+    };
+    const int dynamite = Dynamite();
+    const int diamonds = Game->Currencies.CurrencyState()->GetBalance("diamond");
+
+    buy("waits");
+    EXPECT_THAT(outcomes, ElementsAre("complete", "completed"));
+    EXPECT_TRUE(Purchasing.AwaitsItsContents("waits"));
+
+    list("diamond", 500);
+    Reports.clear();
+    buy("refused");
+    EXPECT_THAT(outcomes, ElementsAre("error", "undelivered"));
+    EXPECT_EQ(Dynamite(), dynamite);
+    EXPECT_EQ(Game->Currencies.CurrencyState()->GetBalance("diamond"), diamonds);
+    EXPECT_THAT(Plugin.Confirmed, IsEmpty());
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("holds nothing of what the product sells")));
+
+    list("dynamite", 20);
+    buy("refused");
+    EXPECT_THAT(outcomes, ElementsAre("complete", "completed"));
+    buy("refused");
+    EXPECT_EQ(Dynamite(), dynamite + 20);
+    EXPECT_THAT(Plugin.Confirmed, ElementsAre("refused", "refused"));
+}
+
 TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     std::vector<std::string> outcomes;
     Store.OnBuyCancelAction.Add(&Store, [&](const std::string&) { outcomes.push_back("cancel"); });
@@ -136,6 +205,26 @@ TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
     Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
     EXPECT_TRUE(Store.PurchaseUnderWay());
     EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
+}
+
+// One purchase at a time: a second, while the store has not answered the first, is asked of nobody, whichever product
+// it is for; once the store has ended the first, or said that it waits, the next is asked.
+TEST_F(PurchasingTest, APurchaseWaitingForTheStoresAnswerHoldsBackAnother) {
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    const StoreIapPack other("com.korvalen.brisklane.dynamite_s",
+                             StorePrice::Read(Engine::OutsideText("1.99")).value());
+    EXPECT_TRUE(Store.StartBuying(pack, "shop"));
+    EXPECT_FALSE(Store.StartBuying(pack, "shop"));
+    EXPECT_FALSE(Store.StartBuying(other, "save-me"));
+    EXPECT_TRUE(Store.IsAwaitingStore());
+    EXPECT_EQ(Store.PurchaseUnderWay()->ScreenId, "shop");
+    Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "CANCELED"}})", Product));
+    EXPECT_TRUE(Store.StartBuying(other, "save-me"));
+    Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", other.Id));
+    EXPECT_FALSE(Store.IsAwaitingStore());
+    EXPECT_TRUE(Store.StartBuying(pack, "shop"));
+    EXPECT_FALSE(Store.StartBuying(other, "shop"));
+    EXPECT_THAT(Plugin.Asked, ElementsAre(Product, other.Id, Product));
 }
 
 // The purchase that the player started is held by the store alone, with the screen that sold it, until an answer ends
@@ -512,6 +601,43 @@ TEST_F(PurchasingTest, AStorePacksItemOfNothingTheGameKeepsOrListedAgainIsToldAn
     ASSERT_EQ(Reports.size(), 2u);
     EXPECT_THAT(Reports[0], HasSubstr(R"(its item "pebbles" is nothing the game keeps)"));
     EXPECT_THAT(Reports[1], HasSubstr(R"(its item "dynamite" is listed before)"));
+}
+
+// Every shape of a sound completion of the store, each place of it damaged alone, with a purchase under way and sent
+// twice: it delivers the pack once at most and ends the purchase, whatever it holds. The shapes are written where
+// BRISKLANE_TABLE_SHAPES names, for the playtest that sends each to the shop.
+TEST_F(PurchasingTest, EveryShapeOfACompletionDeliversOnceAtMostAndEndsThePurchase) {
+    struct Delivery : Enterprise::PurchasingManager {
+        explicit Delivery(BrskPurchasingManager& real) : Real(real) {}
+        const IapPack* FindIap(std::string_view iapId) const override { return Real.FindIap(iapId); }
+        bool DeliverPurchase(const RewardingPurchase& purchase) override {
+            GridIapPack contents{.Id = purchase.IapPack->Id};
+            contents.ItemMap.emplace().try_emplace("dynamite", GridIapPackItem{"dynamite", 20});
+            return Real.DeliverCurrencyPurchase(*purchase.IapPack, contents, purchase.TransactionId, false);
+        }
+        BrskPurchasingManager& Real;
+    } delivery(Purchasing);
+    Store.PurchasingManager = &delivery;
+    const StoreIapPack pack(Product, StorePrice::Read(Engine::OutsideText("0.99")).value());
+    Config::PlayedShapes written;
+    int index = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(SoundCompletion)) {
+        SCOPED_TRACE(shape.Name + ": " + shape.Text);
+        written.Write("completion", shape);
+        // Each shape a transaction of its own, as the playtest sends them.
+        const std::string text =
+            std::regex_replace(shape.Text, std::regex(R"("t-1")"), fmt::format(R"("t-1-{}")", index++));
+        const int before = Dynamite();
+        Store.StartBuying(pack, "shop");
+        ASSERT_NO_THROW(Plugin.OnBuyComplete.Raise(text));
+        EXPECT_FALSE(Store.PurchaseUnderWay());
+        const int paid = Dynamite() - before;
+        EXPECT_THAT(paid, AnyOf(0, 20));
+        ASSERT_NO_THROW(Plugin.OnBuyComplete.Raise(text));
+        EXPECT_EQ(Dynamite() - before, paid) << "delivered again";
+    }
+    EXPECT_GT(index, 20);
+    EXPECT_TRUE(written.Written());
 }
 
 } // namespace

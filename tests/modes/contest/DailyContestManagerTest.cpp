@@ -412,6 +412,38 @@ TEST_F(DailyContestManagerTest, AMoveWestKeepsTheNextOfferInTurnAndOpensItAtTheN
     }
 }
 
+// The same moves with the game open: the button's offer opens at the new zone's noon at once, as it does after the
+// launch, where it had opened at the noon of the zone that the contest was played in.
+TEST_F(DailyContestManagerTest, AMoveWestWithTheGameOpenOpensTheNextOfferAtTheNewZonesHour) {
+    const auto shown = [&] {
+        const DailyContestOffer& offer = *Manager->ReadyOffer();
+        return fmt::format("{}/{} open {} in {}", Engine::EnumName(offer.RunnerMode), offer.TrackIndex, offer.Enabled(),
+                           offer.TimeUntilEnabled().ToString());
+    };
+    const struct {
+        int Zone;
+        int LocalHour;
+        std::string Shown;
+    } cases[] = {
+        {1, 9, "TimeTrial/1 open false in 04:00:00"},
+        {-6, 9, "TimeTrial/1 open false in 11:00:00"},
+        {1, 14, "TimeTrial/1 open true in 00:00:00"},
+        {-6, 14, "TimeTrial/1 open false in 06:00:00"},
+    };
+    for (const auto& c : cases) {
+        UserPrefs::Clear();
+        Clock::SetZone(TimeSpan::FromHours(2));
+        SetLocal(5, 13, 0);
+        Launch();
+        PlayAndReturn();
+        SetLocal(6, c.LocalHour, 0);
+        Clock::SetZone(TimeSpan::FromHours(c.Zone));
+        EXPECT_EQ(shown(), c.Shown) << c.Zone << " h, at " << c.LocalHour;
+        Launch();
+        EXPECT_EQ(shown(), c.Shown) << "at the launch after";
+    }
+}
+
 // A player who has never played keeps the first offer through a move of zone, whichever way and however far: it
 // stays open, with its mode and track, as for a player who stays put.
 TEST_F(DailyContestManagerTest, AMoveKeepsTheFirstOfferOfAPlayerWhoHasNeverPlayed) {

@@ -18,13 +18,23 @@
 #include "player/record/BrskUser.h"
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
+#include "support/DocumentShapes.h"
 #include "support/HostileDates.h"
 #include "support/HostileForms.h"
 #include "support/ReportLog.h"
 #include "support/WiredPlayer.h"
 
+#include <set>
+
 namespace Korvalen::Brisklane {
 namespace {
+
+/// A reply of the rankings endpoint as a sound server sends it: two rankings of two rows, and a claim of two prizes.
+constexpr const char* SoundRankingsReply = R"({"rM": {"ALL_TIME": {"gP": 50, "g": [
+    {"id": "p1", "n": "Mira_K", "cc": "GB", "ps": 900, "p": 1}, {"id": "p2", "n": "Lulu", "cc": "FR", "ps": 800, "p": 2}]},
+    "WEEKLY": {"gP": 14.5, "g": [{"id": "p3", "n": "NoraJ", "cc": "DE", "ps": 120, "p": 1},
+    {"id": "p4", "n": "Giulio", "cc": "IT", "ps": 90, "p": 2}]}},
+    "rRs": [{"tId": "shapes-week", "t": 1, "tCP": 5, "pRs": [{"v": "diamond", "a": 50}, {"v": "dynamite", "a": 10}]}]})";
 
 /// The rankings and weekly racing, wired to each other and to the test's server.
 class RaceRankingsTest : public BackendTest {
@@ -1077,6 +1087,58 @@ TEST_F(RaceRankingsTest, WithNoServerAFinishedWeekMovesOnToTheNextAndAServerOutO
     Weekly.EndCurrentTournament();
     EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << "a named server may yet name a reward";
     EXPECT_EQ(Weekly.ActiveTournamentId(), "w1");
+}
+
+// Every shape of a sound reply of the rankings endpoint, each place of it damaged alone: the rankings list only rows
+// that it sent, each player once, and its claim pays once at most, whatever the reply holds and however often it comes.
+// The shapes are written where BRISKLANE_TABLE_SHAPES names, for the playtest that serves each to the rankings screen
+// and the race yard.
+TEST_F(RaceRankingsTest, EveryShapeOfAReplyListsOnlyRowsThatItSentAndPaysItsClaimOnceAtMost) {
+    WiredPlayer player(Persistence(), Timing());
+    Weekly.CurrencyManager = &player.Currencies;
+    Configure(Tournament("w2", -1, 100), "null");
+    const auto balance = [&](const char* id) { return player.Currencies.CurrencyState()->GetBalance(id); };
+    Config::PlayedShapes written;
+    int shapes = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(SoundRankingsReply)) {
+        SCOPED_TRACE(shape.Name + ": " + shape.Text);
+        written.Write("rankings", shape);
+        ++shapes;
+        ASSERT_NO_THROW(Rankings.OnGetFinish(shape.Text));
+        for (const auto type : {PlayerRankingType::Global, PlayerRankingType::Weekly}) {
+            std::set<std::string> seen;
+            for (const PlayerRanking& ranking : Rankings.GetRankings(type)) {
+                const std::string name = ranking.Name ? ranking.Name->Letters() : "";
+                if (ranking.Name)
+                    EXPECT_NE(shape.Text.find(fmt::format(R"("n":"{}")", name)), std::string::npos) << name;
+                EXPECT_TRUE(seen.insert(fmt::format("{} {}", name, ranking.Rank)).second) << name << " twice";
+            }
+        }
+        UserPrefs::Remove(WeeklyRacingManager::PaidTournamentsKey);
+        UserPrefs::Remove("StoredKeys.Copy." + std::string(WeeklyRacingManager::PaidTournamentsKey));
+        std::optional<WeeklyRacingClaimsSent> claims;
+        try {
+            claims = RankingsReply::Read(shape.Text).Claims;
+        } catch (const Engine::FormatError&) {
+            // No such document: the week waits for another reply.
+        }
+        const int diamonds = balance("diamond"), dynamite = balance("dynamite");
+        std::pair<int, int> paid;
+        for (int reply = 0; reply < 2; ++reply) {
+            if (Weekly.RewardState() != WeeklyRacingRewardState::FetchReward)
+                Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+            Weekly.SetRewardToClaim(claims);
+            Weekly.GiveReward();
+            Weekly.OnPostFinish("{}");
+            const std::pair now(balance("diamond") - diamonds, balance("dynamite") - dynamite);
+            if (reply == 1) EXPECT_EQ(now, paid) << "paid again";
+            paid = now;
+        }
+        EXPECT_GE(paid.first, 0);
+        EXPECT_GE(paid.second, 0);
+    }
+    EXPECT_GT(shapes, 100);
+    EXPECT_TRUE(written.Written());
 }
 
 } // namespace

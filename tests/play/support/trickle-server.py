@@ -1,6 +1,8 @@
-"""A server of the pictures in a folder, as a slow one is: the first request for a path under /slow/ gets one byte a
-second for as long as the client listens, the first for one under /stall/ gets its headers and then nothing at all,
-and every other request gets its file at once. It prints its port as
+"""A server of the pictures in a folder, as a slow or a damaged one is: the first request for a path under /slow/ gets
+one byte a second for as long as the client listens, the first for one under /stall/ gets its headers and then nothing
+at all; a path under /cut/ gets the first half of its file under the whole file's length, then the connection closes;
+one under /empty/ gets nothing under a status of 200, one under /status/N/ its file under the status N, and one under
+/late/ its file five seconds late; and every other request gets its file at once. It prints its port as
 "port N", each request as "GET PATH", and each trickle that the client gave up as "dropped PATH after S s".
 
     python3 trickle-server.py FOLDER"""
@@ -35,10 +37,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except OSError:
             self.send_error(404)
             return
-        self.send_response(200)
+        if self.path.startswith("/late/"):
+            time.sleep(5)
+        status = 200
+        if self.path.startswith("/status/"):
+            status = int(self.path.split("/")[2])
+        if self.path.startswith("/empty/"):
+            body = b""
+        self.send_response(status)
         self.send_header("Content-Type", "image/png")
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
+        if self.path.startswith("/cut/"):
+            self.wfile.write(body[: len(body) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+            return
         slow = self.path.startswith(("/slow/", "/stall/"))
         if not slow or self.path in trickled:
             self.wfile.write(body)

@@ -64,6 +64,10 @@ bool BrskPurchasingManager::DeliverPurchase(const RewardingPurchase& purchase) {
     return false;
 }
 
+bool BrskPurchasingManager::AwaitsItsContents(const std::string& transactionId) const {
+    return std::ranges::count(_rewardingPurchaseQueue, transactionId, &RewardingPurchase::TransactionId) > 0;
+}
+
 void BrskPurchasingManager::OnGridIapsChange() {
     for (const RewardingPurchase& purchase : std::exchange(_rewardingPurchaseQueue, {})) DeliverPurchase(purchase);
 }

@@ -85,6 +85,7 @@ public:
     /// The yard that the pack unlocks or builds, or -1.
     int GetUnlockedYardIndex(const IapPack& pack) const;
     int GetBuildYardIndex(const IapPack& pack) const;
+    bool AwaitsItsContents(const std::string& transactionId) const override;
 
 protected:
     /// A currency pack whose contents are not known yet waits for the next configuration.

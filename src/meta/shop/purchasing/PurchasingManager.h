@@ -36,6 +36,9 @@ public:
     /// Gives whether the player has the goods now; false for a product that the catalogue lacks. The purchase's
     /// `IapPack` is found here.
     bool RewardPurchase(const std::string& iapId, RewardingPurchase purchase);
+    /// Whether the purchase of this transaction, not given, waits for the configuration to say what it holds, and is
+    /// given once it does; false for one that was given, or refused and left for the store to give back.
+    virtual bool AwaitsItsContents(const std::string&) const { return false; }
 
 protected:
     /// Reads the purchases of offers that were started, as this version and older ones stored them.

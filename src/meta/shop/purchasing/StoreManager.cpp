@@ -1,6 +1,7 @@
 #include "meta/shop/purchasing/StoreManager.h"
 
 #include "data/shop/IapPacks.h"
+#include "engine/core/Log.h"
 #include "foundation/util/ActLedger.h"
 #include "meta/shop/purchasing/PurchasingManager.h"
 
@@ -27,24 +28,35 @@ const std::vector<StoreLoadingIapPack>& StoreManager::StoreLoadingIapPacks() {
     return _generatedIapPacksGroup;
 }
 
-void StoreManager::StartBuying(const StoreIapPack& pack, std::string screenId, const std::optional<std::string>& typeId,
+bool StoreManager::StartBuying(const StoreIapPack& pack, std::string screenId, const std::optional<std::string>& typeId,
                                const JSONNode& configuration) {
+    if (IsAwaitingStore()) {
+        Engine::Log::Info(fmt::format("{} was not asked of the store: {} is under way", pack.Id, _started->IapId));
+        return false;
+    }
     _started = StartedPurchase{pack.Id, std::move(screenId)};
+    _isPendingAtStore = false;
     ActLedger::Write("ask", pack.Id);
     AskStoreToBuy(pack, typeId, configuration);
+    return true;
 }
 
 void StoreManager::OnBuyComplete(const std::string& iapId, const std::string& transactionId,
                                  const std::string& currencyId, const std::string& payload) {
-    PurchasingManager->RewardPurchase(iapId, {.TransactionId = transactionId,
-                                              .CurrencyId = currencyId,
-                                              .Payload = payload,
-                                              .PlayerIsBuying = _started.has_value()});
+    const bool given = PurchasingManager->RewardPurchase(iapId, {.TransactionId = transactionId,
+                                                                 .CurrencyId = currencyId,
+                                                                 .Payload = payload,
+                                                                 .PlayerIsBuying = _started.has_value()});
+    // What the game could not give stays unconfirmed, the store's to give back: the player who waits for it hears
+    // that, not that it came.
+    if (!given && !PurchasingManager->AwaitsItsContents(transactionId))
+        return EndStartedPurchase(PurchaseStep::Undelivered, iapId, OnBuyErrorAction);
     EndStartedPurchase(PurchaseStep::Completed, iapId, OnBuyCompleteAction);
 }
 
 void StoreManager::OnBuyPending(const std::string& iapId) {
     if (!_started) return;
+    _isPendingAtStore = true;
     const StartedPurchase started = *_started;
     OnBuyPendingAction.Raise(iapId);
     OnStartedPurchaseStep.Raise(PurchaseStep::Pending, iapId, started);
@@ -66,6 +78,7 @@ void StoreManager::OnBuyRefused() {
 
 void StoreManager::EndStartedPurchase(PurchaseStep step, const std::string& iapId, Event<const std::string&>& outcome) {
     const std::optional<StartedPurchase> ended = std::exchange(_started, std::nullopt);
+    _isPendingAtStore = false;
     outcome.Raise(iapId);
     if (ended) OnStartedPurchaseStep.Raise(step, iapId, *ended);
 }

@@ -11,8 +11,9 @@ struct StartedPurchase {
     std::string ScreenId;
 };
 
-/// What the store's answer did to the purchase that the player started.
-enum class PurchaseStep { Pending, Completed, Failed };
+/// What the store's answer did to the purchase that the player started. `Undelivered`: the store took it and the game
+/// could not give it, so it is left unconfirmed for the store to give back.
+enum class PurchaseStep { Pending, Completed, Failed, Undelivered };
 
 /// The store as the game's screens see it: the purchase that the player started, and how each answer ends.
 ///
@@ -31,17 +32,22 @@ public:
     Event<const std::string&> OnBuyCancelAction;
     Event<const std::string&> OnBuyErrorAction;
     /// Raised after the event above for each answer while a started purchase is under way, with the answer's product
-    /// id and the purchase as it was started. A completion, a cancel or an error ends the started purchase.
+    /// id and the purchase as it was started. A completion, a cancel or an error ends the started purchase. A
+    /// completion that the game could not give is told as `OnBuyErrorAction` and `PurchaseStep::Undelivered`.
     Event<PurchaseStep, const std::string&, const StartedPurchase&> OnStartedPurchaseStep;
 
     using AbstractStoreManager::AbstractStoreManager;
 
     const std::vector<StoreLoadingIapPack>& StoreLoadingIapPacks() override;
-    /// Starts a purchase in place of any still under way (one that is pending, say).
-    void StartBuying(const StoreIapPack& pack, std::string screenId = {}, const std::optional<std::string>& typeId = {},
+    /// Starts a purchase, in place of one that the store has said is pending. False, asking the store nothing, while
+    /// the player's purchase waits for the store's first answer (`IsAwaitingStore`): a second tap on Buy would have the
+    /// store charge twice.
+    bool StartBuying(const StoreIapPack& pack, std::string screenId = {}, const std::optional<std::string>& typeId = {},
                      const JSONNode& configuration = {});
     /// The purchase that the player started and the store has not ended, or null; one that is pending stays.
     const StartedPurchase* PurchaseUnderWay() const { return _started ? &*_started : nullptr; }
+    /// Whether the purchase under way has had no answer from the store yet, so that no other may start.
+    bool IsAwaitingStore() const { return _started && !_isPendingAtStore; }
 
 protected:
     void OnBuyComplete(const std::string& iapId, const std::string& transactionId, const std::string& currencyId,
@@ -56,6 +62,8 @@ private:
 
     std::vector<StoreLoadingIapPack> _generatedIapPacksGroup;
     std::optional<StartedPurchase> _started;
+    /// The store has said that the purchase under way waits, which may last days: others may start meanwhile.
+    bool _isPendingAtStore = false;
 };
 
 } // namespace Korvalen::Enterprise

@@ -73,7 +73,10 @@ JSON_KEYS(StoredVaultItem) {
 
 void VaultInfoDialogManager::Init() {
     for (const VaultType type : {VaultType::Metal, VaultType::Wood, VaultType::Diamond}) LoadCurrentVaultItems(type);
-    LastTimeItemsUpdated = UserPrefs::GetDateTime(LastTimeItemsUpdatedKey, Clock::Now()).ToLocalTime();
+    // A moment: a reading of the local clock would move with the device's zone, and a move east with the game open
+    // would roll the previews before their time. An older save kept the reading, which is read as its moment.
+    const DateTime stored = UserPrefs::GetDateTime(LastTimeItemsUpdatedKey, DateTime::MinValue());
+    LastTimeItemsUpdated = stored == DateTime::MinValue() ? Clock::UtcNow() : stored.ToUniversalTime();
     UserPrefs::SetDateTime(LastTimeItemsUpdatedKey, LastTimeItemsUpdated);
 }
 
@@ -167,9 +170,9 @@ void VaultInfoDialogManager::UpdateVaultItemsIfNeeded() {
     // A stamp so far ahead that its lifetime passes the calendar's last year is a damaged one: the items are renewed
     // now, where waiting for it would keep them for good.
     const std::optional<DateTime> renewal = Engine::Calendar::Add(LastTimeItemsUpdated, lifetime);
-    if (renewal && Clock::Now() < *renewal) return;
+    if (renewal && Clock::UtcNow() < *renewal) return;
 
-    LastTimeItemsUpdated = Clock::Now();
+    LastTimeItemsUpdated = Clock::UtcNow();
     UserPrefs::SetDateTime(LastTimeItemsUpdatedKey, LastTimeItemsUpdated);
     // A vault that is cracking keeps the contents that the player was shown.
     if (!VaultManager->IsCountingDown() && !VaultManager->IsVaultReadyToOpen()) GenerateMetalVaultItems();

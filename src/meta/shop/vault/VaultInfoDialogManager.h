@@ -32,7 +32,7 @@ public:
     Items MetalVaultItems;
     Items FreeVaultItems;
     Items DiamondVaultItems;
-    /// Local.
+    /// When the previews were last rolled, a moment of UTC.
     DateTime LastTimeItemsUpdated;
 
     void Init();

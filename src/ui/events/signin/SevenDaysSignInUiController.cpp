@@ -194,12 +194,6 @@ void SignInDaySelectionController::SetSelectedDay(int day) {
 
 // The action button.
 
-void SignInButtonController::OnCreated() {
-    _watchAdTextColor = Engine::Color::Parse(WatchAdTextColorDex).value_or(Engine::Color::Black);
-    _claimTextColor = Engine::Color::Parse(ClaimTextColorDex).value_or(Engine::Color::Black);
-    _disabledTextColor = Engine::Color::Parse(DisabledTextColorDex).value_or(Engine::Color::Black);
-}
-
 void SignInButtonController::SetLook(Engine::Sprite* background, const std::string& text, Engine::Color color,
                                      bool interactable) {
     Button->SetInteractable(interactable);
@@ -210,14 +204,14 @@ void SignInButtonController::SetLook(Engine::Sprite* background, const std::stri
 
 void SignInButtonController::SetAsSignIn() {
     Button->RegisterClick(GameAction::SignIn, Payload(SelectedDay));
-    SetLook(SignInBackground, L10n::GetText(SignInL10NKey), _claimTextColor, true);
+    SetLook(SignInBackground, L10n::GetText(SignInL10NKey), ClaimTextColor, true);
     IconContainer->SetActive(false);
     Show(DescriptionText, false);
 }
 
 void SignInButtonController::SetAsWatchAd() {
     Button->RegisterClick(GameAction::WatchVideo, Payload(SelectedDay));
-    SetLook(WatchAdBackground, L10n::GetText(WatchAdL10NKey), _watchAdTextColor, true);
+    SetLook(WatchAdBackground, L10n::GetText(WatchAdL10NKey), WatchAdTextColor, true);
     IconContainer->SetActive(true);
     PlayIcon->SetActive(true);
     CollectedIcon->SetActive(false);
@@ -226,7 +220,7 @@ void SignInButtonController::SetAsWatchAd() {
 }
 
 void SignInButtonController::SetAsAdNotAvailable() {
-    SetLook(DisabledBackground, L10n::GetText(WatchAdL10NKey), _disabledTextColor, false);
+    SetLook(DisabledBackground, L10n::GetText(WatchAdL10NKey), DisabledTextColor, false);
     IconContainer->SetActive(true);
     PlayIcon->SetActive(true);
     CollectedIcon->SetActive(false);
@@ -234,7 +228,7 @@ void SignInButtonController::SetAsAdNotAvailable() {
 }
 
 void SignInButtonController::SetAsClaimed() {
-    SetLook(DisabledBackground, L10n::GetText(ClaimedL10NKey), _disabledTextColor, false);
+    SetLook(DisabledBackground, L10n::GetText(ClaimedL10NKey), DisabledTextColor, false);
     IconContainer->SetActive(true);
     PlayIcon->SetActive(false);
     CollectedIcon->SetActive(true);
@@ -243,7 +237,7 @@ void SignInButtonController::SetAsClaimed() {
 
 void SignInButtonController::SetAsReceiveIn(int days) {
     const std::string text = days == 1 ? L10n::GetText(ReceiveInOneL10NKey, 1) : L10n::GetText(ReceiveInL10NKey, days);
-    SetLook(DisabledBackground, text, _disabledTextColor, false);
+    SetLook(DisabledBackground, text, DisabledTextColor, false);
     IconContainer->SetActive(false);
     Show(DescriptionText, false);
 }
@@ -310,6 +304,8 @@ void SevenDaysSignInUiController::SetBackground(Engine::Sprite* sprite) {
 }
 
 void SevenDaysSignInUiController::SetHeaderCreative(Engine::Sprite* sprite) {
+    // A header that did not come leaves its place empty rather than drawing a blank panel.
+    Header->Owner().SetActive(sprite != nullptr);
     Header->SetSprite(sprite);
     Header->SetPreserveAspect(true);
 }

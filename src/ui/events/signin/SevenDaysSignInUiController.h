@@ -91,9 +91,9 @@ public:
     static constexpr const char* ReceiveInOneL10NKey = "7daysignin.futureReward-singular";
     static constexpr const char* ExtraRewardL10NKey = "7daysignin.extrarewards";
     static constexpr const char* FallbackRewardL10NKey = "7daysignin.fallbacknote";
-    static constexpr const char* WatchAdTextColorDex = "#96241A";
-    static constexpr const char* ClaimTextColorDex = "#1C6D0B";
-    static constexpr const char* DisabledTextColorDex = "#353535";
+    static constexpr Engine::Color WatchAdTextColor = Engine::Color::FromRgb(0x96241A);
+    static constexpr Engine::Color ClaimTextColor = Engine::Color::FromRgb(0x1C6D0B);
+    static constexpr Engine::Color DisabledTextColor = Engine::Color::FromRgb(0x353535);
 
     Ref<GameActionButtonPlus> Button;
     Ref<Engine::Image> Background;
@@ -114,15 +114,8 @@ public:
     void SetAsReceiveIn(int days);
     void ShowFallbackText(int amount);
 
-protected:
-    void OnCreated() override;
-
 private:
     void SetLook(Engine::Sprite* background, const std::string& text, Engine::Color color, bool interactable);
-
-    Engine::Color _watchAdTextColor;
-    Engine::Color _claimTextColor;
-    Engine::Color _disabledTextColor;
 };
 
 /// The sign-in screen. It decides nothing: the sign-in state fills it with the days and hears its actions.

@@ -19,6 +19,7 @@ DESCRIBE(ExitGameDialogController, DialogController) {
 
 DESCRIBE(ToastDialogController, AlertDialogController) {
     REQUIRED(DisplayText);
+    REQUIRED(Picture);
 }
 
 DESCRIBE(InfoDialogController, DialogController) {
@@ -69,8 +70,9 @@ void ExitGameDialogController::OnCreated() {
     YesButton->RegisterClick(DialogAction::Confirm);
 }
 
-void ToastDialogController::SetData(std::string_view message) {
+void ToastDialogController::SetData(std::string_view message, Engine::Sprite* picture) {
     DisplayText->SetContent(Engine::ToUpper(message, Engine::Culture::Current()));
+    Picture->SetOverrideSprite(picture);
 }
 
 void InfoDialogController::SetData(std::string_view localizationKey) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/screens/DialogController.h"
@@ -32,9 +33,10 @@ protected:
 class ToastDialogController : public AlertDialogController {
 public:
     Ref<Engine::Text> DisplayText;
+    Ref<Engine::Image> Picture;
 
-    /// Shown in capitals.
-    void SetData(std::string_view message);
+    /// Shown in capitals, under `picture`, or the toast's own picture where it is null.
+    void SetData(std::string_view message, Engine::Sprite* picture = nullptr);
 };
 
 /// A paragraph with a link, which fires `InfoLinkPressed`.
