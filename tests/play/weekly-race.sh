@@ -192,9 +192,9 @@ expect dialog == none
 SCRIPT
 done
 
-# Both copies of the list of the weeks paid damaged: the list is made whole as the launch reads it, from what the
-# backend names as not yet claimed, and the player is told at home. A week that the backend hands out now is paid,
-# once, where every reply once waited for good; the weeks paid and confirmed before it are named no more.
+# Both copies of the list of the weeks paid damaged: the player is told as the game opens, and the list is made whole
+# from what the backend names as not yet claimed. A week that the backend hands out now is paid, once, where every reply once waited
+# for good; the weeks paid and confirmed before it are named no more.
 python3 - <<'PYTHON'
 import sqlite3
 database = sqlite3.connect("save/stores.db")
@@ -204,7 +204,6 @@ database.commit()
 PYTHON
 post weekly-reward '{"tId": "week-9", "t": 1, "tCP": 5, "pRs": [{"v": "dynamite", "a": 20}]}'
 play --data save <<SCRIPT
-until state == HomeState
 until dialog == PartlyDamagedSaveDialogState within 60
 seconds 1
 shot weekly-paid-list-damaged.png
@@ -215,7 +214,7 @@ $rankings
 until dialog == WeeklyRacingRewardDialogState within 60
 tap Confirm
 until weekly.state == 0 within 3000
-seconds 2
+seconds 3
 expect dialog == none
 expect currency.dynamite == 1070
 SCRIPT
