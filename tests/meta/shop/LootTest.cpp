@@ -1062,7 +1062,9 @@ TEST_F(LootTest, TheDynamiteInPlaceOfACharacterIsThePrizeOnlyWhereItLandsWhole) 
     currencies.CurrencyDebug("dynamite", 0);
     currencies.CurrencyDebug("magnet", 0);
     currencies.CurrencyDebug("magnet", Enterprise::Outside::Cap);
-    const GachaReward& dynamite = Need(Cards.SelectPrize(deal()));
+    // The prize is held here: a reference into the draw's own pointer would be gone with it at the semicolon.
+    const std::shared_ptr<GachaReward> prize = Cards.SelectPrize(deal());
+    const GachaReward& dynamite = Need(prize);
     EXPECT_EQ(dynamite.Id, "dynamite");
     EXPECT_EQ(dynamite.Value, 200);
     currencies.CurrencyDebug("dynamite", Enterprise::Outside::Cap);
