@@ -31,6 +31,7 @@
 #include "support/MeetingTrips.h"
 #include "support/WiredPlayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <functional>
@@ -1659,7 +1660,9 @@ TEST_F(TokenEventManagerTest, EveryShapeOfAnEntryPaysEachDealAndRungOnlyForItsPr
                 deal->Type == TokenDealType::Free ? "" : BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency);
             if (!price.empty()) {
                 EXPECT_GE(deal->PriceAmount, 1) << "priced at nothing, and not free";
-                Player.Currencies.GotFreeCurrencyWithoutAnalytics(price, 3 * deal->PriceAmount);
+                // Three taps' worth, up to what a balance holds: a price at its edge would overflow three times.
+                const auto three = std::min<long long>(3LL * deal->PriceAmount, Enterprise::Outside::Cap);
+                Player.Currencies.GotFreeCurrencyWithoutAnalytics(price, static_cast<int>(three));
             }
             int paid = 0;
             for (int tap = 0; tap < 3; ++tap) {
