@@ -44,8 +44,8 @@ CountedDay CountedDay::EndingAt(DateTime end, TimeSpan startsAt) {
     return Of(Calendar::Subtract(end, TimeSpan::FromTicks(1)).value_or(end), startsAt);
 }
 
-bool CountedDay::IsAhead() const {
-    return IsCounted() && _ends.ToUniversalTime() - Clock::UtcNow() > LongestDay;
+bool CountedDay::EndsAhead(DateTime end) {
+    return end.ToUniversalTime() - Clock::UtcNow() > LongestDay;
 }
 
 CountedDay CountedDay::Reachable() const {

@@ -56,7 +56,9 @@ public:
     /// such a day from one that the clock is in.
     static std::optional<CountedDay> FromTextAsWritten(std::string_view text);
     /// Whether its end lies further ahead than any day lasts: a day that no count on the game's clock could have made.
-    bool IsAhead() const;
+    bool IsAhead() const { return IsCounted() && EndsAhead(_ends); }
+    /// Whether a day's end, in UTC, lies further ahead than any day lasts.
+    static bool EndsAhead(DateTime end);
 
     bool operator==(const CountedDay&) const = default;
 
