@@ -63,7 +63,8 @@ Engine::CountedDay ReadMissionsDay(Enterprise::IPreferences& preferences) {
     std::optional<Engine::CountedDay> day;
     if (written && !written->IsAhead()) day = *written;
     std::optional<Engine::CountedDay> ending;
-    if (hasEnd && !Engine::CountedDay::EndsAhead(end)) ending = Engine::CountedDay::EndingAt(end);
+    if (hasEnd && !Engine::CountedDay::EndsAhead(end))
+        if (const auto endingDay = Engine::CountedDay::EndingAt(end); endingDay.IsCounted()) ending = endingDay;
     const bool endHolds = ending && (!day || ending->Ends().ToUniversalTime() > day->Ends().ToUniversalTime());
     const Engine::CountedDay held = endHolds ? *ending : day.value_or(Engine::CountedDay::Today());
     if (!endHolds)
