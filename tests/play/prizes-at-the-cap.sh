@@ -260,8 +260,8 @@ expect transports.state.duck_board == Locked
 SCRIPT
 
 # The wheel's bar, whose first section pays 20 diamonds, 19 short of room: the spin that a video paid for says why and
-# is not spun, whatever slice it drew, and the player can go home and spend; there the spin is still owed, and opens
-# once the diamonds have room, paying the section whole.
+# is not spun, whatever slice it drew, and the wheel can be closed to go home and spend; there the spin is still owed,
+# and opens once the diamonds have room, paying the section whole.
 wheel_to_spin='seconds 3
 tap 440 630
 until paused == true
@@ -283,7 +283,8 @@ shot bar-refused.png
 tap Confirm
 until dialog == none
 expect currency.diamond == $((cap - 19))
-key escape
+shot bar-closed.png
+tap Close
 until state == HomeState
 seconds 3
 expect state == HomeState
