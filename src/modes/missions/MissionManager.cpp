@@ -5,6 +5,7 @@
 #include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/Static.h"
+#include "engine/core/time/SavedClock.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
@@ -56,8 +57,10 @@ Engine::CountedDay ReadMissionsDay(Enterprise::IPreferences& preferences) {
     const bool hasEnd = end != Unset;
     if (text.empty()) return hasEnd ? Engine::CountedDay::EndingAt(end) : Engine::CountedDay();
     const auto written = Engine::CountedDay::FromTextAsWritten(text);
-    // Agreeing, both stand as they were written; a day that a clock since refused counted comes back to today.
-    if (written && hasEnd && written->Ends().ToUniversalTime() == end.ToUniversalTime())
+    // Agreeing, both stand as they were written; a day that a far clock since put right counted comes back to today,
+    // its end read back with the clock's other stamps.
+    if (written && hasEnd &&
+        Engine::SavedClock::BroughtBack(written->Ends()).ToUniversalTime() == end.ToUniversalTime())
         return Engine::CountedDay::FromText(text).value_or(Engine::CountedDay::Today());
 
     std::optional<Engine::CountedDay> day;
@@ -72,12 +75,16 @@ Engine::CountedDay ReadMissionsDay(Enterprise::IPreferences& preferences) {
             EndTimeKey, hasEnd
                             ? fmt::format("{} is not the end of the missions' day {}", end.ToString("o"), held.ToText())
                             : "the missions' day has no end");
-    if (!day)
+    // A day ahead is the far clock's where the clock was put right since: its end came back with the clock, and the
+    // day with it.
+    const bool farClocks = written && written->IsAhead() && Engine::SavedClock::LastReturn();
+    if (!day && !farClocks) {
         Enterprise::SavedDataDamage::Report(DayKey,
                                             fmt::format("\"{}\" is no day that the missions were dealt on", text));
-    else if (endHolds)
+    } else if (day && endHolds) {
         Enterprise::SavedDataDamage::Report(DayKey,
                                             fmt::format("{} is not the day that ended at {}", text, end.ToString("o")));
+    }
     preferences.Set(DayKey, held.ToText());
     preferences.Set(EndTimeKey, held.Ends());
     preferences.Save();
