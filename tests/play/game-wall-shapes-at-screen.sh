@@ -6,6 +6,9 @@
 # does not show is told of in the log.
 source "$(dirname "$0")/support/new-player.bash"
 source "$(dirname "$0")/support/side-by-side.bash"
+# The checks below read short figures back as support/short_figures.py writes them.
+support="$(dirname "$0")/support"
+export PYTHONPATH="$support${PYTHONPATH:+:$PYTHONPATH}"
 rm -rf ./*.jsonc ./*.out ./*.json ./*.name ./save-* ./*.png new-player
 rm -f shapes.tsv
 BRISKLANE_TABLE_SHAPES=$PWD/shapes.tsv "$BRISKLANE_BIN/unit_tests" \
@@ -113,18 +116,8 @@ def printed(text, key):
     return [line.split("=", 1)[1] for line in text.splitlines() if line.startswith(key + "=")]
 def figure(text):
     return int(re.sub(r"[^0-9]", "", text)) if re.search(r"[0-9]", text) else None
-def short(amount):
-    # As a tile writes an amount: in full up to four figures, and past them short, cut down to three figures.
-    if amount <= 9999:
-        return f"{amount:,}"
-    unit = 1
-    while amount // unit >= 1000:
-        unit *= 10
-    amount = amount // unit * unit
-    for size, letter in ((10**9, "B"), (10**6, "M"), (10**3, "K")):
-        if amount >= size:
-            tenths = amount * 10 // size
-            return f"{tenths // 10:,}" + (f".{tenths % 10}" if tenths % 10 else "") + letter
+# As a tile writes an amount.
+from short_figures import short
 def reads(text, amount):
     # A figure that writes the amount, in full or short, with a sign or a times before it.
     return text.lstrip("+x") in (f"{amount:,}", short(amount))

@@ -10,6 +10,9 @@
 # Nothing is paid again at the next launch, and each character that the wheel cannot show is told of.
 source "$(dirname "$0")/support/shop.bash"
 source "$(dirname "$0")/support/side-by-side.bash"
+# The checks below read short figures back as support/short_figures.py writes them.
+support="$(dirname "$0")/support"
+export PYTHONPATH="$support${PYTHONPATH:+:$PYTHONPATH}"
 rm -rf files server.log ./*.jsonc ./*.log ./save-* ./*.png
 mkdir files
 sweep=LootTest.TheTablesOfTheVaultsWheelsAndCardsServeTheirScreensInEveryShapeTheirRecordsMake
@@ -125,18 +128,8 @@ ids = {name: id for id, name in names.items()}
 lines = [line.split("=", 1) for line in text.splitlines() if re.match(r"[^=\s]+=", line)]
 def figure(text):
     return int(text.replace(",", ""))
-def short(amount):
-    # As a slice writes an amount: in full up to four figures, and past them short, cut down to three figures.
-    if amount <= 9999:
-        return f"{amount:,}"
-    unit = 1
-    while amount // unit >= 1000:
-        unit *= 10
-    amount = amount // unit * unit
-    for size, letter in ((10**9, "B"), (10**6, "M"), (10**3, "K")):
-        if amount >= size:
-            tenths = amount * 10 // size
-            return f"{tenths // 10:,}" + (f".{tenths % 10}" if tenths % 10 else "") + letter
+# As a slice writes an amount.
+from short_figures import short
 def listed(path):
     try:
         entries = json.loads(open(path).read())
