@@ -1,7 +1,8 @@
 # The daily contest's entry and its retries, paid and then killed before their run starts: at the tap on Buy, on the
 # way home, as the lobby opens and halfway through its countdown. The next launch takes the player to the run that was paid for, with
 # the balance as it was paid and nothing taken again, and the day's contest is played once. A retry killed the same
-# way is played at the next launch, and the retries kept: two videos watched, the next costs dynamite.
+# way is played at the next launch, and the retries kept: two videos watched, the next costs dynamite. A power-up
+# bought in the lobby before the kill is given back at the next launch.
 rm -rf save
 sed -e 's|"gE": {|"gE": {"sHD": {"stage1": 8, "stage2": 8, "stage3": 8},|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >thirsty.jsonc
@@ -45,6 +46,32 @@ expect contest.used == no
 expect currency.dynamite == 995
 SCRIPT
 done
+
+# A helmet bought in the lobby and killed there: the next launch gives its 5 dynamite back, as leaving the lobby for
+# home does, and the run paid for is played with the helmet to be bought again.
+rm -rf save
+play --profile veteran <<'SCRIPT'
+until state == HomeState within 30
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap DailyContest
+until state == SurvivalSelectionState
+seconds 2
+tap Buy
+until state == SurvivalConsumableSelectionState within 20
+seconds 1
+tap SelectHelmet
+seconds 1
+expect currency.dynamite == 990
+kill
+SCRIPT
+play <<SCRIPT
+until state == HomeState within 30
+expect currency.dynamite == 995
+$paid_run_played
+expect currency.dynamite == 995
+SCRIPT
 
 # A retry for a video killed in its lobby, then one for dynamite killed in its lobby: each is run at the next launch,
 # the one for dynamite paid once, and the retries kept: the videos spent, the next retry costs dynamite.
