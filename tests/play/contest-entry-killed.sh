@@ -1,11 +1,13 @@
 # The daily contest's entry and its retries, paid and then killed before their run starts: at the tap on Buy, on the
-# way home, as the lobby opens and halfway through its countdown. The next launch takes the player to the run that was paid for, with
-# the balance as it was paid and nothing taken again, and the day's contest is played once. A retry killed the same
-# way is played at the next launch, and the retries kept: two videos watched, the next costs dynamite. A power-up
-# bought in the lobby before the kill is given back at the next launch.
+# way home, as the lobby opens and halfway through its countdown. The next launch takes the player to the run that was
+# paid for, with the balance as it was paid and nothing taken again, and the day's contest is played once. A retry
+# killed the same way is played at the next launch, and the retries kept: two videos watched, the next costs dynamite.
+# A power-up bought in the lobby before the kill is given back at the next launch, and the next day's time trial, its
+# easy card killed in its lobby, is played at the next launch alike.
 rm -rf save
 sed -e 's|"gE": {|"gE": {"sHD": {"stage1": 8, "stage2": 8, "stage3": 8},|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >thirsty.jsonc
+source "$(dirname "$0")/support/ways.bash"
 play() { "$BRISKLANE_BIN/playtest" --data save --set configuration=thirsty.jsonc "$@" -; }
 # From a launch to the run that it plays by itself, through the lobby, to the run's result. The race yard asks a
 # veteran without a name for one first, which they close.
@@ -71,6 +73,34 @@ until state == HomeState within 30
 expect currency.dynamite == 995
 $paid_run_played
 expect currency.dynamite == 995
+tap Close
+until state == HomeState within 10
+SCRIPT
+# The next day's time trial, its easy card bought and killed in its lobby, is played at the next launch.
+play <<SCRIPT
+clock +22h
+until state == HomeState within 30
+seconds 4
+if dialog == ChooseNicknameDialogState then tap Close
+$(t OpenMultiplayerYard)
+seconds 3
+expect contest == TimeTrial/1
+tap DailyContest
+until state == TimeTrialSelectionState
+seconds 2
+tap DailyContestSelection/Canvas/Content/TimeTrial/Easy/Buy
+until state == TimeTrialConsumableSelectionState within 20
+expect currency.dynamite == 993
+kill
+SCRIPT
+play <<SCRIPT
+until state == HomeState within 30
+seconds 4
+if dialog == ChooseNicknameDialogState then tap Close
+until state == TimeTrialConsumableSelectionState within 40
+until state == RunnerState within 30
+expect race.track == 1
+expect currency.dynamite == 993
 SCRIPT
 
 # A retry for a video killed in its lobby, then one for dynamite killed in its lobby: each is run at the next launch,
