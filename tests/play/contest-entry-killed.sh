@@ -19,21 +19,24 @@ until state == RunnerState within 30
 until state == SurvivalGameOverState within 60
 seconds 3'
 
+# A veteran's first launch, from home to the survival run's entry bought on the race yard.
+bought='until state == HomeState within 30
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap DailyContest
+until state == SurvivalSelectionState
+seconds 2
+tap Buy'
+
 moments=("" "seconds 1" "until state == SurvivalConsumableSelectionState within 20"
     "until state == SurvivalConsumableSelectionState within 20
 seconds 5")
 for moment in "${moments[@]}"; do
     rm -rf save
     play --profile veteran <<SCRIPT
-until state == HomeState within 30
-seconds 2
 expect currency.dynamite == 1000
-tap OpenMultiplayerYard
-seconds 3
-tap DailyContest
-until state == SurvivalSelectionState
-seconds 2
-tap Buy
+$bought
 $moment
 kill
 SCRIPT
@@ -52,15 +55,8 @@ done
 # A helmet bought in the lobby and killed there: the next launch gives its 5 dynamite back, as leaving the lobby for
 # home does, and the run paid for is played with the helmet to be bought again.
 rm -rf save
-play --profile veteran <<'SCRIPT'
-until state == HomeState within 30
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap DailyContest
-until state == SurvivalSelectionState
-seconds 2
-tap Buy
+play --profile veteran <<SCRIPT
+$bought
 until state == SurvivalConsumableSelectionState within 20
 seconds 1
 tap SelectHelmet
@@ -106,15 +102,8 @@ SCRIPT
 # A retry for a video killed in its lobby, then one for dynamite killed in its lobby: each is run at the next launch,
 # the one for dynamite paid once, and the retries kept: the videos spent, the next retry costs dynamite.
 rm -rf save
-play --profile veteran <<'SCRIPT'
-until state == HomeState within 30
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap DailyContest
-until state == SurvivalSelectionState
-seconds 2
-tap Buy
+play --profile veteran <<SCRIPT
+$bought
 until state == RunnerState within 30
 until state == SurvivalGameOverState within 60
 seconds 3
