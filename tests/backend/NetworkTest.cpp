@@ -25,7 +25,7 @@ protected:
         return std::string(Engine::AsText(Await(request.StartCheckResponse(cancellation))));
     }
 
-    JSONNode CallFromAnotherThread(const std::string& url) {
+    std::string CallFromAnotherThread(const std::string& url) {
         auto answer = std::async(std::launch::async, [url] {
             return ThreadedRestCall(url, "Agent", TimeSpan::FromSeconds(5)).StartWaitCheckResponse();
         });
@@ -94,7 +94,7 @@ TEST_F(NetworkTest, ACancelledRequestIsNoFailure) {
 }
 
 TEST_F(NetworkTest, ARestCallAnswersItsThread) {
-    EXPECT_EQ(CallFromAnotherThread(" " + Server().PutFile("a.json", R"({"rank":3})") + " ")["rank"].AsInt(), 3);
+    EXPECT_EQ(CallFromAnotherThread(" " + Server().PutFile("a.json", R"({"rank":3})") + " "), R"({"rank":3})");
     EXPECT_EQ(Server().Requests().at(0).UserAgent, "Agent (gzip)");
 }
 

@@ -1056,6 +1056,35 @@ TEST_F(TokenEventManagerTest, TheCardsAndTheSpinTakeTheirPriceOnlyFromABalanceTh
     }
 }
 
+// A variation of the deals that the game does not know offers the short deals, as one of "SHORT" does, and is told,
+// where the server's word was dropped without one; none sent is the short deals, untold.
+TEST_F(TokenEventManagerTest, AnUnknownVariationOfTheDealsOffersTheShortOnesAndIsTold) {
+    int entries = 0;
+    const auto offered = [&](const std::string& variation) {
+        Reports.clear();
+        // An entry of its own each time, since a running event keeps its deals while its entry is the same.
+        const DateTime start = Clock::Now() - TimeSpan::FromMinutes(60 + ++entries);
+        Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7,
+                       variation.empty() ? std::string() : R"(, "tEOC": {"dV": )" + variation + "}"));
+        std::vector<std::string> names;
+        if (Manager.Configuration() && Manager.Configuration()->Deals)
+            for (const auto& deal : *Manager.Configuration()->Deals)
+                names.push_back(fmt::format("{} for {}", deal->DealName, deal->PriceAmount));
+        return names;
+    };
+    const std::vector<std::string> shortDeals = offered(R"("SHORT")");
+    ASSERT_FALSE(shortDeals.empty());
+    EXPECT_THAT(Reports, testing::IsEmpty());
+    EXPECT_NE(offered(R"("long")"), shortDeals) << "a known one in another case is read";
+    EXPECT_THAT(Reports, testing::IsEmpty());
+    EXPECT_EQ(offered(""), shortDeals);
+    EXPECT_THAT(Reports, testing::IsEmpty());
+    for (const char* unknown : {R"("LONGER")", R"("sh ort")", R"("CUSTOMS")"}) {
+        EXPECT_EQ(offered(unknown), shortDeals) << unknown;
+        EXPECT_THAT(Reports, testing::ElementsAre(HasSubstr("is no variation of the deals"))) << unknown;
+    }
+}
+
 TEST_F(TokenEventManagerTest, ADealPricedAtNothingPaysOnceAsAFreeDealAndAPricedOneOnlyWhatTheTokensPayFor) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     const std::string deals =

@@ -4,8 +4,8 @@
 # (TokenEventManagerTest writes those: free, for 7 tokens and for 3 diamonds, each list and field of the deals damaged
 # alone). Each launch serves a shape of each, and a veteran draws the cards in every way that the game sells them:
 # each deal of the token event's list tapped in turn, then the cascade offer's road, whose cards come free, for
-# dynamite and for a video. Each pick is a double tap. The game is killed just after the first card of the road is
-# picked, and the next launch deals the cards that were owed. The game never stops; a deal takes exactly the price that
+# dynamite and for a video, each deal and each pick tapped twice as a hasty player does. The game is killed just
+# after the first card of the road is picked, and the next launch deals the cards that were owed. The game never stops; a deal takes exactly the price that
 # its tile shows, in that currency, and a free one turns once; each card pays what it shows, once, and a character card
 # gives one character; a card is one that the server sent, or the game's own where the table was refused whole, told;
 # a deal's price is one that the server sent; and the launch after finds what the last one left.
@@ -103,7 +103,7 @@ print shown.$card/Buy/Face/Price/Currency
 print sprite.$card/Buy/Face/Price/Currency
 print text.$card/Title
 $held
-if button.$card/Buy == yes then tap $card/Buy
+if button.$card/Buy == yes then double-tap $card/Buy
 seconds 1
 print state
 $(pick)
@@ -124,8 +124,8 @@ print shown.Road/Cell1/Footer/Video
 print shown.Road/Cell1/Footer/Dynamite
 print text.Road/Cell1/Footer/Dynamite/Row/Label
 $held
-if button.Free == yes then tap Free
-if button.BuyWithDynamite == yes then tap BuyWithDynamite
+if button.Free == yes then double-tap Free
+if button.BuyWithDynamite == yes then double-tap BuyWithDynamite
 if button.WatchVideo == yes then tap WatchVideo
 if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept
 until dialog != RewardWatchVideoDialogState within 40

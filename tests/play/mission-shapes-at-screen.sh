@@ -6,26 +6,15 @@
 # never stops; a balance rises only by a reward that its mission's cell showed, once, and only for a mission done; a
 # reward claimed is not offered again; and a value set back is told.
 source "$(dirname "$0")/support/side-by-side.bash"
+source "$(dirname "$0")/support/missions.bash"
 keys() { python3 "$(dirname "$0")/support/stored-keys.py" "$@"; }
 rm -rf base save-* ./*.log ./*.out ./*.png
 
 # A veteran with today's missions of a new player: the easy one done by a run's gold, the hard one not.
-"$BRISKLANE_BIN/playtest" --profile veteran --data base - >base.log 2>&1 <<'SCRIPT'
+"$BRISKLANE_BIN/playtest" --profile veteran --data base - >base.log 2>&1 <<SCRIPT
 until state == HomeState
 first-missions
-tap PlayGame
-until run.distance > 5
-tap Pause
-until dialog == GamePausedDialogState
-set-run gold 300
-tap Buttons/Continue
-seconds 1
-tap Pause
-tap Buttons/GiveUp
-until state == GameOverState
-seconds 4
-tap Close
-until state == HomeState
+$easy_done
 seconds 2
 expect mission.easy.status == Completed
 expect mission.hard.status == Unlocked

@@ -12,6 +12,7 @@
 # refuse pays what fits, and home tells what was not paid.
 source "$(dirname "$0")/support/side-by-side.bash"
 source "$(dirname "$0")/support/ways.bash"
+source "$(dirname "$0")/support/missions.bash"
 sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
 cap=1000000000
 deal=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left
@@ -103,19 +104,7 @@ first-missions
 grant bar-gold cap
 spend bar-gold 399
 ledger open
-tap PlayGame
-until run.distance > 5
-tap Pause
-until dialog == GamePausedDialogState
-set-run gold 300
-tap Buttons/Continue
-seconds 1
-tap Pause
-tap Buttons/GiveUp
-until state == GameOverState
-seconds 4
-tap Close
-until state == HomeState
+$easy_done
 expect mission.easy.status == Completed
 expect currency.bar-gold == $((cap - 99))
 tap Missions
@@ -271,8 +260,8 @@ expect transports.state.duck_board == Locked
 SCRIPT
 
 # The wheel's bar, whose first section pays 20 diamonds, 19 short of room: the spin that a video paid for says why and
-# is not spun, whatever slice it drew, and the player can go home and spend; there the spin is still owed, and opens
-# once the diamonds have room, paying the section whole.
+# is not spun, whatever slice it drew, and the wheel can be closed to go home and spend; there the spin is still owed,
+# and opens once the diamonds have room, paying the section whole.
 wheel_to_spin='seconds 3
 tap 440 630
 until paused == true
@@ -294,7 +283,8 @@ shot bar-refused.png
 tap Confirm
 until dialog == none
 expect currency.diamond == $((cap - 19))
-key escape
+shot bar-closed.png
+tap Close
 until state == HomeState
 seconds 3
 expect state == HomeState

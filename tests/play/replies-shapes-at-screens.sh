@@ -43,6 +43,12 @@ balances='print wallet.bar-gold
 print wallet.dynamite
 print wallet.diamond
 print reports.'
+# What the cap kept back of a credit is told once the reward's dialogs have gone, a notice for each balance, each closed
+# as a player would.
+cut_told=$(for _ in 1 2 3 4; do
+    printf '%s\n' "until dialog != RewardDialogState within 60" "frames 10" \
+        "if dialog == ToastDialogState then tap Confirm" "until dialog != ToastDialogState within 10"
+done)
 # The reward's dialog, each place that it shows a currency in.
 shown() {
     local row
@@ -55,7 +61,8 @@ redeem() {
         "print shown.Dialogs/EnterCouponDialogState/Panel/Error" \
         "print text.Dialogs/EnterCouponDialogState/Panel/Error/Message"
     shown
-    printf '%s\n' "$balances" "if dialog == EnterCouponDialogState then tap Close" "until dialog == none within 15"
+    printf '%s\n' "$balances" "if dialog == EnterCouponDialogState then tap Close" "$cut_told" \
+        "until dialog == none within 15"
 }
 
 coupons() {
@@ -127,7 +134,7 @@ adjustments() {
         for attempt in first again; do
             post adjustment "$text"
             # The player id shown sends the record; hidden again, the next tap sends it again.
-            drive "$adjusted"$'\ntap Udid\nseconds 3\nprint dialog\nuntil dialog == none within 60'$'\n'"$adjusted"$'\ntap Udid'
+            drive "$adjusted"$'\ntap Udid\nseconds 3\nprint dialog\n'"$cut_told"$'\nuntil dialog == none within 60\n'"$adjusted"$'\ntap Udid'
         done
         index=$((index + 1))
     done < <(played adjustment)
@@ -206,6 +213,7 @@ seconds 5
 print dialog
 $looked
 if dialog == WeeklyRacingRewardDialogState then tap Confirm
+$cut_told
 until dialog == none within 10
 until weekly.state == 0 within 3000
 $balances"

@@ -64,7 +64,7 @@ $seed|fuzz/Mesh
 tests/support/RecordSamples.h|unit/config
 tests/support/HostilePictures.cpp|unit/engine/render
 tests/play/support/listed-tests.bash|play/filter-names
-tests/play/support/hostile-pictures.py|play/outside-pictures
+tests/play/support/hostile-pictures.py|play/downloads-damaged
 tests/profiles/unskilled.play|play/skill-restored
 tools/scripts/check_dice.py|play/dice-held
 tools/scripts/raw-casts.txt|play/casts-hold

@@ -192,8 +192,8 @@ expect dialog == none
 SCRIPT
 done
 
-# Both copies of the list of the weeks paid damaged: the list is made whole from what the backend names as not yet
-# claimed, and the player is told. A week that the backend hands out now is paid, once, where every reply once waited
+# Both copies of the list of the weeks paid damaged: the player is told as the game opens, and the list is made whole
+# from what the backend names as not yet claimed. A week that the backend hands out now is paid, once, where every reply once waited
 # for good; the weeks paid and confirmed before it are named no more.
 python3 - <<'PYTHON'
 import sqlite3
@@ -204,16 +204,18 @@ database.commit()
 PYTHON
 post weekly-reward '{"tId": "week-9", "t": 1, "tCP": 5, "pRs": [{"v": "dynamite", "a": 20}]}'
 play --data save <<SCRIPT
-$yard
-$rankings
-until dialog == WeeklyRacingRewardDialogState within 60
-tap Confirm
-until weekly.state == 0 within 3000
 until dialog == PartlyDamagedSaveDialogState within 60
 seconds 1
 shot weekly-paid-list-damaged.png
 tap Confirm
 until dialog == none within 3
+$yard
+$rankings
+until dialog == WeeklyRacingRewardDialogState within 60
+tap Confirm
+until weekly.state == 0 within 3000
+seconds 3
+expect dialog == none
 expect currency.dynamite == 1070
 SCRIPT
 play --data save <<SCRIPT

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/text/Unicode.h"
 #include "foundation/json/OutsideForms.h"
+#include "foundation/json/OutsideReplies.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
 
@@ -20,16 +21,16 @@ std::optional<Engine::Bytes> BodyOf(const JSONNode& json) {
     return Engine::ToBytes(json.ToString());
 }
 
-JSONNode ParseResponseString(const std::string& text, const Outside::ListBounds& bounds) {
+/// Throws unless `text` is a document of JSON, an object or a list, within `bounds`.
+void CheckResponseString(const std::string& text, const Outside::ListBounds& bounds) {
     if (!StringUtils::HasText(text)) throw RestCallException(EmptyResponse);
-    JSONNode json;
+    Json::Value document;
     try {
-        json = Json::ReadOutsideTree(text, "A server's reply", bounds);
+        document = Json::ReadOutsideReply<Json::Value>(text, "A server's reply", bounds);
     } catch (const Engine::Error&) {
         throw RestCallException("Invalid JSON response body");
     }
-    if (!json) throw RestCallException(EmptyResponse);
-    return json;
+    if (!document.IsObject() && !document.IsArray()) throw RestCallException(EmptyResponse);
 }
 
 } // namespace
@@ -67,9 +68,9 @@ const std::string& RestCall::ResponseString() const {
     return _responseString;
 }
 
-JSONNode RestCall::ResponseJson() {
-    if (!_responseJson) _responseJson = ParseResponseString(ResponseString(), ListBounds);
-    return _responseJson;
+const std::string& RestCall::CheckedResponseString() const {
+    CheckResponseString(ResponseString(), ListBounds);
+    return ResponseString();
 }
 
 ThreadedRestCall::ThreadedRestCall(std::string_view url, const std::string& userAgentName, TimeSpan timeout,
@@ -93,11 +94,11 @@ void ThreadedRestCall::WaitForResponse() {
     PostExecute(_response.get());
 }
 
-JSONNode ThreadedRestCall::StartWaitCheckResponse() {
+const std::string& ThreadedRestCall::StartWaitCheckResponse() {
     Start();
     WaitForResponse();
     CheckForError();
-    return ResponseJson();
+    return CheckedResponseString();
 }
 
 } // namespace Korvalen::Enterprise

@@ -20,7 +20,7 @@ struct NotAcceptableRestCallException : RestCallException {
     bool IsFromRemoteDevice;
 };
 
-/// One request that speaks in JSON trees: a GET, or a POST when there is a body.
+/// One request that sends a JSON tree, a GET, or a POST when there is a body, and hands back the answer's text.
 class RestCall {
 public:
     RestCall(std::string_view url, const std::string& userAgentName, std::optional<TimeSpan> timeout,
@@ -32,10 +32,11 @@ public:
     Engine::Task<> Execute();
 
     /// These throw `RestCallException`: for a failed transfer, for an empty answer, and for one that is not JSON or,
-    /// for the JSON, weighs more than `Outside::MaxDocumentBytes`.
+    /// for the JSON, weighs more than `Outside::MaxDocumentBytes`. The answer's text is for its record to read
+    /// (`Json::ReadOutside`); the checked one is a document, an object or a list, within `ListBounds`.
     void CheckForError() const;
     const std::string& ResponseString() const;
-    JSONNode ResponseJson();
+    const std::string& CheckedResponseString() const;
 
     const std::string& Error() const { return _error; }
     const Engine::HttpHeaders& ResponseHeaders() const { return _responseHeaders; }
@@ -53,7 +54,6 @@ private:
     std::string _error;
     Engine::HttpHeaders _responseHeaders;
     std::string _responseString;
-    JSONNode _responseJson;
 };
 
 /// A `RestCall` for a background thread, which blocks until the answer is in. Answers arrive through the main thread,
@@ -66,7 +66,7 @@ public:
     void Start();
     /// Throws `RestCallException` when the time is up, and `CancelledError` when the application quits first.
     void WaitForResponse();
-    JSONNode StartWaitCheckResponse();
+    const std::string& StartWaitCheckResponse();
 
 private:
     TimeSpan _timeout;

@@ -157,6 +157,12 @@ bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& 
         const std::string name = Upper(override->DealsVariation.value_or(""));
         if (name == "LONG") variation = TokenEventDealsVariation::Long;
         if (name == "CUSTOM") variation = TokenEventDealsVariation::Custom;
+        // A variation that the game does not know is told, and the short deals are offered in its place.
+        if (!name.empty() && name != "SHORT" && variation == TokenEventDealsVariation::Short)
+            Outside::Refuse(fmt::format("The token event \"{}\"'s deals", entry.Id.value_or("")),
+                            Outside::RefusedError("\"dV\": {:?} is no variation of the deals, and the short ones are "
+                                                  "offered",
+                                                  Outside::Shown(*override->DealsVariation)));
     }
     if (variation == TokenEventDealsVariation::Custom) {
         if (!override->Deals) {

@@ -311,10 +311,15 @@ void TokenEventState::OpenLuckyCards(std::shared_ptr<TokenDeal> deal) {
         .CardBack = SpriteOf(_config->GachaCardBackCreative),
         .ExcludedRewardSkins = TokenEventManager->GetTokenEventRewardsCharactersSkinsIds(),
         .BqEventsData = analytics,
-        .OnCardsReveal =
-            [events = TokenEventManager.Get()](const Payload& dealData) { return events->TakeGachaCurrency(dealData); },
-        .OnCardRevealData = deal ? Payload(deal) : Payload(),
     });
+    // A deal's cards take their price as a card turns; those that a rung has paid for are owed from the frame in which
+    // they open, so that a game closed before a card is picked deals them at the next launch.
+    if (deal) {
+        config->OnCardsReveal = [events = TokenEventManager.Get()](const Payload& dealData) {
+            return events->TakeGachaCurrency(dealData);
+        };
+        config->OnCardRevealData = Payload(deal);
+    }
     auto data = std::make_shared<GachaStateData>();
     data->Config = std::move(config);
     ChangeState(GameStateManager->GachaState, data);

@@ -195,6 +195,8 @@ void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) 
     UiController()->SetData(draw);
     InitProgressionBar(showPreviousRouletteProgressionState);
     InitUiSkin(intro, _isCurrentRoulettePremium, _isCurrentRouletteDoubled);
+    // A wheel that no balance has room for is not spun: it can be left, and stays owed.
+    if (_noWholeSlice) UiController()->CloseButton->SetActive(true);
     UpdatePremiumTimer();
     UpdateDoublerTimer();
 }
