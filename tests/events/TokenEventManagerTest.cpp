@@ -1323,6 +1323,25 @@ TEST_F(TokenEventManagerTest, AChanceOrHoursOfDoubleTokensNoneCanMeanAreSaidAndT
     }
 }
 
+// Hours of double tokens that run across midnight, from ten in the evening to two in the morning on the local clock,
+// double the tokens of those hours, where the row that names them had promised them and none was ever doubled; hours
+// that begin and end at once double none.
+TEST_F(TokenEventManagerTest, HoursOfDoubleTokensAcrossMidnightDoubleFromTheEveningToTheMorning) {
+    const DateTime day = Clock::Now().Date();
+    Schedule(Entry("carnival", day - TimeSpan::FromDays(1), day + TimeSpan::FromDays(7), 7,
+                   R"(, "dUST": "22:00", "dUET": "02:00")"));
+    const TokenEventConfig& event = Need(Manager.Configuration());
+    for (const auto& [hours, doubled] : {std::pair{21.99, false}, std::pair{22.0, true}, std::pair{23.5, true},
+                                         std::pair{25.99, true}, std::pair{26.0, false}, std::pair{30.0, false}}) {
+        Clock::Set((day + TimeSpan::FromHours(hours)).ToUniversalTime());
+        EXPECT_EQ(event.DoubleUpEnabled(), doubled) << hours << " h";
+    }
+    TokenEventConfig same = event;
+    same.DoubleUpEndTime = same.DoubleUpStartTime;
+    Clock::Set((day + TimeSpan::FromHours(22.5)).ToUniversalTime());
+    EXPECT_FALSE(same.DoubleUpEnabled());
+}
+
 /// A ladder that any of its rungs can spoil, registered as the only event.
 class BrokenLadderTest : public TokenEventManagerTest {
 protected:

@@ -53,6 +53,25 @@ print text.DoubleUp/Timer/Label
 SCRIPT
 }
 
+# The same with hours of double tokens from 22:00 to 02:00, across midnight: a run begun at 23:00 doubles its tokens,
+# and its banner counts down to two in the morning.
+double_up_night() {
+    apart "$1" --profile veteran --set zone=Europe/London --set time=2027-01-05T23:00:00Z \
+        --set configuration="$PWD/night.jsonc" <<SCRIPT
+$arrive
+$greeted
+tap PlayGame
+until state == RunnerState within 20
+seconds 0.5
+$2
+seconds 1
+print text.DoubleUp/Timer/Label
+SCRIPT
+}
+sed 's|"dUST": "18:00", "dUET": "20:00"|"dUST": "22:00", "dUET": "02:00"|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >night.jsonc
+grep -q '"dUET": "02:00"' night.jsonc
+
 # The shop's special offers of the diamond vault and of every yard, which the configuration ends at 12:30 UTC on 6
 # January and at 13:00 UTC on the day of the launch, at noon, looked at in the shop while the device moves under them:
 # the offers stay, the vault's with no countdown, as the clock is turned back or the device moves zone; the vault's
@@ -105,6 +124,7 @@ cases=(
     "double_up|clock +2h|text.DoubleUp/Timer/Label=00:00"
     "double_up|clock +1d|text.DoubleUp/Timer/Label=00:00"
     "double_up|clock +500d|text.DoubleUp/Timer/Label=00:00"
+    "double_up_night|seconds 1|text.DoubleUp/Timer/Label=02:59"
     "offer|seconds 1|text.Offer/Timer/Label=none $vault button.$yards=yes $opened"
     "offer|clock +1h|text.Offer/Timer/Label=23:29 $vault button.$yards=no $opened"
     "offer|clock -30d|text.Offer/Timer/Label=none $vault button.$yards=yes $opened"

@@ -230,6 +230,11 @@ void LocalBackend::SetRankingsReply(std::string replyJson) {
     _rankingsReply = std::move(replyJson);
 }
 
+void LocalBackend::SetClaimReply(std::string body) {
+    std::scoped_lock lock(_mutex);
+    _claimReply = std::move(body);
+}
+
 int LocalBackend::GameRaceTracks() {
     Engine::ContentFiles files;
     const Engine::ContentFiles::Place place = files.Locate("Worlds/Race");
@@ -293,6 +298,7 @@ void LocalBackend::AddRaceRoutes() {
             return Refuse(response, 400, "The body must be an object of the reply's members, or empty");
         SetRankingsReply(request.body);
     });
+    _server->Post("/control/claim-reply", [this](const Request& request, Response&) { SetClaimReply(request.body); });
     _server->Get(R"(/control/runs/(\d+))", [this](const Request& request, Response& response) {
         const std::string number = request.matches[1];
         int track = -1;
@@ -403,6 +409,7 @@ void LocalBackend::OnRewardClaim(const Request& request, Response& response) {
     const std::string userId = request.get_param_value("uid");
     if (!IsSignedBy(userId, request.get_param_value("t"), request.get_param_value("s"), _options.RankingsSecret))
         return Refuse(response, 401, "Bad signature");
+    if (!_claimReply.empty()) return response.set_content(_claimReply, "application/json");
     const auto body = TryRead<RewardClaimBody>(request.body);
     if (!body) return Reply(response, R"({"responseCode":400})");
     for (const ClaimedTournament& claim : body->Claims.value_or(std::vector<ClaimedTournament>{})) {

@@ -123,6 +123,9 @@ public:
     /// the claims "rRs", or anything else), in place of the players ranked and the weekly rewards; an empty text ranks
     /// them again. For a server that sends what no list of its own would hold.
     void SetRankingsReply(std::string replyJson);
+    /// Answers every claim of a weekly reward with `body` as it stands (another code, null, a document cut short), and
+    /// takes none of the claims, as a server that failed; an empty text takes them and answers 200 again.
+    void SetClaimReply(std::string body);
     std::vector<RaceRun> RaceRuns(int track) const;
     /// The runs of a track as the game's content: a list of bot runs, slowest first.
     std::string ExportRaceRuns(int track) const;
@@ -180,6 +183,7 @@ private:
     std::vector<RankedPlayer> _rankedPlayers;
     std::map<std::string, WeeklyReward> _weeklyRewards;
     std::string _rankingsReply;
+    std::string _claimReply;
     std::vector<RaceRun> _raceRuns;
     /// The signatures of the uploads taken, by their times, for as long as those times are within the window.
     std::map<std::string, std::int64_t> _uploadSignatures;

@@ -15,7 +15,11 @@ bool IsReady(const std::shared_ptr<CachedSprite>& picture) {
 } // namespace
 
 bool IsPending(const std::shared_ptr<CachedSprite>& picture) {
-    return picture && !picture->Ready();
+    return picture && !picture->Ready() && !picture->Failed();
+}
+
+bool IsSettled(const std::shared_ptr<CachedSprite>& picture) {
+    return picture && !IsPending(picture);
 }
 
 bool AllAreReady(const Pictures& pictures) {

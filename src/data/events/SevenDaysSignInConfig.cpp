@@ -2,6 +2,7 @@
 
 #include "backend/persistence/SavedDataDamage.h"
 #include "data/common/CachedSprite.h"
+#include "data/common/Pictures.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/DateTime.h"
 #include "foundation/json/TreeForms.h"
@@ -14,16 +15,6 @@
 namespace Korvalen::Brisklane {
 
 namespace {
-
-bool IsReady(const std::shared_ptr<CachedSprite>& sprite) {
-    return sprite && sprite->Ready();
-}
-
-/// Ready, or come to nothing: the calendar's screen draws its header and background only where they came, and the
-/// calendar does not wait for ever on a picture that will not come.
-bool IsSettled(const std::shared_ptr<CachedSprite>& sprite) {
-    return IsReady(sprite) || (sprite && sprite->Failed());
-}
 
 /// The day that an older save kept as the moment of the sign-in, counted in the zone of now as it was then.
 std::optional<Engine::CountedDay> DayOfOlderForm(int64_t millis) {
@@ -99,10 +90,10 @@ JSON_KEYS(KeptSignInState) {
 }
 
 bool SevenDaysSignInConfig::CreativesReady() const {
+    // The screen draws its header, background and gifts' pictures only where they came: a picture that came to
+    // nothing holds the calendar back no longer.
     if (!IsSettled(HeaderCreative) || !IsSettled(BackgroundImage)) return false;
-    for (const auto& reward : Rewards)
-        if (reward && reward->CachedSprite && !reward->CachedSprite->Ready()) return false;
-    return true;
+    return std::ranges::none_of(Rewards, [](const auto& reward) { return reward && IsPending(reward->CachedSprite); });
 }
 
 void SevenDaysSignInConfig::DisposeCreatives() {

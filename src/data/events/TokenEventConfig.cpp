@@ -39,8 +39,11 @@ bool TokenEventConfig::WindowEnabled() const {
 }
 
 bool TokenEventConfig::DoubleUpEnabled() const {
+    if (!DoubleUpStartTime || !DoubleUpEndTime) return false;
     const TimeSpan now = Engine::Clock::Now().TimeOfDay();
-    return DoubleUpStartTime && DoubleUpEndTime && *DoubleUpStartTime <= now && now < *DoubleUpEndTime;
+    // Hours that end earlier in the day than they begin run across midnight, from the evening into the morning.
+    if (*DoubleUpEndTime < *DoubleUpStartTime) return *DoubleUpStartTime <= now || now < *DoubleUpEndTime;
+    return *DoubleUpStartTime <= now && now < *DoubleUpEndTime;
 }
 
 bool TokenEventConfig::CreativesReady() const {

@@ -2,6 +2,7 @@
 
 #include "backend/persistence/SavedDataDamage.h"
 #include "data/common/CachedSprite.h"
+#include "data/common/Pictures.h"
 #include "data/run/ExtractionCharacterPartType.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Enum.h"
@@ -61,7 +62,7 @@ bool ExtractionModeLiveOpsConfig::CreativesReady() const {
 
 bool ExtractionModeLiveOpsConfig::RewardsCreativesReady() const {
     auto ready = [](const std::shared_ptr<ExtractionModeReward>& reward) {
-        return !reward || !reward->CachedSprite || reward->CachedSprite->Ready();
+        return !reward || !IsPending(reward->CachedSprite);
     };
     for (const ExtractionModeRewards& group : Rewards) {
         if (!ready(group.CharacterReward)) return false;

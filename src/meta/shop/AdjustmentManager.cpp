@@ -2,6 +2,7 @@
 
 #include "data/collection/CharacterData.h"
 #include "data/common/CachedSprite.h"
+#include "data/rewards/Reward.h"
 #include "data/rewards/RewardData.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/logging/KvLog.h"
@@ -49,9 +50,15 @@ void AdjustmentManager::AdjustCurrency(const std::string& currencyId, int amount
     if (currencyId == BrskCurrencyManager::TokenCurrencyId) {
         // Tokens belong to the event that runs: with none, there is nothing to hold them.
         if (!PurchaseHelper->GiveAdjustedTokens(amount)) throw Engine::ArgumentError("No token event is running");
-    } else if (currencyId == BrskCurrencyManager::DiamondVaultCurrencyId)
-        VaultManager->AdjustPremiumVaultCount(std::max(amount, -VaultManager->PendingPremiumVaultCount()));
-    else if (!PurchaseHelper->GiveAdjustedCurrency(currencyId, amount))
+    } else if (currencyId == BrskCurrencyManager::DiamondVaultCurrencyId) {
+        // The dialog shows what was given or taken, as it does for a currency: a debit no more than the vaults that
+        // wait to be opened.
+        const int given = std::max(amount, -VaultManager->PendingPremiumVaultCount());
+        if (given == 0) return;
+        VaultManager->AdjustPremiumVaultCount(given);
+        DialogStateManager->AutoOpenRewardDialog(
+            std::make_shared<RewardData>(std::make_shared<Reward>(CurrencyType::Vault, given)));
+    } else if (!PurchaseHelper->GiveAdjustedCurrency(currencyId, amount))
         throw Engine::ArgumentError("There is no such currency");
 }
 

@@ -198,13 +198,31 @@ const IapPack* ShopManager::DiscountOf(const ShopProductConfiguration& offer, co
     const BrskIapPack* sold = IapPacks->FindBrskIapFromId(original.Id);
     const BrskIapPack* kind = discounted ? IapPacks->FindBrskIapFromId(discounted->Id) : nullptr;
     // The card shows the original pack and sells its discount in its place: a discount of another kind of pack (a
-    // dynamite pack for a starter pack) would be paid for as the offer shown and give something else.
-    if (sold && kind && kind->Type == sold->Type && kind->CurrencyType == sold->CurrencyType) return discounted;
+    // dynamite pack for a starter pack), or of the same kind with other contents, would be paid for as the offer shown
+    // and give something else.
+    if (sold && kind && kind->Type == sold->Type && kind->CurrencyType == sold->CurrencyType) {
+        if (GivesTheSame(original, *discounted)) return discounted;
+        Refuse(offer, "dIId", "{:?} gives other contents than {:?}", offer.DiscountedPurchasePackId, original.Id);
+        return nullptr;
+    }
     if (discounted)
         Refuse(offer, "dIId", "{:?} is another kind of pack than {:?}", offer.DiscountedPurchasePackId, original.Id);
     else
         Refuse(offer, "dIId", "{:?} is no pack of the game's", offer.DiscountedPurchasePackId);
     return nullptr;
+}
+
+bool ShopManager::GivesTheSame(const IapPack& original, const IapPack& discounted) const {
+    const auto contents = [this](const IapPack& pack) {
+        std::vector<std::pair<std::string, int>> given;
+        // A pack that the configuration does not list is not sold at all.
+        if (const auto grid = GridIapPackManager->GetPack(pack.Id))
+            for (const auto& reward : BrskPurchasingManager::ContentsOf(pack, *grid))
+                given.emplace_back(reward->CurrencyId, reward->Amount);
+        std::ranges::sort(given);
+        return given;
+    };
+    return contents(original) == contents(discounted);
 }
 
 bool ShopManager::CanDisplayProduct(const ShopProduct& product) const {

@@ -103,6 +103,8 @@ private:
     bool CanDisplayProduct(const ShopProduct& product) const;
     const Enterprise::IapPack* DiscountOf(const ShopProductConfiguration& offer,
                                           const Enterprise::IapPack& original) const;
+    /// Whether the discounted pack delivers what the original does, currency by currency.
+    bool GivesTheSame(const Enterprise::IapPack& original, const Enterprise::IapPack& discounted) const;
     /// Tells, once for each offer and key, that the offer's pack under `key` cannot be sold, for `fault`, a format of
     /// the pack and the original pack.
     void Refuse(const ShopProductConfiguration& offer, std::string_view key, const char* fault, std::string_view pack,

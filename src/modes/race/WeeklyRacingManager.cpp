@@ -414,9 +414,33 @@ void WeeklyRacingManager::StartNextTournament() {
 // Analytics
 
 void WeeklyRacingManager::AddWeeklyRacePoints(std::int64_t& total, int points) {
+    std::optional<std::string> race = ActiveTournamentId();
+    // A race won after the week's end, while a server out of reach keeps the week from being settled, is a race of the
+    // week that runs by then: the settling keeps points noted as another week's, where the ended week's go with it.
+    const auto active = ActiveWeeklyRacingConfig();
+    if (active && Enterprise::TimeUtils::UtcNow() >= active->EndDate) {
+        race = RunningWeekAfter(*active);
+        if (!race) return;
+        if (UserPrefs::GetStringOrNull(PointsRaceKey) != Enterprise::CryptoUtils::Sha1(*race)) total = 0;
+    }
     total += points;
-    if (const auto race = ActiveTournamentId())
-        UserPrefs::SetString(PointsRaceKey, Enterprise::CryptoUtils::Sha1(*race));
+    if (race) UserPrefs::SetString(PointsRaceKey, Enterprise::CryptoUtils::Sha1(*race));
+}
+
+std::optional<std::string> WeeklyRacingManager::RunningWeekAfter(const WeeklyRacingConfig& ended) const {
+    if (!_weeklyRacingConfigs) return std::nullopt;
+    const DateTime now = Enterprise::TimeUtils::UtcNow();
+    const auto runs = [&](const std::shared_ptr<Config::Tournament>& tournament, bool isNext) {
+        if (!tournament || !tournament->Id || *tournament->Id == ended.Id) return false;
+        const auto start = Engine::Calendar::FromUnixMilliseconds(tournament->StartDate);
+        const auto end = Engine::Calendar::FromUnixMilliseconds(tournament->EndDate);
+        if (!start || !end || now < *start || now >= *end) return false;
+        // The next tournament is started only on its first day, as `UpdateWeeklyRacingConfigs` starts it.
+        return !isNext || now < Engine::Calendar::Add(*start, NextTournamentGrace).value_or(DateTime::MaxValue());
+    };
+    if (runs(_weeklyRacingConfigs->CurrentTournament, false)) return _weeklyRacingConfigs->CurrentTournament->Id;
+    if (runs(_weeklyRacingConfigs->NextTournament, true)) return _weeklyRacingConfigs->NextTournament->Id;
+    return std::nullopt;
 }
 
 void WeeklyRacingManager::AddWeeklyRacePointsEvent(const std::string& place, int points, int balance) {

@@ -119,9 +119,11 @@ public:
     static std::shared_ptr<WeeklyRacingRewardClaim> ParseRewardToClaim(const WeeklyRacingClaimsSent& claims,
                                                                        const std::vector<std::string>& paid);
 
-    /// Reports points that a race earned towards the week's, with the week's balance after them.
-    /// Adds points earned in the active race to the player's `total`, and notes that race as theirs.
+    /// Adds points earned in a race to the player's `total`, and notes the week that they count toward as theirs: the
+    /// active week's, or once it has ended, while it waits to be settled, the week that runs by then (none where none
+    /// does), whose count they begin.
     void AddWeeklyRacePoints(std::int64_t& total, int points);
+    /// Reports points that a race earned towards the week's, with the week's balance after them.
     void AddWeeklyRacePointsEvent(const std::string& place, int points, int balance);
     void AddTimerClickEvent();
     void AddTimerCloseEvent(const std::string& closeType);
@@ -142,6 +144,8 @@ private:
     /// Where neither copy of the list can be used, makes it whole from what is known of what was paid (reported).
     void MakePaidTournamentsWhole();
     void RememberPaid(const std::string& tournamentId);
+    /// The id of the document's tournament, other than `ended`, that runs now, as the settling would start it.
+    std::optional<std::string> RunningWeekAfter(const WeeklyRacingConfig& ended) const;
 
     std::shared_ptr<Config::WeeklyRacingConfigs> _weeklyRacingConfigs;
     mutable std::optional<std::shared_ptr<WeeklyRacingConfig>> _activeWeeklyRacingConfig;

@@ -50,7 +50,10 @@ void RunnerUiController::SetDiggingEventData(bool enabled, Engine::Sprite* icon)
 
 void RunnerUiController::ShowDoubleUp(Engine::Sprite* tokenImage, TimeSpan expirationTimeOfDay) {
     TokenDoubleUpIcon->SetSprite(tokenImage);
-    _doubleUpEnd = (Engine::Clock::Today() + expirationTimeOfDay).ToUniversalTime();
+    // The next time that the clock shows the end: the next morning's, for hours that run across midnight.
+    DateTime end = Engine::Clock::Today() + expirationTimeOfDay;
+    if (end <= Engine::Clock::Now()) end = end.AddDays(1);
+    _doubleUpEnd = end.ToUniversalTime();
     RunnerUiAnimationController->ShowDoubleUp();
 }
 

@@ -380,46 +380,16 @@ TEST_F(DailyContestManagerTest, AFarClockPutRightGivesBackTodaysOfferAndKeepsThe
 }
 
 // Played at one o'clock, then a move an hour or eight hours west, before the next offer opens or after: the next offer
-// in turn opens at the new zone's noon of the day after the one played, and is not passed over for the one after it.
+// in turn opens at the new zone's noon of the day after the one played, and is not passed over for the one after it,
+// with the game open as after the launch there.
 TEST_F(DailyContestManagerTest, AMoveWestKeepsTheNextOfferInTurnAndOpensItAtTheNewZonesHour) {
-    const auto shown = [&] {
-        const DailyContestOffer& offer = *Manager->ReadyOffer();
-        return fmt::format("{}/{} opens {} open {}", Engine::EnumName(offer.RunnerMode), offer.TrackIndex,
-                           offer.EnableAt.ToString(), offer.Enabled());
-    };
-    const struct {
-        int Zone;
-        int LocalHour;
-        std::string Shown;
-    } cases[] = {
-        {1, 9, "TimeTrial/1 opens 05/06/2031 11:00:00 open false"},
-        {-6, 9, "TimeTrial/1 opens 05/06/2031 18:00:00 open false"},
-        {1, 14, "TimeTrial/1 opens 05/06/2031 11:00:00 open true"},
-        {-6, 14, "TimeTrial/1 opens 05/06/2031 18:00:00 open false"},
-    };
-    for (const auto& c : cases) {
-        UserPrefs::Clear();
-        Clock::SetZone(TimeSpan::FromHours(2));
-        SetLocal(5, 13, 0);
-        Launch();
-        PlayAndReturn();
-        SetLocal(6, c.LocalHour, 0);
-        Clock::SetZone(TimeSpan::FromHours(c.Zone));
-        Launch();
-        EXPECT_EQ(shown(), c.Shown) << c.Zone << " h, at " << c.LocalHour;
-        Launch();
-        EXPECT_EQ(shown(), c.Shown) << "at the launch after";
-    }
-}
-
-// The same moves with the game open: the button's offer opens at the new zone's noon at once, as it does after the
-// launch, where it had opened at the noon of the zone that the contest was played in.
-TEST_F(DailyContestManagerTest, AMoveWestWithTheGameOpenOpensTheNextOfferAtTheNewZonesHour) {
     const auto shown = [&] {
         const DailyContestOffer& offer = *Manager->ReadyOffer();
         return fmt::format("{}/{} open {} in {}", Engine::EnumName(offer.RunnerMode), offer.TrackIndex, offer.Enabled(),
                            offer.TimeUntilEnabled().ToString());
     };
+    // Each at nine or two o'clock on the sixth where the contest was played, two hours east of UTC; noon an hour east
+    // of UTC is 11:00 UTC, and six hours west of it 18:00.
     const struct {
         int Zone;
         int LocalHour;
@@ -438,6 +408,8 @@ TEST_F(DailyContestManagerTest, AMoveWestWithTheGameOpenOpensTheNextOfferAtTheNe
         PlayAndReturn();
         SetLocal(6, c.LocalHour, 0);
         Clock::SetZone(TimeSpan::FromHours(c.Zone));
+        EXPECT_EQ(shown(), c.Shown) << c.Zone << " h, at " << c.LocalHour << ", with the game open";
+        Launch();
         EXPECT_EQ(shown(), c.Shown) << c.Zone << " h, at " << c.LocalHour;
         Launch();
         EXPECT_EQ(shown(), c.Shown) << "at the launch after";

@@ -12,6 +12,7 @@
 #include "modes/race/RankingsReply.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
+#include "modes/rest/ReplyCode.h"
 #include "platform/analytics/TrackingManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/CurrencyState.h"
@@ -24,6 +25,7 @@
 #include "support/ReportLog.h"
 #include "support/WiredPlayer.h"
 
+#include <regex>
 #include <set>
 
 namespace Korvalen::Brisklane {
@@ -356,6 +358,28 @@ TEST_F(RaceRankingsTest, PointsStayWithTheRaceTheyWereEarnedInWhicheverCopyIsKep
         EXPECT_EQ(UserPrefs::GetStringOrNull(WeeklyRacingManager::PointsRaceKey),
                   test.Kept > 0 ? std::optional(Enterprise::CryptoUtils::Sha1("w2")) : std::nullopt);
     }
+}
+
+// A race won after the week's end, while the week waits for a server out of reach to settle it, is a race of the week
+// that runs by then: its points are the new week's once the old one is settled, where they went with the old one.
+TEST_F(RaceRankingsTest, PointsWonAfterTheWeeksEndWhileItWaitsToBeSettledAreTheNextWeeks) {
+    Server();
+    Configure(Tournament("w1", -100, 1), Tournament("w2", 1, 170));
+    std::int64_t& points = Persistence().UserEntity()->WeeklyRacePoints;
+    Weekly.AddWeeklyRacePoints(points, 70);
+    Pass(TimeSpan::FromHours(2));
+    Engine::Http::SetOnline(false);
+    Weekly.EndCurrentTournament();
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << "the week waits for the server";
+    Weekly.AddWeeklyRacePoints(points, 30);
+    EXPECT_EQ(points, 30) << "the race's points begin the week that runs";
+
+    Engine::Http::SetOnline(true);
+    Weekly.SyncRewardState();
+    ASSERT_TRUE(RunUntil([&] { return Weekly.ActiveTournamentId() == "w2"; }));
+    EXPECT_EQ(points, 30);
+    Weekly.AddWeeklyRacePoints(points, 20);
+    EXPECT_EQ(points, 50);
 }
 
 TEST_F(RaceRankingsTest, ATournamentWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
@@ -1138,6 +1162,31 @@ TEST_F(RaceRankingsTest, EveryShapeOfAReplyListsOnlyRowsThatItSentAndPaysItsClai
         EXPECT_GE(paid.second, 0);
     }
     EXPECT_GT(shapes, 100);
+    EXPECT_TRUE(written.Written());
+}
+
+// Every shape of the server's answer to a claim, each place of it damaged alone: it reads as an answer, which
+// confirms the claim, only where it sends a code of the 200s or none; any other reads as a refusal or as no outcome,
+// told, and the claim stays owed to the server. The shapes are written where BRISKLANE_TABLE_SHAPES names, for the
+// playtest that confirms a weekly reward's claim at the race yard against each.
+TEST_F(RaceRankingsTest, EveryShapeOfAClaimsAnswerConfirmsItOnlyWhereItIsAnAnswer) {
+    const std::regex answer(R"(^\{("responseCode":2[0-9][0-9])?\}$)");
+    Config::PlayedShapes written;
+    int shapes = 0;
+    for (const Config::ListShape& shape : Config::DocumentShapes(R"({"responseCode": 200})")) {
+        SCOPED_TRACE(shape.Name + ": " + shape.Text);
+        written.Write("claim-answer", shape);
+        ++shapes;
+        std::optional<int> code;
+        bool read = true;
+        try {
+            code = ReplyCode::Read(shape.Text, {});
+        } catch (const Engine::FormatError&) {
+            read = false;
+        }
+        EXPECT_EQ(read && (!code || (*code >= 200 && *code < 300)), std::regex_match(shape.Text, answer));
+    }
+    EXPECT_GT(shapes, 10);
     EXPECT_TRUE(written.Written());
 }
 

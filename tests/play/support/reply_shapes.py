@@ -7,7 +7,7 @@ import sys
 
 CAP = 1_000_000_000
 ICONS = {"icn_DynamiteReward_UI_TEX": "dynamite", "icn_StarReward_UI_TEX": "diamond",
-         "icn_BrickReward_UI_TEX": "bar-gold"}
+         "icn_BrickReward_UI_TEX": "bar-gold", "icn_vault_UI_TEX": "vault"}
 CURRENCIES = ("bar-gold", "dynamite", "diamond")
 # The coupon's dialog's words for a code refused, and for an answer that was none.
 REFUSED, UNANSWERED = "That code did not work.", "The coupon cannot be redeemed just now. Try again later."
@@ -15,8 +15,8 @@ REFUSED, UNANSWERED = "That code did not work.", "The coupon cannot be redeemed 
 
 def figure(text):
     """A figure as a screen writes it, with its sign and separators: "+1,250"; None for none."""
-    match = re.fullmatch(r"[+x×]?([0-9][0-9,]*)", text or "")
-    return int(match.group(1).replace(",", "")) if match else None
+    match = re.fullmatch(r"([+x×-]?)([0-9][0-9,]*)", text or "")
+    return (-1 if match.group(1) == "-" else 1) * int(match.group(2).replace(",", "")) if match else None
 
 
 def whole(value):
@@ -51,11 +51,15 @@ def blocks(output):
 
 
 def met(block):
-    """What one redemption printed: the balances and reports before and after, the dialog, and what it showed."""
-    balances = [(key, value) for key, value in block if key.startswith("wallet.") or key == "reports."]
-    before = {key[7:]: int(value) for key, value in balances[:4] if key.startswith("wallet.")}
-    after = {key[7:]: int(value) for key, value in balances[4:8] if key.startswith("wallet.")}
-    told = int(balances[7][1]) - int(balances[3][1])
+    """What one act printed: what the player held and the reports before it and after it, the dialog, and what the
+    dialog showed of each currency."""
+    balances = [(key, value) for key, value in block if key.startswith("wallet.") or key in ("vaults.diamond", "reports.")]
+    half = len(balances) // 2
+
+    def held(part):
+        return {"vault" if key == "vaults.diamond" else key[7:]: int(value) for key, value in part if key != "reports."}
+    before, after = held(balances[:half]), held(balances[half:])
+    told = int(dict(balances[half:])["reports."]) - int(dict(balances[:half])["reports."])
     values = dict(block)
     shown = {}
     rows = [key for key, _ in block if key.startswith("sprite.")]
@@ -144,8 +148,10 @@ def adjustment_due(text):
     for pack in packs if isinstance(packs, list) else []:
         kind = pack.get("t") if isinstance(pack, dict) else None
         amount = pack.get("a") if isinstance(pack, dict) else None
-        if kind == "CURRENCY" and pack.get("v") in CURRENCIES and type(amount) is int and abs(amount) <= CAP:
-            due[pack["v"]] = due.get(pack["v"], 0) + amount
+        currency = "vault" if isinstance(pack, dict) and pack.get("v") == "diamond-vault" else (
+            pack.get("v") if isinstance(pack, dict) else None)
+        if kind == "CURRENCY" and currency in CURRENCIES + ("vault",) and type(amount) is int and abs(amount) <= CAP:
+            due[currency] = due.get(currency, 0) + amount
         elif kind in ("UNLOCK", "ADDON") and pack.get("v") == "gymnast_lumi" and (
                 amount is None or type(amount) is int and abs(amount) <= CAP):
             unlocks = True
@@ -163,16 +169,16 @@ def check_adjustments(output, first, last, path):
     for index, (name, text) in enumerate(played):
         due = adjustment_due(text)
         for attempt, block in enumerate(found[2 * index:2 * index + 2]):
-            before, after, told, dialog, _, _ = met(block)
+            before, after, told, dialog, _, shown = met(block)
             owned = [value for key, value in block if key == "owned.gymnast_lumi"]
-            paid = {currency: after[currency] - before[currency] for currency in CURRENCIES
+            paid = {currency: after[currency] - before[currency] for currency in before
                     if after[currency] != before[currency]}
             where = f"adjustment {first + index} ({name}){' again' if attempt else ''}"
             expected = due[0] if due and attempt == 0 else {}
             # A debit stops at the balance, and a credit at the cap.
             for currency in set(paid) | set(expected):
                 want, got = expected.get(currency, 0), paid.get(currency, 0)
-                if got != want and not (want < 0 and after[currency] == 0 and want <= got < 0) and not (
+                if got != want and not (want < 0 and after[currency] == 0 and want <= got <= 0) and not (
                         want > 0 and after[currency] == CAP and 0 <= got < want):
                     faults.append(f"{where}: {paid} was paid where {expected} was due: {text}")
                     break
@@ -181,6 +187,10 @@ def check_adjustments(output, first, last, path):
                 faults.append(f"{where}: the character went from {owned[0]} to {owned[1]}: {text}")
             if (paid or unlocked) and dialog != "RewardDialogState":
                 faults.append(f"{where}: {paid} paid with {dialog} shown")
+            # The first dialog shows the first pack that was paid, as the adjustment lists them; a balance stops at the
+            # cap, whatever the dialog shows.
+            if paid and {currency for currency in shown if after.get(currency) != CAP} - set(paid):
+                faults.append(f"{where}: the dialog showed {shown} where {paid} was paid")
             if attempt == 0 and due and due[2] and told <= 0:
                 faults.append(f"{where}: nothing was told of what was refused: {text}")
     return faults
@@ -277,9 +287,36 @@ def check_completions(output, first, last, path):
     return faults
 
 
+def check_claims(output, first, last, path):
+    faults = []
+    played = shapes(path, "claim-answer")[first:last]
+    found = blocks(output)
+    if len(found) != 2 * len(played):
+        return [f"{len(found)} visits printed where {2 * len(played)} were played"]
+    for index, (name, text) in enumerate(played):
+        answers = re.fullmatch(r'\{("responseCode":2[0-9][0-9])?\}', text) is not None
+        for visit, block in enumerate(found[2 * index:2 * index + 2]):
+            before, after, told, dialog, _, shown = met(block)
+            paid = {currency: after[currency] - before[currency] for currency in CURRENCIES
+                    if after[currency] != before[currency]}
+            state = dict(block).get("weekly.state")
+            where = f"claim {first + index} ({name}){' again' if visit else ''}"
+            expected = {"diamond": 50} if visit == 0 else {}
+            capped = after["diamond"] == CAP and 0 <= paid.get("diamond", 0) <= 50
+            if (paid != expected or shown.get("diamond", 0) != expected.get("diamond", 0)) and not capped:
+                faults.append(f"{where}: {shown} shown and {paid} paid where {expected} was due")
+            # Confirmed only by an answer; owed to the server, and sent again at the next visit, otherwise.
+            owed = visit == 0 and not answers
+            if state != ("3" if owed else "0"):
+                faults.append(f"{where}: the claim's state is {state}, where it is {'owed' if owed else 'settled'}")
+            if owed and told <= 0:
+                faults.append(f"{where}: nothing was told of the answer that confirmed nothing: {text}")
+    return faults
+
+
 def main():
     kind, output, first, last, path = sys.argv[1:6]
-    faults = {"coupons": check_coupons, "adjustments": check_adjustments, "rankings": check_rankings,
+    faults = {"coupons": check_coupons, "adjustments": check_adjustments, "rankings": check_rankings, "claims": check_claims,
               "completions": check_completions}[kind](output, int(first), int(last), path)
     print("\n".join(faults))
     sys.exit(1 if faults else 0)

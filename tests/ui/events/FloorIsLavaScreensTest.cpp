@@ -1,3 +1,4 @@
+#include "data/common/CachedSprite.h"
 #include "data/events/FloorIsLavaConfig.h"
 #include "data/shop/IapPack.h"
 #include "desktop/plugins/DesktopActivity.h"
@@ -99,6 +100,29 @@ TEST_F(FloorIsLavaScreens, ACellWhoseRungNeedsNothingIsFullNotBroken) {
     EXPECT_EQ(first->BottomProgressBar->NormalizedValue(), 1.f);
     EXPECT_EQ(first->TopProgressBar->NormalizedValue(), 0.f);
     EXPECT_TRUE(first->PanelUnlocked->IsActiveSelf());
+}
+
+// A rung whose character's portrait came to nothing is offered all the same: the cell, which the list reuses, showed
+// there the diamond of the rung it last drew, a prize that the rung does not pay.
+TEST_F(FloorIsLavaScreens, ARungWhosePortraitDidNotComeShowsNoOtherRungsPrize) {
+    auto& screen = Open<FloorIsLavaProgressionUiController>("TemplatedScenes/DP_FloorIsLavaProgression");
+    screen.Init(Ladder({0, 100, 300, 600}), 0, 0.5f, -1, nullptr);
+    screen.ScrollToMilestoneImmediately(0);
+    Frames(3);
+    FloorIsLavaProgressionMilestoneCellData record = screen.Scroller->Records()[2];
+    const auto cell = screen.Scroller->GetMilestoneCellController(record.Milestone.get());
+    ASSERT_TRUE(cell);
+    ASSERT_NE(cell->SecondRewardImage->Sprite(), nullptr) << "the diamond of the pass's prize";
+
+    auto portrait =
+        std::make_shared<CachedSprite>("http://127.0.0.1:9/Nell.png", DataFolder().string() + "/", nullptr, true);
+    ASSERT_TRUE(RunUntil([&] { return portrait->Failed(); }));
+    record.Milestone = std::make_shared<FloorIsLavaMilestone>(*record.Milestone);
+    record.Milestone->SecondReward = std::make_shared<FloorIsLavaReward>("nell", 1, RewardType::Character, true);
+    record.Milestone->SecondReward->CachedSprite = portrait;
+    cell->SetData(record);
+    EXPECT_EQ(cell->SecondRewardImage->Sprite(), nullptr);
+    EXPECT_NE(cell->FirstRewardImage->Sprite(), nullptr) << "the free track's bars";
 }
 
 TEST_F(FloorIsLavaScreens, TheRunBarPassesOneRungForEachNewCount) {

@@ -1,5 +1,10 @@
 #include "data/common/CachedSprite.h"
 #include "data/common/WebImageHelper.h"
+#include "data/events/FloorIsLavaConfig.h"
+#include "data/events/SevenDaysSignInConfig.h"
+#include "data/events/TokenEventConfig.h"
+#include "data/modes/ExtractionModeLiveOps.h"
+#include "data/rewards/RouletteProgression.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -87,6 +92,67 @@ TEST_F(CachedPictures, AnSvgPictureIsDrawnOnlyWhenItIsTheGamesOwn) {
     CachedSprite own("own", Folder(), nullptr, true);
     ASSERT_TRUE(RunUntil([&] { return own.Ready(); }));
     EXPECT_EQ(Need(own.Sprite()).Size(), Vector2(30, 20));
+}
+
+// Each event that waits for a downloaded picture before home offers it: a portrait that comes to nothing (no answer, a
+// web page, an empty file, pixels that do not decode) held the lava's rungs, the wheel's bar, extraction's track, the
+// calendar's gifts and the token event's deals and rungs back for as long as the game ran. Once its download has come
+// to nothing each goes on without it, and the failure is told once.
+TEST_F(CachedPictures, AnEventWaitsNoLongerForAPictureWhoseDownloadCameToNothing) {
+    Engine::Bitmap(3, 2).SavePng(FileOf("good"));
+    Served["page"] = Engine::ToBytes("<!DOCTYPE html><html><body>Not found</body></html>");
+    Served["empty"] = Engine::Bytes();
+    Served["broken"] = Engine::ToBytes("\x89PNG\r\n\x1a\n broken");
+    std::vector<std::string> warnings;
+    const int listener = Engine::Log::AddListener([&warnings](const Engine::LogEntry& entry) {
+        if (entry.Level == Engine::LogLevel::Warning) warnings.push_back(entry.Message);
+    });
+    for (const char* url : {"page", "empty", "broken", "http://127.0.0.1:9/never.png"}) {
+        SCOPED_TRACE(url);
+        warnings.clear();
+        const auto picture = std::make_shared<CachedSprite>(url, Folder(), nullptr, true);
+        const auto good = std::make_shared<CachedSprite>("good", Folder(), nullptr, true);
+        const auto character = [&]<class Kind>(std::type_identity<Kind>, auto... more) {
+            auto reward = std::make_shared<Kind>("orrin", 1, RewardType::Character, more...);
+            reward->CachedSprite = picture;
+            return reward;
+        };
+
+        FloorIsLavaConfig lava;
+        lava.FloorIsLavaMilestones.push_back(std::make_shared<FloorIsLavaMilestone>());
+        lava.FloorIsLavaMilestones.back()->SecondReward = character(std::type_identity<FloorIsLavaReward>(), true);
+        RouletteProgressionConfiguration wheel;
+        wheel.Sections.push_back(std::make_shared<RouletteProgressionSection>(
+            1, RouletteProgressionSectionType::Final,
+            character(std::type_identity<RouletteProgressionReward>(), RouletteProgressionRewardState::Locked),
+            nullptr));
+        ExtractionModeLiveOpsConfig extraction;
+        extraction.Rewards.push_back({.CharacterReward = character(std::type_identity<ExtractionModeReward>())});
+        SevenDaysSignInConfig calendar;
+        calendar.HeaderCreative = calendar.BackgroundImage = good;
+        calendar.Rewards.push_back(character(std::type_identity<Reward>()));
+        TokenEventConfig tokens;
+        tokens.Deals.emplace().push_back(std::make_shared<TokenDeal>());
+        tokens.Deals->back()->Icon = picture;
+        tokens.Rungs.push_back(std::make_shared<TokenRung>());
+        tokens.Rungs.back()->Icon = picture;
+        const auto waiting = [&] {
+            return std::vector<bool>{
+                !lava.CreativesReady(),     !wheel.SectionCreativesReady(), !extraction.RewardsCreativesReady(),
+                !calendar.CreativesReady(), !tokens.DealsCreativesReady(),  !tokens.RungCreativesReady()};
+        };
+        ASSERT_TRUE(RunUntil([&] { return good->Ready(); }));
+        if (!picture->Failed()) EXPECT_EQ(waiting(), std::vector<bool>(6, true)) << "they wait while it may come";
+
+        ASSERT_TRUE(RunUntil([&] { return picture->Failed(); }));
+        EXPECT_EQ(waiting(), std::vector<bool>(6, false)) << "lava, wheel, extraction, calendar, deals, rungs";
+        EXPECT_EQ(picture->Sprite(), nullptr);
+        RunFor(0.2f);
+        EXPECT_EQ(std::ranges::count_if(
+                      warnings, [&](const std::string& warning) { return warning.find(url) != std::string::npos; }),
+                  1);
+    }
+    Engine::Log::RemoveListener(listener);
 }
 
 } // namespace

@@ -26,9 +26,9 @@ void FloorIsLavaManager::SetRewardImage(const Reward& reward, AtlasImage& image,
     case RewardType::FreeVault:
         image.SetSpriteAndMaterialWithName(*TextureNames::GetSpriteNameForRewardType(reward.Type));
         return;
+    // A portrait that did not come draws nothing, rather than the picture that the image last showed.
     case RewardType::Character:
-        if (reward.CachedSprite && reward.CachedSprite->Sprite())
-            image.SetSpriteAndMaterial(reward.CachedSprite->Sprite(), material);
+        image.SetSpriteAndMaterial(reward.CachedSprite ? reward.CachedSprite->Sprite() : nullptr, material);
         return;
     default: throw std::logic_error(fmt::format("Unknown reward type {0}", Engine::EnumName(reward.Type)));
     }
