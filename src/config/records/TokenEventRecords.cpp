@@ -18,6 +18,15 @@ JSON_KEYS(TokenEventDealConfiguration) {
     keys.AddAs<Json::TextKeyOrNone>("t", &TokenEventDealConfiguration::Title);
     keys.Add("eM", &TokenEventDealConfiguration::ExclamationMark);
     keys.Add("r", &TokenEventDealConfiguration::Reward);
+    // A deal priced for a video is the screen's video row, which offers free tokens: the video spins the wheel, which
+    // pays tokens beside its prize. Lucky cards or a vault priced so would be offered as tokens and never paid.
+    keys.Needs("a reward of tokens or a spin, as it is priced for a video",
+               [](const TokenEventDealConfiguration& deal) {
+                   if (deal.PriceCurrency != "video") return true;
+                   const TokenEventRewardDataConfiguration* reward = deal.Reward.get();
+                   return reward && ((reward->Type == "CURRENCY" && reward->Value == "token") ||
+                                     (reward->Type == "ADDON" && reward->Value == "roulette"));
+               });
 }
 
 JSON_KEYS(TokenEventOverrideConfiguration) {
