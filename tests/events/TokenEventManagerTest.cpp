@@ -1309,17 +1309,23 @@ TEST_F(TokenEventManagerTest, AChanceOrHoursOfDoubleTokensNoneCanMeanAreSaidAndT
         EXPECT_THAT(Reports[0], HasSubstr(R"("sP")")) << chance;
     }
 
-    const TokenEventConfig& fair = read(R"(, "dUST": "18:00", "dUET": "20:00")");
-    EXPECT_EQ(fair.DoubleUpStartTime, TimeSpan::FromHours(18));
-    EXPECT_EQ(fair.DoubleUpEndTime, TimeSpan::FromHours(20));
-    EXPECT_TRUE(Reports.empty());
+    for (const char* hours : {R"("dUST": "18:00", "dUET": "20:00")", R"("dUST": " 18:00 ", "dUET": "20:00:00")"}) {
+        const TokenEventConfig& fair = read(fmt::format(", {}", hours));
+        EXPECT_EQ(fair.DoubleUpStartTime, TimeSpan::FromHours(18)) << hours;
+        EXPECT_EQ(fair.DoubleUpEndTime, TimeSpan::FromHours(20)) << hours;
+        EXPECT_TRUE(Reports.empty()) << hours;
+    }
+    // A count of days is no time of day, though a length of time may be written so: "0" is none, "0.18:00" eighteen
+    // hours, and neither opens the double tokens at a time that the server never named.
     for (const char* hours : {R"("dUST": "25:99", "dUET": "20:00")", R"("dUST": "18:00", "dUET": "1.02:00:00")",
-                              R"("dUST": "-01:00", "dUET": "20:00")", R"("dUST": "soon", "dUET": "20:00")"}) {
+                              R"("dUST": "-01:00", "dUET": "20:00")", R"("dUST": "soon", "dUET": "20:00")",
+                              R"("dUST": "0", "dUET": "20:00")", R"("dUST": "0.18:00", "dUET": "20:00")",
+                              R"("dUST": 18, "dUET": "20:00")"}) {
         const TokenEventConfig& event = read(fmt::format(", {}", hours));
         EXPECT_FALSE(event.DoubleUpStartTime) << hours;
         EXPECT_FALSE(event.DoubleUpEndTime) << hours;
         ASSERT_EQ(Reports.size(), 1) << hours;
-        EXPECT_THAT(Reports[0], HasSubstr("is no time of day")) << hours;
+        EXPECT_THAT(Reports[0], HasSubstr(R"("dU)")) << hours;
     }
 }
 
