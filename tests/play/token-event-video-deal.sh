@@ -38,3 +38,17 @@ until state == TokenEventState within 10
 seconds 2
 expect currency.token > 0
 SCRIPT
+
+# With no other deal priced for a video, the list offers no video at all, where it offered the cards' row of tokens.
+sed 's|{"n": "Tokens", "pC": "video", "r": {"t": "CURRENCY", "v": "token", "a": 30}}, ||' deals.jsonc >cards.jsonc
+! grep -q '"Tokens"' cards.jsonc
+"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=cards.jsonc - <<SCRIPT
+until state == HomeState
+expect reports.spin, == 1
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 3
+expect shown.$video == none
+expect text.DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left/Buy/Face/Price/Label == 10
+shot video-deal-none.png
+SCRIPT
