@@ -289,8 +289,10 @@ const WireSample OutsideSamples[] = {
     Sample<BaseEntity>(R"({"id":"a"})"),
     Sample<AssetBundleEntity>(R"({"id":"a","numberOfManualDownloads":"2"})"),
     Sample<YardEntity>(R"({"id":"a","numberOfAutomaticDownloads":"2","isFakeDownloaded":"true"})"),
-    Sample<DailyContestOfferEntity>(R"({"id":"a","trackIndex":"1","enableAt":"5251029602427387904",)"
-                                    R"("usedAt":"5251029602427387904","playedDay":"e","dailyContestType":"1"})"),
+    Sample<DailyContestOfferEntity>(
+        R"({"id":"a","trackIndex":"1","enableAt":"5251029602427387904",)"
+        R"("usedAt":"5251029602427387904","playedDay":"e","dailyContestType":"1","entryPaid":"easy",)"
+        R"("retries":"2","videoRetries":"1","prizesHad":"1"})"),
     Sample<VideoWatchEntity>(R"({"id":"a","watchedAt":"5251029602427387904","videoType":"2","dayBefore":"true"})"),
     Sample<CacheFile>(R"({"u":"a","d":"[]","h":"c"})"),
     Sample<KeptClaim>(

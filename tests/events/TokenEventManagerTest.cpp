@@ -1031,6 +1031,32 @@ TEST_F(TokenEventManagerTest, CustomDealsArePricedByTheirCurrencyFreeOrVideo) {
     EXPECT_EQ(Manager.VideoDeal(), offered[1]);
 }
 
+// The video row offers free tokens and its video spins the wheel: a deal priced for a video of anything else would
+// never pay what it names, so it is passed over and reported, and the row is the next deal's that the wheel pays.
+TEST_F(TokenEventManagerTest, ADealPricedForAVideoIsOneOfTokensOrASpinOrIsRefusedAndReported) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string deals = R"(, "tEOC": {"dV": "CUSTOM", "d": [)"
+                              R"({"n": "Cards", "pC": "video", "r": {"t": "ADDON", "v": "lucky-cards"}},)"
+                              R"({"n": "Vault", "pC": "video", "r": {"t": "ADDON", "v": "diamond-vault"}},)"
+                              R"({"n": "Gems", "pC": "video", "r": {"t": "CURRENCY", "v": "diamond", "a": 5}},)"
+                              R"({"n": "Wheel", "pC": "video", "r": {"t": "ADDON", "v": "roulette"}},)"
+                              R"({"n": "Tokens", "pC": "video", "r": {"t": "CURRENCY", "v": "token", "a": 9}},)"
+                              R"({"n": "Bought", "pC": "token", "pA": 5, "r": {"t": "ADDON", "v": "lucky-cards"}}]})";
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7, deals));
+    ASSERT_TRUE(Manager.Configuration());
+    std::vector<std::string> offered;
+    for (const auto& deal : Manager.Configuration()->Deals.value()) offered.push_back(deal->DealName);
+    EXPECT_THAT(offered, testing::ElementsAre("Wheel", "Tokens", "Bought"));
+    // The door names the entry by its place in the list: the first three.
+    ASSERT_EQ(Reports.size(), 3);
+    for (int place = 0; place < 3; ++place)
+        EXPECT_THAT(Reports[place], HasSubstr(fmt::format(R"("d"[{}] was refused: the record lacks a reward of tokens )"
+                                                          "or a spin, as it is priced for a video",
+                                                          place)));
+    ASSERT_TRUE(Manager.VideoDeal());
+    EXPECT_EQ(Manager.VideoDeal()->DealName, "Wheel");
+}
+
 TEST_F(TokenEventManagerTest, TheCardsAndTheSpinTakeTheirPriceOnlyFromABalanceThatHoldsIt) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7)));
@@ -1185,7 +1211,7 @@ TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
         R"({"n": "minus-zero", "pC": "token", "pA": 10, "r": {"t": "CURRENCY", "v": "bar-gold", "a": -0}},)"
         // Ten tokens, or a video, or nothing, for none of a currency: a deal that pays nothing.
         R"({"n": "pays-none", "pC": "token", "pA": 10, "r": {"t": "CURRENCY", "v": "bar-gold", "a": 0}},)"
-        R"({"n": "video-for-none", "pC": "video", "r": {"t": "CURRENCY", "v": "diamond", "a": 0}},)"
+        R"({"n": "video-for-none", "pC": "video", "r": {"t": "CURRENCY", "v": "token", "a": 0}},)"
         R"({"n": "free-none", "pC": "free", "r": {"t": "CURRENCY", "v": "token", "a": 0}},)"
         R"({"n": "good", "pC": "token", "pA": 30, "r": {"t": "CURRENCY", "v": "bar-gold", "a": 1000000000}}]})";
     Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7, deals));
@@ -1201,7 +1227,7 @@ TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
     EXPECT_THAT(Reports[5], HasSubstr("The reward \"gems\" is unknown"));
     EXPECT_THAT(Reports[6], HasSubstr("its reward of \"bar-gold\" names no amount"));
     EXPECT_THAT(Reports[7], HasSubstr("deal \"pays-none\" was refused: its reward of \"bar-gold\" pays 0"));
-    EXPECT_THAT(Reports[8], HasSubstr("deal \"video-for-none\" was refused: its reward of \"diamond\" pays 0"));
+    EXPECT_THAT(Reports[8], HasSubstr("deal \"video-for-none\" was refused: its reward of \"token\" pays 0"));
     EXPECT_THAT(Reports[9], HasSubstr("deal \"free-none\" was refused: its reward of \"token\" pays 0"));
 }
 
@@ -1284,17 +1310,23 @@ TEST_F(TokenEventManagerTest, AChanceOrHoursOfDoubleTokensNoneCanMeanAreSaidAndT
         EXPECT_THAT(Reports[0], HasSubstr(R"("sP")")) << chance;
     }
 
-    const TokenEventConfig& fair = read(R"(, "dUST": "18:00", "dUET": "20:00")");
-    EXPECT_EQ(fair.DoubleUpStartTime, TimeSpan::FromHours(18));
-    EXPECT_EQ(fair.DoubleUpEndTime, TimeSpan::FromHours(20));
-    EXPECT_TRUE(Reports.empty());
+    for (const char* hours : {R"("dUST": "18:00", "dUET": "20:00")", R"("dUST": " 18:00 ", "dUET": "20:00:00")"}) {
+        const TokenEventConfig& fair = read(fmt::format(", {}", hours));
+        EXPECT_EQ(fair.DoubleUpStartTime, TimeSpan::FromHours(18)) << hours;
+        EXPECT_EQ(fair.DoubleUpEndTime, TimeSpan::FromHours(20)) << hours;
+        EXPECT_TRUE(Reports.empty()) << hours;
+    }
+    // A count of days is no time of day, though a length of time may be written so: "0" is none, "0.18:00" eighteen
+    // hours, and neither opens the double tokens at a time that the server never named.
     for (const char* hours : {R"("dUST": "25:99", "dUET": "20:00")", R"("dUST": "18:00", "dUET": "1.02:00:00")",
-                              R"("dUST": "-01:00", "dUET": "20:00")", R"("dUST": "soon", "dUET": "20:00")"}) {
+                              R"("dUST": "-01:00", "dUET": "20:00")", R"("dUST": "soon", "dUET": "20:00")",
+                              R"("dUST": "0", "dUET": "20:00")", R"("dUST": "0.18:00", "dUET": "20:00")",
+                              R"("dUST": 18, "dUET": "20:00")"}) {
         const TokenEventConfig& event = read(fmt::format(", {}", hours));
         EXPECT_FALSE(event.DoubleUpStartTime) << hours;
         EXPECT_FALSE(event.DoubleUpEndTime) << hours;
         ASSERT_EQ(Reports.size(), 1) << hours;
-        EXPECT_THAT(Reports[0], HasSubstr("is no time of day")) << hours;
+        EXPECT_THAT(Reports[0], HasSubstr(R"("dU)")) << hours;
     }
 }
 

@@ -13,6 +13,8 @@
 #include "runner/placeables/CollidableObject.h"
 #include "support/BackendTest.h"
 
+#include <fmt/ranges.h>
+
 namespace Korvalen::Brisklane {
 namespace {
 
@@ -427,6 +429,92 @@ TEST_F(MissionsTest, ASlotWhoseMissionIsUnknownKeepsItsStateFromEitherCopy) {
         EXPECT_EQ(easy.MissionController->MissionStatus, MissionStatus::Claimed);
         EXPECT_EQ(UserPrefs::Preferences().GetInt(gone), static_cast<int>(MissionStatus::Claimed));
         EXPECT_GT(Reports.size(), before);
+    }
+}
+
+// The missions' day is kept twice, as the day and as the moment at which it ends. Damaged alone, a day long past no
+// longer deals today's missions afresh (an easy mission done and unclaimed was lost untold), and one far ahead no
+// longer keeps yesterday's missions past their day; either way the player is told, once, and the day that held is
+// stored.
+TEST_F(MissionsTest, TheMissionsDayDamagedAloneKeepsTodaysMissionsAndRenewsYesterdaysTellingOnce) {
+    using Engine::Clock;
+    using Engine::CountedDay;
+    const DateTime now(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc);
+    Clock::Set(now.AddDays(-1));
+    const CountedDay yesterday = CountedDay::Today();
+    Clock::Set(now.AddDays(1));
+    const CountedDay tomorrow = CountedDay::Today();
+    Clock::Set(now);
+    const CountedDay today = CountedDay::Today();
+    // A veteran's, whose missions' button shows.
+    TutorialManager tutorials;
+    tutorials.PersistenceManager = &Persistence();
+    tutorials.SetTutorialDone(TutorialManager::Stage::MissionAutoOpen);
+    struct Case {
+        const char* Name;
+        CountedDay Dealt;
+        std::optional<std::string> Day;
+        bool Kept;
+        bool Told;
+    };
+    const Case cases[] = {
+        {"today's, whole", today, std::nullopt, true, false},
+        {"today's, long past", today, "2000-01-01/2000-01-02T00:00:00.0000000Z", true, true},
+        {"today's, yesterday", today, yesterday.ToText(), true, true},
+        {"today's, far ahead", today, "9999-01-01/9999-01-02T00:00:00.0000000Z", true, true},
+        {"today's, no day", today, "plenty", true, true},
+        {"today's, a number", today, "7", true, true},
+        {"yesterday's, whole", yesterday, std::nullopt, false, false},
+        {"yesterday's, far ahead", yesterday, "9999-01-01/9999-01-02T00:00:00.0000000Z", false, true},
+        {"yesterday's, tomorrow", yesterday, tomorrow.ToText(), false, true},
+        // Which of the two was damaged, the later holds: no mission is taken before its day is over.
+        {"yesterday's, today", yesterday, today.ToText(), true, true},
+        {"yesterday's, no day", yesterday, "plenty", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The easy mission done and unclaimed, dealt on its day.
+        MissionWrapper first = Slot(MissionDifficulty::Easy);
+        first.CreateFTUEMissionController(MissionStatus::Unlocked, *Mission("CollectGold"));
+        first.MissionController->StartRun();
+        first.MissionController->PickedUpGoldBar(0, false, false);
+        first.MissionController->PickedUpGoldBar(100'000, false, false);
+        first.Save();
+        MissionWrapper hard = Slot(MissionDifficulty::Hard);
+        hard.CreateFTUEMissionController(MissionStatus::Unlocked, *Mission("StayAlive"));
+        hard.Save();
+        MissionWrapper mystery = Slot(MissionDifficulty::Mystery);
+        mystery.CreateFTUEMissionController(MissionStatus::Locked, *Mission("NoGold"));
+        mystery.Save();
+        ASSERT_TRUE(first.MissionController->CheckIfMissionProgressIsCompleted());
+        UserPrefs::Preferences().Set("MissionManager.Day", c.Day.value_or(c.Dealt.ToText()));
+        UserPrefs::Preferences().Set("MissionManager.NewMissionEndTimeKey", c.Dealt.NextDay());
+        UserPrefs::Save();
+        const auto launch = [&] {
+            auto missions = std::make_unique<MissionManager>();
+            missions->TutorialManager = &tutorials;
+            missions->BackendConfigurationManager = &Configuration();
+            missions->Preferences = &UserPrefs::Preferences();
+            missions->PersistenceManager = &Persistence();
+            missions->Init(Shipped());
+            return missions;
+        };
+        const size_t before = Reports.size();
+        const auto missions = launch();
+        const MissionWrapper& easy = missions->Slot(MissionDifficulty::Easy);
+        ASSERT_TRUE(easy.IsValid());
+        // Kept, it is still there to claim; renewed, today's missions are dealt, none of them done.
+        EXPECT_EQ(easy.MissionController->CheckIfMissionProgressIsCompleted(), c.Kept);
+        EXPECT_EQ(easy.MissionController->MissionStatus, MissionStatus::Unlocked);
+        EXPECT_EQ(missions->MissionEndTime, today.NextDay());
+        EXPECT_EQ(UserPrefs::Preferences().GetString("MissionManager.Day"), today.ToText());
+        EXPECT_EQ(Reports.size() > before, c.Told) << fmt::format("{}", fmt::join(Reports, "\n"));
+        // Told once: the day that held is what the next launch reads, whole.
+        const size_t told = Reports.size();
+        const auto again = launch();
+        EXPECT_EQ(again->Slot(MissionDifficulty::Easy).MissionController->MissionStatus,
+                  easy.MissionController->MissionStatus);
+        EXPECT_EQ(Reports.size(), told) << fmt::format("{}", fmt::join(Reports, "\n"));
     }
 }
 

@@ -75,10 +75,10 @@ trip() {
     printf '%s\n' "$first" >"first-$1.out"
     printf '%s\n' "$second" >"second-$1.out"
     printf '%s\n' "$third" >"third-$1.out"
-    verdict=$(python3 - "$1" <<'PYTHON'
+    verdict=$(python3 - "$1" "$key" <<'PYTHON'
 import re, sys
 
-launch = sys.argv[1]
+launch, key = sys.argv[1], sys.argv[2]
 balances = ("currency.bar-gold", "currency.diamond", "currency.dynamite")
 kinds = {"Gold": "currency.bar-gold", "Diamond": "currency.diamond", "Dynamite": "currency.dynamite"}
 slots = ("Easy", "Hard", "Mystery")
@@ -148,10 +148,12 @@ if paid_second != (again or dict.fromkeys(balances, 0)):
     faults.append(f"the second launch's claim paid {paid_second}, where its cell showed {again}")
 if offers[2] or last != after:
     faults.append(f"the third launch offers {offers[2]} and holds {last}, where the second left {after}")
-# A done mission whose damage costs its claim is told of; a day of the missions damaged into one long past deals the
-# day's missions afresh, as a day gone by does, which cannot be told from it.
+# A done mission whose damage costs its claim is told of. The missions' day is kept twice, as the day and as its end:
+# damaged alone, in any shape, it deals no missions afresh, so that the easy mission done stays there to claim.
 told = "dialog=PartlyDamagedSaveDialogState" in first_text
 afresh = first["mission.easy.name"][0] != "CollectGold"
+if afresh and key in ("MissionManager.Day", "MissionManager.NewMissionEndTimeKey"):
+    faults.append(f"the day's missions were dealt afresh where only {key} was damaged")
 if "Easy" not in offers[0] and not again and first["mission.easy.status"][0] != "Claimed" and not told and not afresh:
     faults.append(f"the easy mission done reads {first['mission.easy.status'][0]} with nothing to claim, untold")
 if "could not be used and was set back" in first_text and not told:

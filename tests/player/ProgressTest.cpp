@@ -192,16 +192,18 @@ void SweepEachField(const std::vector<std::string>& reports, const JsonFields& s
         const auto [got, others] = AllButField(read[0], expected, field.Key);
         EXPECT_EQ(got, others) << "the damage costs that field alone";
         // What reads as another value of its field is that value: an id as a record of that id, a use gone as none
-        // made, as an offer not used is kept, a text as the contest day that the contest judges, and a track's index
-        // as one that the contest sets back and tells of itself.
+        // made, as an offer not used is kept, a text as the contest day or the terms paid that the contest judges, and
+        // a track's index as one that the contest sets back and tells of itself; the retries' counts gone, as an older
+        // save keeps none, as none.
         const std::string& damage = field.Damage->Json.value_or("");
         const bool isText = damage.size() > 2 && damage.starts_with('"');
         // A whole number within its field's range, a count, an index, an enumerator or a date of the first days of
         // the calendar, reads as that value, except where no reading of the clock gives it.
         const bool aNumber = std::regex_match(damage, std::regex(R"("-?\d{1,10}")"));
         const bool readsAsAnother =
-            (field.Key == "id" && isText) || (field.Key == "playedDay") ||
+            (field.Key == "id" && isText) || field.Key == "playedDay" || field.Key == "entryPaid" ||
             (field.Key == "usedAt" && (damage.empty() || damage == "null" || damage == R"("")")) ||
+            (damage.empty() && (field.Key == "retries" || field.Key == "videoRetries" || field.Key == "prizesHad")) ||
             (aNumber && field.Key != "usedAt" && field.Key != "watchedAt");
         if (Json::Serialize(read[0]) != Json::Serialize(sound[0]) && !readsAsAnother)
             EXPECT_TRUE(told(before)) << "what was set back is told";
@@ -229,13 +231,21 @@ TEST_F(ProgressTest, EachFieldOfAStoredRecordDamagedAloneCostsItselfAndIsTold) {
          {"enableAt", packed(StartTime.AddHours(-3))},
          {"usedAt", packed(StartTime.AddHours(-2))},
          {"playedDay", R"("2026-01-01")"},
-         {"dailyContestType", R"("1")"}},
+         {"dailyContestType", R"("1")"},
+         {"entryPaid", R"("survival")"},
+         {"retries", R"("2")"},
+         {"videoRetries", R"("1")"},
+         {"prizesHad", R"("1")"}},
         {{"id", R"("older")"},
          {"trackIndex", R"("0")"},
          {"enableAt", packed(StartTime.AddHours(-30))},
          {"usedAt", R"("")"},
          {"playedDay", R"("")"},
-         {"dailyContestType", R"("0")"}},
+         {"dailyContestType", R"("0")"},
+         {"entryPaid", R"("")"},
+         {"retries", R"("0")"},
+         {"videoRetries", R"("0")"},
+         {"prizesHad", R"("0")"}},
         [](const DamagedField& field, const DailyContestOfferEntity& offer) {
             if (field.Key == "usedAt" && field.Damage->Json && *field.Damage->Json != "null" &&
                 *field.Damage->Json != R"("")")

@@ -123,7 +123,7 @@ inline const WireSample WireSamples[] = {
     Sample<RemoveAdsConfig>(R"({"iIE":true})"),
     Sample<RunnerBannerBackendConfig>(R"({"aOAD":true,"sBOB":false})"),
     Sample<TokenLiveOpsEvent>(
-        R"({"sT":5000000001,"eT":5000000002,"t":"c","dUST":"d","dUET":"e","dID":6,"pLE":true,"tEOC":null,)"
+        R"({"sT":5000000001,"eT":5000000002,"t":"c","dUST":"18:00","dUET":"20:30:15","dID":6,"pLE":true,"tEOC":null,)"
         R"("rWTEC":null})"),
     Sample<TokenEventOverrideConfiguration>(R"({"tID":"a","sP":0.25,"d":[],"dV":"d"})"),
     Sample<TokenEventDealConfiguration>(R"({"n":"a","pA":2,"pC":"c","t":"vault.premium_vault","eM":true,"r":null})"),
@@ -145,7 +145,7 @@ inline const WireSample WireSamples[] = {
     Sample<LiveOpsFloorIsLavaBackendConfig>(
         R"({"id":"a","dID":2,"iAPID":"c","aFAC":4,"sSXI":true,"fCD":6.1,"fLMC":[],"t":"h","rNOR":9,)"
         R"("sT":5000000010,"eT":5000000011})"),
-    Sample<FloorIsLavaMilestoneConfiguration>(R"({"tRTU":1,"fRT":"b","fRA":"c","sRT":"d","sRA":"e"})"),
+    Sample<FloorIsLavaMilestoneConfiguration>(R"({"tRTU":1,"fRT":"b","fRA":"3","sRT":"character","sRA":"e"})"),
     Sample<MiniWorldFootballReskin>(R"({"eMWFR":true,"sT":5000000002,"eT":5000000003})"),
     Sample<FloorIsLavaBqEventGcData>(R"({"eventId":"a"})"),
     Sample<FloorIsLavaBqEventMilestoneData>(
@@ -156,7 +156,7 @@ inline const WireSample WireSamples[] = {
     Sample<PremiumRouletteEvent>(R"({"sT":5000000001,"eT":5000000002,"cs":[],"fS":true})"),
     Sample<RouletteCharacter>(R"({"p":5000000001,"id":"b","iU":"c"})"),
     Sample<RouletteProgressionBackendConfig>(R"({"s":1,"rIIs":[],"rs":[]})"),
-    Sample<RouletteProgressionBackendConfigReward>(R"({"sI":1,"t":"b","v":"c","f":null})"),
+    Sample<RouletteProgressionBackendConfigReward>(R"({"sI":1,"t":"b","v":"3","f":null})"),
     Sample<RouletteProgressionBackendConfigRewardIterationIncrease>(R"({"t":"a","a":2})"),
     Sample<RouletteProgressionImprovementConfig>(R"({"sRV":true,"oTR":null})"),
     Sample<RouletteProgressionImprovementFinalRewardConfig>(R"({"id":"a","lTR":[]})"),

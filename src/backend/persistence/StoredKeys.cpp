@@ -47,6 +47,7 @@ constexpr Entry Table[] = {
     {"CascadeOfferShouldSendStartEvent", Cache},
     {"CascadeOfferStartTime", Stamp},
     {"ComplianceManager.InitialCollected", DoneOnce},
+    {"ConsumableSelectionState.PowerUpsPaid", Progress},
     {"CouponManager.PendingFreeVaultsKey", Progress},
     {"CouponManager.PendingVaultsKey", Progress},
     {"CouponManager.RedeemedCodes", PaidList},

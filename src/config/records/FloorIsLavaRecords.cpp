@@ -1,19 +1,26 @@
 #include "config/records/FloorIsLavaRecords.h"
 #include "config/records/BaseLiveOpsEvent.h"
-#include "foundation/json/OutsideForms.h"
+#include "config/records/RewardKinds.h"
+#include "foundation/json/TextForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(FloorIsLavaMilestoneConfiguration) {
     keys.AddAs<Json::Amount>("tRTU", &FloorIsLavaMilestoneConfiguration::TokensRequiredToUnlock);
     keys.Add("fRT", &FloorIsLavaMilestoneConfiguration::FirstRewardType);
-    keys.Add("fRA", &FloorIsLavaMilestoneConfiguration::FirstRewardAmount);
+    keys.AddAs<Json::AmountOrNameText>("fRA", &FloorIsLavaMilestoneConfiguration::FirstRewardAmount);
     keys.Add("sRT", &FloorIsLavaMilestoneConfiguration::SecondRewardType);
-    keys.Add("sRA", &FloorIsLavaMilestoneConfiguration::SecondRewardAmount);
+    keys.AddAs<Json::AmountOrNameText>("sRA", &FloorIsLavaMilestoneConfiguration::SecondRewardAmount);
     // Each rung lies its tokens above the one before: one of 0 would be reached with it, or before any run for the
     // first, and its rewards paid for no token earned.
     keys.Needs("at least one token above the rung before",
                [](const FloorIsLavaMilestoneConfiguration& rung) { return rung.TokensRequiredToUnlock >= 1; });
+    // A rung is reached, and its pass bought, for what it pays: a currency's reward pays something.
+    keys.Needs("an amount of at least 1, in plain digits, beside each currency that it pays",
+               [](const FloorIsLavaMilestoneConfiguration& rung) {
+                   return PaysWhatItsKindNeeds(rung.FirstRewardType, rung.FirstRewardAmount) &&
+                          PaysWhatItsKindNeeds(rung.SecondRewardType, rung.SecondRewardAmount);
+               });
 }
 
 JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {

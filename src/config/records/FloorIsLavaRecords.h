@@ -1,19 +1,21 @@
 #pragma once
 
 #include "config/records/BaseLiveOpsEvent.h"
+#include "foundation/json/AmountOrName.h"
 #include "foundation/json/JsonRecord.h"
 
 #include <cstdint>
 
 namespace Korvalen::Brisklane::Config {
 
-/// A milestone; its first reward is free, its second needs the pass.
+/// A milestone; its first reward is free, its second needs the pass. Each reward is a kind ("free-vault", a
+/// currency's id, "character") and a text beside it: a currency's amount, or the character's id.
 struct FloorIsLavaMilestoneConfiguration {
     int TokensRequiredToUnlock = 0; // on top of the previous milestone
     Json::Text FirstRewardType;
-    Json::Text FirstRewardAmount;
+    std::optional<Json::AmountOrName> FirstRewardAmount;
     Json::Text SecondRewardType;
-    Json::Text SecondRewardAmount;
+    std::optional<Json::AmountOrName> SecondRewardAmount;
 
     JSON_RECORD(FloorIsLavaMilestoneConfiguration);
 };

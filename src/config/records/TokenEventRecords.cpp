@@ -1,7 +1,7 @@
 #include "config/records/TokenEventRecords.h"
 
 #include "config/records/BaseLiveOpsEvent.h"
-#include "foundation/json/OutsideForms.h"
+#include "foundation/json/TextForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
@@ -18,6 +18,15 @@ JSON_KEYS(TokenEventDealConfiguration) {
     keys.AddAs<Json::TextKeyOrNone>("t", &TokenEventDealConfiguration::Title);
     keys.Add("eM", &TokenEventDealConfiguration::ExclamationMark);
     keys.Add("r", &TokenEventDealConfiguration::Reward);
+    // A deal priced for a video is the screen's video row, which offers free tokens: the video spins the wheel, which
+    // pays tokens beside its prize. Lucky cards or a vault priced so would be offered as tokens and never paid.
+    keys.Needs("a reward of tokens or a spin, as it is priced for a video",
+               [](const TokenEventDealConfiguration& deal) {
+                   if (deal.PriceCurrency != "video") return true;
+                   const TokenEventRewardDataConfiguration* reward = deal.Reward.get();
+                   return reward && ((reward->Type == "CURRENCY" && reward->Value == "token") ||
+                                     (reward->Type == "ADDON" && reward->Value == "roulette"));
+               });
 }
 
 JSON_KEYS(TokenEventOverrideConfiguration) {
@@ -40,8 +49,9 @@ JSON_KEYS(TokenLiveOpsEvent) {
     keys.AddAs<Json::Signed>("sT", &TokenLiveOpsEvent::StartTime);
     keys.AddAs<Json::Signed>("eT", &TokenLiveOpsEvent::EndTime);
     keys.Add("t", &TokenLiveOpsEvent::Id);
-    keys.Add("dUST", &TokenLiveOpsEvent::DoubleUpStartTime);
-    keys.Add("dUET", &TokenLiveOpsEvent::DoubleUpEndTime);
+    // Local times of day; one that is no time is left out, told, and the event runs without its double tokens.
+    keys.AddAs<Json::TimeOfDayOrNone>("dUST", &TokenLiveOpsEvent::DoubleUpStartTime);
+    keys.AddAs<Json::TimeOfDayOrNone>("dUET", &TokenLiveOpsEvent::DoubleUpEndTime);
     // A player who has met the event runs it to its window's end without it: their tokens are never stranded.
     keys.AddAs<Json::Within<1, LongestEventDays>::CountOrNone>("dID", &TokenLiveOpsEvent::DurationInDays);
     keys.Add("pLE", &TokenLiveOpsEvent::PartnershipLogoEnabled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/time/DateTime.h"
 #include "foundation/json/JsonRecord.h"
 #include "foundation/localization/TextKey.h"
 
@@ -57,8 +58,10 @@ struct TokenLiveOpsEvent {
     std::int64_t StartTime = 0;
     std::int64_t EndTime = 0;
     Json::Text Id;
-    Json::Text DoubleUpStartTime;
-    Json::Text DoubleUpEndTime;
+    /// The hours of double tokens, each none where it was not sent or is no time of day; the event shows and pays
+    /// them only with both.
+    std::optional<Engine::TimeSpan> DoubleUpStartTime;
+    std::optional<Engine::TimeSpan> DoubleUpEndTime;
     std::optional<int> DurationInDays;
     bool PartnershipLogoEnabled = false;
     std::shared_ptr<TokenEventOverrideConfiguration> OverrideConfiguration;

@@ -71,6 +71,12 @@ struct DailyContestOffer {
     int NumberVideoRetries = 0;
     std::optional<DateTime> UsedAt;
     Brisklane::RunnerMode RunnerMode{};
+    /// The terms of a run paid for (the entry, or a retry) that has not started yet: a game closed before it starts
+    /// plays it at the next launch. None once it has started.
+    std::optional<DailyContestDifficulty> EntryPaid;
+    /// How many of a survival run's prizes, in their order, the runs of this offer have paid: a retry owed across a
+    /// launch pays only what it reaches beyond them.
+    int PrizesHad = 0;
 
     /// Opens with the contest day after `PlayedDay` as the zone of now has it, rather than at `EnableAt` alone: after a
     /// move west with the game open, the day after the one played begins later there, as at a launch there.

@@ -65,21 +65,21 @@ std::shared_ptr<BaseLiveOpsEventConfig> FloorIsLavaManager::GetNewConfig() {
     return entry ? ParseFloorIsLavaEventConfig(*entry) : nullptr;
 }
 
-std::shared_ptr<FloorIsLavaReward> FloorIsLavaManager::GetReward(const std::string& id, const std::string& value,
+std::shared_ptr<FloorIsLavaReward> FloorIsLavaManager::GetReward(const std::string& id,
+                                                                 const std::optional<Json::AmountOrName>& value,
                                                                  bool isFromPass) const {
-    if (id.empty() || value.empty()) return nullptr;
+    if (id.empty() || !value || value->Text.empty()) return nullptr;
     if (id == "free-vault") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::FreeVault, isFromPass);
     if (id == "diamond-vault") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::DiamondVault, isFromPass);
     if (id == "lucky-cards") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::LuckyCards, isFromPass);
     if (BrskCurrencyManager::IsValidCurrency(id)) {
-        // The ladder writes its amounts as texts, since a rung's reward may be a character's id. A rung is reached,
-        // and its pass bought, for what it pays, so it pays something.
-        const int amount = Outside::Paid(Outside::AmountOfText(value, "A reward's amount"), "A reward");
+        // The rung's keys hold a currency's amount to at least 1, in plain digits.
+        const int amount = Outside::Paid(value->Amount.value_or(0), "A reward");
         return std::make_shared<FloorIsLavaReward>(id, amount, RewardType::Currency, isFromPass);
     }
     if (id == "character") {
-        Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The character", value);
-        return std::make_shared<FloorIsLavaReward>(value, 1, RewardType::Character, isFromPass);
+        Outside::Known(CharacterManager->CharacterCustomizationExists(value->Text), "The character", value->Text);
+        return std::make_shared<FloorIsLavaReward>(value->Text, 1, RewardType::Character, isFromPass);
     }
     throw Outside::RefusedError("{:?} is no kind of reward", id);
 }
@@ -87,10 +87,8 @@ std::shared_ptr<FloorIsLavaReward> FloorIsLavaManager::GetReward(const std::stri
 std::shared_ptr<FloorIsLavaMilestone>
 FloorIsLavaManager::ReadMilestone(const Config::FloorIsLavaMilestoneConfiguration& source, int& required) const {
     auto milestone = std::make_shared<FloorIsLavaMilestone>();
-    milestone->FirstReward =
-        GetReward(source.FirstRewardType.value_or(""), source.FirstRewardAmount.value_or(""), false);
-    milestone->SecondReward =
-        GetReward(source.SecondRewardType.value_or(""), source.SecondRewardAmount.value_or(""), true);
+    milestone->FirstReward = GetReward(source.FirstRewardType.value_or(""), source.FirstRewardAmount, false);
+    milestone->SecondReward = GetReward(source.SecondRewardType.value_or(""), source.SecondRewardAmount, true);
     // Every screen and every recomputation reads both rewards of a rung, so a rung without one is refused.
     if (!milestone->FirstReward) throw Outside::RefusedError(R"(it has no free reward ("fRT", "fRA"))");
     if (!milestone->SecondReward) throw Outside::RefusedError(R"(it has no reward of the pass ("sRT", "sRA"))");

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/time/CountedDay.h"
 #include "events/BaseLiveOpsEventManager.h"
+#include "foundation/json/AmountOrName.h"
 #include "meta/MetaLavaPass.h"
 
 #include <map>
@@ -218,7 +219,7 @@ private:
     /// The rung that `source` makes, `required` tokens from the start once it is added, or throws a refusal.
     std::shared_ptr<FloorIsLavaMilestone> ReadMilestone(const Config::FloorIsLavaMilestoneConfiguration& source,
                                                         int& required) const;
-    std::shared_ptr<FloorIsLavaReward> GetReward(const std::string& id, const std::string& value,
+    std::shared_ptr<FloorIsLavaReward> GetReward(const std::string& id, const std::optional<Json::AmountOrName>& value,
                                                  bool isFromPass) const;
 
     void StartFloorIsLavaEvent();

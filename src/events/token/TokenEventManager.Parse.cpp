@@ -81,15 +81,6 @@ std::optional<ColorPairData> ParseColorPairData(const ColorPair& pair) {
     return parsed;
 }
 
-/// A time of day, from midnight up to the next; throws a RefusedError for any other text.
-std::optional<TimeSpan> ParseTimeOfDay(const Json::Text& text, std::string_view key) {
-    if (!text) return std::nullopt;
-    const std::optional<TimeSpan> time = TimeSpan::TryParse(*text);
-    if (!time || *time < TimeSpan() || *time >= TimeSpan::FromDays(1))
-        throw Outside::RefusedError("\"{}\": \"{}\" is no time of day", key, *text);
-    return time;
-}
-
 } // namespace
 
 void TokenEventManager::SetDealDefaults() {
@@ -103,13 +94,11 @@ void TokenEventManager::SetDealDefaults() {
 
 bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& data, TokenEventConfig& event,
                                                       const Config::TokenLiveOpsEvent& entry) {
-    // The hours of double tokens are a part of the event that it can do without: refused, the event runs without them.
-    try {
-        event.DoubleUpStartTime = ParseTimeOfDay(entry.DoubleUpStartTime, "dUST");
-        event.DoubleUpEndTime = ParseTimeOfDay(entry.DoubleUpEndTime, "dUET");
-    } catch (const Outside::RefusedError& refused) {
-        event.DoubleUpStartTime = event.DoubleUpEndTime = std::nullopt;
-        Outside::Refuse(fmt::format("The token event \"{}\"'s double tokens", entry.Id.value_or("")), refused);
+    // The hours of double tokens are a part of the event that it can do without: the keys leave out one that is no
+    // time of day, told, and the event runs without them unless it has both.
+    if (entry.DoubleUpStartTime && entry.DoubleUpEndTime) {
+        event.DoubleUpStartTime = entry.DoubleUpStartTime;
+        event.DoubleUpEndTime = entry.DoubleUpEndTime;
     }
 
     if (entry.StartTime == 0) {

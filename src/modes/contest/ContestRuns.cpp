@@ -34,6 +34,8 @@ std::unique_ptr<RunModeState> ContestRun::CreateState(GameController& game) cons
 
 void ContestRun::PrepareRecord(RunScreen& screen, RunnerStateData& run, const RunnerEntryData&) const {
     DailyContestManager& contest = *screen.Runs().DailyContestManager;
+    // The run paid for has begun: a game closed from here on has played it.
+    contest.StartPaidRun();
     if (const auto offer = contest.CurrentOffer()) {
         run.RaceData.TrackIndex = offer->TrackIndex;
         run.RaceData.NumberTotalRetries = offer->NumberTotalRetries;

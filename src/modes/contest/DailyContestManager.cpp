@@ -3,6 +3,7 @@
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/records/RaceRecords.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Enum.h"
 #include "engine/core/math/Random.h"
 #include "foundation/util/OutsideValues.h"
@@ -11,6 +12,8 @@
 #include "player/FarMeeting.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+
+#include <algorithm>
 
 namespace Korvalen::Brisklane {
 
@@ -242,8 +245,65 @@ void DailyContestManager::UseCurrentOffer(std::shared_ptr<DailyContestOfferData>
     _readyOffer->UsedAt = Now().ToUniversalTime();
     _readyOffer->PlayedDay = Engine::CountedDay::Today(ContestDayStart());
     _currentOffer = _readyOffer;
+    _readyOffer->EntryPaid = DifficultyOf(Need(selectedOfferData));
     _currentOfferData = std::move(selectedOfferData);
     SaveOffer(_readyOffer);
+}
+
+void DailyContestManager::BuyRetry(bool forVideo) {
+    DailyContestOffer& offer = Need(_currentOffer);
+    ++offer.NumberTotalRetries;
+    if (forVideo) ++offer.NumberVideoRetries;
+    const DailyContestOfferData& terms = Need(_currentOfferData);
+    offer.EntryPaid = DifficultyOf(terms);
+    if (const auto* survival = Engine::CastTo<const SurvivalOfferData>(&terms))
+        offer.PrizesHad = static_cast<int>(survival->ObtainedRewards.size());
+    SaveOffer(_currentOffer);
+}
+
+void DailyContestManager::StartPaidRun() {
+    if (!OwesRun()) return;
+    _currentOffer->EntryPaid.reset();
+    SaveOffer(_currentOffer);
+}
+
+std::shared_ptr<DailyContestOfferData> DailyContestManager::TermsOf(DailyContestDifficulty difficulty) {
+    DailyContestConfiguration& terms = ConfigurationManager.Configuration;
+    switch (difficulty) {
+    case DailyContestDifficulty::Easy: return terms.EasyDifficulty;
+    case DailyContestDifficulty::Medium: return terms.MediumDifficulty;
+    case DailyContestDifficulty::Hard: return terms.HardDifficulty;
+    case DailyContestDifficulty::Survival: return terms.SurvivalDifficulty;
+    }
+    return nullptr;
+}
+
+DailyContestDifficulty DailyContestManager::DifficultyOf(const DailyContestOfferData& terms) {
+    if (const auto* trial = Engine::CastTo<const TimeTrialOfferData>(&terms)) return trial->Difficulty;
+    return DailyContestDifficulty::Survival;
+}
+
+bool DailyContestManager::ResumeOwedRun() {
+    DailyContestOffer& offer = Need(_readyOffer);
+    if (!offer.Used() || !offer.EntryPaid) return false;
+    const DailyContestDifficulty difficulty = *offer.EntryPaid;
+    std::shared_ptr<DailyContestOfferData> terms = TermsOf(difficulty);
+    const bool survival = difficulty == DailyContestDifficulty::Survival;
+    if (!terms || survival != (offer.RunnerMode == RunnerMode::Survival)) {
+        Enterprise::SavedDataDamage::Report(
+            "daily contest's \"entryPaid\"",
+            fmt::format("the run paid on the {} terms cannot be played", StringFromDifficulty(difficulty)));
+        offer.EntryPaid.reset();
+        SaveOffer(_readyOffer);
+        return false;
+    }
+    if (auto* kept = Engine::CastTo<SurvivalOfferData>(terms.get())) {
+        const auto had = std::min<std::size_t>(offer.PrizesHad, kept->RewardsList.size());
+        kept->ObtainedRewards.assign(kept->RewardsList.begin(), kept->RewardsList.begin() + had);
+    }
+    _currentOffer = _readyOffer;
+    _currentOfferData = std::move(terms);
+    return true;
 }
 
 std::shared_ptr<DailyContestOffer> DailyContestManager::GetLastOffer() const {
@@ -264,8 +324,9 @@ void DailyContestManager::OnConfigurationChanged() {
         const std::optional<DailyContestOfferEntity> stored = OfferRepository.GetLastOffer();
         _readyOffer = stored ? MapFromEntity(*stored, ContestDayStart()) : nullptr;
         // An offer whose fields were set back is kept as it now stands, so that the next launch finds it sound.
+        const bool termsUnread = stored && stored->EntryPaid && !stored->EntryPaid->empty() && !_readyOffer->EntryPaid;
         if (_readyOffer && (_readyOffer->TrackIndex != stored->TrackIndex ||
-                            MapFromRunnerMode(_readyOffer->RunnerMode) != stored->DailyContestType))
+                            MapFromRunnerMode(_readyOffer->RunnerMode) != stored->DailyContestType || termsUnread))
             SaveOffer(_readyOffer);
         // A move west puts the day after the one played later, but not the turn: the ready offer keeps its mode
         // and track, and opens with the new zone's day rather than being passed over for the one after it. A
@@ -280,6 +341,8 @@ void DailyContestManager::OnConfigurationChanged() {
             SaveOffer(_readyOffer);
         }
         if (_readyOffer) _readyOffer->OpensWithNextDay = kept && !open;
+        // A run paid for that had not started when the game last closed is played before any new offer.
+        if (_readyOffer && ResumeOwedRun()) return;
         needsNew = !_readyOffer || _readyOffer->Used() || (!open && !OpensAsConfigured(*_readyOffer));
     }
     if (needsNew) ActivateNextOffer();
@@ -315,6 +378,10 @@ DailyContestOfferEntity DailyContestManager::MapToEntity(const DailyContestOffer
     entity.UsedAt = offer.UsedAt;
     entity.PlayedDay = offer.PlayedDay.ToText();
     entity.DailyContestType = MapFromRunnerMode(offer.RunnerMode);
+    if (offer.EntryPaid) entity.EntryPaid = StringFromDifficulty(*offer.EntryPaid);
+    entity.NumberTotalRetries = offer.NumberTotalRetries;
+    entity.NumberVideoRetries = offer.NumberVideoRetries;
+    entity.PrizesHad = offer.PrizesHad;
     return entity;
 }
 
@@ -340,6 +407,16 @@ std::shared_ptr<DailyContestOffer> DailyContestManager::MapFromEntity(const Dail
     } else {
         offer->PlayedDay = offer->UsedAt ? Engine::CountedDay::Of(*offer->UsedAt, dayStart)
                                          : Engine::CountedDay::EndingAt(offer->EnableAt, dayStart);
+    }
+    offer->NumberTotalRetries = entity.NumberTotalRetries;
+    offer->NumberVideoRetries = std::min(entity.NumberVideoRetries, entity.NumberTotalRetries);
+    offer->PrizesHad = entity.PrizesHad;
+    if (entity.EntryPaid && !entity.EntryPaid->empty()) {
+        for (const DailyContestDifficulty difficulty : Engine::EnumValues<DailyContestDifficulty>())
+            if (StringFromDifficulty(difficulty) == *entity.EntryPaid) offer->EntryPaid = difficulty;
+        if (!offer->EntryPaid)
+            Enterprise::SavedDataDamage::Report("daily contest's \"entryPaid\"",
+                                                fmt::format("there are no terms \"{}\"", *entity.EntryPaid));
     }
     const auto type = entity.DailyContestType;
     if (type != DailyContestType::TimeTrial && type != DailyContestType::Survival) {

@@ -79,8 +79,17 @@ public:
     std::shared_ptr<DailyContestOffer> GetNewOffer();
     /// Opens the ready offer after `span` from now.
     void EnableOffer(TimeSpan span);
-    /// The player starts the ready offer with these terms.
+    /// The player has paid the ready offer's entry on these terms: it is used, and its run owed until it starts.
     void UseCurrentOffer(std::shared_ptr<DailyContestOfferData> selectedOfferData);
+    /// The player has paid a retry of the current offer, for a video or not: its run is owed until it starts.
+    void BuyRetry(bool forVideo);
+    /// The run paid for starts: it is owed no longer.
+    void StartPaidRun();
+    /// A run paid for that has not started, kept across a launch: home plays it.
+    bool OwesRun() const { return _currentOffer && _currentOffer->EntryPaid; }
+    /// The configured terms of `difficulty`, none where the contest has none.
+    std::shared_ptr<DailyContestOfferData> TermsOf(DailyContestDifficulty difficulty);
+    static DailyContestDifficulty DifficultyOf(const DailyContestOfferData& terms);
     std::shared_ptr<DailyContestOffer> GetLastOffer() const;
     void SaveOffer(const std::shared_ptr<DailyContestOffer>& offer);
 
@@ -106,6 +115,9 @@ public:
     static DailyContestType MapFromRunnerMode(RunnerMode mode);
 
 private:
+    /// Takes up the run that the kept offer owes, as it was paid; false where it owes none that can be played.
+    bool ResumeOwedRun();
+
     std::shared_ptr<DailyContestOffer> _readyOffer;
     std::shared_ptr<DailyContestOffer> _currentOffer;
     std::shared_ptr<DailyContestOfferData> _currentOfferData;

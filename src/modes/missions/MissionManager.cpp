@@ -5,6 +5,7 @@
 #include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/Static.h"
+#include "engine/core/time/SavedClock.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
@@ -44,12 +45,50 @@ struct NullMission {
     NullMission() { Controller->SetMissionConfig(&Config); }
 };
 
-/// The day of the missions kept: an older save kept only their end, the local midnight after their day in the zone
-/// of the launch that dealt them, which is read in the zone of this one.
-Engine::CountedDay ReadMissionsDay(const std::string& text, DateTime end) {
-    if (!text.empty()) return Engine::CountedDay::FromText(text).value_or(Engine::CountedDay::Today());
-    if (end == Unset) return {};
-    return Engine::CountedDay::EndingAt(end);
+/// The day of the missions kept. It is kept twice, as the day and as the moment at which it ended where it was dealt
+/// (`EndTimeKey`, all that an older save kept, which is read in the zone of this launch). Written together, the two
+/// agree; where one alone is damaged they do not, and the later of them that the game's clock could have counted
+/// holds, so that damage to either neither deals the day's missions afresh before their day is over, taking a mission
+/// done and unclaimed, nor keeps them past it. A day stored further ahead than any day lasts is none that was dealt.
+/// What does not hold is told, and the day that does is written to both, so that it is told once.
+Engine::CountedDay ReadMissionsDay(Enterprise::IPreferences& preferences) {
+    const std::string text = preferences.GetString(DayKey);
+    const DateTime end = preferences.GetDateTime(EndTimeKey, Unset);
+    const bool hasEnd = end != Unset;
+    if (text.empty()) return hasEnd ? Engine::CountedDay::EndingAt(end) : Engine::CountedDay();
+    const auto written = Engine::CountedDay::FromTextAsWritten(text);
+    // Agreeing, both stand as they were written; a day that a far clock since put right counted comes back to today,
+    // its end read back with the clock's other stamps.
+    if (written && hasEnd &&
+        Engine::SavedClock::BroughtBack(written->Ends()).ToUniversalTime() == end.ToUniversalTime())
+        return Engine::CountedDay::FromText(text).value_or(Engine::CountedDay::Today());
+
+    std::optional<Engine::CountedDay> day;
+    if (written && !written->IsAhead()) day = *written;
+    std::optional<Engine::CountedDay> ending;
+    if (hasEnd && !Engine::CountedDay::EndsAhead(end))
+        if (const auto endingDay = Engine::CountedDay::EndingAt(end); endingDay.IsCounted()) ending = endingDay;
+    const bool endHolds = ending && (!day || ending->Ends().ToUniversalTime() > day->Ends().ToUniversalTime());
+    const Engine::CountedDay held = endHolds ? *ending : day.value_or(Engine::CountedDay::Today());
+    if (!endHolds)
+        Enterprise::SavedDataDamage::Report(
+            EndTimeKey, hasEnd
+                            ? fmt::format("{} is not the end of the missions' day {}", end.ToString("o"), held.ToText())
+                            : "the missions' day has no end");
+    // A day ahead is the far clock's where the clock was put right since: its end came back with the clock, and the
+    // day with it.
+    const bool farClocks = written && written->IsAhead() && Engine::SavedClock::LastReturn();
+    if (!day && !farClocks) {
+        Enterprise::SavedDataDamage::Report(DayKey,
+                                            fmt::format("\"{}\" is no day that the missions were dealt on", text));
+    } else if (day && endHolds) {
+        Enterprise::SavedDataDamage::Report(DayKey,
+                                            fmt::format("{} is not the day that ended at {}", text, end.ToString("o")));
+    }
+    preferences.Set(DayKey, held.ToText());
+    preferences.Set(EndTimeKey, held.Ends());
+    preferences.Save();
+    return held;
 }
 
 MissionStatus FirstStatus(const MissionWrapper& slot) {
@@ -269,11 +308,9 @@ void MissionManager::SendBqEventMissionsTutorialStep(TutorialState tutorialState
 }
 
 void MissionManager::RefreshProperties() {
-    const DateTime end = Preferences->GetDateTime(EndTimeKey, Unset);
-    _missionsDay = ReadMissionsDay(Preferences->GetString(DayKey), end);
+    _missionsDay = ReadMissionsDay(*Preferences);
     // The next day as the zone of this launch has it; an end set by hand, with no day, stands as it was set.
-    // A day kept says when its missions end whatever became of the end: damage to it alone deals no missions afresh.
-    MissionEndTime = _missionsDay.IsCounted() ? _missionsDay.NextDay() : end;
+    MissionEndTime = _missionsDay.IsCounted() ? _missionsDay.NextDay() : Preferences->GetDateTime(EndTimeKey, Unset);
     SuccessfullyCompletedMissionCount =
         Enterprise::SavedDataDamage::ReadInt(*Preferences, CompletedCountKey, 0, 0, Enterprise::Outside::Cap);
     AutoOpenMissionsPanel = Preferences->GetBool(AutoOpenKey);

@@ -122,6 +122,10 @@ JSON_KEYS(DailyContestOfferEntity) {
     keys.AddAs<ClockReading>("usedAt", &DailyContestOfferEntity::UsedAt);
     keys.AddAs<Json::InText::TextOrNone>("playedDay", &DailyContestOfferEntity::PlayedDay);
     keys.AddAs<Json::InText::Enumerator>("dailyContestType", &DailyContestOfferEntity::DailyContestType);
+    keys.AddAs<Json::InText::TextOrNone>("entryPaid", &DailyContestOfferEntity::EntryPaid);
+    keys.AddAs<Json::InText::Amount>("retries", &DailyContestOfferEntity::NumberTotalRetries);
+    keys.AddAs<Json::InText::Amount>("videoRetries", &DailyContestOfferEntity::NumberVideoRetries);
+    keys.AddAs<Json::InText::Amount>("prizesHad", &DailyContestOfferEntity::PrizesHad);
 }
 
 void DailyContestOfferEntity::SetBack(std::string_view key) {

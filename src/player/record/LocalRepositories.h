@@ -47,11 +47,20 @@ struct DailyContestOfferEntity : BaseEntity {
     /// The contest day last played (`Engine::CountedDay`'s text); none in a save older than it.
     std::optional<std::string> PlayedDay;
     Brisklane::DailyContestType DailyContestType{};
+    /// The difficulty of a run paid for and not yet started (`DailyContestManager::StringFromDifficulty`), or none.
+    std::optional<std::string> EntryPaid;
+    int NumberTotalRetries = 0;
+    int NumberVideoRetries = 0;
+    int PrizesHad = 0;
 
     /// A use that cannot be read counts as one made now, so that a damaged save gives no contest again.
     void SetBack(std::string_view key);
-    /// An offer not yet used is stored without its use, and a save older than the day played without the day.
-    static bool MayLack(std::string_view key) { return key == "usedAt" || key == "playedDay"; }
+    /// An offer not yet used is stored without its use, and a save older than the day played without the day; one
+    /// older than the runs paid ahead without them, which owes none.
+    static bool MayLack(std::string_view key) {
+        return key == "usedAt" || key == "playedDay" || key == "entryPaid" || key == "retries" ||
+               key == "videoRetries" || key == "prizesHad";
+    }
     /// Stamps that a clock set far ahead left in the future come back with the clock.
     void Settle();
 

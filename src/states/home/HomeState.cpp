@@ -101,7 +101,9 @@ void HomeState::OnEnter(BaseGameState* previousState, const Payload& data) {
 
     const GameStates& states = *GameStateManager;
     const bool isOnTheWayToContest = IsDailyContestSelection(previousState) || IsAnyOf(previousState, states.ShopState);
-    if (!isOnTheWayToContest && DailyContestManager->CurrentOffer()) DailyContestManager->ActivateNextOffer();
+    // A run paid for and not yet started, kept from the launch before, is still to be played.
+    if (!isOnTheWayToContest && DailyContestManager->CurrentOffer() && !DailyContestManager->OwesRun())
+        DailyContestManager->ActivateNextOffer();
     _canShowYardUi = true;
     _rightSwipeOnOrrin1 = false;
     Character3DManager->DestroyBots();
@@ -363,8 +365,17 @@ void HomeState::TryToShowConsumableState() {
 void HomeState::TryToStartDailyContestRun() {
     const auto offer = DailyContestManager->CurrentOffer();
     if (!offer) return;
-    if (const auto survival = std::dynamic_pointer_cast<SurvivalOfferData>(DailyContestManager->CurrentOfferData()))
-        survival->ObtainedRewards.clear();
+    // A run kept from the launch before starts from the race yard, as it was bought there.
+    if (DailyContestManager->OwesRun() && !_owedRunYardSought && !YardManager->IsOnRaceYard()) {
+        _owedRunYardSought = true;
+        return GoToYardAndRefreshUi(YardManager->RaceYardIndex(), "auto-open");
+    }
+    // A run starts with no dialog open: one that the yard opens (a name to choose for the races) is answered first.
+    if (DialogStateManager->CurrentState()) return;
+    if (_owedRunYardSought && DailyContestManager->OwesRun() && DynamicStateAnimator::InAnimation()) return;
+    // An entry's first run pays from the first prize; a retry kept from the launch before, from where it stood.
+    const auto survival = std::dynamic_pointer_cast<SurvivalOfferData>(DailyContestManager->CurrentOfferData());
+    if (survival && offer->NumberTotalRetries == 0) survival->ObtainedRewards.clear();
     PlayGame(offer->RunnerMode);
 }
 

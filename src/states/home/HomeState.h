@@ -210,6 +210,8 @@ private:
     /// For analytics: the yards seen during this visit, and when the current one will count as seen.
     std::set<std::string> _impressions;
     std::optional<float> _impressionTime;
+    /// Home has taken the player to the race yard for a contest's run kept from the launch before.
+    bool _owedRunYardSought = false;
     bool _rightSwipeOnOrrin1 = false;
 
     DeliveryPackageType _deliveryPackageType;

@@ -215,10 +215,18 @@ TEST_F(RouletteProgressionTest, AFinalRewardThatCannotBePaidIsPassedOverReported
                     {"sI": 0, "t": "bar-gold", "v": "0"}, {"sI": 0}, {"sI": 0, "t": "character", "v": "nobody"},
                     {"sI": 0, "t": "bar-gold", "v": "90"}, {"sI": 0, "t": "bar-gold", "v": "lots"}]}}}})");
     ASSERT_TRUE(Manager.Enabled());
+    // The amounts of 0 and "lots" are refused by the reward's keys, as the document is read; the others where the bar
+    // reads its rewards.
     ASSERT_EQ(Reports.size(), 5u);
     for (int place : {1, 2, 3, 4, 6})
-        EXPECT_THAT(Reports[place < 6 ? place - 1 : 4],
-                    testing::HasSubstr(fmt::format(R"("ckv"."rPCI"."oTR"."lTR"[{}]) was refused)", place)));
+        EXPECT_EQ(std::ranges::count_if(Reports,
+                                        [&](const std::string& report) {
+                                            return report.find(fmt::format(R"("ckv"."rPCI"."oTR"."lTR"[{}])", place)) !=
+                                                       std::string::npos &&
+                                                   report.find("was refused") != std::string::npos;
+                                        }),
+                  1)
+            << place;
     const auto gold = [this] {
         return Player.Currencies.CurrencyState()->GetBalance(BrskCurrencyManager::GoldBarCurrencyId);
     };

@@ -191,6 +191,71 @@ TEST_F(DailyContestManagerTest, ASavedOfferOfNoKnownContestOrTrackKeepsTheRestAn
     }
 }
 
+// An entry or a retry paid and not yet run is kept in the offer: a relaunch before the run starts takes it up on the
+// terms bought, with the retries and a survival run's prizes already had, until the run starts; then the day is played.
+TEST_F(DailyContestManagerTest, ARunPaidForIsOwedAcrossARelaunchUntilItStarts) {
+    DailyContestConfiguration& terms = *Manager->Configuration();
+    ASSERT_EQ(Manager->ReadyOffer()->RunnerMode, RunnerMode::Survival);
+    Manager->UseCurrentOffer(terms.SurvivalDifficulty);
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch();
+        ASSERT_TRUE(Manager->OwesRun()) << launch;
+        EXPECT_EQ(Manager->CurrentOfferData(), terms.SurvivalDifficulty) << launch;
+        EXPECT_TRUE(Manager->ReadyOffer()->Used()) << "the day stays played";
+    }
+    Manager->StartPaidRun();
+    Launch();
+    EXPECT_EQ(Manager->CurrentOffer(), nullptr) << "a run started has been played";
+    EXPECT_FALSE(Manager->ReadyOffer()->Enabled());
+
+    // The next day's time trial: a retry for a video after a run that took the first prize, and one for dynamite.
+    Clock::Advance(TimeSpan::FromDays(1));
+    Launch();
+    ASSERT_EQ(Manager->ReadyOffer()->RunnerMode, RunnerMode::TimeTrial);
+    Manager->UseCurrentOffer(terms.MediumDifficulty);
+    Launch();
+    ASSERT_TRUE(Manager->OwesRun());
+    EXPECT_EQ(Manager->CurrentOfferData(), terms.MediumDifficulty);
+    Manager->StartPaidRun();
+    Manager->BuyRetry(true);
+    Launch();
+    Manager->BuyRetry(false);
+    Launch();
+    ASSERT_TRUE(Manager->OwesRun());
+    EXPECT_EQ(Manager->CurrentOfferData(), terms.MediumDifficulty);
+    EXPECT_EQ(Manager->CurrentOffer()->NumberTotalRetries, 2);
+    EXPECT_EQ(Manager->CurrentOffer()->NumberVideoRetries, 1);
+
+    // A survival retry owed goes on from the prizes that its runs had.
+    UserPrefs::Clear();
+    Launch();
+    Manager->UseCurrentOffer(terms.SurvivalDifficulty);
+    Manager->StartPaidRun();
+    terms.SurvivalDifficulty->ObtainedRewards = {terms.SurvivalDifficulty->RewardsList.at(0)};
+    Manager->BuyRetry(false);
+    terms.SurvivalDifficulty->ObtainedRewards.clear();
+    Launch();
+    ASSERT_TRUE(Manager->OwesRun());
+    EXPECT_EQ(Manager->CurrentOfferData(), terms.SurvivalDifficulty);
+    EXPECT_EQ(terms.SurvivalDifficulty->ObtainedRewards, (RewardList{terms.SurvivalDifficulty->RewardsList.at(0)}));
+}
+
+// Terms kept that no difficulty has, or of the other mode, are told, and owe nothing: the day stays played.
+TEST_F(DailyContestManagerTest, ARunPaidOnTermsThatCannotBePlayedIsReportedAndTheDayStaysPlayed) {
+    Manager->UseCurrentOffer(Manager->Configuration()->SurvivalDifficulty);
+    const DailyContestOfferEntity sound = *Manager->OfferRepository.GetLastOffer();
+    for (const char* terms : {"nightmare", "easy"}) {
+        DailyContestOfferEntity damaged = sound;
+        damaged.EntryPaid = terms;
+        Manager->OfferRepository.SetLastOffer(damaged);
+        const size_t before = Reports.size();
+        ASSERT_NO_THROW(Launch()) << terms;
+        EXPECT_FALSE(Manager->OwesRun()) << terms;
+        EXPECT_FALSE(Manager->ReadyOffer()->Enabled()) << terms;
+        EXPECT_EQ(Reports.size(), before + 1) << terms;
+    }
+}
+
 TEST_F(DailyContestManagerTest, AnOpeningHourThatIsNoHourOfTheDayIsReportedAndTheEditorsKept) {
     const int editors = Defaults.DailyContestConfig->OfferEnableAtHour;
     UserPrefs::Clear();

@@ -1,7 +1,8 @@
 #include "config/records/shop/RouletteRecords.h"
 
+#include "config/records/RewardKinds.h"
 #include "foundation/json/JsonSerializer.h"
-#include "foundation/json/OutsideForms.h"
+#include "foundation/json/TextForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
@@ -39,8 +40,13 @@ JSON_KEYS(RouletteProgressionBackendConfigRewardIterationIncrease) {
 JSON_KEYS(RouletteProgressionBackendConfigReward) {
     keys.AddAs<Json::Signed>("sI", &RouletteProgressionBackendConfigReward::SectionIndex);
     keys.Add("t", &RouletteProgressionBackendConfigReward::Type);
-    keys.Add("v", &RouletteProgressionBackendConfigReward::Value);
+    keys.AddAs<Json::AmountOrNameText>("v", &RouletteProgressionBackendConfigReward::Value);
     keys.Add("f", &RouletteProgressionBackendConfigReward::Fallback);
+    // The spins that fill the bar are paid for: a section that pays a currency pays something.
+    keys.Needs("an amount of at least 1, in plain digits, beside the currency that it pays",
+               [](const RouletteProgressionBackendConfigReward& reward) {
+                   return PaysWhatItsKindNeeds(reward.Type, reward.Value);
+               });
 }
 
 JSON_KEYS(RouletteProgressionBackendConfig) {
@@ -51,7 +57,7 @@ JSON_KEYS(RouletteProgressionBackendConfig) {
 
 JSON_KEYS(RouletteProgressionImprovementFinalRewardConfig) {
     keys.Add("id", &RouletteProgressionImprovementFinalRewardConfig::Id);
-    keys.Add("lTR", &RouletteProgressionImprovementFinalRewardConfig::FinalRewardList);
+    keys.AddAs<Json::RefusingInPlace>("lTR", &RouletteProgressionImprovementFinalRewardConfig::FinalRewardList);
 }
 
 JSON_KEYS(RouletteProgressionImprovementConfig) {

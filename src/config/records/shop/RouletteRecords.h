@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/json/AmountOrName.h"
 #include "foundation/json/JsonRecord.h"
 
 #include <cstdint>
@@ -42,11 +43,12 @@ struct RouletteProgressionBackendConfigRewardIterationIncrease {
     JSON_RECORD(RouletteProgressionBackendConfigRewardIterationIncrease);
 };
 
-/// The reward of a section; also a fallback or a final reward.
+/// The reward of a section; also a fallback or a final reward. Its kind ("free-vault", a currency's id, "character")
+/// has a text beside it: a currency's amount, or the character's id.
 struct RouletteProgressionBackendConfigReward {
     int SectionIndex = 0;
     Json::Text Type;
-    Json::Text Value;
+    std::optional<Json::AmountOrName> Value;
     std::shared_ptr<RouletteProgressionBackendConfigReward> Fallback;
 
     JSON_RECORD(RouletteProgressionBackendConfigReward);
@@ -64,7 +66,8 @@ struct RouletteProgressionBackendConfig {
 /// Final rewards, given one after another; a new id starts the list again.
 struct RouletteProgressionImprovementFinalRewardConfig {
     Json::Text Id;
-    Json::List<RouletteProgressionBackendConfigReward> FinalRewardList;
+    /// A reward refused leaves none in its place, so that the stored position of the last one paid still names it.
+    Json::List<std::optional<RouletteProgressionBackendConfigReward>> FinalRewardList;
 
     JSON_RECORD(RouletteProgressionImprovementFinalRewardConfig);
 };

@@ -63,7 +63,7 @@ void CheckRouletteConfiguration(const std::string& path, const Config::RouletteP
                                 std::vector<std::string>& mistakes) {
     const auto known = [](const Config::RouletteProgressionBackendConfigReward& reward) {
         const std::string type = reward.Type.value_or("");
-        const std::string value = reward.Value.value_or("");
+        const std::string value = reward.Value ? reward.Value->Text : "";
         if (IsVaultOrCards(type)) return true;
         if (type == "character") return IsCharacter(value);
         return BrskCurrencyManager::IsValidCurrency(type) && !value.empty();

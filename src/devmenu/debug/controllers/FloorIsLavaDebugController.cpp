@@ -97,8 +97,8 @@ void FloorIsLavaDebugController::ResetFreeCharacterAttempts() {
 std::vector<Config::FloorIsLavaMilestoneConfiguration>
 FloorIsLavaDebugController::GetMilestones(const std::string& freeCharacterId, const std::string& premiumCharacterId) {
     std::vector<Config::FloorIsLavaMilestoneConfiguration> milestones;
-    const auto add = [&](int tokens, std::string firstType, std::string firstAmount, std::string secondType,
-                         std::string secondAmount) {
+    const auto add = [&](int tokens, std::string firstType, Json::AmountOrName firstAmount, std::string secondType,
+                         Json::AmountOrName secondAmount) {
         Config::FloorIsLavaMilestoneConfiguration milestone;
         milestone.TokensRequiredToUnlock = tokens;
         milestone.FirstRewardType = std::move(firstType);
@@ -108,9 +108,10 @@ FloorIsLavaDebugController::GetMilestones(const std::string& freeCharacterId, co
         milestones.push_back(std::move(milestone));
     };
     for (const MilestoneRow& row : MilestoneRows)
-        add(row.Tokens, row.FirstType, std::to_string(row.FirstAmount), row.SecondType,
-            std::to_string(row.SecondAmount));
-    add(LastMilestoneTokens, "character", freeCharacterId, "character", premiumCharacterId);
+        add(row.Tokens, row.FirstType, {std::to_string(row.FirstAmount), row.FirstAmount}, row.SecondType,
+            {std::to_string(row.SecondAmount), row.SecondAmount});
+    add(LastMilestoneTokens, "character", {freeCharacterId, std::nullopt}, "character",
+        {premiumCharacterId, std::nullopt});
     return milestones;
 }
 

@@ -112,8 +112,8 @@ Config::TokenLiveOpsEvent TokenEventDebugController::CreateMockEvent() const {
     event.DurationInDays = DurationValue;
     event.PartnershipLogoEnabled = EnablePartnershipLogo;
     if (EnableDoubleUp) {
-        event.DoubleUpStartTime = "12:00:00";
-        event.DoubleUpEndTime = "15:00:00";
+        event.DoubleUpStartTime = TimeSpan::FromHours(12);
+        event.DoubleUpEndTime = TimeSpan::FromHours(15);
     }
     auto overrides = std::make_shared<Config::TokenEventOverrideConfiguration>();
     overrides->DealsVariation = Engine::EnumName(SelectedVariation);

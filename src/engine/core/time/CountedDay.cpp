@@ -44,8 +44,12 @@ CountedDay CountedDay::EndingAt(DateTime end, TimeSpan startsAt) {
     return Of(Calendar::Subtract(end, TimeSpan::FromTicks(1)).value_or(end), startsAt);
 }
 
+bool CountedDay::EndsAhead(DateTime end) {
+    return end.ToUniversalTime() - Clock::UtcNow() > LongestDay;
+}
+
 CountedDay CountedDay::Reachable() const {
-    if (IsCounted() && _ends.ToUniversalTime() - Clock::UtcNow() > LongestDay) return Today(_startsAt);
+    if (IsAhead()) return Today(_startsAt);
     return *this;
 }
 
@@ -74,6 +78,12 @@ std::string CountedDay::ToText() const {
 }
 
 std::optional<CountedDay> CountedDay::FromText(std::string_view text) {
+    const auto written = FromTextAsWritten(text);
+    if (!written) return std::nullopt;
+    return written->Reachable();
+}
+
+std::optional<CountedDay> CountedDay::FromTextAsWritten(std::string_view text) {
     if (text.empty()) return CountedDay();
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos) return std::nullopt;
@@ -93,7 +103,7 @@ std::optional<CountedDay> CountedDay::FromText(std::string_view text) {
     if (!after) return std::nullopt;
     const TimeSpan offset = *after - *ends;
     if (offset < FarthestZoneWest || offset > FarthestZoneEast) return std::nullopt;
-    return CountedDay(*date, *ends, startsAt).Reachable();
+    return CountedDay(*date, *ends, startsAt);
 }
 
 } // namespace Korvalen::Engine

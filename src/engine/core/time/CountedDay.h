@@ -52,6 +52,13 @@ public:
     /// None for a text that no count could have written (a date that did not end within a zone's offset of the end);
     /// an end further ahead than any day lasts reads as today, as in `Of`.
     static std::optional<CountedDay> FromText(std::string_view text);
+    /// As `FromText`, but an end further ahead than any day lasts stays as it was written, for a reader that tells
+    /// such a day from one that the clock is in.
+    static std::optional<CountedDay> FromTextAsWritten(std::string_view text);
+    /// Whether its end lies further ahead than any day lasts: a day that no count on the game's clock could have made.
+    bool IsAhead() const { return IsCounted() && EndsAhead(_ends); }
+    /// Whether a day's end, in UTC, lies further ahead than any day lasts.
+    static bool EndsAhead(DateTime end);
 
     bool operator==(const CountedDay&) const = default;
 

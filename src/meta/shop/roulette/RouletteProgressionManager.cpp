@@ -135,8 +135,13 @@ void RouletteProgressionManager::CheckFinalRewards() {
     if (FinalRewardCount() == 0) return;
     const auto& rewards = *_improvementConfig->FinalRewardConfig->FinalRewardList;
     for (std::size_t index = 0; index < rewards.size(); ++index) {
+        // A reward that its keys refused has been told of at the door, and keeps its place unpaid.
+        if (!rewards[index]) {
+            _payableFinalRewards.push_back(false);
+            continue;
+        }
         try {
-            ReadSection(rewards[index], _backendConfig->Sections);
+            ReadSection(*rewards[index], _backendConfig->Sections);
             _payableFinalRewards.push_back(true);
         } catch (const Engine::FormatError& refused) {
             Outside::Refuse(fmt::format(R"(The roulette's final reward ("ckv"."rPCI"."oTR"."lTR"[{}]))", index),
@@ -228,9 +233,7 @@ RouletteProgressionManager::Sections RouletteProgressionManager::ReadSections() 
 RouletteProgressionManager::Section
 RouletteProgressionManager::ReadSection(const Config::RouletteProgressionBackendConfigReward& configured,
                                         int position) const {
-    const auto read = [this](const auto& entry) {
-        return GetReward(entry.Type.value_or(""), entry.Value.value_or(""));
-    };
+    const auto read = [this](const auto& entry) { return GetReward(entry.Type.value_or(""), entry.Value); };
     const RewardPtr reward = read(configured);
     if (!reward) throw Engine::FormatError("Section {} has an empty reward", position);
 
@@ -258,21 +261,21 @@ std::map<CurrencyType, int> RouletteProgressionManager::ReadIncreases() const {
     return increases;
 }
 
-RewardPtr RouletteProgressionManager::GetReward(const std::string& rewardType, const std::string& rewardValue) const {
-    if (rewardType.empty() || rewardValue.empty()) return nullptr;
+RewardPtr RouletteProgressionManager::GetReward(const std::string& rewardType,
+                                                const std::optional<Json::AmountOrName>& rewardValue) const {
+    if (rewardType.empty() || !rewardValue || rewardValue->Text.empty()) return nullptr;
     if (rewardType == "free-vault") return LockedReward(rewardType, 1, RewardType::FreeVault);
     if (rewardType == "diamond-vault") return LockedReward(rewardType, 1, RewardType::DiamondVault);
     if (rewardType == "lucky-cards") return LockedReward(rewardType, 1, RewardType::LuckyCards);
     if (BrskCurrencyManager::IsValidCurrency(rewardType)) {
-        // A section writes its reward's amount as a text, since its reward may be a character's id. The spins that
-        // fill the bar are paid for, so the section pays something.
-        const int amount = Outside::Paid(Outside::AmountOfText(rewardValue, "The amount"), "The section");
+        // The section's keys hold a currency's amount to at least 1, in plain digits.
+        const int amount = Outside::Paid(rewardValue->Amount.value_or(0), "The section");
         return LockedReward(rewardType, amount, RewardType::Currency);
     }
     if (rewardType == "character") {
-        if (!CharacterManager->CharacterCustomizationExists(rewardValue))
-            throw Engine::FormatError("The character \"{}\" is unknown", rewardValue);
-        return LockedReward(rewardValue, 1, RewardType::Character);
+        if (!CharacterManager->CharacterCustomizationExists(rewardValue->Text))
+            throw Engine::FormatError("The character \"{}\" is unknown", rewardValue->Text);
+        return LockedReward(rewardValue->Text, 1, RewardType::Character);
     }
     throw Engine::FormatError("Unknown reward type: {}", rewardType);
 }
@@ -281,7 +284,8 @@ RewardPtr RouletteProgressionManager::GetDefaultFallbackReward() const {
     const CurrencyType currency = GlobalConfiguration->DefaultFallbackRewardCurrency;
     const std::string type =
         currency == CurrencyType::Vault ? "free-vault" : BrskCurrencyManager::GetCurrencyId(currency);
-    return GetReward(type, std::to_string(GlobalConfiguration->DefaultFallbackRewardAmount));
+    const int amount = GlobalConfiguration->DefaultFallbackRewardAmount;
+    return GetReward(type, Json::AmountOrName{std::to_string(amount), amount});
 }
 
 void RouletteProgressionManager::TrySetSectionRewardsCreatives() {
@@ -311,7 +315,7 @@ RouletteProgressionManager::Section RouletteProgressionManager::GetNextFinalRewa
     const int index = FinalRewardIndex(completedBar);
     if (!IsFinalRewardPayable(index)) return nullptr;
     const auto& rewards = *_improvementConfig->FinalRewardConfig->FinalRewardList;
-    const Section section = ReadSection(rewards.at(index), _backendConfig->Sections);
+    const Section section = ReadSection(*rewards.at(index), _backendConfig->Sections);
     TrySetRewardCreative(section->Reward);
     TrySetRewardCreative(section->FallbackReward);
     return section;

@@ -72,7 +72,7 @@ public:
     std::vector<std::string> GetSectionsRewardsCharactersSkinsIds();
 
     /// None when either text is empty. Throws for an unknown type.
-    RewardPtr GetReward(const std::string& rewardType, const std::string& rewardValue) const;
+    RewardPtr GetReward(const std::string& rewardType, const std::optional<Json::AmountOrName>& rewardValue) const;
     RewardPtr GetDefaultFallbackReward() const;
 
     /// Takes up the document's bar for the current state; the developer menu hands it mocks.

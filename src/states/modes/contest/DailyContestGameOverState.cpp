@@ -58,9 +58,7 @@ void DailyContestGameOverState::OnAction(GameAction action, const Payload& data)
     case GameAction::BackButton: return void(ChangeState(GameStateManager->HomeState));
     case GameAction::PlayGame: return Retry();
     case GameAction::RetryDailyContestForVideo: {
-        DailyContestOffer& offer = Need(DailyContestManager->CurrentOffer());
-        ++offer.NumberTotalRetries;
-        ++offer.NumberVideoRetries;
+        DailyContestManager->BuyRetry(true);
         return void(ChangeState(GameStateManager->HomeRestartState));
     }
     case GameAction::FailedRetryDailyContestForVideo: return SetData();
@@ -116,7 +114,7 @@ void DailyContestGameOverState::TryToBuyRetry() {
         return void(ChangeState(GameStateManager->ShopState, false));
     RetryTakeCurrency();
     RetryAnalytics();
-    ++Need(DailyContestManager->CurrentOffer()).NumberTotalRetries;
+    DailyContestManager->BuyRetry(false);
     ChangeState(GameStateManager->HomeRestartState);
 }
 

@@ -18,6 +18,7 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "states/home/HomeController.h"
 #include "states/home/HomeState.h"
+#include "states/modes/race/LobbyPayments.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 #include "ui/home/BuilderCameraController.h"
@@ -26,6 +27,8 @@
 namespace Korvalen::Brisklane {
 
 void ConsumableSelectionState::Init() {
+    // A lobby that the game left by closing gives back what its power-ups took, as leaving it for home does.
+    LobbyPayments::GiveBack(*CurrencyManager);
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &ConsumableSelectionState::OnGridUpdate);
 }
 
@@ -138,6 +141,8 @@ void ConsumableSelectionState::TryToCloseSceeneAndStartRun() {
     entry->HelmetPowerupSelected = HelmetPowerupSelected;
     entry->OverdrivePowerupSelected = OverdrivePowerupSelected;
     entry->Restart = Restart;
+    // The power-ups paid for go into the run: from here on a game closed has had them.
+    LobbyPayments::Keep(0);
     ChangeState(GameStateManager->RunnerState, entry);
 }
 
@@ -172,6 +177,7 @@ void ConsumableSelectionState::ActionSelectHelmet(const Payload&) {
     SendDynamiteOffer("complete", HelmetId);
     LogicController()->ToggleHelmetBeforeStart(true);
     HelmetPowerupSelected = true;
+    KeepPaid();
 }
 
 void ConsumableSelectionState::ActionSelectOverdrive(const Payload&) {
@@ -187,6 +193,7 @@ void ConsumableSelectionState::ActionSelectOverdrive(const Payload&) {
         OverdrivePaid = price;
         SendDynamiteOffer("complete", OverdriveId);
         OverdrivePowerupSelected = true;
+        KeepPaid();
     } else {
         OpenIapState();
     }
@@ -248,6 +255,11 @@ void ConsumableSelectionState::RevertPurchasesOfPowerUps() {
     if (refund > 0) CurrencyManager->GotFreeCurrencyWithoutAnalytics(BrskCurrencyManager::DynamiteCurrencyId, refund);
     HelmetPowerupSelected = OverdrivePowerupSelected = false;
     HelmetPaid = OverdrivePaid = 0;
+    LobbyPayments::Keep(0);
+}
+
+void ConsumableSelectionState::KeepPaid() const {
+    LobbyPayments::Keep((HelmetPowerupSelected ? HelmetPaid : 0) + (OverdrivePowerupSelected ? OverdrivePaid : 0));
 }
 
 // What the race controller calls

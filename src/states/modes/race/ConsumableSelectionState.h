@@ -99,6 +99,8 @@ private:
     void CloseSceeneCallback();
     void DisablePowerUpVisualEffects();
     void RevertPurchasesOfPowerUps();
+    /// Keeps in the save the dynamite that the power-ups chosen took, for a game closed before the run.
+    void KeepPaid() const;
     void ReadEnterData(const Payload& data);
     void SendDynamiteOffer(std::string_view eventId, std::string_view powerUp) const;
 

@@ -305,6 +305,13 @@ TEST_F(CountedDayTest, ADayCountedOnARefusedClockComesBackToToday) {
     EXPECT_EQ(future, CountedDay::Today());
     EXPECT_FALSE(future.IsOver());
     EXPECT_EQ(CountedDay::FromText("2028-02-09/2028-02-10T00:00:00Z"), CountedDay::Today());
+    // Read as written, it stays the day it names, for a reader that must tell it from today.
+    const auto written = CountedDay::FromTextAsWritten("2028-02-09/2028-02-10T00:00:00Z");
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->IsAhead());
+    EXPECT_EQ(written->Ends(), Utc(1, 4, 0).AddDays(402));
+    EXPECT_FALSE(CountedDay::FromTextAsWritten("2027-01-04/2027-01-05T00:00:00Z")->IsAhead());
+    EXPECT_FALSE(CountedDay().IsAhead());
     // A day counted today and kept stays as it was.
     EXPECT_EQ(CountedDay::FromText("2027-01-04/2027-01-05T00:00:00Z")->Ends(), Utc(1, 5, 0));
 }
