@@ -152,9 +152,15 @@ adjustments() {
             # The player id shown sends the record; hidden again, the next tap sends it again.
             asked=$(requested '^POST /rest/qv/v2/users/')
             drive "$adjusted"$'\ntap Udid'
+            # A save that found another under way is not sent: after 20 s the id is hidden and shown again to send it,
+            # and a record that five such taps never send fails the launch rather than waiting for good.
+            local polls=0
             while true; do
                 now=$(requested '^POST /rest/qv/v2/users/')
                 ((now <= asked)) || break
+                polls=$((polls + 1))
+                ((polls <= 600)) || { echo "the record was never sent for shape $index ($attempt)" && return 1; }
+                ((polls % 100 != 0)) || drive $'tap Udid\ntap Udid'
                 drive 'seconds 0.2'
             done
             drive $'seconds 3\nprint dialog\n'"$dialog_rows"$'\n'"$settled"$'\n'"$adjusted"$'\ntap Udid'
@@ -212,9 +218,12 @@ look() {
     asked=$(fetched)
     drive "$balances"$'\ntap LeaderBoardMenu\nuntil state == RankingsState within 5'
     # The screen shows the rankings kept until the reply comes; the server tells when the game has asked.
+    local polls=0
     while true; do
         now=$(fetched)
         ((now <= asked)) || break
+        polls=$((polls + 1))
+        ((polls <= 600)) || { echo "the rankings were never asked for" && return 1; }
         drive 'seconds 0.2'
     done
     drive 'seconds 2'
