@@ -159,8 +159,10 @@ trip() {
     local output shape shown launch=(--data "save-$1" --set "server=$server" --set "configuration=$1.jsonc" -)
     shape=$(cat "files/$1.name")
     echo "launch $1: $shape"
+    # A run paid for waits for the next launch until it starts, so the lobby is left only once its run has begun.
     output=$("$BRISKLANE_BIN/playtest" --profile veteran "${launch[@]}" 2>&1 < <(
         contest SurvivalSelectionState Survival "survival-$1.png"
+        echo 'if state == SurvivalConsumableSelectionState then until state == RunnerState within 40'
     )) || { echo "$output" | grep -v '^_Z' && echo "the game stopped" && return 1; }
     entered "$output" "text.$cards/Survival/Buy/Face/Price/Label" SurvivalConsumableSelectionState "$1" survivor
     shown=$(grep "^text.$cards/Survival" <<<"$output" | cut -d= -f2 | figure)
